@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "core/containers/list_pool.h"
@@ -18,6 +19,10 @@ class PoolList : public std::vector<T> {
   static void Release(Pooled<PoolList> toRelease) { toRelease.reset(); }
 
   int Count() const { return static_cast<int>(this->size()); }
+  bool IsReadOnly() const { return false; }
+  /// These two have no answer: the list neither locks nor has a fixed size.
+  bool IsSynchronized() const { throw std::logic_error("The method or operation is not implemented."); }
+  bool IsFixedSize() const { throw std::logic_error("The method or operation is not implemented."); }
   void Add(T item) { this->push_back(std::move(item)); }
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }
 

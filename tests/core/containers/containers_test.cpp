@@ -58,6 +58,9 @@ TEST(PoolList, AWalkVisitsWhatIsAppendedDuringIt) {
   EXPECT_TRUE(list->Remove(2));
   EXPECT_FALSE(list->Remove(2));
   EXPECT_THAT(*list, ElementsAre(1, 3, 4));
+  EXPECT_FALSE(list->IsReadOnly());
+  EXPECT_THROW(list->IsSynchronized(), std::logic_error);
+  EXPECT_THROW(list->IsFixedSize(), std::logic_error);
 }
 
 TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
