@@ -8,15 +8,6 @@ namespace {
 
 constexpr float kShortestDirection = 0.00001f;
 
-/// The offset from `point` to its control point on the side of `next`, at full smoothness. The line between the
-/// midpoints of the two edges is divided in the ratio of the edges' lengths, and moved so that it is divided at
-/// `point`.
-Vector2 ControlOffset(Vector2 previous, Vector2 point, Vector2 next) {
-  const float ahead = glm::distance(point, next);
-  const float behind = glm::distance(point, previous);
-  return (next - previous) / 2.0f * ahead / (ahead + behind);
-}
-
 }  // namespace
 
 CubicBezier::CubicBezier(Vector2 start, Vector2 control1, Vector2 control2, Vector2 end)
@@ -39,31 +30,54 @@ Vector2 CubicBezier::GetNormal(float t) const {
   return {-tangent.y, tangent.x};
 }
 
-BezierSpline::BezierSpline(const std::vector<Vector2>& points, float smoothness) {
+BezierSpline::BezierSpline(const std::vector<Vector2>& points, float smoothness) { init(points, smoothness); }
+
+void BezierSpline::init(const std::vector<Vector2>& points, float smoothness) {
   if (points.size() < 2) throw std::out_of_range("interpolating on one point");
-  lastPoint = points.back();
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const Vector2 from = points[i];
-    const Vector2 to = points[i + 1];
-    if (from == to) continue;
-    // The end points stand in for their missing neighbours.
-    const Vector2 before = points[i == 0 ? 0 : i - 1];
-    const Vector2 after = points[std::min(i + 2, points.size() - 1)];
-    const CubicBezier curve(from, from + ControlOffset(before, from, to) * smoothness,
-                            to + ControlOffset(after, to, from) * smoothness, to);
-    segments.push_back({curve, glm::distance(from, to)});
-    totalLength += segments.back().length;
+  polygon.reserve(points.size() + 2);
+  polygon.push_back(points.front());
+  polygon.insert(polygon.end(), points.begin(), points.end());
+  polygon.push_back(points.back());
+  this->smoothness = smoothness;
+  CalcBezierParameters();
+}
+
+int BezierSpline::Prev(int index) const { return index < 1 ? static_cast<int>(polygon.size()) - 1 : index - 1; }
+
+int BezierSpline::Next(int index) const { return index >= static_cast<int>(polygon.size()) - 1 ? 0 : index + 1; }
+
+// Segments of no length, which the doubled end points make, may get controls that are not numbers; they are never used.
+void BezierSpline::CalcBezierParameters() {
+  const int n = static_cast<int>(polygon.size());
+  const std::vector<Vector2>& p = polygon;
+  lengths.assign(n, 0);
+  std::vector<Vector2> mid(n);
+  for (int i = 0; i < n; ++i) {
+    lengths[i] = glm::length(p[Next(i)] - p[i]);
+    mid[i] = (p[Next(i)] + p[i]) / 2.0f;
+    if (i < n - 1) totalLength += lengths[i];
+  }
+  // Next to each point, the line between the two midpoints is divided in the ratio of the two segments' lengths.
+  std::vector<Vector2> q(n);
+  for (int i = 0; i < n; ++i) q[i] = mid[i] + (mid[Prev(i)] - mid[i]) * lengths[i] / (lengths[i] + lengths[Prev(i)]);
+  beziers.clear();
+  beziers.reserve(n);
+  for (int i = 0; i < n; ++i) {
+    const Vector2 control1 = p[i] + (mid[i] - q[i]) * smoothness;
+    const Vector2 control2 = p[Next(i)] + (mid[i] - q[Next(i)]) * smoothness;
+    beziers.emplace_back(p[i], control1, control2, p[Next(i)]);
   }
 }
 
 Vector2 BezierSpline::GetPoint(float t) const {
-  const float distance = engine::Clamp01(t) * totalLength;
-  float passed = 0;
-  for (const auto& [curve, length] : segments) {
-    if (distance < passed + length) return curve.GetPoint((distance - passed) / length);
-    passed += length;
+  t = engine::Clamp01(t);
+  float a = 0;
+  for (size_t i = 0; i + 1 < polygon.size(); ++i) {
+    const float c = a + lengths[i];
+    if (t < c / totalLength) return beziers[i].GetPoint(totalLength * ((t - a / totalLength) / lengths[i]));
+    a = c;
   }
-  return lastPoint;
+  return polygon.back();
 }
 
 }  // namespace vorda

@@ -29,24 +29,31 @@ class CubicBezier {
   Vector2 a;
 };
 
-/// A smooth curve through a list of points.
+/// A smooth curve through a list of points: one segment from each point to the next, its control points placed so
+/// that the curve keeps its direction through every point.
 class BezierSpline {
  public:
   /// `smoothness` is how far the control points reach. Throws `std::out_of_range` for fewer than two points.
   explicit BezierSpline(const std::vector<Vector2>& points, float smoothness = 0.7f);
+
+  /// The neighbours of an index of the points, which wrap around.
+  int Prev(int index) const;
+  int Next(int index) const;
 
   /// `t`, from 0 to 1, runs in proportion to the length of the straight lines between the points.
   Vector2 GetPoint(float t) const;
   float TotalLength() const { return totalLength; }
 
  private:
-  struct Segment {
-    CubicBezier curve;
-    float length;
-  };
+  void init(const std::vector<Vector2>& points, float smoothness);
+  void CalcBezierParameters();
 
-  std::vector<Segment> segments;
-  Vector2 lastPoint;
+  /// The points, with the first and the last written twice.
+  std::vector<Vector2> polygon;
+  float smoothness = 0.7f;
+  /// Segment i runs from point i to the next; the last closes the curve and is never used.
+  std::vector<CubicBezier> beziers;
+  std::vector<float> lengths;
   float totalLength = 0;
 };
 

@@ -87,6 +87,13 @@ TEST(Geometry, ASplinePassesSmoothlyThroughItsPoints) {
   EXPECT_EQ(CubicBezier({0, 0}, {1, 0}, {2, 0}, {3, 0}).GetNormal(0.5f), Vector2(0, 1));
   EXPECT_EQ(CubicBezier({1, 1}, {1, 1}, {1, 1}, {1, 1}).GetTangent(0.5f), Vector2(0));
   EXPECT_THROW(BezierSpline({Vector2(1, 1)}), std::out_of_range);
+
+  const BezierSpline line({{0, 0}, {10, 0}});  // Its end points are written twice: four in all.
+  EXPECT_EQ(line.TotalLength(), 10);
+  EXPECT_EQ(line.GetPoint(0.5f), Vector2(5, 0));
+  EXPECT_EQ(line.Prev(0), 3);
+  EXPECT_EQ(line.Next(3), 0);
+  EXPECT_EQ(line.Next(1), 2);
 }
 
 }  // namespace
