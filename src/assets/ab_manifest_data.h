@@ -43,6 +43,32 @@ class ABManifestData {
   tsl::ordered_map<std::string, ABManifestInfo> m_dicABInfoes;
 };
 
+/// A view over a manifest. The engine keeps no bundle manifest of its own, so the view is always over ours, and
+/// `IsNorraManifest` always false.
+class ABManifestInterface {
+ public:
+  explicit ABManifestInterface(const ABManifestData& customManifest) : m_customManifest(&customManifest) {}
+
+  bool IsNorraManifest() const { return m_isNorraManifest; }
+  std::vector<std::string> GetAllAssetBundles() const { return m_customManifest->GetAllAssetBundles(); }
+  std::vector<std::string> GetDirectDependencies(const std::string& assetBundleName) const {
+    return m_customManifest->GetDirectDependencies(assetBundleName);
+  }
+  std::string GetAssetBundleHash(const std::string& assetBundleName) const {
+    return m_customManifest->GetAssetBundleHash(assetBundleName);
+  }
+  std::string GetAssetBundleMD5(const std::string& assetBundleName) const {
+    return m_customManifest->GetAssetBundleMD5(assetBundleName);
+  }
+  int GetAssetBundleSize(const std::string& assetBundleName) const {
+    return m_customManifest->GetAssetBundleSize(assetBundleName);
+  }
+
+ private:
+  bool m_isNorraManifest = false;
+  const ABManifestData* m_customManifest;
+};
+
 namespace ABManifestHelperic {
 
 /// Whether two entries stand for the same content: either their digests or their build hashes agree.

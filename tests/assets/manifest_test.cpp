@@ -23,6 +23,13 @@ TEST(BundleManifest, AnswersByName) {
   EXPECT_EQ(manifest.GetAssetBundleSize("ui/hud_bun"), 12);
   EXPECT_THAT(manifest.GetDirectDependencies("other_bun"), ElementsAre());
   EXPECT_EQ(manifest.GetAssetBundleSize("other_bun"), 0);
+
+  const ABManifestInterface view(manifest);
+  EXPECT_FALSE(view.IsNorraManifest());
+  EXPECT_THAT(view.GetDirectDependencies("ui/hud_bun"), ElementsAre("ui/a..b_bun", "fonts_bun"));
+  EXPECT_EQ(view.GetAssetBundleMD5("ui/hud_bun"), "m");
+  EXPECT_EQ(view.GetAssetBundleHash("ui/hud_bun"), "h");
+  EXPECT_EQ(view.GetAssetBundleSize("ui/hud_bun"), 12);
 }
 
 TEST(BundleManifest, RefusesMalformedAndUnsafeTexts) {
