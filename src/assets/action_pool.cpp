@@ -10,7 +10,7 @@ void ActionPool::StartAction(Action<int> action, int times, int totalTimes, floa
 
 void ActionPool::StartSequenceAction(Action<int> action, int times) {
   actionList.push_back({std::move(action), times});
-  if (IsRunning()) {
+  if (isRunning()) {
     totalTimes += times;
     return;
   }
@@ -19,7 +19,7 @@ void ActionPool::StartSequenceAction(Action<int> action, int times) {
   run = StartRoutine(RunSequences());
 }
 
-bool ActionPool::IsRunning() const { return run || isStepping; }
+bool ActionPool::isRunning() const { return run || isStepping; }
 
 float ActionPool::GetSequenceActionPercent() const {
   return totalTimes < 1 ? 1 : static_cast<float>(current) / static_cast<float>(totalTimes);
@@ -39,19 +39,27 @@ Routine ActionPool::RunSequences() {
   while (Step()) co_await engine::EndOfFrame();
 }
 
+bool ActionPool::SequenceAction::DoAction() {
+  if (current >= totalTimes) return false;
+  action(current++);
+  return true;
+}
+
 bool ActionPool::Step() {
   isStepping = true;  // The first step comes before `run` is known, and an action may queue another sequence.
   for (int calls = 0; calls < sequenceTimes && !actionList.empty();) {
     SequenceAction& sequence = actionList.front();
-    if (sequence.current >= sequence.totalTimes) {
+    bool called = false;
+    if (!engine::Guarded("ActionPool", [&] { called = sequence.DoAction(); })) {
+      // The rest of a sequence whose call failed counts as made, so that the queue goes on to the next one.
+      ++calls;
+      current += 1 + sequence.totalTimes - sequence.current;
       actionList.pop_front();
-      continue;
-    }
-    ++calls;
-    ++current;
-    if (!engine::Guarded("ActionPool", [&] { sequence.action(sequence.current++); })) {
-      current += sequence.totalTimes - sequence.current;
+    } else if (!called) {
       actionList.pop_front();
+    } else {
+      ++calls;
+      ++current;
     }
   }
   isStepping = false;

@@ -16,7 +16,7 @@ class ActionPool : public Component {
   /// that throws is logged, and the rest of its sequence is dropped.
   void StartSequenceAction(Action<int> action, int totalTimes);
 
-  bool IsRunning() const;
+  bool isRunning() const;
   /// From 0 to 1, over everything that was queued since the queue was last idle.
   float GetSequenceActionPercent() const;
 
@@ -25,6 +25,9 @@ class ActionPool : public Component {
 
  private:
   struct SequenceAction {
+    /// Makes the next call, counted before it is made, and tells whether there was one to make.
+    bool DoAction();
+
     Action<int> action;
     int totalTimes = 0;
     int current = 0;

@@ -11,9 +11,9 @@ using enum LoadState;
 
 AssetBundleLoader::AssetBundleLoader(Handle<AssetBundleManager> manager, int id) : bundleManager(manager), id(id) {}
 
-bool AssetBundleLoader::IsComplete() const { return state == State_Complete || state == State_Error; }
+bool AssetBundleLoader::isComplete() const { return state == State_Complete || state == State_Error; }
 
-bool AssetBundleLoader::IsLoading() const { return state == State_Loading; }
+bool AssetBundleLoader::isLoading() const { return state == State_Loading; }
 
 void AssetBundleLoader::SetPriority(int value) {
   if (std::exchange(priority, value) != value) RefreshPrority();
@@ -29,8 +29,10 @@ void AssetBundleLoader::RefreshPrority() {
   }
 }
 
-void AssetBundleLoader::Report() {
-  std::exchange(onComplete, {})(bundleInfo);
+void AssetBundleLoader::FireEvent() { std::exchange(onComplete, {})(bundleInfo); }
+
+void AssetBundleLoader::Complete() {
+  FireEvent();
   bundleManager->LoadComplete(this);
 }
 
@@ -39,15 +41,15 @@ MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> mana
 
 void MobileAssetBundleLoader::Start() {
   if (state == State_Error) engine::Global<AssetPorts>().showBundleError(bundleData.name);
-  if (IsComplete()) return Report();
+  if (isComplete()) return Complete();
   if (std::exchange(state, State_Loading) == State_None) LoadDepends();
 }
 
 Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
-  if (IsComplete()) return bundleInfo;
+  if (isComplete()) return bundleInfo;
   FindDepLoaders();
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
-    if (!dependency->IsComplete() && !dependency->StartImmediately()) return nullptr;
+    if (!dependency->isComplete() && !dependency->StartImmediately()) return nullptr;
   }
   const std::optional<std::string> path = BundlePath();
   Settle(path ? engine::Bundle::Open(*path) : nullptr);
@@ -74,7 +76,7 @@ void MobileAssetBundleLoader::LoadDepends() {
   RefreshPrority();
   currentLoadingDepCount = 1;  // This loop's own, since a dependency may report before the next has been counted.
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
-    if (dependency->IsComplete()) continue;
+    if (dependency->isComplete()) continue;
     ++currentLoadingDepCount;
     // One that fails counts as finished, and this bundle is loaded without it.
     dependency->onComplete.Add(Bind(this, [this](Handle<AssetBundleInfo>) { OnDepComplete(); }));
@@ -89,13 +91,13 @@ void MobileAssetBundleLoader::OnDepComplete() {
 
 Routine MobileAssetBundleLoader::LoadCoroutine() {
   // A synchronous load of a bundle further up may overtake this one at any point. The report is still owed then.
-  if (const std::optional<std::string> path = BundlePath(); path && !IsComplete()) {
+  if (const std::optional<std::string> path = BundlePath(); path && !isComplete()) {
     engine::BundleRequest request(*path);
     co_await engine::Until([&] { return request.IsDone(); });
-    if (!IsComplete()) Settle(request.Take());
+    if (!isComplete()) Settle(request.Take());
   }
-  if (!IsComplete()) Settle(nullptr);
-  Report();
+  if (!isComplete()) Settle(nullptr);
+  Complete();
 }
 
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
@@ -112,7 +114,7 @@ void MobileAssetBundleLoader::OnBundleUnload() {
   SetPriority(0);
 }
 
-void MissAssetBundleLoader::Start() { Report(); }
+void MissAssetBundleLoader::Start() { Complete(); }
 
 Handle<AssetBundleInfo> MissAssetBundleLoader::StartImmediately() { return nullptr; }
 

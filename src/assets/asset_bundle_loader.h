@@ -27,8 +27,10 @@ class AssetBundleLoader : public engine::Object {
   virtual void LoadBundle() = 0;
 
   /// Loaded, or failed for good.
-  bool IsComplete() const;
-  bool IsLoading() const;
+  bool isComplete() const;
+  /// A routine that waits on the loader waits for this to turn false.
+  bool keepWaiting() const { return !isComplete(); }
+  bool isLoading() const;
   Handle<AssetBundleInfo> BundleInfo() const { return bundleInfo; }
 
   /// Higher goes first. Dependencies are raised to at least the same.
@@ -38,10 +40,13 @@ class AssetBundleLoader : public engine::Object {
 
   /// Told of the next report only; the record is absent after a failure.
   Signal<Handle<AssetBundleInfo>> onComplete;
+  /// Tells the listeners of `onComplete` and forgets them.
+  void FireEvent();
 
  protected:
   void RefreshPrority();
-  void Report();
+  /// Reports a load that finished or failed, to the listeners and then to the manager.
+  void Complete();
 
   Handle<AssetBundleManager> bundleManager;
   Handle<AssetBundleInfo> bundleInfo;

@@ -60,7 +60,7 @@ void AssetBundleManager::OnFrame() {
   CheckQueue();
   if (Time::Now() < nextUnusedCheck) return;
   nextUnusedCheck = Time::Now() + kUnusedCheckInterval;
-  UnloadUnusedBundle();
+  UnloadUnusedBundle(false);
 }
 
 void AssetBundleManager::OnDestroy() {
@@ -122,14 +122,14 @@ AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_vie
 }
 
 bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
-  if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->IsComplete()) return true;
+  if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->isComplete()) return true;
   return depInfoReader.ContainsAssetBundle(bundleName) && !IsBusy(bundleName);
 }
 
 bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
   const auto isLoading = [this](const std::string& name) {
     const Handle<AssetBundleLoader> loader = FindLoader(name);
-    return loader && loader->IsLoading();
+    return loader && loader->isLoading();
   };
   const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName);
   return isLoading(bundleName) || (data && std::ranges::any_of(data->dependencies, isLoading));

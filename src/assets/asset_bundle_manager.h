@@ -111,12 +111,13 @@ class AssetBundleManager : public Component {
   bool AddSceneToCacheList(const std::string& sceneName);
 
   /// Unloads up to 20 unused bundles, and none during a batch. The manager calls it five times a second.
-  void UnloadUnusedBundle();
+  /// `force` gets past a batch of loads under way, though the passes still stop for one.
+  void UnloadUnusedBundle(bool force);
   /// Unloads everything, held or not, stops the routines on this component, and leaves it uninitialised.
   void RemoveAll();
 
   /// A batch lasts from an asynchronous request until none is open any more.
-  bool IsCurrentLoading() const;
+  bool isCurrentLoading() const;
 
   Action<const AssetBundleLoadProgress&> onProgress;
   TRANSIENT AssetBundlePathResolver pathResolver;

@@ -75,8 +75,8 @@ void AssetBundleManager::OnSceneUnloadedCallback(Handle<engine::Scene> scene) {
   sceneHolds.erase(hold);
 }
 
-void AssetBundleManager::UnloadUnusedBundle() {
-  if (IsCurrentLoading()) return;
+void AssetBundleManager::UnloadUnusedBundle(bool force) {
+  if (isCurrentLoading() && !force) return;
   // Unloading a bundle may free a dependency that the pass has already gone by.
   int budget = kMaxUnloadsPerCheck;
   while (const int unloaded = UnloadPass(budget)) budget -= unloaded;
@@ -86,7 +86,7 @@ int AssetBundleManager::UnloadPass(int limit) {
   int unloaded = 0;
   // A bundle's unloading may set off a request, and then the rest waits until the batch is over.
   for (auto entry = loadedAssetBundle.begin();
-       entry != loadedAssetBundle.end() && unloaded < limit && !IsCurrentLoading();) {
+       entry != loadedAssetBundle.end() && unloaded < limit && !isCurrentLoading();) {
     if (entry->second->IsUnused()) {
       entry->second->Dispose();
       entry = loadedAssetBundle.erase(entry);

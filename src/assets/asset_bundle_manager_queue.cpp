@@ -43,7 +43,7 @@ bool AssetBundleManager::IsRequested(Handle<AssetBundleLoader> loader) const {
   return Holds(nonCompleteLoaders, loader) || Holds(currentLoadQueue, loader);
 }
 
-bool AssetBundleManager::IsCurrentLoading() const { return !nonCompleteLoaders.empty() || !currentLoadQueue.empty(); }
+bool AssetBundleManager::isCurrentLoading() const { return !nonCompleteLoaders.empty() || !currentLoadQueue.empty(); }
 
 void AssetBundleManager::CheckNewLoaders() {
   if (nonCompleteLoaders.empty()) return;
@@ -70,7 +70,7 @@ void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
   progress.loader = loader;
   progress.complete = progress.total - static_cast<int>(currentLoadQueue.size());
   onProgress(progress);
-  if (IsCurrentLoading()) return;
+  if (isCurrentLoading()) return;
 
   // The batch is over. Its bundles get their minimum life, in which those who waited for them can take hold.
   const Loaders batch = std::exchange(thisTimeLoaders, {});

@@ -63,7 +63,7 @@ void AssetPreload::ReleaseScene(SceneID sceneID) {
     if (record) record->Release();
   }
   held->second.clear();
-  AssetBundleManager::Instance()->UnloadUnusedBundle();
+  AssetBundleManager::Instance()->UnloadUnusedBundle(true);
 }
 
 }  // namespace vorda

@@ -11,9 +11,9 @@ WaitForAssetBase::WaitForAssetBase(Handle<AssetBundleManager> manager, Handle<As
                                    std::string assetName, const engine::Class& type)
     : manager(manager), loader(loader), assetName(std::move(assetName)), type(&type) {}
 
-bool WaitForAssetBase::KeepWaiting() {
+bool WaitForAssetBase::keepWaiting() {
   if (!request) {
-    if (loader && !loader->IsComplete()) return manager->IsRequested(loader);
+    if (loader && !loader->isComplete()) return manager->IsRequested(loader);
     record = loader ? loader->BundleInfo() : nullptr;
     if (!record) return false;
     request.emplace(record->GetBundle(), assetName, *type);
@@ -24,7 +24,7 @@ bool WaitForAssetBase::KeepWaiting() {
 }
 
 engine::Wait WaitForAssetBase::operator co_await() & {
-  return engine::Until([this] { return !KeepWaiting(); });
+  return engine::Until([this] { return !keepWaiting(); });
 }
 
 Handle<GameObject> WaitForAssetBase::Instantiate(Handle<Transform> parent, bool worldPositionStays) {

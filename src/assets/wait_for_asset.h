@@ -20,7 +20,7 @@ class UNREFLECTED WaitForAssetBase {
                    const engine::Class& type);
 
   /// Always turns false in the end: without an asset when the bundle is unlisted, broken or gone.
-  bool KeepWaiting();
+  bool keepWaiting();
   engine::Wait operator co_await() &;
 
   /// A copy that holds the bundle; absent unless the asset is an object template.
@@ -65,7 +65,7 @@ class WaitForCallback {
     callCallback([result = result](T value) { *result = std::move(value); });
   }
 
-  bool KeepWaiting() const { return !result->has_value(); }
+  bool keepWaiting() const { return !result->has_value(); }
   T Result() const { return result->value_or(T()); }
 
   engine::Wait operator co_await() const {

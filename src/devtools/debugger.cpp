@@ -102,7 +102,7 @@ void Debugger::LoadTest() {
 }
 
 void Debugger::CollectGarbage() {
-  if (const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance()) bundles->UnloadUnusedBundle();
+  if (const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance()) bundles->UnloadUnusedBundle(false);
   VordaLua::FullGC();
 }
 

@@ -24,7 +24,7 @@ TEST_F(PacedActions, SequencesShareFiveCallsAFrame) {
   EXPECT_EQ(calls, "0123456701");
   EXPECT_FLOAT_EQ(pool->GetSequenceActionPercent(), 10.0f / 12);
   test::StepFrames();
-  EXPECT_FALSE(pool->IsRunning());
+  EXPECT_FALSE(pool->isRunning());
   EXPECT_EQ(pool->GetSequenceActionPercent(), 1);
 }
 
@@ -37,7 +37,7 @@ TEST_F(PacedActions, AFailingSequenceIsDroppedAndTheRunGoesOn) {
       },
       9);
   EXPECT_EQ(calls, "01");
-  EXPECT_FALSE(pool->IsRunning());
+  EXPECT_FALSE(pool->isRunning());
   EXPECT_EQ(pool->GetSequenceActionPercent(), 1);
 }
 

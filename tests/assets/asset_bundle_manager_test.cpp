@@ -36,7 +36,7 @@ class Bundles : public testing::Test {
   bool IsLoaded(std::string_view path) const { return bool(manager->GetAssetBundleInfo(path)); }
   std::string Cached(std::string_view name) const { return manager->pathResolver.GetCachedAssets(name); }
   [[nodiscard]] bool Finish(WaitForAssetBase& wait) const {
-    return test::StepUntil([&] { return !wait.KeepWaiting() && !manager->IsCurrentLoading(); }, 1);
+    return test::StepUntil([&] { return !wait.keepWaiting() && !manager->isCurrentLoading(); }, 1);
   }
 
   std::map<std::string, std::string> sources{
@@ -195,7 +195,7 @@ TEST_F(Bundles, RemoveAllEndsTheBatchAndTakesHeldAssetsToo) {
   auto wait = manager->LoadAssetAsync<TextAsset>("many/1");
   test::StepFrames();
   manager->RemoveAll();
-  EXPECT_FALSE(held || manager->Inited() || manager->IsCurrentLoading() || wait.KeepWaiting());
+  EXPECT_FALSE(held || manager->Inited() || manager->isCurrentLoading() || wait.keepWaiting());
 }
 
 TEST_F(Bundles, TheTwoPoolsReleasedLastStayValid) {
@@ -208,7 +208,7 @@ TEST_F(Bundles, TheTwoPoolsReleasedLastStayValid) {
   test::StepSeconds(kPastMinimumLife);
   EXPECT_TRUE(!assets[0] && assets[1] && assets[2]);
   manager->CleanPool();
-  manager->UnloadUnusedBundle();
+  manager->UnloadUnusedBundle(false);
   EXPECT_FALSE(assets[1] || assets[2]);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Bundles, OneCheckUnloadsTwenty) {
   for (int i = 0; i < 25; ++i) assets.push_back(manager->LoadAsset<TextAsset>(fmt::format("many/{}", i)));
   test::StepSeconds(kPastMinimumLife);
   engine::Scenes::Unload(engine::Scenes::Active());
-  manager->UnloadUnusedBundle();
+  manager->UnloadUnusedBundle(false);
   EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 20);
 }
 

@@ -63,7 +63,7 @@ Routine MainLoadingPanel::Preload() {
   ui->GetAssetPreload()->ChangeScene(AssetPreload::SceneID::MainCity);
   const Handle<ActionPool> pool = ui->GetActionPool();
   float percent = 0;
-  while (self && pool && pool->IsRunning()) {
+  while (self && pool && pool->isRunning()) {
     imgProgress->SetFillAmount(percent);
     const float targetPercent = pool->GetSequenceActionPercent();
     if (targetPercent > percent) percent += targetPercent - percent > kLargeGap ? kLargeStep : kSmallStep;
