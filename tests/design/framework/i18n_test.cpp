@@ -35,6 +35,8 @@ TEST_F(Localisation, KeysResolveThroughTheirSheetsOnceBundlesAreReady) {
   EXPECT_EQ(I18n::Instance()->AllDic().Find("gift"), 203);
   EXPECT_EQ(StringPoolExtension::FromPool(103), "Both");
   for (const int nowhere : {303, 10, -1}) EXPECT_FALSE(StringPoolManager::Instance()->GetValue(nowhere)) << nowhere;
+  EXPECT_EQ(StringPoolManager::Instance()->StoreValue(103, "Other"), -1);
+  EXPECT_EQ(StringPoolExtension::FromPool(103), "Both");
 
   test::StepSeconds(6);
   EXPECT_FALSE(AssetBundleManager::Instance()->GetAssetBundleInfo("global/locales/cn/4_cn-CN-Honjin-pool"));

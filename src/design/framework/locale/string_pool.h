@@ -30,6 +30,8 @@ class StringPoolManager {
 
   /// Nothing when the pools hold no text at that key index.
   std::optional<std::string_view> GetValue(int keyIndex) const;
+  /// For scripts to fill in: the pools take no text at run time, so this stores nothing and answers -1.
+  int StoreValue(int index, std::string_view value) { return -1; }
 
   /// The number of keys that belong to the loaded pools.
   int i18nTotalCount = 0;
