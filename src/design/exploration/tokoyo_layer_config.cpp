@@ -43,6 +43,8 @@ void TokoyoStarConditionConfig::InitInstance() { ReadTable("TokoyoStarCondition"
 
 std::string TokoyoStarConditionConfig::Des() const { return ToI18n(des); }
 
+void TokoyoLayerConfig::ParseBossTags(const std::vector<int>& tags) { bossTags = tags; }
+
 void TokoyoLayerConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TokoyoLevel")) {
     row->StarConditions = ParseKeys<TokoyoStarConditionConfig>(cells.Ints("StarCondition"));
@@ -51,6 +53,7 @@ void TokoyoLayerConfig::InitInstance() {
     row->itemList = UtilGame::ParseItem(cells.Ints("ItemID"), {});
     row->costItem = std::make_shared<Item>(cells.Int("NeedItemID"), cells.Int("NeedItemCnt"));
     row->cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
+    row->ParseBossTags(cells.Ints("BattleFunction"));
     TryAddItem(row->id, row);
   }
 }

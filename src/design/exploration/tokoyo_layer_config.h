@@ -83,6 +83,7 @@ class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
   PaintingConfig* BossPainting() const;
   /// The activity that it belongs to, if any.
   OperationConfig* Operation() const;
+  void ParseBossTags(const std::vector<int>& tags);
 
   COLUMN_NAMED("Level") int id = 0;
   COLUMN_NAMED("NextLevel") int nextID = 0;
@@ -97,7 +98,8 @@ class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
   TokoyoWayPointConfig* StartPoint = nullptr;
   /// A portrait id.
   COLUMN_NAMED("BossID") int bossID = 0;
-  COLUMN_NAMED("BattleFunction") std::vector<int> bossTags;
+  /// From the column "BattleFunction".
+  std::vector<int> bossTags;
 
   /// The saved team that its lineup uses.
   COLUMN_NAMED("TeamID") int teamID = 0;

@@ -22,6 +22,7 @@ void StageConfig::InitInstance() {
 
   for (auto [row, cells] : ReadRows("StageConfig")) {
     row->ParseStorys(cells.Ints("needStory"));
+    row->ParseBossTags(cells.Ints("suggestion"));
     row->ReadItems(cells);
     row->cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
     TryAddItem(row->id, row);
@@ -29,6 +30,8 @@ void StageConfig::InitInstance() {
 }
 
 void StageConfig::ParseStorys(const std::vector<int>& ids) { mainStorys = StoryConfig::_()->RowsOf(ids); }
+
+void StageConfig::ParseBossTags(const std::vector<int>& tags) { bossTags = tags; }
 
 void StageConfig::ReadItems(const RowCells& cells) {
   for (const int itemId : cells.Ints("normalRewards")) normalRewardList.push_back(std::make_shared<Item>(itemId, -1));

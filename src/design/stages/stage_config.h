@@ -117,7 +117,8 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   /// A card series.
   COLUMN int BossCardID = 0;
   /// Battle functions that do well here. A lone 0 is none.
-  COLUMN_NAMED("suggestion") std::vector<int> bossTags;
+  /// From the column "suggestion".
+  std::vector<int> bossTags;
   COLUMN std::vector<int> suggestion;
 
   // The battle.
@@ -145,6 +146,7 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
  private:
   void InitInstance() override;
   void ParseStorys(const std::vector<int>& ids);
+  void ParseBossTags(const std::vector<int>& tags);
   void ReadItems(const RowCells& cells);
 
   COLUMN_NAMED("modifiers") std::vector<int> _modifiers;
