@@ -81,10 +81,23 @@ std::vector<OperationShowConfig*> OperationShowConfig::GetOperationShowConfig(in
 void OperationShowConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationShow")) {
     row->ReadPlaces(cells);
+    HardCodeParseBtns(row, cells);
     row->Items = UtilGame::ParseItem(row->ItemIDs, row->ItemCounts);
     TryAddItem(row->OperationID, row);
-    showConfigs[row->OperationID].push_back(row);
+    AddConfig(row);
   }
+  SortConfig();
+}
+
+void OperationShowConfig::HardCodeParseBtns(OperationShowConfig* config, const RowCells& cells) {
+  if (!config->BtnTitle1.empty()) ReadPoint(cells, "BtnPos1", config->BtnPos1);
+  if (!config->BtnTitle2.empty()) ReadPoint(cells, "BtnPos2", config->BtnPos2);
+  if (!config->BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", config->BtnPos3);
+}
+
+void OperationShowConfig::AddConfig(OperationShowConfig* config) { showConfigs[config->OperationID].push_back(config); }
+
+void OperationShowConfig::SortConfig() {
   for (auto& [activity, pages] : showConfigs) std::ranges::stable_sort(pages, {}, &OperationShowConfig::ChildSortID);
 }
 
@@ -95,9 +108,6 @@ void OperationShowConfig::ReadPlaces(const RowCells& cells) {
   if (!Tips.empty()) ReadPoint(cells, "HelpBtnPos", HelpBtnPos);
   HasDateTime = ReadPoint(cells, "DateTimePos", DateTimePos);
   HasDotPos = ReadPoint(cells, "DotPos", DotPos);
-  if (!BtnTitle1.empty()) ReadPoint(cells, "BtnPos1", BtnPos1);
-  if (!BtnTitle2.empty()) ReadPoint(cells, "BtnPos2", BtnPos2);
-  if (!BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", BtnPos3);
 }
 
 }  // namespace vorda

@@ -60,6 +60,12 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   COLUMN std::string BtnTitle3;
   Vector2 BtnPos3{};
 
+  /// Steps of the fill: the places of a row's three buttons, the row's place in its activity's list, and the order
+  /// of those lists.
+  void HardCodeParseBtns(OperationShowConfig* config, const RowCells& cells);
+  void AddConfig(OperationShowConfig* config);
+  void SortConfig();
+
  private:
   void InitInstance() override;
   void ReadPlaces(const RowCells& cells);
