@@ -13,6 +13,9 @@ class FPSViewer : public Component {
  public:
   static void Show();
 
+  /// Where a hot-fix of Show keeps the overlay that it brings up.
+  static inline Handle<FPSViewer> view;
+
   Handle<engine::Text> FPSText;
   float UpdateInterval = 0.5f;
 
