@@ -56,6 +56,7 @@ TEST(UtilTime, DaysLeftTakeTheWeekDayPlusAWeekModSeven) {
 TEST(UtilTime, DatesAreLocal) {
   const test::TimeZone zone("EAST-9");
   EXPECT_EQ(ConvertServerTimeToString(kLogin, "yyyy-MM-dd HH:mm:ss"), "2023-11-15 07:13:20");
+  EXPECT_EQ(UtilTime::_time, DateTime(2023, 11, 15, 7, 13, 20));
   EXPECT_EQ(DateTimeToUnixTimestamp(DateTime(2023, 11, 15, 7, 13, 20)), kLogin);
   EXPECT_EQ(ExtentionBase::_ToUnixMillisecond(DateTime(1970, 1, 1, 9)), 0);
 }

@@ -44,7 +44,8 @@ int NearestDay(std::span<const int> weekOpen) {
 }
 
 std::string ConvertServerTimeToString(int64_t serverTime, std::string_view timeFormat) {
-  return UtilGame::ConvertIntDateTime(serverTime).ToString(timeFormat);
+  _time = UtilGame::ConvertIntDateTime(static_cast<double>(serverTime));
+  return _time.ToString(timeFormat);
 }
 
 int64_t DateTimeToUnixTimestamp(DateTime time) {

@@ -27,6 +27,8 @@ int NearestDay(std::span<const int> weekOpen);
 
 /// As a local date; see DateTime::ToString for the format.
 std::string ConvertServerTimeToString(int64_t serverTime, std::string_view timeFormat);
+/// The date that ConvertServerTimeToString wrote last.
+inline DateTime _time;
 int64_t DateTimeToUnixTimestamp(DateTime time);
 
 /// `format` gets the seconds as {0}, the minutes as {1} and the hours as {2}. A negative duration reads as zero.
