@@ -214,6 +214,12 @@ TEST(TouchRectangles, AnOutlineAndItsColliderFollowTheRectangleOnItsBottomEdge) 
   EXPECT_EQ(outline->line->SharedMaterial(), material);
   outline->Fresh({0, 0, 0, 2});
   EXPECT_EQ(outline->boxCol->size, Vector3(0, 2, 0));
+
+  const auto unset = engine::GameObject::Create("unset")->AddComponent<DrawRectangle>();
+  const Vector3 size = unset->boxCol->size;
+  unset->Fresh({0, 0, 0, 0});
+  EXPECT_FALSE(unset->line->SharedMaterial()) << "the rectangle that it starts with is no change";
+  EXPECT_EQ(unset->boxCol->size, size);
 }
 
 }  // namespace

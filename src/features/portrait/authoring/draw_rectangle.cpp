@@ -22,8 +22,7 @@ void DrawRectangle::OnCreate() {
 }
 
 void DrawRectangle::Fresh(const engine::Rect& next) {
-  if (drawn && next == rect) return;
-  drawn = true;
+  if (next == rect) return;
   rect = next;
   boxCol->center = {rect.x, rect.y + rect.height / 2, 0};
   boxCol->size = {rect.width, rect.height, 0};

@@ -38,7 +38,6 @@ class DrawRectangle : public engine::Component {
 
  private:
   Owned<engine::Material> outlineMaterial;
-  bool drawn = false;
 };
 
 }  // namespace vorda
