@@ -144,8 +144,9 @@ void FavorUpPanel::Finish() {
   const auto painting = PaintingMgr::Instance();
   painting->ResetCharacterTrans(0);
   painting->HideDialog(false, false);
-  _hero->SetPreFavorLevel(0);
+  const std::shared_ptr<Hero> hero = _hero;
   Close();
+  hero->SetPreFavorLevel(0);
 }
 
 void FavorUpPanel::OnDispose() {
