@@ -59,8 +59,7 @@ void PaintingPanel::FreshPoke() {
 }
 
 void PaintingPanel::FreshPokeSlider() {
-  const int limit = GlobalDesignConfig::_()->PokeLimitPoint;
-  imgPoke->SetFillAmount(limit > 0 ? static_cast<float>(pokePoint) / limit : 0);
+  imgPoke->SetFillAmount(static_cast<float>(pokePoint) / static_cast<float>(GlobalDesignConfig::_()->PokeLimitPoint));
 }
 
 void PaintingPanel::RefreshPokeFlowers(bool) {
