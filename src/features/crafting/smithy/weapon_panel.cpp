@@ -57,8 +57,6 @@ void WeaponPanel::OnShow() {
   std::vector<std::shared_ptr<Weapon>> weapons = GetShowWeapon();
   const auto firstOfRank = std::ranges::find_if(weapons, [](const auto& weapon) { return StarOf(*weapon) > 1; });
   const int index = firstOfRank == weapons.end() ? 0 : static_cast<int>(firstOfRank - weapons.begin());
-  // An empty tab shows the empty rack, rather than the weapon of the tab before.
-  if (weapons.empty()) selectWeapon = nullptr;
   gridWeapon->SetData(std::move(weapons), index);
   ShowSelection();
 }
@@ -124,8 +122,6 @@ void WeaponPanel::ReFresh() {
   // A weapon that is gone, fed to another or merged, leaves the rack to choose afresh.
   if (!selectWeapon) return OnShow();
   Fresh(selectWeapon);
-  ShowOnwer(*selectWeapon);
-  RefreshBtn();
   std::vector<std::shared_ptr<Weapon>> weapons = GetShowWeapon();
   const auto found = std::ranges::find(weapons, selectWeapon);
   const int index = found == weapons.end() ? -1 : static_cast<int>(found - weapons.begin());

@@ -78,7 +78,7 @@ TEST_F(Rack, WornWeaponsComeFirstByTheirCardThenByStarsLevelAndKind) {
   EXPECT_EQ(store->WeaponList().front()->InstanceID, 1) << "the store's own order is left alone";
 }
 
-TEST_F(Rack, ShowingChoosesTheFirstWeaponAboveOneStarAndATabWithoutWeaponsShowsTheEmptyRack) {
+TEST_F(Rack, ShowingChoosesTheFirstWeaponAboveOneStarAndATabWithoutWeaponsKeepsTheWeaponChosenBefore) {
   Hold({Equip(1, kSword), Equip(2, kFineSword)});
   const Handle<WeaponPanel> rack = Open();
   ASSERT_TRUE(rack->selectWeapon);
@@ -88,10 +88,10 @@ TEST_F(Rack, ShowingChoosesTheFirstWeaponAboveOneStarAndATabWithoutWeaponsShowsT
 
   rack->showgroup->SetTags(1);  // hammers: none
   test::StepFrames();
-  EXPECT_FALSE(rack->selectWeapon);
-  EXPECT_FALSE(Shown(rack->rightCtx));
-  EXPECT_FALSE(rack->btnEnhance->Source()->IsActiveSelf());
-  EXPECT_TRUE(rack->noweapon->IsActiveSelf());
+  ASSERT_TRUE(rack->selectWeapon);
+  EXPECT_EQ(rack->selectWeapon->InstanceID, 2);
+  EXPECT_TRUE(Shown(rack->rightCtx));
+  EXPECT_FALSE(rack->noweapon->IsActiveSelf());
 }
 
 TEST_F(Rack, AWeaponThatIsGoneLeavesTheRackToChooseAnotherOrToShowItEmpty) {
