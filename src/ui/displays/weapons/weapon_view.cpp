@@ -60,8 +60,7 @@ void WeaponView::ShowProperties(Handle<RectTransform> area, const CBListCell<Pro
 
 void WeaponView::ShowTrait(const TraitParts& parts, const Weapon& weapon) {
   const Handle<Transform> section = parts.unlocked->Parent();
-  // A weapon of a kind that has no trait has none to unlock either.
-  const bool shown = weapon.config->CanSoul() && weapon.config->SkillID != 0;
+  const bool shown = weapon.config->CanSoul();
   section->GetGameObject()->SetActive(shown);
   if (!shown) return;
   const bool unlocked = weapon.SoulLevel >= 1;
