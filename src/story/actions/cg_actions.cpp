@@ -27,7 +27,7 @@ void CGImageAction::onStart() {
   _owner->CGImage_near_back->GetGameObject()->SetActive(meta.coverPainting);
   _owner->CGImage_far->GetGameObject()->SetActive(!meta.coverPainting);
   const Handle<engine::Image> image = _owner->CGImage();
-  UtilGame::ShowImage(image, ReplaceAll(meta.source, "\\", "/"));
+  UtilGame::ShowImageCG(image, ReplaceAll(meta.source, "\\", "/"));
   if (meta.fadeTime != 0) {
     image->SetColor({1, 1, 1, 0});
     engine::Tweens::Recolor(image, {1, 1, 1, 1}, meta.fadeTime)->OnComplete(Bind(this, [this] { _isComplete = true; }));
