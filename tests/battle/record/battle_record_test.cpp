@@ -114,7 +114,7 @@ TEST_F(BattleRecord, AnEmptyBattleIsItsHeaderAndOneCheckpoint) {
   EXPECT_EQ(engine::Encoding::ToHex(Finish()), expected);
 }
 
-TEST_F(BattleRecord, AUnitRegisteredAgainIsCheckedUnderEachOfItsIds) {
+TEST_F(BattleRecord, AUnitRegisteredAgainIsKeptUnderEachOfItsIds) {
   FestraCoreEnv::Begin(7);
   const auto hero = Spawn(Unit(kHero, 1, 0));
   hero->Register(FestraCoreEnv::Current());
