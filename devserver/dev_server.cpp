@@ -46,7 +46,7 @@ bool DevServer::Admits(const Game::LoginTokenDataReq& request) const {
 }
 
 bool DevServer::MayCreateAccount(const Game::LoginTokenDataReq& request) {
-  return request.AccPtID != kDevicePlatform || http->TakeNewAccount();
+  return request.AccPtID == kAccountServerPlatform || http->TakeNewAccount();
 }
 
 void DevServer::SetHandler(const Route& route) { routes[route.code] = std::make_shared<Route>(route); }

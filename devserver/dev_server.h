@@ -148,8 +148,9 @@ class DevServer {
   void KickOthers(const Connection& keep, const std::string& guid);
   /// Whether the login brings a credential that this server gave out for its account.
   bool Admits(const Game::LoginTokenDataReq& request) const;
-  /// Whether an account may be made for the login that names none yet: a device's spends one of the new accounts that
-  /// the account server may make, which it shares; another's account spent its own where its credential was given.
+  /// Whether an account may be made for the login that names none yet: one of the account server's spent its share
+  /// where its certificate was given; any other, a device's or one of a token under any platform's name, spends one of
+  /// the new accounts that the account server may make, which it shares.
   bool MayCreateAccount(const Game::LoginTokenDataReq& request);
 
   ServerOptions options;

@@ -18,8 +18,9 @@ namespace vorda::devserver {
 /// kept as digests, each account in a file of its own. A transfer's code is guessed at most about ten times a minute,
 /// whatever the address, and a code that has taken five wrong passwords in a row takes none for 15 minutes, also
 /// across a restart: an unknown code is answered as a wrong password is, after the same work, and paused alike. New
-/// accounts, these and the game port's for devices together, are made at most about thirty a minute, so that a flood of
-/// first sign-ins cannot fill the disk. Only the platforms that it knows are linked, and account ids are UTF-8.
+/// accounts, these and those that the game port makes for logins that they did not certify together, are made at most
+/// about thirty a minute, so that a flood of first sign-ins cannot fill the disk. Only the platforms that it knows are
+/// linked, and account ids are UTF-8.
 ///
 ///   POST /account/info     account, cert         a new account when the certificate is empty; again, for an
 ///                                                account whose certificate nobody has shown, a new certificate

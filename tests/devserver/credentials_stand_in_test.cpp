@@ -303,6 +303,19 @@ TEST_F(Credentials, DeviceSignInsOnTheGamePortMakeNewAccountsFromTheSameBudget) 
   EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
 }
 
+// A token of the phone sign-in names its account alone: each other platform named beside it would make another.
+TEST_F(Credentials, LoginsWithATokenUnderManyPlatformsMakeNewAccountsFromTheSameBudget) {
+  const std::string token = server->IssueToken("09012345678");
+  test::ExpectError("LoginFailed, errorCode=9");
+  std::vector<std::string> outcomes;
+  for (int i = 0; i < 40; ++i) outcomes.push_back(LogInWith("09012345678", "plat_" + std::to_string(i), token));
+  EXPECT_THAT(std::vector(outcomes.begin(), outcomes.begin() + 30), testing::Each("success "));
+  // One comes back every 2 seconds of the logins' frames.
+  EXPECT_THAT(std::ranges::count(outcomes, "refused 9"), testing::Ge(5));
+  // Those that have accounts still come in.
+  EXPECT_EQ(LogInWith("09012345678", "plat_0", token), "success ");
+}
+
 // Each id would be written as "n" and U+FFFD, and read back as one account.
 TEST_F(Credentials, AnAccountIdThatIsNotUtf8IsRefusedAndWritesNothing) {
   for (const std::string id : {"n\xff", "n\xfe", "n\xc0", "\xe2\x82"}) {
