@@ -80,10 +80,8 @@ void WireHome(PlayerPorts& ports) {
     GaidenCenter::Instance()->UpdateDataTotal(gaidens);
     GaidenCenter::Instance()->UpdateDataTotal(history);
   };
-  ports.loadSpa = [](const std::vector<Game::HangData>& slots, const Game::HangDoveData& gel) {
-    SpaMgr::Instance()->CacheHangData(slots, false);
-    SpaMgr::Instance()->UpdateHangDoveItemList(gel);
-  };
+  ports.loadSpa = [](const std::vector<Game::HangData>& slots) { SpaMgr::Instance()->CacheHangData(slots, false); };
+  ports.loadSpaGel = [](const Game::HangDoveData& gel) { SpaMgr::Instance()->UpdateHangDoveItemList(gel); };
   ports.loadDojo = [](const std::vector<Game::DojoData>& slots) { DojoMgr::Instance()->CacheHangData(slots); };
 }
 

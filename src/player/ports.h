@@ -83,7 +83,8 @@ struct PlayerPorts {
   Action<Game::NewbieTaskState> refreshNewbieIncidents;
   Action<const std::vector<Game::HonjinGaiden>&, const std::vector<Game::GaidenHistory>&> loadGaidens;
   /// The spa's slots and its shower gel in the login's snapshot.
-  Action<const std::vector<Game::HangData>&, const Game::HangDoveData&> loadSpa;
+  Action<const std::vector<Game::HangData>&> loadSpa;
+  Action<const Game::HangDoveData&> loadSpaGel;
   Action<const std::vector<Game::DojoData>&> loadDojo;
 
   // Lineups and growth roads

@@ -85,6 +85,15 @@ TEST_F(PlayerStore, ASecondSnapshotReplacesTheStateAndLeavesOldObjectsWhole) {
   EXPECT_EQ(store->EquipSoulGoldReduce, 0.25f);
 }
 
+// The spa's and the side stories' news come with their slots, the shower gel's last of all.
+TEST_F(PlayerStore, ALoginAnnouncesTheShowerGelAfterTheSideStories) {
+  snapshot.HonjinGaiden = {{.Pos = 1}};
+  snapshot.GaidenHistory = {{.GaidenID = 1}};
+  test::EventLog events({"gaiden_red_point", "spa_showergel"});
+  Reload();
+  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point", "spa_showergel"));
+}
+
 TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
   EXPECT_EQ(KeyWordsHandler::Translate("#PlayerName#"), "Innkeeper");
   store->PalaceShow();

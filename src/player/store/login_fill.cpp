@@ -152,13 +152,15 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   HonjinArea = player.HonjinArea.AreaID;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   ports.loadTeams(player.Lineup);
-  ports.loadSpa(player.Hangs.HangDatas, player.HangDove);
+  ports.loadSpa(player.Hangs.HangDatas);
   ports.loadDojo(player.Dojos);
   ports.loadGaidens(player.HonjinGaiden, player.GaidenHistory);
   ports.setHomeBack(HonJinTopology::honjin);
   if (!ports.isWelcomeDone() && ports.lastOfflineTime() == -1) {
     ports.setLastOffline(player.LastLogoutTime, player.LastLogoutActivity);
   }
+  // The shower gel's news comes after the side stories'.
+  ports.loadSpaGel(player.HangDove);
 }
 
 void PlayerResources::FillProfile(const Game::PlayerWrap& player) {
