@@ -55,8 +55,7 @@ void FirstShowPanel::Show(int cardSID, Action<> closeDelegate, bool isAuto) {
     UtilGame::ShowImage(name, hero->ArtNameImage);
     name->SetNativeSize();
   }
-  // The table holds her voice actor and description already in the player's language.
-  if (const auto cv = Part<engine::Text>(root, "cv/cvName")) cv->SetText(hero->CVName);
+  if (const auto cv = Part<engine::Text>(root, "cv/cvName")) cv->SetText(ExtentionNorra::ToI18n(hero->CVName));
   if (const Handle<Transform> info = root->Find("info")) FillHeroDesc(info, hero->Desc);
   const auto group = GetComponent<engine::CanvasGroup>();
   group->alpha = 0;

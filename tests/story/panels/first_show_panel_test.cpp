@@ -1,5 +1,8 @@
 #include "story/panels/first_show_panel.h"
 
+#include "design/cards/card_enums.h"
+#include "design/cards/card_series_design.h"
+#include "design/heroes/hero_config.h"
 #include "engine/ui/text/text.h"
 #include "story/story_fixture.h"
 
@@ -53,6 +56,15 @@ TEST_F(FirstShowCard, OtherwiseOnlyATapAfterTheHoldClosesItOnce) {
   EXPECT_EQ(closed, 1);
   card->OnFirstShowClick();
   EXPECT_EQ(closed, 1) << "the close callback is forgotten once run";
+}
+
+TEST_F(FirstShowCard, TheVoiceActorIsShownInThePlayersLanguage) {
+  // The name is a key of the texts, as the profile's title is.
+  HeroConfig& hero = *CardSeriesDesign::_()->GetData(kYuna, SkinType::Normal)->HeroConf();
+  const std::string name = std::exchange(hero.CVName, "story_hero_info");
+  Open(kYuna, true);
+  EXPECT_EQ(card->GetTransform()->Find("cv/cvName")->GetComponent<engine::Text>()->GetText(), "Profile");
+  hero.CVName = name;
 }
 
 TEST_F(FirstShowCard, ASeriesWithoutARowShowsNothingAndLetsTheStoryOn) {
