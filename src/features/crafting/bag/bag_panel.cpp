@@ -80,9 +80,7 @@ void BagPanel::OnReady() {
 
 void BagPanel::OnShow() {
   CBBridgePanelBase::OnShow();
-  const int items = static_cast<int>(ItemType::GOODS_TYPE_ITEM);
-  btnGroup->SetState(items);
-  UpdateTxt(items);
+  UpdateTxt(static_cast<int>(ItemType::GOODS_TYPE_ITEM));
 }
 
 void BagPanel::OnBtnGroupClick(int obj) {
