@@ -81,12 +81,12 @@ void TMXLoader::Layer2D::Set(int x, int y, int val) {
 }
 
 void TMXLoader::Layer2D::Dump() const {
-  std::string text = Format("[Layer2D] (w,h)=({0},{1})", width, height);
+  engine::Log::Info("[Layer2D] (w,h)=({},{})", width, height);
   for (int y = 0; y < height; ++y) {
-    text += '\n';
-    for (int x = 0; x < width; ++x) text += Format("{0},", Get(x, y));
+    std::string row;
+    for (int x = 0; x < width; ++x) row += Format("{0},", Get(x, y));
+    engine::Log::Info("{}", row);
   }
-  engine::Log::Info("{}", text);
 }
 
 void TMXLoader::LoadMap(std::string_view text) {

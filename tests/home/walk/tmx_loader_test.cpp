@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -26,7 +27,10 @@ std::vector<int> Rows(const TMXLoader::Layer2D& layer) {
 
 TEST(HomeWalkTmx, CsvRowsWithTrailingCommasBlankLinesAndStrayTextAreRead) {
   TMXLoader loader;
+  const test::WarningLog log(engine::LogLevel::Info);
   loader.LoadMap(Map("\n1,2,3,\n\n4,5,6,\n"));
+  EXPECT_THAT(log.messages, testing::ElementsAre("Split CSV lines_3", "line.0:1,2,3,cols_4", "line.1:4,5,6,cols_4",
+                                                 "[Layer2D] (w,h)=(3,2)", "1,2,3,", "4,5,6,"));
   const TMXLoader::Layer2D& layer = loader._Map.map;
   EXPECT_EQ(layer.offsetx, 4);
   EXPECT_EQ(layer.offsety, 5);
