@@ -24,6 +24,7 @@
 #include "net/session_fixture.h"
 #include "net/transport/pack_util.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -59,6 +60,13 @@ TEST(RequestClasses, EachHasACodeOfItsOwnInTheRegistryThatTheSessionFills) {
     const KXProtocol& registered = *KXProtocol::GetProtocol(request->GetProType());
     EXPECT_EQ(engine::FindClass(typeid(registered)), type) << type->Name();
   }
+}
+
+TEST(SessionKeyExchange, ShowsScriptsItsGroup) {
+  const std::vector<Any> group = VordaLua::DoString("return vorda.PlayerNetWork.DH1PRIME, vorda.PlayerNetWork.DH1BASE");
+  ASSERT_EQ(group.size(), 2u);
+  EXPECT_EQ(group[0].As<int64_t>(), 2147483587);
+  EXPECT_EQ(group[1].As<int64_t>(), 3);
 }
 
 TEST(RequestClasses, TheStarChestShowsScriptsItsCode) {

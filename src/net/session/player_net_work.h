@@ -28,6 +28,9 @@ class SimpleRPC;
 class PlayerNetWork : public SingletonMono<PlayerNetWork> {
  public:
   static constexpr std::string_view MonoResPath = "";
+  /// The group of the session-key exchange: its modulus and its generator.
+  static constexpr uint32_t DH1PRIME = KeyExchange::DH1PRIME;
+  static constexpr uint32_t DH1BASE = KeyExchange::DH1BASE;
 
   LoginUserData& UserData() { return loginUserData; }
 
