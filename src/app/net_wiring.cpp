@@ -170,7 +170,9 @@ void WireHome(NetPorts& ports) {
   ports.spaLeft = [](int32_t heroID) { SpaMgr::Instance()->HangRemove(heroID); };
   ports.spaGel = [](const Game::HangDoveData& gel) { SpaMgr::Instance()->UpdateHangDoveItemList(gel); };
   ports.spaOperated = [](const Game::HangOPReq& request) { SpaMgr::Instance()->HangOPCallBack(request); };
-  ports.warriorRead = [](Command& cmd, ErrCode ec) { GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, ec); };
+  ports.warriorRead = [](Command& cmd, const std::string& errcode) {
+    GrowRoadMgr::Instance()->WarriorReadCallBack(cmd, errcode);
+  };
 }
 
 void WireDojo(NetPorts& ports) {

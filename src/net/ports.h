@@ -142,7 +142,8 @@ struct NetPorts {
   // Heroes' growth
 
   /// The growth road's answer to reading a road or reporting a dialog.
-  Action<Command&, ErrCode> warriorRead;
+  /// The error's text, empty on success.
+  Action<Command&, const std::string&> warriorRead;
 
   // Battles
 

@@ -113,6 +113,19 @@ TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
   EXPECT_EQ(calls, "stageitemgemtrader");
 }
 
+TEST_F(Requests, AReadReportHandsOnItsErrorTextAndShowsNothing) {
+  std::vector<std::string> heard;
+  engine::Global<NetPorts>().warriorRead = [&](Command&, const std::string& errcode) { heard.push_back(errcode); };
+  for (const int16_t code : {HEROINFO_READ, DIALOG_REPORT}) {
+    session->SendRPC(code, Game::HeroInfoData{}, true);
+    Answer(code, ErrCode::ERR_UNKNOWN);
+    session->SendRPC(code, Game::HeroInfoData{}, true);
+    Answer(code, ErrCode::SUCCESS);
+  }
+  EXPECT_THAT(heard, ElementsAre("ERR_UNKNOWN", "", "ERR_UNKNOWN", ""));
+  EXPECT_THAT(host->shown, IsEmpty());
+}
+
 // The mailbox draws the mail again from the store whatever the server said of its read mark.
 TEST_F(Requests, ARefusedReadMarkIsNotShownAndStillRunsItsCallback) {
   MailReadProtocol::SendRPC(Note("refused "), 1);

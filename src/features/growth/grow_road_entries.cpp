@@ -129,8 +129,8 @@ void GrowRoadMgr::SendFirstReport() {
   if (!IsUnanswered(report.opcode)) EndFirstReport(false);
 }
 
-void GrowRoadMgr::WarriorReadCallBack(Command& cmd, ErrCode errcode) {
-  if (!reports.empty()) EndFirstReport(errcode == ErrCode::SUCCESS);
+void GrowRoadMgr::WarriorReadCallBack(Command& cmd, const std::string& errcode) {
+  if (!reports.empty()) EndFirstReport(errcode.empty());
 }
 
 void GrowRoadMgr::EndFirstReport(bool accepted) {

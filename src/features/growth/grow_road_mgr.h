@@ -91,7 +91,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   /// A line was heard.
   void RecordSound(int heroId, int id);
   /// The answer to HEROINFO_READ and DIALOG_REPORT, which their request classes pass on.
-  void WarriorReadCallBack(Command& cmd, ErrCode errcode);
+  /// `errcode` is the text of the report's failure, empty when it was taken.
+  void WarriorReadCallBack(Command& cmd, const std::string& errcode);
   bool IsSoundOpen(int heroId, int dialogId);
   void PlaySound(const DialogConfig& dc);
   /// A line's weight in a random choice; 0 when it is never picked.

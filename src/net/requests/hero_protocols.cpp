@@ -71,12 +71,16 @@ void WarriorProtocol::OnSuccess(Command& cmd) {
   Complete();
 }
 
-void WarriorReadProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ErrCode::SUCCESS); }
+void WarriorReadProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ""); }
 
-void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Global<NetPorts>().warriorRead(cmd, ec); }
+void WarriorReadProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  engine::Global<NetPorts>().warriorRead(cmd, ErrorText(ec));
+}
 
-void DialogReportProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ErrCode::SUCCESS); }
+void DialogReportProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().warriorRead(cmd, ""); }
 
-void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Global<NetPorts>().warriorRead(cmd, ec); }
+void DialogReportProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  engine::Global<NetPorts>().warriorRead(cmd, ErrorText(ec));
+}
 
 }  // namespace vorda

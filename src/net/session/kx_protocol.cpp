@@ -74,12 +74,13 @@ void KXProtocol::Transmit(int16_t code, const Argument& arg, bool busy) {
   PlayerNetWork::Instance()->SendRPC(code, arg, busy);
 }
 
-void KXProtocol::ShowError(ErrCode ec) {
-  SessionHost& host = SessionHost::Current();
+std::string KXProtocol::ErrorText(ErrCode ec) {
   const std::string name = engine::EnumName(ec);
-  const std::string text = host.Localize(name);
-  host.ShowToast(ExtentionBase::IsEmpty(text) ? name : text);
+  const std::string text = SessionHost::Current().Localize(name);
+  return ExtentionBase::IsEmpty(text) ? name : text;
 }
+
+void KXProtocol::ShowError(ErrCode ec) { SessionHost::Current().ShowToast(ErrorText(ec)); }
 
 void KXProtocol::ShowPlainError(ErrCode ec) {
   SessionHost& host = SessionHost::Current();

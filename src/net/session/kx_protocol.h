@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "net/records/result_codes.h"
 
@@ -45,6 +46,8 @@ class KXProtocol {
   /// Hands a request to the session, whatever the lock says.
   static void Transmit(int16_t code, const Argument& arg, bool busy);
 
+  /// The text whose key is the code's name, or the name when that text is empty.
+  static std::string ErrorText(ErrCode ec);
   /// Toasts the text whose key is the code's name. They differ when that text is empty: the first shows the name.
   static void ShowError(ErrCode ec);
   static void ShowPlainError(ErrCode ec);
