@@ -391,14 +391,15 @@ void MoveCharacterAction::onStart() {
 void MoveCharacterAction::SetStorySpritePoolScale() {
   const MoveCharacterMeta& meta = realMeta();
   if (meta.startScale.empty() || meta.endScale.empty()) return;
-  const auto scale = [](const std::string& text) {
-    const std::vector<std::string> parts = SplitAny(text, ",");
-    if (parts.size() < 3) return Vector3(0);
-    return Vector3(TryParse<float>(parts[0]).value_or(0), TryParse<float>(parts[1]).value_or(0),
-                   TryParse<float>(parts[2]).value_or(0));
-  };
-  _targetTrans->SetLocalScale(scale(meta.startScale));
-  engine::Tweens::Scale(_targetTrans, scale(meta.endScale), meta.scaleTime)->SetId(_tweenIDScale);
+  _targetTrans->SetLocalScale(ConvertVector3(meta.startScale));
+  engine::Tweens::Scale(_targetTrans, ConvertVector3(meta.endScale), meta.scaleTime)->SetId(_tweenIDScale);
+}
+
+Vector3 MoveCharacterAction::ConvertVector3(const std::string& text) {
+  const std::vector<std::string> parts = SplitAny(text, ",");
+  if (parts.size() < 3) return Vector3(0);
+  return {TryParse<float>(parts[0]).value_or(0), TryParse<float>(parts[1]).value_or(0),
+          TryParse<float>(parts[2]).value_or(0)};
 }
 
 void MoveCharacterAction::PlaceAtTarget() {
@@ -504,8 +505,8 @@ void ShakeCharacterAction::onUpdate() {
     return;
   }
   if (_deltaCountTime >= _deltaTime) {
-    const float x = _minPos.x == _maxPos.x ? _minPos.x : engine::Random::Range(_minPos.x, _maxPos.x);
-    const float y = _minPos.y == _maxPos.y ? _minPos.y : engine::Random::Range(_minPos.y, _maxPos.y);
+    const float x = engine::Random::Range(_minPos.x, _maxPos.x);
+    const float y = engine::Random::Range(_minPos.y, _maxPos.y);
     _targetTrans->SetLocalPosition({x, y, _oldPos.z});
     _deltaCountTime = 0;
   }
