@@ -156,8 +156,7 @@ void WantedPanel::updateTaskLev(int lev, bool setPos) {
   updateTaskListUI(true);
   btnLeft->Source()->SetActive(difficulty > 1);
   btnRight->Source()->SetActive(difficulty < MaxLevel());
-  const int shown = lev == -1 ? difficulty : lev;
-  btnNextUpdate->Source()->SetActive(Mufu().MufuLevel >= RefreshLevel() && shown >= RefreshLevel());
+  btnNextUpdate->Source()->SetActive(Mufu().MufuLevel >= RefreshLevel() && lev >= RefreshLevel());
 }
 
 void WantedPanel::OnTaskUpdate(const CBEvent& e) { showTask(&e); }
