@@ -29,7 +29,7 @@ class ShopTables : public StoreTest {
 
 TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
   EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 2, 8, 5)) << "the festival pages wait for their activity";
-  EXPECT_THAT(shop->GetSubShopTypes(1), ElementsAre(11, 12, 13));
+  EXPECT_THAT(shop->GetSubShopTypes(1), ElementsAre(11, 12, 101));
 
   std::vector<int> currencies{99};
   const auto supplies = shop->GetItems(1, kSupplies, currencies);

@@ -1,5 +1,5 @@
-// The test panel's goods: a sub shop of the first page that the player's shop never shows; and the lines that the test
-// panels write as they are made and destroyed.
+// The test panel's goods: the sub shop of the first page that the pantry's gift button opens, open to every player; and
+// the lines that the test panels write as they are made and destroyed.
 #include "devtools/test_a.h"
 
 #include "design/shop/store_config.h"
@@ -12,17 +12,17 @@ namespace vorda {
 namespace {
 
 constexpr int kPage = 1;
-constexpr int kTestGoods = 101;
+constexpr int kPantryGoods = 101;
 
 using TestPanelGoods = StoreTest;
 
-TEST_F(TestPanelGoods, AreListedButStayOffThePlayersShop) {
+TEST_F(TestPanelGoods, AreThePantrysOnAnOpenTabOfThePlayersShop) {
   const StoreConfig* shop = StoreConfig::_();
   std::vector<int> currencies;
-  EXPECT_THAT(Each(shop->GetItems(kPage, kTestGoods, currencies), &StoreConfig::id), ElementsAre(1101, 1102, 1103));
-  EXPECT_THAT(shop->GetSubShopTypes(kPage), ElementsAre(11, 12, 13));
-  EXPECT_FALSE(shop->isSubShopOpen(kTestGoods));
-  EXPECT_FALSE(shop->checkStoreRed().contains(kTestGoods));
+  EXPECT_THAT(Each(shop->GetItems(kPage, kPantryGoods, currencies), &StoreConfig::id),
+              ElementsAre(1021, 1022, 1023, 1024, 1025, 1026, 1027));
+  EXPECT_THAT(shop->GetSubShopTypes(kPage), ElementsAre(11, 12, kPantryGoods));
+  EXPECT_TRUE(shop->isSubShopOpen(kPantryGoods));
 }
 
 struct LogRecorder : engine::Object {

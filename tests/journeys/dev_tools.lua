@@ -100,13 +100,13 @@ game.key("`")
 game.tap(at(660, 265))
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("StorePanel") end, "the shop closed")
 
--- The test panel lists the goods of a sub shop that the player's shop never shows.
+-- The test panel lists the goods of its sub shop, the pantry's.
 game.tap(at(460, 265))
 local test_panel = game.wait_panel("TestA")
 game.advance(0.5)
 local goods = {}
 for _, cell in ipairs(test_panel.srvItems:GetItemList()) do goods[#goods + 1] = cell:Data().id end
-assert(#goods == 3 and goods[1] == 1101, "the test goods")
+assert(#goods == 7 and goods[1] == 1021, "the test goods")
 game.shot("dev_test_panel")
 game.tap(at(560, 265))
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("TestA") end, "the test panel closed")

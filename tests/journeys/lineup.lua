@@ -368,6 +368,21 @@ assert(vorda.StageLoading.Instance().StageConfig.id == pantry.stage.id)
 -- The back key leaves the lineup as its back button does.
 game.key("Escape")
 game.wait(function() return not ui:GetPanel("LineupPanel") end, "the lineup to close")
+-- Its gift button opens the shop on the pantry's own tab, open to her, which sells the ticket and the ingredients.
+game.tap("PlayFoodPanel/btnRes1")
+local shop = game.wait_panel("StorePanel")
+game.advance(0.5)
+assert(shop._StoreId == 1 and shop._SubStoreId == 101, "the pantry's tab: " .. shop._SubStoreId)
+local tabs = {}
+for _, subShop in ipairs(shop._ButtonGroupMap) do tabs[subShop] = true end
+assert(tabs[101], "the pantry's tab is open")
+local sold = {}
+for _, cell in ipairs(shop.srvItems:GetItemList()) do sold[cell:Data().itemId] = true end
+assert(sold[30] and sold[52001], "the pantry's goods")
+game.shot("pantry_shop")
+game.tap("StorePanel/btnBack")
+game.wait_gone("StorePanel")
+game.wait_panel("PlayFoodPanel")
 store.FoodChapterTimes = runs  -- as the stand-in keeps them, which the map's mark is held to
 
 -- The forge's weapon stages, which the map's script offers: without stamina a stage only says so.

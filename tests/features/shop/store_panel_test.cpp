@@ -34,7 +34,7 @@ namespace {
 
 constexpr int kSupplies = 11;
 constexpr int kSpecials = 12;
-constexpr int kPantry = 13;
+constexpr int kPantry = 101;
 /// A gift pack of the specials, sold once.
 constexpr int kPackOffer = 1014;
 /// The festival, whose trail sells for a while.
