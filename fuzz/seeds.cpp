@@ -75,7 +75,7 @@ void AddConnectionSeeds(Seeds& seeds) {
     engine::Bytes stream{17};  // the seed of the cuts
     int index = 0;
     for (const PooledPacket& message : LoginMessages(name)) {
-      const engine::ByteView body = message->Buffer();
+      const engine::ByteView body = message->ValidBytes();
       seeds.Add("commands", name + "-" + std::to_string(index++), body);
       stream.push_back(0);
       stream.push_back(static_cast<uint8_t>(body.size()));

@@ -78,7 +78,7 @@ bool AccountStore::NameTaken(std::string_view name, const std::string& guid) con
 void AccountStore::Save(const Account& account) const {
   Packet file;
   Encode(file, account);
-  engine::File::WriteAllBytes(PathOf(account.player.GUID), file.Buffer(), engine::File::Access::OwnerOnly);
+  engine::File::WriteAllBytes(PathOf(account.player.GUID), file.ValidBytes(), engine::File::Access::OwnerOnly);
 }
 
 }  // namespace vorda::devserver

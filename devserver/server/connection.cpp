@@ -39,7 +39,7 @@ std::vector<uint8_t> Encoded(const Account& account) {
 
 /// The bytes of the body that are not yet read.
 std::vector<uint8_t> Unread(const Packet& body) {
-  const std::span<const uint8_t> bytes = body.Buffer();
+  const std::span<const uint8_t> bytes = body.ValidBytes();
   return {bytes.begin() + body.Position(), bytes.end()};
 }
 

@@ -52,6 +52,22 @@ TEST(Packet, GrowsByDoublingOrToWhatIsNeeded) {
     packet.PutBytes(engine::Bytes(added));
     EXPECT_EQ(packet.Capability(), capacity);
   }
+  // Doubled also beyond the most that it may hold.
+  Packet large(3 * 1024 * 1024);
+  large.PutBytes(engine::Bytes(3 * 1024 * 1024 + 1));
+  EXPECT_EQ(large.Capability(), 6 * 1024 * 1024);
+}
+
+// What lay behind the valid bytes is not carried into the new storage.
+TEST(Packet, GrowingKeepsOnlyTheValidBytes) {
+  Packet packet;
+  packet.PutBytes(engine::Bytes(256, 0xff));
+  packet.Clear();
+  packet.PutByte(7);
+  packet.EnsureCapacity(300);
+  engine::Bytes expected(512);
+  expected[0] = 7;
+  EXPECT_EQ(packet.BufferCopy(), expected);
 }
 
 TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
@@ -66,6 +82,11 @@ TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
   EXPECT_THROW(Packet(Packet::PACKET_MAX_LEN + 1), PacketError);
   EXPECT_THAT([] { Packet(engine::Bytes(8), 5, 5); },
               ThrowsMessage<PacketError>(StrEq("invalid index of bytes, index: 5")));
+  EXPECT_THAT([] { Packet(engine::Bytes(8), 0, -1); },
+              ThrowsMessage<PacketError>(StrEq("invalid index of bytes, index: 0")));
+  EXPECT_THAT([] { Packet(engine::Bytes(8), Packet::PACKET_MAX_LEN + 1); },
+              ThrowsMessage<PacketError>(StrEq("init len is larger than max length: 4194304")));
+  EXPECT_EQ(Packet(engine::Bytes(8), 5).Size(), 5);
 }
 
 TEST(Packet, PaddingNeverLeaksEarlierContent) {

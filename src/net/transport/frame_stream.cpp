@@ -23,7 +23,7 @@ void FrameStream::Clear() {
 }
 
 void FrameStream::Write(const Packet& body) {
-  const auto ciphertext = cipher.EncryptDES(body.Buffer(), key);
+  const auto ciphertext = cipher.EncryptDES(body.ValidBytes(), key);
   if (!ciphertext) throw PacketError("cannot encipher: the key and the vector must be 8 bytes long");
   const auto length = std::bit_cast<std::array<uint8_t, kLengthSize>>(static_cast<uint32_t>(ciphertext->size()));
   outgoing.insert(outgoing.end(), length.begin(), length.end());

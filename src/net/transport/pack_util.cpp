@@ -7,7 +7,7 @@ namespace vorda {
 Argument Argument::FromBody(const Packet& body) {
   if (body.Size() < Command::kHeaderSize) throw PacketError("a request body has no room for its header");
   Argument argument;
-  argument.bytes.assign(body.Buffer().begin() + Command::kHeaderSize, body.Buffer().end());
+  argument.bytes.assign(body.ValidBytes().begin() + Command::kHeaderSize, body.ValidBytes().end());
   return argument;
 }
 

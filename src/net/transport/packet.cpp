@@ -32,9 +32,16 @@ Packet::Packet(std::vector<uint8_t> bytes) : buffer(std::move(bytes)) {
   size = Capability();
 }
 
+Packet::Packet(std::vector<uint8_t> bytes, int length) : Packet(std::move(bytes), 0, length) {}
+
 Packet::Packet(std::vector<uint8_t> bytes, int index, int length) : Packet(std::move(bytes)) {
-  if (CheckedLength(length) > buffer.size()) throw PacketError(fmt::format("invalid length of bytes: {}", length));
+  if (length > PACKET_MAX_LEN) {
+    throw PacketError(fmt::format("init len is larger than max length: {}", PACKET_MAX_LEN));
+  }
   if (index < 0 || index >= length) throw PacketError(fmt::format("invalid index of bytes, index: {}", index));
+  // Valid bytes beyond the array would be read from outside it.
+  if (static_cast<size_t>(length) > buffer.size())
+    throw PacketError(fmt::format("invalid length of bytes: {}", length));
   pos = index;
   size = length;
 }
@@ -48,7 +55,9 @@ void Packet::SetPosition(int position) {
 
 int Packet::SafeSize() const { return std::max(size, PACKET_DEFAULT_LEN); }
 
-std::span<const uint8_t> Packet::Buffer() const { return std::span(buffer).first(size); }
+std::span<const uint8_t> Packet::Buffer() const { return buffer; }
+
+std::span<const uint8_t> Packet::ValidBytes() const { return std::span(buffer).first(size); }
 
 std::vector<uint8_t> Packet::GetData() const { return {buffer.begin(), buffer.begin() + size}; }
 
@@ -73,7 +82,11 @@ void Packet::EnsureCapacity(size_t increment) {
     throw PacketError(fmt::format("required buffer is too long to pck max length: {}", PACKET_MAX_LEN));
   }
   const size_t needed = pos + increment;
-  if (needed > buffer.size()) buffer.resize(std::clamp<size_t>(2 * buffer.size(), needed, PACKET_MAX_LEN));
+  if (needed <= buffer.size()) return;
+  // The new storage holds the valid bytes and zeros behind them.
+  std::vector<uint8_t> grown(std::max(2 * buffer.size(), needed));
+  std::copy_n(buffer.begin(), size, grown.begin());
+  buffer = std::move(grown);
 }
 
 void Packet::PadToSafeSize() {

@@ -29,6 +29,8 @@ class Packet {
   explicit Packet(int length);
   /// A packet to be read from the start of `bytes`.
   explicit Packet(std::vector<uint8_t> bytes);
+  /// A packet to be read from the start of `bytes`, of which the first `length` are valid.
+  Packet(std::vector<uint8_t> bytes, int length);
   /// A packet to be read from `index`, of which the first `length` bytes are valid.
   Packet(std::vector<uint8_t> bytes, int index, int length);
 
@@ -41,8 +43,10 @@ class Packet {
   int Remaining() const { return size - pos; }
   bool End() const { return pos == size; }
 
-  /// A view of the valid bytes, good until the next put.
+  /// A view of the whole storage, valid or not, good until the next put.
   std::span<const uint8_t> Buffer() const;
+  /// A view of the valid bytes, good until the next put.
+  std::span<const uint8_t> ValidBytes() const;
   /// A copy of the valid bytes.
   std::vector<uint8_t> GetData() const;
   /// A copy of the whole storage, valid or not.
