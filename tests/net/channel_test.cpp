@@ -154,6 +154,21 @@ TEST_F(Channel, OnlyTheKeyExchangeLeavesBeforeTheKeyIsEstablished) {
   EXPECT_THAT(Received(), ElementsAre(Padded("0100 1427 09000000")));
 }
 
+// A script's body keeps what it wrote behind its header, and takes the channel's number and the code there.
+TEST_F(Channel, AScriptsBodyTakesTheNextNumberOverItsHeader) {
+  rpc.Send(0, int32_t{0});
+  Packet written;
+  written.PutShort(0);
+  written.PutShort(0);
+  written.PutInt(20000401);
+  EXPECT_EQ(rpc.CallByLua(11107, written), 2);
+  rpc.RefreshEncryptKey(kKey, false);
+  EXPECT_EQ(rpc.CallByLua(11107, written), std::nullopt);
+  Step();
+  EXPECT_THAT(Received(), ElementsAre(Padded("0100 0000 00000000"), Padded("0200 632b 912e3101")));
+  EXPECT_EQ(SimpleRPC::LuaCreatePacket(1, 10000, int32_t{7})->GetData(), Hex("0100 1027 07000000"));
+}
+
 TEST_F(Channel, SequenceNumbersWrapToOne) {
   for (int i = 1; i < 32767; ++i) rpc.Call(11001, {});
   EXPECT_EQ(rpc.Call(11001, {}), 32767);

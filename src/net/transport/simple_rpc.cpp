@@ -85,8 +85,37 @@ std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
     return std::nullopt;
   }
   if (!encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
-  sendQueue.push_back(PackUtil::CreatePacket(IncreaseSeqID(), opcode, args));
-  return seqID;
+  const int16_t sent = IncreaseSeqID();
+  SendPacket(PackUtil::CreatePacket(sent, opcode, args));
+  return sent;
+}
+
+std::optional<int16_t> SimpleRPC::CallByLua(int16_t opcode, const Packet& pkt) {
+  if (!IsConnected()) {
+    Disconnect(false);
+    return std::nullopt;
+  }
+  if (!encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
+  const int16_t sent = IncreaseSeqID();
+  PooledPacket body = PacketFactory::Get();
+  body->PutBytes(pkt.ValidBytes());
+  body->Rewind();
+  body->PutShort(sent);
+  body->PutShort(opcode);
+  SendPacket(std::move(body));
+  return sent;
+}
+
+void SimpleRPC::Send(int16_t opcode, const Argument& arg) { (void)Call(opcode, arg); }
+
+void SimpleRPC::SendPacket(PooledPacket pack) {
+  if (!IsConnected()) return Disconnect(false);
+  pack->Rewind();
+  sendQueue.push_back(std::move(pack));
+}
+
+PooledPacket SimpleRPC::LuaCreatePacket(int16_t seqID, int16_t opcode, const Argument& arg) {
+  return PackUtil::CreatePacket(seqID, opcode, arg);
 }
 
 void SimpleRPC::CallAck(Command& cmd, int16_t opID, int ret) {

@@ -67,6 +67,15 @@ class SimpleRPC final : private ISocketHandler {
   /// Queues a request for the next Update and returns its sequence number. Refuses, with nothing, anything but the key
   /// exchange until the key is established; and while disconnected, when it also raises the disconnect event.
   std::optional<int16_t> Call(int16_t opcode, const Argument& args);
+  /// Sends the body that a script wrote behind the four bytes that it reserved, over which go the number and the code;
+  /// refused as Call refuses.
+  std::optional<int16_t> CallByLua(int16_t opcode, const Packet& pkt);
+  /// As Call, for a message that wants no answer.
+  void Send(int16_t opcode, const Argument& arg);
+  /// Queues a whole body; dropped while disconnected, which raises the disconnect event.
+  void SendPacket(PooledPacket pack);
+  /// A whole body for a script, as the channel builds its own.
+  static PooledPacket LuaCreatePacket(int16_t seqID, int16_t opcode, const Argument& arg);
   /// Passes on the result of the request that `cmd` acknowledges, then confirms it to the server.
   void CallAck(Command& cmd, int16_t opID, int ret);
 
