@@ -4,12 +4,14 @@
 #include <set>
 
 #include "engine/object/enum_names.h"
+#include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "net/commands/client_cmds_invoker.h"
 #include "net/commands/i_client_cmds.h"
 #include "net/commands/pushes.h"
 #include "net/hex.h"
 #include "net/transport/command_codes.h"
+#include "net/transport/net_log.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -75,6 +77,24 @@ TEST_F(Invoker, AFailureIsLoggedAndDropsThatCommandAlone) {
   Invoke(DAY_CHANGE, "");
   Invoke(DAY_CHANGE, "");
   EXPECT_THAT(invoked, ElementsAre(DAY_CHANGE));
+}
+
+/// Every line of the log, of every level.
+struct LogRecorder : engine::Object {
+  void OnLog(engine::LogLevel, std::string_view line) { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
+
+TEST(NetLog, OnlyErrorsAreWritten) {
+  const engine::Owned<LogRecorder> log = engine::MakeOwned<LogRecorder>();
+  engine::Log::Listeners().Add(Bind(log.get(), &LogRecorder::OnLog));
+  L::Log("a={0}", 5);
+  L::Warn("a={0}", 5);
+  L::DoLog("info");
+  L::DoWarn("warning");
+  test::ExpectError("[ERROR] a=5");
+  L::Error("a={0}", 5);
+  EXPECT_THAT(log->lines, ElementsAre("[ERROR] a=5"));
 }
 
 // A code or a handler without its row would be dropped without a word.

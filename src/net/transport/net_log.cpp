@@ -4,6 +4,12 @@
 
 #include "engine/object/log.h"
 
+namespace vorda {
+
+void NorraLog::Error(std::string_view msg) { engine::Log::Write(engine::LogLevel::Error, msg); }
+
+}  // namespace vorda
+
 namespace vorda::L {
 namespace {
 
@@ -12,12 +18,32 @@ std::string Describe(const std::exception& ex) {
   return fmt::format("type: {}\nmsg: {}\nstack:\n", boost::core::demangle(typeid(ex).name()), ex.what());
 }
 
+/// The one sink there is.
+const std::vector<std::unique_ptr<ILog>>& Logs() {
+  static const std::vector<std::unique_ptr<ILog>> logs = [] {
+    std::vector<std::unique_ptr<ILog>> sinks;
+    sinks.push_back(std::make_unique<NorraLog>());
+    return sinks;
+  }();
+  return logs;
+}
+
 }  // namespace
 
-void DoError(std::string_view msg) { Log::Write(engine::LogLevel::Error, msg); }
+void DoLog(std::string_view msg) {
+  for (const auto& sink : Logs()) sink->Log(msg);
+}
+
+void DoWarn(std::string_view msg) {
+  for (const auto& sink : Logs()) sink->Warn(msg);
+}
+
+void DoError(std::string_view msg) {
+  for (const auto& sink : Logs()) sink->Error(msg);
+}
 
 void Exception(std::optional<std::string_view> msg, const std::exception& ex) {
-  std::string report = "[EXCEPTION] " + Describe(ex);
+  std::string report = std::string(HEAD_EXCEPTION) + Describe(ex);
   try {
     std::rethrow_if_nested(ex);
   } catch (const std::exception& inner) {
