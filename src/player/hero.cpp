@@ -62,33 +62,33 @@ void Hero::LoadData(const Game::HeroData& hd) {
 
   FavorNum = hd.Favorability;
   FavorLevel = hd.FavorLevel;
-  FavorLevelMax = hd.FavorLevelMax;
   RelationLevel = hd.RelationLevel;
   SetCurrentFullPoint(hd.HungerPoint);
   MaxFullPoint = hd.MaxHungerPoint;
   FullPointUpdateTime = hd.HungerUpdateTime;
-  RefreshUnlockLikeFood(hd.FavorFoods);
+
+  // Each announces itself, to listeners that find the values after them still those of the last load.
+  SetUnlockInvite(hd.UnlockInvite);
+  SetUnlockFollow(hd.UnlockFollow);
+  SetUnlockGuard(hd.UnlockGuard);
+  SetUnlockSpa(hd.UnlockBathrobe);
+  SetUnlockInviteEx(hd.UnlockInviteEx);
 
   Fatigue = FromHundredths(hd.Fatigue);
   FatigueMax = FromHundredths(hd.FatigueMax);
+  FavorLevelMax = hd.FavorLevelMax;
   GaidenActivityAdd = FromTenThousandths(hd.GaidenActivityAdd);
   HeroState = static_cast<Game::HeroState>(hd.HeroState);
   iHeroState = hd.HeroState;
   GainTime = hd.GainTime;
   OpenHonjin = hd.OpenHonjin;
   OpenFavorAddition = hd.OpenFavorAddition;
-
   MaxCardStar = hd.MaxCardStar;
+
+  LoadModifiers(hd);
   CardHistorys.clear();
   for (const Game::CardHistory& entry : hd.CardHistorys) CardHistorys.push_back(entry.CardID);
-  LoadModifiers(hd);
-
-  // Last, so that those who hear of these find all the rest loaded.
-  SetUnlockInvite(hd.UnlockInvite);
-  SetUnlockFollow(hd.UnlockFollow);
-  SetUnlockGuard(hd.UnlockGuard);
-  SetUnlockSpa(hd.UnlockBathrobe);
-  SetUnlockInviteEx(hd.UnlockInviteEx);
+  RefreshUnlockLikeFood(hd.FavorFoods);
 }
 
 void Hero::LoadModifiers(const Game::HeroData& hd) {

@@ -1,3 +1,4 @@
+#include "core/events/world_event.h"
 #include "core/time/util_time.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skin_config.h"
@@ -92,6 +93,21 @@ TEST_F(PlayerStore, ALoginAnnouncesTheShowerGelAfterTheSideStories) {
   test::EventLog events({"gaiden_red_point", "spa_showergel"});
   Reload();
   EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point", "spa_showergel"));
+}
+
+// A heroine announces her unlocks as she takes them in, before her fatigue and the rest that follows them.
+TEST_F(PlayerStore, AHeroineAnnouncesHerUnlocksBeforeHerFatigueIsTakenIn) {
+  Game::HeroData record = snapshot.Heros.HeroDatas.front();
+  const std::shared_ptr<Hero> hero = store->GetHero(record.HeroID);
+  ASSERT_TRUE(hero);
+  const int before = hero->Fatigue;
+  record.Fatigue = (before + 7) * 100;
+  std::vector<int> heard;
+  WorldEvent::RegisterEvent("hero_data_event", [&](const CBEvent&) { heard.push_back(hero->Fatigue); });
+  store->RefreshHero(record);
+  ASSERT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard.front(), before);
+  EXPECT_EQ(hero->Fatigue, before + 7);
 }
 
 TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
