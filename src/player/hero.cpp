@@ -205,6 +205,12 @@ void Hero::SetCurrentFullPoint(int value) { currentFullPoint = std::max(value, 0
 
 bool Hero::IsFull() const { return currentFullPoint >= MaxFullPoint; }
 
+void Hero::InitFullPointUpdateTask() { StopFullPointUpdateTask(); }
+
+void Hero::StopFullPointUpdateTask() {}
+
+void Hero::Destroy() { StopFullPointUpdateTask(); }
+
 const std::vector<const FoodConfig*>& Hero::AllLikeFood() {
   if (!Config || !allLikeFood.empty()) return allLikeFood;
   for (const FoodConfig* dish : FoodConfig::_()->Rows()) {

@@ -84,6 +84,12 @@ class Hero {
   int CurrentFullPoint() const;
   void SetCurrentFullPoint(int value);
   bool IsFull() const;
+  /// Her fullness changes only with the server's data, so no task of hers ever waits on the timers: these three make
+  /// sure that none does.
+  void InitFullPointUpdateTask();
+  void StopFullPointUpdateTask();
+  /// Before the store lets go of her.
+  void Destroy();
   /// The base dishes that have more tags she likes than tags she hates.
   const std::vector<const FoodConfig*>& AllLikeFood();
   /// Adds to the liked foods that the player has discovered.

@@ -25,7 +25,10 @@ void PlayerResources::RefreshHero(const Game::HeroData& data) {
   AddHero(data);
 }
 
-void PlayerResources::DeleteHero(int heroID) { _Heros.erase(heroID); }
+void PlayerResources::DeleteHero(int heroID) {
+  if (const std::shared_ptr<Hero> hero = GetHero(heroID)) hero->Destroy();
+  _Heros.erase(heroID);
+}
 
 std::shared_ptr<Hero> PlayerResources::GetHero(int heroID) const { return _Get(_Heros, heroID); }
 
