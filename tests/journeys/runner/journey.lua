@@ -726,6 +726,9 @@ local function screen_state()
   local function walk(transform, parent)
     local object = transform:GetGameObject()
     if not object:IsActiveSelf() then return end
+    -- The outing's heroine says her lines at the table by the clock, and a tap on the stage that is chosen already
+    -- leaves them be.
+    if parent == "Heroinfo" and object:Name() == "bubble" then return end
     -- A group faded out shows nothing of what it holds.
     local group = object:GetComponent("CanvasGroup")
     if group and group.alpha < 0.01 then return end
