@@ -69,10 +69,23 @@ TEST(SessionKeyExchange, ShowsScriptsItsGroup) {
   EXPECT_EQ(group[1].As<int64_t>(), 3);
 }
 
-TEST(RequestClasses, TheStarChestShowsScriptsItsCode) {
-  const engine::Class::Member* codes = engine::ClassOf<ChapterStarAwardProtocol>().FindField("codes");
-  ASSERT_NE(codes, nullptr);
-  EXPECT_EQ(*static_cast<const int16_t*>(codes->field->staticAddress), CHAPTER_STAR_AWARD);
+TEST(RequestClasses, ThoseThatNameTheirCodeShowItToScripts) {
+  const std::pair<std::string_view, int16_t> named[] = {
+      {"ChapterStarAwardProtocol", CHAPTER_STAR_AWARD},
+      {"PokeProtocol", POKE_REWARD},
+      {"FoodMakeProtocol", MAKE_FOOD},
+      {"FoodTryProtocol", TRY_MAKEFOOD},
+      {"FoodTrySelfRecordProtocol", TRY_MAKEFOOD_RECORD_LIST},
+      {"FoodTryShareRecordProtocol", TRY_MAKEFOOD_RECORD_SHARE_LIST},
+      {"FoodTryFavorListProtocol", TRY_MAKEFOOD_COLLECT_LIST},
+      {"FoodTryFavorAddProtocol", TRY_MAKEFOOD_COLLECT_ADD},
+      {"FoodTryFavorRemoveProtocol", TRY_MAKEFOOD_COLLECT_REMOVE},
+  };
+  for (const auto& [name, code] : named) {
+    const engine::Class::Member* codes = engine::GetClass(name).FindField("codes");
+    ASSERT_NE(codes, nullptr) << name;
+    EXPECT_EQ(*static_cast<const int16_t*>(codes->field->staticAddress), code) << name;
+  }
 }
 
 TEST_F(Requests, ArgumentsHaveTheirWireWidths) {

@@ -10,12 +10,16 @@ namespace vorda {
 
 class FoodMakeProtocol : public Request<ServerCSCmdsCodes::MAKE_FOOD, kSavesGuide, const Game::MakeFoodResult&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::MAKE_FOOD;
+
   static void SendRPC(Action<const Game::MakeFoodResult&> callback, const Game::MakeFoodReq& request);
   static void Response(const Game::MakeFoodResult& result);
 };
 
 class FoodTryProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUsual, const Game::TryMakeFoodResultData&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD;
+
   static void SendRPC(Action<const Game::TryMakeFoodResultData&> callback,
                       const std::vector<Game::TryMakeFoodMaterialData>& materials);
   static void Response(const Game::TryMakeFoodResultData& result);
@@ -24,6 +28,8 @@ class FoodTryProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUsual, 
 class FoodTrySelfRecordProtocol
     : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST, kUsual, const Game::TryMakeFoodRecordListData&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST;
+
   static void SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback);
   static void Response(const Game::TryMakeFoodRecordListData& records);
 };
@@ -31,6 +37,8 @@ class FoodTrySelfRecordProtocol
 class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST, kUsual,
                                                   const Game::TryMakeFoodRecordShareListData&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST;
+
   static void SendRPC(Action<const Game::TryMakeFoodRecordShareListData&> callback);
   static void Response(const Game::TryMakeFoodRecordShareListData& records);
 };
@@ -38,12 +46,16 @@ class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOO
 class FoodTryFavorListProtocol
     : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST, kUsual, const Game::TryMakeFoodRecordListData&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST;
+
   static void SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback);
   static void Response(const Game::TryMakeFoodRecordListData& records);
 };
 
 class FoodTryFavorAddProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, kUsual, ErrCode> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD;
+
   static void SendRPC(const Game::TryMakeFoodRecordData& record, Action<ErrCode> callback);
 
  protected:
@@ -53,6 +65,8 @@ class FoodTryFavorAddProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_C
 
 class FoodTryFavorRemoveProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, kUsual, ErrCode> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE;
+
   static void SendRPC(const Game::TryMakeFoodRecordData& record, Action<ErrCode> callback);
 
  protected:

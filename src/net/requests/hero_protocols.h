@@ -20,6 +20,8 @@ class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesErro
 /// once when the claim cannot be sent.
 class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUsual, const Game::PokeResultData&> {
  public:
+  static constexpr int16_t codes = ServerCSCmdsCodes::POKE_REWARD;
+
   static void SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused = {});
   static void Receive(const Game::PokeResultData& data);
 
