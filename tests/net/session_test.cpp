@@ -92,6 +92,17 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   EXPECT_THAT(host->shown, IsEmpty());
 }
 
+// Connecting alone sends nothing: what the connection is for is the caller's.
+TEST_F(Login, AConnectionRunsItsCallbackOnceItIsUp) {
+  int connected = 0;
+  session->Connect([&] { ++connected; });
+  ASSERT_TRUE(RunUntil([&] { return connected > 0; }));
+  RunFor(1);
+  EXPECT_EQ(connected, 1);
+  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_FALSE(host->hasLogin);
+}
+
 TEST_F(Login, ADeviceIsItsOwnAccount) {
   session->UserData().logintype = LoginType::Device;
   session->UserData().SetAccountPID("device");

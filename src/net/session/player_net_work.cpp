@@ -100,14 +100,31 @@ void PlayerNetWork::CleanDataBeforeDestroy() {
 void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail,
                                     Action<> connectFail) {
   loginUserData.IsReconnect = recon;
-  loginSuccessCallback = std::move(loginSuccess);
-  loginFailCallback = std::move(loginFail);
+  // The first login of a session is timed from its sending until the server answers it.
+  loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccess)] {
+    loginSentAt.reset();
+    done();
+  });
+  loginFailCallback = Bind(this, [this, refused = std::move(loginFail)](int16_t code) {
+    loginSentAt.reset();
+    refused(code);
+  });
   connectFailCallback = std::move(connectFail);
   connectAttempts = 0;
-  Connect(0);
+  Connect(LoginSender());
 }
 
-void PlayerNetWork::Connect(float delay) {
+Action<> PlayerNetWork::LoginSender() {
+  return loginUserData.logintype == LoginType::Device ? Bind(this, &PlayerNetWork::OnDeviceLoginConnect)
+                                                      : Bind(this, &PlayerNetWork::OnAccoutLoginConnect);
+}
+
+void PlayerNetWork::Connect(Action<> connectCallback) {
+  connectAction = std::move(connectCallback);
+  LookUp(0);
+}
+
+void PlayerNetWork::LookUp(float delay) {
   status = NStatus::UnConnect;
   loginSentAt.reset();
   dialing = false;
@@ -147,43 +164,29 @@ void PlayerNetWork::OpenChannel() {
             SessionHost::Current().CreateScriptProtocols());
   rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
   dialing = true;
-  rpc->TryConnectCall(netAddress->ip, netAddress->port, Bind(this, &PlayerNetWork::onConnect),
+  rpc->TryConnectCall(netAddress->ip, netAddress->port,
+                      Bind(this,
+                           [this] {
+                             onConnect();
+                             connectAction();
+                           }),
                       Bind(this, &PlayerNetWork::onDisconnect));
 }
 
 void PlayerNetWork::onConnect() {
   dialing = false;
   status = NStatus::Connect;
-  SendLogin();
+  // A re-login is timed by the reconnect clock.
+  if (!loggingInAgain) loginSentAt = engine::Time::RealNow();
 }
 
 // The lookup is repeated too: the gateway may know of another server by now.
 void PlayerNetWork::OnFirstConnectFailed() {
   dialing = false;
   if (++connectAttempts < kMaxConnectAttempts) {
-    Connect(kConnectRetryDelay);
+    LookUp(kConnectRetryDelay);
   } else {
     ReportUnreachable();
-  }
-}
-
-void PlayerNetWork::SendLogin() {
-  // A re-login is timed by the reconnect clock.
-  if (!loggingInAgain) {
-    loginSentAt = engine::Time::RealNow();
-    loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccessCallback)] {
-      loginSentAt.reset();
-      done();
-    });
-    loginFailCallback = Bind(this, [this, refused = std::move(loginFailCallback)](int16_t code) {
-      loginSentAt.reset();
-      refused(code);
-    });
-  }
-  if (loginUserData.logintype == LoginType::Device) {
-    OnDeviceLoginConnect();
-  } else {
-    OnAccoutLoginConnect();
   }
 }
 

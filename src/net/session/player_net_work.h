@@ -38,6 +38,9 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   /// `connectFail` when it cannot be reached.
   void LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail, Action<> connectFail);
   void RefreshLoginData(const Game::PlayerWrap& player);
+  /// Looks the game server up through the gateway and connects to it; once the connection is up, `connectCallback`
+  /// runs, which sends the login.
+  void Connect(Action<> connectCallback);
 
   /// This side's public value, the same for every login of this session.
   int32_t CreateKeyExchange() const;
@@ -95,13 +98,14 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
     double sentAt = 0;
   };
 
-  void Connect(float delay);
+  /// The sender of the login of the login data's kind.
+  Action<> LoginSender();
+  void LookUp(float delay);
   Routine LookUpGateway(float delay);
   void ReportUnreachable();
   void OpenChannel();
   void onConnect();
   void OnFirstConnectFailed();
-  void SendLogin();
   void OnDeviceLoginConnect();
   void OnAccoutLoginConnect();
 
@@ -132,6 +136,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   Action<> loginSuccessCallback;
   Action<int16_t> loginFailCallback;
   Action<> connectFailCallback;
+  /// Runs once the connection that the gateway's address led to is up.
+  Action<> connectAction;
   /// A connection to the address that the gateway gave is being made.
   bool dialing = false;
   int connectAttempts = 0;

@@ -114,7 +114,7 @@ void PlayerNetWork::ReconnectSuccessfully() {
   loginUserData.IsReconnect = !normalLoginAfterReconnect;
   loginSuccessCallback = Bind(this, [this, tookLong] { ReconnectLoginSuccessfully(tookLong); });
   loginFailCallback = Bind(this, &PlayerNetWork::ReconnectLoginFailed);
-  SendLogin();
+  LoginSender()();
 }
 
 void PlayerNetWork::ReconnectLoginSuccessfully(bool tookLong) {
