@@ -360,6 +360,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   /// A record of a card that the table lacks is dropped.
   void RefreshCard(const Game::CardData& data);
+  /// Counts a new card for its heroine, who is a placeholder if she was unknown.
+  void HeroIDAddCard(const Card& card);
   void DeleteCard(int uid);
   std::shared_ptr<Card> GetCard(int uid) const;
   const SharedVector<Card>& CardList() const;
@@ -718,8 +720,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   /// Files an item that was not held; false when that is to go unannounced.
   bool AddItem(int itemID, int count);
-  /// Counts a new card for that heroine, who is a placeholder if she was unknown.
-  std::shared_ptr<Hero> HeroIDAddCard(int heroID);
+  /// The heroine's entry, made a placeholder if she is unknown.
+  std::shared_ptr<Hero> HeroEntry(int heroID);
   bool MeetsConditions(const OperationConfig& activity) const;
   std::shared_ptr<TokoyoLayerWrap> CurrentOrLastLayer(int layerID, TokoyoLayerType type) const;
   void DropGiftsOfStrangers();

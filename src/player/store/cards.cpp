@@ -26,19 +26,22 @@ void PlayerResources::RefreshCard(const Game::CardData& data) {
     held->LoadData(data, nullptr, nullptr);
   } else {
     const auto card = std::make_shared<Card>();
-    card->LoadData(data, nullptr, std::make_shared<HeroModifierProxy>(HeroIDAddCard(row->HeroId)));
+    // Through her entry, a heroine whose record comes after her card's lends it her modifiers from then on.
+    card->LoadData(data, nullptr, std::make_shared<HeroModifierProxy>(HeroEntry(row->HeroId)));
+    HeroIDAddCard(*card);
     cardList.push_back(card);
     Cards[data.CardUID] = card;
   }
   WorldEvent::Dispatcher(EventConfig::CARD_DATA_EVENT);
 }
 
-std::shared_ptr<Hero> PlayerResources::HeroIDAddCard(int heroID) {
+std::shared_ptr<Hero> PlayerResources::HeroEntry(int heroID) {
   std::shared_ptr<Hero>& hero = _Heros[heroID];
   if (!hero) hero = std::make_shared<Hero>();
-  ++hero->CardCount;
   return hero;
 }
+
+void PlayerResources::HeroIDAddCard(const Card& card) { ++HeroEntry(card.config->HeroId)->CardCount; }
 
 void PlayerResources::DeleteCard(int uid) {
   const std::shared_ptr<Card> card = GetCard(uid);
