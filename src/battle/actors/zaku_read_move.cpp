@@ -206,8 +206,8 @@ bool Zaku::CastProjectiles(MoveInfo& move) {
     }
     return true;
   };
-  return cast(move.linearProjectiles, &FestraEngine::CreateLinearProjectile) &&
-         cast(move.trackingProjectiles, &FestraEngine::CreateTrackingProjectile);
+  return cast(move.linearProjectiles, [](auto... shot) { return FestraEngine::CreateLinearProjectile(shot...); }) &&
+         cast(move.trackingProjectiles, [](auto... shot) { return FestraEngine::CreateTrackingProjectile(shot...); });
 }
 
 void Zaku::CheckHits(MoveInfo& move) {

@@ -507,4 +507,16 @@ bool FestraEngine::CreateTrackingProjectile(Handle<Zaku> source, Handle<Tracking
   return manager && p && manager->CreateTrackingProjectile(source, p, m, sourceModifier);
 }
 
+bool FestraEngine::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                          Handle<Modifier> sourceModifier, Vector3 pos) {
+  ProjectileManager* manager = projectileMgr();
+  return manager && p && manager->CreateLinearProjectile(source, p, m, sourceModifier, pos);
+}
+
+bool FestraEngine::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
+                                            Handle<Modifier> sourceModifier, Vector3 pos) {
+  ProjectileManager* manager = projectileMgr();
+  return manager && p && manager->CreateTrackingProjectile(source, p, m, sourceModifier, pos);
+}
+
 }  // namespace vorda

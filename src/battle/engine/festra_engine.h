@@ -392,6 +392,11 @@ class FestraEngine : public engine::Component {
                                      Handle<Modifier> sourceModifier);
   static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                        Handle<Modifier> sourceModifier);
+  /// The same from `pos`, in place of the start point that the data give.
+  static bool CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                     Handle<Modifier> sourceModifier, Vector3 pos);
+  static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
+                                       Handle<Modifier> sourceModifier, Vector3 pos);
 
   // Tag names as the hit tags' set, mirrored by a reversible case where one is given.
   static Flags256 DigestTag(std::string_view tag);

@@ -88,6 +88,11 @@ bool ProjectileManager::CreateLinearProjectile(Handle<Zaku> source, Handle<Linea
   return CreateLinearProjectileFull(source, p, m, sourceModifier, false, Vector3(0));
 }
 
+bool ProjectileManager::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                                               Handle<Modifier> sourceModifier, Vector3 pos) {
+  return CreateLinearProjectileFull(source, p, m, sourceModifier, true, pos);
+}
+
 bool ProjectileManager::CreateTrackingProjectileFull(Handle<Zaku> source, Handle<TrackingProjectileData> p,
                                                      Handle<MoveInfo> m, Handle<Modifier> sourceModifier,
                                                      bool overridePos, Vector3 pos) {
@@ -103,6 +108,11 @@ bool ProjectileManager::CreateTrackingProjectileFull(Handle<Zaku> source, Handle
 bool ProjectileManager::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p,
                                                  Handle<MoveInfo> m, Handle<Modifier> sourceModifier) {
   return CreateTrackingProjectileFull(source, p, m, sourceModifier, false, Vector3(0));
+}
+
+bool ProjectileManager::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p,
+                                                 Handle<MoveInfo> m, Handle<Modifier> sourceModifier, Vector3 pos) {
+  return CreateTrackingProjectileFull(source, p, m, sourceModifier, true, pos);
 }
 
 template <class Script>

@@ -37,10 +37,15 @@ class ProjectileManager {
                                   Handle<Modifier> sourceModifier, bool overridePos, Vector3 pos);
   bool CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
                               Handle<Modifier> sourceModifier);
+  /// From `pos` in place of the start point that the data give.
+  bool CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
+                              Handle<Modifier> sourceModifier, Vector3 pos);
   bool CreateTrackingProjectileFull(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                     Handle<Modifier> sourceModifier, bool overridePos, Vector3 pos);
   bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                 Handle<Modifier> sourceModifier);
+  bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
+                                Handle<Modifier> sourceModifier, Vector3 pos);
 
   int FlyingCount() const { return static_cast<int>(m_linearList.size() + m_trackingList.size()); }
   const std::vector<Handle<LinearProjectileScript>>& FlyingLinears() const { return m_linearList; }

@@ -140,7 +140,7 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
 }
 
-TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsTagSetsAndModifierUnits) {
+TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsTagSetsModifierUnitsAndShotsFromAPoint) {
   StartHarness(1000);
   const std::vector<Any> reached = VordaLua::DoString(
       "local engine = vorda.FestraEngine.Instance()\n"
@@ -148,8 +148,10 @@ TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsTagSetsAndModifierUnit
       "return engine:resManager() ~= nil, engine.dropMgr ~= nil,\n"
       "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
       "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
-      "  vorda.FestraEngineHelper.SetModifierUnit ~= nil");
-  ASSERT_EQ(reached.size(), 4u);
+      "  vorda.FestraEngineHelper.SetModifierUnit ~= nil,\n"
+      "  vorda.FestraEngine.CreateLinearProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false\n"
+      "    and vorda.FestraEngine.CreateTrackingProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false");
+  ASSERT_EQ(reached.size(), 5u);
   for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 

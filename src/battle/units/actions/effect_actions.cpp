@@ -4,24 +4,23 @@
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/festra_context.h"
-#include "battle/projectiles/projectile_manager.h"
 
 namespace vorda {
 
 namespace {
 /// One shot from the projectile's position, or one from each target; whether a shot starts is not asked.
-template <class Data, class Create, class CreateAt>
+template <class Data>
 void Shoot(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs, const ChooseOption& choice,
-           bool fromProjectile, const Vector3& offset, Handle<Data> data, Create create, CreateAt createAt) {
-  ProjectileManager* manager = FestraEngine::projectileMgr();
-  if (!manager || !data) return;
+           bool fromProjectile, const Vector3& offset, Handle<Data> data,
+           bool (*create)(Handle<Zaku>, Handle<Data>, Handle<MoveInfo>, Handle<Modifier>),
+           bool (*createAt)(Handle<Zaku>, Handle<Data>, Handle<MoveInfo>, Handle<Modifier>, Vector3)) {
   if (fromProjectile) {
-    (manager->*createAt)(&self, data, source, objs.modifier, true, objs.projectilePosition + offset);
+    createAt(&self, data, source, objs.modifier, objs.projectilePosition + offset);
     return;
   }
   const ParamsBuffer<Handle<Zaku>> targets = choice.GetTargets(self, objs);
   for (int i = 0; i < targets.Length(); ++i) {
-    if (const Handle<Zaku> shooter = targets[i]) (manager->*create)(shooter, data, source, objs.modifier);
+    if (const Handle<Zaku> shooter = targets[i]) create(shooter, data, source, objs.modifier);
   }
 }
 }  // namespace
@@ -34,13 +33,13 @@ void MoveActionFireEffect::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraCon
 }
 
 void MoveActionShootLinearProjectile::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
-  Shoot(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
-        &ProjectileManager::CreateLinearProjectile, &ProjectileManager::CreateLinearProjectileFull);
+  Shoot<LinearProjectileData>(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
+                              &FestraEngine::CreateLinearProjectile, &FestraEngine::CreateLinearProjectile);
 }
 
 void MoveActionShootTrackingProjectile::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
-  Shoot(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
-        &ProjectileManager::CreateTrackingProjectile, &ProjectileManager::CreateTrackingProjectileFull);
+  Shoot<TrackingProjectileData>(self, source, objs, chooseOption, ShootFromProjectile, offSet, projectileData,
+                                &FestraEngine::CreateTrackingProjectile, &FestraEngine::CreateTrackingProjectile);
 }
 
 }  // namespace vorda
