@@ -16,11 +16,11 @@ namespace {
 struct Messenger {
   Handle<KnightsRadiant> kor = GameObject::Create("KnightsRadiant")->AddComponent<KnightsRadiant>();
   /// An entry stays when its last handler goes.
-  std::map<LorkeEventType, Signal<StageContext>> eventTable;
+  std::map<LorkeEventType, LorkeEvent> eventTable;
   std::set<LorkeEventType> permanentMessages;
 };
 
-Signal<StageContext>* FindEvent(LorkeEventType eventType) {
+LorkeEvent* FindEvent(LorkeEventType eventType) {
   auto& eventTable = engine::Global<Messenger>().eventTable;
   const auto found = eventTable.find(eventType);
   return found == eventTable.end() ? nullptr : &found->second;
@@ -29,18 +29,32 @@ Signal<StageContext>* FindEvent(LorkeEventType eventType) {
 }  // namespace
 
 void AddListener(LorkeEventType eventType, Handler handler) {
-  engine::Global<Messenger>().eventTable[eventType].Add(std::move(handler));
+  OnListenerAdding(eventType, handler);
+  FindEvent(eventType)->Add(std::move(handler));
 }
 
 void RemoveListener(LorkeEventType eventType, const Handler& handler) {
-  Signal<StageContext>* event = FindEvent(eventType);
-  if (!event) {
-    throw ListenerException(
-        fmt::format("Attempting to remove listener for type \"{0}\" but Messenger doesn't know about this event type.",
-                    engine::EnumName(eventType)));
-  }
-  event->RemoveAll(handler);
+  OnListenerRemoving(eventType, handler);
+  FindEvent(eventType)->RemoveAll(handler);
+  OnListenerRemoved(eventType);
 }
+
+void OnListenerAdding(LorkeEventType eventType, const Handler&) {
+  engine::Global<Messenger>().eventTable.try_emplace(eventType);
+}
+
+void OnListenerRemoving(LorkeEventType eventType, const Handler&) {
+  if (FindEvent(eventType)) return;
+  throw ListenerException(
+      fmt::format("Attempting to remove listener for type \"{0}\" but Messenger doesn't know about this event type.",
+                  engine::EnumName(eventType)));
+}
+
+void OnListenerRemoved(LorkeEventType) {}
+
+void OnBroadcasting(LorkeEventType) {}
+
+void PrintEventTable() {}
 
 BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType) {
   return BroadcastException(
@@ -49,7 +63,8 @@ BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType) {
 }
 
 void Broadcast(LorkeEventType eventType, StageContext context) {
-  if (const Signal<StageContext>* event = FindEvent(eventType)) (*event)(context);
+  OnBroadcasting(eventType);
+  if (const LorkeEvent* event = FindEvent(eventType)) (*event)(context);
 }
 
 void MarkAsPermanent(LorkeEventType eventType) { engine::Global<Messenger>().permanentMessages.insert(eventType); }

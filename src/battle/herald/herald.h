@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/object/action.h"
+#include "engine/object/signal.h"
 
 namespace vorda {
 
@@ -34,6 +35,8 @@ enum class LorkeEventType {
 };
 
 using Handler = Action<StageContext>;
+/// The handlers of one type, in the order they were added.
+using LorkeEvent = Signal<StageContext>;
 
 class ListenerException : public std::logic_error {
  public:
@@ -59,6 +62,16 @@ void Broadcast(LorkeEventType eventType, StageContext context);
 /// Makes the listeners of a type survive `Cleanup`.
 void MarkAsPermanent(LorkeEventType eventType);
 void Cleanup();
+/// A place for a hot-fix to look at the table while debugging; it writes nothing.
+void PrintEventTable();
+
+// The steps around adding, removing and broadcasting, for a hot-fix to reach.
+/// Makes the type's entry when it has none.
+void OnListenerAdding(LorkeEventType eventType, const Handler& listenerBeingAdded);
+/// Throws `ListenerException` when the type has no entry.
+void OnListenerRemoving(LorkeEventType eventType, const Handler& listenerBeingRemoved);
+void OnListenerRemoved(LorkeEventType eventType);
+void OnBroadcasting(LorkeEventType eventType);
 
 }  // namespace Herald
 }  // namespace vorda
