@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/util/argument_errors.h"
 #include "core/util/big_endian_helper.h"
 #include "core/util/collections.h"
 #include "core/util/digests.h"
@@ -86,6 +87,11 @@ TEST(Digests, EncodingsKeepSmallBytes) {
   for (const auto& [text, why] :
        {std::pair{"YWJjZ", "不是正确的BASE64编码，请检查。"}, {"YW*j", "包含不正确的BASE64编码，请检查。"}}) {
     EXPECT_THAT([text] { SysUtil::Base64Decode(text); }, testing::ThrowsMessage<std::invalid_argument>(why)) << text;
+    try {
+      SysUtil::Base64Decode(text);
+    } catch (const ArgumentError& error) {
+      EXPECT_EQ(error.ParamName(), "Message");
+    }
   }
 }
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/containers/hash_code.h"
+#include "core/util/argument_errors.h"
 
 namespace engine {
 class Data;
@@ -18,17 +18,6 @@ namespace vorda {
 class DivideByZeroError : public std::domain_error {
  public:
   DivideByZeroError() : std::domain_error("Attempted to divide by zero.") {}
-};
-
-/// An argument outside the values that an operation takes, with the name of the parameter that received it.
-class ArgumentOutOfRangeError : public std::out_of_range {
- public:
-  ArgumentOutOfRangeError(std::string paramName, const std::string& message)
-      : std::out_of_range(message), paramName(std::move(paramName)) {}
-  const std::string& ParamName() const { return paramName; }
-
- private:
-  std::string paramName;
 };
 
 /// The number of every battle value: 31 integer bits, a sign and 32 fraction bits, computed with integers alone so that

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/text/utf16.h"
+#include "core/util/argument_errors.h"
 #include "engine/io/crypto.h"
 #include "engine/io/encoding.h"
 #include "engine/io/file.h"
@@ -80,9 +81,9 @@ std::string UrlEncode(std::string_view str) {
 }
 
 std::string Base64Decode(std::string_view message) {
-  if (Utf16::Length(message) % 4 != 0) throw std::invalid_argument("不是正确的BASE64编码，请检查。");
+  if (Utf16::Length(message) % 4 != 0) throw ArgumentError("Message", "不是正确的BASE64编码，请检查。");
   const std::optional<engine::Bytes> bytes = Encoding::FromBase64(message);
-  if (!bytes) throw std::invalid_argument("包含不正确的BASE64编码，请检查。");
+  if (!bytes) throw ArgumentError("Message", "包含不正确的BASE64编码，请检查。");
   return std::string(engine::AsText(*bytes));
 }
 
