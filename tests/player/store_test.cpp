@@ -220,9 +220,14 @@ TEST_F(PlayerStore, TheKitchenFollowsTheBag) {
 TEST_F(PlayerStore, ADishAddsItsCondimentAndARecipeTellsWhatALevelChanged) {
   const std::shared_ptr<Food> skewer = store->GetFood(2);
   EXPECT_EQ(FindRecord(skewer->PropList, &PropData::type, PropType::Attack)->value, Fix64(8 + 5));
+  const std::string named = skewer->FullName();
   store->AddFood({.FoodID = 50001, .FoodUID = 2, .CondimentID = 53001, .Count = 1});
   EXPECT_EQ(skewer->PropList.back().type, PropType::Attack);
-  EXPECT_EQ(skewer->FullName(), skewer->PrefixName() + ItemConfig::_()->GetData(50001)->Name());
+  EXPECT_EQ(skewer->FullName(), named) << "the name first made is kept";
+  store->AddFood({.FoodID = 50001, .FoodUID = 99, .CondimentID = 53001, .Count = 1});
+  const std::shared_ptr<Food> seasoned = store->GetFood(99);
+  EXPECT_EQ(seasoned->FullName(), seasoned->PrefixName() + ItemConfig::_()->GetData(50001)->Name());
+  EXPECT_NE(seasoned->FullName(), named) << "the condiment names the dish";
   store->DeleteFood(2);
   EXPECT_EQ(skewer->Count, 0);
 

@@ -1,5 +1,6 @@
 #include "player/kitchen/food.h"
 
+#include "core/text/text.h"
 #include "core/util/queries.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
@@ -41,6 +42,9 @@ std::vector<PropDes> Food::GetPropEffectList() const {
 
 std::string Food::PrefixName() const { return condimentConfig ? condimentConfig->PrefixName() : ""; }
 
-std::string Food::FullName() const { return PrefixName() + (ItemConfig ? ItemConfig->Name() : ""); }
+std::string Food::FullName() {
+  if (ExtentionBase::IsEmpty(name)) name = PrefixName() + (ItemConfig ? ItemConfig->Name() : "");
+  return name;
+}
 
 }  // namespace vorda

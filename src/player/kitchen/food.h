@@ -21,7 +21,8 @@ class Food {
   /// A line for each property, and for each effect of the condiment that lasts beyond the cooking.
   std::vector<PropDes> GetPropEffectList() const;
   std::string PrefixName() const;
-  std::string FullName() const;
+  /// Made once, when first asked for, and kept through later refreshes.
+  std::string FullName();
 
   const vorda::ItemConfig* ItemConfig = nullptr;
   const vorda::FoodConfig* FoodConfig = nullptr;
@@ -32,6 +33,8 @@ class Food {
   int Count = 0;
   /// One entry per type, dish and condiment summed: the dish's types first, then those of the condiment alone.
   std::vector<PropData> PropList;
+  /// The full name, once asked for.
+  std::string name;
 };
 
 }  // namespace vorda
