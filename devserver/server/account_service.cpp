@@ -33,10 +33,10 @@ constexpr char kUnknownPlatform[] = "ACCOUNT_ERROR_PLAT_UNKNOWN";
 /// An account id that is not UTF-8, which the accounts' files could not tell apart from another.
 constexpr char kInvalidId[] = "ACCOUNT_ERROR_ID_INVALID";
 /// Wrong transfer passwords in a row, after which a code takes none for a while, whether or not an account has it. The
-/// refusal meanwhile is one that the client tells: it says no more than that the request was not accepted.
+/// refusal meanwhile tells the player to wait, which says nothing of whether an account has the code.
 constexpr int kWrongPasswordsBeforePause = 5;
 constexpr int64_t kPasswordPauseSeconds = 15 * 60;
-constexpr char kPaused[] = "ACCOUNT_ERROR_SIGN";
+constexpr char kPaused[] = "ACCOUNT_ERROR_INHERIT_PAUSED";
 /// The failed transfers that may be tried at once, from any address or all of them together, and the seconds after
 /// which one more may be: about ten guesses a minute. Every address of the machine reaches the server, so that a budget
 /// for each address would hold no guesser back. Beyond them every transfer is refused with a word to wait, which tells

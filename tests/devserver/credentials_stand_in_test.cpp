@@ -185,8 +185,8 @@ TEST_F(Credentials, WrongTransferPasswordsPauseTheCodeAndNoOther) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Transfer(code, "guess"), "ACCOUNT_ERROR_PWD");
   EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Transfer(code, "guess"), "ACCOUNT_ERROR_PWD");
-  for (int i = 0; i < 300; ++i) ASSERT_EQ(Transfer(code, "guess" + std::to_string(i)), "ACCOUNT_ERROR_SIGN");
-  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Transfer(code, "guess" + std::to_string(i)), "ACCOUNT_ERROR_INHERIT_PAUSED");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_INHERIT_PAUSED");
   EXPECT_EQ(Transfer(other, "secret"), "ACCOUNT_ERROR_OK");
 }
 
@@ -195,7 +195,7 @@ TEST_F(Credentials, AnUnknownCodeIsRefusedAndPausedAsATakenOneIs) {
   const std::string unknown = taken == "12345678" ? "87654321" : "12345678";
   const std::vector<std::string> refusals = WrongTransfers(taken, 6);
   EXPECT_THAT(refusals, testing::ElementsAre("ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD",
-                                             "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_SIGN"));
+                                             "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_PWD", "ACCOUNT_ERROR_INHERIT_PAUSED"));
   Wait(std::chrono::minutes(1));  // The address may guess again.
   EXPECT_EQ(WrongTransfers(unknown, 6), refusals);
 }
@@ -405,7 +405,7 @@ TEST_F(Credentials, TheAccountsOfTheSingleFileOfBeforeAreTakenOver) {
   RestartServer();
   EXPECT_FALSE(engine::File::Exists(dataFolder + "/account_server.json"));
   EXPECT_EQ(LogInWith("device_2026", "jp", certificate), "success ");
-  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_INHERIT_PAUSED");
   Wait(std::chrono::minutes(15));
   EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
 }
@@ -414,7 +414,7 @@ TEST_F(Credentials, APausedCodeStaysPausedAfterARestart) {
   const std::string code = CodeOf("device_2026", "secret");
   WrongTransfers(code, 5);
   RestartServer();
-  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_SIGN");
+  EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_INHERIT_PAUSED");
   Wait(std::chrono::minutes(15));
   EXPECT_EQ(Transfer(code, "secret"), "ACCOUNT_ERROR_OK");
 }
