@@ -377,8 +377,6 @@ struct SearchState {
   CellOpenList openNodes;
   std::vector<Node*> reuseNodeList;
   std::vector<SearchCell> cells;
-  /// For each cell that the search has reached, the neighbour through which its best known walk enters it.
-  std::vector<std::uint8_t> entries;
 };
 
 SearchState& Shared() { return engine::Global<SearchState>(); }
@@ -393,7 +391,8 @@ inline int Octile(const Node& a, const Node& b) { return Octile(a.gridX - b.grid
 
 }  // namespace
 
-/// The search keeps its costs, marks and links in a flat store of its own, by cell, and leaves the nodes as they are.
+/// The search keeps its costs, marks and links in a flat store of its own, by cell, and writes each cost and link that
+/// it finds on the node as well, where it stays after the search.
 class PathSearch {
  public:
   /// The shared node list holding the walk, or null.
@@ -450,8 +449,8 @@ class PathSearch {
     const Widened widened{grid.gridSizeY + 2};
     const Steps<kSteps> steps = StepsOf<kSteps>(widened);
     ResetCells(grid, widened, ignorePrices);
-    const std::optional<std::ptrdiff_t> end = Search(widened, steps, start, target);
-    return end ? &Retrace(grid, widened, steps, widened.Of(start), *end) : nullptr;
+    const std::optional<std::ptrdiff_t> end = Search(grid, widened, steps, start, target);
+    return end ? &Retrace(grid, widened, widened.Of(start), *end) : nullptr;
   }
 
   /// Every walkable cell new, and every other one done.
@@ -459,7 +458,6 @@ class PathSearch {
     constexpr SearchCell kOutside{kDoneCell, 0};
     std::vector<SearchCell>& cells = Shared().cells;
     cells.resize(static_cast<size_t>((grid.gridSizeX + 2) * widened.column));
-    Shared().entries.resize(cells.size());
     SearchCell* cell = std::fill_n(cells.data(), widened.column + 1, kOutside);
     const Node* node = grid.nodes.data();
     // The sizes are read once: the cells written are ints, which could otherwise be taken to change them.
@@ -477,16 +475,18 @@ class PathSearch {
 
   /// The cell at which the walk ends, or none.
   template <size_t kSteps>
-  static std::optional<std::ptrdiff_t> Search(const Widened& widened, const Steps<kSteps>& steps, const Node& start,
-                                              const Node& target) {
+  static std::optional<std::ptrdiff_t> Search(Grid& grid, const Widened& widened, const Steps<kSteps>& steps,
+                                              const Node& start, const Node& target) {
     SearchCell* const cells = Shared().cells.data();
-    std::uint8_t* const entries = Shared().entries.data();
     const std::ptrdiff_t goal = widened.Of(target);
     CellOpenList& open = Shared().openNodes;
     open.Clear();
     // The start is searched from whether it can be walked on or not.
     const std::ptrdiff_t first = widened.Of(start);
     cells[first].beat = 0;
+    Node* const nodes = grid.nodes.data();
+    const int rows = grid.gridSizeY;
+    nodes[start.gridX * rows + start.gridY].gCost = 0;
     open.Push(static_cast<int>(first), Octile(start, target), Octile(start, target), false);
     while (!open.IsEmpty()) {
       const std::ptrdiff_t cell = open.Pop();
@@ -497,30 +497,27 @@ class PathSearch {
       if (cell == goal) return cell;
       const int x = widened.X(cell);
       const int y = widened.Y(cell);
+      Node* const here = nodes + x * rows + y;
       for (const Step& step : steps) {
         SearchCell& next = cells[cell + step.cell];
         const int through = cost + step.length * next.factor;
         if (through >= next.beat) continue;
         const bool waiting = next.beat != kNewCell;
         next.beat = through;
-        entries[cell + step.cell] = static_cast<std::uint8_t>(&step - steps.data());
         const int estimate = Octile(x + step.dx - target.gridX, y + step.dy - target.gridY);
+        // Only a cell inside the grid gets this far: the border is done from the start.
+        Node& reached = here[step.dx * rows + step.dy];
+        reached.gCost = through;
+        reached.hCost = estimate;
+        reached.parent = here;
         open.Push(static_cast<int>(cell + step.cell), through + estimate, estimate, waiting);
       }
     }
     return std::nullopt;
   }
 
-  /// Links each node of the walk to the one before it, and retraces the links.
-  template <size_t kSteps>
-  static const std::vector<Node*>& Retrace(Grid& grid, const Widened& widened, const Steps<kSteps>& steps,
-                                           std::ptrdiff_t start, std::ptrdiff_t end) {
-    const std::uint8_t* const entries = Shared().entries.data();
-    for (std::ptrdiff_t cell = end; cell != start;) {
-      Node& node = grid.At(widened.X(cell), widened.Y(cell));
-      cell -= steps[entries[cell]].cell;
-      node.parent = &grid.At(widened.X(cell), widened.Y(cell));
-    }
+  static const std::vector<Node*>& Retrace(Grid& grid, const Widened& widened, std::ptrdiff_t start,
+                                           std::ptrdiff_t end) {
     return Pathfinding::RetracePath(grid, grid.At(widened.X(start), widened.Y(start)),
                                     grid.At(widened.X(end), widened.Y(end)));
   }

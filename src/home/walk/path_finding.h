@@ -14,8 +14,8 @@ namespace vorda {
 
 enum class NodeState : std::uint8_t { None, InOpenList, InCloseList };
 
-/// One cell. `BinaryHeap` orders nodes by their costs; the walk search keeps costs and links of its own, by cell, and
-/// of the nodes sets only the links of those on the walk that it finds.
+/// One cell. `BinaryHeap` orders nodes by their costs. The walk search leaves on each node that it reaches the cost,
+/// the estimate and the link of the best walk into it that it found.
 struct Node {
   Node(float price, int x, int y);
   Node(bool walkable, int x, int y);

@@ -79,6 +79,12 @@ TEST(WalkGridSearch, TheSearchGivesItsSharedListWhoseNodesAreLinkedBackToTheStar
   EXPECT_EQ(walk->back(), &grid.At(3, 1));
   EXPECT_EQ(walk->front()->parent, &grid.At(0, 0));
   EXPECT_EQ(walk->back()->parent, (*walk)[1]);
+  // Each node reached keeps the cost, estimate and link of the best walk into it.
+  EXPECT_EQ(grid.At(3, 1).gCost, 340);
+  EXPECT_EQ(grid.At(3, 1).hCost, 0);
+  EXPECT_EQ(grid.At(0, 1).gCost, 100) << "off the walk";
+  EXPECT_EQ(grid.At(0, 1).hCost, 30);
+  EXPECT_EQ(grid.At(0, 1).parent, &grid.At(0, 0));
 
   // Retracing again from a node part of the way gives the walk up to it.
   const std::vector<Node*>& part = Pathfinding::RetracePath(grid, grid.At(0, 0), *(*walk)[1]);
