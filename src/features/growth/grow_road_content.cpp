@@ -44,9 +44,10 @@ bool GrowRoadContent::OnMouseMove(engine::Vector2 position, Handle<engine::Image
   const Handle<engine::Canvas> canvas = image->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
   const Handle<engine::Camera> camera = canvas ? canvas->WorldCamera() : nullptr;
   const std::optional<engine::Vector2> local = image->GetRectTransform()->ScreenToLocal(position, camera);
-  const Handle<engine::Sprite> sprite = image->GetSprite();
-  if (!local || !sprite || !sprite->texture) return false;
+  if (!local) return false;
   end = *local;
+  const Handle<engine::Sprite> sprite = image->GetSprite();
+  if (!sprite || !sprite->texture) return false;
 
   const engine::Bitmap pixels = sprite->texture->ReadPixels();
   const int x = static_cast<int>(end.x + pixels.Width() / 2.0f);

@@ -59,6 +59,10 @@ TEST_F(GrowRoadBoard, ShowsWhoHasARoadAndFindsThePressedHeroByHerOpaquePixels) {
   const Handle<engine::Image> upper = test::Find<engine::Image>(board, "1");
   EXPECT_FALSE(content->OnMouseMove(kMiddle + Vector2(-20, -20), upper));
   EXPECT_TRUE(content->OnMouseMove(kMiddle + Vector2(20, 20), upper));
+  // The point is kept in the image's own coordinates even where the image has no picture to read.
+  upper->SetSprite(nullptr);
+  EXPECT_FALSE(content->OnMouseMove(kMiddle + Vector2(-20, -20), upper));
+  EXPECT_EQ(content->end, Vector2(-20, -20));
   EXPECT_EQ(content->pressedHeroID, 1);
 }
 
