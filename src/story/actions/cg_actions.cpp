@@ -199,7 +199,7 @@ void CGMotionAction::BeginStep() {
     pnl->princessImg->GetGameObject()->SetActive(false);
     SetCanvasOrder(image, bodySortOrder != 0 ? bodySortOrder : sortOrder);
   }
-  UtilGame::ShowImage(image, ReplaceAll(step.source, "\\", "/"));
+  UtilGame::ShowImageCG(image, ReplaceAll(step.source, "\\", "/"));
   SetCGMotionLayer(image);
   if (static_cast<int>(realMeta().list.size()) == moveCompleteCount + 1) {
     CoroutineMgr::Instance()->MyStartCoroutine(ShowMaskObj(image, 0.6f * step.movePostionTime));
