@@ -38,13 +38,6 @@ struct Parked {
 
 Handle<GameObject>& BackupRoot() { return engine::Global<Parked>().honjinBackupRootObj; }
 
-/// Objects that serve every scene stay where they are.
-/// The UI, the effect pool and the frame-rate viewer serve the main city as well.
-bool StaysUp(const GameObject& object) {
-  return object.GetComponent<CBGameUIManager>() || object.GetComponent<CBEffectPool>() ||
-         object.GetComponent<FPSViewer>();
-}
-
 float AxisOf(engine::Key negative, engine::Key positive) {
   return (engine::Input::KeyHeld(positive) ? 1.0f : 0.0f) - (engine::Input::KeyHeld(negative) ? 1.0f : 0.0f);
 }
@@ -116,6 +109,11 @@ std::string& MainCity::willOpenWindowName() {
 void MainCity::OpenWillOpenWindow() {
   if (willOpenWindowName().empty()) return;
   CBGameUIManager::Instance()->OpenWindow(std::exchange(willOpenWindowName(), ""));
+}
+
+bool MainCity::StaysUp(const GameObject& object) {
+  return object.GetComponent<CBGameUIManager>() || object.GetComponent<CBEffectPool>() ||
+         object.GetComponent<FPSViewer>();
 }
 
 void MainCity::PushHonjinGameObject(bool switchToMainCity) {

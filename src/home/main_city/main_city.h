@@ -18,6 +18,10 @@ class MainCity : public SingletonMono<MainCity> {
   static constexpr std::string_view MonoResPath = "";
   static constexpr char HonjinBackupRootNameMainCity[] = "honjinBackupRootMainCity";
 
+  /// Whether a root of the home base serves every scene, so that hiding the home base leaves it where it is: the UI,
+  /// the effect pool and the frame-rate viewer.
+  static bool StaysUp(const GameObject& object);
+
   /// Maps an input range onto an output range, and smooths the output per read.
   struct ClampInputRange {
     float Input() const { return input; }

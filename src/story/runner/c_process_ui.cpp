@@ -14,6 +14,7 @@
 #include "ui/displays/scene_flags.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/panel/cb_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -65,6 +66,9 @@ void CProcess::HideAllUI() {
 void CProcess::RestoreAllUI() {
   if (!_hasHideList) return;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  // The screens given back sort among themselves, below the story that may still stand over them.
+  std::vector<std::string>& passedOver = ui->Registry()->tmpIngorPanelList;
+  passedOver = {"StoryPanel", "DialogPanelStory"};
   // The window goes back first, under the screens that stood over it.
   ReopenHomeWindow();
   for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend(); ++entry) {
@@ -73,6 +77,7 @@ void CProcess::RestoreAllUI() {
     ui->UnlockAndEnablePanel(name);
     WorldEvent::Dispatcher(EventConfig::OPEN_PANEL_EVENT, Any(name));
   }
+  passedOver.clear();
   _hideUI.clear();
   _hasHideList = false;
 }
@@ -189,7 +194,7 @@ void CProcess::PushHonjinGameObject(const std::string& newScene) {
   HonJinGod::UnloadPlaces();
   honjinBackupRootObj = GameObject::Create(HonjinBackupRootName);
   for (const Handle<GameObject> root : engine::Scenes::FindObjectsWithTag(HonjinRootTag)) {
-    if (root->GetComponent<CBGameUIManager>()) continue;
+    if (MainCity::StaysUp(*root)) continue;
     root->SetActive(false);
     root->GetTransform()->SetParent(honjinBackupRootObj->GetTransform());
   }

@@ -1,9 +1,12 @@
+#include "core/visuals/fps_viewer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
+#include "support/player.h"
+#include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace vorda {
 namespace {
@@ -181,6 +184,38 @@ TEST_F(StoryRunner, AStorysOwnSceneTakesTheSpasHeroinesAway) {
   test::StepFrames();
   EXPECT_FALSE(bather);
   process->PopHonjinGameObject();
+}
+
+TEST_F(StoryRunner, AStorysOwnSceneLeavesTheRootsThatServeEveryScene) {
+  const Handle<CProcess> process = Play(Talk("", "line"));
+  const Handle<GameObject> viewer = GameObject::Create("viewer");
+  viewer->AddComponent<FPSViewer>();
+  const Handle<GameObject> lantern = GameObject::Create("lantern");
+  for (const Handle<GameObject> root : {viewer, lantern}) root->SetTag(CProcess::HonjinRootTag);
+  process->PushHonjinGameObject("lantern_road");
+  EXPECT_TRUE(viewer->IsActiveSelf());
+  EXPECT_FALSE(viewer->GetTransform()->Parent());
+  EXPECT_FALSE(lantern->IsActiveSelf()) << "kept aside with the home base";
+  process->PopHonjinGameObject();
+  EXPECT_TRUE(lantern->IsActiveSelf());
+}
+
+TEST_F(StoryRunner, AScreenGivenBackAfterAStoryTakesItsPlaceBelowTheStoryPanel) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<CBBridgePanelBase> shelf = ui->OpenWindow("BackPackPanel").As<CBBridgePanelBase>();
+  ASSERT_TRUE(shelf);
+  test::StepFrames(2);
+  const int before = shelf->baseCanvasSortingOrder();
+  const Handle<CProcess> process = Play(Talk("Akari", "Hello."));
+  test::StepFrames(2);
+  ASSERT_FALSE(shelf->Source()->IsActiveSelf()) << "hidden under the story";
+  const int story = Panel()->baseCanvasSortingOrder();
+  process->StopProcess();
+  test::StepFrames(2);
+  ASSERT_TRUE(shelf->Source()->IsActiveSelf());
+  EXPECT_EQ(shelf->baseCanvasSortingOrder(), before);
+  EXPECT_LT(shelf->baseCanvasSortingOrder(), story);
 }
 
 }  // namespace
