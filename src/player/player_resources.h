@@ -387,6 +387,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void RemoveEquip(const Game::EquipDeleteWrap& data);
   std::shared_ptr<Weapon> GetWeapon(int uid) const;
   const SharedVector<Weapon>& WeaponList() const;
+  /// The same list, for a screen that puts it in its own order.
+  SharedVector<Weapon>& WeaponList();
   void unlockWeapon(int weaponID);
   bool isWeaponUnlock(int weaponID) const;
   /// Counts the handbook's weapons, which have no race.

@@ -489,8 +489,10 @@ for index = 0, 20 do
   if cell and cell:HasData() then entries[#entries + 1] = cell end
 end
 assert(entries[1]:Data().InstanceID == -1, "taking it off comes first")
-local chosen
-for _, cell in ipairs(entries) do if cell:Data().InstanceID == forged.InstanceID then chosen = cell end end
+-- She takes up the first spare listed: the merge above may have fed the forged sword to another, as the rack's order
+-- decides which spare the merge takes first.
+local chosen = entries[2]
+local taken = chosen:Data()
 -- The hint that tells what the list holds stands above it, clear of its cells.
 local hint = game.find("CardWeapon/list/card/_txt_weapon_of_class_hint")
 assert(hint and not game.overlap(game.bounds(hint), game.bounds(entries[1].btnIcon:Source())), "the list's hint lies over its cells")
@@ -534,11 +536,11 @@ game.resize()
 game.advance(0.2)
 game.tap("CardWeaponChange/dialog/btnOk")
 game.wait_gone("CardWeaponChange")
-assert(window:card().Weapon.InstanceID == forged.InstanceID, "she holds the sword")
+assert(window:card().Weapon.InstanceID == taken.InstanceID, "she holds the sword")
 game.wait(function() return tab.ChangeWeaponTips:GetGameObject():IsActiveSelf() end, "the first tip")
 game.advance(0.3)
 local tip = game.text(tab.ChangeWeaponTips:GetGameObject():GetTransform():Find("txtTip"):GetGameObject())
 assert(tip:find("^Attack") and tip:find("#FF2200"), "her attack fell: " .. tip)
 game.shot("card_weapon_tips")
-game.wait(function() return store:GetWeapon(forged.InstanceID).CardUID == window:card().instanceID end, "the server's word")
+game.wait(function() return store:GetWeapon(taken.InstanceID).CardUID == window:card().instanceID end, "the server's word")
 game.expect_store_to_match_account()

@@ -36,6 +36,8 @@ std::shared_ptr<Weapon> PlayerResources::GetWeapon(int uid) const { return _Get(
 
 const SharedVector<Weapon>& PlayerResources::WeaponList() const { return weaponList; }
 
+SharedVector<Weapon>& PlayerResources::WeaponList() { return weaponList; }
+
 void PlayerResources::unlockWeapon(int weaponID) { unlockWeaponList.insert(weaponID); }
 
 bool PlayerResources::isWeaponUnlock(int weaponID) const { return unlockWeaponList.contains(weaponID); }

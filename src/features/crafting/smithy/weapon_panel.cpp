@@ -4,6 +4,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/util/queries.h"
 #include "core/visuals/looks.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -32,6 +33,13 @@ void Grey(Handle<CBBridgeButton> button, bool allowed) {
 }
 
 int StarOf(const Weapon& weapon) { return weapon.config->starsLevel; }
+
+/// Those that cards wear first, by their card, then by star level, level and kind, each the larger first.
+void SortForRack(SharedVector<Weapon>& weapons) {
+  std::ranges::stable_sort(weapons, std::greater{}, [](const std::shared_ptr<Weapon>& weapon) {
+    return std::tuple(weapon->CardUID, StarOf(*weapon), weapon->Level, weapon->config->WeaponPrototypeId);
+  });
+}
 
 }  // namespace
 
@@ -62,13 +70,15 @@ void WeaponPanel::OnShow() {
 }
 
 std::vector<std::shared_ptr<Weapon>> WeaponPanel::GetShowWeapon() const {
-  std::vector<std::shared_ptr<Weapon>> weapons;
-  for (const std::shared_ptr<Weapon>& weapon : PlayerResources::Instance()->WeaponList()) {
-    if (showClass == 0 || static_cast<int>(weapon->config->Class) == showClass) weapons.push_back(weapon);
+  SharedVector<Weapon>& owned = PlayerResources::Instance()->WeaponList();
+  // With every class shown the rack sorts the store's own list, so that the other screens list the weapons as it does.
+  if (showClass == 0) {
+    SortForRack(owned);
+    return owned;
   }
-  std::ranges::stable_sort(weapons, std::greater{}, [](const std::shared_ptr<Weapon>& weapon) {
-    return std::tuple(weapon->CardUID, StarOf(*weapon), weapon->Level, weapon->config->WeaponPrototypeId);
-  });
+  SharedVector<Weapon> weapons =
+      Select(owned, [this](const Weapon& weapon) { return static_cast<int>(weapon.config->Class) == showClass; });
+  SortForRack(weapons);
   return weapons;
 }
 
