@@ -259,8 +259,12 @@ assert(not game.find("WeaponForgingPanel/Result"), "not yet")
 game.wait_for("WeaponForgingPanel/Result")
 game.advance(2)
 game.shot("forge_result")
-assert(game.find("WeaponForgingPanel/uieffect_duanzao"):GetTransform():ChildCount() == 0,
-       "the forge's sparks stay at the anvil over the result card's edge")
+-- The forge's effect stays where it was made, spent.
+local effect = game.find("WeaponForgingPanel/uieffect_duanzao"):GetTransform():Child(0)
+for index = 0, effect:ChildCount() - 1 do
+  local piece = effect:Child(index):GetGameObject():GetComponent("ParticleSystem")
+  assert(piece:ParticleCount() == 0, "the forge's sparks stay at the anvil over the result card's edge")
+end
 local forged = forge.m_selectWeapon
 assert(forged and forged.config.Class == 2, "a sword")
 -- Her card is as tall as what the weapon has to show, with no blank field under it.

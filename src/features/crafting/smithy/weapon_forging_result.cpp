@@ -57,10 +57,9 @@ void WeaponForgingPanel::SendRPCCallback(const std::vector<int>& equipUID) {
   endPostionObjWeapIcon = objWeapIcon->LocalPosition();
   endPostionObjwuqi = objwuqi->LocalPosition();
   endPostionObjBtn = objBtn->LocalPosition();
-  // The forge's glow and sparks go with the reveal, or they would stay at the anvil across the result card's edge.
+  // The forge's glow and sparks play out by themselves before the result shows.
   if (const Handle<GameObject> effect = UtilGame::LoadEffect(kForgingEffect, uieffect_duanzao->GetGameObject())) {
     effect->GetTransform()->SetLocalScale(Vector3(1));
-    llEffect.push_back(effect);
   }
   _StepCoroutine = CoroutineMgr::Instance()->MyStartCoroutine(ShowResult(this));
 }
@@ -77,7 +76,6 @@ Routine WeaponForgingPanel::ShowResult(Handle<WeaponForgingPanel> self) {
   self->WeaponEffect->GetGameObject()->SetActive(false);
   self->Result->GetGameObject()->SetActive(true);
   self->End();
-  self->PlayAnimation();
 }
 
 void WeaponForgingPanel::End() {
