@@ -375,6 +375,25 @@ TEST_F(Reconnect, RepeatsWhatWasUnansweredOrMadeSinceInOrder) {
   EXPECT_FALSE(host->busyView);
 }
 
+// What a script wrote goes out as it wrote it, and again as the whole of its packet.
+TEST_F(Reconnect, RepeatsAScriptsRequestAsItsWholePacket) {
+  LogIn();
+  LoseServer();
+  RunFor(1);
+  Packet body;
+  body.PutInt(0);
+  body.PutBytes(engine::Bytes(296, 7));
+  session->SendRPCByLua(USE_ITEM, body, true);
+  server->SetListening(true);
+  ASSERT_TRUE(RunUntilReconnected());
+  RunFor(1);
+  std::vector<Message> used = MessagesOf(USE_ITEM);
+  ASSERT_EQ(used.size(), 1u);
+  Packet& sent = used.at(0).payload;
+  EXPECT_EQ(sent.Remaining(), body.Capability() - 4);
+  EXPECT_EQ(sent.GetByte(), 7);
+}
+
 TEST_F(Reconnect, TakesItsWholeTimeForARequestThatWasOnItsWayAtTheLoss) {
   LogIn();
   server->faults.stall = true;

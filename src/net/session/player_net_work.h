@@ -96,6 +96,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
     bool needLoading = false;
     /// The real time at which it was sent.
     double sentAt = 0;
+    /// For a script's request: the whole storage of its packet.
+    std::optional<std::vector<uint8_t>> pktDatas;
   };
 
   /// The sender of the login of the login data's kind.

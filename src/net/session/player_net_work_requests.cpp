@@ -46,7 +46,11 @@ int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoa
 }
 
 int16_t PlayerNetWork::SendRPCByLua(int16_t opcode, const Packet& pkt, bool needLoading) {
-  return SendRPC(opcode, Argument::FromBody(pkt), needLoading);
+  const size_t tracked = unAckedRequests.size();
+  const int16_t sequenceID = SendRPC(opcode, Argument::FromBody(pkt), needLoading);
+  // Sent again, it is the whole of the script's packet, as the script left it.
+  if (unAckedRequests.size() > tracked) unAckedRequests.back().pktDatas = pkt.BufferCopy();
+  return sequenceID;
 }
 
 bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
@@ -101,7 +105,13 @@ bool PlayerNetWork::CheckAnswerTimes() {
 
 void PlayerNetWork::ReConnectSuccess() {
   for (const RequestData& request : std::exchange(unAckedRequests, {})) {
-    SendRPC(request.opcode, request.args, request.needLoading);
+    if (request.pktDatas) {
+      const PooledPacket packet = PacketFactory::Get();
+      packet->PutBytes(*request.pktDatas);
+      SendRPCByLua(request.opcode, *packet, request.needLoading);
+    } else {
+      SendRPC(request.opcode, request.args, request.needLoading);
+    }
   }
   engine::Global<NetPorts>().reconnectHome();
   KXProtocol::UnlockProtocol();
