@@ -156,6 +156,52 @@ for _, screen in ipairs({{1334, 750}, {1024, 768}}) do
   end
 end
 
+-- The heroines of the courtyard stroll and speak where the hub's first view shows each bubble whole, on a phone's screen
+-- and on a wide one: none runs off an edge or stands behind a way in, its name or the banner of events.
+--- The hub's ways in, the names under them and its banners, each by its name and its world rectangle.
+local function ways_of_the_hub()
+  local screen = bounds(ui:Root())
+  local ways = {}
+  local function walk(transform)
+    local object = transform:GetGameObject()
+    if not object:IsActiveInHierarchy() then return end
+    if object:GetComponent("Button") then
+      local box = bounds(object)
+      if box[3] - box[1] < (screen[3] - screen[1]) / 2 then ways[#ways + 1] = {object:Name(), box} end
+    elseif object:Name():find("^_txt_") then
+      ways[#ways + 1] = {object:Name(), game.words(object)}
+    end
+    for index = 0, transform:ChildCount() - 1 do walk(transform:Child(index)) end
+  end
+  walk(ui:GetPanel("HonJinPanel"):Source():GetTransform())
+  return screen, ways
+end
+--- Watches the bubbles as the heroines speak them for a minute, and gives how many were seen on the screen.
+local function bubbles_whole_and_clear(size)
+  local screen, ways = ways_of_the_hub()
+  local seen = 0
+  for _ = 1, 300 do
+    game.advance(0.2)
+    for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+      local bubble = "GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/"
+      local frame = game.find(bubble .. "attach")
+      if frame and overlap(bounds(frame), screen) then
+        seen = seen + 1
+        local box, who = bounds(frame), string.format("%s: the bubble \"%s\" of %s, standing at %.2f,", size,
+          game.text(bubble .. "value"), chibi:GetGameObject():Name(), chibi:GetTransform():Position().x)
+        assert(inside(box, screen), who .. " runs off the screen")
+        for _, way in ipairs(ways) do assert(not overlap(box, way[2]), who .. " stands behind " .. way[1]) end
+      end
+    end
+  end
+  return seen
+end
+for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
+  game.resize(screen[1], screen[2])
+  game.advance(0.5)
+  assert(bubbles_whole_and_clear(screen[1] .. "x" .. screen[2]) > 0, "the heroines speak")
+end
+
 -- Every chibi's bubble stands where her billboard puts it, at the top of her head, however the lines and the screens
 -- change: nothing moves it aside, even over the hub's card, its ways in or another's words.
 local home = vorda.HonJinGod.Instance()
