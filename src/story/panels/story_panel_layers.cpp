@@ -4,8 +4,10 @@
 #include "core/objects/c_game_object_tool.h"
 #include "core/objects/hierarchy.h"
 #include "engine/object/time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "story/actions/branch_actions.h"
 #include "story/actions/talk_action.h"
@@ -63,6 +65,8 @@ int StoryPanel::MaxPaintingLayer() const { return GetSortingLayer() - 10; }
 int StoryPanel::GetNewPaintingLayer() const {
   int lowest = MaxPaintingLayer();
   for (const auto renderer : storySpritePool->Source()->GetComponentsInChildren<engine::Renderer>()) {
+    // The portraits' own meshes; an effect bound to one keeps an order of its own.
+    if (!renderer.As<engine::SkeletonRenderer>() && !renderer.As<engine::MeshRenderer>()) continue;
     lowest = std::min(lowest, renderer->sortingOrder);
   }
   return lowest - 1;

@@ -1,4 +1,6 @@
 #include "core/visuals/fps_viewer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "features/spa/spa_mgr.h"
@@ -216,6 +218,18 @@ TEST_F(StoryRunner, AScreenGivenBackAfterAStoryTakesItsPlaceBelowTheStoryPanel) 
   ASSERT_TRUE(shelf->Source()->IsActiveSelf());
   EXPECT_EQ(shelf->baseCanvasSortingOrder(), before);
   EXPECT_LT(shelf->baseCanvasSortingOrder(), story);
+}
+
+TEST_F(StoryRunner, ANewPortraitGoesBelowThePortraitsWhateverTheEffectsOnThemDrawAt) {
+  Play(Talk("", "line"));
+  const Handle<StoryPanel> panel = Panel();
+  const int top = panel->GetSortingLayer();
+  EXPECT_EQ(panel->GetNewPaintingLayer(), top - 11);
+  const Handle<GameObject> portrait = GameObject::Create("portrait", panel->GetPaintingPoolTrans());
+  portrait->AddComponent<engine::MeshRenderer>()->sortingOrder = top - 20;
+  const Handle<GameObject> sparkle = GameObject::Create("sparkle", portrait->GetTransform());
+  sparkle->AddComponent<engine::ParticleSystem>()->sortingOrder = 0;
+  EXPECT_EQ(panel->GetNewPaintingLayer(), top - 21);
 }
 
 }  // namespace
