@@ -32,7 +32,6 @@ std::vector<CommonStoryConfig> HomeBaseStories(int heroID, int page) {
                        .storyPath = story->storyPath,
                        .storyName = story->storyName,
                        .storyNum = story->HeadIcon,
-                       .heroID = 0,
                        .storyReward = story->StoryReward});
   }
   return stories;

@@ -29,6 +29,13 @@ TEST_F(StoryLists, AHeroPageListsItsStoriesByTheirNumber) {
   EXPECT_THAT(UtilGame::GetStoryList(-1, 123456), ElementsAre());
 }
 
+TEST_F(StoryLists, AHomeBaseChapterListsItsStoriesWithoutAHeroine) {
+  const std::vector<CommonStoryConfig> stories = UtilGame::GetStoryList(-1, 1);
+  ASSERT_FALSE(stories.empty());
+  EXPECT_THAT(stories, testing::Each(Field(&CommonStoryConfig::storyClass, Game::StoryClass::StoryClass_Honjin)));
+  EXPECT_THAT(stories, testing::Each(Field(&CommonStoryConfig::heroID, -1)));
+}
+
 TEST_F(StoryLists, AProgressCountsTheStoriesThatAreNotLocked) {
   const int hero = HeroStoryChapterConfig::_()->SortedHeroList.front()->HeroID;
   int total = 0;
