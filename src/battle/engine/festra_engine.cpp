@@ -261,8 +261,7 @@ Edges EdgesOf(const Zaku& z, bool right) {
 }  // namespace
 
 Vector3 FestraEngine::CheckMotion(const Zaku& z, Vector3 motion) {
-  // Outside a running battle there are no fronts to meet.
-  if (!State().running || z.isDead || !z.GetHitBoxScript()) return motion;
+  if (z.isDead || !z.GetHitBoxScript()) return motion;
   const Edges e = EdgesOf(z, IsRightCamp(z));
   const auto f = static_cast<float>(z.mirror);
   if (motion.x * f > 0 && (motion.x + e.front - e.limit) * f > 0) {
@@ -274,7 +273,7 @@ Vector3 FestraEngine::CheckMotion(const Zaku& z, Vector3 motion) {
 }
 
 bool FestraEngine::CheckReachBoundary(const Zaku& z, float direction) {
-  if (!State().running || direction >= 0 || z.isDead || !z.GetHitBoxScript()) return false;
+  if (direction >= 0 || z.isDead || !z.GetHitBoxScript()) return false;
   const bool right = IsRightCamp(z);
   const Edges e = EdgesOf(z, right);
   const float zoneEdge = right ? State().fronts.zoneRight : State().fronts.zoneLeft;

@@ -224,6 +224,8 @@ class FestraEngine : public engine::Component {
   static Handle<engine::GameObject> CameraLookAt();
   /// The width of the camera's view in world units, which keeps the look-at inside the zone.
   static void SetCameraWorldWidth(float width);
+  /// Puts both fronts at the far ends, as each frame's front pass starts.
+  static void ResetFrontLines();
   /// Moves the front of the actor's camp to its hit box; a heroine who leads also takes the camera's look-at along.
   static void UpdateFrontLineWith(Zaku& z);
   /// For a right-camp unit the left front, else the right one.
@@ -414,7 +416,6 @@ class FestraEngine : public engine::Component {
   void OnDestroy() override;
 
  private:
-  static void ResetFrontLines();
   /// The drop of the stage's current wave, from the server's start data; none when it has none.
   static const Game::StageWaveDrop* WaveDrop(const StageManager& stage);
   /// No living boss but `zaku`, and when there is no boss at all, nobody living but `zaku`.

@@ -59,6 +59,8 @@ class ZakuTest : public testing::Test {
     FestraEngine::CreateTargets();
     FestraEngine::CreateModifierCache();
     FestraEngine::CreateProjectileManager();
+    // No engine refreshes the fronts here: keep them out of the way.
+    FestraEngine::ResetFrontLines();
     resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
     field = GameObject::Create("field")->AddComponent<test::ActorField>();
     akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
@@ -335,6 +337,22 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_LT(slime->GetTransform()->Position().x, 8);  // and so did the slime
   EXPECT_LT(gap, 2);
   EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
+}
+
+// The fronts and the zone are the engine's class-wide state, and hold a step back whether or not an engine runs.
+TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
+  ASSERT_FALSE(FestraEngine::gameEngineBehaviour());
+  slime->GetTransform()->SetPosition({3, 0, 0});
+  FestraEngine::UpdateFrontLineWith(*slime);
+  FestraEngine::SetCameraZone(-0.5f, 50);
+  const Rect box = akari->GetHitBoxScript()->GetBoundingBox();
+  const Vector3 forward = FestraEngine::CheckMotion(*akari, {100, 0, 0});
+  const Vector3 back = FestraEngine::CheckMotion(*akari, {-100, 0, 0});
+  const bool reachesBoundary = FestraEngine::CheckReachBoundary(*akari, -1);
+  FestraEngine::ClearCameraZone();
+  EXPECT_FLOAT_EQ(forward.x, FestraEngine::RightFrontLine() - box.Max().x);
+  EXPECT_FLOAT_EQ(back.x, -0.5f - box.Min().x);
+  EXPECT_TRUE(reachesBoundary);
 }
 
 TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
