@@ -464,6 +464,8 @@ namespace vorda {
 
 void FestraEngine::CreateModifierCache() { State().modifierCache = std::make_unique<ModifierCacheManager>(); }
 
+ModifierCacheManager* FestraEngine::modifierCacheMgr() { return State().modifierCache.get(); }
+
 void FestraEngine::EndModifierCache() {
   if (const auto& cache = State().modifierCache) cache->EndBattle();
   State().modifierCache.reset();

@@ -381,6 +381,8 @@ class FestraEngine : public engine::Component {
   /// The battle's cache of modifier instances, from set-up until the battle ends.
   static void CreateModifierCache();
   static void EndModifierCache();
+  /// Null outside a battle.
+  static ModifierCacheManager* modifierCacheMgr();
   /// An instance of `modifierTemplate`; none outside a battle.
   static Handle<Modifier> GetModifier(Handle<Modifier> modifierTemplate);
   static void RecycleModifier(Handle<Modifier> modifier);

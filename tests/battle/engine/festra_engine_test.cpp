@@ -140,18 +140,18 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
 }
 
-TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsTagSetsModifierUnitsAndShotsFromAPoint) {
+TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsModifierCacheTagSetsModifierUnitsAndShotsFromAPoint) {
   StartHarness(1000);
   const std::vector<Any> reached = VordaLua::DoString(
       "local engine = vorda.FestraEngine.Instance()\n"
       "local critical = vorda.FestraEngine.DigestTag('critical')\n"
-      "return engine:resManager() ~= nil, engine.dropMgr ~= nil,\n"
+      "return engine:resManager() ~= nil, engine.dropMgr ~= nil, vorda.FestraEngine.modifierCacheMgr() ~= nil,\n"
       "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
       "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
       "  vorda.FestraEngineHelper.SetModifierUnit ~= nil,\n"
       "  vorda.FestraEngine.CreateLinearProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false\n"
       "    and vorda.FestraEngine.CreateTrackingProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false");
-  ASSERT_EQ(reached.size(), 5u);
+  ASSERT_EQ(reached.size(), 6u);
   for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 
@@ -511,6 +511,7 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   engine->EndBattle();
   EXPECT_FALSE(FestraCoreEnv::Current());
   EXPECT_FALSE(FestraEngine::projectileMgr());
+  EXPECT_FALSE(FestraEngine::modifierCacheMgr());
   EXPECT_FALSE(FestraEngine::SpritePool());
   EXPECT_FALSE(FestraEngine::SpinePool());
 }
