@@ -9,6 +9,7 @@
 #include "design/heroes/hero_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
@@ -263,6 +264,10 @@ TEST_F(Portrait, EachPortraitCameraHoldsOnePortraitOnItsOwnLayer) {
   EXPECT_EQ(PaintingMgr::spineUI1()->GetGameObject()->Layer(), engine::Layers::Index("PaintingUI1"));
   const auto entry = PaintingMgr::spineUI1()->AnimationState()->GetCurrent(0);
   EXPECT_EQ(entry->timeScale, 0);  // A still portrait keeps its first frame.
+  // She stands at her camera's own depth, which the camera still sees.
+  const Handle<Transform> figure = PaintingMgr::spineUI1()->GetTransform();
+  EXPECT_EQ(figure->LocalPosition().z, 0);
+  EXPECT_LE(figure->Parent()->GetGameObject()->GetComponent<engine::Camera>()->nearClipPlane, 0);
 
   const auto second = PaintingMgr::ShowUIPainting(102, SceneType::Battle, true, {0, 0}, "", "", 0);
   EXPECT_NE(second, first);

@@ -45,9 +45,6 @@ Handle<engine::RenderTexture> PictureOf(int parentLayer) {
   return camera ? camera->targetTexture : nullptr;
 }
 
-/// How far in front of its camera a figure stands: past the near plane, which would clip one at the camera's own depth.
-constexpr float kFigureDistance = 10;
-
 /// Hangs a figure under the camera of the selector, on its layer.
 void HangUnder(Handle<GameObject> figure, int parentLayer) {
   if (const auto camera = CameraOf(parentLayer)) figure->GetTransform()->SetParent(camera->GetTransform(), false);
@@ -114,7 +111,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         const float ratio = place ? place->ScreenRatio : 0;
         painting->GetTransform()->SetLocalScale(Vector3(1) * scale);
         const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeightOf(*painting) * scale) / 100;
-        painting->GetTransform()->SetLocalPosition({offset.x, y, kFigureDistance});
+        painting->GetTransform()->SetLocalPosition({offset.x, y, 0});
         const engine::TrackEntryPtr pose = PoseUIPainting(*painting, sceneType, animationName);
         painting->SetKeepMove(keepMove);
         if (keepMove) {
@@ -163,7 +160,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISDPath(const std::string& path,
   UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
     HangUnder(chibi->GetGameObject(), parentLayer);
     const float y = offset.y + (100 * HeadHeightOf(*chibi) * scale.y - 375) / 100;
-    chibi->GetTransform()->SetLocalPosition({offset.x, y, kFigureDistance});
+    chibi->GetTransform()->SetLocalPosition({offset.x, y, 0});
     chibi->GetTransform()->SetLocalScale(scale);
     Shown().spineSDUI1 = chibi;
   });
