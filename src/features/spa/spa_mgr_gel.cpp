@@ -224,6 +224,7 @@ void SpaMgr::SpaMilkRecoverySendRPC() {
   const int heroid = m_milkHeroId;
   UseSpaMilkProtocol::SendRPC(Bind(this,
                                    [this, heroid, panel] {
+                                     isProcess = true;
                                      // The panel may have closed meanwhile; her bar falls all the same.
                                      if (panel) {
                                        Activate(panel, "ArtistContentHero", false);
@@ -252,7 +253,6 @@ void SpaMgr::FinishMilk(Handle<SpaBillBoard> board) {
     isProcess = false;
     return;
   }
-  isProcess = true;
   if (board->xinffect) board->xinffect->SetActive(true);
   if (board->milk) board->milk->SetActive(false);
   const Handle<engine::Image> bar = board->process;
