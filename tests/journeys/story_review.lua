@@ -181,7 +181,8 @@ game.advance(0.5)
 game.shot("memories_home")
 assert(game.find("MemoriesPanel/ollaMemoryList/item (0)/headimg"):GetComponent("Image"):GetSprite():Name() ==
        "akari_head")
-assert(not game.find("MemoriesPanel/ollaMemoryList/item (0)/txtIndex"), "the head stands in the number's place")
+local number = game.find("MemoriesPanel/ollaMemoryList/item (0)/txtIndex")
+assert(vorda.CanvasGroup.EffectOn(number).alpha == 0, "the head stands in the number's place")
 game.tap("MemoriesPanel/btnBack")
 game.wait(function() return not ui:GetPanel("MemoriesPanel") end, "the memories to close")
 

@@ -29,7 +29,6 @@ using enum Game::HeroInfoState;
 
 constexpr char kLockedCG[] = "cg/cg_00_00";
 constexpr char kLockedTitle[] = "?  ?  ?";
-constexpr Color kLockedBackground{0.55f, 0.55f, 0.55f, 1};
 /// A heroine's pages 4 and 5 are plain lists, numbered in their order.
 constexpr int kFirstPlainPage = 4;
 
@@ -57,7 +56,7 @@ void MemoryItem::OnData() {
   btn->SetInteractable(!isLocked);
   imgNew->GetGameObject()->SetActive(state == HeroInfoState_Unread);
   if (isLocked) txtTitle->SetText(kLockedTitle);
-  imgBg->SetColor(isLocked ? kLockedBackground : Color::kWhite);
+  imgBg->SetColor(isLocked ? Color::kGrey : Color::kWhite);
   txtIndex->SetColor(UtilGame::FormatColor(isLocked ? "444444FF" : "040000FF"));
   if (data.storyClass != StoryClass_Main) txtTitle->SetColor(UtilGame::FormatColor("783415FF"));
   if (isLocked) {
@@ -79,8 +78,6 @@ void MemoryItem::OnData() {
 void OllaMemoryItem::OnData() {
   MemoryItem::OnData();
   if (!HasData()) return;
-  // Its number is the path of the head that it shows instead.
-  txtIndex->GetGameObject()->SetActive(false);
   UtilGame::ShowImage(headimg, data.storyNum);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
@@ -44,6 +46,30 @@ TEST(Memories, TappingANewStoryReadsItEvenWhenItCannotBePlayed) {
   EXPECT_FALSE(MemoriesPanel::CurrentCProcess()) << "nothing plays";
   EXPECT_EQ(store->GetStoryState(StoryClass_Main, kNewStory), HeroInfoState_Read);
   EXPECT_FALSE(cell->imgNew->GetGameObject()->IsActiveSelf());
+}
+
+TEST(Memories, ALockedStoryIsGreyAndAHomeBaseStoryShowsItsHeadForItsNumber) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  test::StartUi();
+  const Handle<MemoriesPanel> memories = CBGameUIManager::Instance()->OpenWindow<MemoriesPanel>();
+  test::StepFrames();
+  CommonStoryConfig story;
+  story.storyName = "Not yet";
+  story.storyNum = "1";
+  story.storyID = kNewStory;
+  story.storyClass = StoryClass_Main;
+  memories->SetStoryInfo(StoryClass_Main, 0);
+  memories->mainMemoryList->SetData(std::vector<CommonStoryConfig>{story}, 0);
+  test::StepFrames();
+  const Handle<MemoryItem> locked = memories->mainMemoryList->GetItemList().at(0);
+  EXPECT_EQ(locked->imgBg->GetColor(), Color::kGrey);
+
+  memories->SetStoryInfo(StoryClass_Honjin, 1);
+  test::StepFrames();
+  const auto homeBase = memories->ollaMemoryList->GetItemList();
+  ASSERT_FALSE(homeBase.empty());
+  EXPECT_EQ(engine::CanvasGroup::EffectOn(homeBase.front()->txtIndex->GetGameObject()).alpha, 0)
+      << "the head's path is not written out";
 }
 
 }  // namespace
