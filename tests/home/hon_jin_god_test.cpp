@@ -23,6 +23,7 @@
 #include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/ports.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
@@ -123,6 +124,20 @@ TEST_F(HomeHub, ASceneOrAReconnectMakesTheSpaAndTheDojoAndPuttingThemAwayMakesNe
 
   Go(HonJinTopology::honjin);
   EXPECT_TRUE(SpaMgr::HasInstance());
+}
+
+TEST_F(HomeHub, AReconnectPutsThePlacesAwayBeforeItBuildsThemAgain) {
+  HomePorts& ports = engine::Global<HomePorts>();
+  const HomePorts kept = ports;
+  std::vector<std::string> calls;
+  ports.spa.isLoaded = [] { return true; };
+  ports.spa.unload = [&calls] { calls.push_back("spa away"); };
+  ports.spa.load = [&calls](HonJinTopology) { calls.push_back("spa"); };
+  ports.dojo.unload = [&calls] { calls.push_back("dojo away"); };
+  ports.dojo.load = [&calls](HonJinTopology) { calls.push_back("dojo"); };
+  god->Reconnect();
+  ports = kept;
+  EXPECT_THAT(calls, testing::ElementsAre("dojo away", "spa away", "dojo", "spa"));
 }
 
 TEST_F(HomeHub, TheTutorialHearsOfAnEntryAndALeavingOnlyWhileItRuns) {

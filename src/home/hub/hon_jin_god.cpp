@@ -456,15 +456,15 @@ void HonJinGod::AddFlyEffects() {
 
 void HonJinGod::Reconnect() {
   const Handle<IncidentMgr> incidents = IncidentMgr::Instance();
-  incidents->Unload(true);
-  incidents->Load(_hjTopology);
   const HomePorts& home = engine::Global<HomePorts>();
-  if (home.spa.isLoaded()) {
-    home.spa.unload();
-    home.spa.load(_hjTopology);
-  }
+  // The spa is built again only where it is there.
+  const bool hasSpa = home.spa.isLoaded();
+  incidents->Unload(true);
   home.dojo.unload();
+  if (hasSpa) home.spa.unload();
+  incidents->Load(_hjTopology);
   home.dojo.load(_hjTopology);
+  if (hasSpa) home.spa.load(_hjTopology);
 }
 
 void HonJinGod::Clear() {
