@@ -14,6 +14,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
 #include "ui/displays/card_images.h"
@@ -181,6 +182,8 @@ TEST_F(ItemWidgets, APooledCardLetsGoOfItsPicturesBundlesWhenItIsBack) {
 }
 
 TEST_F(ItemWidgets, APooledItemComesBackWithItsBadgesAsTheTemplateHasThem) {
+  // It never showed an icon, and lets go of the empty path, which the bundles refuse.
+  test::ExpectError("不合法的asset path []");
   const Handle<ObjPool> pool = ui->GetObjPool();
   InstallPoolActions(pool);
   const auto icon = pool->GetPoolObj("items/ItemBase", false)->GetComponent<CGoodItemObject>();

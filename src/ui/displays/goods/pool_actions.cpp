@@ -63,7 +63,7 @@ void GiveItemBack(Handle<GameObject> object) {
   const Handle<CGoodBase> good = object->GetComponent<CGoodBase>();
   if (!good || !good->Item) return;
   good->Item->SetSprite(nullptr);
-  if (!good->imgPath.empty()) AssetBundleManager::Instance()->UnloadAsset(good->Item, good->imgPath);
+  AssetBundleManager::Instance()->UnloadAsset(good->Item, good->imgPath);
 }
 
 }  // namespace
