@@ -55,17 +55,19 @@ void PressButtonField(Handle<ICBPanel> panel, const engine::Class& type, const s
   button->onClick.Raise();
 }
 
-/// Calls what the row names on the open panel: an operation with the row's numbers, else a static one without the
-/// first number, else a button field, which it presses.
+/// Calls what the row names on the open panel: an operation with the row's numbers, else a static one with the numbers
+/// after the first, or with none where it has no parameters, else a button field, which it presses.
 void RunPanelMember(Handle<ICBPanel> panel, const std::string& name, const std::vector<int>& param) {
   const engine::Instance instance = engine::InstanceOf(*panel);
   const engine::Class::Overloads overloads = instance.type->FindMethods(name);
   const auto isStatic = [](const engine::Method* method) { return method->Is(engine::Method::kStatic); };
+  const auto firstStatic = std::ranges::find_if(overloads.methods, isStatic);
   if (std::ranges::any_of(overloads.methods, std::not_fn(isStatic))) {
     const std::vector<Any> arguments = Arguments(param.begin(), param.end());
     engine::CallMethod(*panel, name, arguments);
-  } else if (std::ranges::any_of(overloads.methods, isStatic)) {
-    const std::vector<Any> arguments = Arguments(param.empty() ? param.end() : param.begin() + 1, param.end());
+  } else if (firstStatic != overloads.methods.end()) {
+    const bool takesNumbers = !(*firstStatic)->Parameters().empty() && !param.empty();
+    const std::vector<Any> arguments = Arguments(takesNumbers ? param.begin() + 1 : param.end(), param.end());
     engine::CallMethod(*panel, name, arguments);
   } else {
     PressButtonField(panel, *instance.type, name);

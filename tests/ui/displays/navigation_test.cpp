@@ -30,7 +30,9 @@ class Navigation : public testing::Test {
                       "91,SampleListsPanel,ShowPage,2,0\n"
                       "92,SampleListsPanel,nil,nil,0\n"
                       "93,StoreItemDetailPanel,ShowQuickBuyItem,99,0\n"
-                      "94,SampleListsPanel,noSuchMember,nil,0\n");
+                      "94,SampleListsPanel,noSuchMember,nil,0\n"
+                      "95,SampleListsPanel,CountJump,5|6,0\n"
+                      "96,SampleListsPanel,JumpBy,5|6|7,0\n");
     JumpPanelConfig::InitOrReset(true);
   }
 
@@ -55,6 +57,16 @@ TEST_F(Navigation, ARowOpensItsPanelAndCallsTheOperationItNames) {
   EXPECT_FALSE(panel->pages->Child(0)->GetGameObject()->IsActiveSelf());
   UtilGame::GoToPanel(94);
   EXPECT_EQ(ui->GetPanel<test::SampleListsPanel>(), panel);
+}
+
+// An operation of the panel's class takes the row's numbers after the first, or none where it has no parameters.
+TEST_F(Navigation, ARowCallsAClassOperationWithTheNumbersAfterTheFirst) {
+  UtilGame::GoToPanel(92);
+  test::SampleListsPanel::jumps = 0;
+  UtilGame::GoToPanel(95);
+  EXPECT_EQ(test::SampleListsPanel::jumps, 1);
+  UtilGame::GoToPanel(96);
+  EXPECT_EQ(test::SampleListsPanel::jumps, 8);
 }
 
 TEST_F(Navigation, AQuickBuyRowTakesTheBuyShortcutOfItsItem) {
