@@ -33,7 +33,7 @@ void WireHome(ScreenPorts& ports) {
   ports.reopenHomeWindow = [] { Home()->ReOpenHonJinWindow(); };
   ports.openHomeWindow = [] { Home()->OpenHonjinWindow(); };
   ports.homeScene = [] { return Home()->CurHonJinScene(); };
-  ports.jumpHomeTo = [](HonJinTopology zone) { return Home()->GotoHonJin(zone, nullptr, nullptr, true); };
+  ports.jumpHomeTo = [](HonJinTopology zone) { Home()->GotoHonJin(zone, nullptr, nullptr, true); };
   ports.setHomeJumpPanel = [](const std::string& panelName) { Home()->SetJumpName(panelName); };
   ports.isHomeScene = [](const std::string& sceneName) { return Home()->IsHJ(sceneName); };
   ports.backToHome = [] { return Home()->BackHonjin(); };

@@ -129,7 +129,8 @@ void GoToPanel(int id) {
   bool switched = false;
   if (row->HonjinID != 0) {
     const HonJinTopology zone{row->HonjinID};
-    if (zone != ports.homeScene() && ports.jumpHomeTo(zone)) {
+    if (zone != ports.homeScene()) {
+      ports.jumpHomeTo(zone);
       if (hasPanel) ports.setHomeJumpPanel(row->PanelName);
       switched = true;
     }

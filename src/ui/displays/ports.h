@@ -30,8 +30,8 @@ struct ScreenPorts {
   Action<> openHomeWindow;
   /// The place that the home base was last asked to show.
   Func<HonJinTopology()> homeScene;
-  /// Takes the home base to that place, as a jump does; says whether the switch began.
-  Func<bool(HonJinTopology)> jumpHomeTo;
+  /// Takes the home base to that place, as a jump does.
+  Action<HonJinTopology> jumpHomeTo;
   /// The panel to open once the home base's switch has ended.
   Action<const std::string&> setHomeJumpPanel;
   /// Whether the scene of that name is one of the home base's.

@@ -15,6 +15,7 @@
 #include "support/player.h"
 #include "support/tables.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/ports.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -32,7 +33,8 @@ class Navigation : public testing::Test {
                       "93,StoreItemDetailPanel,ShowQuickBuyItem,99,0\n"
                       "94,SampleListsPanel,noSuchMember,nil,0\n"
                       "95,SampleListsPanel,CountJump,5|6,0\n"
-                      "96,SampleListsPanel,JumpBy,5|6|7,0\n");
+                      "96,SampleListsPanel,JumpBy,5|6|7,0\n"
+                      "97,SampleListsPanel,nil,nil,13\n");
     JumpPanelConfig::InitOrReset(true);
   }
 
@@ -67,6 +69,21 @@ TEST_F(Navigation, ARowCallsAClassOperationWithTheNumbersAfterTheFirst) {
   EXPECT_EQ(test::SampleListsPanel::jumps, 1);
   UtilGame::GoToPanel(96);
   EXPECT_EQ(test::SampleListsPanel::jumps, 8);
+}
+
+// The panel is left to the home base once the switch to the row's place is asked for, also where the home base does not
+// set out, as for a place whose function is locked: here it never sets out.
+TEST_F(Navigation, ARowOfAnotherPlaceLeavesItsPanelToTheHomeBase) {
+  ScreenPorts& ports = engine::Global<ScreenPorts>();
+  std::vector<HonJinTopology> asked;
+  std::vector<std::string> left;
+  ports.homeScene = [] { return HonJinTopology::honjin; };
+  ports.jumpHomeTo = [&](HonJinTopology zone) { asked.push_back(zone); };
+  ports.setHomeJumpPanel = [&](const std::string& panel) { left.push_back(panel); };
+  UtilGame::GoToPanel(97);
+  EXPECT_THAT(asked, testing::ElementsAre(HonJinTopology::kitchen));
+  EXPECT_THAT(left, testing::ElementsAre("SampleListsPanel"));
+  EXPECT_FALSE(ui->GetPanel<test::SampleListsPanel>());
 }
 
 TEST_F(Navigation, AQuickBuyRowTakesTheBuyShortcutOfItsItem) {
