@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "platform/native/desktop_native.h"
 #include "startup/update/asset_bundle_exception_tips.h"
+#include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/ini_section.h"
 #include "startup/update/ver_update_info.h"
@@ -233,6 +234,27 @@ TEST_F(Sink, TellsOfAPartAsLongAsAnErrorPage) {
   for (const size_t length : {68, 67, 326}) EXPECT_TRUE(sink.ReceiveData(Bytes(length, 1)));
   EXPECT_EQ(sink.DownedLength(), 68 + 67 + 326);
   EXPECT_THAT(log.messages, ElementsAre("远程服务未响应或出现错误时:68", "远程服务未响应或出现错误时:326"));
+}
+
+// Only the data of bundles counts and shows that the transfer lives: a manifest must come whole within the time-out.
+TEST(ResumableDownload, OnlyABundlesDataCountsAndKeepsItsTransferAlive) {
+  using FileType = stVerUpdateInfo::FileType;
+  const Handle<DownloadContinue> download = GameObject::Create("Updater")->AddComponent<DownloadContinue>();
+  download->m_info = std::make_shared<stVerUpdateInfo>(0);
+  const struct {
+    FileType type;
+    float stalledFor;
+    float counted;
+  } cases[] = {{FileType::AssetBundle, 0, 2}, {FileType::ABManiFest, 5, 0}, {FileType::Txt, 5, 0}};
+  for (const auto& [type, stalledFor, counted] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    download->m_info->fileType = type;
+    download->disconnectTime = 5;
+    download->totalDownLoadSize = 0;
+    download->Progress1(0.5f, 2048);
+    EXPECT_EQ(download->disconnectTime, stalledFor);
+    EXPECT_EQ(download->totalDownLoadSize, counted);
+  }
 }
 
 TEST(IniSection, KeepsTheFirstValueOfAKey) {

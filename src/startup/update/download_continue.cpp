@@ -110,9 +110,9 @@ void DownloadContinue::Complete(const std::string& path) {
 void DownloadContinue::Total(int64_t) {}
 
 void DownloadContinue::Progress1(float, float dataLength) {
-  // Any data shows that the transfer lives, the manifest's too; only bundles count towards the sizes shown.
-  if (dataLength > 0) disconnectTime = 0;
+  // Only a bundle's data counts, and shows that its transfer lives: a manifest must come whole within the time-out.
   if (!m_info || m_info->fileType != stVerUpdateInfo::FileType::AssetBundle) return;
+  if (dataLength > 0) disconnectTime = 0;
   totalDownLoadSize += dataLength * kKilobytesPerByte;
   m_currentDownLoadSize += dataLength * kKilobytesPerByte;
 }
