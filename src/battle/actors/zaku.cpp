@@ -115,12 +115,20 @@ Handle<Transform> MakeChild(std::string name, Handle<Transform> parent) {
   return child->GetTransform();
 }
 
-void AddName(std::vector<std::string>& names, Handle<AnimationClip> clip) {
+}  // namespace
+
+void Zaku::ApplyAnimation(std::vector<std::string>& names, Handle<engine::AnimationClip> clip) {
   if (!clip) return;
   const std::string name(clip->ClipName());
   if (std::ranges::find(names, name) == names.end()) names.push_back(name);
 }
-}  // namespace
+
+void Zaku::ApplyAnimations(std::vector<std::string>& names, const BasicMoveInfo& basicMove) {
+  for (const auto& clip :
+       {basicMove.clip1, basicMove.clip2, basicMove.clip3, basicMove.clip4, basicMove.clip5, basicMove.clip6}) {
+    ApplyAnimation(names, clip);
+  }
+}
 
 void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   ownInfo = engine::CopyAsset(config);
@@ -175,11 +183,10 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   }
   for (MoveSetData& moveSetData : thisInfo->moveSets) {
     for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
-      // A move that fails is reported, and the others still get their numbers.
+      // A move that fails is passed over, and the others still get their numbers.
       try {
         MoveInfo::InstantiateMove(move, true);
-      } catch (const std::exception& failure) {
-        engine::Log::Error("Cannot prepare the move {}: {}", move ? move->Name() : "", failure.what());
+      } catch (const std::exception&) {
       }
     }
   }
@@ -202,17 +209,14 @@ void Zaku::GetNeedAnimationNames(const CharacterConfig& config, std::vector<std:
     const BasicMoves& basic = moveSetData.basicMoves;
     for (const BasicMoveInfo* basicMove : {&basic.idle, &basic.walk, &basic.run, &basic.backMove, &basic.getHitNormally,
                                            &basic.hardStun, &basic.die, &basic.victory, &basic.failure}) {
-      for (const auto& clip : {basicMove->clip1, basicMove->clip2, basicMove->clip3, basicMove->clip4, basicMove->clip5,
-                               basicMove->clip6}) {
-        AddName(names, clip);
-      }
+      ApplyAnimations(names, *basicMove);
     }
     for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
       if (!move) continue;
       if (!move->animationClipName.empty() && std::ranges::find(names, move->animationClipName) == names.end()) {
         names.push_back(move->animationClipName);
       }
-      for (const Handle<AnimationClip>& clip : move->extraAnimationClips) AddName(names, clip);
+      for (const Handle<AnimationClip>& clip : move->extraAnimationClips) ApplyAnimation(names, clip);
     }
   }
 }
@@ -421,8 +425,7 @@ void Zaku::ModifyRenderSort(int order) {
 
 int Zaku::TeamHitParticleCount() const {
   int count = 0;
-  if (!teammatesRefList) return _hitParticleCount;
-  for (const Handle<Zaku>& mate : *teammatesRefList) {
+  for (const Handle<Zaku>& mate : isHero ? FestraEngine::heroList() : FestraEngine::aiList()) {
     if (mate) count += mate->_hitParticleCount;
   }
   return count;

@@ -19,8 +19,10 @@
 #include "engine/object/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "script/binding/lua_table.h"
 
 namespace engine {
+class AnimationClip;
 class Renderer;
 class Timeline;
 }  // namespace engine
@@ -70,6 +72,10 @@ class Zaku : public engine::Component {
   void LoadCharacterConfig(Handle<CharacterConfig> config);
   /// The names of the clips that the figure must have, in the order of first appearance.
   static void GetNeedAnimationNames(const CharacterConfig& config, std::vector<std::string>& names);
+  /// Adds the names of the basic move's six clips that `names` lacks.
+  static void ApplyAnimations(std::vector<std::string>& names, const BasicMoveInfo& basicMove);
+  /// Adds the clip's name unless `names` has it.
+  static void ApplyAnimation(std::vector<std::string>& names, Handle<engine::AnimationClip> clip);
   /// Starts the actor once: its move set, its first stance, idle.
   void GameStart();
   /// Registers it as a target only.
@@ -271,6 +277,8 @@ class Zaku : public engine::Component {
   /// Shown but outside the rules: from creation until its unit is loaded, and in the shows after a battle.
   TRANSIENT bool DisplayMode = true;
   TRANSIENT bool EnableSkill = true;
+  /// What scripts keep beside the actor.
+  TRANSIENT LuaTable luaExtend;
   /// Scratch: its distance to the centre of the latest choice of targets that measured it.
   TRANSIENT float distanceComparer = 0;
 

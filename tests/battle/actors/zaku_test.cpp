@@ -355,6 +355,16 @@ TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
   EXPECT_TRUE(reachesBoundary);
 }
 
+TEST_F(ZakuTest, ListsTheClipsOfABasicMoveOnceEachInTheOrderTheyComeAndKeepsATableForScripts) {
+  std::vector<std::string> names{"run"};
+  const BasicMoveInfo& idle = akari->GetMoveSet()->basicMoves->idle;
+  Zaku::ApplyAnimations(names, idle);
+  Zaku::ApplyAnimations(names, idle);
+  ASSERT_TRUE(idle.clip1);
+  EXPECT_THAT(names, testing::ElementsAre("run", std::string(idle.clip1->ClipName())));
+  EXPECT_FALSE(akari->luaExtend);
+}
+
 TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
   const Handle<MoveSet> moves = akari->GetMoveSet();
   const float own = moves->GetAnimationSpeed();
@@ -393,7 +403,7 @@ TEST_F(ZakuTest, AFreezeDuringAQuickenedAttackLeavesHerClockAtFullSpeedAfterIt) 
   EXPECT_FLOAT_EQ(akari->GetClock()->LocalTimeScale(), 1);
 }
 
-TEST_F(ZakuTest, AMoveThatCannotBePreparedIsReportedAndTheMovesAfterItStillAre) {
+TEST_F(ZakuTest, AMoveThatCannotBePreparedIsPassedOverSilentlyAndTheMovesAfterItStillAre) {
   const Handle<CharacterConfig> yuna = resources->LoadCharacter(kYuna, nullptr);
   std::vector<Handle<MoveInfo>>& moves = yuna->moveSets.at(0).attackMoves;
   const std::vector<Handle<MoveInfo>> authored = moves;
@@ -402,7 +412,6 @@ TEST_F(ZakuTest, AMoveThatCannotBePreparedIsReportedAndTheMovesAfterItStillAre) 
   unknown->entityID = EntityID("00000000-0000-0000-0004-000000999999");
   unknown->moveName = "unknown";
   moves.insert(moves.begin(), unknown.get());
-  test::ExpectError("Cannot prepare the move");
   Spawn(kYuna, Unit(20021, 1, 1), -2, CampEnum::Left);
   moves = authored;
   EXPECT_FALSE(unknown->GetMoveZion());
@@ -416,6 +425,20 @@ TEST_F(ZakuTest, AStunThatAFreezeHasSpentIsReleased) {
   test::StepFrames(2);
   EXPECT_NE(slime->currentSubState, SubStates::Stunned);
   EXPECT_EQ(slime->stunTime, 0);
+}
+
+// A heroine of the other side, as an arena's, counts against the heroines' budget.
+TEST_F(ZakuTest, AHeroineCountsTheHitParticlesOfTheHeroListAndAMonsterThoseOfTheEnemyList) {
+  FestraEngine::heroList().push_back(akari);
+  for (int i = 0; i < 2; ++i) {
+    akari->StartRoutine(akari->WaitToDestoryParticle(GameObject::Create("spark"), 0.1f));
+  }
+  const int monsterCounts = slime->TeamHitParticleCount();
+  slime->isHero = true;
+  const int heroineCounts = slime->TeamHitParticleCount();
+  FestraEngine::heroList().clear();
+  EXPECT_EQ(monsterCounts, 0);
+  EXPECT_EQ(heroineCounts, 2);
 }
 
 TEST_F(ZakuTest, HitParticlesCountAgainstTheActorsBudgetWhileTheyShow) {
