@@ -308,6 +308,8 @@ Routine OllaPanel::ExpPlayer(Handle<engine::Text> txtLV, Handle<engine::Text> tx
 Routine OllaPanel::OverCCCC(Game::OllaFinishData pfd) {
   co_await engine::NextFrame();
   ResetStage();
+  // A leave popup opened during the settlement would offer to give up an outing that is over.
+  likai->SetActive(false);
   shijianjiangli->SetActive(false);
   OverT->SetActive(false);
   ShowPart(jiesuan, "yyjl", false);

@@ -24,6 +24,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/outing/olla_b.h"
 #include "features/outing/olla_timeline.h"
+#include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
@@ -507,6 +508,46 @@ TEST_F(OutingScreen, LeavingASuccessfulSettlementBeforeItsBoxStillShowsWhatTheBo
   panel->onClose();
   test::StepFrames(3);
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>());
+}
+
+// Her favor popup belongs to the settlement: leaving by the leave popup while it is up takes it away, so that it stays
+// neither over the hub nor over what the box held.
+TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpTakesItAwayAndShowsTheBox) {
+  const std::shared_ptr<Hero> mio = store->GetHero(kMio);
+  ASSERT_TRUE(mio);
+  mio->FavorLevel = 1;
+  mio->FavorLevelMax = 5;
+  panel->_selectHero = HeroConfig::_()->GetData(kMio);
+  panel->xuandifang->SetActive(true);
+  Finish({.Success = true,
+          .Favors = {{.HeroID = kMio, .FavorAdd = 5}},
+          .BoxItems = {.ItemDatas = {{.ItemID = Game::GOODS_ID::GOODS_ID_OLLAREFRESH, .Count = 1}}}});
+  Run(panel->OpenJS(kStage));
+  ASSERT_TRUE(
+      test::StepUntil([] { return static_cast<bool>(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>()); }, 5));
+  test::TapOn(panel->xdfClosed->Source()->GetComponent<RectTransform>());
+  ASSERT_TRUE(panel->likai->IsActiveSelf());
+  test::TapOn(Part(panel->likai, "dialog/btnleave"));
+  test::StepFrames(3);
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>()) << "what the box held";
+  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
+}
+
+// The settlement goes on under a leave popup opened over it; once its box is closed the outing is over, and the stage
+// choice comes back without a popup that would offer to give it up.
+TEST_F(OutingScreen, TheEndOfASettlementTakesAwayALeavePopupOpenedOverIt) {
+  panel->xuandifang->SetActive(true);
+  Finish({.Success = true, .BoxItems = {.ItemDatas = {{.ItemID = Game::GOODS_ID::GOODS_ID_OLLAREFRESH, .Count = 1}}}});
+  Run(panel->OpenJS(kStage));
+  test::StepSeconds(2);
+  test::TapOn(panel->xdfClosed->Source()->GetComponent<RectTransform>());
+  ASSERT_TRUE(panel->likai->IsActiveSelf());
+  const auto box = [] { return CBGameUIManager::Instance()->GetPanel<RewardPanel>(); };
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(box()); }, 20));
+  box()->OnClick();
+  test::StepFrames(3);
+  EXPECT_TRUE(panel->stageinfo->IsActiveSelf()) << "the stage choice";
+  EXPECT_FALSE(panel->likai->IsActiveSelf());
 }
 
 // A plate that follows a chibi of the home base through the home base's camera, reading the name that it was given.
