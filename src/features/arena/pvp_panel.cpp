@@ -294,8 +294,8 @@ void PVPPanel::OnRewardBox() {
     return;
   }
   const PVPRankConfig* rank = PVPRankConfig::_()->GetData(showRankID);
-  if (!rank || rank->rankRewardIDs.empty()) return;
   itemList.clear();
+  if (!rank) return;
   for (std::size_t i = 0; i < rank->rankRewardIDs.size() && i < rank->rankRewardCounts.size(); ++i) {
     itemList.push_back(std::make_shared<Item>(rank->rankRewardIDs[i], rank->rankRewardCounts[i]));
   }
