@@ -162,10 +162,10 @@ void CGoodItemTip::MidWeapon() {
 
   const Handle<GameObject> attack = Row(TWeapon, 0);
   if (weapon) attack->SetActive(true);
-  ShowItem(attack->GetTransform(), ToI18n("PropName-atk"),
-           weapon   ? weapon->AttackText()
-           : design ? design->attack.ToString()
-                    : "");
+  // Without the weapon's own values or its row there is no attack to tell.
+  if (weapon || design) {
+    ShowItem(attack->GetTransform(), ToI18n("PropName-atk"), weapon ? weapon->AttackText() : design->attack.ToString());
+  }
 
   const Handle<GameObject> base = Row(TWeapon, 1);
   base->SetActive(weapon != nullptr);
