@@ -8,7 +8,9 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/hub/hon_jin_manager.h"
 #include "support/panels.h"
+#include "ui/displays/scene_flags.h"
 
 namespace vorda {
 namespace {
@@ -86,6 +88,17 @@ TEST_F(MainCityRoom, AParkedHomeBaseComesBackOnlyAfterAPush) {
   EXPECT_TRUE(engine::Scenes::FindObject(MainCity::HonjinBackupRootNameMainCity));
   MainCity::PopHonjinGameObject(nullptr, false);
   EXPECT_TRUE(prop->IsActiveInHierarchy());
+}
+
+TEST_F(MainCityRoom, TheMainCityFlagFollowsOnlyOnceTheParkedHomeBaseIsBack) {
+  const Handle<GameObject> scene = GameObject::Create("home scene");
+  scene->AddComponent<HonJinManager>();
+  MainCity::PushHonjinGameObject(true);
+  bool flagMeanwhile = false;
+  MainCity::PopHonjinGameObject([&] { flagMeanwhile = UtilGame::IsMainCity(); }, false);
+  EXPECT_TRUE(flagMeanwhile) << "the home base was back before the flag changed";
+  EXPECT_FALSE(UtilGame::IsMainCity());
+  engine::Destroy(scene);
 }
 
 }  // namespace

@@ -132,21 +132,23 @@ void MainCity::PushHonjinGameObject(bool switchToMainCity) {
 
 void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(true);
-  const Handle<GameObject> root = std::exchange(BackupRoot(), nullptr);
+  if (const Handle<GameObject> root = BackupRoot()) {
+    while (root->GetTransform()->ChildCount() > 0) {
+      const Handle<GameObject> child = root->GetTransform()->Child(0)->GetGameObject();
+      child->GetTransform()->SetParent(nullptr);
+      child->SetActive(true);
+    }
+    engine::Destroy(root);
+    IncidentMgr::Instance()->Reload();
+    if (!HonJinManager::_()) {
+      HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin, nullptr, std::move(popOverCallback), false);
+    } else if (popOverCallback) {
+      popOverCallback();
+    }
+  }
+  // The rest of the game hears which screen is up once the home base is back.
+  BackupRoot() = nullptr;
   UtilGame::SetIsMainCity(switchToMainCity);
-  if (!root) return;
-  while (root->GetTransform()->ChildCount() > 0) {
-    const Handle<GameObject> child = root->GetTransform()->Child(0)->GetGameObject();
-    child->GetTransform()->SetParent(nullptr);
-    child->SetActive(true);
-  }
-  engine::Destroy(root);
-  IncidentMgr::Instance()->Reload();
-  if (!HonJinManager::_()) {
-    HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin, nullptr, std::move(popOverCallback), false);
-  } else if (popOverCallback) {
-    popOverCallback();
-  }
 }
 
 void MainCity::OpenHonJinAndHideMainCity() {
