@@ -200,6 +200,8 @@ class Zaku : public engine::Component {
   void prewarmModifier(Modifier& mod);
   /// The same for a set of actions: the modifiers that they apply or stack, then the particles that they fire.
   void prewarmNonRecursionActions(NonRecursionActions& non);
+  /// Runs `stuff` once the actor's own clock has advanced `time` seconds.
+  void Plan(float time, Action<> stuff);
   /// Asks the actor's clock to run at `scale` for `duration` seconds, relative to the battle's; the request's id.
   int CreateRelativeLocalTimeScale(float scale, float duration);
   Handle<Clock> GetClock() const { return clock; }

@@ -337,7 +337,7 @@ void Zaku::OnUnitDie(const FestraContext& ctx) {
     }
     if (targetable) targetable->StartRoutine(targetable->OnDisableCo());
     if (!isDead) {
-      if (timeline) timeline->Plan(kDeathDelay, Bind(this, &Zaku::GoDie));
+      Plan(kDeathDelay, Bind(this, &Zaku::GoDie));
       const StageContext stage{this, nullptr};
       if (isHero && mirror > 0) Herald::Broadcast(Herald::LorkeEventType::OnHeroDie, stage);
       Herald::Broadcast(Herald::LorkeEventType::OnDie, stage);

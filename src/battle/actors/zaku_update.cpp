@@ -239,6 +239,10 @@ void Zaku::StartBufferedMove() {
   storedMoveTime = 0;
 }
 
+void Zaku::Plan(float time, Action<> stuff) {
+  if (timeline) timeline->Plan(time, std::move(stuff));
+}
+
 void Zaku::ClearMoveFlags(MoveInfo& move) {
   for (const std::shared_ptr<Hit>& hit : move.hits) {
     hit->isTriggered = false;

@@ -365,6 +365,16 @@ TEST_F(ZakuTest, ListsTheClipsOfABasicMoveOnceEachInTheOrderTheyComeAndKeepsATab
   EXPECT_FALSE(akari->luaExtend);
 }
 
+TEST_F(ZakuTest, APlannedActionRunsByTheActorsOwnClock) {
+  int runs = 0;
+  akari->Plan(0.5f, [&] { ++runs; });
+  akari->CreateRelativeLocalTimeScale(0.5f, 10);
+  test::StepSeconds(0.6);
+  EXPECT_EQ(runs, 0);  // at half speed her clock has gone only 0.3 s
+  test::StepSeconds(0.5);
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
   const Handle<MoveSet> moves = akari->GetMoveSet();
   const float own = moves->GetAnimationSpeed();
