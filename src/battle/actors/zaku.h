@@ -167,6 +167,10 @@ class Zaku : public engine::Component {
   Handle<Modifier> GetModifier(const EntityID& id) const;
   void AddListener(MoveEventType eventType, const Action<const FestraContext&>& listener);
   void RemoveListener(MoveEventType eventType, const Action<const FestraContext&>& listener);
+  /// Before a listener is added: makes the entry of `eventType`, empty, when there is none.
+  void OnListenerAdding(MoveEventType eventType);
+  /// Before a listener is removed: whether there is an entry to remove it from. The entry stays.
+  bool OnListenerRemoving(MoveEventType eventType) const;
   void AddModifierMoveEvents(Handle<Modifier> modifier);
   void RemoveModifierMoveEvents(Handle<Modifier> modifier);
   void AddModifierEffect(Handle<Modifier> modifier);

@@ -131,13 +131,17 @@ Handle<Modifier> Zaku::GetModifier(const EntityID& id) const {
   return found == modifiers.end() ? nullptr : *found;
 }
 
+void Zaku::OnListenerAdding(MoveEventType eventType) { eventTable.try_emplace(eventType); }
+
+bool Zaku::OnListenerRemoving(MoveEventType eventType) const { return eventTable.contains(eventType); }
+
 void Zaku::AddListener(MoveEventType eventType, const Action<const FestraContext&>& listener) {
-  eventTable[eventType].Add(listener);
+  OnListenerAdding(eventType);
+  eventTable.at(eventType).Add(listener);
 }
 
 void Zaku::RemoveListener(MoveEventType eventType, const Action<const FestraContext&>& listener) {
-  const auto entry = eventTable.find(eventType);
-  if (entry != eventTable.end()) entry->second.Remove(listener);
+  if (OnListenerRemoving(eventType)) eventTable.at(eventType).Remove(listener);
 }
 
 void Zaku::AddModifierMoveEvents(Handle<Modifier> modifier) {

@@ -10,6 +10,7 @@
 #include "battle/content/character_config.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
+#include "battle/numeric/festra_context.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_unit.h"
@@ -363,6 +364,17 @@ TEST_F(ZakuTest, ListsTheClipsOfABasicMoveOnceEachInTheOrderTheyComeAndKeepsATab
   ASSERT_TRUE(idle.clip1);
   EXPECT_THAT(names, testing::ElementsAre("run", std::string(idle.clip1->ClipName())));
   EXPECT_FALSE(akari->luaExtend);
+}
+
+TEST_F(ZakuTest, AListenersEntryStaysInTheTableOnceItIsRemoved) {
+  EXPECT_FALSE(akari->OnListenerRemoving(MoveEventType::OnKill));
+  int calls = 0;
+  const Action<const FestraContext&> listener = [&](const FestraContext&) { ++calls; };
+  akari->AddListener(MoveEventType::OnKill, listener);
+  akari->RemoveListener(MoveEventType::OnKill, listener);
+  akari->Broadcast(MoveEventType::OnKill, FestraContext());
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(akari->OnListenerRemoving(MoveEventType::OnKill));
 }
 
 TEST_F(ZakuTest, APlannedActionRunsByTheActorsOwnClock) {
