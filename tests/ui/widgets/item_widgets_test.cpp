@@ -64,6 +64,16 @@ TEST_F(ItemWidgets, AnItemIconComesFromTheTemplateOfItsKindAndFillsItsRoot) {
   }
 }
 
+TEST_F(ItemWidgets, AnIconTakesTheClickSwitchThatItHasWhenItStarts) {
+  const Handle<RectTransform> root = MakeRoot(150);
+  UtilGame::CreateItem(root, 50001, 3, true);
+  const Handle<GameObject> item = root->Children()[0]->GetGameObject();
+  item->GetComponent<CGoodBase>()->canClick = false;
+  EXPECT_TRUE(item->FindInTree("Item")->GetComponent<Image>()->raycastTarget);
+  test::StepFrames();
+  EXPECT_FALSE(item->FindInTree("Item")->GetComponent<Image>()->raycastTarget);
+}
+
 TEST_F(ItemWidgets, ASecondIconReplacesTheFirstAndAnUnknownItemLeavesTheRootEmpty) {
   const Handle<RectTransform> root = MakeRoot(0);
   UtilGame::CreateItem(root, 10008, 1);

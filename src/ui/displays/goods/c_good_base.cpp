@@ -14,8 +14,9 @@ namespace vorda {
 
 void CGoodBase::OnCreate() {
   if (_button) _button->onClick.Add(Bind(this, &CGoodBase::OnButtonClick));
-  Reset();
 }
+
+void CGoodBase::OnFirstFrame() { Reset(); }
 
 void CGoodBase::Load(const ItemConfig* c, int count, std::vector<Any> objects) {
   _ItemConfig = c;

@@ -61,6 +61,7 @@ class CGoodBase : public Component {
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
 };
 
 }  // namespace vorda
