@@ -156,8 +156,27 @@ for _, screen in ipairs({{1334, 750}, {1024, 768}}) do
   end
 end
 
--- The heroines of the courtyard stroll and speak where the hub's first view shows each bubble whole, on a phone's screen
--- and on a wide one: none runs off an edge or stands behind a way in, its name or the banner of events.
+-- Each end of a running man's way through the courtyard is ground where she may stand: the posts of the heroines of the
+-- courtyard who run, and the ways to the other places; a running man whose way ends elsewhere does not set out.
+local ground = vorda.WoW.Current()
+local courtyard = {}
+for _, point in ipairs(vorda.SDWayPointConfig.GetWaypoints(vorda.HonJinTopology.honjin)) do courtyard[point.id] = true end
+local ends = {}
+for _, row in ipairs(vorda.HonJinConfig._():GetDataList()) do
+  if row.HonjinArea == 1 and row.RunMapHonjinID > 0 then ends[row.HonjinPost] = true end
+end
+for _, link in ipairs(vorda.HonJinTransferConfig._():GetDataList()) do
+  if courtyard[link.src] then ends[link.src] = true end
+  if courtyard[link.dest] then ends[link.dest] = true end
+end
+for point in pairs(ends) do
+  local cell = vorda.TiledExtension.WorldToCell(ground:GetWayPointPos(point), ground:Placement())
+  assert(ground:IsCanBirth(cell), "the running men's way point " .. point .. " stands on ground where they may stand")
+end
+
+-- The heroines of the courtyard stroll and stand where the hub's first view shows each bubble whole, on a phone's screen
+-- and on a wide one: none runs off an edge or stands behind a way in, its name or the banner of events. One on her way
+-- past the view's edge, as a running man is, carries her bubble across it.
 --- The hub's ways in, the names under them and its banners, each by its name and its world rectangle.
 local function ways_of_the_hub()
   local screen = bounds(ui:Root())
@@ -176,35 +195,53 @@ local function ways_of_the_hub()
   walk(ui:GetPanel("HonJinPanel"):Source():GetTransform())
   return screen, ways
 end
---- Watches the bubbles as the heroines speak them for a minute, and gives how many were seen on the screen.
+local home = vorda.HonJinGod.Instance()
+--- A heroine set on each cell of the courtyard's ground where heroines stroll and stand, saying the longest of their
+--- lines: her bubble lies wholly on the screen or wholly off it, and clear of the hub's ways in. Gives how many cells
+--- showed it on the screen.
 local function bubbles_whole_and_clear(size)
   local screen, ways = ways_of_the_hub()
+  local longest = ""
+  for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
+    for line = 1, 2 do
+      local text = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line)
+      if #text > #longest then longest = text end
+    end
+  end
+  local chibi = vorda.HonJinManager.LiveChibis()[1]
+  local placement, transform = ground:Placement(), chibi:GetTransform()
+  local bubble = "GameUIRoot/BillBoard/" .. chibi:ToString()
+  local billboard = game.find(bubble):GetComponent("HonjinBillBoard")
   local seen = 0
-  for _ = 1, 300 do
-    game.advance(0.2)
-    for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
-      local bubble = "GameUIRoot/BillBoard/" .. chibi:ToString() .. "/Bubble/bubble/"
-      local frame = game.find(bubble .. "attach")
-      if frame and overlap(bounds(frame), screen) then
-        seen = seen + 1
-        local box, who = bounds(frame), string.format("%s: the bubble \"%s\" of %s, standing at %.2f,", size,
-          game.text(bubble .. "value"), chibi:GetGameObject():Name(), chibi:GetTransform():Position().x)
-        assert(inside(box, screen), who .. " runs off the screen")
-        for _, way in ipairs(ways) do assert(not overlap(box, way[2]), who .. " stands behind " .. way[1]) end
+  for y = 0, placement._celly - 1 do
+    for x = 0, placement._cellx - 1 do
+      if ground:IsCanBirth({x = x, y = y}) then
+        local at = vorda.TiledExtension.CellToWorld({x = x, y = y}, placement)
+        transform:SetPosition({at.x, at.y, transform:Position().z})
+        home:RefreshSDBubble(chibi, longest)
+        game.advance()
+        billboard:UpdateMatrix()
+        local box = bounds(game.find(bubble .. "/Bubble/bubble/attach"))
+        if overlap(box, screen) then
+          seen = seen + 1
+          local who = string.format("%s: her bubble, standing at %.2f, %.2f,", size, at.x, at.y)
+          assert(inside(box, screen), who .. " runs off the screen")
+          for _, way in ipairs(ways) do assert(not overlap(box, way[2]), who .. " stands behind " .. way[1]) end
+        end
       end
     end
   end
+  home:RefreshSDBubble(chibi, "")
   return seen
 end
 for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
   game.resize(screen[1], screen[2])
   game.advance(0.5)
-  assert(bubbles_whole_and_clear(screen[1] .. "x" .. screen[2]) > 0, "the heroines speak")
+  assert(bubbles_whole_and_clear(screen[1] .. "x" .. screen[2]) > 0, "the ground lies in the first view")
 end
 
 -- Every chibi's bubble stands where her billboard puts it, at the top of her head, however the lines and the screens
 -- change: nothing moves it aside, even over the hub's card, its ways in or another's words.
-local home = vorda.HonJinGod.Instance()
 local LINES = {}
 for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
   for line = 1, 2 do LINES[#LINES + 1] = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line) end
