@@ -5,6 +5,7 @@
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/battle_panel.h"
 #include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/stage/minecraft.h"
@@ -21,6 +22,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/skeleton/track_entry.h"
 #include "engine/ui/text/text.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -87,6 +89,11 @@ void Chiron::OnStageEnd(StageContext) {
   VODRA_HideTheSpirit();
 }
 
+Handle<BattlePanel> Chiron::battlePanel() {
+  if (!_battlePanel) _battlePanel = CBGameUIManager::Instance()->GetPanel<BattlePanel>();
+  return _battlePanel;
+}
+
 // The bar.
 
 Handle<Minecraft> Chiron::Bar() { return FestraEngine::minecraft(); }
@@ -151,8 +158,10 @@ void Chiron::VORDA_SetSP_2(int value) { SetSP(2, value); }
 void Chiron::VORDA_MarkAllAppliable() {
   const Handle<Minecraft> bar = Bar();
   if (!bar) return;
+  // While the player may use any block, every usable one is marked; otherwise the one she is to use, alone.
   for (const Handle<Voxel>& cell : bar->ActionList()) {
-    if (cell && cell->UICell() && MayTap(*cell)) cell->UICell()->ShowHandArrow();
+    if (!cell || !cell->UICell()) continue;
+    if (blockApplyEnabled ? cell->Valid() : cell == SpecialAppliable) cell->UICell()->ShowHandArrow();
   }
 }
 

@@ -14,6 +14,7 @@ class Text;
 
 namespace vorda {
 
+class BattlePanel;
 class Minecraft;
 struct StageContext;
 class Voxel;
@@ -59,6 +60,10 @@ class Chiron : public engine::Component {
   void VORDA_ShowMeTheSpirit(const std::string& tipsKey);
   void VODRA_HideTheSpirit();
 
+  /// The battle screen, asked of the panel manager on first use and kept.
+  Handle<BattlePanel> battlePanel();
+
+  TRANSIENT Handle<BattlePanel> _battlePanel;
   TRANSIENT bool normalGenWhenTutorial = false;
   TRANSIENT bool blockApplyEnabled = true;
   TRANSIENT bool spEnabled = true;

@@ -15,6 +15,8 @@
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
+#include "battle/stage/voxel.h"
+#include "battle/tutorial/chiron.h"
 #include "core/scene/util_scene.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
@@ -27,6 +29,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "player/function_ids.h"
@@ -104,6 +107,34 @@ TEST_F(BattlePanelTest, DealtBlocksShowOnTheCellsAndATapCastsTheRun) {
   test::TapOn(first->actionButton->Source()->GetComponent<engine::Image>());
   test::StepFrames(2);
   EXPECT_LT(bar->CurrentBlockCount(), before);
+}
+
+// The tutorial's hand points at the one block it lets the player use, even where that block runs with its neighbour,
+// and at every usable block once any may be used.
+TEST_F(BattlePanelTest, TheTutorialsHandPointsAtTheBlocksItLetsThePlayerUse) {
+  const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
+  EXPECT_EQ(driver->battlePanel(), panel);
+  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  driver->VORDA_ClearActionBar();
+  driver->VORDA_CreateBlock(0);
+  driver->VORDA_CreateBlock(0);
+  const std::vector<Handle<Voxel>>& blocks = bar->ActionList();
+  ASSERT_TRUE(test::StepUntil([&] { return blocks.size() == 2 && blocks[0]->Valid() && blocks[1]->Valid(); }, 5));
+  ASSERT_TRUE(blocks[1]->HasComboWith(blocks[0]->Index())) << "a hero's two blocks run together";
+  const auto pointedAt = [&](int block) { return blocks[block]->UICell()->handarrow->IsActiveSelf(); };
+
+  driver->VORDA_ToggleApplyAction(false);
+  driver->VORDA_SetNewestAppliable(blocks[0]->skillData->PositionInTeam);
+  driver->VORDA_MarkAllAppliable();
+  EXPECT_TRUE(pointedAt(1));
+  EXPECT_FALSE(pointedAt(0)) << "only the allowed block, not the rest of its run";
+
+  driver->VORDA_ClearAllAppliableMark();
+  EXPECT_FALSE(pointedAt(1));
+  driver->VORDA_ToggleApplyAction(true);
+  driver->VORDA_MarkAllAppliable();
+  EXPECT_TRUE(pointedAt(0));
+  EXPECT_TRUE(pointedAt(1));
 }
 
 TEST_F(BattlePanelTest, ABlockWhoseIconIsMissingStillShowsItsIconImage) {
