@@ -46,6 +46,13 @@ TEST_F(HomeTables, ZonesAreFoundByAnyOfTheirNamesInAnyCase) {
   EXPECT_EQ(error, "HonJinConfig No ID: 123456");
 }
 
+TEST_F(HomeTables, ZonesCompareByTheDifferenceOfTheirSorts) {
+  ProvideRows("HonjinZone", "id,name,sort\n1,honjin,1\n2,honjin2,4");
+  const HonJinZoneConfig* zones = HonJinZoneConfig::_();
+  EXPECT_EQ(zones->GetData(1)->CompareTo(zones->GetData(2)), -3);
+  EXPECT_EQ(zones->GetData(2)->CompareTo(zones->GetData(1)), 3);
+}
+
 TEST_F(HomeTables, WayPointsAndSlotsBelongToTheZoneOfTheirHundreds) {
   ProvideRows("HonJinTransfer", "id,src,dest\n1,1205,1301");
   const HonJinTransferConfig* link = HonJinTransferConfig::_()->Rows()[0];

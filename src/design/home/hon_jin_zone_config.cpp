@@ -1,7 +1,6 @@
 #include "design/home/hon_jin_zone_config.h"
 
 #include "core/text/text.h"
-#include "core/util/ordering.h"
 #include "design/detail/row_queries.h"
 #include "design/ports.h"
 #include "engine/object/global.h"
@@ -14,7 +13,7 @@ constexpr char kNoName[] = "HonJinZoneConfig No Name: {0}";
 
 }  // namespace
 
-int HonJinZoneConfig::CompareTo(const HonJinZoneConfig* other) const { return Compare(sort, other->sort); }
+int HonJinZoneConfig::CompareTo(const HonJinZoneConfig* other) const { return sort - other->sort; }
 
 HonJinZoneConfig* HonJinZoneConfig::GetItem(int id, std::string& errmsg) const {
   HonJinZoneConfig* zone = GetData(id);
