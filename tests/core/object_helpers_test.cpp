@@ -93,11 +93,13 @@ TEST_F(ObjectHelpers, InsertingResetsOnlyANewChild) {
   EXPECT_EQ(deep->GetGameObject()->Layer(), 7);
 }
 
-TEST_F(ObjectHelpers, SetRotationTurnsAndDoesNotMove) {
-  SetRotationX(root, 30);
-  SetRotationY(root, 40);
-  EXPECT_LT(glm::distance(root->EulerAngles(), Vector3(30, 40, 0)), 0.01f);
-  EXPECT_EQ(root->Position(), Vector3(0));
+TEST_F(ObjectHelpers, SetRotationXAndYMoveInTheWorldAndDoNotTurn) {
+  root->SetPosition({1, 2, 3});
+  left->SetLocalEulerAngles({0, 0, 20});
+  SetRotationX(left, 5);
+  SetRotationY(left, 6);
+  EXPECT_EQ(left->Position(), Vector3(5, 6, 3));
+  EXPECT_LT(glm::distance(left->EulerAngles(), Vector3(0, 0, 20)), 0.01f);
 }
 
 TEST_F(ObjectHelpers, ABoxIncludesItsEdge) {

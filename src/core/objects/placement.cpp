@@ -26,8 +26,8 @@ namespace ExtentionNorra {
 void SetPositionX(Handle<Transform> tran, float x, bool isGlobal) { SetCoordinate(*tran, kX, x, isGlobal); }
 void SetPositionY(Handle<Transform> tran, float y, bool isGlobal) { SetCoordinate(*tran, kY, y, isGlobal); }
 
-void SetRotationX(Handle<Transform> tran, float x) { SetAngle(*tran, kX, x); }
-void SetRotationY(Handle<Transform> tran, float y) { SetAngle(*tran, kY, y); }
+void SetRotationX(Handle<Transform> tran, float x) { SetCoordinate(*tran, kX, x, true); }
+void SetRotationY(Handle<Transform> tran, float y) { SetCoordinate(*tran, kY, y, true); }
 void _SetRotationZ(Handle<Transform> tran, float zAngles) { SetAngle(*tran, kZ, zAngles); }
 
 void ResetTransform(Handle<Transform> trans, bool bGlobal) {

@@ -9,9 +9,11 @@ namespace ExtentionNorra {
 void SetPositionX(Handle<Transform> tran, float x, bool isGlobal);
 void SetPositionY(Handle<Transform> tran, float y, bool isGlobal);
 
-/// Replace one Euler angle of the rotation in the world.
+/// Despite their names, these two replace a coordinate of the position in the world and leave the rotation alone;
+/// scripts move objects with them.
 void SetRotationX(Handle<Transform> tran, float x);
 void SetRotationY(Handle<Transform> tran, float y);
+/// Replaces the angle about z of the rotation in the world.
 void _SetRotationZ(Handle<Transform> tran, float zAngles);
 
 /// To the origin of the world (`bGlobal`) or of the parent, unrotated. The local scale becomes 1 either way.
