@@ -60,11 +60,33 @@ TEST(StringTools, WritesSignsAndClocks) {
   EXPECT_EQ(tools.FormatTime(7500), "125:00");
   EXPECT_EQ(tools.FormatFPS(60), "FPS:60");
   EXPECT_THROW(tools.Get(INT32_MAX, true, false), std::length_error);
+  EXPECT_EQ(tools.FormatFPS(999999), "FPS:999999");
+  EXPECT_THROW(tools.FormatFPS(1000000), std::length_error);
+  EXPECT_EQ(tools.FormatTime(9999999 * 60 + 59), "9999999:59");
+  EXPECT_THROW(tools.FormatTime(10000000 * 60), std::out_of_range);
 
   char digits[] = "---";
   EXPECT_EQ(StringTools::ToCharArray(7, std::span(digits, 3), 1, true), 2);
   EXPECT_STREQ(digits, "-07");
   EXPECT_THROW(StringTools::ToCharArray(100, std::span(digits, 3), 1, false), std::out_of_range);
+}
+
+TEST(StringTools, ClearingEmptiesTheFormatter) {
+  StringTools tools;
+  const std::string_view text = tools.Get(-42, true);
+  tools.ClearStringBuilder();
+  EXPECT_EQ(text, std::string_view("\0\0\0", 3));
+  EXPECT_EQ(tools.FormatTime(7), "00:07");
+}
+
+TEST(StringToolsPool, HandsOutTheFormatterRecycledLast) {
+  Pooled<StringTools> first = StringToolsPool::Get();
+  StringTools* const recycled = first.get();
+  recycled->FormatFPS(30);
+  StringToolsPool::Recycle(std::move(first));
+  StringToolsPool::Recycle(nullptr);
+  const Pooled<StringTools> again = StringToolsPool::Get();
+  EXPECT_EQ(again.get(), recycled);
 }
 
 }  // namespace

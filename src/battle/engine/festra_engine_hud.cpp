@@ -17,7 +17,7 @@ using Reserved = TagSystem::ReservedTag;
 
 /// The formatter of every number: a hit allocates no text of its own.
 struct HUDNumbers {
-  StringTools tools;
+  Pooled<StringTools> tools = StringToolsPool::Get();
 };
 
 struct BattleSettings {
@@ -41,7 +41,7 @@ struct PopUp {
 };
 
 PopUp ChoosePopUp(int damage, const Flags256& tags) {
-  StringTools& tools = engine::Global<HUDNumbers>().tools;
+  StringTools& tools = *engine::Global<HUDNumbers>().tools;
   if (damage < 0) return {"heal", tools.Get(-damage, true), ""};
   if (damage > 0 && HasTag(tags, Reserved::SHIELD)) return {"shield", tools.Get(-damage, true), ToI18n("hud_shield")};
   if (damage > 0 && HasTag(tags, Reserved::CRITICAL)) return {"crit", tools.Get(damage), ToI18n("hud_crit")};

@@ -296,7 +296,7 @@ void BattlePanel::UpdateLimitTime() {
   const auto stage = CurrentStage();
   if (!stage || !stage->limitOpen) return;
   const auto seconds = static_cast<uint32_t>(std::max(0.0f, std::ceil(stage->limitTimes)));
-  limitTime->SetText(std::string(m_timeStrTools.FormatTime(seconds)));
+  limitTime->SetText(std::string(m_timeStrTools->FormatTime(seconds)));
 }
 
 // The stage's events.

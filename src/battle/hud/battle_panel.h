@@ -173,7 +173,7 @@ class BattlePanel : public CBBridgePanelBase {
   int squareNum = 1;
   bool operationTipsInit = false;
   Action<> m_pauseAction;
-  StringTools m_timeStrTools;
+  Pooled<StringTools> m_timeStrTools = StringToolsPool::Get();
   Handle<CBBridgeButton> m_helpTipsBtn;
   bool isWarningDisplaying = false;
   std::vector<int> m_listHeroPaintingIDs;

@@ -50,7 +50,7 @@ void FlyWordBase::ShowText(int value) {
   if (!text) return;
   // The formatter reuses its buffer, so the label is first told of a change.
   text->SetText("");
-  text->SetText(value == 0 ? std::string() : std::string(m_stringTools.Get(value, true, true)));
+  text->SetText(value == 0 ? std::string() : std::string(m_stringTools->Get(value, true, true)));
 }
 
 void FlyWordBase::FreshAlpha() {
@@ -105,7 +105,7 @@ void FlyWordNormal::FreshAlpha() {
 }
 
 void FlyWordCrit::ShowText(int value) {
-  const auto length = static_cast<float>(m_stringTools.Get(value, true, true).size());
+  const auto length = static_cast<float>(m_stringTools->Get(value, true, true).size());
   if (imgCrit) {
     const Handle<RectTransform> mark = imgCrit->GetRectTransform();
     mark->SetAnchoredPosition({imgOffsetX - length * space * 0.5f, mark->AnchoredPosition().y});

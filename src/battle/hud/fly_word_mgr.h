@@ -54,7 +54,7 @@ class FlyWordBase : public engine::Component {
   void OnFrame() override;
 
   Handle<RectTransform> rectTransform;
-  StringTools m_stringTools;
+  Pooled<StringTools> m_stringTools = StringToolsPool::Get();
   float pasedTime = 0;
   float percent = 0;
   Vector2 startPos{0};

@@ -2,23 +2,37 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace vorda {
 
+std::array<char, StringTools::MAX_COUNT> StringTools::s_numbers{};
+
 std::string_view StringTools::Get(int num, bool showSign, bool ignorePositiveSign) {
-  const char* sign = "";
-  if (showSign && num < 0) sign = "-";
-  if (showSign && num > 0 && !ignorePositiveSign) sign = "+";
-  return Result(fmt::format_to_n(text.data(), text.size(), "{}{}", sign, std::abs(int64_t{num})).size);
+  Restart();
+  ToCharArray(static_cast<uint32_t>(std::abs(int64_t{num})), s_numbers, 0, false);
+  if (showSign && num > 0 && !ignorePositiveSign) Append("+");
+  if (showSign && num < 0) Append("-");
+  AppendNumbers();
+  return {m_strBuilder.data(), length};
 }
 
 std::string_view StringTools::FormatTime(uint32_t num) {
-  return Result(fmt::format_to_n(text.data(), text.size(), "{:02}:{:02}", num / 60, num % 60).size);
+  Restart();
+  const int minutes = ToCharArray(num / 60, s_numbers, 0, true);
+  s_numbers.at(minutes) = ':';
+  ToCharArray(num % 60, s_numbers, minutes + 1, true);
+  AppendNumbers();
+  return {m_strBuilder.data(), length};
 }
 
 std::string_view StringTools::FormatFPS(uint32_t num) {
-  return Result(fmt::format_to_n(text.data(), text.size(), "FPS:{}", num).size);
+  Restart();
+  Append("FPS:");
+  ToCharArray(num, s_numbers, 0, false);
+  AppendNumbers();
+  return {m_strBuilder.data(), length};
 }
 
 int StringTools::ToCharArray(uint32_t value, std::span<char> buffer, int bufferIndex, bool fillZero) {
@@ -29,9 +43,29 @@ int StringTools::ToCharArray(uint32_t value, std::span<char> buffer, int bufferI
   return static_cast<int>(count);
 }
 
-std::string_view StringTools::Result(size_t length) const {
-  if (length > text.size()) throw std::length_error("The number is too long for StringTools.");
-  return {text.data(), length};
+void StringTools::ClearNumbers() { s_numbers.fill(NULL_CHAR); }
+
+void StringTools::ClearStringBuilder() {
+  m_strBuilder.fill(NULL_CHAR);
+  length = 0;
+}
+
+void StringTools::Restart() {
+  ClearNumbers();
+  ClearStringBuilder();
+}
+
+void StringTools::Append(std::string_view characters) {
+  if (length + characters.size() > m_strBuilder.size()) {
+    throw std::length_error("The number is too long for StringTools.");
+  }
+  characters.copy(m_strBuilder.data() + length, characters.size());
+  length += characters.size();
+}
+
+void StringTools::AppendNumbers() {
+  const std::string_view numbers(s_numbers.data(), s_numbers.size());
+  Append(numbers.substr(0, numbers.find(NULL_CHAR)));
 }
 
 }  // namespace vorda

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/containers/object_pool.h"
+
 namespace vorda {
 
 /// Writes the numbers that change every frame (damage, clocks) without allocating. A result points into the formatter
@@ -12,6 +14,8 @@ namespace vorda {
 class StringTools {
  public:
   static constexpr int MAX_COUNT = 10;
+  static constexpr std::string_view Empty;
+  static constexpr char NULL_CHAR = '\0';
 
   /// Without `showSign` even a negative number is written bare. Zero never has a sign.
   std::string_view Get(int num, bool showSign = false, bool ignorePositiveSign = false);
@@ -23,10 +27,32 @@ class StringTools {
   /// they do not fit.
   static int ToCharArray(uint32_t value, std::span<char> buffer, int bufferIndex, bool fillZero);
 
- private:
-  std::string_view Result(size_t length) const;
+  /// Fills the digit scratch that all formatters share with NUL.
+  static void ClearNumbers();
+  /// Overwrites what this formatter holds with NUL and empties it.
+  void ClearStringBuilder();
 
-  std::array<char, MAX_COUNT> text{};
+ private:
+  /// Clears both buffers, as every formatting does first.
+  void Restart();
+  void Append(std::string_view characters);
+  /// Appends the shared digits up to their first NUL.
+  void AppendNumbers();
+
+  static std::array<char, MAX_COUNT> s_numbers;
+  std::array<char, MAX_COUNT> m_strBuilder{};
+  size_t length = 0;
+};
+
+/// The formatters on loan to displays; one that comes back is handed out again as it is.
+class StringToolsPool {
+ public:
+  static Pooled<StringTools> Get() { return Pool::Get(); }
+  /// Takes back a formatter ahead of its loan's end; none is nothing.
+  static void Recycle(Pooled<StringTools> strTool) { Pool::Release(std::move(strTool)); }
+
+ private:
+  using Pool = SharedPool<StringTools, nullptr>;
 };
 
 }  // namespace vorda
