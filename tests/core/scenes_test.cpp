@@ -73,6 +73,17 @@ TEST_F(SceneChanges, TheUiIsTidiedAroundTheLoad) {
   EXPECT_THAT(steps, ElementsAre("panels", "sources", "MainCity", "sources", "A"));
 }
 
+TEST_F(SceneChanges, TheLastSynchronousLoadIsCheckedOffWhenItReplacesTheScenes) {
+  test::StartBundles();
+  UtilScene::LoadScene("A", SceneMode::Additive);
+  EXPECT_TRUE(UtilScene::statics().s_initEvents);
+  EXPECT_EQ(UtilScene::statics().s_check_scene, "A");
+  Run(UtilScene::LoadSceneAsync("B", SceneMode::Single, false));
+  EXPECT_EQ(UtilScene::statics().s_check_scene, "A");
+  UtilScene::LoadSceneNotCleanUI("C", SceneMode::Single);
+  EXPECT_EQ(UtilScene::statics().s_check_scene, "");
+}
+
 TEST_F(SceneChanges, EachLoadHoldsTheBundleUntilItsUnload) {
   const auto manager = test::StartBundles();
   UtilScene::LoadScene("MainCity");

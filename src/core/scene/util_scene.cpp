@@ -1,12 +1,13 @@
 #include "core/scene/util_scene.h"
 
+#include <algorithm>
+
 #include "core/ports.h"
 
 namespace vorda {
 namespace {
 
-/// The scene that ships inside the application.
-bool IsPackaged(std::string_view sceneName) { return sceneName == "StartupScene"; }
+bool IsPackaged(const std::string& sceneName) { return std::ranges::count(UtilScene::s_ignoreScenes, sceneName) > 0; }
 
 void TidyUI(bool closePanels) {
   const UiPort& ui = engine::Global<UiPort>();
@@ -25,6 +26,8 @@ void HoldBundleOf(const std::string& sceneName) {
 namespace UtilScene {
 
 void LoadScene(const std::string& sceneName, SceneMode mode, bool clearUI) {
+  InitSceneEvents();
+  statics().s_check_scene = sceneName;
   TidyUI(clearUI);
   if (!IsPackaged(sceneName)) HoldBundleOf(sceneName);
   engine::Scenes::Load(sceneName, mode);
@@ -32,6 +35,8 @@ void LoadScene(const std::string& sceneName, SceneMode mode, bool clearUI) {
 }
 
 void LoadSceneNotCleanUI(const std::string& sceneName, SceneMode mode) {
+  InitSceneEvents();
+  statics().s_check_scene = sceneName;
   TidyUI(false);
   HoldBundleOf(sceneName);
   engine::Scenes::Load(sceneName, mode);
@@ -39,6 +44,7 @@ void LoadSceneNotCleanUI(const std::string& sceneName, SceneMode mode) {
 }
 
 Routine LoadSceneAsync(std::string sceneName, SceneMode mode, bool clearUI) {
+  InitSceneEvents();
   TidyUI(clearUI);
   HoldBundleOf(sceneName);
   const auto load = engine::Scenes::LoadAsync(sceneName, mode);
@@ -47,6 +53,17 @@ Routine LoadSceneAsync(std::string sceneName, SceneMode mode, bool clearUI) {
 }
 
 void PublicChangeSceneMethod() { engine::Global<UiPort>().setBillBoardActiveByScale(true); }
+
+void InitSceneEvents() {
+  if (statics().s_initEvents) return;
+  engine::Scenes::OnLoaded().Add(&OnSceneLoadedCallback);
+  statics().s_initEvents = true;
+}
+
+void OnSceneLoadedCallback(Handle<engine::Scene> scene, SceneMode mode) {
+  std::string& checked = statics().s_check_scene;
+  if (mode == SceneMode::Single && !checked.empty() && checked == scene->Name()) checked.clear();
+}
 
 }  // namespace UtilScene
 

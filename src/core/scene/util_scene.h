@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/object/global.h"
 #include "engine/scene/scene.h"
 
 namespace vorda {
@@ -12,8 +14,20 @@ using engine::SceneMode;
 /// throws while the bundles are not ready. `clearUI` closes the panels that do not survive a change of scene.
 namespace UtilScene {
 
+/// The asset of a scene inside its bundle.
+inline constexpr char ABScenePath[] = "scenes/{0}";
 /// The name of a scene's bundle.
 inline constexpr char ScenePath[] = "scenes/{0}_bun";
+/// The scenes inside the application, which `LoadScene` takes no bundle for.
+inline const std::vector<std::string> s_ignoreScenes{"StartupScene"};
+
+struct Statics {
+  /// Whether `OnSceneLoadedCallback` hears the loads.
+  bool s_initEvents = false;
+  /// The scene of the last synchronous load until it has loaded in single mode; empty otherwise.
+  std::string s_check_scene;
+};
+inline Statics& statics() { return engine::Global<Statics>(); }
 
 /// "StartupScene" ships inside the application and needs no bundle.
 void LoadScene(const std::string& sceneName, SceneMode mode = SceneMode::Single, bool clearUI = true);
@@ -22,6 +36,10 @@ Routine LoadSceneAsync(std::string sceneName, SceneMode mode, bool clearUI);
 
 /// What follows every load: the billboards are shown again.
 void PublicChangeSceneMethod();
+
+/// Listens to the loads of scenes, once for the process.
+void InitSceneEvents();
+void OnSceneLoadedCallback(Handle<engine::Scene> scene, SceneMode mode);
 
 }  // namespace UtilScene
 
