@@ -30,8 +30,6 @@ constexpr int32_t HashCodeOf(const T& value) {
 
 namespace HashCodeHelper {
 
-constexpr int32_t CombineHashCodes(int32_t h1) { return h1; }
-
 constexpr int32_t CombineHashCodes(int32_t h1, int32_t h2) {
   return static_cast<int32_t>(static_cast<uint32_t>(h1) * 33u) ^ h2;
 }
@@ -42,10 +40,13 @@ constexpr int32_t CombineHashCodes(int32_t h1, int32_t h2, int32_t h3) {
 
 /// Four to eight hashes: the first four form one half, the others the second.
 template <std::same_as<int32_t>... Rest>
+  requires(sizeof...(Rest) <= 4)
 constexpr int32_t CombineHashCodes(int32_t h1, int32_t h2, int32_t h3, int32_t h4, Rest... rest) {
   const int32_t firstFour = CombineHashCodes(CombineHashCodes(h1, h2), CombineHashCodes(h3, h4));
   if constexpr (sizeof...(rest) == 0) {
     return firstFour;
+  } else if constexpr (sizeof...(rest) == 1) {
+    return CombineHashCodes(firstFour, rest...);
   } else {
     return CombineHashCodes(firstFour, CombineHashCodes(rest...));
   }

@@ -109,6 +109,13 @@ TEST(Pair, IgnoresTheOrderOfItsParts) {
   EXPECT_NE((Pair{std::string("rig"), 1}), (Pair{std::string("rig"), 2}));
 }
 
+template <class... Hashes>
+concept Combinable = requires(Hashes... hashes) { HashCodeHelper::CombineHashCodes(hashes...); };
+// From two hashes to eight.
+static_assert(!Combinable<int32_t> && Combinable<int32_t, int32_t>);
+static_assert(Combinable<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>);
+static_assert(!Combinable<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>);
+
 TEST(HashCodeHelper, NestsByTheNumberOfHashes) {
   using HashCodeHelper::CombineHashCodes;
   EXPECT_EQ(CombineHashCodes(2147483647, 0), 2147483615);
