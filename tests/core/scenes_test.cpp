@@ -107,7 +107,7 @@ TEST_F(SceneChanges, APoolShowsOneOfItsScenes) {
   pool.SetActiveScene("B");
   EXPECT_THAT(Pooled(), ElementsAre("A", "B*", "C"));
 
-  pool.Destory(false);
+  pool.IUnloadLevels(false);
   EXPECT_THAT(Pooled(), ElementsAre("B*"));
   pool.Destory(true);
   EXPECT_FALSE(pool.SetActiveScene("B"));

@@ -38,7 +38,7 @@ bool ScenePool::IsNeedChange(const std::vector<std::string>& additivScenes) cons
   return std::set(additivScenes.begin(), additivScenes.end()) != std::set(pooledScenes.begin(), pooledScenes.end());
 }
 
-void ScenePool::UnloadLevels(bool dispose) {
+void ScenePool::IUnloadLevels(bool dispose) {
   const std::vector<std::string> held = std::exchange(pooledScenes, {});
   for (auto name = held.rbegin(); name != held.rend(); ++name) {
     if (dispose || *name != activeSceneName) {
@@ -49,7 +49,8 @@ void ScenePool::UnloadLevels(bool dispose) {
   }
 }
 
-void ScenePool::Destory(bool dispose) { UnloadLevels(dispose); }
+void ScenePool::UnloadLevels(bool dispose) { IUnloadLevels(dispose); }
+void ScenePool::Destory(bool dispose) { IUnloadLevels(dispose); }
 
 Routine ScenePool::LoadLevel(std::string sceneName) {
   co_await engine::EndOfFrame();

@@ -23,6 +23,7 @@ class ScenePool : public engine::Object {
   bool IsNeedChange(const std::vector<std::string>& additivScenes) const;
 
   /// Unloads the scenes, the latest first. Without `dispose` the one that is shown stays.
+  void IUnloadLevels(bool dispose);
   void UnloadLevels(bool dispose);
   void Destory(bool dispose);
 
