@@ -62,6 +62,7 @@ struct EngineState {
   Fronts fronts;
   Handle<FestraEngine> running;
   bool wavedroped = false;
+  bool isSpecialBattle = false;
   bool freeCamera = false;
   engine::Owned<Minecraft> minecraft;
   engine::Owned<Minecraft> enemyMinecraft;
@@ -99,6 +100,8 @@ void FestraEngine::BecomeRunning() {
 }
 
 bool& FestraEngine::wavedroped() { return State().wavedroped; }
+
+bool& FestraEngine::IsSpecialBattle() { return State().isSpecialBattle; }
 
 bool& FestraEngine::freeCamera() { return State().freeCamera; }
 

@@ -121,6 +121,8 @@ class FestraEngine : public engine::Component {
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
   static bool& wavedroped();
+  /// Whether this battle is not seeded by the server: a fixed special team, or no start data from the server.
+  static bool& IsSpecialBattle();
   /// Set while a camera movement owns the battle camera.
   static bool& freeCamera();
   /// Shows the wave's rewards; null outside a battle.
@@ -452,7 +454,7 @@ class FestraEngine : public engine::Component {
   bool HasFighter(const std::shared_ptr<Card>& card);
   /// The server's seed, except for a test, or a fixed special team, or without the server's start data: those fight
   /// on the whole seconds since start-up.
-  int BattleSeed(bool arena, bool special) const;
+  int BattleSeed(bool arena) const;
   std::vector<std::string> SceneModifierIds() const;
   void AddSceneModifierToRoles();
   void AddSihunModifierToRoles();

@@ -71,6 +71,8 @@ engine::Routine FestraEngine::StartBattle(bool arena) { return StartBattle(nullp
 
 engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spcd, bool arena,
                                           const EscortNpcConfig* escort, const StageConfig* stageConfig) {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  IsSpecialBattle() = spcd || (arena ? !store->_pvpStarData : !store->_StageStartData);
   Zion::Init();
   // Nothing of an earlier battle of this game may change this one: its record must be that of a fresh game.
   MoveInfo::ForgetEarlierBattles();
@@ -93,7 +95,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   co_await resources->LoadGlobalConfig([](Handle<GlobalConfig> loaded) { SetConfig(loaded); });
 
   BecomeRunning();
-  const int seed = BattleSeed(arena, spcd != nullptr);
+  const int seed = BattleSeed(arena);
   SeedGlobalRandom(seed);
   SeedMersenneTwister(seed);
   FestraCoreEnv::Begin(seed);
@@ -144,10 +146,10 @@ void FestraEngine::ReSort() {
   }
 }
 
-int FestraEngine::BattleSeed(bool arena, bool special) const {
+int FestraEngine::BattleSeed(bool arena) const {
   const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
   if (isTest) return debug && debug->seed >= 0 ? debug->seed : ClockSeed();
-  if (special) return ClockSeed();
+  if (IsSpecialBattle()) return ClockSeed();
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (arena) return store->_pvpStarData ? store->_pvpStarData->BattleSeed : ClockSeed();
   return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();

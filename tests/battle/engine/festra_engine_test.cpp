@@ -470,6 +470,11 @@ engine::Routine StartBattleAndNote(Handle<FestraEngine> engine, std::shared_ptr<
   *done = true;
 }
 
+/// Whether scripts see the battle as one that the server did not seed.
+bool ScriptsSeeASpecialBattle() {
+  return VordaLua::DoString("return vorda.FestraEngine.IsSpecialBattle()").front().As<bool>() == true;
+}
+
 TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServersStartData) {
   const Handle<FestraEngine> engine = StartHarness(7);
   PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
@@ -483,12 +488,20 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   engine->StartRoutine(StartBattleAndNote(engine, team, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   EXPECT_NE(FestraCoreEnv::Current()->core->Seed(), 4242);
+  EXPECT_TRUE(ScriptsSeeASpecialBattle());
 
   done = false;
   engine->StartRoutine(StartBattleAndNote(engine, nullptr, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   EXPECT_EQ(FestraCoreEnv::Current()->core->Seed(), 4242);
+  EXPECT_FALSE(ScriptsSeeASpecialBattle());
+
+  // A stage that the server never started is fought on the clock's seed too.
   PlayerResources::Instance()->_StageStartData.reset();
+  done = false;
+  engine->StartRoutine(StartBattleAndNote(engine, nullptr, &done));
+  ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
+  EXPECT_TRUE(ScriptsSeeASpecialBattle());
 }
 
 TEST_F(FestraEngineTest, ATestSceneReadsTheTablesAgain) {
