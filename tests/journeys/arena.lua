@@ -45,7 +45,7 @@ local function fight(arena, name, during)
   game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("StageLoadingPanel") end,
     "the loading screen to leave the battle")
   assert(store:GetItemCount(TICKET) == before - 1, "a ticket is spent")
-  assert(game.text("BattlePanel/levelInfo") == T("pvp_battle_name"), "the battle is named the arena's")
+  assert(game.text("BattlePanel/levelInfo") == "", "an arena fight has no stage to name it")
   if during then during() end
   game.cast_until_over()
   game.wait_panel("PVPFinishPanel", 30)

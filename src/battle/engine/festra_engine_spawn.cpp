@@ -31,7 +31,6 @@
 #include "battle/units/targetable.h"
 #include "core/objects/hierarchy.h"
 #include "design/battle/unit_configs.h"
-#include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
 #include "design/stages/stage_detail_configs.h"
@@ -206,8 +205,6 @@ engine::Routine FestraEngine::SpawnArenaOpponents() {
   if (StageManager::HasInstance()) {
     const Handle<StageManager> stage = StageManager::Instance();
     stage->InitPvPLimitTime(config().pvpLimitTime);
-    // An arena fight has no stage of its own to name it.
-    stage->GetStageStatus()->stageName = ToI18n("pvp_battle_name");
     stage->IsSpecialBattle = false;
     stage->IsWantedBattle = false;
     stage->RecordBeforeInfo();
