@@ -25,12 +25,20 @@ class FestraDebug : public engine::Component {
 
   /// The battle's seed; below 0, the whole seconds since start-up, as for any battle that no server seeds.
   int seed = -1;
+  /// Kept for the scene's author; the harness reads it not.
+  bool onGui = false;
   int captain = 0;
+  /// Kept for the scene's author; the harness reads it not.
+  std::vector<std::string> modifierPaths;
   /// Scene modifiers given to every hero, by GUID.
   std::vector<std::string> modifierList;
   std::vector<int> heroList;
   std::vector<int> heroLevels;
   std::vector<int> heroRanks;
+  /// The weapon traits that the scene's author tries out; the harness arms no heroine with them.
+  std::vector<int> weaponTraits;
+  std::vector<int> weaponTraitsLevel;
+  std::vector<int> weaponTestLv;
   bool needEnemy = true;
   /// The foes are heroines with a skill-block bar of their own, as another player's lineup is.
   bool isArena = false;
@@ -40,6 +48,9 @@ class FestraDebug : public engine::Component {
   std::vector<int> arenaEnemyList;
   std::vector<int> arenaEnemyLevels;
   std::vector<int> arenaEnemyRanks;
+  /// Likewise for the opposing heroines.
+  std::vector<int> arenaEnemyWeaponTraits;
+  std::vector<int> arenaEnemyWeaponTraitsLevel;
   /// The soul links: the levels of the heroes' own links, by the link's place among its skill's modifiers; the skills
   /// of assisting heroines and their levels, likewise.
   std::vector<int> heroSihunSkillLevels;
