@@ -75,13 +75,18 @@ int NonRecursionActions::ActionCount() {
   return count;
 }
 
-void MoveEvent::OnAfterLoad() { exprCondition = CompileContentFormula(condition); }
+// A condition that does not compile fails the loading of its record.
+void MoveEvent::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 
 void MoveEvent::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   if (delay <= 0) {
     ActNow(self, source, objs);
     return;
   }
+  ActLater(self, source, objs);
+}
+
+void MoveEvent::ActLater(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   if (source) source->Retain();
   objs.Retain();
   const Handle<engine::Timeline> clock = FestraEngine::mainTimeLine() ? FestraEngine::mainTimeLine() : self.timeline;

@@ -77,6 +77,8 @@ class MoveEvent {
   /// Acts at once, or after `delay` seconds of the battle's clock.
   void Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
   void ActNow(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
+  /// Acts after `delay` seconds of the battle's clock, holding `source` and the context's move and modifier meanwhile.
+  void ActLater(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
   void ResetData() { nonRecursionActions.ResetData(); }
 
   MoveEventType moveEventType = MoveEventType::OnMoveStart;

@@ -154,6 +154,13 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
 }
 
+TEST_F(ModifierTest, AMoveEventsConditionThatDoesNotCompileFailsItsLoading) {
+  MoveEvent event;
+  event.condition = "caster_hp >";
+  test::ExpectError("Not a part of a formula");
+  EXPECT_THROW(event.OnAfterLoad(), std::exception);
+}
+
 TEST_F(ModifierTest, ADestroyedInstanceIsGoneWhileItsCacheStillOwnsIt) {
   const auto definition = Define(ModifierAttribute::Single);
   const Handle<Modifier> instance = FestraEngine::GetModifier(definition);
