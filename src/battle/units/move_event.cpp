@@ -11,18 +11,8 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/units/modifier.h"
 #include "engine/clock/timeline.h"
-#include "engine/object/log.h"
 
 namespace vorda {
-
-ExpressionValue CompileContentFormula(const std::string& text) {
-  try {
-    return ExpressionValue(text);
-  } catch (const std::exception& failure) {
-    engine::Log::Error("The formula \"{}\" does not compile: {}", text, failure.what());
-    return ExpressionValue(0);
-  }
-}
 
 ZionContext ActionContext(const Zaku& self, const FestraContext& objs) {
   ZionContext zctx;

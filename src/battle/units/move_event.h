@@ -94,7 +94,4 @@ class MoveEvent {
   TRANSIENT engine::Action<const FestraContext&> handler;
 };
 
-/// Compiles a formula of content. One that does not compile is reported and reads as 0.
-ExpressionValue CompileContentFormula(const std::string& text);
-
 }  // namespace vorda

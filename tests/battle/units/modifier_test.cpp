@@ -154,11 +154,26 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
 }
 
-TEST_F(ModifierTest, AMoveEventsConditionThatDoesNotCompileFailsItsLoading) {
+TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoading) {
+  constexpr char kBroken[] = "caster_hp >";
   MoveEvent event;
-  event.condition = "caster_hp >";
-  test::ExpectError("Not a part of a formula");
-  EXPECT_THROW(event.OnAfterLoad(), std::exception);
+  event.condition = kBroken;
+  MoveActionDamageModification modDamage;
+  modDamage.damageMod = kBroken;
+  MoveActionModValue modValue;
+  modValue.value = kBroken;
+  MoveActionApplyModifier apply;
+  apply.duration = kBroken;
+  const std::pair<std::string_view, std::function<void()>> loads[] = {
+      {"event", [&] { event.OnAfterLoad(); }},
+      {"damage modification", [&] { modDamage.OnAfterLoad(); }},
+      {"value modification", [&] { modValue.OnAfterLoad(); }},
+      {"modifier application", [&] { apply.OnAfterLoad(); }},
+  };
+  for (const auto& [what, load] : loads) {
+    test::ExpectError("Not a part of a formula");
+    EXPECT_THROW(load(), std::exception) << what;
+  }
 }
 
 TEST_F(ModifierTest, ADestroyedInstanceIsGoneWhileItsCacheStillOwnsIt) {

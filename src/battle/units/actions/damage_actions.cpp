@@ -112,7 +112,7 @@ void MoveActionDamage::StrikeTarget(Zaku& self, Zaku& target, MoveInfo* source, 
   Zion::ApplyRule(zctx, kDamageCaptures, &Zaku::ApplyRuleCaptures);
 }
 
-void MoveActionDamageModification::Init() { exprMod = CompileContentFormula(damageMod); }
+void MoveActionDamageModification::Init() { exprMod = ExpressionValue(damageMod); }
 
 LorkeContextDesc MoveActionDamageModification::RequireContextImpl() const {
   return exprMod.EvalContextDesc() | LorkeContextDesc::HitDamage;

@@ -40,10 +40,10 @@ void ForEachTarget(const ParamsBuffer<Handle<Zaku>>& targets, F&& act) {
 }  // namespace
 
 void MoveActionApplyModifier::Init() {
-  exprDuration = CompileContentFormula(duration);
-  exprValue = CompileContentFormula(value);
-  exprShieldMax = CompileContentFormula(shieldMax);
-  exprStackCount = CompileContentFormula(stackCountExp);
+  exprDuration = ExpressionValue(duration);
+  exprValue = ExpressionValue(value);
+  exprShieldMax = ExpressionValue(shieldMax);
+  exprStackCount = ExpressionValue(stackCountExp);
 }
 
 void MoveActionApplyModifier::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
@@ -63,7 +63,7 @@ void MoveActionApplyModifier::ActImpl(Zaku& self, Handle<MoveInfo> source, const
   });
 }
 
-void MoveActionAddModifierStack::Init() { exprStackCount = CompileContentFormula(stackCountExp); }
+void MoveActionAddModifierStack::Init() { exprStackCount = ExpressionValue(stackCountExp); }
 
 void MoveActionAddModifierStack::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   if (!modifier) return;

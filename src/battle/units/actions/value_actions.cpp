@@ -47,7 +47,7 @@ void ForEachTarget(const ParamsBuffer<Handle<Zaku>>& targets, F&& act) {
 }
 }  // namespace
 
-void MoveActionModValue::Init() { exprValue = CompileContentFormula(value); }
+void MoveActionModValue::Init() { exprValue = ExpressionValue(value); }
 
 LorkeContextDesc MoveActionModValue::RequireContextImpl() const {
   return exprValue.EvalContextDesc() | LorkeContextDesc::Modifier;
@@ -64,7 +64,7 @@ void MoveActionModValue::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraConte
   });
 }
 
-void MoveActionModMp::Init() { exprMod = CompileContentFormula(mpMod); }
+void MoveActionModMp::Init() { exprMod = ExpressionValue(mpMod); }
 
 void MoveActionModMp::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   ForEachTarget(chooseOption.GetTargets(self, objs), [&](Zaku& target) {
