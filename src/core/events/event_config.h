@@ -48,7 +48,6 @@ inline constexpr char UPDATE_STAGE[] = "update_stage";
 inline constexpr char UPDATE_REDPOINT[] = "update_redpoint";
 inline constexpr char UPDATE_FRIEND[] = "update_friend";
 inline constexpr char UPDATE_STORE[] = "update_store";
-/// The server has sent new bought counts of the shop's offers; the body is the offer's id.
 inline constexpr char UPDATE_LINEUP[] = "update_lineup";
 inline constexpr char CLICK_BUTTON[] = "click_button";
 inline constexpr char UPDATE_FEET[] = "feet";
