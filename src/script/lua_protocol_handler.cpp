@@ -7,7 +7,9 @@
 
 namespace vorda {
 
-void LuaProtocolHandler::Init() {
+void LuaProtocolHandler::Init() { InitLua(); }
+
+void LuaProtocolHandler::InitLua() {
   const LuaTable script = VordaLua::Load(std::string(OPCODE_FILE));
   m_luaOpCodeHandleCall = script.Get<LuaOpCodeHandleCall>("HandleRecieveOpCode");
   m_luaRPCOpCodeHandleCall = script.Get<LuaRPCOpCodeHandleCall>("HandleLuaRPCOpCode");

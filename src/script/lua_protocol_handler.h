@@ -18,8 +18,9 @@ class LuaProtocolHandler : public IScriptProtocols {
  public:
   static constexpr std::string_view OPCODE_FILE = "Net/LuaOpCode";
 
-  /// Without the script, nothing is taken over.
   void Init();
+  /// Reads the script's codes and handlers in place of those held. Without the script, nothing is taken over.
+  void InitLua();
 
   bool ContainInLuaProtocol(int16_t opCode) const;
   bool CheckReplaceProtocol(int16_t opCode) const override;

@@ -71,6 +71,22 @@ TEST_F(ScriptHost, AMissingScriptIsSilentAndABadOneIsAnError) {
   EXPECT_FALSE(protocols.CheckReplaceProtocol(194));
 }
 
+// Reading the script again is a step of its own, which a hot-fix can replace.
+TEST(ScriptProtocols, TakeOverTheCodesThatTheirScriptListsAsTheirReadingGives) {
+  test::PackContent({{"scripts/Net/LuaOpCode.lua",
+                      "ReceiveOpCode = {194}; LuaRPCOpCode = {11002}; function HandleRecieveOpCode() end"}});
+  test::StartBundles();
+  LuaProtocolHandler protocols;
+  protocols.Init();
+  EXPECT_TRUE(protocols.CheckReplaceProtocol(194));
+  EXPECT_TRUE(protocols.ContainInLuaRPC(11002));
+
+  VordaLua::DoString("hotfix(vorda.LuaProtocolHandler, 'InitLua', function(self) end)");
+  LuaProtocolHandler unread;
+  unread.Init();
+  EXPECT_FALSE(unread.CheckReplaceProtocol(194));
+}
+
 // The design constants take their texts from the configuration script, and one that it does not define keeps its value.
 TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
   test::ProvideTable("GlobalConfig", "KS,N\nconfig,value");
