@@ -1,5 +1,6 @@
 #include "features/spa/spa_fade_panels.h"
 
+#include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
 #include "engine/anim/animator.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// The screen is dark this long after the fade begins.
 constexpr float kDark = 0.3f;
+/// How long a close lets the darkness lift.
+constexpr float kCloseAfter = 0.5f;
 constexpr int kFadeLayout = 1600;
 
 }  // namespace
@@ -35,6 +38,18 @@ void SpaFadeInPanel::OnReady() {
 
 void SpaFadeInPanel::onAnimationClipEvent(int /*tag*/) { Close(); }
 
+Routine SpaFadeInPanel::CloseCoroutine(Handle<SpaFadeInPanel> panel) {
+  if (panel->step == 1 && panel->animator) panel->animator->Play("blackFadeOut");
+  co_await engine::Seconds(kCloseAfter);
+  if (panel) panel->Close();
+}
+
+void SpaFadeInPanel::OnDispose() {
+  if (_closeCoroutineID) CoroutineMgr::Instance()->MyStopCoroutine(_closeCoroutineID);
+  _closeCoroutineID = nullptr;
+  CBBridgePanelBase::OnDispose();
+}
+
 // SpaFadeOutPanel
 
 void SpaFadeOutPanel::OpenWin() { CBGameUIManager::Instance()->OpenWindow<SpaFadeOutPanel>(); }
@@ -51,6 +66,7 @@ bool SpaFadeOutPanel::IgnoreLayerCount() const { return true; }
 void SpaFadeOutPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   fadeout = AddView<CBAnimationView>(Source());
+  fadeout->Close();
   fadeout->AddAnimationClipEvent(Bind(this, &SpaFadeOutPanel::onAnimationClipEvent));
   animator = Source()->GetComponent<engine::Animator>();
   if (animator) animator->Play("blackFadeOut");

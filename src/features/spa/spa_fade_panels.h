@@ -17,14 +17,20 @@ class SpaFadeInPanel : public CBBridgePanelBase {
  public:
   /// `isblack` runs 0.3 s after opening, whether or not the clip has ended.
   static void OpenWin(Action<> isblack);
+  /// Lifts the darkness first when `step` is 1, then closes the panel half a second later.
+  static Routine CloseCoroutine(Handle<SpaFadeInPanel> panel);
 
   Handle<CBAnimationView> fadein;
   Handle<engine::Animator> animator;
+  int step = 0;
+  /// A close that is under way, stopped if the panel goes first.
+  RoutineHandle _closeCoroutineID;
 
  protected:
   int GetLayout() const override;
   bool IgnoreLayerCount() const override;
   void OnReady() override;
+  void OnDispose() override;
 
  private:
   void onAnimationClipEvent(int tag);
