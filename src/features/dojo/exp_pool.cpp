@@ -57,7 +57,11 @@ bool ExpPool::PreviewTrain(int& onwerexp, int& cardlevel, int& cardmaxlevel, int
     return true;
   }
   // The item pays first; what it has beyond the need is not carried over.
-  onwerexp = item >= need ? _OnwerExp : _OnwerExp - (need - item);
+  if (!_TC) {
+    onwerexp = _OnwerExp - need;
+  } else {
+    onwerexp = item >= need ? _OnwerExp : _OnwerExp - (need - item);
+  }
   cardlevel = next;
   realExpMax = card.ExpMax();
   return true;

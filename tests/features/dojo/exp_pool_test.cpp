@@ -51,10 +51,11 @@ TEST_F(ExpPoolPreview, ThePoolAndThePartnerPayForOneLevelAtMost) {
     int left;
     bool levelUp;
   };
-  for (const Case c : {Case{300, 0, 500, 0, false},     // short: the whole pool goes in
-                       Case{300, 200, 400, 100, true},  // the partner pays first
-                       Case{300, 600, 400, 300, true},  // the partner alone pays, and his surplus is lost
-                       Case{500, 0, 500, 0, true}}) {   // exactly enough
+  for (const Case c : {Case{300, 0, 500, 0, false},      // short: the whole pool goes in
+                       Case{300, 200, 400, 100, true},   // the partner pays first
+                       Case{300, 600, 400, 300, true},   // the partner alone pays, and his surplus is lost
+                       Case{500, 0, 500, 0, true},       // exactly enough
+                       Case{300, 0, -50, 350, true}}) {  // past the need already: the pool gains what is over it
     ExppoolHeroFan entry{card->config, card, true};
     pool->UseCard(&entry);
     pool->SetOnwerExp(c.pool);
