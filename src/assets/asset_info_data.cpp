@@ -18,7 +18,9 @@ const AssetInfo* AssetInfoData::GetAssetInfo(std::string_view guid) const {
   return found == assetInfoDic.end() ? nullptr : &found->second;
 }
 
-std::vector<const AssetInfo*> AssetInfoData::GetUniqueList(const std::vector<std::string>& guidList) const {
+std::optional<std::vector<const AssetInfo*>> AssetInfoData::GetUniqueList(
+    const std::vector<std::string>& guidList) const {
+  if (guidList.empty()) return std::nullopt;
   std::vector<const AssetInfo*> unique;
   for (const std::string& guid : guidList) {
     const AssetInfo* info = GetAssetInfo(guid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,9 +30,9 @@ class AssetInfoData : public engine::Asset {
 
   /// Null for an unlisted GUID. The global configuration is not looked up this way.
   const AssetInfo* GetAssetInfo(std::string_view guid) const;
-  /// The entries of `guidList` in the order of first appearance, without repeats or unlisted GUIDs. Empty for an empty
+  /// The entries of `guidList` in the order of first appearance, without repeats or unlisted GUIDs. None for an empty
   /// list.
-  std::vector<const AssetInfo*> GetUniqueList(const std::vector<std::string>& guidList) const;
+  std::optional<std::vector<const AssetInfo*>> GetUniqueList(const std::vector<std::string>& guidList) const;
 
   // Where the content build looked, and what it found amiss. Nothing reads them.
   std::string globalConfigFolderPath;

@@ -256,7 +256,7 @@ void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
 bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
   if (!card || !card->CardUnit) return false;
   const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
-  if (!resManager()->GetAssetName(guid).empty()) return true;
+  if (resManager()->GetAssetName(guid)) return true;
   // The content has no fighter for her: her side fights without her rather than not at all.
   Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
   return false;
@@ -469,7 +469,7 @@ Handle<Zaku> FestraEngine::CreateZakuRaw(const std::string& guid) {
   const Handle<FestraEngine> running = gameEngineBehaviour();
   const Handle<FestraResManager> resources = running->resManager();
   const Handle<engine::GameObject> object =
-      engine::GameObject::Create(resources->GetAssetName(guid), running->playerFolder->GetTransform());
+      engine::GameObject::Create(resources->GetAssetName(guid).value_or(""), running->playerFolder->GetTransform());
   const Handle<Zaku> zaku = object->AddComponent<Zaku>();
   zaku->ResetEntityIndex();
   return zaku;

@@ -18,9 +18,10 @@ void FestraResManager::OnCreate() {
   db = AssetBundleManager::Instance()->LoadAsset<AssetInfoData>(this, AssetInfoData::kPath);
 }
 
-std::string FestraResManager::GetAssetName(std::string_view guid) const {
+std::optional<std::string> FestraResManager::GetAssetName(std::string_view guid) const {
   const AssetInfo* info = db->GetAssetInfo(guid);
-  return info ? info->assetBundlePath : "";
+  if (!info) return std::nullopt;
+  return info->assetBundlePath;
 }
 
 Handle<CharacterConfig> FestraResManager::LoadCharacter(std::string_view guid, Unit* unit) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,7 +29,7 @@ class FestraResManager : public engine::Component {
   ~FestraResManager() override;
 
   /// The bundle path of a listed asset; "" for an unlisted GUID.
-  std::string GetAssetName(std::string_view guid) const;
+  std::optional<std::string> GetAssetName(std::string_view guid) const;
 
   /// The character, her skeleton chosen for `unit`: the first extra one whose condition holds for it, else the main
   /// one. Null for an unlisted GUID.

@@ -47,7 +47,7 @@ class SampleBattleContent : public testing::Test {
 
 TEST_F(SampleBattleContent, CharactersAreFoundByGuidWithTheirSkeletonAndMoves) {
   EXPECT_EQ(resources->GetAssetName(kAkari), "festra/characters/akari");
-  EXPECT_EQ(resources->GetAssetName("00000000-0000-0000-0001-00000000000f"), "");
+  EXPECT_EQ(resources->GetAssetName("00000000-0000-0000-0001-00000000000f"), std::nullopt);
   EXPECT_FALSE(resources->LoadCharacter("00000000-0000-0000-0001-00000000000f", nullptr));
 
   const auto akari = resources->LoadCharacter(kAkari, nullptr);
@@ -184,7 +184,8 @@ TEST(AssetInfoData, KeepsTheFirstOfTwoAssetsWithOneGuid) {
   EXPECT_EQ(db->GetAssetInfo("b")->assetBundlePath, "festra/b2");  // The same source again replaces it.
   EXPECT_EQ(db->GetAssetInfo("g"), nullptr);
   EXPECT_THAT(db->GetUniqueList({"b", "a", "b", "z"}),
-              testing::ElementsAre(db->GetAssetInfo("b"), db->GetAssetInfo("a")));
+              testing::Optional(testing::ElementsAre(db->GetAssetInfo("b"), db->GetAssetInfo("a"))));
+  EXPECT_EQ(db->GetUniqueList({}), std::nullopt);
 }
 
 }  // namespace
