@@ -33,7 +33,8 @@ void SDShadow::Setup(Handle<engine::SkeletonAnimation> skeletonAnim) {
     GetGameObject()->SetActive(false);
     return;
   }
-  GetTransform()->SetLocalScale(Vector3(std::abs(downRight->worldX) / s_base_half_width));
+  // As wide as the feet stand apart in the set-up pose, whatever pose the figure is in.
+  GetTransform()->SetLocalScale(Vector3(std::abs(downRight->data->x) / s_base_half_width));
   InstantiateShadow();
 }
 
@@ -42,6 +43,7 @@ void SDShadow::InstantiateShadow() {
   m_shadowObj = AssetBundleManager::Instance()->InstantiatePrefab("Shadow/shadow", m_transformCache);
   if (!m_shadowObj) return;
   m_shadowObj->GetTransform()->SetLocalPosition(Vector3(0));
+  m_shadowObj->GetTransform()->SetLocalScale(Vector3(1));
   m_shadowRender = m_shadowObj->GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 

@@ -211,7 +211,7 @@ TEST_F(ChibiParts, OpacityHidesFigureAndShadowAndListenersHearAtOnce) {
 
 TEST_F(ChibiParts, TheShadowIsAsWideAsTheFeet) {
   const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>()->GetSkeleton();
-  const float feet = std::abs(skeleton->FindBone("down_right")->worldX);
+  const float feet = std::abs(skeleton->FindBone("down_right")->data->x);
   EXPECT_NEAR(chibi->Shadow()->GetTransform()->LocalScale().x, feet / SDShadow::s_base_half_width, 1e-5);
 }
 
