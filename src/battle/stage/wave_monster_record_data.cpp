@@ -1,6 +1,5 @@
 #include "battle/stage/wave_monster_record_data.h"
 
-#include "engine/object/log.h"
 #include "net/transport/packet.h"
 
 namespace vorda {
@@ -30,7 +29,6 @@ void WaveMonsterRecordData::Decode(Packet& packet) {
   } catch (const PacketError&) {
   }
   if (!fits) {
-    Log::Warning("A wave record of wave {0} does not add up and is dropped", WaveIndex);
     MonsterIDs.clear();
     MonsterHPs.clear();
     IsValid = false;

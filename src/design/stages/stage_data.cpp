@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "design/game_design.h"
-#include "engine/object/log.h"
 
 namespace vorda::StageData {
 namespace {
@@ -17,11 +16,8 @@ bool ReadWaves(const CSVInfoIndexer_String& table, const std::string& id, Combat
   cd.map = table.GetStringData(id, "map");
   for (const int waveId : waveIds) {
     std::optional<std::vector<WaveData>> wave = LoadStageWave(waveId);
-    if (!wave) {
-      // The waves that did load stay consecutive, so the last one is still the one that ends the stage.
-      Log::Error("Stage {0}: wave {1} did not load and is left out", id, waveId);
-      continue;
-    }
+    // The waves that did load stay consecutive, so the last one is still the one that ends the stage.
+    if (!wave) continue;
     ++cd.realWaves;
     cd.waves.insert_or_assign(cd.realWaves, std::move(*wave));
   }
@@ -67,8 +63,7 @@ std::optional<std::vector<WaveData>> LoadStageWave(int waveId) {
                       .level = table->GetIntData(row, "level"),
                       .waveTime = table->GetIntData(row, "WaveTime")});
     }
-  } catch (const std::exception& failure) {
-    Log::Error("Wave {0} could not be read: {1}", waveId, failure.what());
+  } catch (const std::exception&) {
     return std::nullopt;
   }
   return wave;

@@ -13,6 +13,7 @@
 #include "player/player_resources.h"
 #include "support/bundles.h"
 #include "support/tables.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -89,6 +90,7 @@ TEST(StageDataTest, ARecordWhoseCountsDoNotAddUpIsDropped) {
       {"fewer hit points than ids", {3, 2, 5, 7, 1, 100}},
       {"cut short", {3}},
   };
+  const test::WarningLog log;
   for (const Case& c : cases) {
     Packet packet;
     for (const int32_t word : c.words) packet.PutInt(word);
@@ -98,6 +100,7 @@ TEST(StageDataTest, ARecordWhoseCountsDoNotAddUpIsDropped) {
     EXPECT_FALSE(record.IsValid) << c.what;
     EXPECT_EQ(record.GetTotalMonsterCount(nullptr), 0) << c.what;
   }
+  EXPECT_THAT(log.messages, testing::IsEmpty());  // dropped without a word
 }
 
 TEST(StageDataTest, TheServersExtraWaveComesJustBeforeTheLastRealWave) {
