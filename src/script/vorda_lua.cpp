@@ -20,8 +20,16 @@ DesignPorts::ScriptGlobals LoadForTables(std::string_view scriptName) {
   return [script](std::string_view name) { return script.TryGet<std::string>(name); };
 }
 
+/// A new environment that reads the chunks from the bundles.
+std::unique_ptr<LuaEnv> MakeEnv() {
+  auto env = std::make_unique<LuaEnv>();
+  env->AddLoader(&VordaLuaLoader);
+  return env;
+}
+
+/// Made when the host is first touched, with its environment.
 struct Host {
-  Host() {
+  Host() : _uiEnv(MakeEnv()) {
     engine::Global<ScriptPort>().fullLuaGC = &FullLuaGC;
     engine::Global<DesignPorts>().loadScript = &LoadForTables;
   }
@@ -58,8 +66,7 @@ std::optional<std::string> Chunk(const std::string& luaFile) {
 void LazyInit() {
   Host& host = TheHost();
   if (host._uiEnv) return;
-  host._uiEnv = std::make_unique<LuaEnv>();
-  host._uiEnv->AddLoader(&VordaLuaLoader);
+  host._uiEnv = MakeEnv();
   Clear();
 }
 

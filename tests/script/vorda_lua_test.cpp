@@ -99,6 +99,7 @@ TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
 }
 
 TEST_F(ScriptHost, InitialisesOnceForEachEnvironment) {
+  EXPECT_GT(VordaLua::GetLuaMemory(), 0) << "the environment comes with the host";
   VordaLua::InitVordaEnv();
   VordaLua::InitVordaEnv();
   VordaLua::CleanSomethingForLua();
