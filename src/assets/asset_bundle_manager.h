@@ -178,7 +178,10 @@ class AssetBundleManager : public Component {
   Handle<AssetBundleInfo> FindBundleInfo(const std::string& bundleName) const;
   void HoldScene(const std::string& sceneName);
   void OnSceneUnloadedCallback(Handle<engine::Scene> scene);
-  int UnloadPass(int limit);
+  /// One walk over `names` that unloads, up to the check's bound, the bundles that nothing holds; how many it unloaded.
+  int UnloadPass(std::vector<std::string>& names, int& unloaded);
+  /// Disposes of the record and forgets it.
+  void RemoveBundleInfo(Handle<AssetBundleInfo> abi);
 
   bool inited = false;
   bool loadingDepInfo = false;

@@ -3,6 +3,7 @@
 
 #include "assets/asset_bundle_loader.h"
 #include "assets/asset_bundle_manager.h"
+#include "core/containers/list_pool.h"
 #include "core/scene/util_scene.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -77,25 +78,37 @@ void AssetBundleManager::OnSceneUnloadedCallback(Handle<engine::Scene> scene) {
 
 void AssetBundleManager::UnloadUnusedBundle(bool force) {
   if (isCurrentLoading() && !force) return;
+  // By name: what a bundle's listeners load or unload as it goes leaves the walk sound, and is not part of it.
+  const Pooled<std::vector<std::string>> names = ListPool<std::string>::Get();
+  for (const auto& [name, record] : loadedAssetBundle) names->push_back(name);
   // Unloading a bundle may free a dependency that the pass has already gone by.
-  int budget = kMaxUnloadsPerCheck;
-  while (const int unloaded = UnloadPass(budget)) budget -= unloaded;
+  int unloaded = 0;
+  while (UnloadPass(*names, unloaded) > 0) {
+  }
 }
 
-int AssetBundleManager::UnloadPass(int limit) {
-  int unloaded = 0;
+int AssetBundleManager::UnloadPass(std::vector<std::string>& names, int& unloaded) {
+  int inThisPass = 0;
   // A bundle's unloading may set off a request, and then the rest waits until the batch is over.
-  for (auto entry = loadedAssetBundle.begin();
-       entry != loadedAssetBundle.end() && unloaded < limit && !isCurrentLoading();) {
-    if (entry->second->IsUnused()) {
-      entry->second->Dispose();
-      entry = loadedAssetBundle.erase(entry);
+  for (auto name = names.begin(); name != names.end();) {
+    if (isCurrentLoading() || unloaded >= kMaxUnloadsPerCheck) break;
+    const Handle<AssetBundleInfo> record = FindBundleInfo(*name);
+    if (record && record->IsUnused()) {
+      RemoveBundleInfo(record);
+      name = names.erase(name);
       ++unloaded;
+      ++inThisPass;
     } else {
-      ++entry;
+      ++name;
     }
   }
-  return unloaded;
+  return inThisPass;
+}
+
+void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
+  const std::string bundleName = abi->BundleName();
+  abi->Dispose();
+  loadedAssetBundle.erase(bundleName);
 }
 
 void AssetBundleManager::RemoveAll() {

@@ -222,6 +222,21 @@ TEST_F(Bundles, OneCheckUnloadsTwenty) {
   EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 20);
 }
 
+TEST_F(Bundles, ABundleLoadedAsAnotherUnloadsStaysOutOfTheCheck) {
+  Start();
+  std::vector<Handle<TextAsset>> assets;
+  for (int i = 0; i < 15; ++i) assets.push_back(manager->LoadAsset<TextAsset>(fmt::format("many/{}", i)));
+  test::StepSeconds(kPastMinimumLife);
+  engine::Scenes::Unload(engine::Scenes::Active());
+  Handle<TextAsset> loadedMeanwhile;
+  manager->GetAssetBundleInfo("many/0")->onUnloaded = [&] {
+    for (int i = 15; i < 25; ++i) loadedMeanwhile = manager->LoadAsset<TextAsset>(fmt::format("many/{}", i));
+  };
+  manager->UnloadUnusedBundle(false);
+  EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 15);
+  EXPECT_TRUE(loadedMeanwhile && IsLoaded("many/24"));
+}
+
 TEST_F(Bundles, PreloadHoldsAScenesBundlesUntilReleased) {
   using enum AssetPreload::SceneID;
   Start();
