@@ -348,14 +348,8 @@ std::shared_ptr<SkillActionTemplate> Minecraft::CreateBlock(int index) {
 
 void Minecraft::CreateSkillAction(std::shared_ptr<SkillActionTemplate> item) { _createSequence.push_front(item); }
 
+// The heroes' SP counts stay: a hero whose SP block is cleared gets no other.
 void Minecraft::ClearActionBar() {
-  for (const Handle<Voxel>& cell : _actionList) {
-    // A cleared SP block gives its hero the right to another.
-    if (cell->skillData && cell->skillData->Catagory == SkillCatagory::SP) {
-      const int h = cell->skillData->PositionInTeam;
-      if (h >= 0 && h < static_cast<int>(_heroSpCount.size())) _heroSpCount[h] = std::max(0, _heroSpCount[h] - 1);
-    }
-  }
   for (const engine::Owned<Voxel>& cell : _actions) cell->Unload();
   for (const engine::Owned<VoxelLink>& join : _link) join->Unload();
   _moveList.clear();

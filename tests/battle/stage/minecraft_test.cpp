@@ -136,7 +136,7 @@ TEST_F(MinecraftTest, ASpecialBlockComesAtFullMpAndCostsItBack) {
   EXPECT_FALSE(bar->HasSpSkillInAction(0));
 }
 
-TEST_F(MinecraftTest, ClearingTheBarGivesAHeroTheRightToANewSpecialBlock) {
+TEST_F(MinecraftTest, ClearingTheBarLeavesAHeroWhoseSpecialBlockWentWithoutANewOne) {
   const Handle<Zaku> hero = FestraEngine::heroList()[0];
   hero->card = std::make_shared<Card>();
   hero->card->SpSkillID = kSpSkill;
@@ -145,7 +145,8 @@ TEST_F(MinecraftTest, ClearingTheBarGivesAHeroTheRightToANewSpecialBlock) {
   ASSERT_TRUE(test::StepUntil([&] { return AllArrived(*bar, 1); }, 5));
   bar->ClearActionBar();
   EXPECT_TRUE(bar->ActionList().empty());
-  EXPECT_TRUE(bar->CreateSPSkillAction(0));
+  EXPECT_TRUE(bar->HasSpSkillInAction(0));
+  EXPECT_FALSE(bar->CreateSPSkillAction(0));
 }
 
 TEST_F(MinecraftTest, ADeadHerosBlocksStayUsableButGiveNothing) {
