@@ -5,6 +5,8 @@
 
 namespace vorda {
 
+void TaggedOptions::PlayWith(const engine::Action<TaggedOptions&>& player) { player(*this); }
+
 const std::string& HitParticleEffectOptions::ParticleCachedName() {
   if (_particleCachedName.empty() && hitParticle) _particleCachedName = hitParticle->Root()->Name();
   return _particleCachedName;

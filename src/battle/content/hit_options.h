@@ -15,6 +15,9 @@ class TagSystem;
 /// An option for the hits that carry its tags.
 class TaggedOptions {
  public:
+  /// Hands this option to `player`.
+  void PlayWith(const engine::Action<TaggedOptions&>& player);
+
   /// Hit tags. "null" is the empty set.
   std::vector<std::string> tags = {"null"};
   /// `tags` in the hit tag system, once loaded.

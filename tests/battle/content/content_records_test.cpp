@@ -45,6 +45,10 @@ TEST(HitOptions, PlayEveryFullAdditiveOptionAndThenTheBestMatch) {
     options.PlayerProperShake(tags.Convert(c.hit), [&](HitShakeOptions& shake) { played.push_back(shake.Vibrato); });
     EXPECT_EQ(played, c.played) << testing::PrintToString(c.hit);
   }
+  HitShakeOptions shake;
+  const TaggedOptions* handed = nullptr;
+  shake.PlayWith([&](TaggedOptions& option) { handed = &option; });
+  EXPECT_EQ(handed, &shake);
 }
 
 TEST(MoveAI, CoolsDownToZeroAndKeepsTheCooldownOfOlderContent) {
