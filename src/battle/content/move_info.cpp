@@ -54,6 +54,7 @@ Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool f
     if (std::ranges::find(Prepared(), moveTemplate) == Prepared().end()) Prepared().push_back(moveTemplate);
   }
   copy->DupZion(*moveTemplate);
+  copy->moveEventList = copy->moveEvents;
   copy->free = false;
   const Handle<MoveInfo> instance = copy.get();
   moveTemplate->movePool->push_back(std::move(copy));
@@ -214,9 +215,10 @@ void MoveInfo::TraversHits(const TrackingProjectileData& projectile, const HitAc
 }
 
 void MoveInfo::EventAct(Handle<Zaku> self, MoveEventType eventType, const FestraContext& ctx) {
+  if (!moveEventList) return;
   // By index, the count read anew: an event may add to the list.
-  for (std::size_t i = 0; i < moveEvents.size(); ++i) {
-    const std::shared_ptr<MoveEvent> event = moveEvents[i];
+  for (std::size_t i = 0; i < moveEventList->size(); ++i) {
+    const std::shared_ptr<MoveEvent> event = (*moveEventList)[i];
     if (event && event->moveEventType == eventType && self) event->Act(*self, this, ctx);
   }
 }

@@ -181,6 +181,8 @@ class MoveInfo : public engine::Asset {
   PlayerConditions selfConditions;
   /// Its reactions.
   std::vector<std::shared_ptr<MoveEvent>> moveEvents;
+  /// An instance's events, which `EventAct` goes through; a template has none.
+  TRANSIENT std::optional<std::vector<std::shared_ptr<MoveEvent>>> moveEventList;
   /// The modifiers that belong to the move; the passive ones sit on the actor while its stance lasts.
   std::vector<Handle<Modifier>> modifiers;
   std::vector<Transport> transports;

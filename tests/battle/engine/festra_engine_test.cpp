@@ -10,6 +10,7 @@
 
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
+#include "battle/content/character_config.h"
 #include "battle/content/move_info.h"
 #include "battle/content/particle_info.h"
 #include "battle/content/projectile_data.h"
@@ -27,6 +28,7 @@
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/units/choose_option.h"
+#include "battle/units/move_event.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
 #include "battle/units/time_scaled_stack.h"
@@ -502,6 +504,26 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   engine->StartRoutine(StartBattleAndNote(engine, nullptr, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   EXPECT_TRUE(ScriptsSeeASpecialBattle());
+}
+
+TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsList) {
+  StartHarness(7);
+  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<MoveInfo> moveTemplate = hero->thisInfo->moveSets.at(0).attackMoves.at(0);
+  const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(moveTemplate, false);
+  ASSERT_TRUE(instance && instance->moveEventList);
+  // A delayed event keeps its move from the pool while it waits, which shows that it acted.
+  const auto delayed = std::make_shared<MoveEvent>();
+  delayed->moveEventType = MoveEventType::OnAttackLand;
+  delayed->delay = 60;
+  moveTemplate->moveEvents.push_back(delayed);
+  instance->moveEventList->push_back(delayed);
+  const int held = instance->RefCount();
+  moveTemplate->EventAct(hero, MoveEventType::OnAttackLand, {});
+  EXPECT_EQ(moveTemplate->RefCount(), 0);
+  instance->EventAct(hero, MoveEventType::OnAttackLand, {});
+  EXPECT_EQ(instance->RefCount(), held + 1);
+  moveTemplate->moveEvents.pop_back();
 }
 
 TEST_F(FestraEngineTest, ATestSceneReadsTheTablesAgain) {
