@@ -214,6 +214,16 @@ void MoveInfo::TraversHits(const TrackingProjectileData& projectile, const HitAc
   WalkTracking(projectile, action, path);
 }
 
+void MoveInfo::TraversHits(const MoveEvent& moveEvent, const HitAction& action) {
+  HitPath path;
+  WalkEvent(moveEvent, action, path);
+}
+
+void MoveInfo::TraversHits(const Modifier& modifier, const HitAction& action) {
+  HitPath path;
+  WalkModifier(modifier, action, path);
+}
+
 void MoveInfo::EventAct(Handle<Zaku> self, MoveEventType eventType, const FestraContext& ctx) {
   if (!moveEventList) return;
   // By index, the count read anew: an event may add to the list.

@@ -116,6 +116,8 @@ class MoveInfo : public engine::Asset {
   static void TraversHits(const MoveInfo& move, const HitAction& action);
   static void TraversHits(const LinearProjectileData& projectile, const HitAction& action);
   static void TraversHits(const TrackingProjectileData& projectile, const HitAction& action);
+  static void TraversHits(const MoveEvent& moveEvent, const HitAction& action);
+  static void TraversHits(const Modifier& modifier, const HitAction& action);
 
   /// Within a window of a link without conditions.
   bool IsMoveCancelable() const;

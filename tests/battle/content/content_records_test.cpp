@@ -3,10 +3,16 @@
 
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
+#include "battle/content/hit.h"
 #include "battle/content/hit_options.h"
+#include "battle/content/move_info.h"
 #include "battle/content/projectile_data.h"
 #include "battle/numeric/festra_context.h"
 #include "battle/numeric/tag_system.h"
+#include "battle/units/actions/modifier_actions.h"
+#include "battle/units/actions/value_actions.h"
+#include "battle/units/modifier.h"
+#include "battle/units/move_event.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -49,6 +55,32 @@ TEST(HitOptions, PlayEveryFullAdditiveOptionAndThenTheBestMatch) {
   const TaggedOptions* handed = nullptr;
   shake.PlayWith([&](TaggedOptions& option) { handed = &option; });
   EXPECT_EQ(handed, &shake);
+}
+
+TEST(MoveInfo, WalksTheHitsOfAnEventAndOfTheModifierItAppliesInTheirOrder) {
+  const auto hit = [] { return std::make_shared<Hit>(); };
+  const auto eventHitting = [&](std::vector<std::shared_ptr<Hit>> hits) {
+    auto event = std::make_shared<MoveEvent>();
+    for (std::shared_ptr<Hit>& struck : hits) event->nonRecursionActions.hits.emplace_back().hit = std::move(struck);
+    return event;
+  };
+  const engine::Owned<Modifier> modifier = engine::MakeOwned<Modifier>();
+  const std::shared_ptr<Hit> modifiers = hit();
+  modifier->moveEvents.push_back(eventHitting({modifiers}));
+  // A modifier that applies itself is walked once.
+  modifier->moveEvents[0]->nonRecursionActions.applyModifiers.emplace_back().modifier = modifier.get();
+  const std::shared_ptr<Hit> first = hit();
+  const std::shared_ptr<Hit> second = hit();
+  const std::shared_ptr<MoveEvent> event = eventHitting({first, second});
+  event->nonRecursionActions.applyModifiers.emplace_back().modifier = modifier.get();
+
+  std::vector<std::shared_ptr<Hit>> walked;
+  const MoveInfo::HitAction note = [&](const std::shared_ptr<Hit>& visited) { walked.push_back(visited); };
+  MoveInfo::TraversHits(*event, note);
+  EXPECT_THAT(walked, testing::ElementsAre(first, second, modifiers));
+  walked.clear();
+  MoveInfo::TraversHits(*modifier, note);
+  EXPECT_THAT(walked, testing::ElementsAre(modifiers));
 }
 
 TEST(MoveAI, CoolsDownToZeroAndKeepsTheCooldownOfOlderContent) {
