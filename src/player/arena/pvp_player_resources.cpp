@@ -97,13 +97,13 @@ void PVPPlayerResources::RefreshCard(const Game::CardData& data) {
   }
   const auto card = std::make_shared<Card>();
   card->LoadData(own, std::move(weapon), std::make_shared<HeroModifierProxy>(GetHero(row->HeroId)));
-  HeroIDAddCard(row->HeroId);
+  HeroIDAddCard(*card);
   cardList.push_back(card);
   Cards[data.CardUID] = card;
 }
 
-std::shared_ptr<Hero> PVPPlayerResources::HeroIDAddCard(int heroID) {
-  std::shared_ptr<Hero>& hero = _Heros[heroID];
+std::shared_ptr<Hero> PVPPlayerResources::HeroIDAddCard(const Card& card) {
+  std::shared_ptr<Hero>& hero = _Heros[card.config->HeroId];
   if (!hero) hero = std::make_shared<Hero>();
   ++hero->CardCount;
   return hero;

@@ -56,7 +56,7 @@ class PVPPlayerResources {
   void RefreshItem(const Game::ItemData& data);
   void RefreshItem(int itemID, int count);
   void RefreshCard(const Game::CardData& data);
-  std::shared_ptr<Hero> HeroIDAddCard(int heroID);
+  std::shared_ptr<Hero> HeroIDAddCard(const Card& card);
 
   int64_t playerId = 0;
   std::map<int, std::shared_ptr<Hero>> _Heros;
