@@ -11,6 +11,10 @@
 #include "battle/stage/skill_action_template.h"
 #include "battle/tutorial/chiron.h"
 #include "battle/tutorial/event_names.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace vorda {
 namespace {
@@ -25,30 +29,30 @@ Voxel::Voxel(Handle<Minecraft> field) : field(field) {}
 void Voxel::AddCastEvent(Action<Handle<Voxel>> call) { _castCall = std::move(call); }
 
 void Voxel::LoadWithUI(Handle<SkillActionCell> c) {
-  uiCell = c;
-  if (uiCell) uiCell->AddCastEvent(Bind(this, &Voxel::Cast));
+  targetUI = c;
+  if (targetUI) targetUI->AddCastEvent(Bind(this, &Voxel::Cast));
 }
 
 void Voxel::Load(std::shared_ptr<SkillActionTemplate> v) {
   _currentCombo = 0;
   skillData = std::move(v);
-  if (uiCell) uiCell->SetTemplate(skillData);
+  if (targetUI) targetUI->SetTemplate(skillData);
 }
 
 void Voxel::Unload() {
   _currentCombo = 0;
   _firstArrived = false;
   skillData = nullptr;
-  if (uiCell) uiCell->SetTemplate(nullptr);
+  if (targetUI) targetUI->SetTemplate(nullptr);
 }
 
 void Voxel::DoActionEffect(int comboCount, int posInTeam) {
-  if (uiCell) uiCell->PlayCellAction(comboCount, posInTeam);
+  if (targetUI) targetUI->PlayCellAction(comboCount, posInTeam);
   Unload();
 }
 
 void Voxel::UpdateState() {
-  if (uiCell) uiCell->UpdateState();
+  if (targetUI) targetUI->UpdateState();
 }
 
 void Voxel::StartMove(float pos) {
@@ -70,7 +74,7 @@ void Voxel::Update(float deltaTime, const SkillBlockMovingCurveOptions& model) {
   } else {
     Position += speed * deltaTime * (diff / remaining);
   }
-  if (uiCell && UIPosMapping) uiCell->UpdatePosition(UIPosMapping(Position));
+  if (targetUI && UIPosMapping) targetUI->UpdatePosition(UIPosMapping(Position));
 }
 
 void Voxel::arrived() {
@@ -84,7 +88,7 @@ void Voxel::arrived() {
   if (const int h = skillData->PositionInTeam; h >= 0 && h < EventNames::kTeam) {
     Chiron::Raise(skillData->Catagory == SkillCatagory::SP ? EventNames::SP_ARRIVE[h] : EventNames::BLOCK_ARRIVE[h]);
   }
-  if (uiCell && UIPosMapping) uiCell->UpdatePosition(UIPosMapping(_targetPos));
+  if (targetUI && UIPosMapping) targetUI->UpdatePosition(UIPosMapping(_targetPos));
 }
 
 void Voxel::Cast() {
@@ -93,13 +97,13 @@ void Voxel::Cast() {
 
 void Voxel::SetIndex(int value) {
   _index = value;
-  if (uiCell) uiCell->Index = value;
+  if (targetUI) targetUI->Index = value;
 }
 
 void Voxel::SetCurrentCombo(int value) {
   if (value == _currentCombo) return;
   _currentCombo = value;
-  if (uiCell && skillData) uiCell->ComboForming(value, skillData->PositionInTeam);
+  if (targetUI && skillData) targetUI->ComboForming(value, skillData->PositionInTeam);
 }
 
 bool Voxel::Valid() const { return _isArrived && static_cast<bool>(_castCall); }
@@ -125,12 +129,23 @@ bool Voxel::HasComboWith(int itemIndex) const {
 
 void VoxelLink::Load(std::shared_ptr<SkillActionTemplate> v) {
   Template = std::move(v);
-  if (uiCell) uiCell->SetTemplate(Template);
+  if (targetUI) targetUI->SetTemplate(Template);
 }
 
 void VoxelLink::Unload() {
   Template = nullptr;
-  if (uiCell) uiCell->SetTemplate(nullptr);
+  if (targetUI) targetUI->SetTemplate(nullptr);
+}
+
+void PortalTester::OnFirstFrame() {
+  if (uis || !canvas) return;
+  uis = engine::RectTransform::Require(
+      engine::GameObject::Create<engine::RectTransform>("tutui", canvas->GetTransform()));
+  uis->SetPosition(uis->Position() + canvas->GetTransform()->Position());
+  const Vector2 topLeft(0, 1);
+  uis->SetAnchorMin(topLeft);
+  uis->SetAnchorMax(topLeft);
+  uis->SetPivot(topLeft);
 }
 
 }  // namespace vorda

@@ -7,6 +7,12 @@
 #include "engine/object/action.h"
 #include "engine/object/math.h"
 #include "engine/object/object.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
 
 namespace vorda {
 
@@ -27,7 +33,7 @@ class Voxel : public engine::Object {
   /// Mirrors the cell onto a block cell of the panel, whose taps then cast it.
   void LoadWithUI(Handle<SkillActionCell> c);
   /// Null for a bar without a panel.
-  Handle<SkillActionCell> UICell() const { return uiCell; }
+  Handle<SkillActionCell> UICell() const { return targetUI; }
 
   /// Shows that kind. The run mark is cleared without telling the panel cell.
   void Load(std::shared_ptr<SkillActionTemplate> v);
@@ -69,7 +75,7 @@ class Voxel : public engine::Object {
   void arrived();
 
   Handle<Minecraft> field;
-  Handle<SkillActionCell> uiCell;
+  Handle<SkillActionCell> targetUI;
   float _targetPos = 0;
   float _moveLength = 0;
   bool _isArrived = false;
@@ -83,7 +89,7 @@ class Voxel : public engine::Object {
 /// Shows that the cells on either side of it belong to one run.
 class VoxelLink : public engine::Object {
  public:
-  void LoadWithUI(Handle<ComboLinkCell> cc) { uiCell = cc; }
+  void LoadWithUI(Handle<ComboLinkCell> cc) { targetUI = cc; }
   void Load(std::shared_ptr<SkillActionTemplate> v);
   void Unload();
 
@@ -91,7 +97,17 @@ class VoxelLink : public engine::Object {
   std::shared_ptr<SkillActionTemplate> Template;
 
  private:
-  Handle<ComboLinkCell> uiCell;
+  Handle<ComboLinkCell> targetUI;
+};
+
+/// A test scene's marker of the top left of its canvas: a rectangle "tutui" made there when none is given.
+class PortalTester : public engine::Component {
+ public:
+  Handle<engine::Canvas> canvas;
+  Handle<engine::RectTransform> uis;
+
+ protected:
+  void OnFirstFrame() override;
 };
 
 }  // namespace vorda

@@ -17,7 +17,11 @@
 #include "battle/stage/voxel.h"
 #include "core/math/mersenne_twister.h"
 #include "core/scene/util_scene.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "player/card.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
@@ -188,6 +192,21 @@ TEST_F(MinecraftTest, TheStageFinishStopsTheBar) {
   test::StepSeconds(2);
   EXPECT_FALSE(bar->IsRunning());
   EXPECT_TRUE(bar->ActionList().empty());
+}
+
+TEST(PortalTester, MarksTheTopLeftOfItsCanvasWithARectangleOfItsOwn) {
+  const Handle<engine::GameObject> root = engine::GameObject::Create<engine::RectTransform>("canvas");
+  root->GetTransform()->SetPosition({3, 4, 0});
+  const Handle<engine::Canvas> canvas = root->AddComponent<engine::Canvas>();
+  const Handle<PortalTester> tester = engine::GameObject::Create("tester")->AddComponent<PortalTester>();
+  tester->canvas = canvas;
+  test::StepFrames();
+  ASSERT_TRUE(tester->uis);
+  EXPECT_EQ(tester->uis->GetGameObject()->Name(), "tutui");
+  EXPECT_EQ(tester->uis->Parent(), root->GetTransform());
+  EXPECT_EQ(tester->uis->AnchorMin(), Vector2(0, 1));
+  EXPECT_EQ(tester->uis->AnchorMax(), Vector2(0, 1));
+  EXPECT_EQ(tester->uis->Pivot(), Vector2(0, 1));
 }
 
 }  // namespace
