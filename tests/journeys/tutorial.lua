@@ -227,10 +227,10 @@ for _, size in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
          "her words cover the wave's banner " .. where)
 end
 local cells = bar:ActionList()
-game.tap(cells[3].uiCell:Source())
+game.tap(cells[3].targetUI:Source())
 game.advance(0.5)
 assert(bar:CurrentBlockCount() == 3, "the block she does not point at waits")
-game.tap(cells[1].uiCell:Source())
+game.tap(cells[1].targetUI:Source())
 game.wait(function() return bar:CurrentBlockCount() == 1 end, "the pair played")
 -- Her line about the pair goes with the pair, and the spirit with it, before the next lesson.
 game.advance(0.1)
@@ -242,7 +242,7 @@ game.wait(function() return chiron.talking:GetText() == "Her spirit is full! The
   "the special block")
 game.wait(function() return bar:CurrentBlockCount() == 2 end, "her special block")
 game.shot("battle_special")
-game.tap(chiron.SpecialAppliable.uiCell:Source())
+game.tap(chiron.SpecialAppliable.targetUI:Source())
 
 -- The spirit says goodbye and leaves; from then on every block answers and new ones come.
 game.wait(function() return not chiron.spiritTrans:GetGameObject():IsActiveSelf() end, "the spirit to leave", 10)

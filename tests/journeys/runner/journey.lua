@@ -381,7 +381,7 @@ end)
 step("tap_a_block", function()
   for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
     if cell:Valid() then
-      game.tap(cell.uiCell:Source())
+      game.tap(cell.targetUI:Source())
       return true
     end
   end
@@ -682,7 +682,7 @@ step("win", function()
     end
     if #cells > 0 then
       turn = turn + 1
-      pcall(game.tap, cells[turn % #cells + 1].uiCell:Source())
+      pcall(game.tap, cells[turn % #cells + 1].targetUI:Source())
     end
     game.advance(0.3)
     return stage:Finished()
