@@ -27,23 +27,29 @@ const std::string& ProjectileParticles::OnCollisionParticleName() {
   return CachedName(OnCollisionParticle, _OnCollisionParticleName);
 }
 
-const std::string& ProjectileParticles::OnEndParticleName() { return CachedName(OnEndParticle, _OnEndParticleName); }
-
-const std::string& ProjectileParticles::OnGroundingParticleName() {
-  return CachedName(OnGroundingParticle, _OnGroundingParticleName);
-}
-
 PlayableProjectileParticle ProjectileParticles::ParticleOf(ProjectileParticleType t) {
   switch (t) {
     case ProjectileParticleType::Constant: return {EffectParticleName(), EffectParticle, EffectParticleRespawnType};
     case ProjectileParticleType::OnStart: return {OnStartParticleName(), OnStartParticle, OnStartParticleRespawnType};
     case ProjectileParticleType::OnCollision:
       return {OnCollisionParticleName(), OnCollisionParticle, OnCollisionParticleRespawnType};
+    default: NoParticleFor();
+  }
+}
+
+const std::string& FlightEndParticles::OnEndParticleName() { return CachedName(OnEndParticle, _OnEndParticleName); }
+
+const std::string& FlightEndParticles::OnGroundingParticleName() {
+  return CachedName(OnGroundingParticle, _OnGroundingParticleName);
+}
+
+PlayableProjectileParticle FlightEndParticles::ParticleOf(ProjectileParticleType t) {
+  switch (t) {
     case ProjectileParticleType::OnEnd: return {OnEndParticleName(), OnEndParticle, OnEndParticleRespawnType};
     case ProjectileParticleType::OnGrounding:
       return {OnGroundingParticleName(), OnGroundingParticle, OnGroundingParticleRespawnType};
+    default: return ProjectileParticles::ParticleOf(t);
   }
-  NoParticleFor();
 }
 
 void ProjectileEffectGroup::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
@@ -66,10 +72,6 @@ float TrackingMotion::EvalSpeed(float t) const {
   return speedExpr->Value().ToFloat();
 }
 
-PlayableProjectileParticle TrackingProjectileData::GetPPP(ProjectileParticleType t) {
-  // It has no end and no grounding of its own.
-  if (t == ProjectileParticleType::OnEnd || t == ProjectileParticleType::OnGrounding) NoParticleFor();
-  return ParticleOf(t);
-}
+PlayableProjectileParticle TrackingProjectileData::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
 
 }  // namespace vorda

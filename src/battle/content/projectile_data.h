@@ -32,15 +32,12 @@ class PPPGetter {
   virtual PlayableProjectileParticle GetPPP(ProjectileParticleType t) = 0;
 };
 
-/// The particles of a projectile that starts, flies, strikes, ends and grounds. Each name is its template's, found
-/// once.
+/// The particles of a projectile that starts, flies and strikes. Each name is its template's, found once.
 class ProjectileParticles {
  public:
   const std::string& OnStartParticleName();
   const std::string& EffectParticleName();
   const std::string& OnCollisionParticleName();
-  const std::string& OnEndParticleName();
-  const std::string& OnGroundingParticleName();
 
   Handle<engine::Template> OnStartParticle;
   ParticleInfo::RespawnType OnStartParticleRespawnType = ParticleInfo::RespawnType::Parent;
@@ -48,6 +45,23 @@ class ProjectileParticles {
   ParticleInfo::RespawnType EffectParticleRespawnType = ParticleInfo::RespawnType::Global;
   Handle<engine::Template> OnCollisionParticle;
   ParticleInfo::RespawnType OnCollisionParticleRespawnType = ParticleInfo::RespawnType::Parent;
+
+ protected:
+  /// Throws for a kind that it has no particle for.
+  PlayableProjectileParticle ParticleOf(ProjectileParticleType t);
+
+ private:
+  std::string _OnStartParticleName;
+  std::string _EffectParticleName;
+  std::string _OnCollisionParticleName;
+};
+
+/// The particles of a projectile that also ends its flight and reaches the ground.
+class FlightEndParticles : public ProjectileParticles {
+ public:
+  const std::string& OnEndParticleName();
+  const std::string& OnGroundingParticleName();
+
   Handle<engine::Template> OnEndParticle;
   ParticleInfo::RespawnType OnEndParticleRespawnType = ParticleInfo::RespawnType::Parent;
   Handle<engine::Template> OnGroundingParticle;
@@ -57,15 +71,12 @@ class ProjectileParticles {
   PlayableProjectileParticle ParticleOf(ProjectileParticleType t);
 
  private:
-  std::string _OnStartParticleName;
-  std::string _EffectParticleName;
-  std::string _OnCollisionParticleName;
   std::string _OnEndParticleName;
   std::string _OnGroundingParticleName;
 };
 
 /// Particles used in place of a projectile's own while `condition` is above 0.
-class ProjectileEffectGroup : public ProjectileParticles, public PPPGetter {
+class ProjectileEffectGroup : public FlightEndParticles, public PPPGetter {
  public:
   void OnAfterLoad();
   PlayableProjectileParticle GetPPP(ProjectileParticleType t) override;
@@ -115,7 +126,7 @@ class ProjectileMotionControl {
 };
 
 /// A projectile that flies an arc or a straight line.
-class LinearProjectileData : public engine::Asset, public ProjectileParticles, public PPPGetter {
+class LinearProjectileData : public engine::Asset, public FlightEndParticles, public PPPGetter {
  public:
   PlayableProjectileParticle GetPPP(ProjectileParticleType t) override;
 

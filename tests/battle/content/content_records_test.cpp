@@ -13,6 +13,7 @@
 #include "battle/units/actions/value_actions.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -132,6 +133,11 @@ TEST(ProjectileData, GivesTheParticleOfEachMomentItHas) {
 
   const auto tracking = engine::MakeOwned<TrackingProjectileData>();
   EXPECT_THROW(tracking->GetPPP(ProjectileParticleType::OnEnd), std::logic_error);
+  // Content can give a tracking projectile no particle for an end or a grounding that it does not have.
+  for (const char* slot : {"OnEndParticle", "OnGroundingParticleRespawnType"}) {
+    EXPECT_NE(engine::GetClass("LinearProjectileData").FindField(slot), nullptr) << slot;
+    EXPECT_EQ(engine::GetClass("TrackingProjectileData").FindField(slot), nullptr) << slot;
+  }
   EXPECT_EQ(ProjectileEffectGroup().condition, "0");
 }
 
