@@ -48,6 +48,9 @@ TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
 }
 
 TEST(LineupSlots, TheLineupLetsAScriptKnowThatItGoes) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a script hears of the clearing through a hot-fix, which this processor cannot take";
+#endif
   const Handle<CBGameUIManager> ui = test::StartUi();
   test::LogInAs(test::SampleSnapshot("veteran"));
   VordaLua::DoString("gone = 0; hotfix(vorda.LineupPanelModel, 'ClearZaku', function() gone = gone + 1 end)");
