@@ -8,12 +8,13 @@
 namespace vorda::Stuff {
 
 engine::Bytes StringToByteArray(std::string_view hex) {
-  if (hex.size() % 2 != 0) throw std::out_of_range("a hexadecimal text needs two digits for each byte");
   engine::Bytes bytes(hex.size() / 2);
-  const char* digits = hex.data();
-  for (uint8_t& byte : bytes) {
-    if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) throw FormatError("not a hexadecimal text");
-    digits += 2;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    if (i + 1 == hex.size()) throw std::out_of_range("a hexadecimal text needs two digits for each byte");
+    const char* digits = hex.data() + i;
+    if (std::from_chars(digits, digits + 2, bytes[i / 2], 16).ptr != digits + 2) {
+      throw FormatError("not a hexadecimal text");
+    }
   }
   return bytes;
 }

@@ -13,6 +13,7 @@ TEST(DesignHelpers, HexadecimalTextsDecodeWholeOrNotAtAll) {
   EXPECT_THAT(Stuff::StringToByteArray("0aFF"), testing::ElementsAre(10, 255));
   EXPECT_THROW(Stuff::StringToByteArray("abc"), std::out_of_range);
   EXPECT_THROW(Stuff::StringToByteArray("0g"), FormatError);
+  EXPECT_THROW(Stuff::StringToByteArray("0g1"), FormatError);  // The pair fails before the odd digit is reached.
 }
 
 TEST(DesignHelpers, ALoggerStartsItsFileAfresh) {

@@ -56,6 +56,9 @@ children:
   EXPECT_THAT(keys, testing::ElementsAre("_txt_Notice_Big_Title_2", "_txt_Notice_Big_Title_1", "_txt_Notice_Big_Title",
                                          "_txt_Notice_Note_0", "yes_key"));
   EXPECT_EQ(GetTxtNameHashSet::Instance()->NewdicTextValue.size(), 4u);
+  EXPECT_EQ(GetTxtNameHashSet::TryGetValueDic("_txt_Notice_Big_Title"), 3);
+  EXPECT_EQ(GetTxtNameHashSet::TryGetValueDic("unknown"), 0);
+  EXPECT_FALSE(GetTxtNameHashSet::Instance()->hs.contains("unknown"));
 }
 
 TEST(LabelBinding, TheExportReadsTheInterfaceSheetOnlyWhenTheTextsAreLoaded) {

@@ -35,9 +35,10 @@ void GetTxtNameHashSet::Export(Handle<GameObject> view) {
   }
 }
 
-int GetTxtNameHashSet::TryGetValueDic(const std::string& key) const {
-  const auto found = hs.find(key);
-  return found == hs.end() ? 0 : found->second;
+int GetTxtNameHashSet::TryGetValueDic(const std::string& key) {
+  const std::map<std::string, int>& counts = Instance()->hs;
+  const auto found = counts.find(key);
+  return found == counts.end() ? 0 : found->second;
 }
 
 void GetTxtNameHashSet::ReadInterfaceSheet() {

@@ -18,8 +18,8 @@ class GetTxtNameHashSet {
   /// Marks each such label below `view` with a `LoadTextValue`, from the last to the first.
   void Export(Handle<GameObject> view);
 
-  /// The count in `hs`; 0 for a key that is not there.
-  int TryGetValueDic(const std::string& key) const;
+  /// The count in the export's `hs`; 0 for a key that is not there.
+  static int TryGetValueDic(const std::string& key);
 
   /// How often each generated name has been handed out.
   std::map<std::string, int> hs;
