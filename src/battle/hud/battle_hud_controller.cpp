@@ -51,8 +51,6 @@ void BattleHUDView::SetUp() {
   m_numberTextValid = IsValidPart(NumberText);
   m_typeTextValid = IsValidPart(TypeText);
   m_sprRenderValid = IsValidPart(SprRender);
-  if (m_numberTextValid) m_numberOutlineColor = NumberText->OutlineColor();
-  if (m_typeTextValid) m_typeOutlineColor = TypeText->OutlineColor();
 }
 
 const std::string& BattleHUDView::HUDName() {

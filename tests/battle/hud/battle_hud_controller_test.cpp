@@ -107,5 +107,15 @@ TEST_F(BattleHUDControllerTest, TheOverlayBlendsByItsAgeOverTheWindowsWidth) {
   EXPECT_FLOAT_EQ(view->NumberText->GetColor().a, 1 - effect.NumberAlphaCurve.Evaluate(0.5f));
 }
 
+TEST_F(BattleHUDControllerTest, APlayingPopUpsTextsAreOutlinedInBlackWhateverTheirTemplateSays) {
+  const Handle<BattleHUDView> shown = hud->ListTemplates()[0].HUDView;
+  shown->NumberText->SetOutline({1, 0, 0, 1}, shown->NumberText->OutlineWidth());
+  const Handle<BattleHUDView> view = engine::Instantiate(shown);
+  HUDEffectDB effect = HUDEffectDB::GetDefaultDB();
+  view->Play({0, 0, 0}, &effect, "5", "");
+  view->OnUpdate(0.1f);
+  EXPECT_EQ(view->NumberText->OutlineColor(), engine::Color::kBlack);
+}
+
 }  // namespace
 }  // namespace vorda
