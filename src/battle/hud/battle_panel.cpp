@@ -216,7 +216,7 @@ void BattlePanel::InitBattleChildPanels() {
   if (m_warnningPanel) m_warnningPanel->SetVisible(false);
   m_bonusPanel = ui.OpenWindow<BattleBonusPanel>();
   if (m_bonusPanel) m_bonusPanel->SetVisible(false);
-  ShowPanel();
+  if (const Handle<BattleShowPanel> show = ShowPanel()) show->SetVisible(false);
 }
 
 Handle<BattleShowPanel> BattlePanel::ShowPanel() {

@@ -209,6 +209,15 @@ TEST_F(BattlePanelTest, ThePauseMenuCoversAHeroinesLine) {
   EXPECT_GT(order(panel->pauseInfo->Source()), order(show->Source()));
 }
 
+TEST_F(BattlePanelTest, ShowingThePanelAgainHidesAHeroinesLine) {
+  const Handle<BattleShowPanel> show = panel->ShowPanel();
+  ASSERT_TRUE(show);
+  show->PlayLinesEffect(101);
+  ASSERT_TRUE(show->Source()->IsActiveSelf());
+  panel->InitBattleChildPanels();
+  EXPECT_FALSE(show->Source()->IsActiveSelf());
+}
+
 TEST_F(BattlePanelTest, AHeroinesLinePutsHerFaceOnItsMark) {
   const Handle<BattleShowPanel> show = panel->ShowPanel();
   show->PlayLinesEffect(101);
