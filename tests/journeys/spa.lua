@@ -23,16 +23,18 @@ local function screen_rect(object, camera)
   return {low.x, low.y, high.x, high.y}
 end
 
---- The way out stands alone: the spa's window and its buttons have given way, and nothing but the exit bar and her
---- portrait takes a tap. Her talk stands on the screen, clear of the exit bar.
+--- The way out stands alone: the spa's window and its buttons have given way, and nothing but the exit bar, the
+--- choice's close button and her portrait takes a tap. Her talk stands on the screen, clear of the exit bar.
 local function exit_mode_alone()
   local painting = vorda.PaintingMgr.Instance()
   game.wait(function() return painting:IsShowDialog() end, "her line")
   assert(not ui:GetPanel("SpaPanel"), "the spa's window under the way out")
   local choice, bar = game.find("SpaChoosePanel"):GetTransform(), game.find("SpaChoosePanel/exittop")
+  local close = game.find("SpaChoosePanel/btnClose")
   for _, reached in ipairs(game.controls()) do
     local at = reached.object:GetTransform()
-    assert(at:IsChildOf(bar:GetTransform()) or not at:IsChildOf(choice), reached.object:Name() .. " beside the way out")
+    local allowed = at:IsChildOf(bar:GetTransform()) or at:IsChildOf(close:GetTransform()) or not at:IsChildOf(choice)
+    assert(allowed, reached.object:Name() .. " beside the way out")
   end
   local talk = screen_rect(painting:dialogTrans():GetGameObject(), ui:UICamera())
   local size = string.format("%dx%d", vorda.Screen.Width(), vorda.Screen.Height())
@@ -232,7 +234,7 @@ end
 game.resize()
 game.advance(1)
 game.shot("spa_exit_mode")
-assert(not game.find("SpaChoosePanel/btnClose"), "the choice's close button waits for the choice")
+assert(game.find("SpaChoosePanel/btnClose"), "the choice's close button stays through the way out")
 -- The home base is frozen behind her: the chibis stand still under the blur.
 assert(not bather:GetMainBT():IsRunning(), "the home base runs on behind her way out")
 take_the_way_out()
@@ -262,7 +264,7 @@ game.resize()
 game.shots("spa_leave_preview", "wide", "narrow")
 -- Her portrait stands over the preview; the back key passes it by and cancels the preview by its close button, and
 -- the way out comes back. Pressed again, it lets her stay: the view zooms out of the baths and the spa's own window
--- comes back in place of the choice, whose way in opens it on its list again.
+-- comes back in place of the emptied choice, whose way in opens it on its list again.
 game.key("Escape")
 game.wait_gone("SpaChoosePanel/spachuyu")
 game.wait_for("SpaChoosePanel/exittop")

@@ -33,9 +33,12 @@ function RefreshMilk()
   setText("txtMilkLeft", tostring(count))
 end
 
---- A heroine's slot or entry was tapped outside the spa mode: an offer of milk to another heroine is withdrawn.
+--- A heroine's slot or entry was tapped outside the spa mode: an offer of milk to another heroine is withdrawn. A tap
+--- on a bather opens her way out, which stands alone: this window gives way to it.
 function SpaClick(slot)
   find("SpaMilkRecovery"):SetActive(false)
+  local op = slot and slot._op
+  if op == vorda.CardHangOP.HangOP_Start or op == vorda.CardHangOP.HangOP_Finish then Close() end
 end
 
 local function leaveMilk()
@@ -45,9 +48,12 @@ end
 
 function OnReady()
   zoneReady()
+  -- The choice keeps what it showed when it last closed, the end of a way out too: it opens on its list.
   btnChoose:AddClickEvent(function()
     Close()
-    vorda.CBGameUIManager.Instance():OpenWindow("SpaChoosePanel")
+    local ui = vorda.CBGameUIManager.Instance()
+    ui:OpenWindow("SpaChoosePanel")
+    ui:GetPanel("SpaChoosePanel"):EnterSPaEnter()
   end)
   btnGel:AddClickEvent(function() vorda.CBGameUIManager.Instance():OpenWindow("ShowerGelPanel", false, false, nil) end)
   btnBathrobe:AddClickEvent(function() panel:GotoPanel("BathrobePanel", false) end)
@@ -65,8 +71,12 @@ function OnReady()
   end)
 end
 
+--- The home base gives this window back when a bather's portrait closes: the choice that her way out was shown on
+--- gives way to it, and the spa mode ends with the choice.
 function OnShow()
   zoneShow()
+  local ui = vorda.CBGameUIManager.Instance()
+  if ui:GetPanel("SpaChoosePanel") then ui:CloseWindow("SpaChoosePanel") end
   showMode(spa():IsEnterSpaMilk())
   RefreshMilk()
 end

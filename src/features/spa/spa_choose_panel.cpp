@@ -69,10 +69,6 @@ void TellGuide(std::string_view event, std::string key) {
   WorldEvent::Dispatcher(event, Any(GuideManager::GuideTrigger(GuideManager::TriggerType::InitOver, std::move(key))));
 }
 
-/// The spa's window gives way to this screen, as its own button to the choice does: neither the choice nor the way
-/// out offers its buttons. Closing this screen opens it again.
-void CloseSpaWindow() { CBGameUIManager::Instance()->CloseWindow(kSpaWindow); }
-
 /// Zooms the spa camera, when the home base has one.
 void ZoomSpa(bool in) {
   const Handle<HonJinManager> manager = HonJinManager::_();
@@ -269,12 +265,6 @@ void SpaChoosePanel::RefreshFoodList() {
 
 void SpaChoosePanel::OnShow() {
   CBBridgePanelBase::OnShow();
-  CloseSpaWindow();
-  // A screen kept from an earlier visit opens on the choice, whatever it showed when it closed.
-  EnterSPaEnter();
-  ShowPart(btnClose, true);
-  ShowPart(btnClosePaintingMgr, false);
-  ShowPart(spachuyu, false);
   RefreshFoodList();
   FullText->Source()->GetTransform()->Parent()->GetGameObject()->SetActive(false);
   HonJinGod::Instance()->RefreshSpa(HonJinConfigType::HonjinEventType_Spa);
@@ -399,8 +389,6 @@ void SpaChoosePanel::EnterSPaEnter() {
 void SpaChoosePanel::EnterExitStatus(std::shared_ptr<SpaHangData> hd, bool brpc) {
   ShowPart(enterspa, false);
   ShowPart(tips, false);
-  // The exit bar is this mode's way out; the choice's close button comes back with the choice.
-  ShowPart(btnClose, false);
   ShowPart(exittop, true);
   TellGuide(EventConfig::GUIDE_TRIGGER_EVENT, "spaExitStep1");
   _HangData = std::move(hd);
@@ -447,9 +435,6 @@ void SpaChoosePanel::onspachuyuok() {
   if (_HangData) SpaMgr::Instance()->NWDn(_HangData->_hd);
   ExitExitStatus();
   Reset();
-  // Her story and what the stay brought follow over the spa's own window.
-  Close();
-  CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 
 void SpaChoosePanel::onCancelExitClick() {
@@ -462,10 +447,6 @@ void SpaChoosePanel::onCloseExitClick() {
   SpaMgr::Instance()->PaintingCallback(true);
   Reset();
   ExitExitStatus();
-  // The choosing parts stay hidden as she is let soak, so the emptied screen gives way to the spa's window that the
-  // home base has given back: left open under it, it would be what the window's own way to the choice brings up.
-  Close();
-  CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 
 void SpaChoosePanel::ExitExitStatus() {
