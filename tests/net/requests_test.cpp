@@ -153,15 +153,17 @@ TEST_F(Requests, ARefusedReadMarkIsNotShownAndStillRunsItsCallback) {
 }
 
 // Past the lock, a send that the session turns away (the same code is unanswered) still takes the lock and leaves its
-// callback to hear the earlier request's answer.
+// callback to hear the earlier request's answer. The writes of a comment board keep one callback between them.
 TEST_F(Requests, ASendRefusedWhileItsCodeIsUnansweredKeepsTheLockAndTheNewCallback) {
   LikeCardProtocol::SendRPC(1, Note("like "));
   LikeCardProtocol::SendRPC(2, Note("second like "));
+  LikeCardCommentProtocol::SendRPC(1, 9, Note("comment like "));
   PostCardCommentProtocol::SendRPC(1, "Lovely", Note("post "));
   server->faults.refuseRequests[POST_CARD_COMMENT] = 0;
   Answer(LIKE_CARD, ErrCode::SUCCESS);
+  Answer(LIKE_CARD_COMMENT, ErrCode::SUCCESS);
   Answer(POST_CARD_COMMENT, ErrCode::SUCCESS);
-  EXPECT_EQ(calls, "second like post ");
+  EXPECT_EQ(calls, "post ");
   EXPECT_EQ(MessagesOf(LIKE_CARD).size(), 1u);
 
   const auto tried = [&](std::string word) {
@@ -173,7 +175,7 @@ TEST_F(Requests, ASendRefusedWhileItsCodeIsUnansweredKeepsTheLockAndTheNewCallba
   FoodTryProtocol::SendRPC(tried("second"), {});
   EXPECT_TRUE(KXProtocol::GetProtocol(TRY_MAKEFOOD)->IsLock());
   FoodTryProtocol::Response({.RecipeID = 8});
-  EXPECT_EQ(calls, "second like post  first 7 second 8");
+  EXPECT_EQ(calls, "post  first 7 second 8");
   RunFor(0.1);
   EXPECT_EQ(MessagesOf(TRY_MAKEFOOD).size(), 1u);
 }

@@ -27,16 +27,20 @@ void PostCardCommentProtocol::SendRPC(int cardID, const std::string& comment, Ac
   Send(callback, Game::PostCardCommentReq{.CardID = cardID, .Comment = comment});
 }
 
+void PostCardCommentProtocol::KeepCallback(Action<> callback) { StoredCallback() = std::move(callback); }
+
+void PostCardCommentProtocol::RunCallback() { Complete(); }
+
 void LikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
-  Send(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+  Write(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
 }
 
 void CancleLikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
-  Send(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+  Write(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
 }
 
-void LikeCardProtocol::SendRPC(int cardID, Action<> callback) { Send(callback, cardID); }
+void LikeCardProtocol::SendRPC(int cardID, Action<> callback) { Write(callback, cardID); }
 
-void CancleLikeCardProtocol::SendRPC(int cardID, Action<> callback) { Send(callback, cardID); }
+void CancleLikeCardProtocol::SendRPC(int cardID, Action<> callback) { Write(callback, cardID); }
 
 }  // namespace vorda

@@ -18,31 +18,44 @@ class GetCardCommentProtocol : public Request<ServerCSCmdsCodes::GET_CARD_COMMEN
   static Game::CardCommentList CommentList();
 };
 
+/// The writes of the board keep one callback between the five of them: the latest send's runs at the first success
+/// of any of them.
 class PostCardCommentProtocol
     : public Request<ServerCSCmdsCodes::POST_CARD_COMMENT, kNoLock | kNamesError | kKeepsAfterFailure> {
  public:
   static void SendRPC(int cardID, const std::string& comment, Action<> callback);
+  static void KeepCallback(Action<> callback);
+  static void RunCallback();
 };
 
-class LikeCardCommentProtocol
-    : public Request<ServerCSCmdsCodes::LIKE_CARD_COMMENT, kNoLock | kNamesError | kKeepsAfterFailure> {
+/// Another write of the board, completed through the callback of `PostCardCommentProtocol`.
+template <int16_t Code>
+class CardCommentWrite : public Request<Code, kNoLock | kNamesError | kKeepsAfterFailure> {
+ protected:
+  static void Write(Action<> callback, const Argument& arg) {
+    PostCardCommentProtocol::KeepCallback(std::move(callback));
+    CardCommentWrite::Dispatch(arg);
+  }
+
+  void OnSuccess(Command& cmd) override { PostCardCommentProtocol::RunCallback(); }
+};
+
+class LikeCardCommentProtocol : public CardCommentWrite<ServerCSCmdsCodes::LIKE_CARD_COMMENT> {
  public:
   static void SendRPC(int cardID, int64_t commentID, Action<> callback);
 };
 
-class CancleLikeCardCommentProtocol
-    : public Request<ServerCSCmdsCodes::CANCEL_LIKE_CARD_COMMENT, kNoLock | kNamesError | kKeepsAfterFailure> {
+class CancleLikeCardCommentProtocol : public CardCommentWrite<ServerCSCmdsCodes::CANCEL_LIKE_CARD_COMMENT> {
  public:
   static void SendRPC(int cardID, int64_t commentID, Action<> callback);
 };
 
-class LikeCardProtocol : public Request<ServerCSCmdsCodes::LIKE_CARD, kNoLock | kNamesError | kKeepsAfterFailure> {
+class LikeCardProtocol : public CardCommentWrite<ServerCSCmdsCodes::LIKE_CARD> {
  public:
   static void SendRPC(int cardID, Action<> callback);
 };
 
-class CancleLikeCardProtocol
-    : public Request<ServerCSCmdsCodes::CANCEL_LIKE_CARD, kNoLock | kNamesError | kKeepsAfterFailure> {
+class CancleLikeCardProtocol : public CardCommentWrite<ServerCSCmdsCodes::CANCEL_LIKE_CARD> {
  public:
   static void SendRPC(int cardID, Action<> callback);
 };
