@@ -258,6 +258,11 @@ TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   EXPECT_TRUE(!byName && CBM::Value<test::ProbeModel>());
   EXPECT_THAT(TakeHooks(), ElementsAre("onInit", "onDispose", "onInit"));
   EXPECT_THROW(CBM::GetModel("CBView"), std::invalid_argument);
+
+  const Handle<test::ProbeModel> model = CBM::Value<test::ProbeModel>();
+  CBM::Dispose<test::ProbeModel>();
+  EXPECT_EQ(CBM::Value<test::ProbeModel>(), model) << "disposing one model leaves it among the models";
+  EXPECT_THAT(TakeHooks(), ElementsAre("onDispose"));
 }
 
 }  // namespace

@@ -39,6 +39,20 @@ Handle<modelType> Value() {
   return GetModel(engine::QualifiedName<modelType>()).template As<modelType>();
 }
 
+/// Each runs on the model of that class, which is made first where there is none yet. It stays among the models.
+template <std::derived_from<CBModelBase> modelType>
+void Clear() {
+  Value<modelType>()->Clear();
+}
+template <std::derived_from<CBModelBase> modelType>
+void Dispose() {
+  Value<modelType>()->Dispose();
+}
+template <std::derived_from<CBModelBase> modelType>
+void Save() {
+  Value<modelType>()->Save();
+}
+
 // In the order in which the models were made.
 void ClearAll();
 void SaveAll();
