@@ -93,11 +93,10 @@ Handle<Transform> ExpPoolTimeLine::StageOf(CardClass cc) const {
 void ExpPoolTimeLine::SetCard(std::shared_ptr<Card> c) {
   _C = std::move(c);
   if (!_C) return;
-  const CardClass cc = _C->config->Class;
-  const Handle<Transform> stage = StageOf(cc);
+  _cc = _C->config->Class;
+  const Handle<Transform> stage = StageOf(_cc);
   if (!stage) return;
-  _cc = cc;
-  const int figure = IsMelee(cc) ? kWoodFigure : kNoFigure;
+  const int figure = IsMelee(_cc) ? kWoodFigure : kNoFigure;
   ShowEqup(figure, stage);
   ShowBg(figure);
   ShowHero(_C, stage);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "design/cards/card_config.h"
+#include "design/home/hang_configs.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -99,6 +100,27 @@ TEST_F(ExpPoolScreen, ACardStandsOnTheStageOfHerClassAndBothStagesStay) {
     EXPECT_TRUE(stage->_wood_parent->GetGameObject()->IsActiveSelf() &&
                 stage->_arrow_parent->GetGameObject()->IsActiveSelf());
   }
+}
+
+TEST_F(ExpPoolScreen, ACardOfAClassWithoutAStageLeavesTheStageAndTakesNoPartner) {
+  const Handle<ExpPoolTimeLine> stage = panel->_ExpPoolTimeLine;
+  ASSERT_TRUE(stage);
+  const std::shared_ptr<Card> card = below.front();
+  stage->SetCard(card);
+  test::StepFrames(3);
+  CardConfig odd = *card->config;
+  odd.Class = static_cast<CardClass>(7);
+  auto stranger = std::make_shared<Card>(*card);
+  stranger->config = &odd;
+  stage->SetCard(stranger);
+  stage->SetTrain(TrainConfig::_()->GetData(11701));
+  test::StepFrames(3);
+  for (const Handle<Transform>& place : {stage->_wood_parent, stage->_arrow_parent}) {
+    EXPECT_EQ(place->Find("attachequip")->ChildCount(), 0) << "a partner on a stage of another class";
+  }
+  const Handle<Transform> own = card->config->Class <= CardClass::Naginata ? stage->_wood_parent : stage->_arrow_parent;
+  EXPECT_EQ(own->Find("attachcard")->ChildCount(), 1) << "her figure stays as it was";
+  stage->SetCard(card);
 }
 
 TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
