@@ -255,6 +255,18 @@ TEST_F(Requests, SomeCallbacksHearTheFailureThemselves) {
   EXPECT_THAT(host->shown, IsEmpty());
 }
 
+// The two forms of a purchase keep a callback each: once the lock has lapsed, one answer runs both.
+TEST_F(Requests, APurchaseOfEachFormIsAnsweredToBothCallbacksTheCommandsFirst) {
+  server->faults.refuseRequests[SHOP_BUY] = 0;
+  server->faults.silent = true;
+  StoreProtocol::SendRPC([&](Command&, ErrCode ec) { calls += fmt::format("command {} ", static_cast<int>(ec)); }, {});
+  RunFor(KXProtocol::LOCK_TIME + 0.1);
+  StoreProtocol::SendRPCAction([&](int result) { calls += fmt::format("code {}", result); }, {});
+  server->faults.silent = false;
+  Answer(SHOP_BUY, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "command 0 code 0");
+}
+
 // The latest draw's type and callbacks are the ones used, also when the session turns it away while another is
 // unanswered.
 TEST_F(Requests, ADrawCompletesWithThePushedItemsOrIsCancelled) {

@@ -5,6 +5,10 @@
 namespace vorda {
 namespace {
 
+struct Purchase {
+  Action<int> callbackAction;
+};
+
 struct Draw {
   int currentType = 0;
   Game::LotteryDataList items;
@@ -18,7 +22,25 @@ void StoreProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::Shop
 }
 
 void StoreProtocol::SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData) {
-  SendRPC([onResult](Command&, ErrCode ec) { onResult(static_cast<int>(ec)); }, shopData);
+  if (!TryLock(ServerCSCmdsCodes::SHOP_BUY, kSilent)) return;
+  engine::Global<Purchase>().callbackAction = std::move(onResult);
+  Dispatch(shopData);
+}
+
+void StoreProtocol::OnSuccess(Command& cmd) {
+  AcknowledgedRequest::OnSuccess(cmd);
+  RunResultAction(ErrCode::SUCCESS);
+}
+
+void StoreProtocol::OnFailure(Command& cmd, ErrCode ec) {
+  AcknowledgedRequest::OnFailure(cmd, ec);
+  RunResultAction(ec);
+}
+
+void StoreProtocol::RunResultAction(ErrCode ec) {
+  if (const Action<int> callbackAction = std::exchange(engine::Global<Purchase>().callbackAction, nullptr)) {
+    callbackAction(static_cast<int>(ec));
+  }
 }
 
 void WalkStoreProtocol::SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData) { Send(callback, shopData); }

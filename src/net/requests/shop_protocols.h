@@ -11,7 +11,15 @@ namespace vorda {
 class StoreProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::SHOP_BUY, kSilent> {
  public:
   static void SendRPC(Action<Command&, ErrCode> callback, const Game::ShopBuyData& shopData);
+  /// Under the same lock, with a callback of its own that hears the result code after the other form's callback.
   static void SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData);
+
+ protected:
+  void OnSuccess(Command& cmd) override;
+  void OnFailure(Command& cmd, ErrCode ec) override;
+
+ private:
+  static void RunResultAction(ErrCode ec);
 };
 
 class WalkStoreProtocol : public Request<ServerCSCmdsCodes::WALK_SHOP_BUY> {
