@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "battle/engine/battle_component.h"
 #include "engine/object/handle.h"
 #include "engine/object/math.h"
 
@@ -21,11 +22,11 @@ class TrackingProjectileScript;
 class Zaku;
 
 /// Owns every projectile object of a battle; none is destroyed before the battle ends.
-class ProjectileManager {
+class ProjectileManager : public IBattleComponent {
  public:
-  void Initialize();
-  void DoSomeUpdate(float deltaTime);
-  void EndBattle();
+  void Initialize() override;
+  void DoSomeUpdate(float deltaTime) override;
+  void EndBattle() override;
 
   Handle<LinearProjectileScript> GetLinearProjectileScript();
   Handle<TrackingProjectileScript> GetTrakcingProjectileScript();

@@ -3,6 +3,7 @@
 
 #include "battle/content/combat_enums.h"
 #include "battle/content/projectile_data.h"
+#include "battle/engine/battle_component.h"
 #include "battle/numeric/festra_context.h"
 #include "battle/units/lorke_object_source.h"
 #include "engine/scene/component.h"
@@ -15,14 +16,14 @@ class MoveInfo;
 class Zaku;
 
 /// A projectile in flight, stepped by the battle's projectile manager.
-class ProjectileScript : public engine::Component {
+class ProjectileScript : public engine::Component, public IBattleComponent {
  public:
   /// The modifier that shot it, else the move.
   void InitContext(Handle<Zaku> owner, Handle<MoveInfo> move, Handle<Modifier> modifier);
-  virtual void Initialize() {}
-  virtual void DoSomeUpdate(float deltaTime) {}
+  void Initialize() override {}
+  void DoSomeUpdate(float deltaTime) override {}
   /// Lets go of the shot, its shooter and its travelling particle, ready to be shot again.
-  virtual void EndBattle();
+  void EndBattle() override;
 
   /// The world position of `z`'s attach point, offset by `offset` turned to its side.
   static Vector3 GetPos(const Zaku& z, AttachType at, const Vector3& offset);

@@ -8,6 +8,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/particle_info.h"
+#include "battle/engine/battle_component.h"
 #include "battle/numeric/expression_value.h"
 #include "battle/record/entity_id.h"
 #include "battle/units/lorke_object_source.h"
@@ -114,16 +115,16 @@ class Modifier : public engine::Asset {
 };
 
 /// Released instances of the battle's modifiers, one stack per definition, handed out again.
-class ModifierCacheManager {
+class ModifierCacheManager : public IBattleComponent {
  public:
   ModifierCacheManager() = default;
   ModifierCacheManager(const ModifierCacheManager&) = delete;
-  ~ModifierCacheManager();
+  ~ModifierCacheManager() override;
 
-  void Initialize() {}
-  void DoSomeUpdate(float) {}
+  void Initialize() override {}
+  void DoSomeUpdate(float) override {}
   /// Destroys every cached instance.
-  void EndBattle();
+  void EndBattle() override;
   std::vector<Handle<Modifier>>& GetModifierStack(const std::string& id);
   /// A reset instance of `modifierTemplate`, cached or new; none without a template.
   Handle<Modifier> GetOrCreate(Handle<Modifier> modifierTemplate);

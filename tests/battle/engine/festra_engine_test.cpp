@@ -14,6 +14,7 @@
 #include "battle/content/move_info.h"
 #include "battle/content/particle_info.h"
 #include "battle/content/projectile_data.h"
+#include "battle/engine/battle_component.h"
 #include "battle/engine/festra_debug.h"
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
@@ -23,11 +24,13 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/units/choose_option.h"
+#include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
 #include "battle/units/projection_y.h"
 #include "battle/units/targetable.h"
@@ -524,6 +527,15 @@ TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsLis
   instance->EventAct(hero, MoveEventType::OnAttackLand, {});
   EXPECT_EQ(instance->RefCount(), held + 1);
   moveTemplate->moveEvents.pop_back();
+}
+
+TEST_F(FestraEngineTest, ItsModifierCacheAndProjectilesAreBattleComponents) {
+  StartHarness(7);
+  std::vector<IBattleComponent*> components{FestraEngine::modifierCacheMgr(), FestraEngine::projectileMgr()};
+  for (IBattleComponent* component : components) {
+    ASSERT_NE(component, nullptr);
+    component->DoSomeUpdate(0);
+  }
 }
 
 TEST_F(FestraEngineTest, ATestSceneReadsTheTablesAgain) {
