@@ -5,10 +5,7 @@
 
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/scene/transform.h"
-#include "features/spa/spa_bill_board.h"
-#include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/scene/architecture_cfg_list.h"
 
@@ -22,8 +19,6 @@ constexpr float kZoomedOutSize = 3.75f;
 constexpr Vector2 kZoomedInHeight{-1, -1};
 constexpr float kZoomedInTargetY = -0.5f;
 constexpr float kFollow = 0.15f;
-/// How far a post's billboard reaches to either side of it, its start button's half width and a little air.
-constexpr float kBillboardReach = 0.8f;
 
 void SetFollow(float smoothness) {
   if (const Handle<engine::CameraController2D> controller = engine::CameraController2D::Instance()) {
@@ -42,34 +37,8 @@ void SpaCamera::OnFirstFrame() {
   if (row) SPA_IN = std::clamp(SPA_IN, row->bake_camera_left, std::max(row->bake_camera_left, row->bake_camera_right));
 }
 
-void SpaCamera::OnEnable() {
-  engine::Screen::Resized().RemoveAll(Bind(this, &SpaCamera::OnScreenResized));
-  engine::Screen::Resized().Add(Bind(this, &SpaCamera::OnScreenResized));
-}
-
-void SpaCamera::OnDisable() { engine::Screen::Resized().RemoveAll(Bind(this, &SpaCamera::OnScreenResized)); }
-
-void SpaCamera::OnScreenResized() {
-  if (!_zoomedIn || !_LookAt) return;
-  const Vector3 at = _LookAt->LocalPosition();
-  _LookAt->SetLocalPosition(Vector3(FramedX(), at.y, at.z));
-}
-
-float SpaCamera::FramedX() const {
-  if (!_HJM || !SpaMgr::HasInstance()) return SPA_IN;
-  float left = INFINITY, right = -INFINITY;
-  for (const auto& [post, board] : SpaMgr::Instance()->dicSlotButton) {
-    if (!board || !board->bindobj) continue;
-    const float x = board->bindobj->GetTransform()->Position().x;
-    left = std::min(left, x - kBillboardReach);
-    right = std::max(right, x + kBillboardReach);
-  }
-  return left > right ? SPA_IN : _HJM->FramedX(SPA_IN, left, right);
-}
-
 void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {
   OnlyBlur(flag);
-  _zoomedIn = flag;
   _cb = std::move(cb);
   if (flag) {
     // A zoom-out still under way would put the target back outside the spa after this zoom-in has set it.
@@ -100,7 +69,7 @@ void SpaCamera::Done() {
 Routine SpaCamera::Scale(Handle<SpaCamera> self) {
   co_await engine::EndOfFrame();
   if (!self || !self->_LookAt || !self->_Camera) co_return;
-  self->_LookAt->SetLocalPosition(Vector3(self->FramedX(), kZoomedInTargetY, self->defaultPos.z));
+  self->_LookAt->SetLocalPosition(Vector3(self->SPA_IN, kZoomedInTargetY, self->defaultPos.z));
   co_await engine::EndOfFrame();
   while (self && self->_LookAt && self->_Camera) {
     const Vector3 target = self->_LookAt->LocalPosition();

@@ -30,14 +30,8 @@ class SpaCamera : public Component {
 
  protected:
   void OnFirstFrame() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  /// The target's x when zoomed in on this screen: `SPA_IN`, moved as little as its shape asks for every post of the
-  /// spa and its button to lie inside the view, since the view cannot be dragged meanwhile.
-  float FramedX() const;
-  void OnScreenResized();
   static Routine Scale(Handle<SpaCamera> self);
   static Routine NOCSale(Handle<SpaCamera> self);
   void Done();
@@ -48,7 +42,6 @@ class SpaCamera : public Component {
   /// The zoom-in, from its start until the next zoom-out.
   std::optional<RoutineHandle> _Coroutine;
   RoutineHandle _zoomOut;
-  bool _zoomedIn = false;
 };
 
 }  // namespace vorda
