@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/json.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas/canvas.h"
@@ -61,6 +62,18 @@ TEST_F(Splash, HoldsTheStartUpSceneUntilTheLastPictureBeginsToFade) {
   test::StepFrames(2, 0.1);
   EXPECT_TRUE(Arrived());
   EXPECT_FALSE(splash);
+}
+
+TEST_F(Splash, CoversTheCanvasInTheProportionsOfThePicturesTexture) {
+  // A sprite of an atlas may be shaped otherwise than the texture that the fit reads.
+  engine::Texture wide(engine::Bitmap(200, 100));
+  Sprite sprite(&wide);
+  sprite.size = {100, 100};
+  const Handle<engine::Image> image =
+      GameObject::Create<engine::RectTransform>("Picture")->AddComponent<engine::Image>();
+  image->SetSprite(&sprite);
+  splash->ProcessBgImg_for_android(image);
+  EXPECT_EQ(image->GetRectTransform()->SizeDelta(), engine::Vector2(1500, 750));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "core/util/platform.h"
 #include "engine/bundle/resources.h"
 #include "engine/movie/movie_clip.h"
 #include "engine/movie/movie_player.h"
@@ -49,7 +50,7 @@ void RWSplashScreens::OnCreate() {
     vPlayer->targetTexture = texture;
     rawImage->SetTexture(texture);
   }
-  vPlayer->onEnd.Add(Bind(this, &RWSplashScreens::EndReached));
+  vPlayer->onEnd.Add(Bind(this, [this] { EndReached(vPlayer); }));
   vPlayer->Play();
   ScaleRawImage();
 }
@@ -66,13 +67,14 @@ void RWSplashScreens::PermitActivation() {
 }
 
 void RWSplashScreens::ProcessBgImg(Handle<engine::Image> img) {
-  // Every screen that this game runs on is fitted, the desktop's window too.
-  ProcessBgImg_for_android(img);
+  // The phones and the editor are fitted; the Linux build stands in for a phone. A desktop's window is left as it is.
+  if (UtilNorra::IsMobilePlatform() || UtilNorra::IsEditorPlatform()) ProcessBgImg_for_android(img);
 }
 
 void RWSplashScreens::ProcessBgImg_for_android(Handle<engine::Image> img) {
-  if (!img || !img->GetSprite()) return;
-  CoverFit(img->GetRectTransform(), img->GetSprite()->size);
+  if (!img || !img->GetSprite() || !img->GetSprite()->texture) return;
+  const Handle<engine::Texture> texture = img->GetSprite()->texture;
+  CoverFit(img->GetRectTransform(), {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())});
 }
 
 void RWSplashScreens::ProcessBgImg_for_ios(Handle<engine::Image> img) {
@@ -93,7 +95,7 @@ void RWSplashScreens::CoverFit(Handle<engine::RectTransform> rect, Vector2 pictu
                               : Vector2{pictureSize.x * canvas.y / pictureSize.y, canvas.y});
 }
 
-void RWSplashScreens::EndReached() {
+void RWSplashScreens::EndReached(Handle<engine::MoviePlayer> /*vPlayer*/) {
   if (cg) engine::Tweens::Fade(cg, 0, kFadeInSeconds)->SetEase(easeType);
   InitSplashScreens();
 }

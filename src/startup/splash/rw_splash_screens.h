@@ -31,7 +31,7 @@ class RWSplashScreens : public Component {
   static constexpr float kFadeInSeconds = 0.8f;
 
   Routine LoadScene(std::string sceneName);
-  /// Cover-fits a picture to the canvas.
+  /// Cover-fits a picture to the canvas on a phone or in the editor.
   void ProcessBgImg(Handle<engine::Image> img);
   void ProcessBgImg_for_android(Handle<engine::Image> img);
   /// Stretches a picture to the canvas.
@@ -39,7 +39,7 @@ class RWSplashScreens : public Component {
   void ScaleRawImage();
   void InitSplashScreens();
   void StartSplashScreens();
-  void EndReached();
+  void EndReached(Handle<engine::MoviePlayer> vPlayer);
   void UpdateSplashAlpha(Handle<engine::Image> img);
 
   Handle<engine::RectTransform> canvasRT;
