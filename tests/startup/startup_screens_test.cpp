@@ -4,6 +4,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/stages/loading_cg_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/sound/movie_mgr.h"
@@ -33,6 +34,14 @@ class StartupScreens : public testing::Test {
 
   Handle<CBGameUIManager> ui = test::StartUi();
 };
+
+TEST(StartupMembers, TheOpeningMovieStartsByAMethodOfItsPanel) {
+  // Scripts reach the panel's members by name: the movie starts from the panel, which it plays in.
+  const auto load = engine::ClassOf<OPVideoPanel>().FindMethods("LoadVide").methods;
+  ASSERT_EQ(load.size(), 1u);
+  EXPECT_FALSE(load[0]->Is(engine::Method::kStatic));
+  EXPECT_TRUE(load[0]->Parameters().empty());
+}
 
 TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {
   int over = 0;

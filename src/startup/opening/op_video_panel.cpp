@@ -68,20 +68,15 @@ void OPVideoPanel::OnReady() {
 void OPVideoPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   SoundManager::Instance()->PasuseMusic();
-  CoroutineMgr::Instance()->MyStartCoroutine(LoadVide(this));
+  CoroutineMgr::Instance()->MyStartCoroutine(LoadVide());
   btnSkip->AddClickEvent(Bind(this, &OPVideoPanel::OnBtnSkipClick));
 }
 
-Routine OPVideoPanel::LoadVide(Handle<OPVideoPanel> panel) {
-  // However long the middleware takes, the skip button ends the wait.
-  while (!engine::AudioSetup::IsReady() || !MovieMgr::HasActiveInstance()) {
-    if (!panel) co_return;
-    co_await engine::NextFrame();
-  }
-  // A skip while waiting leaves nothing to play.
-  if (!panel) co_return;
-  MovieMgr::Instance()->Play(OPVideoPath, panel->videoRoot, Bind(panel.Get(), &OPVideoPanel::OnVideoOver));
-  panel->SetMaskObjActive();
+Routine OPVideoPanel::LoadVide() {
+  // However long the middleware takes, the skip button ends the wait: the routine ends with the panel.
+  while (!engine::AudioSetup::IsReady() || !MovieMgr::HasActiveInstance()) co_await engine::NextFrame();
+  MovieMgr::Instance()->Play(OPVideoPath, videoRoot, Bind(this, &OPVideoPanel::OnVideoOver));
+  SetMaskObjActive();
 }
 
 void OPVideoPanel::SetMaskObjActive() {

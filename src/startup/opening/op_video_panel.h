@@ -40,7 +40,7 @@ class OPVideoPanel : public CBBridgePanelBase {
   void OnUpdateSpeed(const std::string& speed);
   void SetMaskObjActive();
   /// Starts the movie once the sound and movie middleware is up.
-  static Routine LoadVide(Handle<OPVideoPanel> panel);
+  Routine LoadVide();
 
   BIND Handle<engine::Image> videoRoot;
   BIND Handle<CBBridgeButton> btnSkip;
