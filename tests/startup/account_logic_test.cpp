@@ -27,6 +27,7 @@
 #include "engine/io/json.h"
 #include "engine/io/pending_io.h"
 #include "engine/object/log.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
@@ -763,6 +764,24 @@ TEST(BackToLogin, SparesOnlyTheRootsOfTheMiddlewareByTheirPrefixes) {
   for (const char* gone : {"GameUIRoot", "AssetBundleManager", "ScriNotification", ""}) {
     EXPECT_FALSE(IWillBeBack::IsKept(gone)) << gone;
   }
+}
+
+TEST(BackToLogin, ListsTheLiveObjectsAndHearsOfLoadedScenesAsScriptsCallIt) {
+  const engine::Class& reset = engine::ClassOf<IWillBeBack>();
+  const auto listing = reset.FindMethods("GetAllObjectsInScene").methods;
+  ASSERT_EQ(listing.size(), 1u);
+  EXPECT_TRUE(listing[0]->Is(engine::Method::kStatic));
+  const auto loaded = reset.FindMethods("OnSceneLoaded").methods;
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0]->Parameters().size(), 2u);
+
+  const Handle<GameObject> kept = GameObject::Create("Kept");
+  const Handle<GameObject> child = GameObject::Create("Child", kept->GetTransform());
+  const auto roots = IWillBeBack::GetAllObjectsInScene(true, {});
+  EXPECT_NE(std::ranges::find(roots, kept), roots.end());
+  EXPECT_EQ(std::ranges::find(roots, child), roots.end());
+  const auto others = IWillBeBack::GetAllObjectsInScene(true, kept);
+  EXPECT_EQ(std::ranges::find(others, kept), others.end());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/json.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -74,6 +75,12 @@ TEST_F(Splash, CoversTheCanvasInTheProportionsOfThePicturesTexture) {
   image->SetSprite(&sprite);
   splash->ProcessBgImg_for_android(image);
   EXPECT_EQ(image->GetRectTransform()->SizeDelta(), engine::Vector2(1500, 750));
+}
+
+TEST(SplashMovie, ItsEndIsHandedThePlayerThatReachedIt) {
+  const auto end = engine::ClassOf<RWSplashScreens>().FindMethods("EndReached").methods;
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_EQ(end[0]->Parameters().size(), 1u);
 }
 
 }  // namespace

@@ -27,7 +27,21 @@ bool IWillBeBack::IsKept(std::string_view objectName) {
   return std::ranges::any_of(ignoreObj, [&name](std::string_view prefix) { return name.starts_with(ToLower(prefix)); });
 }
 
-void IWillBeBack::OnFirstFrame() { StartRoutine(DelayBackToLogin()); }
+std::vector<Handle<GameObject>> IWillBeBack::GetAllObjectsInScene(bool bOnlyRoot, Handle<GameObject> exclude) {
+  return ReBuildGame::GetAllObjectsInScene(bOnlyRoot, exclude);
+}
+
+void IWillBeBack::OnSceneLoaded(Handle<engine::Scene> /*scene*/, engine::SceneMode /*mode*/) {}
+
+void IWillBeBack::OnFirstFrame() {
+  StartRoutine(DelayBackToLogin());
+  engine::Scenes::OnLoaded().Add(Bind(this, &IWillBeBack::OnSceneLoaded));
+}
+
+void IWillBeBack::OnDestroy() {
+  SingletonMono::OnDestroy();
+  engine::Scenes::OnLoaded().Remove(Bind(this, &IWillBeBack::OnSceneLoaded));
+}
 
 Routine IWillBeBack::DelayBackToLogin() {
   co_await engine::EndOfFrame();
@@ -60,7 +74,7 @@ void IWillBeBack::TearDownManagers() {
 }
 
 void IWillBeBack::DestroyTheRest() {
-  const std::vector<Handle<GameObject>> roots = ReBuildGame::GetAllObjectsInScene(true, GetGameObject());
+  const std::vector<Handle<GameObject>> roots = GetAllObjectsInScene(true, GetGameObject());
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
     if (*root && !IsKept((*root)->Name())) engine::Destroy(*root);
   }
