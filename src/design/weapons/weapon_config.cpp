@@ -27,9 +27,15 @@ std::string WeaponConfig::GetQualityImg(int starLevel) {
   return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);
 }
 
-ItemConfig* WeaponConfig::GetItemConfig() const { return ItemConfig::_()->GetData(WeaponPrototypeId); }
+ItemConfig* WeaponConfig::GetItemConfig() const {
+  if (!item) item = ItemConfig::_()->GetData(WeaponPrototypeId);
+  return item;
+}
 
-WeaponStarConfig* WeaponConfig::StarInfo() const { return WeaponStarConfig::_()->GetData(starsLevel); }
+WeaponStarConfig* WeaponConfig::StarInfo() const {
+  if (!starInfo) starInfo = WeaponStarConfig::_()->GetData(starsLevel);
+  return starInfo;
+}
 
 bool WeaponConfig::CanEnhance() const { return starsLevel > 1; }
 
@@ -52,13 +58,19 @@ std::string WeaponConfig::AttackSpeedText() const {
 }
 
 std::string WeaponConfig::TraitLockName() const {
-  const WeaponTraitConfig* trait = FirstTraitLevel();
-  return trait ? trait->Name() : "";
+  if (!traitLockName) {
+    const WeaponTraitConfig* trait = FirstTraitLevel();
+    traitLockName = trait ? trait->Name() : "";
+  }
+  return *traitLockName;
 }
 
 std::string WeaponConfig::TraitLockDes() const {
-  const WeaponTraitConfig* trait = FirstTraitLevel();
-  return trait ? trait->desc() : "";
+  if (!traitLockDes) {
+    const WeaponTraitConfig* trait = FirstTraitLevel();
+    traitLockDes = trait ? trait->desc() : "";
+  }
+  return *traitLockDes;
 }
 
 std::string WeaponConfig::Weapon() const { return sdRes; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "design/cards/card_enums.h"
 #include "design/framework/table/singleton_config.h"
@@ -76,6 +77,12 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   COLUMN std::string bigIcon;
 
  private:
+  // Looked up on first read and kept; a reload of their tables leaves them.
+  mutable ItemConfig* item = nullptr;
+  mutable WeaponStarConfig* starInfo = nullptr;
+  mutable std::optional<std::string> traitLockName;
+  mutable std::optional<std::string> traitLockDes;
+
   void InitInstance() override;
   void ReloadModifier();
   const WeaponTraitConfig* FirstTraitLevel() const;
