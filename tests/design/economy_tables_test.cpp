@@ -17,6 +17,10 @@
 #include "design/shop/walk_store_config.h"
 #include "design/tasks/daily_configs.h"
 #include "design/weapons/gem_config.h"
+#include "design/weapons/weapon_config.h"
+#include "design/weapons/weapon_forging_config.h"
+#include "design/weapons/weapon_growth_configs.h"
+#include "design/weapons/weapon_trait_config.h"
 #include "engine/object/random.h"
 #include "net/records/shop_records.h"
 #include "support/bundles.h"
@@ -59,6 +63,36 @@ TEST_F(EconomyTables, AGemKeepsItsFirstAttributeAndTheHighestQualitiesShareOneIm
   EXPECT_THAT(Each(gems->Rows(), &GemConfig::propValue), ElementsAre(50.5f, 0, 1, 1));
   EXPECT_EQ(GemConfig::GetBg(3), "UIMain/Common/GemBg_3");
   EXPECT_EQ(GemConfig::BgTemplate, "UIMain/Common/GemBg_{0}");
+}
+
+TEST_F(EconomyTables, AWeaponKeepsTheRowsAndTraitTextsThatItFirstFound) {
+  const WeaponConfig* weapon = WeaponConfig::_()->GetData(40011);
+  const ItemConfig* item = weapon->GetItemConfig();
+  const WeaponStarConfig* star = weapon->StarInfo();
+  const std::string traitName = weapon->TraitLockName();
+  const std::string traitDes = weapon->TraitLockDes();
+  ASSERT_TRUE(item && star && !traitName.empty());
+
+  ProvideRows("Items", "id\n40011");
+  ProvideRows("WeaponStar", "StarID\n3");
+  ProvideRows("WeaponTrait", "id,level,name\n2,1,trait_other");
+  ItemConfig::InitOrReset(true);
+  WeaponStarConfig::InitOrReset(true);
+  WeaponTraitConfig::InitOrReset(true);
+  ASSERT_NE(WeaponStarConfig::_()->GetData(3), star);
+
+  EXPECT_EQ(weapon->GetItemConfig(), item);
+  EXPECT_EQ(weapon->StarInfo(), star);
+  EXPECT_EQ(weapon->TraitLockName(), traitName);
+  EXPECT_EQ(weapon->TraitLockDes(), traitDes);
+}
+
+TEST_F(EconomyTables, ForgingsCompareByTheDifferenceOfTheirActivitiesFirst) {
+  ProvideRows("WeaponForging", "Id,Star,Class,OperationID\n1,3,0,0\n2,3,0,7\n3,3,2,0");
+  const WeaponForgingConfig* forgings = WeaponForgingConfig::_();
+  EXPECT_EQ(forgings->GetData(1)->CompareTo(forgings->GetData(2)), 7);
+  EXPECT_EQ(forgings->GetData(2)->CompareTo(forgings->GetData(1)), -7);
+  EXPECT_LT(forgings->GetData(1)->CompareTo(forgings->GetData(3)), 0);
 }
 
 TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUpTheirSteps) {

@@ -1,9 +1,6 @@
 #include "design/weapons/weapon_forging_config.h"
 
-#include <tuple>
-
 #include "core/util/collections.h"
-#include "core/util/ordering.h"
 #include "design/ports.h"
 #include "engine/object/global.h"
 
@@ -35,8 +32,10 @@ bool WeaponForgingConfig::IsStarRed() const {
 }
 
 int WeaponForgingConfig::CompareTo(const WeaponForgingConfig* other) const {
-  return Compare(std::tie(other->OperationID, Class, Star, ID),
-                 std::tie(OperationID, other->Class, other->Star, other->ID));
+  if (OperationID != other->OperationID) return other->OperationID - OperationID;
+  if (Class != other->Class) return Class - other->Class;
+  if (Star != other->Star) return Star - other->Star;
+  return ID - other->ID;
 }
 
 std::shared_ptr<WeaponForgingConfig> WeaponForgingConfig::Clone() const {
