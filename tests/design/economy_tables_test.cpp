@@ -127,6 +127,21 @@ TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   EXPECT_EQ(condiment(5)->effectList[0].ValueDes(), "15%");
   EXPECT_EQ(condiment(4)->effectList[0].TypeDes(), ToI18n("satiety_none"));
   EXPECT_EQ(condiment(1)->effectList[0].TypeDes(), ToI18n("satiety_half"));
+
+  condiment(3)->propList.emplace_back(PropType::Attack, Fix64(1));
+  EXPECT_EQ(condiment(3)->PrefixName(), "") << "the prefix first made is kept, the empty one too";
+}
+
+TEST_F(EconomyTables, DishesAndRecipesKeepTheItemRowsThatTheyFirstFound) {
+  const FoodConfig* dish = FoodConfig::_()->Rows()[0];
+  const RecipeConfig* recipe = RecipeConfig::_()->Rows()[0];
+  const ItemConfig* dishItem = dish->GetItemConfig();
+  const ItemConfig* recipeItem = recipe->GetItemConfig();
+  ASSERT_TRUE(dishItem && recipeItem);
+  ItemConfig::InitOrReset(true);
+  ASSERT_NE(ItemConfig::_()->GetData(dish->ItemID), dishItem);
+  EXPECT_EQ(dish->GetItemConfig(), dishItem);
+  EXPECT_EQ(recipe->GetItemConfig(), recipeItem);
 }
 
 TEST_F(EconomyTables, PlayerLevelsAddUpTheExperienceBelowThem) {

@@ -16,9 +16,14 @@ std::string CondimentEffect::ValueDes() const {
 }
 
 std::string CondimentConfig::PrefixName() const {
-  if (std::ranges::count(effectList, CondimentType::Satiety, &CondimentEffect::type) > 0)
-    return ToI18n("prefix_satiety");
-  return propList.empty() ? "" : ToI18n("prefix_prop");
+  if (!prefixName) {
+    if (std::ranges::count(effectList, CondimentType::Satiety, &CondimentEffect::type) > 0) {
+      prefixName = ToI18n("prefix_satiety");
+    } else {
+      prefixName = propList.empty() ? "" : ToI18n("prefix_prop");
+    }
+  }
+  return *prefixName;
 }
 
 std::string CondimentConfig::Description() const {

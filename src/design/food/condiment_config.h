@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/prop_data.h"
 
@@ -34,6 +36,9 @@ class CondimentConfig : public SingletonConfig<int, CondimentConfig> {
   void InitInstance() override;
   void ParseEffectData(const RowCells& cells);
   void ParseDescription();
+
+  /// Made on first read and kept, the empty prefix too.
+  mutable std::optional<std::string> prefixName;
 };
 
 }  // namespace vorda

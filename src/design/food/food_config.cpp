@@ -7,7 +7,10 @@
 
 namespace vorda {
 
-ItemConfig* FoodConfig::GetItemConfig() const { return ItemConfig::_()->GetData(ItemID); }
+ItemConfig* FoodConfig::GetItemConfig() const {
+  if (!item) item = ItemConfig::_()->GetData(ItemID);
+  return item;
+}
 
 const PropData* FoodConfig::GetPropData(PropType propType) const {
   const auto found = std::ranges::find(PropList, propType, &PropData::type);

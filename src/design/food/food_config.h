@@ -45,6 +45,9 @@ class FoodConfig : public SingletonConfig<int, FoodConfig> {
 
  private:
   void InitInstance() override;
+
+  /// Looked up on first read and kept.
+  mutable ItemConfig* item = nullptr;
 };
 
 }  // namespace vorda

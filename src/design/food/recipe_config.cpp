@@ -8,7 +8,10 @@
 
 namespace vorda {
 
-ItemConfig* RecipeConfig::GetItemConfig() const { return ItemConfig::_()->GetData(id); }
+ItemConfig* RecipeConfig::GetItemConfig() const {
+  if (!item) item = ItemConfig::_()->GetData(id);
+  return item;
+}
 
 std::string RecipeConfig::FoodTypeName() const {
   static constexpr std::array<std::string_view, 6> kKeys{"None", "Sushi", "Meat", "Flour", "Dessert", "Fry"};

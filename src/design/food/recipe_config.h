@@ -40,6 +40,9 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   void InitInstance() override;
   void ParseItem();
   void ParseFood();
+
+  /// Looked up on first read and kept.
+  mutable ItemConfig* item = nullptr;
 };
 
 class RecipeLevelConfig : public SingletonConfig<int, RecipeLevelConfig> {
