@@ -11,6 +11,7 @@
 #include "net/records/food_records.h"
 #include "player/store_fixture.h"
 #include "script/vorda_lua.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -77,6 +78,17 @@ TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {
                                          {Chosen{}, false}}) {
     EXPECT_EQ(recipe.Match(materials), match) << materials.size() << " materials";
   }
+}
+
+TEST_F(ActivityTables, GachasCompareByTheDifferenceOfTheirPagesOrdersThenOfTheirIds) {
+  test::ProvideRows("LotteryOpen", "id,order\n1,2\n2,7");
+  test::ProvideRows("Lottery", "id,OpenID\n1,1\n2,2\n3,2");
+  LotteryOpen::InitOrReset(true);
+  LotteryConfig::InitOrReset(true);
+  const auto gacha = [](int id) { return LotteryConfig::_()->GetData(id); };
+  EXPECT_EQ(LotteryConfig::SortLotteryConfig(gacha(1), gacha(2)), -5);
+  EXPECT_EQ(LotteryConfig::SortLotteryConfig(gacha(2), gacha(3)), 1) << "the higher id first";
+  EXPECT_EQ(LotteryConfig::SortLotteryConfig(gacha(3), gacha(2)), -1);
 }
 
 TEST_F(ActivityTables, TheRatesScreenListsCardsByRarityWithTheirFirstRate) {

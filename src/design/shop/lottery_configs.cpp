@@ -61,7 +61,11 @@ int LotteryConfig::GetLotteryType() const {
 }
 
 int LotteryConfig::SortLotteryConfig(const LotteryConfig* a, const LotteryConfig* b) {
-  return Compare(std::pair(PageOrder(a), b->LotteryType), std::pair(PageOrder(b), a->LotteryType));
+  const int orderA = PageOrder(a);
+  const int orderB = PageOrder(b);
+  if (orderA == orderB) return b->LotteryType - a->LotteryType;
+  // A gacha without a page has no order to subtract.
+  return a->openConfig && b->openConfig ? orderA - orderB : Compare(orderA, orderB);
 }
 
 void LotteryConfig::InitInstance() {
