@@ -16,6 +16,7 @@
 #include "design/shop/store_config.h"
 #include "design/shop/walk_store_config.h"
 #include "design/tasks/daily_configs.h"
+#include "design/tasks/newbie_configs.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
@@ -142,6 +143,23 @@ TEST_F(EconomyTables, DishesAndRecipesKeepTheItemRowsThatTheyFirstFound) {
   ASSERT_NE(ItemConfig::_()->GetData(dish->ItemID), dishItem);
   EXPECT_EQ(dish->GetItemConfig(), dishItem);
   EXPECT_EQ(recipe->GetItemConfig(), recipeItem);
+}
+
+TEST_F(EconomyTables, ADailyGoalOfNoneIsRaisedToOneForGoodAndATaskClassKeepsTheTasksThatItFound) {
+  ProvideRows("DailyTask", "ID,Goal\n1,0");
+  const DailyTaskConfig* daily = DailyTaskConfig::_()->GetData(1);
+  EXPECT_EQ(daily->Goal(), 1);
+  EXPECT_EQ(daily->goal, 1);
+
+  ProvideRows("NewbieTask", "Id\n1\n2");
+  ProvideRows("TaskType", "ID,Tasks\n1,1|2|3\n2,nil");
+  NewbieTaskConfig::_();
+  const NewbieClassConfig* tasks = NewbieClassConfig::_()->GetData(1);
+  const std::vector<NewbieTaskConfig*> found = tasks->NewbieTaskList();
+  ASSERT_EQ(found.size(), 2);
+  NewbieTaskConfig::InitOrReset(true);
+  EXPECT_EQ(tasks->NewbieTaskList(), found) << "the rows first found are kept";
+  EXPECT_THAT(NewbieClassConfig::_()->GetData(2)->NewbieTaskList(), IsEmpty());
 }
 
 TEST_F(EconomyTables, PlayerLevelsAddUpTheExperienceBelowThem) {

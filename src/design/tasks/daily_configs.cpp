@@ -22,7 +22,7 @@ void DailyGiftWishConfig::InitInstance() {
   }
 }
 
-int DailyTaskConfig::Goal() const { return std::max(goal, 1); }
+int DailyTaskConfig::Goal() const { return goal = std::max(goal, 1); }
 
 std::string DailyTaskConfig::Name() const { return ToI18n(name); }
 

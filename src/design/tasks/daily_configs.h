@@ -35,13 +35,13 @@ class DailyGiftWishConfig : public SingletonConfig<int, DailyGiftWishConfig> {
 
 class DailyTaskConfig : public SingletonConfig<int, DailyTaskConfig> {
  public:
-  /// At least 1.
+  /// At least 1. A lower `goal` is raised for good.
   int Goal() const;
   std::string Name() const;
   std::string Desciption() const;
 
   COLUMN_NAMED("ID") int id = 0;
-  COLUMN_NAMED("Goal") int goal = 0;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
   COLUMN int sort = 0;
   ItemList rewardList;
   /// The activity that it belongs to; 0 for none.

@@ -6,6 +6,15 @@
 #include "design/tasks/achievement_config.h"
 
 namespace vorda {
+namespace {
+
+template <class T>
+const std::vector<T*>& Members(std::vector<T*>& cached, const std::vector<int>& ids) {
+  if (cached.empty()) cached = ParseKeys<T>(ids);
+  return cached;
+}
+
+}  // namespace
 
 int NewbieTaskConfig::Goal() const { return goal = std::max(goal, 1); }
 
@@ -38,16 +47,14 @@ void NewbieTaskAwardConfig::InitInstance() {
 
 std::string NewbieClassConfig::Name() const { return ToI18n(name); }
 
-std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const {
-  return ParseKeys<NewbieTaskConfig>(taskIDs);
-}
+std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const { return Members(newbieTaskList, taskIDs); }
 
 std::vector<NewbieClassConfig*> NewbieClassConfig::AchievementGroupList() const {
-  return ParseKeys<NewbieClassConfig>(taskIDs);
+  return Members(achievementGroupList, taskIDs);
 }
 
 std::vector<AchievementConfig*> NewbieClassConfig::AchievementTaskList() const {
-  return ParseKeys<AchievementConfig>(taskIDs);
+  return Members(achievementTaskList, taskIDs);
 }
 
 void NewbieClassConfig::InitInstance() { ReadTable("TaskType", &NewbieClassConfig::id); }

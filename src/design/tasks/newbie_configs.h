@@ -73,6 +73,11 @@ class NewbieClassConfig : public SingletonConfig<int, NewbieClassConfig> {
 
  private:
   void InitInstance() override;
+
+  // The lists once they hold a row; an empty one is resolved again at the next read.
+  mutable std::vector<NewbieTaskConfig*> newbieTaskList;
+  mutable std::vector<NewbieClassConfig*> achievementGroupList;
+  mutable std::vector<AchievementConfig*> achievementTaskList;
 };
 
 }  // namespace vorda
