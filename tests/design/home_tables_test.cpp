@@ -112,6 +112,12 @@ TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   EXPECT_FALSE(OllaStageZoneConfig::_()->GetZoneFromArea(7));
 }
 
+TEST_F(HomeTables, ThePortraitPlacementsKeepTheirFirstRow) {
+  ProvideRows("HonjinAss", "PaintingID,Common_Scale\n7,1.5\n3,2");
+  ASSERT_TRUE(HonjinAssConfig::InitHonjinAssConfig());
+  EXPECT_EQ(HonjinAssConfig::InitHonjinAssConfig()->PaintingID, 7);
+}
+
 TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {
   ProvideRows("Train", "ItemID,Class,HateHero,LikeHero\n1,4,2|3,3|5\n2,1,nil,nil");
   const TrainConfig* item = TrainConfig::_()->GetData(1);

@@ -32,6 +32,11 @@ void HonjinDelegationConfig::InitInstance() { ReadTable("HonjinDelegation", &Hon
 
 void HonjinDailyConfig::InitInstance() { ReadTable("HonjinDaily", &HonjinDailyConfig::id); }
 
+HonjinAssConfig* HonjinAssConfig::InitHonjinAssConfig() {
+  for (HonjinAssConfig* row : _()->Rows()) return row;
+  return nullptr;
+}
+
 void HonjinAssConfig::InitInstance() { ReadTable("HonjinAss", &HonjinAssConfig::PaintingID); }
 
 }  // namespace vorda

@@ -65,6 +65,9 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   COLUMN int FavorLevelRequired = 0;
   COLUMN int StoryIDMin = 0;
   COLUMN int StoryIDMax = 0;
+  /// The table has no such columns: they stay 0.
+  int OpenTimeBeing = 0;
+  int OpenTimeEnd = 0;
 
   // Its zone and way point, and the location that stands for her while she walks away from this one.
   COLUMN int HonjinArea = 0;
@@ -127,6 +130,9 @@ class HonjinDailyConfig : public SingletonConfig<int, HonjinDailyConfig> {
 /// The scale and the place of a portrait on each kind of screen.
 class HonjinAssConfig : public SingletonConfig<int, HonjinAssConfig> {
  public:
+  /// The first row of the table; null for an empty table.
+  static HonjinAssConfig* InitHonjinAssConfig();
+
   COLUMN int PaintingID = 0;
 
   // A heroine's incident.
