@@ -100,6 +100,7 @@ TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
   ProvideRows("TaskFinish", "FinishID,EventID\n1,5\n2,1\n3,0");
   EXPECT_THAT(Each(TaskFinishConfig::_()->Rows(), &TaskFinishConfig::TaskFinishTypeIcon),
               ElementsAre("UIMain/task/taskfinish4", "UIMain/task/taskfinish2", ""));
+  EXPECT_EQ(TaskFinishConfig::InitTaskFinishConfig()->FinishID, 1);
 }
 
 TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {

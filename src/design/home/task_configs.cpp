@@ -72,6 +72,11 @@ std::string TaskFinishConfig::TaskFinishTypeIcon() const {
   }
 }
 
+TaskFinishConfig* TaskFinishConfig::InitTaskFinishConfig() {
+  for (TaskFinishConfig* row : _()->Rows()) return row;
+  return nullptr;
+}
+
 void TaskFinishConfig::InitInstance() { ReadTable("TaskFinish", &TaskFinishConfig::FinishID); }
 
 TaskAwardConfig* TaskAwardConfig::GetItem(int id) const { return GetData(id); }

@@ -42,6 +42,8 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
   // What it takes: conditions of `TaskFinishConfig`, perhaps a stage, and fatigue. `SakuraCost` finishes it at once.
   COLUMN std::vector<int> FinishID;
   COLUMN int FinishCount = 0;
+  /// The table has no such column: it stays empty.
+  std::vector<int> TaskUnlockID;
   COLUMN int GetXmlIdStageID = 0;
   COLUMN int FatigueCost = 0;
   COLUMN int SakuraCost = 0;
@@ -54,6 +56,8 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
   // The scripts played when it is taken and when it is handed in, and the title of the first.
   std::string GetXmlId;
   std::string SetXmlId;
+  /// The table has no script for a task under way: it stays empty.
+  std::string IngXmlId;
   std::string Title;
   /// What she asks, localised; empty for nothing.
   std::string Question;
@@ -74,6 +78,8 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
 /// A condition that finishes a task.
 class TaskFinishConfig : public SingletonConfig<int, TaskFinishConfig> {
  public:
+  /// The first row of the table; null for an empty table.
+  static TaskFinishConfig* InitTaskFinishConfig();
   std::string TaskFinishTypeIcon() const;
 
   COLUMN int FinishID = 0;
