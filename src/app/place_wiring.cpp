@@ -78,6 +78,10 @@ void WireHomeStories(HomePorts& ports) {
                              CProcess::ProcessDelegete onClose) {
     return static_cast<bool>(CStoryModel::Instance()->CreateLivingStory(storyClass, storyID, onComplete, onClose));
   };
+  ports.playLivingStoryNamed = [](Game::StoryClass storyClass, const std::string& story,
+                                  CProcess::ProcessDelegete onComplete, CProcess::ProcessDelegete onClose) {
+    return static_cast<bool>(CStoryModel::Instance()->CreateLivingStory(storyClass, story, onComplete, onClose));
+  };
   ports.reportStory = [](Handle<CProcess> story) { story->SendRPC(false, nullptr); };
 }
 

@@ -96,6 +96,9 @@ struct HomePorts {
   /// Plays the story of that class and id in the home base; one whose script cannot be read runs `onComplete` at once
   /// with no runner.
   Func<bool(Game::StoryClass, int, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playLivingStory;
+  /// The same for the story of that class and script.
+  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>)>
+      playLivingStoryNamed;
   /// Reports a story that has been read through to the server.
   Action<Handle<CProcess>> reportStory;
 };

@@ -41,10 +41,16 @@ bool IsProgressComplete(const Game::HonjinTaskData& data) {
   return data.TaskProcessData.Param >= data.TaskFinishData.Param;
 }
 
-const TaskConfig* TaskOf(const std::string& eventid) {
+/// The task id that a task location names; -1 for a text that is no number.
+int TaskIdOf(const std::string& eventid) {
   int id = 0;
   const auto [end, error] = std::from_chars(eventid.data(), eventid.data() + eventid.size(), id);
-  return error == std::errc() && end == eventid.data() + eventid.size() ? TaskConfig::_()->GetData(id) : nullptr;
+  return error == std::errc() && end == eventid.data() + eventid.size() ? id : -1;
+}
+
+const TaskConfig* TaskOf(const std::string& eventid) {
+  const int id = TaskIdOf(eventid);
+  return id == -1 ? nullptr : TaskConfig::_()->GetData(id);
 }
 
 std::string CurrentWindowName() {
@@ -66,8 +72,8 @@ bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story)
   const auto complete = Bind(&incidents, [&incidents, taskid](Handle<CProcess> p) {
     incidents.TaskGetCompleteCallback(p ? taskid : incidents._TaskID);
   });
-  return engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_Hero, story, complete,
-                                               Bind(&incidents, &IncidentMgr::TaskGetCloseCallback));
+  return engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, story, complete,
+                                                          Bind(&incidents, &IncidentMgr::TaskGetCloseCallback));
 }
 
 }  // namespace
@@ -162,8 +168,7 @@ bool IncidentMgr::SDAgentSeeSB(int honjinid, const std::string& xmlid) {
   const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
   if (!row) return false;
   const SDConfig* sdc = SDConfig::LoadSD(row->SDID);
-  const TaskConfig* tc = TaskOf(row->EventID);
-  const int taskid = tc ? tc->TaskID : -1;
+  const int taskid = TaskIdOf(row->EventID);
   const bool result = IsNeedSubmitTask(taskid) ? SeeSBSubmitTask(taskid, xmlid, Game::TaskAwardType::TaskAwardType_None)
                                                : TaskGet(taskid, honjinid);
   if (result) return true;
@@ -202,9 +207,9 @@ void IncidentMgr::SubmitTask(int taskid, const std::string& xmlid, Game::TaskAwa
 }
 
 void IncidentMgr::BlurSubmitTask(bool /*flag*/) {
-  const bool played = engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_Hero, _XmlID,
-                                                            Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
-                                                            Bind(this, &IncidentMgr::SeeSBCloseDelegate));
+  const bool played = engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, _XmlID,
+                                                                       Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
+                                                                       Bind(this, &IncidentMgr::SeeSBCloseDelegate));
   if (!played) SeeSBCloseDelegate(nullptr);
 }
 

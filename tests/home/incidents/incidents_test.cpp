@@ -27,6 +27,7 @@
 #include "player/player_resources.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
+#include "story/runner/c_story_model.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -412,6 +413,8 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_None)};
   cache.HonJinData(nullptr, nullptr, &tasks);
   ASSERT_TRUE(incidents->TaskGet(101, 103));
+  EXPECT_EQ(CStoryModel::Instance()->CurLivingStoryId(), TaskConfig::_()->GetData(101)->GetXmlId)
+      << "her story plays in the home base";
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   const Handle<StoryPanel> story = ui->GetPanel<StoryPanel>();
   ASSERT_TRUE(story && story->CurrentMainProcess());
@@ -422,6 +425,14 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   ASSERT_TRUE(offer) << "the story itself names its task";
   ASSERT_TRUE(offer->config);
   EXPECT_EQ(offer->config->TaskID, 101);
+}
+
+TEST_F(Courtyard, ADeliveryNamesTheTaskOfItsLocationEvenWithoutTheTasksRow) {
+  HonJinConfig::_()->GetData(103)->EventID = "777";
+  const std::vector<Game::HonjinTaskData> tasks = {Task(777, HonjinTaskState::HonjinTaskState_Received, 1, 1)};
+  cache.HonJinData(nullptr, nullptr, &tasks);
+  EXPECT_TRUE(incidents->SDAgentSeeSB(103, "no_such_story"));
+  EXPECT_EQ(incidents->_TaskID, 777);
 }
 
 TEST_F(Courtyard, ADelegationsStoryShowsItsRequestWhenItEnds) {
