@@ -110,13 +110,21 @@ void CBEffectInstance::Active(uint64_t eid, float lifeTime, Handle<Transform> co
   IgnoreTimeScale = ignoreTimeScale;
 }
 
+void CBEffectInstance::UnActive() {
+  if (_effect) _effect->SetActive(false);
+}
+
+void CBEffectInstance::Destroy() { engine::Destroy(_effect); }
+
 void CBEffectInstance::Pause() {
-  if (IgnoreTimeScale || !_effect) return;
-  for (const auto system : _effect->GetComponentsInChildren<engine::ParticleSystem>(false)) system->Pause();
-  for (const auto curve : _effect->GetComponentsInChildren<engine::CurveAnimation>(false)) curve->Pause();
-  for (const auto animator : _effect->GetComponentsInChildren<engine::Animator>(false)) {
-    _animSpeedMap[animator] = animator->speed;
-    animator->speed = 0;
+  if (IgnoreTimeScale) return;
+  if (_effect) {
+    for (const auto system : _effect->GetComponentsInChildren<engine::ParticleSystem>(false)) system->Pause();
+    for (const auto curve : _effect->GetComponentsInChildren<engine::CurveAnimation>(false)) curve->Pause();
+    for (const auto animator : _effect->GetComponentsInChildren<engine::Animator>(false)) {
+      _animSpeedMap[animator] = animator->speed;
+      animator->speed = 0;
+    }
   }
   IsPlaying = false;
 }
@@ -181,24 +189,22 @@ std::shared_ptr<CBEffectInstance> CBEffectItem::GetInstance(uint64_t effectId) {
 
 void CBEffectItem::SaveEffect(std::shared_ptr<CBEffectInstance> go, Handle<Transform> root) {
   --_refCount;
-  if (const Handle<GameObject> effect = go->Effect()) {
-    effect->SetActive(false);
-    effect->GetTransform()->SetParent(root, true);
-  }
+  go->UnActive();
+  if (const Handle<GameObject> effect = go->Effect()) effect->GetTransform()->SetParent(root, true);
   _list.push_back(std::move(go));
 }
 
 void CBEffectItem::CacheEffect(uint64_t effectId, Handle<Transform> parent) {
   if (!_effectOrgInfo) return;
   std::shared_ptr<CBEffectInstance> idle = _effectOrgInfo->MakeInstance(effectId);
-  idle->Effect()->SetActive(false);
+  idle->UnActive();
   idle->Effect()->GetTransform()->SetParent(parent, false);
   _list.push_back(std::move(idle));
 }
 
 void CBEffectItem::Clear() {
   if (_effectOrgInfo) _effectOrgInfo->Clear();
-  for (const auto& idle : _list) engine::Destroy(idle->Effect());
+  for (const auto& idle : _list) idle->Destroy();
   _list.clear();
 }
 
@@ -311,7 +317,7 @@ void CBEffectPool::StopEffect(uint64_t efId) {
   const auto item = _effectMap.find(instance->EffectName());
   if (instance->IsAutoDestory) {
     // It never comes back, and its item stays counted as in use, so that the template is kept.
-    engine::Destroy(instance->Effect());
+    instance->Destroy();
   } else if (item != _effectMap.end()) {
     item->second->SaveEffect(instance, _root);
   }
@@ -335,7 +341,7 @@ void CBEffectPool::ResumeEffects() {
 void CBEffectPool::ClearEffects() {
   for (auto& [name, item] : _effectMap) item->Clear();
   _effectMap.clear();
-  for (const auto& [id, instance] : _effectInstances) engine::Destroy(instance->Effect());
+  for (const auto& [id, instance] : _effectInstances) instance->Destroy();
   _effectInstances.clear();
   _autoList.clear();
 }

@@ -47,6 +47,9 @@ class UNREFLECTED CBEffectInstance : public std::enable_shared_from_this<CBEffec
   /// Puts back the sizes and speeds of the making, before the effect is used again.
   void OnInstance();
   void Active(uint64_t eid, float lifeTime, Handle<Transform> container, bool ignoreTimeScale);
+  void UnActive();
+  /// Destroys the effect's object.
+  void Destroy();
   void Age(float deltaTime) { PassedTime += deltaTime; }
   void Pause();
   void Resume();

@@ -53,6 +53,12 @@ TEST_F(EffectPool, AFrozenClockHoldsEffectsButNotThoseThatIgnoreIt) {
   EXPECT_FALSE(effect->IsPlaying);
   pool->ResumeEffects();
   EXPECT_TRUE(effect->IsPlaying);
+
+  // One whose object someone destroyed still stops playing on a pause.
+  effect->Destroy();
+  test::StepFrames();
+  pool->PauseEffects();
+  EXPECT_FALSE(effect->IsPlaying);
 }
 
 TEST_F(EffectPool, EffectsThatDestroyThemselvesKeepTheirTemplateFromBeingLetGo) {
