@@ -56,16 +56,20 @@ game.key("Escape")
 assert(ui:TopPanel() == letter)
 
 -- A floating tip and a toast tell and ask nothing: the back key passes them by to the screen beneath, and leaves them.
+-- The tip is the top panel while it floats, and the toast never is.
 game.tap("SampleLetterPanel/btnReply")
 game.wait_panel("SampleReplyPanel")
 game.advance(0.5)
 vorda.PopTipsPanel.ShowLua("Sent")
 vorda.TipsToolPanel.Show("Kept", -1)
 game.advance()
+assert(ui:TopPanel():PanelName() == "PopTipsPanel")
 game.key("Escape")
-assert(ui:TopPanel() == letter, "the back key closes the dialog under the tips")
+assert(not ui:GetPanel("SampleReplyPanel"), "the back key closes the dialog under the tips")
 assert(game.find("PopTipsPanel") and game.find("TipsToolPanel"), "and leaves the tips")
 game.close_toast("Kept")
+game.wait_gone("PopTipsPanel")
+assert(ui:TopPanel() == letter)
 
 for name, screen in pairs({wide = {2400, 1080, 1575, 750}, tablet = {1024, 768, 1334, 1000.5}}) do
   game.resize(screen[1], screen[2])

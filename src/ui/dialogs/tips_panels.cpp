@@ -102,8 +102,6 @@ void PopTipsPanelMono::Show(const std::string& text, Action<> onOk) {
 
 int PopTipsPanel::GetLayout() const { return 3000; }
 
-bool PopTipsPanel::IgnoreLayerCount() const { return true; }
-
 Handle<PopTipsPanelMono> PopTipsPanel::Float(const std::string& text, Action<> onEnd) {
   const Handle<PopTipsPanelMono> tip = CopyOf(tipTemplate);
   if (tip) tip->Show(text, std::move(onEnd));

@@ -71,8 +71,6 @@ class PopTipsPanel : public CBBridgePanelBase {
 
  protected:
   int GetLayout() const override;
-  /// A tip asks nothing, so the screen under it stays the top: the back key and the hub's checks reach that one.
-  bool IgnoreLayerCount() const override;
 
  private:
   /// A copy of the pattern, in its place, with the text.
