@@ -1,6 +1,7 @@
 #include "design/cards/card_config.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "core/text/text.h"
 #include "core/util/collections.h"
@@ -101,7 +102,7 @@ void CardConfig::ReadTexts() {
 
 HeroConfig* CardConfig::HeroConf() const {
   if (!_heroConf) _heroConf = HeroConfig::_()->GetData(HeroId);
-  if (!_heroConf) throw TableError(Format("hero id not found:{0}", HeroId));
+  if (!_heroConf) throw std::out_of_range(Format("hero id not found:{0}", HeroId));
   return _heroConf;
 }
 

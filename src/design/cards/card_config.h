@@ -35,7 +35,7 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
                                                    "uimain/starup/starup_icon_waiguan",
                                                    "uimain/Common/common_btn/Main_btn_yuanzhijuan"};
 
-  // The heroine. `HeroConf` throws `TableError` when she has no row.
+  // The heroine. `HeroConf` throws `std::out_of_range`, the error of a missing key, when she has no row.
   HeroConfig* HeroConf() const;
   std::string HeroName() const;
   std::string ArtNameImage() const;
