@@ -62,6 +62,7 @@ TEST_F(HeroTables, ATasksRewardIsAnItemAndPerhapsASkin) {
   const auto tasks = HeroTaskConfig::_()->Rows();
   EXPECT_TRUE(tasks[0]->skin && tasks[0]->isValid);
   EXPECT_EQ(tasks[0]->Des(), "win 1");
+  EXPECT_EQ(tasks[0]->goal, 1) << "a goal below 1 is raised for good";
   EXPECT_FALSE(tasks[1]->skin);
   EXPECT_EQ(tasks[1]->DialogName(), "Gold");
   EXPECT_EQ(tasks[2]->DialogName(), "");

@@ -70,7 +70,7 @@ void HeroTaskConfig::SetAward(int awardId) {
   if (ItemConfig::_()->ContainsKey(awardId)) rewardList.push_back(std::make_shared<Item>(awardId, 1));
 }
 
-int HeroTaskConfig::Goal() const { return std::max(goal, 1); }
+int HeroTaskConfig::Goal() const { return goal = std::max(goal, 1); }
 
 bool HeroTaskConfig::isSkill() const { return finishType == kSkillTask; }
 

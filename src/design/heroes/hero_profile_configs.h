@@ -63,7 +63,7 @@ class HeroCGConfig : public SingletonConfig<int, HeroCGConfig> {
 /// A task that belongs to one heroine.
 class HeroTaskConfig : public SingletonConfig<int, HeroTaskConfig> {
  public:
-  /// At least 1, since progress is divided by it.
+  /// At least 1, since progress is divided by it. A lower `goal` is raised for good.
   int Goal() const;
   bool isSkill() const;
   bool isHead() const;
@@ -77,7 +77,7 @@ class HeroTaskConfig : public SingletonConfig<int, HeroTaskConfig> {
   COLUMN_NAMED("HeroID") int heroID = 0;
   COLUMN_NAMED("UnlockType") int unlockType = 0;
   COLUMN_NAMED("FinishType") int finishType = 0;
-  COLUMN_NAMED("Goal") int goal = 0;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
   /// Where the task is done; 0 for nowhere.
   COLUMN_NAMED("JumpID") int jumpID = 0;
   bool isValid = false;
