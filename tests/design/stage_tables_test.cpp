@@ -54,6 +54,19 @@ TEST_F(StageTables, AChapterSortsItsStagesAndLeavesOutUnlistedChallenges) {
   EXPECT_FALSE(ChapterConfig::_()->GetData(10002)->IsOpen());
 }
 
+TEST_F(StageTables, ComparisonsGiveTheDifferenceOfTheirOrders) {
+  ProvideRows("StageConfig", "id,orderInChapter\n1,5\n2,2");
+  ProvideRows("ChapterConfig", "id,type\n7,1\n3,1\n9,3");
+  ProvideRows("BattlePlayConfig", "id,sort\n1,10\n2,4");
+  const StageConfig* stages = StageConfig::_();
+  EXPECT_EQ(stages->GetData(1)->CompareTo(stages->GetData(2)), 3);
+  const ChapterConfig* chapters = ChapterConfig::_();
+  EXPECT_EQ(chapters->GetData(7)->CompareTo(chapters->GetData(3)), 4) << "two closed chapters go by id";
+  EXPECT_EQ(chapters->GetData(9)->CompareTo(chapters->GetData(3)), -1) << "a chapter open every day comes first";
+  const BattlePlayConfig* plays = BattlePlayConfig::_();
+  EXPECT_EQ(plays->GetData(2)->CompareTo(plays->GetData(1)), -6);
+}
+
 TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
   ProvideRows("StageConfig", "id,needStory,modifiers,keyID,keyCount,normalRewards\n1,5|10011,9|2,1|2|4,7|8,2");
   const StageConfig* stage = StageConfig::_()->GetData(1);

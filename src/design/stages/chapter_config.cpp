@@ -4,7 +4,6 @@
 #include "core/text/text.h"
 #include "core/time/util_time.h"
 #include "core/util/collections.h"
-#include "core/util/ordering.h"
 #include "design/activities/operation_config.h"
 #include "design/detail/open_run.h"
 #include "design/detail/row_queries.h"
@@ -105,7 +104,8 @@ std::string ChapterConfig::GetLockDes() const {
 }
 
 int ChapterConfig::CompareTo(const ChapterConfig* other) const {
-  return Compare(std::pair(!IsOpen(), id), std::pair(!other->IsOpen(), other->id));
+  if (const bool open = IsOpen(); open != other->IsOpen()) return open ? -1 : 1;
+  return id - other->id;
 }
 
 std::vector<ChapterConfig*> ChapterConfig::ChaptersOf(BattlePlayType mode) const {
@@ -153,7 +153,7 @@ std::vector<int> BattlePlayConfig::DropTypes() const {
 
 bool BattlePlayConfig::isNew() const { return !engine::Global<PlayerStatePort>().isNewFinished(id); }
 
-int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return Compare(sort, other->sort); }
+int BattlePlayConfig::CompareTo(const BattlePlayConfig* other) const { return sort - other->sort; }
 
 std::vector<BattlePlayConfig*> BattlePlayConfig::GetPlays() const {
   return detail::RowsWhere(Rows(), &BattlePlayConfig::IsListed);

@@ -52,7 +52,7 @@ class ChapterConfig : public SingletonConfig<int, ChapterConfig> {
   std::string NextOpenDay() const;
   /// Why an activity chapter is locked; empty when it is not.
   std::string GetLockDes() const;
-  /// Open ones first, then by id.
+  /// Open ones first, then the difference of their ids.
   int CompareTo(const ChapterConfig* other) const;
 
   // On the table object.
@@ -115,7 +115,7 @@ class BattlePlayConfig : public SingletonConfig<int, BattlePlayConfig> {
   std::vector<int> DropTypes() const;
   /// The player has never entered it.
   bool isNew() const;
-  /// By `sort`.
+  /// The difference of their `sort`.
   int CompareTo(const BattlePlayConfig* other) const;
 
   /// On the table object: the entries to show now, in table order.

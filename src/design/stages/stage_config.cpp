@@ -1,7 +1,6 @@
 #include "design/stages/stage_config.h"
 
 #include "core/util/collections.h"
-#include "core/util/ordering.h"
 #include "design/detail/open_run.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
@@ -73,7 +72,7 @@ std::vector<std::string> StageConfig::modifiers() const {
   return uids;
 }
 
-int StageConfig::CompareTo(const StageConfig* other) const { return Compare(OrderInChapter, other->OrderInChapter); }
+int StageConfig::CompareTo(const StageConfig* other) const { return OrderInChapter - other->OrderInChapter; }
 
 bool StageConfig::isPass() const { return engine::Global<PlayerStatePort>().isStagePassed(id); }
 

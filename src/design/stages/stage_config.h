@@ -48,7 +48,7 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   const std::vector<StageModifierConfig*>& BuffList() const;
   /// The GUIDs of those modifiers.
   std::vector<std::string> modifiers() const;
-  /// By `OrderInChapter`.
+  /// The difference of their `OrderInChapter`.
   int CompareTo(const StageConfig* other) const;
 
   /// The combat content of `battleScene`, loaded once; none when neither combat table has it.
