@@ -238,11 +238,7 @@ Vector3 GuidePanel::TargetInUi(Handle<Transform> placed) const {
   const Handle<engine::Camera> uiCamera = Panels()->UICamera();
   const Handle<engine::Camera> targetCamera = _currentGuideConfig->ClickObjCamera();
   const Handle<engine::Camera> seenBy = targetCamera ? targetCamera : uiCamera;
-  // A screen element is aimed at in its middle, wherever its pivot lies (a button pinned to a corner has it there).
-  const Handle<Transform> target = _targetObj->GetTransform();
-  const auto rect = _targetObj->GetComponent<engine::RectTransform>();
-  const Vector3 aim = rect ? target->TransformPoint(Vector3(rect->GetRect().Center(), 0)) : target->Position();
-  Vector3 screen = seenBy->WorldToScreenPoint(aim);
+  Vector3 screen = seenBy->WorldToScreenPoint(_targetObj->GetTransform()->Position());
   screen.z = 0;
   Vector3 world = uiCamera->ScreenToWorldPoint(screen);
   world.z = placed->Position().z;  // on the overlay's own plane

@@ -65,19 +65,19 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   EXPECT_TRUE(BackTakesHits());
 }
 
-TEST_F(GuideOverlay, TheRingAndTheTappableAreaSitOnTheMiddleOfTheirTargetWhereverItsPivotIsAndShareTheirSize) {
-  // The button is pinned to the bottom of its card, and so is its pivot.
+TEST_F(GuideOverlay, TheRingAndTheTappableAreaStandOnTheirTargetsPositionAndShareTheirSize) {
+  // The button is pinned to the bottom of its card, and so is its pivot: the step's offsets are what bring the ring
+  // to its middle, and this step has none.
   const auto button = shelf->Source()->FindChild("card/btnRead")->GetComponent<engine::RectTransform>();
   ASSERT_NE(button->Pivot().y, 0.5f);
   GuideManager::ShowGuide(GuideConfig::_()->GetData(14));
   const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
   ASSERT_TRUE(overlay);
 
-  const auto corners = button->WorldCorners();
-  const Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+  const Vector3 pivot = button->Position();
   for (const Handle<Transform> placed : {overlay->lightCircleTrans, overlay->highLightArea}) {
-    EXPECT_NEAR(placed->Position().x, middle.x, 1e-3f) << placed->GetGameObject()->Name();
-    EXPECT_NEAR(placed->Position().y, middle.y, 1e-3f) << placed->GetGameObject()->Name();
+    EXPECT_NEAR(placed->Position().x, pivot.x, 1e-3f) << placed->GetGameObject()->Name();
+    EXPECT_NEAR(placed->Position().y, pivot.y, 1e-3f) << placed->GetGameObject()->Name();
     EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->SizeDelta(), Vector2(240, 90))
         << "the ring circles what may be tapped";
   }
