@@ -50,7 +50,8 @@ void CardFilterTravel::ResetFilters() {
   _filterWeaponType() = {0};
 }
 
-void CardFilterTravel::Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose) {
+void CardFilterTravel::Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose,
+                            const std::vector<std::vector<int>>&) {
   Travel().onClose = std::move(onClose);
   CBGameUIManager::Instance()->OpenWindow<CardFilterTravel>();
 }

@@ -21,7 +21,9 @@ class CardFilterTravel : public CBBridgePanelBase {
                          std::vector<int>& weaponTypes);
   static void InitFilters();
   static void ResetFilters();
-  static void Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose);
+  /// `cardFilter` is a card list's filter, which callers hand over with the window and which it does not read.
+  static void Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose,
+                   const std::vector<std::vector<int>>& cardFilter);
   static std::vector<int>& _filterSex();
   static std::vector<int>& _filterRace();
   static std::vector<int>& _filterWeaponType();

@@ -136,13 +136,16 @@ void HeroListPanel::Active() {
 
 void HeroListPanel::OnShow() {
   CBBridgePanelBase::OnShow();
-  // Nothing on "card_data_event" yet: the list is drawn anew on each return.
+  WorldEvent::RegisterEvent(EventConfig::CARD_DATA_EVENT, Bind(this, &HeroListPanel::OnCardData));
 }
 
 void HeroListPanel::OnHide() {
   CBBridgePanelBase::OnHide();
   isDecompose = false;
+  WorldEvent::UnRegisterEvent(EventConfig::CARD_DATA_EVENT, Bind(this, &HeroListPanel::OnCardData));
 }
+
+void HeroListPanel::OnCardData(const CBEvent&) {}
 
 void HeroListPanel::BackShow() {
   CBBridgePanelBase::BackShow();

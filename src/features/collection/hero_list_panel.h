@@ -154,6 +154,8 @@ class HeroListPanel : public CBBridgePanelBase {
   void FreshFilter(std::vector<std::shared_ptr<Card>> cards);
   void onClickHero();
   void OnCardClick(Handle<CardView> cell);
+  /// Listens to "card_data_event" while shown; the list is drawn anew on each return, so it does nothing yet.
+  void OnCardData(const CBEvent& e);
 
   // The chip list.
   void OnClickCompose();

@@ -108,7 +108,9 @@ void CardFilter::OnClickOk() {
   if (list.empty()) return ToastNothingPasses("FilterResultNull");
   _filter() = chosen;
   if (Filter* saved = TheOpening().saved) *saved = chosen;
-  OnClose();
+  // The caller hears of the cards while the window still stands.
+  if (_Close) _Close(list);
+  Close();
 }
 
 void CardFilter::OnClose() {

@@ -8,6 +8,7 @@
 #include "features/collection/card_filter_travel.h"
 #include "player/card.h"
 #include "player/hero.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -72,10 +73,12 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   Filter saved;
   CardFilter::InitFilters(saved);
   std::vector<int> passed;
+  bool openAtCallback = false;
   const auto open = [&] {
     CardFilter::Show(
         [&](const std::vector<std::shared_ptr<Card>>& cards) {
           for (const auto& card : cards) passed.push_back(card->instanceID);
+          openAtCallback = static_cast<bool>(ui->GetPanel<CardFilter>());
         },
         &saved);
     // Until it has popped up.
@@ -103,6 +106,7 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   test::StepFrames(3);
   EXPECT_THAT(saved[3], testing::ElementsAre(6));
   EXPECT_THAT(passed, testing::ElementsAre(3, 6));
+  EXPECT_TRUE(openAtCallback) << "the caller hears before the window closes";
   EXPECT_FALSE(ui->GetPanel<CardFilter>());
 
   // Six stars, which no card of hers has: OK only says so, and the window stays with the filter as it was.
@@ -146,6 +150,12 @@ TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult
   test::StepFrames(3);
   EXPECT_THAT(CardFilterIllustrated::_filterRarity(), testing::ElementsAre(3));
   EXPECT_EQ(closed, 2);
+}
+
+TEST_F(CardFilters, ScriptsOpenTheHeroineWindowWithACardListsFilter) {
+  VordaLua::DoString("vorda.CardFilterTravel.Show(function(heroes) end, {{0}, {0}})");
+  test::StepFrames(30);
+  EXPECT_TRUE(ui->GetPanel<CardFilterTravel>());
 }
 
 TEST_F(CardFilters, HeroinesAreFilteredBySexRaceAndTheirFirstCardsClass) {
