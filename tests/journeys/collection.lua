@@ -777,7 +777,7 @@ do
   game.tap(lonely.imgRarity:GetGameObject())
   game.close_toast("Keep at least one card of each heroine's line.")
 
-  -- A card that the player has locked is not picked.
+  -- A card that the player has locked is picked, with its mark, and the server will not trade it in.
   local made = duplicate:Data().instanceID
   local function lock(on)
     vorda.CardLockProtocol.SendRPC(nil, {CardUID = made, LockState = on})
@@ -797,9 +797,13 @@ do
   end
   duplicate = cell_of(made)
   assert(duplicate:Data().IsLock, "her cell holds her locked")
+  assert(duplicate.imgIsLock:IsActiveSelf(), "her lock is marked")
   game.tap(duplicate.imgRarity:GetGameObject())
-  game.close_toast("This card is locked. Unlock it in her window to trade it in.")
-  assert(#vorda.HeroListPanel.selectedCardList() == 0, "the locked card is not picked")
+  assert(#vorda.HeroListPanel.selectedCardList() == 1, "the locked card is picked")
+  game.close_toast("That card cannot be broken down.")
+  game.tap(duplicate.imgRarity:GetGameObject())
+  game.wait(function() return not net:IsOpCodeUnAcked(CARD_DECOMPOSE_PREVIEW) end, "the preview of no picks")
+  assert(#vorda.HeroListPanel.selectedCardList() == 0, "and put back")
   lock(false)
 
   -- Picks made while a preview is unanswered are asked about when it comes: the yield is that of both cards.

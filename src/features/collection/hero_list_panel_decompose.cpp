@@ -130,9 +130,6 @@ void HeroListPanel::OnDecomposePick(Handle<CardViewDecompose> cell) {
   const bool adding = picked == picks.end();
   if (!adding) {
     picks.erase(picked);
-  } else if (card->IsLock) {
-    // A card the player has locked is kept out of harm's way.
-    return TipsToolPanel::Show(ExtentionNorra::ToI18n("DecomposeCardLocked"), -1);
   } else if (!CanDecompose(*card)) {
     return TipsToolPanel::Show(ExtentionNorra::ToI18n("DecomposeNotEnough"), -1);
   } else {
