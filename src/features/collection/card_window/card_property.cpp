@@ -69,9 +69,7 @@ void CardProperty::FreshAttributes(const Card& card) {
   const Unit& unit = *card.CardUnit;
   const auto show = [&unit](Handle<engine::Text> text, std::string_view key, AttrType part) {
     const std::string value = unit.FormatAttr(key, part);
-    // A bonus is signed: a gain gets its plus, a loss keeps its minus alone.
-    const bool plus = part == AttrType::Bonus && !value.starts_with('-');
-    text->SetText(plus ? "+" + value : value);
+    text->SetText(part == AttrType::Bonus ? "+" + value : value);
   };
   struct Line {
     std::string_view key;

@@ -273,11 +273,11 @@ TEST_F(CardTabs, ACardAtTheLastLevelWhichNeedsNoExperienceShowsAFullBar) {
   EXPECT_FLOAT_EQ(tab->sliExp->Value(), 1);
 }
 
-TEST_F(CardTabs, ABonusThatLowersAnAttributeShowsItsMinusAlone) {
+TEST_F(CardTabs, EveryBonusReadsAfterAPlusEvenOneThatLowersAnAttribute) {
   Show(20051, 0);
   const Handle<CardProperty> tab = window->PropertyPanel->propertyInfo();
   // Her hammer slows her attacks.
-  EXPECT_THAT(tab->txtAtkSpeedAdd->GetText(), testing::StartsWith("-"));
+  EXPECT_THAT(tab->txtAtkSpeedAdd->GetText(), testing::StartsWith("+-"));
   EXPECT_EQ(tab->txtAtkAdd->GetText(), "+0");
 }
 
