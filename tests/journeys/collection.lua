@@ -556,8 +556,11 @@ assert(latestCommentLabel():CharacterCount() == #markup, "the comment's tags are
 game.type("CardCommentPanel/input", "Again!")
 game.tap("CardCommentPanel/btnComment")
 game.advance(0.5)
-game.wait(function() return game.text("CardCommentPanel/input/_area/_text") == "No more comments today." end, "the day's allowance to end")
-assert(not board.input:IsInteractable(), "the field is closed for today")
+local POST_CARD_COMMENT = 11145
+game.wait(function() return not board.input:IsInteractable() and not net:IsOpCodeUnAcked(POST_CARD_COMMENT) end,
+          "the day's allowance to end")
+-- The board that the post pushed closes the field; the post's success then empties it.
+assert(game.text("CardCommentPanel/input/_area/_text") == "", "the field is emptied, and closed for today")
 game.shot("comments_closed")
 game.tap("CardCommentPanel/btnBack")
 game.wait_gone("CardCommentPanel")

@@ -222,10 +222,7 @@ void CardCommentPanel::OnLikeSeries() {
 void CardCommentPanel::OnPost() {
   const std::string text = input->GetText();
   if (text.empty()) return PopTipsPanel::Show(ExtentionNorra::ToI18n("CardCommentEmpty"), nullptr);
-  // The board that the post pushed comes first; once the day's allowance is spent, the field keeps saying so.
-  PostCardCommentProtocol::SendRPC(SeriesID(), text, Bind(this, [this] {
-                                     if (input->IsInteractable()) input->SetText("");
-                                   }));
+  PostCardCommentProtocol::SendRPC(SeriesID(), text, Bind(this, [this] { input->SetText(""); }));
 }
 
 void CardCommentPanel::OnTip() {
