@@ -1,6 +1,7 @@
 #include "features/collection/card_window/card_skill_up.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "core/text/format.h"
@@ -31,8 +32,8 @@ void CardSkillUp::OnReady() {
 
 void CardSkillUp::ShowCardSkillUp(std::shared_ptr<Card> card, const std::vector<Game::SkillAdvanceResult>& oldSkillLv) {
   std::vector<SkillInfo> rows;
-  for (const int skillID : {card->config->squareskillid, card->config->defaultSpSkillid}) {
-    const bool isSp = skillID == card->config->defaultSpSkillid && skillID != card->config->squareskillid;
+  const std::pair<int, bool> skills[] = {{card->config->squareskillid, false}, {card->config->defaultSpSkillid, true}};
+  for (const auto& [skillID, isSp] : skills) {
     const Game::SkillData* record = card->GetSkillData(skillID);
     if (isSp && !record) continue;
     const auto before = std::ranges::find(oldSkillLv, skillID, &Game::SkillAdvanceResult::SkillID);
