@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
 #include "core/text/format.h"
+#include "core/visuals/looks.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
@@ -180,8 +181,8 @@ void CardStarUpDisplay::ShowChibi() {
                                   place->SetParent(effectSD, false);
                                   place->SetLocalPosition({0, 0, 0});
                                   ExtentionNorra::SetAsParentLayer(figure->GetGameObject());
-                                  CBGameUIManager::Instance()->ResetEffectLayer(figure->GetGameObject(), kChibiOrder,
-                                                                                true);
+                                  ExtentionNorra::SetOrder(Handle<Component>(figure), kChibiOrder);
+                                  CBGameUIManager::Instance()->ResetEffectLayer(figure->GetGameObject());
                                   figure->WaitToPlay("idle", kChibiWaitFrames, true, 0, kChibiMix);
                                 }));
 }

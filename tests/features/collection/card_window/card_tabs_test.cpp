@@ -8,6 +8,8 @@
 #include "design/cards/star_levels.h"
 #include "design/global_design_config.h"
 #include "design/growth/warrior_road_configs.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/card_break_out.h"
@@ -225,6 +227,14 @@ TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
   const Handle<CardStarUpDisplay> reveal = ui->OpenWindow<CardStarUpDisplay>();
   test::StepFrames();
   reveal->ShowCardStarUp(card, card->StarLevel, card->StarLevel - 1, -1, false, 0, false);
+  // Her chibi stands just above the reveal, however its skeleton was ordered.
+  test::StepFrames(5);
+  ASSERT_EQ(reveal->effectSD->ChildCount(), 1);
+  const Handle<GameObject> chibi = reveal->effectSD->Child(0)->GetGameObject();
+  const auto renderers = chibi->GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  const int lowest = std::ranges::min(renderers, {}, [](const auto& r) { return r->sortingOrder; })->sortingOrder;
+  EXPECT_EQ(lowest, engine::Canvas::Above(chibi)->SortingOrder() + 1);
   // Her line begins after the painting has come out of the dark.
   test::StepSeconds(3.6);
   ASSERT_TRUE(reveal->ShowsDialog());
