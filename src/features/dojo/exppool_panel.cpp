@@ -368,7 +368,7 @@ void ExppoolPanel::freshlist(const std::vector<std::shared_ptr<Card>>& cs) {
   for (const std::shared_ptr<Card>& card : cs) {
     const std::shared_ptr<Hero> hero = player->GetHero(card->config->HeroId);
     if (!hero || !hero->OpenHonjin) continue;
-    const bool picked = targetselect && targetselect->card->instanceID == card->instanceID;
+    const bool picked = targetselect && targetselect->card == card;
     found = found || picked;
     entries.push_back(std::make_shared<ExppoolHeroFan>(ExppoolHeroFan{card->config, card, picked}));
   }
