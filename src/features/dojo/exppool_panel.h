@@ -85,6 +85,9 @@ class equipView : public GridItem<std::shared_ptr<equipData>, ExppoolPanel> {
 
   BIND Handle<engine::Image> imgSelected;
   BIND Handle<CBBridgeButton> btnView;
+  /// The training item's signs, which a card-experience item leaves as they are.
+  BIND_INACTIVE Handle<Transform> cancel;
+  BIND_INACTIVE Handle<Transform> had;
   BIND Handle<RectTransform> framebbbbbb;
 
  protected:

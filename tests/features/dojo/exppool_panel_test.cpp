@@ -80,6 +80,27 @@ TEST_F(ExpPoolScreen, AListWithoutThePickDropsItAndLeavesTheConfirmedCardToTheMo
   EXPECT_EQ(ExpPool::Instance()->_C, card) << "only a confirmation changes the model's card";
 }
 
+TEST_F(ExpPoolScreen, APickIsOfTheCardItselfNotOfAnotherObjectWithItsId) {
+  const std::shared_ptr<Card> card = below.front();
+  Pick(card);
+  panel->freshlist({card});
+  ASSERT_NE(panel->targetselect, nullptr) << "the picked card is listed, and stays picked";
+  // As a login brings her cards anew: the same instance id, another object.
+  panel->freshlist({std::make_shared<Card>(*card)});
+  EXPECT_EQ(panel->targetselect, nullptr);
+}
+
+TEST_F(ExpPoolScreen, ACardExperienceItemLeavesTheTrainingItemsSignsAsTheyAre) {
+  panel->onAddEquipClick();
+  test::StepFrames(2);
+  const Handle<equipView> cell = panel->gridequip->GetItem(0);
+  ASSERT_TRUE(cell) << "the veteran holds card-experience items";
+  panel->onEquipSelectClick(cell);
+  EXPECT_TRUE(cell->imgSelected->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(cell->cancel->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(cell->had->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(ExpPoolScreen, ACardStandsOnTheStageOfHerClassAndBothStagesStay) {
   const auto ofClass = [&](bool melee) -> std::shared_ptr<Card> {
     for (const std::shared_ptr<Card>& card : store->GetAllCard()) {
