@@ -89,11 +89,6 @@ void DojoBillBoard::Refreash(CardHangOP op, int pos, Handle<Transform> root, flo
     if (debug) slott->SetText(std::to_string(pos));
   }
   HangOPRefresh();
-  if (_Op == CardHangOP::HangOP_Start && IsCounting()) {
-    ShowCountdown();
-    if (_sliderrrrrr && _dojoid > 0) _sliderrrrrr->SetValue(_Last / static_cast<float>(_dojoid));
-  }
-  SetPos();
 }
 
 void DojoBillBoard::HangOPRefresh() {

@@ -1,0 +1,47 @@
+// A dojo slot's billboard: the groups of its state at each refresh, and a countdown that its frames write and run down.
+#include "features/dojo/dojo_bill_board.h"
+
+#include <gtest/gtest.h>
+
+#include "assets/asset_bundle_manager.h"
+#include "core/time/util_time.h"
+#include "design/framework/locale/to_i18n.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
+#include "support/frames.h"
+#include "support/panels.h"
+
+namespace vorda {
+namespace {
+
+using enum CardHangOP;
+
+class DojoBoard : public testing::Test {
+ protected:
+  void SetUp() override {
+    const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab("UIMain/Panels/DojoBB");
+    made->SetActive(true);
+    made->SetName("1401");
+    board = made->GetComponent<DojoBillBoard>();
+    ASSERT_TRUE(board);
+  }
+
+  std::string Countdown() const { return board->_text->GetText(); }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<DojoBillBoard> board;
+};
+
+TEST_F(DojoBoard, ARefreshShowsItsStatesGroupAndTheFramesWriteTheCountdown) {
+  test::StepFrames(1);
+  board->Refreash(HangOP_Start, 1401, nullptr, 100, 200);
+  EXPECT_TRUE(board->doingTrans->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(board->startTrans->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(Countdown(), "") << "the refresh itself writes no time";
+  test::StepFrames(1);
+  EXPECT_EQ(Countdown(), ToI18n("Dojo_Last") + UtilNorra::TimeFormatString(100, 3, 3));
+}
+
+}  // namespace
+}  // namespace vorda
