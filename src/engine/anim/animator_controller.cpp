@@ -45,4 +45,13 @@ Handle<AnimationClip> AnimatorController::FindClip(std::string_view name) const 
   return nullptr;
 }
 
+Handle<AnimationClip> AnimatorController::FirstClip() const {
+  for (const AnimatorLayer& layer : layers) {
+    for (const AnimatorState& state : layer.states) {
+      if (state.clip) return state.clip;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace engine

@@ -62,6 +62,8 @@ class AnimatorController : public Asset {
 
   /// The first clip of that name in any state.
   Handle<AnimationClip> FindClip(std::string_view name) const;
+  /// The clip of the first state that has one, layer by layer.
+  Handle<AnimationClip> FirstClip() const;
 
   /// The parameters, with their initial values.
   std::map<std::string, float> floats;

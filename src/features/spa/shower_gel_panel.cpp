@@ -262,7 +262,7 @@ Routine NewOpenDoorSpa::OnDoorCloseFinished(Handle<NewOpenDoorSpa> door, float f
 void NewOpenDoorSpa::OnReady() {
   CBBridgePanelBase::OnReady();
   const Handle<engine::AnimatorController> controller = animator->Controller();
-  const Handle<AnimationClip> clip = controller ? controller->FindClip(kDoorState) : nullptr;
+  const Handle<AnimationClip> clip = controller ? controller->FirstClip() : nullptr;
   m_doorAnimTime = clip ? clip->Length() : 0;
 }
 

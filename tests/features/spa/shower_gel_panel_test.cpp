@@ -74,3 +74,38 @@ TEST_F(ShowerGels, TheTimeLeftCountsFromTheStartNeverBeforeItAndStopsAtNothing) 
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+/// A door whose controller plays another clip before the door's.
+constexpr char kDoorWithTwoClips[] = R"(
+size: [1334, 750]
+children:
+  - name: animator
+    components:
+      Animator:
+        machine:
+          floats: {revert: 0}
+          states:
+            - name: ajar
+              tracks:
+                - {path: left, property: anchoredPosition.x, keys: [[0, 0], [2, -10]]}
+            - name: open_door_clip_spa
+              speedParameter: revert
+              tracks:
+                - {path: left, property: anchoredPosition.x, keys: [[0, 0], [0.7, -800]]}
+    children:
+      - {name: left, size: 10}
+)";
+
+TEST(SpaDoor, TimesItsAnimationByTheControllersFirstClip) {
+  const Handle<CBGameUIManager> ui =
+      test::StartUi({{"templates/UIMain/Panels/NewOpenDoorSpa.yaml", kDoorWithTwoClips}});
+  const Handle<NewOpenDoorSpa> door = ui->OpenWindow<NewOpenDoorSpa>(false, false);
+  ASSERT_TRUE(door);
+  EXPECT_FLOAT_EQ(door->m_doorAnimTime, 2);
+}
+
+}  // namespace
+}  // namespace vorda
