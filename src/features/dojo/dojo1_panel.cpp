@@ -11,6 +11,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/portraits.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/help/help_info.h"
 #include "ui/widgets/animation/animator_event.h"
@@ -118,6 +120,9 @@ void Dojo1Panel::OnReady() {
   btnOK->AddClickEvent(Bind(this, &Dojo1Panel::onOKClick));
   btnCancel->AddClickEvent(Bind(this, &Dojo1Panel::onCancelClick));
   btnJournal->AddClickEvent(Bind(this, &Dojo1Panel::onJournal));
+  const Handle<GameObject> fullTextHolder = FullText->Source()->GetTransform()->Parent()->GetGameObject();
+  _Animator = fullTextHolder->GetComponent<engine::Animator>();
+  fullTextHolder->SetActive(false);
   HelpInfoManager::Instance().Regist(btnHelp);
   if (const Handle<Transform> close = Part(quitPanel, "quitPanelclose")) {
     AddView<CBBridgeButton>(close->GetGameObject())->AddClickEvent(Bind(this, &Dojo1Panel::onCancelClick));

@@ -7,6 +7,7 @@
 #include "ui/framework/view/cb_view.h"
 
 namespace engine {
+class Animator;
 class Image;
 class RectTransform;
 class Text;
@@ -68,6 +69,9 @@ class Dojo1Panel : public CBBridgePanelBase {
   BIND Handle<engine::RectTransform> rfmJournal;
   BIND Handle<engine::Text> txtJournal;
   BIND Handle<AnimatorEvent> aniJournal;
+  /// A line over the whole window, hidden with its parent from the start, and the parent's animator.
+  BIND Handle<CBBridgeLabel> FullText;
+  Handle<engine::Animator> _Animator;
 
  protected:
   void OnReady() override;

@@ -1,0 +1,28 @@
+// The dojo's window: what it hides as it starts.
+#include "features/dojo/dojo1_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/animator.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+
+namespace vorda {
+namespace {
+
+TEST(DojoWindow, HidesTheWholeWindowsLineWithItsParentAndKeepsTheParentsAnimator) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<Dojo1Panel> window = ui->OpenWindow("Dojo1Panel").As<Dojo1Panel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(window);
+  const Handle<GameObject> holder = window->FullText->Source()->GetTransform()->Parent()->GetGameObject();
+  EXPECT_FALSE(holder->IsActiveSelf());
+  EXPECT_EQ(window->_Animator, holder->GetComponent<engine::Animator>());
+  EXPECT_TRUE(window->_Animator);
+}
+
+}  // namespace
+}  // namespace vorda
