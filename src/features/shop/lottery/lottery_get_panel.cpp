@@ -265,8 +265,7 @@ bool LotteryGetPanel::AddRarityEffect(Handle<LotteryDataItem> cell) {
       UtilGame::LoadEffect(effect, cell->Source(), nullptr, -1, true, true, Vector3(0), false);
   if (made) {
     made->GetTransform()->SetLocalScale(itemEffScale1);
-    // Behind the middle of the card.
-    made->GetTransform()->SetLocalPosition(Vector3(cell->GetRectTransform()->GetRect().Center(), 0));
+    made->GetTransform()->SetLocalPosition(Vector3(0));
   }
   return true;
 }

@@ -108,6 +108,28 @@ TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
   EXPECT_TRUE(cells[0]->imgNew->IsActiveSelf());
 }
 
+TEST_F(Reveal, ACardsLightStandsAtItsCellsOriginAndShinesBehindTheMiddleOfTheCard) {
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = false}}},
+              nullptr, nullptr);
+  panel->FinishAnimator();
+  const std::vector<Handle<LotteryDataItem>> cells = panel->cardViewList->GetItemList();
+  ASSERT_EQ(cells.size(), 1u);
+  Handle<Transform> light;
+  for (const Handle<Transform> child : cells[0]->Source()->GetTransform()->Children()) {
+    if (child->GetGameObject()->Name().starts_with("uieffect_bigcard")) light = child;
+  }
+  ASSERT_TRUE(light);
+  EXPECT_EQ(light->LocalPosition(), Vector3(0));
+  EXPECT_EQ(light->LocalScale(), panel->itemEffScale1);
+
+  const auto corners = cells[0]->GetRectTransform()->WorldCorners();
+  const Vector3 middle = (corners[0] + corners[2]) / 2.0f;
+  const Vector3 glow = light->Find("glow")->Position();
+  EXPECT_NEAR(glow.x, middle.x, 1e-3f);
+  EXPECT_NEAR(glow.y, middle.y, 1e-3f);
+}
+
 TEST_F(Reveal, ItsShareButtonOpensTheShareScreen) {
   const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
   panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
