@@ -35,6 +35,7 @@
 #include "platform/native/desktop_native.h"
 #include "platform/sdk/sdk_manager.h"
 #include "startup/login/i_will_be_back.h"
+#include "startup/login/login_panel.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -523,6 +524,26 @@ TEST_F(Accounts, AReplyIsHandledAsTheOperationThatWasSent) {
   Settle();
   EXPECT_EQ(User().username, accounts->AccountID());
   EXPECT_FALSE(accounts->IsBound(SDKManager::ESDKLoginType::google));
+}
+
+TEST_F(Accounts, TheLoginScreenShowsTheTransferCodeOnlyAsTheServerNamesIt) {
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  ASSERT_FALSE(accounts->Showaccount().empty());
+  // A login screen shown again shows its controls, and the code once the next answer names it.
+  if (const Handle<LoginPanel> shown = ui->GetPanel<LoginPanel>()) shown->Close();
+  test::StepFrames();
+  const Handle<LoginPanel> login = ui->OpenWindow<LoginPanel>();
+  test::StepFrames();
+  accounts->InheritloginLogic();
+  EXPECT_EQ(login->txtAccountID->Text(), "");
+}
+
+TEST(AccountMembers, TheSetPasswordLockIsRefreshedByAStepOfItsOwn) {
+  const auto countDown = engine::ClassOf<AccountLogic>().FindMethods("CountDown").methods;
+  ASSERT_EQ(countDown.size(), 1u);
+  EXPECT_TRUE(countDown[0]->Parameters().empty());
 }
 
 TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {

@@ -620,7 +620,6 @@ void AccountLogic::InheritloginLogic() {
     IOSIAPMono::GameCenterInit();
   }
   panel->JapanLoginPanel->SetActive(true);
-  ShowCodeOnLoginPanel();
   if (std::exchange(m_init, true)) return;
   ShowHintWhileEmpty(panel->inputInheritCode, "_txt_LoginPanel_Textdefault_1");
   ShowHintWhileEmpty(panel->inputInheritPassword, "_txt_LoginPanel_Textdefault");
@@ -684,7 +683,8 @@ void AccountLogic::BindingAccount() {
   (IsGoogleEdition() ? record->btnGoogleBind : record->btnGameCenterBind)->Source()->SetActive(true);
   record->JapanBindPanel->SetActive(true);
   setPwdTime = UtilNorra::ReadPlayerPrefs<int64_t>(kResetPasswordTimeKey);
-  StartRoutine(CountDown(record));
+  recordPanelPanel = record;
+  StartRoutine(CountDownEverySecond(record));
 }
 
 void AccountLogic::ToggleLink(ESDKLoginType platform) {
@@ -712,15 +712,21 @@ std::string AccountLogic::LockTimeLeft(int64_t seconds) {
                 seconds % 60);
 }
 
-Routine AccountLogic::CountDown(Handle<RecordPanel> record) {
+void AccountLogic::CountDown() {
+  const Handle<RecordPanel> record = recordPanelPanel;
+  if (!record) return;
+  const int64_t left = fixedTime + setPwdTime - PlayerResources::Instance()->CurServerTime();
+  const bool isLocked = left > 0;
+  record->btnJapanSetingPass->GetButton()->SetInteractable(!isLocked);
+  record->txtJapanTitme->Source()->SetActive(isLocked);
+  record->txtJapanSetingPass->SetText(
+      ToI18n(isLocked ? "_txt_RecordPanel_TextMeshPro_Text_3" : "_txt_RecordPanel_TextMeshPro_Text_0_0"));
+  if (isLocked) record->txtJapanTitme->SetText(LockTimeLeft(left));
+}
+
+Routine AccountLogic::CountDownEverySecond(Handle<RecordPanel> record) {
   while (record) {
-    const int64_t left = fixedTime + setPwdTime - PlayerResources::Instance()->CurServerTime();
-    const bool isLocked = left > 0;
-    record->btnJapanSetingPass->GetButton()->SetInteractable(!isLocked);
-    record->txtJapanTitme->Source()->SetActive(isLocked);
-    record->txtJapanSetingPass->SetText(
-        ToI18n(isLocked ? "_txt_RecordPanel_TextMeshPro_Text_3" : "_txt_RecordPanel_TextMeshPro_Text_0_0"));
-    if (isLocked) record->txtJapanTitme->SetText(LockTimeLeft(left));
+    CountDown();
     co_await engine::Seconds(1);
   }
 }

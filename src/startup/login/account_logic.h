@@ -79,6 +79,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   void ShowLicenseDialog(Action<> callback);
   /// Wires the account controls of the record panel once it is ready, or opens it.
   void BindingAccount();
+  /// Shows on the record panel whether the password can be set again, or how long it cannot.
+  void CountDown();
   /// Shows which platforms the account is linked to, on the record panel.
   void AccountBindState();
   /// Sets the transfer password, when it is 4 to 12 lower-case letters and digits and repeated alike.
@@ -133,7 +135,7 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// The display code on the login panel's `txtAccountID`, once the server has named it.
   void ShowCodeOnLoginPanel() const;
   void ToggleLink(ESDKLoginType platform);
-  Routine CountDown(Handle<RecordPanel> record);
+  Routine CountDownEverySecond(Handle<RecordPanel> record);
   /// Shows the field's hint while it is empty and does not have the keyboard.
   static void ShowHintWhileEmpty(Handle<engine::InputField> field, const std::string& hintKey);
 
@@ -144,6 +146,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   std::string accountID;
   std::string cert;
   std::string inheritCode;
+  /// The record panel whose account controls are wired.
+  Handle<RecordPanel> recordPanelPanel;
   std::map<std::string, bool> m_LoginTypeIsBindDic;
   int64_t setPwdTime = 0;
   bool m_init = false;
