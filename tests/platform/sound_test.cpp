@@ -97,6 +97,19 @@ TEST_F(Sound, ATimedSoundStopsTheBattleSoundsWhenItsTimeIsUp) {
   EXPECT_EQ(ended, "first replaced ");
 }
 
+TEST_F(Sound, AnInterfaceSoundIsPlayedFromTheInterfaceSheet) {
+  // The fourth source is the interface's: a script may have pointed it at another sheet.
+  const Handle<AudioSource> ui = Sources().at(3);
+  for (const auto play :
+       {+[](SoundManager& s) { s.PlayUISFX("ui_click"); }, +[](SoundManager& s) { s.PlayUISFX(UI::ui_click); }}) {
+    ui->cueSheet = "BGM";
+    play(*sound);
+    EXPECT_EQ(ui->cueSheet, "UI");
+    StepFrames(1);
+    EXPECT_TRUE(Playing("ui_click"));
+  }
+}
+
 TEST_F(Sound, TheAmbiencePoolGrowsToElevenThenReusesOrDrops) {
   const size_t fixedSources = Sources().size();
   for (const char* cue :

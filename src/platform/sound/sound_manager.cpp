@@ -116,10 +116,15 @@ void SoundManager::StopVoice() { voice->Stop(); }
 // Effects
 
 void SoundManager::PlayUISFX(const std::string& cueName) {
-  if (!cueName.empty()) uiSFX->Play(cueName);
+  if (cueName.empty()) return;
+  uiSFX->cueSheet = cueSheetUI;
+  uiSFX->Play(cueName);
 }
 
-void SoundManager::PlayUISFX(int cue) { uiSFX->Play(cue); }
+void SoundManager::PlayUISFX(int cue) {
+  uiSFX->cueSheet = cueSheetUI;
+  uiSFX->Play(cue);
+}
 
 void SoundManager::PlayBattleSFX(const std::string& cueName) {
   battleSFX->cueSheet = cueSheetBattle;
