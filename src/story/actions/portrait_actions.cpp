@@ -232,12 +232,14 @@ void ShowCharacterAction::ToScale() {
 
 void ShowCharacterAction::ToAlpha(Handle<engine::SkeletonAnimation> skeleton) {
   const float fadeTime = realMeta().fadeTime;
+  // A portrait shown again comes back in its own colours, however a line or a choice had dimmed it.
+  const auto pose = skeleton->GetSkeleton();
   if (fadeTime <= 0) {
-    SetAlpha(skeleton, 1);
+    pose->color = Color(1, 1, 1, 1);
     _isToColorOver = true;
     return;
   }
-  SetAlpha(skeleton, 0);
+  pose->color = Color(1, 1, 1, 0);
   engine::Tweens::FromTo(skeleton.Get(), 0.0f, 1.0f, fadeTime,
                          Action<float>([skeleton](float alpha) { SetAlpha(skeleton, alpha); }))
       ->OnComplete(Bind(this, [this] { _isToColorOver = true; }));

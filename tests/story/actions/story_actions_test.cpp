@@ -280,6 +280,29 @@ TEST_F(StoryActions, APortraitTakesItsPlaceOnTheStageAndLeavesIt) {
 namespace vorda {
 namespace {
 
+TEST_F(StoryActions, APortraitShownAgainComesBackInItsOwnColours) {
+  const auto show = [](std::string_view fadeTime) {
+    return fmt::format("<ShowCharacterMeta><source>101</source><fadeTime>{}</fadeTime></ShowCharacterMeta>", fadeTime);
+  };
+  // Another speaker's lines dim her; each time she is shown again she is as she is.
+  Play(show("0") + Talk("Yui", "Hello.") + show("0.4") + Talk("Yui", "Again.") + show("0") + Clock(5, false));
+  const auto color = [] {
+    const auto record = Panel()->GetPaintingInfo("Akari");
+    return record->Trans()->Find("body")->GetComponent<engine::SkeletonAnimation>()->GetSkeleton()->color;
+  };
+  test::StepSeconds(0.2);
+  EXPECT_FLOAT_EQ(color().r, 0.7f) << "dimmed while another speaks";
+  Tap();
+  test::StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(color().r, 1) << "fading in";
+  EXPECT_LT(color().a, 1);
+  test::StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(color().r, 0.7f);
+  Tap();
+  test::StepSeconds(0.2);
+  EXPECT_EQ(color(), Color(1, 1, 1, 1)) << "shown at once";
+}
+
 TEST_F(StoryActions, APortraitMovesShakesAndZooms) {
   Play(R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
           <MoveCharacterMeta><character>Akari</character><position><x>2</x></position><moveTime>1</moveTime>
