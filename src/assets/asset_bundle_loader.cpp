@@ -19,8 +19,9 @@ void AssetBundleLoader::SetPriority(int value) {
   if (std::exchange(priority, value) != value) RefreshPrority();
 }
 
-bool AssetBundleLoader::GoesBefore(const AssetBundleLoader& other) const {
-  return priority != other.priority ? priority > other.priority : id < other.id;
+int AssetBundleLoader::CompareTo(const AssetBundleLoader& other) const {
+  if (priority != other.priority) return priority > other.priority ? -1 : 1;
+  return id < other.id ? -1 : (id > other.id ? 1 : 0);
 }
 
 void AssetBundleLoader::RefreshPrority() {

@@ -36,7 +36,10 @@ class AssetBundleLoader : public engine::Object {
   /// Higher goes first. Dependencies are raised to at least the same.
   int Priority() const { return priority; }
   void SetPriority(int value);
-  bool GoesBefore(const AssetBundleLoader& other) const;
+  /// Below 0 when this one goes before `other` in the queue.
+  int CompareTo(const AssetBundleLoader& other) const;
+  /// Unique among the manager's loaders.
+  int Id() const { return id; }
 
   /// Told of the next report only; the record is absent after a failure.
   Signal<Handle<AssetBundleInfo>> onComplete;

@@ -21,6 +21,8 @@ namespace vorda {
 
 /// How far the batch of asynchronous loads has come.
 struct AssetBundleLoadProgress {
+  /// Not filled in: the counts say how far the batch has come.
+  float percent = 0;
   int total = 0;
   int complete = 0;
   /// The one that has just reported.

@@ -59,7 +59,7 @@ void AssetBundleManager::Enqueue(Handle<AssetBundleLoader> loader) { requestQueu
 
 void AssetBundleManager::CheckQueue() {
   Loaders due = std::exchange(requestQueue, {});
-  std::ranges::sort(due, [](auto a, auto b) { return a->GoesBefore(*b); });
+  std::ranges::sort(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
   for (const Handle<AssetBundleLoader> loader : due) {
     if (loader) loader->LoadBundle();
   }

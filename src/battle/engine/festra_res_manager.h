@@ -28,7 +28,7 @@ class FestraResManager : public engine::Component {
   FestraResManager();
   ~FestraResManager() override;
 
-  /// The bundle path of a listed asset; "" for an unlisted GUID.
+  /// The bundle path of a listed asset; none for an unlisted GUID.
   std::optional<std::string> GetAssetName(std::string_view guid) const;
 
   /// The character, her skeleton chosen for `unit`: the first extra one whose condition holds for it, else the main
