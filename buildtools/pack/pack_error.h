@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -22,6 +23,16 @@ class PackError : public std::runtime_error {
             fmt::format("{}:{}: {}", where.file, where.line, fmt::format(format, std::forward<Args>(args)...))) {}
 };
 
+/// The message, followed by those of the exceptions nested in it.
+inline std::string WithCauses(const std::exception& error) {
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    return std::string(error.what()) + ": " + WithCauses(cause);
+  }
+  return error.what();
+}
+
 /// Calls `function`, and blames `where` for any exception that does not name a place of its own.
 template <class F>
 decltype(auto) Blame(const Location& where, F&& function) {
@@ -30,7 +41,7 @@ decltype(auto) Blame(const Location& where, F&& function) {
   } catch (const PackError&) {
     throw;
   } catch (const std::exception& error) {
-    throw PackError(where, "{}", error.what());
+    throw PackError(where, "{}", WithCauses(error));
   }
 }
 

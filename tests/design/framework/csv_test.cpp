@@ -82,11 +82,18 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
       {"D[]\na\n1|", "table T line 3 column A"},
       {"N,K\na,b", "表头填错都不检查吗? T:"},
       {"N,,S\na,b,c", "表头填错都不检查吗? T:"},
-      {"N,N\na,a", "T表头有重复的名字"},
       {"N,N\na", "table T has fewer column names"},
   };
   for (const auto& row : cases) {
     EXPECT_THAT([&] { Table(row.first); }, ThrowsMessage<TableError>(StartsWith(row.second))) << row.first;
+  }
+  EXPECT_THAT([] { Table("N,N\na,a"); }, ThrowsMessage<TableError>(StrEq("T表头有重复的名字")));
+  try {
+    Table("N,N\na,b\n1,x");
+    ADD_FAILURE() << "a cell that is no number";
+  } catch (const TableError& error) {
+    EXPECT_STREQ(error.what(), "table T line 3 column B");
+    EXPECT_THROW(std::rethrow_if_nested(error), std::exception) << "the cause goes along";
   }
 }
 
@@ -107,8 +114,11 @@ TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
   EXPECT_THROW(units.GetIntData({5, Fix64(1)}, "no such column"), std::out_of_range);
 
   const CSVInfoStrangeIndexer_Int_String motions(Table("KN,KS\nid,name\n1,walk\n2,run"));
-  EXPECT_EQ(motions.ByKey2().GetIntData("run", "id"), 2);
-  EXPECT_EQ(motions.ByKey1().GetStringData(1, "name"), "walk");
+  EXPECT_EQ(motions.GetIntData("run", "id"), 2);
+  EXPECT_EQ(motions.GetStringData(1, "name"), "walk");
+  EXPECT_EQ(motions.GetRow("walk"), 0);
+  EXPECT_FALSE(motions.ContainsKey(3));
+  EXPECT_EQ(motions.content->RowCount, 2);
 }
 
 TEST(Csv, IndexersRefuseRepeatedKeys) {

@@ -43,7 +43,7 @@ const ParsedColumn& CSVInfo::KeyColumn(int number) const { return parsedColumns.
 void CSVInfo::OnAfterDeserialize() {
   columnIndex.Clear();
   for (const ParsedColumn& column : parsedColumns) {
-    if (!columnIndex.Add(column.key)) throw TableError(fmt::format("{0}表头有重复的名字: {1}", name, column.key));
+    if (!columnIndex.Add(column.key)) throw TableError(fmt::format("{0}表头有重复的名字", name));
   }
 }
 

@@ -105,12 +105,93 @@ template class CSVInfoIndexer<PairKey<int, int>>;
 template class CSVInfoIndexer<PairKey<int, UnsafeFix64>>;
 
 CSVInfoStrangeIndexer_Int_String::CSVInfoStrangeIndexer_Int_String(const std::shared_ptr<const CSVInfo>& content)
-    : indexer1(content, {}), indexer2(content, {}) {
+    : content(content), indexer1(content, {}), indexer2(content, {}) {
   // Row by row, so that the first row that repeats either key is the one named.
   for (int row = 0; row < content->RowCount; ++row) {
     indexer1.Add(row, 0, "key1");
     indexer2.Add(row, 1, "key2");
   }
 }
+
+UnsafeFix64 CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64Data(int key, std::string_view columnName) const {
+  return indexer1.GetUnsafeFix64Data(key, columnName);
+}
+
+const std::vector<UnsafeFix64>& CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
+    int key, std::string_view columnName) const {
+  return indexer1.GetUnsafeFix64ArrayData(key, columnName);
+}
+
+const std::vector<int>& CSVInfoStrangeIndexer_Int_String::GetIntArrayData(int key, std::string_view columnName) const {
+  return indexer1.GetIntArrayData(key, columnName);
+}
+
+int CSVInfoStrangeIndexer_Int_String::GetIntData(int key, std::string_view columnName) const {
+  return indexer1.GetIntData(key, columnName);
+}
+
+const std::vector<float>& CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(int key,
+                                                                              std::string_view columnName) const {
+  return indexer1.GetFloatArrayData(key, columnName);
+}
+
+float CSVInfoStrangeIndexer_Int_String::GetFloatData(int key, std::string_view columnName) const {
+  return indexer1.GetFloatData(key, columnName);
+}
+
+const std::vector<std::string>& CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
+    int key, std::string_view columnName) const {
+  return indexer1.GetStringArrayData(key, columnName);
+}
+
+const std::string& CSVInfoStrangeIndexer_Int_String::GetStringData(int key, std::string_view columnName) const {
+  return indexer1.GetStringData(key, columnName);
+}
+
+UnsafeFix64 CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64Data(std::string_view key,
+                                                                 std::string_view columnName) const {
+  return indexer2.GetUnsafeFix64Data(key, columnName);
+}
+
+const std::vector<UnsafeFix64>& CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
+    std::string_view key, std::string_view columnName) const {
+  return indexer2.GetUnsafeFix64ArrayData(key, columnName);
+}
+
+const std::vector<int>& CSVInfoStrangeIndexer_Int_String::GetIntArrayData(std::string_view key,
+                                                                          std::string_view columnName) const {
+  return indexer2.GetIntArrayData(key, columnName);
+}
+
+int CSVInfoStrangeIndexer_Int_String::GetIntData(std::string_view key, std::string_view columnName) const {
+  return indexer2.GetIntData(key, columnName);
+}
+
+const std::vector<float>& CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(std::string_view key,
+                                                                              std::string_view columnName) const {
+  return indexer2.GetFloatArrayData(key, columnName);
+}
+
+float CSVInfoStrangeIndexer_Int_String::GetFloatData(std::string_view key, std::string_view columnName) const {
+  return indexer2.GetFloatData(key, columnName);
+}
+
+const std::vector<std::string>& CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
+    std::string_view key, std::string_view columnName) const {
+  return indexer2.GetStringArrayData(key, columnName);
+}
+
+const std::string& CSVInfoStrangeIndexer_Int_String::GetStringData(std::string_view key,
+                                                                   std::string_view columnName) const {
+  return indexer2.GetStringData(key, columnName);
+}
+
+int CSVInfoStrangeIndexer_Int_String::GetRow(int key) const { return indexer1.GetRow(key); }
+
+int CSVInfoStrangeIndexer_Int_String::GetRow(std::string_view key) const { return indexer2.GetRow(key); }
+
+bool CSVInfoStrangeIndexer_Int_String::ContainsKey(int key) const { return indexer1.ContainsKey(key); }
+
+bool CSVInfoStrangeIndexer_Int_String::ContainsKey(std::string_view key) const { return indexer2.ContainsKey(key); }
 
 }  // namespace vorda

@@ -63,8 +63,29 @@ class CSVInfoStrangeIndexer_Int_String {
  public:
   explicit CSVInfoStrangeIndexer_Int_String(const std::shared_ptr<const CSVInfo>& content);
 
-  const CSVInfoIndexer_Int& ByKey1() const { return indexer1; }
-  const CSVInfoIndexer_String& ByKey2() const { return indexer2; }
+  // By the number, then by the text.
+  UnsafeFix64 GetUnsafeFix64Data(int key, std::string_view columnName) const;
+  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int key, std::string_view columnName) const;
+  const std::vector<int>& GetIntArrayData(int key, std::string_view columnName) const;
+  int GetIntData(int key, std::string_view columnName) const;
+  const std::vector<float>& GetFloatArrayData(int key, std::string_view columnName) const;
+  float GetFloatData(int key, std::string_view columnName) const;
+  const std::vector<std::string>& GetStringArrayData(int key, std::string_view columnName) const;
+  const std::string& GetStringData(int key, std::string_view columnName) const;
+  UnsafeFix64 GetUnsafeFix64Data(std::string_view key, std::string_view columnName) const;
+  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(std::string_view key, std::string_view columnName) const;
+  const std::vector<int>& GetIntArrayData(std::string_view key, std::string_view columnName) const;
+  int GetIntData(std::string_view key, std::string_view columnName) const;
+  const std::vector<float>& GetFloatArrayData(std::string_view key, std::string_view columnName) const;
+  float GetFloatData(std::string_view key, std::string_view columnName) const;
+  const std::vector<std::string>& GetStringArrayData(std::string_view key, std::string_view columnName) const;
+  const std::string& GetStringData(std::string_view key, std::string_view columnName) const;
+  int GetRow(int key) const;
+  int GetRow(std::string_view key) const;
+  bool ContainsKey(int key) const;
+  bool ContainsKey(std::string_view key) const;
+
+  std::shared_ptr<const CSVInfo> content;
 
  private:
   CSVInfoIndexer_Int indexer1;

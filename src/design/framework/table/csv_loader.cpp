@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 #include "core/text/text.h"
@@ -80,9 +81,10 @@ void ReadRow(CSVInfo& table, std::string_view line) {
     try {
       if (i >= fields.size()) throw TableError("the cell is missing; an empty last cell is written as nil");
       table.parsedColumns[i].ParseNewValue(fields[i]);
-    } catch (const std::exception& cause) {
-      throw TableError(fmt::format("table {2} line {0} column {1}: {3}", kHeaderLines + table.RowCount + 1,
-                                   GetColumnName(static_cast<int>(i)), table.name, cause.what()));
+    } catch (const std::exception&) {
+      // The cause goes along as the nested exception.
+      std::throw_with_nested(TableError(fmt::format("table {2} line {0} column {1}", kHeaderLines + table.RowCount + 1,
+                                                    GetColumnName(static_cast<int>(i)), table.name)));
     }
   }
   ++table.RowCount;
