@@ -176,9 +176,17 @@ TEST(TableClass, ParseKeyNeverLoads) {
   test::ExpectError("test::LanternConfig 还未初始化");
   EXPECT_EQ(ParseKey<LanternConfig>(1), nullptr);
   EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), IsEmpty());
+  LanternConfig kept;
+  LanternConfig* result = &kept;
+  ParseKey(result, 1);
+  EXPECT_EQ(result, &kept) << "nothing to look in";
 
   LanternConfig* paper = LanternConfig::_()->GetData(1);
   EXPECT_EQ(ParseKey<LanternConfig>(1), paper);
+  ParseKey(result, 1);
+  EXPECT_EQ(result, paper);
+  ParseKey(result, 9);
+  EXPECT_EQ(result, nullptr) << "a loaded table without the row";
   EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1, 2, 1}), ElementsAre(paper, paper));
 
   ProvideTable("Sign", "KN\nid\n0\n5");
@@ -208,6 +216,11 @@ TEST(TableClass, SecondKeysAreIndependentOfTheFirst) {
   ASSERT_EQ(grouped->GetData("walk").size(), 2u);
   EXPECT_EQ(grouped->GetData("walk")[1], grouped->GetData(2));
   EXPECT_FALSE(grouped->ContainsKey("crawl"));
+  EXPECT_EQ(grouped->K1DataDic(), grouped->DataDic());
+  ASSERT_TRUE(grouped->K2DataDic());
+  EXPECT_EQ(grouped->K2DataDic()->Find("walk").size(), 2u);
+  ASSERT_TRUE(unique->K2DataDic());
+  EXPECT_EQ(unique->K2DataDic()->Find("run"), unique->GetData("run"));
 }
 
 class DesignLoading : public testing::Test {

@@ -77,6 +77,7 @@ template <class K>
 class RowGroups {
  public:
   void Open(int /*capacity*/) { open = true; }
+  bool IsOpen() const { return open; }
   bool Add(const KeyView<K>& key, SingletonConfigBase* row);
   /// Empty for an unknown key.
   const UntypedRows& Find(const KeyView<K>& key) const;

@@ -28,6 +28,11 @@ struct KeyedStore : TableStore {
   SecondKeyIndex k2DataDic;
 };
 
+template <class Index>
+const Index* SecondKeys(const Index& index) {
+  return index.IsOpen() ? &index : nullptr;
+}
+
 struct NoSecondKey {
   void Open(int) {}
   void Clear() {}
@@ -129,6 +134,9 @@ class SingletonConfigKey2 : public detail::DesignTable<K1, T, RowDictionary<K2>>
   T* GetData(const KeyView<K2>& key) const { return static_cast<T*>(this->TheStore().k2DataDic.Find(key)); }
   bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
   bool ContainsKey(const KeyView<K2>& key) const { return GetData(key) != nullptr; }
+  /// The rows by either key; null until the reader has made the dictionaries.
+  const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
+  const RowDictionary<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
 
  protected:
   using SingletonConfigKey2::DesignTable::TryAddItem;
@@ -144,6 +152,9 @@ class SingletonConfigMultiKey2 : public detail::DesignTable<K1, T, RowGroups<K2>
   RowRange<T> GetData(const KeyView<K2>& key) const { return RowRange<T>(this->TheStore().k2DataDic.Find(key)); }
   bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
   bool ContainsKey(const KeyView<K2>& key) const { return !GetData(key).empty(); }
+  /// The rows by first key, and the groups by second key; null until the reader has made the dictionaries.
+  const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
+  const RowGroups<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
 
  protected:
   using SingletonConfigMultiKey2::DesignTable::TryAddItem;
@@ -155,6 +166,12 @@ template <class T>
 T* ParseKey(const typename T::Key& id) {
   T* table = static_cast<T*>(T::TheStore().LoadedInstance());
   return table ? table->GetData(id) : nullptr;
+}
+
+/// As `ParseKey`, into `result`: null for an id without a row. While the table is not loaded, `result` keeps its value.
+template <class T>
+void ParseKey(T*& result, const typename T::Key& id) {
+  if (T* table = static_cast<T*>(T::TheStore().LoadedInstance())) result = table->GetData(id);
 }
 
 /// As `ParseKey`, for several ids in order. An id without a row is skipped.
