@@ -23,8 +23,9 @@ void InitSpecialCSVInfoes() {
       .combat = std::make_shared<CSVInfoIndexer_String>(CSVMgr::Require("Combat")),
       .specialCombat = std::make_shared<CSVInfoIndexer_String>(CSVMgr::Require("SpecialCombat")),
       .pokeAnimation = std::make_shared<CSVInfoIndexer_Int>(CSVMgr::Require("PokeAnimation")),
-      .waveData = CSVMgr::Require("Wave"),
-      .showTypeInfo = CSVMgr::Require("ModifierShowTypeInfo"),
+      // Their readers take a missing table as none.
+      .waveData = CSVMgr::GetCSVData(CSVMgr::PathOf("Wave")),
+      .showTypeInfo = CSVMgr::GetCSVData(CSVMgr::PathOf("ModifierShowTypeInfo")),
   };
 }
 
