@@ -29,8 +29,11 @@ const std::vector<std::string>& LocaleKeyMap::Keys() const { return keys.Keys();
 I18n* I18n::Instance() { return &engine::Global<I18n>(); }
 
 std::string I18n::__(std::string_view key) {
-  const std::optional<std::string> text = Find(key);
-  return KeyWordsHandler::Translate(text ? *text : key);
+  if (key.empty()) return "";
+  Init();
+  const std::optional<int> keyIndex = allDic.Find(key);
+  if (!keyIndex || *keyIndex < 0) engine::Global<ContentGaps>().onTextMissing(key);
+  return keyIndex ? KeyWordsHandler::Translate(key, *keyIndex) : KeyWordsHandler::Translate(key);
 }
 
 std::string I18n::Formatted(std::string_view key, std::span<const FormatArg> args) {
@@ -109,6 +112,10 @@ LocaleKeyMap I18n::ReadsingleConfig(std::string_view filename) {
 }
 
 const LocaleKeyMap& I18n::AllDic() const { return allDic; }
+
+std::string KeyWordsHandler::Translate(std::string_view txt, int index) {
+  return index >= 0 ? Translate(StringPoolExtension::FromPool(index)) : Translate(txt);
+}
 
 std::string KeyWordsHandler::Translate(std::string_view txt) {
   // Asking for the name may create the player's state, so most texts must not.

@@ -78,6 +78,8 @@ inline constexpr std::string_view PlayerName = "#PlayerName#";
 
 /// Puts the player's name in place of the keyword; without a name, the keyword is removed.
 std::string Translate(std::string_view txt);
+/// The same for the pooled text at `index`, or for `txt` itself when the index is negative.
+std::string Translate(std::string_view txt, int index);
 
 }  // namespace KeyWordsHandler
 }  // namespace vorda

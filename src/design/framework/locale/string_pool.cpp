@@ -9,6 +9,10 @@
 
 namespace vorda {
 
+std::vector<std::string> StringPool::ToArray() const { return m_listString; }
+
+std::vector<std::string> StringPool::CloneList() const { return m_listString; }
+
 StringPoolManager* StringPoolManager::Instance() { return &engine::Global<StringPoolManager>(); }
 
 void StringPoolManager::DestroyInstance() { *Instance() = {}; }

@@ -12,6 +12,10 @@ namespace vorda {
 /// The texts of one sheet.
 class StringPool : public engine::Asset {
  public:
+  /// Copies of the texts, in their order.
+  std::vector<std::string> ToArray() const;
+  std::vector<std::string> CloneList() const;
+
   std::vector<std::string> m_listString;
   /// How many keys the sheet has.
   int m_i18nTotalCount = 0;
