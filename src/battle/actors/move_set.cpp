@@ -278,10 +278,11 @@ void MoveSet::playBasicMove(BasicMoveInfo& basicMove) {
   if (!GetGameObject()->IsActiveInHierarchy()) return;
   zaku->currentBasicMove = basicMove.reference;
   if (!basicMove.particleEffect.prefab) return;
+  const Handle<MoveSet> figure = this;
   const Handle<Zaku> actor = zaku;
   const BasicMoveReference reference = basicMove.reference;
-  FestraEngine::CreateParticle(*zaku, nullptr, basicMove.particleEffect, [actor, reference] {
-    return actor && actor->GetGameObject()->IsActiveInHierarchy() && actor->currentBasicMove == reference &&
+  FestraEngine::CreateParticle(*zaku, nullptr, basicMove.particleEffect, [figure, actor, reference] {
+    return figure && figure->GetGameObject()->IsActiveInHierarchy() && actor && actor->currentBasicMove == reference &&
            !actor->currentMove;
   });
 }

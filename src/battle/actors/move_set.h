@@ -89,6 +89,10 @@ class MoveSet : public engine::Component {
   /// The blending of the next basic move; -1 for none.
   TRANSIENT float overrideNextBlendingValue = -1;
   TRANSIENT Handle<Zaku> zaku;
+  /// For the authoring tools: the battle does not read these three.
+  int totalAirMoves = 0;
+  float lastTimePress = 0;
+  bool precisionControl = false;
   TRANSIENT float locomotion_speed_multiplier = 1;
   TRANSIENT float move_speed_multiplier = 1;
 
