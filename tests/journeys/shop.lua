@@ -54,7 +54,7 @@ assert(game.find("StorePanel/rechargeTip"), "the specials' note on what pays for
 for id, cell in pairs(offers()) do assert(cell:Data():currencyId() == 1, "offer " .. id .. " is priced in diamonds") end
 assert(game.text("StorePanel/rechargeTip/_txt_shop_recharge_tip"):find("diamonds first", 1, true),
        game.text("StorePanel/rechargeTip/_txt_shop_recharge_tip"))
--- Each of its currencies shows once, in the cells of the bar. An offer's discount is a figure of its own.
+-- Each of its currencies shows twice: in the cells of the bar, and in the resource bar that the script builds. An offer's discount is a figure of its own.
 local shown = {}
 local function count_texts(transform)
   local object = transform:GetGameObject()
@@ -66,7 +66,7 @@ end
 count_texts(game.find("StorePanel"):GetTransform())
 for _, cell in ipairs(shop.srvCurrency:GetItemList()) do
   local count = tostring(vorda.PlayerResources.Instance():GetItemCount(cell:Data()))
-  assert(shown[count] == 1, "the count " .. count .. " of currency " .. cell:Data() .. " shows " .. (shown[count] or 0) .. " times")
+  assert(shown[count] == 2, "the count " .. count .. " of currency " .. cell:Data() .. " shows " .. (shown[count] or 0) .. " times")
 end
 -- They stand against the bar's right end, beside the window's edge, however few they are.
 local function currencies_at_the_right_end(where)

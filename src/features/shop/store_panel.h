@@ -80,8 +80,8 @@ class StorePanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> imgHelp;
   BIND_INACTIVE Handle<RectTransform> rechargeTip;
   BIND_INACTIVE Handle<Transform> arrow;
-  /// The script's resource bar of the sub shop's currencies, kept hidden: `srvCurrency` shows the same ones.
-  BIND_INACTIVE Handle<RectTransform> gridRes;
+  /// The script's resource bar of the sub shop's currencies, which `srvCurrency` shows as well.
+  BIND Handle<RectTransform> gridRes;
   BIND_INACTIVE Handle<CBBridgeButton> btnGm;
   BIND Handle<CBBridgeButton> btnConsume;
   BIND Handle<engine::Text> txtConsume;
