@@ -17,19 +17,16 @@ namespace vorda {
 /// a countdown and a bar while it trains, and a done button once the stay is over. The object is named by its slot.
 class DojoBillBoard : public Component {
  public:
-  /// Shows the state `op` of the slot `pos` over `root`, with `lasttime` seconds to go of a stay of `dojoid` seconds;
-  /// a length of -1 keeps the one it has.
   /// Where the home base's camera shows a point of its world, as a point of the UI's world on the screen's plane.
   static std::optional<Vector3> ToUi(Vector3 world);
 
+  /// Shows the state `op` of the slot `pos` over `root`, with `lasttime` seconds to go of a stay of `dojoid` seconds;
+  /// a length of -1 keeps the one it has.
   void Refreash(CardHangOP op, int pos, Handle<Transform> root, float lasttime, int dojoid);
   void HangOPRefresh();
   void SetPos();
   void TouchDown();
   void DoneDown();
-
-  CardHangOP Op() const { return _Op; }
-  float Last() const { return _Last; }
 
   Handle<engine::RectTransform> startTrans;
   Handle<Transform> doingTrans;
@@ -38,6 +35,14 @@ class DojoBillBoard : public Component {
   Handle<engine::Slider> _sliderrrrrr;
   /// The slot, shown in the home base's debug mode.
   Handle<engine::Text> slott;
+  int _Pos = 0;
+  CardHangOP _Op = CardHangOP::HangOP_None;
+  /// What it follows on the screen: the slot's chibi.
+  Handle<Transform> _Root;
+  /// Seconds left; -1 until the dojo first refreshes it.
+  float _Last = -1;
+  /// The length of the stay, the bar's full scale.
+  int _dojoid = 0;
 
  protected:
   void OnFirstFrame() override;
@@ -46,13 +51,6 @@ class DojoBillBoard : public Component {
  private:
   bool IsCounting() const;
   void ShowCountdown();
-
-  int _Pos = 0;
-  CardHangOP _Op = CardHangOP::HangOP_None;
-  Handle<Transform> _Root;
-  float _Last = -1;
-  /// The length of the stay, the bar's full scale.
-  int _dojoid = 0;
 };
 
 }  // namespace vorda

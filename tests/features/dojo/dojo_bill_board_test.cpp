@@ -43,5 +43,15 @@ TEST_F(DojoBoard, ARefreshShowsItsStatesGroupAndTheFramesWriteTheCountdown) {
   EXPECT_EQ(Countdown(), ToI18n("Dojo_Last") + UtilNorra::TimeFormatString(100, 3, 3));
 }
 
+TEST_F(DojoBoard, KeepsItsBarsScaleOnARefreshWithoutALengthAndShowsItsSlotOnlyInDebug) {
+  board->Refreash(HangOP_Start, 1401, nullptr, 100, 200);
+  board->Refreash(HangOP_Finish, 1401, nullptr, 0, -1);
+  EXPECT_EQ(board->_dojoid, 200);
+  EXPECT_EQ(board->_Op, HangOP_Finish);
+  EXPECT_EQ(board->_Pos, 1401);
+  EXPECT_TRUE(board->doneTrans->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(board->slott->GetGameObject()->IsActiveSelf()) << "the home base is not in its debug mode";
+}
+
 }  // namespace
 }  // namespace vorda
