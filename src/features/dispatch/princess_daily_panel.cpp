@@ -183,9 +183,9 @@ void PrincessDailyPanel::ShowStage() {
   dispatch::Show(tip, "endrightnow", true);
   const Handle<SDAgent> held = chibi;
   dispatch::OnTap(tip, "endrightnow", Bind(this, [this, held] {
-                    dispatch::Show(starttip, "endrightnow", false);
                     if (!held) return;
                     if (const auto princess = held->GetComponent<SDPricessAgent>()) princess->PrincessDone(0);
+                    dispatch::Show(starttip, "endrightnow", false);
                   }));
 }
 

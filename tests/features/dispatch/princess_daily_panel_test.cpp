@@ -11,6 +11,7 @@
 #include "design/items/item_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "net/records/activity_records.h"
 #include "player/hero.h"
 #include "support/frames.h"
@@ -124,6 +125,16 @@ TEST_F(ErrandBoard, AClaimShowsItsFinishThenItsActivityGainAndThenTheSlotsAndAGi
   center->Gaiden_GIVEUP();
   EXPECT_FALSE(panel->xuanneizhiRoot->IsActiveSelf());
   EXPECT_TRUE(panel->neizhi->Source()->IsActiveSelf());
+}
+
+TEST_F(ErrandBoard, TheStartsEndNowWaitsForItsChibiAndStaysWhereThereIsNone) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  center->AddGsr.HonjinID = -1;  // a heroine whose chibi cannot be made
+  panel->ShowStage();
+  const Handle<GameObject> endNow = Part(panel->starttip, "endrightnow");
+  ASSERT_TRUE(endNow && endNow->IsActiveSelf());
+  endNow->GetComponent<engine::Button>()->onClick.Raise();
+  EXPECT_TRUE(endNow->IsActiveSelf()) << "without her chibi the tap tells nobody, and the button stays";
 }
 
 TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenItIsNot) {
