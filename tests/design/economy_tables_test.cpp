@@ -3,6 +3,7 @@
 
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
+#include "design/food/food_try_configs.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/guide_config.h"
@@ -133,16 +134,19 @@ TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   EXPECT_EQ(condiment(3)->PrefixName(), "") << "the prefix first made is kept, the empty one too";
 }
 
-TEST_F(EconomyTables, DishesAndRecipesKeepTheItemRowsThatTheyFirstFound) {
+TEST_F(EconomyTables, DishesRecipesAndMaterialsKeepTheItemRowsThatTheyFirstFound) {
   const FoodConfig* dish = FoodConfig::_()->Rows()[0];
   const RecipeConfig* recipe = RecipeConfig::_()->Rows()[0];
+  const FoodMaterialConfig* material = FoodMaterialConfig::_()->Rows()[0];
   const ItemConfig* dishItem = dish->GetItemConfig();
   const ItemConfig* recipeItem = recipe->GetItemConfig();
-  ASSERT_TRUE(dishItem && recipeItem);
+  const ItemConfig* materialItem = material->GetItemConfig();
+  ASSERT_TRUE(dishItem && recipeItem && materialItem);
   ItemConfig::InitOrReset(true);
   ASSERT_NE(ItemConfig::_()->GetData(dish->ItemID), dishItem);
   EXPECT_EQ(dish->GetItemConfig(), dishItem);
   EXPECT_EQ(recipe->GetItemConfig(), recipeItem);
+  EXPECT_EQ(material->GetItemConfig(), materialItem);
 }
 
 TEST_F(EconomyTables, ADailyGoalOfNoneIsRaisedToOneForGoodAndATaskClassKeepsTheTasksThatItFound) {

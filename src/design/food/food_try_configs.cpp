@@ -22,7 +22,10 @@ bool CanPair(std::span<FoodTryMaterialConfig*> slots, std::span<const Game::TryM
 
 }  // namespace
 
-ItemConfig* FoodMaterialConfig::GetItemConfig() const { return ItemConfig::_()->GetData(id); }
+ItemConfig* FoodMaterialConfig::GetItemConfig() const {
+  if (!item) item = ItemConfig::_()->GetData(id);
+  return item;
+}
 
 void FoodMaterialConfig::InitInstance() { ReadTable("MaterialType", &FoodMaterialConfig::id); }
 

@@ -18,6 +18,9 @@ class FoodMaterialConfig : public SingletonConfig<int, FoodMaterialConfig> {
 
  private:
   void InitInstance() override;
+
+  /// Looked up on first read and kept.
+  mutable ItemConfig* item = nullptr;
 };
 
 /// A slot of a trial recipe, which takes any one of several materials.
