@@ -124,6 +124,28 @@ TEST(TextWidgetsTest, TheSoftEdgeCountsHalfWidthsAndSkipsToTheNextRow) {
   EXPECT_EQ(shared.GetFloat("_aphaX"), 0);
 }
 
+TEST(TextWidgetsTest, TheSoftEdgeKeepsItsSpeedAndEachTextItsOwnEnd) {
+  const auto object = test::ShowUiFrom("{text: '', components: {TextAlphaMovingController: {}}}");
+  Material shared;
+  object->GetComponent<Text>()->SetMaterial(&shared);
+  const auto edge = object->AddComponent<TextAlphaMovingController>();
+  StepFrames(1);
+  edge->charInterval = 10;
+  std::vector<std::string> ends;
+  edge->StartMoving(XmlString("灯笼"), [&] {
+    ends.push_back("first");
+    edge->StartMoving(
+        XmlString("灯笼"), [&] { ends.push_back("second"); }, 1);
+  });
+  StepSeconds(0.3);
+  EXPECT_THAT(ends, ElementsAre("first")) << "at the speed worked out as it started";
+  EXPECT_TRUE(edge->IsEnabled()) << "the text that the callback began goes on";
+
+  edge->StartMoving(XmlString(std::string(40, 'b')), [&] { ends.push_back("third"); });
+  StepSeconds(1);
+  EXPECT_THAT(ends, ElementsAre("first")) << "the second's stay ends nothing of the third";
+}
+
 TEST(TextWidgetsTest, AMarqueeRunsLeftAndBeginsAgain) {
   const auto object = test::ShowUiFrom("{text: '', size: 100, components: {RevolvingText: {}}}");
   StepSeconds(4.2);

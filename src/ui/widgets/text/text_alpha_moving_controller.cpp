@@ -9,6 +9,7 @@ using engine::Text;
 
 void TextAlphaMovingController::OnFirstFrame() {
   if (!EdgeMaterial()) return engine::Destroy(Handle<Component>(this));
+  _speed = (maskWidth + charWidth * rowCount) / (rowCount * charInterval);
   if (!_text) _text.emplace(GetComponent<Text>()->GetText());
 }
 
@@ -45,8 +46,7 @@ void TextAlphaMovingController::OnFrame() {
   RefreshShader();
   if (_count >= _text->Length()) return;
   if (_alphaX >= Target()) return TakeCharacter();
-  const float speed = (maskWidth + charWidth * rowCount) / (rowCount * charInterval);
-  _alphaX += Time::Delta() * speed;
+  _alphaX += Time::Delta() * _speed;
 }
 
 void TextAlphaMovingController::TakeCharacter() {

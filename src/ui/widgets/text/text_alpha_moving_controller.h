@@ -51,6 +51,8 @@ class TextAlphaMovingController : public Component {
   void Complete();
 
   UNREFLECTED std::optional<XmlString> _text;
+  /// Of the edge, per second; worked out from the fields above as the component starts.
+  float _speed = 0;
   float _alphaX = 0;
   int _count = 0;
   int _curIndex = 0;
