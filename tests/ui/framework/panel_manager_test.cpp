@@ -15,6 +15,7 @@
 #include "ui/framework/panel/panel_animation.h"
 #include "ui/framework/panel_fixture.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/widgets/screen/new_open_door_panel.h"
 
 namespace vorda {
 namespace {
@@ -412,6 +413,33 @@ TEST_F(PanelManager, AScriptParkedInTheCacheHearsOnlyThatItsPanelGoes) {
   ui->ClearUI();
   WorldEvent::Dispatcher("ping");
   EXPECT_THAT(TakeHooks(), ElementsAre("lua gone"));
+}
+
+TEST_F(PanelManager, DoorsWaitForTheFirstClipOfTheirMachine) {
+  sources["templates/UIMain/Panels/NewOpenDoorPanel.yaml"] = R"(
+anchor: stretch
+children:
+  - name: animator
+    components:
+      Animator:
+        machine:
+          floats: {revert: 0}
+          states:
+            - name: shut
+              tracks: [{path: "", property: anchoredPosition.x, keys: [[0, 0], [2, 100]]}]
+            - name: open_door_clip
+              speedParameter: revert
+              tracks: [{path: "", property: anchoredPosition.x, keys: [[0, 0], [0.6, 100]]}]
+)";
+  Start();
+  int ends = 0;
+  ui->OpenWindow<NewOpenDoorPanel>()->PlayDoorAnimation(
+      false, [&] { ++ends; }, true);
+  test::StepSeconds(2.3);
+  EXPECT_EQ(ends, 0) << "the first clip lasts 2 s";
+  test::StepSeconds(0.4);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(ui->GetPanel("NewOpenDoorPanel"));
 }
 
 TEST_F(PanelManager, AnAnimatedPanelPopsUpEachTimeItIsOpened) {

@@ -15,6 +15,15 @@ constexpr float kPause = 0.5f;
 constexpr int kNoTouchArea = 0;
 constexpr int kBodyDragAndSpecial = 11;
 
+Handle<AnimationClip> FirstClip(const engine::AnimatorController& machine) {
+  for (int layer = 0; layer < machine.LayerCount(); ++layer) {
+    for (const engine::AnimatorState& state : machine.Layer(layer).states) {
+      if (state.clip) return state.clip;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void NewOpenDoorPanel::PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, bool bCloseAfterFinish) {
@@ -28,7 +37,7 @@ void NewOpenDoorPanel::PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, 
 }
 
 void NewOpenDoorPanel::OnReady() {
-  if (const Handle<AnimationClip> clip = animator->Controller()->FindClip(kDoorState)) doorAnimTime = clip->Length();
+  if (const Handle<AnimationClip> clip = FirstClip(*animator->Controller())) doorAnimTime = clip->Length();
 }
 
 void NewOpenDoorPanel::OnShow() { engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kNoTouchArea); }
