@@ -68,6 +68,7 @@ void HeroTalkSmallPanel::PlayDialog(int dlgID, int cardID, bool record) {
   const float voiceLength = SoundManager::Instance()->Recite(series->name, line->soundID, this, true);
   waitTime = std::max({line->totalTime, voiceLength, kShortestStay});
   if (record) engine::Global<ScreenPorts>().recordHeardLine(card->HeroId, dlgID);
+  tool->StopAllRoutines();
   tool->Play(line->Text(), nullptr);
   cavansGroup->alpha = 0;
   FadeTo(1, kFadeIn);

@@ -12,6 +12,7 @@
 #include "ui/displays/property_rows.h"
 #include "ui/displays/stars_level.h"
 #include "ui/widgets/holders/auto_layout.h"
+#include "ui/widgets/text/text_mesh_writer_tool.h"
 
 namespace vorda {
 namespace {
@@ -114,7 +115,9 @@ TEST(DisplaysTest, OneBubbleSaysEveryLine) {
   const auto bubble = parent->GetComponentInChildren<HeroTalkSmallPanel>();
   EXPECT_EQ(bubble->GetTransform()->LocalPosition(), Vector3(657, 0, 0));
   test::StepSeconds(2.9);
+  const RoutineHandle typing = bubble->tool->StartRoutine(bubble->tool->Play());
   HeroTalkSmallPanel::PlayDialog(1001, 20011, parent, {0, 0}, {0, 0}, true);
+  EXPECT_FALSE(typing) << "a new line stops what its typewriter was doing";
   EXPECT_EQ(bubble->cavansGroup->alpha, 0);
   test::StepSeconds(2.9);
   EXPECT_EQ(bubble->cavansGroup->alpha, 1);
