@@ -102,6 +102,11 @@ TEST(EffectWidgetsTest, RotationSpinsClockwiseOrSwings) {
     StepSeconds(seconds);
     EXPECT_NEAR(angle(), expected, 4.5);
   }
+
+  rotation->RotateSpeed = 60;
+  object->GetTransform()->SetLocalRotation(engine::FromEuler({0, 0, 180}));
+  StepSeconds(0.5);
+  EXPECT_NEAR(angle(), -150, 4.5) << "half a turn out is past neither side, so it goes on";
 }
 
 }  // namespace

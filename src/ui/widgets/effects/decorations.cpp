@@ -42,8 +42,8 @@ void UIRotation::OnFrame() {
 
 bool UIRotation::HasSwungOut() const {
   const float z = GetTransform()->LocalEulerAngles().z;
-  const float angle = z > 180 ? z - 360 : z;
-  return RotateSpeed > 0 ? angle > yoyoAngle : angle < -yoyoAngle;
+  if (RotateSpeed < 0) return z - 360 < -yoyoAngle && z > 180;
+  return RotateSpeed > 0 && z > yoyoAngle && z < 180;
 }
 
 }  // namespace vorda
