@@ -14,7 +14,6 @@ LotteryAnimation = require("Gacha/lotteryAnimation")
 LotteryPanelLua = require("Gacha/lotteryPanel")
 HeroListPanelLua = require("Collection/heroListPanel")
 IllustratedFavorPanelLua = require("Collection/ways")
-require("Utils/taskNotify").Listen()
 require("Utils/recipeCards").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.

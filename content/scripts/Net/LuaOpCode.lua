@@ -4,6 +4,7 @@ local Push, Request = vorda.ClientCmdsCodes, vorda.ServerCSCmdsCodes
 
 -- A packet is lent for the call only: read it all here.
 local pushHandlers = {
+  [Push.HONJIN_TASK_DATA_NTF] = require("Utils/taskNotify").OnTaskData,
   [Push.BIRTHDAY_NTF] = function(packet)
     playerData.birthday = packet:GetInt()
     playerData.chargeLimit = packet:GetInt()

@@ -62,8 +62,6 @@ inline constexpr char UPDATE_BATTLE_OPERATION_TIPS[] = "UPDATE_BATTLE_OPERATION_
 inline constexpr char HONJIN_FOLD[] = "honjin_fold";
 inline constexpr char HONJIN_UN_FOLD[] = "honjin_un_fold";
 inline constexpr char HONJIN_BACKPACK_READ[] = "honjin_backpack_read";
-/// A home task's count has moved; IntBody is the task's id.
-inline constexpr char HONJIN_TASK_PROGRESS[] = "honjin_task_progress";
 inline constexpr char HEADER_ICON_CHANGED[] = "header_icon_changed";
 inline constexpr char HEADER_BORDER_CHANGED[] = "header_border_changed";
 inline constexpr char BATTLE_CUTIN_SHOW[] = "Battle_Cutin_Show";

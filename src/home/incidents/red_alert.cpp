@@ -73,11 +73,7 @@ void RedAlert::HonjinDataNtf(std::shared_ptr<Game::HonjinDateList> data) {
 }
 
 void RedAlert::IncidentDataNtf(std::shared_ptr<Game::HonjinTaskData> data) {
-  const int id = data->TaskID;
-  const bool moved = data->TaskProcessData.Param != HeldCount(id);
   UpdateTaskData(std::move(data), SBop::Update);
-  // Taking a task or claiming it leaves its count alone; only progress is announced.
-  if (moved) WorldEvent::Dispatcher(EventConfig::HONJIN_TASK_PROGRESS, id);
 }
 
 void RedAlert::IncidentRemoveNtf(int TaskID) {
@@ -287,11 +283,6 @@ HTaskCell& RedAlert::HHTask(int taskid) {
     found = dicTaskData.emplace(taskid, std::move(cell)).first;
   }
   return found.value();
-}
-
-int RedAlert::HeldCount(int taskid) const {
-  const auto found = dicTaskData.find(taskid);
-  return found != dicTaskData.end() && found->second.data ? found->second.data->TaskProcessData.Param : 0;
 }
 
 void RedAlert::HHTask(std::shared_ptr<Game::HonjinTaskData> task) { UpdateTaskData(std::move(task), SBop::Update); }

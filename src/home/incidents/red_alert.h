@@ -56,7 +56,6 @@ class RedAlert {
                   const std::vector<Game::HonjinFinishedDate>* HonjinFinishs,
                   const std::vector<Game::HonjinTaskData>* HonjinTask);
   void HonjinDataNtf(std::shared_ptr<Game::HonjinDateList> data);
-  /// Stores the task, and tells HONJIN_TASK_PROGRESS when its count has moved.
   void IncidentDataNtf(std::shared_ptr<Game::HonjinTaskData> data);
   void IncidentRemoveNtf(int TaskID);
   void IncidentFinishNtf(int TaskID);
@@ -122,8 +121,6 @@ class RedAlert {
   /// The owner's current location, or its target while walking.
   static int ShownHonjinId(const HHMapCell& cell);
   void ApplyPendingTo(HHMapCell& cell);
-  /// The count of the task as held; 0 for a task not held.
-  int HeldCount(int taskid) const;
 };
 
 }  // namespace vorda

@@ -155,24 +155,6 @@ TEST_F(HomeLocations, TasksAreKeptByIdAndFoundByTheirLocation) {
   EXPECT_FALSE(cache.dicTaskData.contains(301));
 }
 
-TEST_F(HomeLocations, APushThatMovesATasksCountIsToldWithItsIdAndNoOtherIs) {
-  std::vector<int> told;
-  WorldEvent::RegisterEvent(EventConfig::HONJIN_TASK_PROGRESS,
-                            [&told](const CBEvent& event) { told.push_back(event.IntBody); });
-  const std::vector<Game::HonjinTaskData> held = {Task(301, HonjinTaskState::HonjinTaskState_Received, 1, 2)};
-  cache.HonJinData(nullptr, nullptr, &held);
-  const auto push = [this](Game::HonjinTaskData task) {
-    cache.IncidentDataNtf(std::make_shared<Game::HonjinTaskData>(task));
-  };
-  push(Task(201, HonjinTaskState::HonjinTaskState_Received, 0, 5));  // taken
-  push(Task(201, HonjinTaskState::HonjinTaskState_Received, 3, 5));
-  push(Task(301, HonjinTaskState::HonjinTaskState_Finish, 1, 2));  // claimed with sakura
-  push(Task(301, HonjinTaskState::HonjinTaskState_Received, 2, 2));
-  push(Task(601, HonjinTaskState::HonjinTaskState_Received, 1, 1));  // done as soon as taken
-  EXPECT_THAT(told, testing::ElementsAre(201, 301, 601)) << "the login snapshot is no progress either";
-  EXPECT_EQ(cache.dicTaskData.at(201).data->TaskProcessData.Param, 3);
-}
-
 TEST_F(HomeLocations, TheLoginKeepsAListThatCameBeforeIt) {
   cache.HonjinDataNtf(ListOf({101}));
   Place({At(103)});
