@@ -113,7 +113,10 @@ TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {
   EXPECT_EQ(here.randomType(), 1) << "70 against 60";
   EXPECT_EQ(mirrored.randomType(), 0) << "70 against 70";
   EXPECT_EQ(oneWay.randomType(), 2) << "0 against 50";
-  EXPECT_EQ(here.decideHero()->heroID, 1);
+  const TokoyoHeroConfig* firstDecider = here.decideHero();
+  EXPECT_EQ(firstDecider->heroID, 1);
+  TokoyoHeroConfig::InitOrReset(true);
+  EXPECT_EQ(here.decideHero(), firstDecider) << "heroine 1, once read, is kept";
   EXPECT_EQ(here.conditionList[2].config->Des(), "1 heroine with favor level 3 or more");
 }
 

@@ -87,7 +87,8 @@ int TokoyoCrossData::randomType() const {
 }
 
 TokoyoHeroConfig* TokoyoCrossData::decideHero() const {
-  return _decideHero ? _decideHero : TokoyoHeroConfig::_()->GetData(1);
+  if (!_decideHero) _decideHero = TokoyoHeroConfig::_()->GetData(1);
+  return _decideHero;
 }
 
 void TokoyoCrossData::SetDecideHero(TokoyoHeroConfig* value) { _decideHero = value; }

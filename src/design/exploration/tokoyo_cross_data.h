@@ -94,7 +94,7 @@ class TokoyoCrossData {
   /// The base weight of a road plus that of its met conditions.
   int RoadWeight(bool left) const;
 
-  /// Who picked the road; heroine 1 until someone is set.
+  /// Who picked the road; until someone is set, heroine 1, who is then kept.
   TokoyoHeroConfig* decideHero() const;
   void SetDecideHero(TokoyoHeroConfig* value);
 
@@ -110,7 +110,7 @@ class TokoyoCrossData {
  private:
   void AddConditions(const TokoyoCrossGroupConfig* group, bool isLeft);
 
-  TokoyoHeroConfig* _decideHero = nullptr;
+  mutable TokoyoHeroConfig* _decideHero = nullptr;
 };
 
 }  // namespace vorda
