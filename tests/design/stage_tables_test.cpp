@@ -4,6 +4,7 @@
 #include "design/block_words_config.h"
 #include "design/game_design.h"
 #include "design/global_design_config.h"
+#include "design/items/reward_config.h"
 #include "design/row_ids.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/loading_cg_config.h"
@@ -13,6 +14,7 @@
 #include "design/stages/stage_detail_configs.h"
 #include "design/stages/stage_result_configs.h"
 #include "design/stories/story_config.h"
+#include "design/tasks/achievement_config.h"
 #include "engine/object/random.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
@@ -175,6 +177,18 @@ TEST_F(StageTables, AttributesAreShownUnsignedAndRoundedHalfToEven) {
   EXPECT_EQ(AttributeDisplayConfig::FormatAttr(2, Fix64::FromFloat(-0.15f)), "15%");
   EXPECT_EQ(AttributeDisplayConfig::FormatDesc(1, Fix64(300000)), "up by 300000");
   EXPECT_EQ(AttributeDisplayConfig::FormatDesc(9, Fix64::FromFloat(-1.23456f)), "1.2346");
+}
+
+TEST_F(StageTables, AGoalBelowOneIsRaisedForGoodAsItIsRead) {
+  ProvideRows("Achievement", "ID,Goal,Description\n1,0,reach {0}");
+  ProvideRows("OperationTask", "ID,Goal,description\n1,-3,do it {0} times");
+  AchievementConfig* achievement = AchievementConfig::_()->GetData(1);
+  EXPECT_EQ(achievement->Desciption(), "reach 1");
+  EXPECT_EQ(achievement->goal, 1);
+  RewardConfig::_();
+  ActivityTaskConfig* task = ActivityTaskConfig::_()->GetData(1);
+  EXPECT_EQ(task->Goal(), 1);
+  EXPECT_EQ(task->goal, 1);
 }
 
 TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {

@@ -12,7 +12,7 @@ void AchievementConfig::InitInstance() {
   }
 }
 
-int AchievementConfig::Goal() const { return std::max(goal, 1); }
+int AchievementConfig::Goal() const { return goal = std::max(goal, 1); }
 
 std::string AchievementConfig::Name() const { return ToI18n(name); }
 
@@ -27,7 +27,7 @@ void ActivityTaskConfig::InitInstance() {
   }
 }
 
-int ActivityTaskConfig::Goal() const { return std::max(goal, 1); }
+int ActivityTaskConfig::Goal() const { return goal = std::max(goal, 1); }
 
 std::string ActivityTaskConfig::Name() const { return ToI18n(name); }
 

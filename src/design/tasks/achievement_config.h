@@ -1,4 +1,5 @@
-// Goals whose progress the server counts. `Goal` is at least 1, since that count is divided by it.
+// Goals whose progress the server counts. `Goal` is at least 1, since that count is divided by it: a lower `goal` is
+// raised for good as it is read.
 #pragma once
 
 #include "design/framework/table/singleton_config.h"
@@ -16,7 +17,7 @@ class AchievementConfig : public SingletonConfig<int, AchievementConfig> {
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("Sort") int sort = 0;
-  COLUMN_NAMED("Goal") int goal = 0;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
   /// Where it is worked on; 0 for nowhere.
   COLUMN_NAMED("JumpID") int jumpID = 0;
   COLUMN_NAMED("Name") std::string name;
@@ -44,7 +45,7 @@ class ActivityTaskConfig : public SingletonConfig<int, ActivityTaskConfig> {
   COLUMN int OperationID = 0;
   COLUMN int sort = 0;
   COLUMN_NAMED("FinishType") int finishType = 0;
-  COLUMN_NAMED("Goal") int goal = 0;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
   COLUMN_NAMED("JumpID") int jumpID = 0;
   COLUMN std::string name;
   COLUMN_NAMED("description") std::string desciption;
