@@ -264,7 +264,8 @@ game.tap(newbie.awardList:Item(0).btnClick:Source())
 game.wait_panel("RewardDialogPanel")
 game.shot("newbie_chest")
 assert(game.text("RewardDialogPanel/dialog/_txt_reward_dialog_title") == "Rewards", "the chest's dialog has a title")
--- The back key leaves it, as a tap beside it does.
+-- The back key leaves it, as a tap beside it does; it has no close button of its own.
+assert(not game.find("RewardDialogPanel/dialog/btnClose"))
 game.key("Escape")
 game.wait_gone("RewardDialogPanel")
 game.tap(newbie.awardList:Item(0).btnClick:Source())

@@ -210,7 +210,6 @@ void RewardDialogPanel::OnReady() {
   btnOk->AddClickEvent(Bind(this, &RewardDialogPanel::OnOk));
   btnCancel->AddClickEvent(Bind(this, &RewardDialogPanel::OnCancel));
   btnBlank->AddClickEvent(Bind(this, &RewardDialogPanel::OnCancel));
-  btnClose->AddClickEvent(Bind(this, &RewardDialogPanel::OnCancel));
 }
 
 void RewardDialogPanel::Show(const ItemList& itemList, const std::optional<std::string>& title,

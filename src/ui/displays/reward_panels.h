@@ -92,8 +92,6 @@ class RewardDialogPanel : public CBBridgePanelBase {
                    Action<> callbackCancel);
 
   BIND Handle<CBBridgeButton> btnBlank;
-  /// Its corner's close button, which the back key presses, leaves as the background does.
-  BIND_PATH("dialog/btnClose") Handle<CBBridgeButton> btnClose;
   /// The caller's title, or the template's own.
   BIND_PATH("dialog/_txt_reward_dialog_title") Handle<engine::Text> txtTitle;
   BIND Handle<GridListPanel<ItemGrid>> girdItem;
