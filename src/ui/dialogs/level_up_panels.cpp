@@ -175,6 +175,7 @@ void UnlockPanel::OnReady() {
   goEffect = AssetBundleManager::Instance()->InstantiatePrefab(fxLigntBall);
   if (goEffect) {
     ExtentionNorra::SetUIParent(goEffect, Source()->GetTransform());
+    goEffect->GetTransform()->SetLocalPosition(Vector3(0));
     goEffect->GetTransform()->SetLocalScale(Vector3(1));
     goEffect->SetActive(false);
   }

@@ -58,7 +58,9 @@ void BlackFadeInPanel::OnDispose() {
 
 // BlackFadeOutPanel
 
-Routine BlackFadeOutPanel::PlayCloseCoroutine(Handle<BlackFadeOutPanel> panel, float during) {
+Routine BlackFadeOutPanel::PlayCloseCoroutine(float during) {
+  // Held by handle: the routine may outlive the panel.
+  const Handle<BlackFadeOutPanel> panel = this;
   co_await engine::Seconds(during);
   if (panel) panel->Close();
 }

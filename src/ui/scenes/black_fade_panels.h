@@ -51,7 +51,7 @@ class BlackFadeOutPanel : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   /// Closes the panel after `during` seconds.
-  static Routine PlayCloseCoroutine(Handle<BlackFadeOutPanel> panel, float during);
+  Routine PlayCloseCoroutine(float during);
 
   Handle<CBAnimationView> fadeout;
 

@@ -48,7 +48,7 @@ TEST_F(BlackFade, TheSecondCurtainClosesAfterItsTime) {
   const Handle<BlackFadeOutPanel> curtain = ui->OpenWindow<BlackFadeOutPanel>();
   ASSERT_TRUE(curtain);
   test::StepFrames();
-  CoroutineMgr::Instance()->MyStartCoroutine(BlackFadeOutPanel::PlayCloseCoroutine(curtain, 0.5f));
+  CoroutineMgr::Instance()->MyStartCoroutine(curtain->PlayCloseCoroutine(0.5f));
   test::StepSeconds(0.3);
   EXPECT_TRUE(curtain->HasShow());
   test::StepSeconds(0.4);
