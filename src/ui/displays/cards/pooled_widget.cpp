@@ -21,7 +21,9 @@ bool ScriptAccepts(Handle<GameObject> object) {
 
 Handle<GameObject> TakeUsable(ObjPool& pool, const std::string& path, bool checkWithScript) {
   Handle<GameObject> object = pool.GetPoolObj(path, false);
-  if (!checkWithScript || (object && ScriptAccepts(object))) return object;
+  if (!checkWithScript) return object;
+  // The scripts are asked even when the pool had nothing to give.
+  if (ScriptAccepts(object) && object) return object;
   if (object) pool.SafeDestoryObj(object->GetComponent<ObjPoolTag>());
   pool.ReleasePool(path);
   return pool.GetPoolObj(path, false);

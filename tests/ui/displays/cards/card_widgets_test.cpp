@@ -146,6 +146,7 @@ TEST_F(CardWidgets, AWidgetTheScriptsRejectIsReplacedOnceAndAMissingOneIsAnError
   engine::Global<ObjPoolSettings>().openObjPool = false;
   test::ExpectError("CreateCard failed go is null");
   EXPECT_FALSE(UtilGame::AcquireWidget("items/Nothing", root, nullptr, {.errorText = "CreateCard failed go is null"}));
+  EXPECT_EQ(VordaLua::Globals().Get<int>("asked"), 3) << "the scripts are asked about nothing too";
 }
 
 TEST_F(CardWidgets, TheUiScaleStopsBelowThePoolOrTheUiRoot) {
