@@ -231,7 +231,7 @@ class OllaPanel : public CBBridgePanelBase {
   void OnHalfGO();
   void OnGo();
   void OnGiveUp(int stageid);
-  Routine OpenYanch(int stageid);
+  Routine OpenYanch(int stageid, int areaid);
   /// Over the people met, the favor that the heroines at their posts gained in the step.
   void ShowStepFavor(int stageid);
 

@@ -98,14 +98,14 @@ void OllaPanel::ShowStepFavor(int stageid) {
   }
 }
 
-Routine OllaPanel::OpenYanch(int stageid) {
+Routine OllaPanel::OpenYanch(int stageid, int /*areaid*/) {
   const bool bitemshow = IsItemshow();
   const int moodvalue = IsMood();
   if (const Game::OllaData* data = StageData()) {
     const int taken = data->CurActionPonit != 0 ? data->CurActionPonit : Stage()->ActionPoint;
     ShowSteps(data->InitActionPonit - taken + 1, data->InitActionPonit);
-    if (_OllaTimeline) co_await _OllaTimeline->StageShow(this);
   }
+  if (_OllaTimeline) co_await _OllaTimeline->StageShow(this);
   ShowStepFavor(stageid);
   if (const Game::OllaData* data = StageData()) ShowGoalIcons(*data);
   ShowPart(quyujiangli, "items", bitemshow);

@@ -243,16 +243,16 @@ void OllaPanel::onClickZoneOk() {
   playerLevel = player->PlayerLevel();
   oldCurExp = player->ExpCur();
   const Game::OllaAreaSelectReq request{.StageID = Stage()->id, .AreaID = _targetOPArea->_cc->id};
-  OllaAreaSelectProtocol::SendRPC(Bind(this,
-                                       [this, request](Command&, ErrCode result) {
-                                         if (result != ErrCode{}) return;
-                                         _IsYanchu = true;
-                                         xdfClosed->SetActive(false);
-                                         items->SetEnable(false);
-                                         _coyanchu =
-                                             CoroutineMgr::Instance()->MyStartCoroutine(OpenYanch(request.StageID));
-                                       }),
-                                  request);
+  OllaAreaSelectProtocol::SendRPC(
+      Bind(this,
+           [this, request](Command&, ErrCode result) {
+             if (result != ErrCode{}) return;
+             _IsYanchu = true;
+             xdfClosed->SetActive(false);
+             items->SetEnable(false);
+             _coyanchu = CoroutineMgr::Instance()->MyStartCoroutine(OpenYanch(request.StageID, request.AreaID));
+           }),
+      request);
 }
 
 void OllaPanel::OnBtnFresh() {

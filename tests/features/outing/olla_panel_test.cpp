@@ -368,7 +368,7 @@ TEST_F(OutingScreen, TheHeaderOpensAfterTheWalkOfAStepThatNobodyGainedFavorIn) {
   panel->xuandifang->SetActive(true);
   panel->gridxdfhead->SetActive(false);
   panel->_OllaTimeline = nullptr;  // No zone is loaded for the pair to walk into.
-  Run(panel->OpenYanch(kStage));
+  Run(panel->OpenYanch(kStage, 0));
   test::StepFrames(2);
   EXPECT_TRUE(panel->gridxdfhead->IsActiveSelf()) << "it opens as the step's playback begins";
   panel->Close();
