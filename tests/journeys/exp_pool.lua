@@ -137,7 +137,7 @@ game.wait(function() return on_stage("attachcard") == 1 end, "her chibi on the s
 expect_stage_orders("attachcard", 11)
 if on_stage("attachmood") == 1 then
   local tanuki = place_of("attachmood"):GetTransform():Child(0):GetGameObject():GetComponent("SDAgent")
-  assert(tanuki:GetSortingOrder() == 10, "the tanuki draws at " .. tanuki:GetSortingOrder())
+  assert(tanuki:GetSortingOrder() == 5, "a chibi shown in a screen draws at 5, the tanuki at " .. tanuki:GetSortingOrder())
 end
 
 -- A sparring partner: her portrait and experience in the frame; confirmed, she pays first and faces the trainee.

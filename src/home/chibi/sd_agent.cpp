@@ -222,11 +222,6 @@ int SDAgent::GetSortingOrder() const { return _Renderer ? _Renderer->sortingOrde
 
 bool SDAgent::SetOrderByWayPoint(int order) {
   if (!Alive) return false;
-  // A figure shown on a screen keeps the order that the screen gave it; the way points order the home base.
-  if (GetGameObject()->Layer() == engine::Layers::kUi) {
-    SetScale();
-    return true;
-  }
   SetSortingOrder(order);
   if (_TaskAgent) _TaskAgent->SetLayer(order + 2);
   if (effect) ExtentionNorra::RunTimeSetting(effect, order + 1, GetTransform()->Position().z);
@@ -247,8 +242,10 @@ void SDAgent::SetScale() {
   newscale = range.x + (range.y - range.x) * fraction;
   const float facing = transform->LocalScale().x < 0 ? -1.0f : 1.0f;
   Vector3 scale(newscale * facing, newscale, newscale);
-  if (GetGameObject()->Layer() == engine::Layers::kUi) scale *= 100.0f;
+  const bool inScreen = GetGameObject()->Layer() == engine::Layers::kUi;
+  if (inScreen) scale *= 100.0f;
   transform->SetLocalScale(scale);
+  if (inScreen) SetSortingOrder(kOrderInScreen);
 }
 
 void SDAgent::UpdatePosition() {

@@ -40,6 +40,8 @@ class SDAgent : public Component {
   using SDAgentVisibleDelegate = Action<bool>;
 
   static constexpr char kMainTree[] = "ControlB";
+  /// The sorting order of a chibi shown inside a screen, on the layer "UI".
+  static constexpr int kOrderInScreen = 5;
 
   Handle<engine::BehaviourTree> GetMainBT();
   void Birth();
