@@ -24,7 +24,14 @@ void WayPointMono::CollectChild(const std::string& /*zonename*/) {
   _WayPoints = GetComponentsInChildren<WaypointAgent>(true);
 }
 
-void WayPointMono::OnFirstFrame() { CollectChild(_HonjinName); }
+void WayPointMono::OnFirstFrame() {
+  CollectChild(_HonjinName);
+  engine::Scenes::OnLoaded().Add(Bind(this, &WayPointMono::OnSceneLoaded));
+}
+
+void WayPointMono::OnDestroy() { engine::Scenes::OnLoaded().Remove(Bind(this, &WayPointMono::OnSceneLoaded)); }
+
+void WayPointMono::OnSceneLoaded(Handle<engine::Scene> /*scene*/, engine::SceneMode /*mode*/) {}
 
 void WayPointMono::CollectBy(WaypointCfg& cfg) {
   engine::Log::Error("{}", cfg._HonJinName);

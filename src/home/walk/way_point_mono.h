@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "home/walk/waypoint_cfg.h"
 
 namespace vorda {
@@ -33,12 +34,15 @@ class WayPointMono : public Component {
   void CollectChild(const std::string& zonename);
   /// Makes one way-point object per record of `cfg` and writes their places back into it.
   void CollectBy(WaypointCfg& cfg);
+  /// Hears of every scene that loads while the way points are there, and does nothing with it.
+  void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);
 
   std::vector<Handle<WaypointAgent>> _WayPoints;
   std::string _HonjinName;
 
  protected:
   void OnFirstFrame() override;
+  void OnDestroy() override;
 
  private:
   std::vector<Handle<Transform>> _list;
