@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kRandomDraws = 100;
 constexpr float kHalfCell = TiledExtension::kCellSize / 2;
+/// The colour in which a tool would show a held cell.
+constexpr Color kHeldCell{1, 0, 0, 1};
 
 }  // namespace
 
@@ -89,8 +91,7 @@ Node& Mahatten::GetRandomNode() {
 
 bool Mahatten::GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, std::vector<Point>& pathout) {
   try {
-    const Point from = TiledExtension::WorldToCell(t->Position(), placement);
-    path = GetPoint(from, top, isCanbreak);
+    GetPoint(TiledExtension::WorldToCell(t->Position(), placement), top, isCanbreak);
   } catch (const std::out_of_range&) {
     pathout.clear();
     return false;
@@ -100,10 +101,13 @@ bool Mahatten::GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, s
   return true;
 }
 
-std::vector<Point> Mahatten::GetPoint(const Point& fromp, const Point& top, bool isCanbreak) {
+void Mahatten::GetPoint(const Point& fromp, const Point& top, bool isCanbreak) {
   Point target = top;
   if (isCanbreak && wanted && _dynamicgrid->At(*wanted).walkable) target = *wanted;
-  return PurePath(fromp, target, true);
+  InActiveWay();
+  path.clear();
+  path = PurePath(fromp, target, true);
+  ActiveWay();
 }
 
 std::vector<Point> Mahatten::PurePath(const Point& fromp, const Point& top, bool keyPoint) {
@@ -159,13 +163,30 @@ Point Mahatten::Lerp(const Point& fromp, const Point& top, float factor) {
 bool Mahatten::IsCatched(const Point& p) const { return std::ranges::find(catchPoints, p) != catchPoints.end(); }
 
 void Mahatten::Catch(std::optional<Point> p) {
-  if (p && !IsCatched(*p)) catchPoints.push_back(*p);
+  if (!p) return;
+  if (!IsCatched(*p)) catchPoints.push_back(*p);
+  ActivePoint(*p, kHeldCell);
 }
 
 void Mahatten::Release(std::optional<Point> p) {
   if (!p) return;
-  if (const auto held = std::ranges::find(catchPoints, *p); held != catchPoints.end()) catchPoints.erase(held);
+  const auto held = std::ranges::find(catchPoints, *p);
+  if (held == catchPoints.end()) return;
+  catchPoints.erase(held);
+  InActivePoint(*p);
 }
+
+void Mahatten::RealUnloaded() {}
+
+void Mahatten::Realloaded() {}
+
+void Mahatten::ActivePoint(const Point& /*p*/, const Color& /*c*/) {}
+
+void Mahatten::InActivePoint(const Point& /*p*/) {}
+
+void Mahatten::ActiveWay() {}
+
+void Mahatten::InActiveWay() {}
 
 // The chibi's cell.
 

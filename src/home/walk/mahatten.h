@@ -57,9 +57,14 @@ class Mahatten : public Component {
   /// Walkable with a value of 1 to 4. The cell must lie inside.
   bool IsCanBirth(const Point& p);
 
-  // The walk map has become current, or stopped being so.
-  void RealUnloaded() {}
-  void Realloaded() {}
+  // Hooks for the scripts, which do nothing here: the walk map has stopped being current, or become so; a cell is
+  // held, or freed; a walk is about to be planned, or has been.
+  void RealUnloaded();
+  void Realloaded();
+  void ActivePoint(const Point& p, const Color& c);
+  void InActivePoint(const Point& p);
+  void ActiveWay();
+  void InActiveWay();
 
   static int GetStraightLine(const Point& startp, const std::vector<Point>& pathPoints);
   static float Dot(const Point& p, const Point& a, const Point& b);
@@ -72,7 +77,8 @@ class Mahatten : public Component {
   TRANSIENT std::vector<Node*> canWalkNodes;
 
  private:
-  std::vector<Point> GetPoint(const Point& fromp, const Point& top, bool isCanbreak);
+  /// Plans the walk into `path`.
+  void GetPoint(const Point& fromp, const Point& top, bool isCanbreak);
   void DefautWalkable();
   static bool IsBirthValue(float value);
 

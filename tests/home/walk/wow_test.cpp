@@ -8,6 +8,7 @@
 #include "design/home/hon_jin_zone_config.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/template.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/scene/architecture_cfg_list.h"
@@ -17,6 +18,7 @@
 #include "home/walk/waypoint_cfg.h"
 #include "support/bundles.h"
 #include "support/content.h"
+#include "support/frames.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -289,6 +291,25 @@ TEST(HomeWalkGridFiles, BakingWayPointsMakesOneObjectEachAndWritesTheirPlaces) {
   EXPECT_EQ(mono->_WayPoints[0]->Order, 3);
   EXPECT_THAT(cfg.cellposs, ElementsAre(Vector3(1.5f, -2, 0), Vector3(-4, 0, 0))) << "world places";
   EXPECT_EQ(mono->Get().size(), 2u) << "without the root itself";
+}
+
+TEST(WalkMaps, OfferTheirHooksToTheScripts) {
+  // A hook is reached by scripts only when it has a body of its own to replace.
+  for (const char* hook : {"RealUnloaded", "Realloaded", "ActivePoint", "InActivePoint", "ActiveWay", "InActiveWay"}) {
+    const auto methods = engine::ClassOf<Mahatten>().FindMethods(hook).methods;
+    ASSERT_EQ(methods.size(), 1u) << hook;
+    EXPECT_TRUE(methods[0]->entry) << hook;
+  }
+}
+
+TEST(WayPoints, TheirRootHearsOfLoadedScenesWhileItLives) {
+  const Handle<WayPointMono> mono = GameObject::Create("waypoints")->AddComponent<WayPointMono>();
+  test::StepFrames();
+  const auto hears = Bind(mono.Get(), &WayPointMono::OnSceneLoaded);
+  EXPECT_TRUE(engine::Scenes::OnLoaded().Contains(hears));
+  Destroy(mono->GetGameObject());
+  test::StepFrames();
+  EXPECT_FALSE(engine::Scenes::OnLoaded().Contains(hears));
 }
 
 }  // namespace
