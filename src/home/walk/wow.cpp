@@ -171,7 +171,15 @@ Vector3 LostTemple::PositionOf(int waypoint) {
 std::vector<int> LostTemple::GetPath(int srcwaypoint, int destwaypoint) {
   const Vector3 from = PositionOf(srcwaypoint);
   const Vector3 to = PositionOf(destwaypoint);
-  return _NodeMap.GetTransferPaths(RowOf(srcwaypoint).hjt, from, RowOf(destwaypoint).hjt, to);
+  return GetPath(RowOf(srcwaypoint).hjt, from, RowOf(destwaypoint).hjt, to);
+}
+
+std::vector<int> LostTemple::GetPath(HonJinTopology /*fromhjt*/, int frompost, HonJinTopology /*tohjt*/, int topost) {
+  return GetPath(frompost, topost);
+}
+
+std::vector<int> LostTemple::GetPath(HonJinTopology hjtsrc, Vector3 possrc, HonJinTopology hjtdest, Vector3 posdest) {
+  return _NodeMap.GetTransferPaths(hjtsrc, possrc, hjtdest, posdest);
 }
 
 // The registry.

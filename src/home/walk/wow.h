@@ -62,6 +62,9 @@ class Graph : public Component {
   tsl::ordered_map<std::string, EdgeNode*> dicEN;
 };
 
+/// Marks the object of a transfer graph's search; it does nothing itself.
+class Dijkstra : public Component {};
+
 /// Dijkstra's search over the graph. Of two equal ways the one known first stays.
 class CaculateHelper {
  public:
@@ -112,6 +115,10 @@ class LostTemple {
   void LoadMapTransfer(HonJinTopology hjt);
   /// The transfer way points between two way points. Throws for a way point without a row.
   std::vector<int> GetPath(int srcwaypoint, int destwaypoint);
+  /// The same: the way points name their zones themselves.
+  std::vector<int> GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt, int topost);
+  /// The transfer way points from the one nearest to `possrc` in its zone to the one nearest to `posdest`.
+  std::vector<int> GetPath(HonJinTopology hjtsrc, Vector3 possrc, HonJinTopology hjtdest, Vector3 posdest);
 
  private:
   static Vector3 PositionOf(int waypoint);

@@ -82,6 +82,18 @@ TEST_F(HomeWalkWorld, RoutesCrossZonesOverTheCheapestTransfers) {
   EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::threegods), 301);
   EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::yard), -1);
   EXPECT_THROW(WoW::GetPath(HonJinTopology::honjin, 105, HonJinTopology::threegods, 399), std::runtime_error);
+
+  // The route finder answers by way points, by zones and way points, and by zones and places.
+  LostTemple& finder = *WoW::GetLostTemple();
+  EXPECT_THAT(finder.GetPath(105, 305), ElementsAre(101, 201, 202, 301));
+  EXPECT_THAT(finder.GetPath(HonJinTopology::yard, 105, HonJinTopology::yard, 305), ElementsAre(101, 201, 202, 301))
+      << "the way points name their zones";
+  Handle<Mahatten> courtyard, shrine;
+  ASSERT_TRUE(WoW::GetMahatten("honjin", courtyard));
+  ASSERT_TRUE(WoW::GetMahatten("threegods", shrine));
+  EXPECT_THAT(finder.GetPath(HonJinTopology::honjin, courtyard->GetWayPointPos(105), HonJinTopology::threegods,
+                             shrine->GetWayPointPos(305)),
+              ElementsAre(101, 201, 202, 301));
 }
 
 TEST_F(HomeWalkWorld, TheBuildingsAreReachedThroughTheirDoors) {
