@@ -41,6 +41,9 @@ TEST(StartupMembers, TheOpeningMovieStartsByAMethodOfItsPanel) {
   ASSERT_EQ(load.size(), 1u);
   EXPECT_FALSE(load[0]->Is(engine::Method::kStatic));
   EXPECT_TRUE(load[0]->Parameters().empty());
+  // The skip is a click handler, handed the click as every one is.
+  const auto skip = engine::ClassOf<OPVideoPanel>().FindMethods("OnBtnSkipClick").methods;
+  EXPECT_TRUE(std::ranges::any_of(skip, [](const engine::Method* m) { return m->Parameters().size() == 1; }));
 }
 
 TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {

@@ -93,7 +93,7 @@ void OPVideoPanel::SetMaskObjActive() {
   }
 }
 
-void OPVideoPanel::OnBtnSkipClick() {
+void OPVideoPanel::OnBtnSkipClick(const CBEvent& /*e*/) {
   if (MovieMgr::HasInstance()) MovieMgr::Instance()->Stop();
   OnVideoOver();
 }

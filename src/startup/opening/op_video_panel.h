@@ -34,7 +34,7 @@ class OPVideoPanel : public CBBridgePanelBase {
   static void SaveOPVideoStatus();
 
   void OnVideoOver();
-  void OnBtnSkipClick();
+  void OnBtnSkipClick(const CBEvent& e = {});
   /// Patch progress shown under the movie.
   void OnUpdateProcess(const std::string& msg, float process, bool isDownloading);
   void OnUpdateSpeed(const std::string& speed);
