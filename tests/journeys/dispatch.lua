@@ -230,7 +230,7 @@ game.wait_for(board .. "/bestbuy")
 game.tap(board .. "/bestbuy/Panel/buy")
 game.wait_for(board .. "/goumai")
 assert(game.text(board .. "/goumai/Panel/value") == "Not enough Escort Passes. You have 0.")
-assert(game.text(board .. "/goumai/Panel/txtTitle") == "A companion place", "the not-enough panel's title")
+assert(game.text(board .. "/goumai/Panel/_txt_dispatch_companion_place") == "A companion place", "the not-enough panel's title")
 game.shot("dispatch_not_enough")
 -- The back key leaves the not-enough panel by its close button, and leaves the purchase under it.
 game.key("Escape")

@@ -86,7 +86,6 @@ void PrincessDailyPanel::OpenGoumaiConfig(int pos) {
   goumai->SetActive(true);
   const HonjinGaidenPosUnlockConfig* price = HonjinGaidenPosUnlockConfig::_()->GetData(pos);
   const int owned = price ? PlayerResources::Instance()->GetItemCount(price->NeedItemID) : 0;
-  SetText(goumai, "Panel/txtTitle", ToI18n("Gaiden_Buy_Title"));
   SetText(goumai, "Panel/value",
           ToI18n("_txt_PrincessDailyPanel_txtItemPrice_(1)") + _ToI18nFormate("Gaiden_Count", owned));
   dispatch::OnTap(goumai, "Panel/buy", Bind(this, [this] {
