@@ -93,10 +93,6 @@ void PrincessDailyPanel::OpenGaidenChoose() {
   neizhi->SetActive(false);
   xuanneizhiRoot->SetActive(true);
   xuanneizhibtnBack->SetActive(true);
-  for (const Handle<Transform> tab : honjingroup->Children()) {
-    const std::string name = tab->GetGameObject()->Name();
-    dispatch::Show(tab->GetGameObject(), "Background/Checkmark", name == kTabs[tabindex - 1].name);
-  }
   std::vector<GaidenConfigCell> jobs;
   const GaidenCenter& center = *GaidenCenter::Instance();
   for (const HonjinGaidenConfig* row : HonjinGaidenConfig::_()->Rows()) {
