@@ -153,9 +153,7 @@ bool PrincessDailyPanel::GaidenSDCell::Before(const GaidenSDCell& other) const {
   return rank(*this) < rank(other);
 }
 
-void PrincessDailyPanel::OnScroll(Vector2 position) {
-  arrow->SetActive(xuanrengridCard->dataList.Count() > kScrollHintFrom && position.y > kListEnd);
-}
+void PrincessDailyPanel::OnScroll(Vector2 position) { arrow->SetActive(position.y > kListEnd); }
 
 // The time options and what they cost
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "net/records/activity_records.h"
 #include "player/hero.h"
 #include "support/frames.h"
@@ -211,6 +212,18 @@ TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) 
   store->operationList = Game::OperationList{{9901}};
   panel->OpenGaidenSD(sweep, 0);
   EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+1.6</color>");
+}
+
+TEST_F(ErrandBoard, TheScrollHintFollowsTheScrollOfAnyHeroineList) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  panel->OpenGaidenSD(HonjinGaidenConfig::_()->GetData({1, 1}), 0);
+  ASSERT_LE(panel->xuanrengridCard->dataList.Count(), 10);
+  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "ten heroines or fewer open without it";
+  const auto scroll = panel->xuanrengridCard->Source()->GetComponent<engine::ScrollView>();
+  scroll->onValueChanged.Raise(Vector2(0, 0.5f));
+  EXPECT_TRUE(panel->arrow->IsActiveSelf()) << "away from the end of the list";
+  scroll->onValueChanged.Raise(Vector2(0, 0.05f));
+  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at its end";
 }
 
 TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
