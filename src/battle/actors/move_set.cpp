@@ -278,13 +278,14 @@ void MoveSet::playBasicMove(BasicMoveInfo& basicMove) {
   if (!GetGameObject()->IsActiveInHierarchy()) return;
   zaku->currentBasicMove = basicMove.reference;
   if (!basicMove.particleEffect.prefab) return;
-  const Handle<MoveSet> figure = this;
-  const Handle<Zaku> actor = zaku;
+  const Handle<MoveSet> self = this;
   const BasicMoveReference reference = basicMove.reference;
-  FestraEngine::CreateParticle(*zaku, nullptr, basicMove.particleEffect, [figure, actor, reference] {
-    return figure && figure->GetGameObject()->IsActiveInHierarchy() && actor && actor->currentBasicMove == reference &&
-           !actor->currentMove;
-  });
+  FestraEngine::CreateParticle(*zaku, nullptr, basicMove.particleEffect,
+                               [self, reference] { return self && self->KeepsBasicMoveParticle(reference); });
+}
+
+bool MoveSet::KeepsBasicMoveParticle(BasicMoveReference reference) const {
+  return GetGameObject()->IsActiveInHierarchy() && zaku && zaku->currentBasicMove == reference && !zaku->currentMove;
 }
 
 Handle<MoveInfo> MoveSet::GetMove(Handle<MoveInfo> currentMove, SkillInput gesture) {

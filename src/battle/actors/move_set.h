@@ -60,6 +60,9 @@ class MoveSet : public engine::Component {
   void PlayBasicMove(BasicMoveInfo& basicMove, const std::string& clipName, bool replay = true);
   void PlayBasicMove(BasicMoveInfo& basicMove, bool replay);
   void PlayBasicMove(BasicMoveInfo& basicMove, const std::string& clipName, float blendingTime, bool replay = true);
+  /// Whether the lasting particle of the basic move `reference` goes on: while the figure shows and the actor still
+  /// plays that basic move and no move.
+  bool KeepsBasicMoveParticle(BasicMoveReference reference) const;
 
   // Choosing moves.
   Handle<MoveInfo> GetMove(Handle<MoveInfo> currentMove, SkillInput gesture);

@@ -330,6 +330,16 @@ TEST_F(ZakuTest, AMovesLastingParticleShowsWhileTheActorIsActiveAndPlaysItsClip)
   EXPECT_FALSE(akari->KeepsMoveParticle(clip));
 }
 
+TEST_F(ZakuTest, ABasicMovesLastingParticleShowsWhileTheFigureDoes) {
+  const Handle<MoveSet> moves = akari->GetMoveSet();
+  ASSERT_EQ(akari->currentBasicMove, BasicMoveReference::Idle);
+  EXPECT_TRUE(moves->KeepsBasicMoveParticle(BasicMoveReference::Idle));
+  EXPECT_FALSE(moves->KeepsBasicMoveParticle(BasicMoveReference::Walk));
+  moves->GetGameObject()->SetActive(false);
+  EXPECT_TRUE(akari->GetGameObject()->IsActiveInHierarchy());
+  EXPECT_FALSE(moves->KeepsBasicMoveParticle(BasicMoveReference::Idle)) << "the figure is hidden";
+}
+
 TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   slime->GetTransform()->SetPosition({8, 0, 0});
   ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 5));
