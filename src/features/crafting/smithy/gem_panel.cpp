@@ -231,7 +231,7 @@ void GemWeaponInfo::OnSelectGemInBag() {
   if (!parentPanel->_gem) return;
   AutoSelect();
   const Gem& gem = *parentPanel->_gem;
-  gemInBagDetail->Show(gem, curSelectSlot < 0, !GemPanel::Fits(*weapon, gem), SelectSlotGemID() >= 1);
+  gemInBagDetail->Show(gem, curSelectSlot < 0, !GemPanel::Fits(*weapon, gem));
 }
 
 int GemWeaponInfo::SelectSlotGemID() const {
@@ -290,7 +290,7 @@ void GemWeaponInfo::GemDetail::OnReady() {
   btnEquip->AddClickEvent(Bind(this, [this] { onClickEquip(); }));
 }
 
-void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelout, bool replaces) {
+void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelout) {
   if (shown.GemID < 1) return;
   Source()->SetActive(true);
   ShowConfigData(shown);
@@ -305,6 +305,8 @@ void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelou
   const int price = shown.config ? shown.config->inlayGold : 0;
   txtCostGold->SetText(std::to_string(price));
   txtCostGold->SetColor(Coins() < price ? kShort : Color::kWhite);
+  const Handle<GemWeaponInfo> slots = GetParent<GemWeaponInfo>();
+  const bool replaces = slots && slots->SelectSlotGemID() >= 1;
   txtEquip->SetText(ExtentionNorra::ToI18n(replaces ? "SlotReplace" : "SlotInlay"));
 }
 

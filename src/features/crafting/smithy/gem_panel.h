@@ -53,7 +53,7 @@ class GemWeaponInfo : public CBSubPanel<GemPanel> {
   /// The gem chosen from the bag, with the button that sets it, or why it cannot be set.
   class GemDetail : public GemConfigDetail {
    public:
-    void Show(const Gem& gem, bool hideBtn, bool levelout, bool replaces);
+    void Show(const Gem& gem, bool hideBtn, bool levelout);
 
     BIND Handle<CBBridgeButton> btnEquip;
     BIND Handle<engine::Text> tips;

@@ -260,6 +260,11 @@ TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
   EXPECT_EQ(store->GetWeapon(fine->InstanceID)->slotDatas[0].GemID, 60001);
   EXPECT_EQ(slots->curSelectSlot, -1) << "back to the unchosen state";
   EXPECT_EQ(store->GetGem(1)->Count, 1);
+
+  screen->_gem = store->GetGem(1);
+  slots->OnSelectGemInBag();
+  ASSERT_EQ(slots->curSelectSlot, 0) << "the first slot of its type, though it holds a gem";
+  EXPECT_EQ(slots->gemInBagDetail->txtEquip->GetText(), ExtentionNorra::ToI18n("SlotReplace"));
 }
 
 TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
@@ -268,10 +273,10 @@ TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
   test::StepFrames();
   const Handle<GemWeaponInfo::GemDetail> detail = screen->gemWeaponInfo->gemInBagDetail;
   Gem topaz(Game::GemData{.GemID = 60003, .GemUID = 9, .Count = 1});
-  detail->Show(topaz, true, false, false);
+  detail->Show(topaz, true, false);
   EXPECT_FALSE(detail->btnEquip->Source()->IsActiveSelf());
   EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_type_3"));
-  detail->Show(topaz, true, true, false);
+  detail->Show(topaz, true, true);
   EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_by_level"));
 }
 
