@@ -93,10 +93,8 @@ Routine AssetBundleManager::LoadDepInfo() {
       isCached ? cached : pathResolver.GetStreamingAssetsForWWW(AssetBundlePathResolver::BundleManifestName));
   request->Send();
   co_await engine::Until([&] { return request->IsDone(); });
-  inited = engine::Guarded("Bundle manifest", [&] {
-    if (!request->Succeeded()) throw engine::IoError(request->Error());
-    LoadManifest(request->Text());
-  });
+  // A manifest that cannot be read only brings up the dialog; one that cannot be parsed is a fault of the content too.
+  inited = request->Succeeded() && engine::Guarded("Bundle manifest", [&] { LoadManifest(request->Text()); });
   initFailed = !inited;
   if (!inited) ports.showBundleError("");
 }

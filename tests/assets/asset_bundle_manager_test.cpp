@@ -72,6 +72,15 @@ TEST_F(Bundles, ABadManifestLeavesTheManagerUninitialised) {
   test::StepFrames(5);
   EXPECT_EQ(dialogs, 2);
   EXPECT_FALSE(manager->Inited());
+
+  // Neither copy to read: the dialog alone says so.
+  Ports().isHotUpdate = [] { return false; };
+  engine::File::Delete(Cached("abmanifest.txt"));
+  engine::File::Delete(manager->pathResolver.GetStreamingAssets("abmanifest.txt"));
+  manager->StartRoutine(manager->InitAsync());
+  test::StepFrames(5);
+  EXPECT_EQ(dialogs, 3);
+  EXPECT_FALSE(manager->Inited());
 }
 
 TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
