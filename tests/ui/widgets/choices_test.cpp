@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "support/bundles.h"
 #include "support/ui.h"
 #include "ui/widgets/choices/button_group.h"
 #include "ui/widgets/choices/toggle_groups.h"
@@ -54,6 +55,12 @@ TEST_F(ChoicesTest, AButtonGroupShowsOneByMarkerOrTint) {
   EXPECT_FALSE(group->Item(3));
 }
 
+TEST(ChoicesSampleTest, AButtonWithAMarkerTakesNoSpriteForItsSelection) {
+  test::StartBundles();
+  const auto panel = test::ShowUi("UIMain/Panels/FoodTryPanel");
+  EXPECT_FALSE(Find<ButtonGroupItem>(panel, "kindAll")->sprHightLight);
+}
+
 TEST_F(ChoicesTest, ATabCanBeRefusedOrGreyedOut) {
   Show("ButtonGroupEx: {buttons: [a, b, c]}",
        "Button: {}, ButtonGroupItemEx: {_ImageList: [['off', lit]], _TextList: [[label, '#000', '#fff']]}");
@@ -97,6 +104,10 @@ TEST_F(ChoicesTest, TheFirstToggleExcludesTheOthers) {
   EXPECT_THAT(group->Selected(), ElementsAre(1, 2));
   EXPECT_THAT(*mine, ElementsAre(1));
   EXPECT_FALSE(group->list[0]->IsOn());
+
+  group->ReInit({2, 2});
+  Tap("c");
+  EXPECT_THAT(group->Selected(), ElementsAre(2)) << "a switch takes out one of its places at a time";
 }
 
 TEST_F(ChoicesTest, ToggleItemsReportTheirOwnIndex) {

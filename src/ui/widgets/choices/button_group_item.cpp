@@ -17,7 +17,11 @@ Handle<engine::Image> ButtonGroupItem::Face() const {
 
 // On loading rather than on creation, so that a screen can set up tabs that it has not shown yet.
 void ButtonGroupItem::OnAfterLoad() {
-  if (!sprHightLight && Face()) sprHightLight = Face()->GetSprite();
+  if (!imgSelect && !sprHightLight) TakeButtonSprite();
+}
+
+void ButtonGroupItem::TakeButtonSprite() {
+  if (Face()) sprHightLight = Face()->GetSprite();
 }
 
 void ButtonGroupItem::Fresh(bool isSelected) {
@@ -27,8 +31,9 @@ void ButtonGroupItem::Fresh(bool isSelected) {
   Face()->SetColor(isSelected ? Color::kWhite : normal);
 }
 
+// Whether or not it has a marker.
 void ButtonGroupItemEx::OnAfterLoad() {
-  ButtonGroupItem::OnAfterLoad();
+  if (!sprHightLight) TakeButtonSprite();
   if (_ImageList.empty()) return;
   _OrinSelect = _ImageList.front()._Select->GetColor();
   _OrinUnSelect = _ImageList.front()._Orin->GetColor();

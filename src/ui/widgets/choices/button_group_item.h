@@ -31,6 +31,8 @@ class ButtonGroupItem : public Component {
 
  protected:
   void OnAfterLoad() override;
+  /// The sprite that the button shows becomes the selected one.
+  void TakeButtonSprite();
 
  private:
   Handle<engine::Image> Face() const;

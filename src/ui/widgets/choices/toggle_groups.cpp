@@ -10,6 +10,14 @@ namespace {
 
 constexpr int kAll = 0;
 
+/// Takes out the first place of `index`; false when it has none.
+bool RemoveFirst(std::vector<int>& indices, int index) {
+  const auto found = std::ranges::find(indices, index);
+  if (found == indices.end()) return false;
+  indices.erase(found);
+  return true;
+}
+
 }  // namespace
 
 void ToggleGroupMono::OnFirstFrame() {
@@ -40,14 +48,14 @@ void ToggleGroupMono::Switch(std::vector<int> indices, bool isOn) {
 
 // Each toggle that this switches off comes through here in its turn.
 void ToggleGroupMono::onClick(int index) {
-  const bool wasSelected = std::erase(*_selected, index) > 0;
+  const bool wasSelected = RemoveFirst(*_selected, index);
   if (!wasSelected) {
     if (index == kAll) {
       for (size_t other = kAll + 1; other < list.size(); ++other) list[other]->SetIsOn(false);
       _selected->clear();
     } else if (std::ranges::count(*_selected, kAll) > 0) {
       list[kAll]->SetIsOn(false);
-      std::erase(*_selected, kAll);
+      RemoveFirst(*_selected, kAll);
     }
     _selected->push_back(index);
   }
