@@ -12,6 +12,7 @@
 #include "ui/displays/property_rows.h"
 #include "ui/displays/stars_level.h"
 #include "ui/widgets/holders/auto_layout.h"
+#include "ui/widgets/holders/holders.h"
 #include "ui/widgets/text/text_mesh_writer_tool.h"
 
 namespace vorda {
@@ -65,6 +66,14 @@ TEST(DisplaysTest, ARatingOfAHalfDoesNotSpoilTheNext) {
   EXPECT_EQ(rating->images[0]->GetSprite(), &whole);
   EXPECT_EQ(rating->images[1]->GetSprite(), &half);
   EXPECT_FALSE(rating->images[2]->GetGameObject()->IsActiveSelf());
+}
+
+TEST(DisplaysTest, ARewardBoxHasThreeEmptyStatesUntilItsTemplateGivesThem) {
+  const auto box = GameObject::Create<RectTransform>("box")->AddComponent<RewardBox>();
+  box->target = box->GetGameObject()->AddComponent<Image>();
+  EXPECT_EQ(box->list.size(), 3u);
+  box->SetState(1);
+  EXPECT_FALSE(box->target->GetSprite());
 }
 
 TEST(DisplaysTest, AGainHasANameAndASign) {

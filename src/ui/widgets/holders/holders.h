@@ -47,7 +47,8 @@ class RewardBox : public Component {
 
   /// The object's own image, unless it is set.
   Handle<engine::Image> target;
-  std::vector<Handle<engine::Sprite>> list;
+  /// A sprite for each state; three empty ones until the template gives them.
+  std::vector<Handle<engine::Sprite>> list = std::vector<Handle<engine::Sprite>>(3);
 
  private:
   void OnAfterLoad() override;
