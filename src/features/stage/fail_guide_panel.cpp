@@ -1,7 +1,6 @@
 #include "features/stage/fail_guide_panel.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "assets/pictures.h"
 #include "battle/stage/team_prefs.h"
@@ -110,8 +109,7 @@ void FailGuidePanel::OnShow() {
 void FailGuidePanel::onItemClick(FailGuideItem& item) {
   const FailGuideConfig* row = item.Data();
   if (!row) return;
-  // No column fills the sub index, which is 0 then.
-  PlayerResources::Instance()->_FailGuideSubInded = std::atoi(row->modelName.c_str());
+  PlayerResources::Instance()->_FailGuideSubInded = row->modelName;
   CBGameUIManager::Instance()->OpenWindow(row->panelName, kHome, true, true);
 }
 

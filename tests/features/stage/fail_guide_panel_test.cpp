@@ -105,5 +105,9 @@ TEST_F(TeamNarrowing, DropsOnlyTheFirstRowOfAGuide) {
   EXPECT_THAT(list, testing::ElementsAre(FailGuideConfig::_()->GetData(7), equip));
 }
 
+TEST_F(TeamNarrowing, AGuideHandsItsScreenTheSubIndexZeroThatNoColumnFills) {
+  for (const FailGuideConfig* row : FailGuideConfig::_()->GetDataList()) EXPECT_EQ(row->modelName, 0) << row->id;
+}
+
 }  // namespace
 }  // namespace vorda
