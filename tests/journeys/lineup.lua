@@ -311,6 +311,7 @@ game.tap("BattleMapPanel/btnBack")
 game.advance(1)
 assert(not map:InStageList(), "back to the chapters")
 info_clear_of_chapters("back from the stages")
+assert(map.btnInfo:AnchoredPosition().y == -400, "the info button stays where the stages put it")
 -- The pantry is new until the first tap, which tells the server.
 assert(map.imgNewFood:IsActiveSelf(), "the pantry is new")
 game.tap("BattleMapPanel/btnFood")

@@ -72,7 +72,6 @@ constexpr char kPanelName[] = "BattleMapPanel";
 constexpr int kStaminaItem = 4;
 constexpr int kArenaTicketItem = 7;
 constexpr float kInfoYInStages = -400;
-constexpr float kInfoYInChapters = -100;
 /// The map's scale over the chapter list, which its animations zoom to.
 constexpr float kChapterScale = 0.65f;
 constexpr float kChapterMoveTime = 1;
@@ -202,7 +201,6 @@ void BattleMapPanel::OnShow() {
   RefreshChapterList();
   chapter = chapterList.empty() ? nullptr : chapterList.back();
   rectMap->SetAnchoredPosition(Vector2(0));
-  PlaceInfo(false);
   animatorEvent->Play("zoomIn");
   playEntries->GetGameObject()->SetActive(true);
   After(1, Bind(this, [this] {
@@ -255,7 +253,7 @@ void BattleMapPanel::RefreshChapterList() {
 
 void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
   CancelGuide("chapterListShow");
-  PlaceInfo(true);
+  btnInfo->SetAnchoredPosition({btnInfo->AnchoredPosition().x, kInfoYInStages});
   chapter = cell->Data();
   rectTipsChapter->GetGameObject()->SetActive(false);
   rectTipsStage->GetGameObject()->SetActive(true);
@@ -267,11 +265,6 @@ void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
           gridMap->SetEnabled(false);
           RaiseGuide("stageListShow");
         }));
-}
-
-void BattleMapPanel::PlaceInfo(bool besideStages) {
-  btnInfo->SetParent(besideStages ? infoBand : infoBand->Parent(), false);
-  btnInfo->SetAnchoredPosition({btnInfo->AnchoredPosition().x, besideStages ? kInfoYInStages : kInfoYInChapters});
 }
 
 void BattleMapPanel::OnGroupClick(int index) {
@@ -496,7 +489,6 @@ void BattleMapPanel::onBack() {
   rectTipsStage->GetGameObject()->SetActive(false);
   storyDes->GetGameObject()->SetActive(false);
   rectTipsChapter->GetGameObject()->SetActive(true);
-  PlaceInfo(false);
   RefreshChapterList();
   MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
   isTweening = true;

@@ -209,8 +209,6 @@ class BattleMapPanel : public CBBridgePanelBase {
   bool IsUnlockHard() const;
   /// The stage list is shown.
   bool InStageList() const;
-  /// Puts the info button beside the stages or, over the chapters, at the top above their list.
-  void PlaceInfo(bool besideStages);
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Animator> animatorEvent;
@@ -223,7 +221,6 @@ class BattleMapPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<MapPoint> mapPoint;
   BIND_NAMED("gridMap") Handle<BattleMapClamp> clamp;
   BIND Handle<RectTransform> btnInfo;
-  BIND Handle<RectTransform> infoBand;
 
   BIND Handle<GridListPanel<ChapterView>> gridChapter;
   BIND Handle<GridListPanel<StageView>> gridStage;
