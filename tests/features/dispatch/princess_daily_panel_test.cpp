@@ -214,16 +214,14 @@ TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) 
   EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+1.6</color>");
 }
 
-TEST_F(ErrandBoard, TheScrollHintFollowsTheScrollOfAnyHeroineList) {
+TEST_F(ErrandBoard, AHeroineListThatFitsHasNoScrollHintEvenOnceLaidOutOrScrolled) {
   const Handle<PrincessDailyPanel> panel = Open();
   panel->OpenGaidenSD(HonjinGaidenConfig::_()->GetData({1, 1}), 0);
   ASSERT_LE(panel->xuanrengridCard->dataList.Count(), 10);
-  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "ten heroines or fewer open without it";
-  const auto scroll = panel->xuanrengridCard->Source()->GetComponent<engine::ScrollView>();
-  scroll->onValueChanged.Raise(Vector2(0, 0.5f));
-  EXPECT_TRUE(panel->arrow->IsActiveSelf()) << "away from the end of the list";
-  scroll->onValueChanged.Raise(Vector2(0, 0.05f));
-  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at its end";
+  test::StepFrames(3);
+  EXPECT_FALSE(panel->arrow->IsActiveSelf());
+  panel->xuanrengridCard->Source()->GetComponent<engine::ScrollView>()->onValueChanged.Raise(Vector2(0, 0.5f));
+  EXPECT_FALSE(panel->arrow->IsActiveSelf());
 }
 
 TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
