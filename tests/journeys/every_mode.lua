@@ -449,9 +449,9 @@ function modes.dispatch_and_trysts()
   game.tap("HonJinPanel/btnTryst")
   local trysts = game.wait_panel("ShakeStrangerPanel")
   look("trysts")
-  -- Her heroines have no fatigue to spend yet, and a tap on one says how much a tryst takes and where she gets it.
+  -- Her heroines have no fatigue to spend yet, and a tap on one says that she has too little and where she gets it.
   game.tap(trysts.gridHero:GetItemList()[1].button:Source())
-  game.close_toast("A tryst takes 20 of her fatigue, and she has 0. Side stories and outings give her more.",
+  game.close_toast("She has less fatigue than a tryst takes. Side stories and outings give her more.",
                    "every_mode_tryst_tired")
   back_to_hub("ShakeStrangerPanel/BtnClose")
 end

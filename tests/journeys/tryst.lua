@@ -49,8 +49,8 @@ game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to c
 game.tap(cells[KAEDE].button:Source())
 game.close_toast("She has no trysts left for now.")
 game.tap(cells[AKARI].button:Source())
--- It says what a tryst takes beside what she has, and where she gets more.
-game.close_toast("A tryst takes 20 of her fatigue, and she has 0. Side stories and outings give her more.", "tryst_too_tired")
+-- It says that she has too little fatigue, and where she gets more.
+game.close_toast("She has less fatigue than a tryst takes. Side stories and outings give her more.", "tryst_too_tired")
 assert(not panel.yaoyuewushi:IsActiveSelf(), "the list stays")
 assert(not panel.dropImage:IsActiveSelf(), "six heroines fit without scrolling")
 

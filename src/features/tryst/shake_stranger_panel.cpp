@@ -84,8 +84,7 @@ void ShakeStrangerPanel::ActView::OnButton() {
     if (!data.isTrystCount) {
       TipsToolPanel::Show(ToI18n("119"), -1);
     } else if (!data.isfauigueCost) {
-      // What a tryst takes beside what she has, so that the player knows how much more she needs.
-      TipsToolPanel::Show(_ToI18nFormate("120", data.fauigueCost, data.fatigue), -1);
+      TipsToolPanel::Show(ToI18n("120"), -1);
     } else if (const Handle<ShakeStrangerPanel> panel = CBGameUIManager::Instance()->GetPanel<ShakeStrangerPanel>()) {
       panel->OnShowYaoYue(data.HeroID());
     }
