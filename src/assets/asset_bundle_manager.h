@@ -42,6 +42,13 @@ class AssetBundleManager : public Component {
  public:
   static constexpr char BundleSuffix[] = "_bun";
 
+  /// Given one loaded asset.
+  template <class T>
+  using LoadAssetCompleteHandler = Action<Handle<T>>;
+  /// Told of a loader's report, with the record of its bundle, or none after a failure.
+  using OnLoaderComplete = Action<Handle<AssetBundleInfo>>;
+  using OnLoadProgress = Action<const AssetBundleLoadProgress&>;
+
   AssetBundleManager();
   ~AssetBundleManager() override;
 
@@ -121,7 +128,7 @@ class AssetBundleManager : public Component {
   /// A batch lasts from an asynchronous request until none is open any more.
   bool isCurrentLoading() const;
 
-  Action<const AssetBundleLoadProgress&> onProgress;
+  OnLoadProgress onProgress;
   TRANSIENT AssetBundlePathResolver pathResolver;
 
  private:
@@ -216,5 +223,8 @@ class AssetBundleManager : public Component {
   std::vector<SceneHold> sceneHolds;
   double nextUnusedCheck = 0;
 };
+
+/// Stands in the start-up scene beside the manager. It does nothing of its own.
+class ABManagerStarter : public Component {};
 
 }  // namespace vorda

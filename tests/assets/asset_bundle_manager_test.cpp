@@ -83,6 +83,12 @@ TEST_F(Bundles, ABadManifestLeavesTheManagerUninitialised) {
   EXPECT_FALSE(manager->Inited());
 }
 
+TEST_F(Bundles, TheStarterIsAComponentOfItsOwnThatDoesNothing) {
+  const Handle<GameObject> start = GameObject::Create("start");
+  EXPECT_TRUE(start->AddComponent("ABManagerStarter"));
+  EXPECT_FALSE(start->GetComponent<AssetBundleManager>());
+}
+
 TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
   Start();
   ASSERT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
