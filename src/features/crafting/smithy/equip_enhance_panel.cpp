@@ -228,7 +228,7 @@ void EquipEnhancePanel::EquipView::OnReady() {
   btnIcon->onClick.Add(Bind(this, &EquipView::OnClick));
   btnIcon->onLongPress.Add(Bind(this, &EquipView::OnLongPress));
   btnReduce->onClick.Add(Bind(this, &EquipView::OnClickReduce));
-  btnReduce->onLongPress.Add(Bind(this, &EquipView::OnClickReduce));
+  btnReduce->onLongPress.Add(Bind(this, &EquipView::OnLongPressReduce));
 }
 
 void EquipEnhancePanel::EquipView::OnRefresh() {
@@ -298,6 +298,8 @@ void EquipEnhancePanel::EquipView::OnClickReduce() {
   if (!parentPanel->items.contains(data.itemID)) btnReduce->ResetState();
   ShowChoice();
 }
+
+void EquipEnhancePanel::EquipView::OnLongPressReduce() { OnClickReduce(); }
 
 // The level-up display
 

@@ -95,6 +95,7 @@ class EquipEnhancePanel : public CBBridgePanelBase {
     void OnClick();
     void OnLongPress();
     void OnClickReduce();
+    void OnLongPressReduce();
     /// Shows what is chosen of the entry.
     void ShowChoice();
 

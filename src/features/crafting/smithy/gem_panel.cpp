@@ -287,8 +287,10 @@ void GemWeaponInfo::SlotDetail::Show(const Game::SlotData& slot) {
 
 void GemWeaponInfo::GemDetail::OnReady() {
   GemConfigDetail::OnReady();
-  btnEquip->AddClickEvent(Bind(this, [this] { onClickEquip(); }));
+  btnEquip->AddClickEvent(Bind(this, &GemDetail::OnClickEquip));
 }
+
+void GemWeaponInfo::GemDetail::OnClickEquip() { onClickEquip(); }
 
 void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelout) {
   if (shown.GemID < 1) return;

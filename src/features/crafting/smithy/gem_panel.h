@@ -62,6 +62,9 @@ class GemWeaponInfo : public CBSubPanel<GemPanel> {
 
     Action<> onClickEquip;
 
+   private:
+    void OnClickEquip();
+
    protected:
     void OnReady() override;
   };
