@@ -45,7 +45,7 @@ void AutoBindClassMono::GetUIText(Handle<GameObject> currentObj) {
 }
 
 void AutoBindClassMono::OnAfterLoad() {
-  AutoBindClassText& labels = classListTextMeshProUGU;
+  AutoBindClassTextMeshProUGUI& labels = classListTextMeshProUGU;
   if (!labels.empty()) return;
   for (const Handle<LoadTextValue> mark : GetComponentsInChildren<LoadTextValue>(true)) {
     labels.emplace(fmt::format("{}@{:010x}", mark->TextKey, labels.size()), mark->GetComponent<engine::Text>());

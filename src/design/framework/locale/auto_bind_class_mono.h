@@ -22,6 +22,8 @@ class LoadTextValue : public Component {
 /// Labels by entry key: a localisation key, optionally followed by "@" and a suffix that keeps apart labels which share
 /// that key.
 using AutoBindClassText = tsl::ordered_map<std::string, Handle<engine::Text>>;
+/// The same for rich labels, which one text component draws here as well.
+using AutoBindClassTextMeshProUGUI = AutoBindClassText;
 
 /// The labels of a view that have localised texts, and the tools that find them.
 class AutoBindTypeMono : public Component {
@@ -36,7 +38,7 @@ class AutoBindTypeMono : public Component {
 
   /// Plain labels and rich ones. One component draws both, so they differ only in the order in which they are applied.
   AutoBindClassText classListText;
-  AutoBindClassText classListTextMeshProUGU;
+  AutoBindClassTextMeshProUGUI classListTextMeshProUGU;
 };
 
 /// Localises the labels of its view when it is created. A label whose key has no text keeps its authored one.
