@@ -81,11 +81,9 @@ void StageLoadingPanel::OnShow() {
   if (!picture.empty()) UtilGame::ShowImageCG(imgCG, picture);
   txtTips->SetText(GetRandomTips());
   // The tween dies with the label, so it never touches a panel that is gone.
-  loadingText =
-      engine::Tweens::FromTo(this, 1.0f, static_cast<float>(kLoadingTexts + 1), 2, Bind(this, [this](float n) {
-                               const int step = std::min(static_cast<int>(n), kLoadingTexts);
-                               txtLoading->SetText(ToI18n(fmt::format("loading-txt-{}", step)));
-                             }));
+  loadingText = engine::Tweens::FromTo(this, 1, kLoadingTexts, 2, Bind(this, [this](int n) {
+                                         txtLoading->SetText(ToI18n(fmt::format("loading-txt-{}", n)));
+                                       }));
   loadingText->SetEase(engine::Ease::Linear)->SetLoops(engine::Tween::kForever);
 }
 

@@ -17,6 +17,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -26,6 +27,21 @@ namespace {
 int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / test::kFrame - 1e-6)); }
 
 float ClipTime(const Handle<Zaku>& hero) { return hero->GetMoveSet()->GetActor()->GetCurrentClipTime(); }
+
+// The loading text counts up from 1 to 4 in whole steps over two seconds, again and again: each value stands for the
+// time that rounds to it, so the first and the last stand half as long as the two between.
+TEST(StageLoadingPanelTest, TheLoadingTextCountsUpInRoundedStepsEveryTwoSeconds) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<StageLoadingPanel> panel = ui->OpenWindow<StageLoadingPanel>();
+  ASSERT_TRUE(panel);
+  const std::pair<double, const char*> moments[] = {{0.2, "Loading"},   {0.2, "Loading."},   {0.8, "Loading.."},
+                                                    {0.4, "Loading.."}, {0.3, "Loading..."}, {0.3, "Loading"}};
+  for (const auto& [seconds, text] : moments) {
+    test::StepSeconds(seconds);
+    EXPECT_EQ(panel->txtLoading->Text(), text);
+  }
+}
 
 // A stage with a show: 0.3 s after the close, each heroine steps on 0.1 s after her effect and 0.05 s before the next;
 // 0.2 s after the last the battle begins. Until then the engine steps nobody, so the appearance animates them.
