@@ -74,11 +74,20 @@ assert(layer():isNew(), "a layer not yet set out on is new")
 pictures("exploration_select")
 expect_detail_clear("PlayTokoyoSelect")
 -- The boss's room runs from under the bar to the foot of a squarer screen too, where it stopped short of the foot.
+-- The boss stands in it where the portrait table places her on the reference screen, whatever the screen's height.
+local function boss_y() return select.maskBoss:GetTransform():Child(0):LocalPosition().y end
+local standing = boss_y()
 game.resize(1024, 768)
 game.advance(0.2)
 local room, bar = game.bounds(game.find("PlayTokoyoSelect/maskBoss")), game.bounds(game.find("PlayTokoyoSelect/_bar"))
 local whole = game.bounds(game.find("PlayTokoyoSelect"))
 assert(math.abs(room[2] - whole[2]) < 1e-2 and math.abs(room[4] - bar[2]) < 1e-2, "the boss stands cut short of the foot")
+select:Close()
+game.advance()
+select = ui:OpenWindow("PlayTokoyoSelect")
+game.advance(1)
+assert(math.abs(boss_y() - standing) < 1e-2, "the boss moves with the screen's height")
+pictures("exploration_select_square")
 game.resize()
 game.advance(0.2)
 

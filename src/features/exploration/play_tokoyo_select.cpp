@@ -35,6 +35,9 @@ constexpr int kDropActivity = 8;
 constexpr char kBossAnimation[] = "base_01";
 constexpr char kHeadBone[] = "headtop";
 constexpr float kBossX = 420;
+constexpr float kBossBaseY = -375;
+/// The height of the screen that the portrait table's shares are counted on.
+constexpr float kReferenceHeight = 750;
 /// The activities of the far shore's festival are of this type.
 constexpr int kFestivalActivity = 13;
 
@@ -158,14 +161,13 @@ void PlayTokoyoSelect::PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossI
   boss->loop = true;
   boss->Initialize(true);
   // The boss's head stands where the portrait table places heads on this kind of screen: at that share of the
-  // screen's height over its foot, a screen of 750 on the reference one.
+  // reference screen's height over its foot.
   const engine::Bone* head = boss->GetSkeleton() ? boss->GetSkeleton()->FindBone(kHeadBone) : nullptr;
   const float headY = head ? head->worldY * 100 : 0;
   const HonjinAssConfig* look = HonjinAssConfig::_()->GetData(bossID);
   const float scale = look ? look->Common_Scale : 1;
   const float ratio = look ? look->ScreenRatio : 0;
-  const float height = maskBoss->ParentRect()->GetRect().height;
-  const float y = -height / 2 - headY * scale + ratio * height - maskBoss->LocalPosition().y;
+  const float y = kBossBaseY - headY * scale + ratio * kReferenceHeight - maskBoss->LocalPosition().y;
   figure->SetLocalPosition(Vector3(kBossX, y, 0));
   CBGameUIManager::Instance()->ResetEffectLayer(maskBoss->GetGameObject(), 1, true);
 }
