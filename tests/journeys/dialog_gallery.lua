@@ -71,7 +71,16 @@ local function band_within_tile()
   assert(band[1] >= tile[1] + border and band[2] >= tile[2] + border and band[3] <= tile[3] - border,
     "a count's band covers its tile's border")
 end
-show("RewardPanel", function() vorda.RewardPanel.ShowReward(items, nil) end, band_within_tile)
+-- A short reward sits in the middle of the list, which keeps the template's width.
+local function short_reward_centred()
+  band_within_tile()
+  local grid = game.find("RewardPanel/girdItem")
+  local list, middle = game.bounds(grid), game.bounds(game.find("RewardPanel/item (1)"))
+  assert(math.abs(grid:GetComponent("RectTransform"):Size().x - 860) < 1e-2, "the reward's list keeps its width")
+  -- Within the gap that follows each row.
+  assert(math.abs((middle[1] + middle[3]) - (list[1] + list[3])) < 0.2, "a short reward is off the middle")
+end
+show("RewardPanel", function() vorda.RewardPanel.ShowReward(items, nil) end, short_reward_centred)
 show("RewardDialogPanel", function()
   vorda.RewardDialogPanel.Show(items, "Day three", "Not yet", nothing, "Claim", "Later", nothing)
 end)

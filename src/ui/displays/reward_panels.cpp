@@ -26,7 +26,6 @@
 #include "ui/displays/item_widgets.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
-#include "ui/widgets/lists/grid_list.h"
 
 namespace vorda {
 namespace {
@@ -129,7 +128,6 @@ Handle<RewardPanel> RewardPanel::ShowReward(const ItemList& itemList, Action<> c
 
 void RewardPanel::Fill(ItemList items, Action<> onClose, bool isGift, bool isextra, bool ishonjin) {
   callback = std::move(onClose);
-  FitGrid(items.size());
   girdItem->SetData(std::move(items), 0);
   UtilGame::ShowImage(imgReward, kRewardTitle);
   imgReward->GetGameObject()->SetActive(!isGift);
@@ -141,18 +139,6 @@ void RewardPanel::Fill(ItemList items, Action<> onClose, bool isGift, bool isext
   if (ishonjin) UtilGame::ShowImage(imgReward, kHonjinTitle);
   btnBlank->GetButton()->SetInteractable(false);
   UnlockBlankLater(btnBlank);
-}
-
-void RewardPanel::FitGrid(size_t count) {
-  // A short reward sits in the middle; a long one scrolls.
-  const Handle<RectTransform> rect = girdItem->GetRectTransform();
-  const auto middle = [&rect] { return rect->AnchoredPosition().x + (0.5f - rect->Pivot().x) * rect->SizeDelta().x; };
-  if (!gridWidth) gridWidth = rect->SizeDelta().x;
-  const float centre = middle();
-  const float pitch = girdItem->Source()->GetComponent<GridList>()->normalSize;
-  const float width = std::min(*gridWidth, pitch * static_cast<float>(std::max<size_t>(count, 1)));
-  rect->SetSizeDelta({width, rect->SizeDelta().y});
-  rect->SetAnchoredPosition({rect->AnchoredPosition().x + centre - middle(), rect->AnchoredPosition().y});
 }
 
 void RewardPanel::ShowReward(const TaskAwardConfig* config, Action<> callback) {

@@ -73,11 +73,9 @@ class RewardPanel : public CBBridgePanelBase {
 
  private:
   void Fill(ItemList items, Action<> onClose, bool isGift, bool isextra, bool ishonjin);
-  void FitGrid(size_t count);
 
   Action<> callback;
   float CDTime = 0;
-  std::optional<float> gridWidth;
 };
 
 /// The items of a reward that is not given now, with whether it has been received or what earns it.

@@ -109,9 +109,19 @@ TEST_F(Rewards, AShortRewardSitsInTheMiddle) {
     for (int i = 0; i < count; ++i) items.push_back(std::make_shared<Item>(kEmber + i, 1));
     const auto popup = RewardPanel::ShowReward(items);
     test::StepFrames(30);
+    // The list keeps its width, and centres its rows, each followed by its gap.
     const engine::Rect strip = test::ScreenRectOf(popup->girdItem->GetRectTransform());
-    EXPECT_NEAR(strip.x + strip.width / 2, 667, 1) << count;
-    EXPECT_NEAR(strip.width, 140 * count, 1) << count;
+    EXPECT_NEAR(strip.width, 860, 1) << count;
+    float left = strip.x + strip.width;
+    float right = strip.x;
+    for (const Handle<Transform> row :
+         popup->girdItem->Source()->FindChild("Viewport/Content")->GetTransform()->Children()) {
+      if (!row->GetGameObject()->IsActiveSelf() || row->Name() == "template") continue;
+      const engine::Rect shown = test::ScreenRectOf(row.As<RectTransform>());
+      left = std::min(left, shown.x);
+      right = std::max(right, shown.x + shown.width);
+    }
+    EXPECT_NEAR((left + right) / 2, 667, 8) << count;
     popup->OnClick();
   }
 }
