@@ -73,11 +73,11 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
   InitTaleStoryRecord();
   ResetTokoyo();
   ResetOpenfunction();
+  // Before the stages are recorded, which end the big steps that they complete.
+  engine::Global<PlayerPorts>().startTutorial(player.TutorialData, player.InitialTaskFinish);
   RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
 
   passedStageDic.clear();
-  // The stages recorded next end the big steps that they complete.
-  engine::Global<PlayerPorts>().startTutorial(player.TutorialData, player.InitialTaskFinish);
   for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
   triggerStages.clear();
   for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
