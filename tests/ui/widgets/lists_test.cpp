@@ -416,6 +416,12 @@ TEST_F(ListsTest, FixedListsWrapTheChildrenThatTheyFind) {
   EXPECT_TRUE(screen->fixed->Item(0)->label);
   ASSERT_EQ(screen->texts->Count(), 1);
   EXPECT_EQ(screen->texts->Item(0)->GetText(), "B");
+
+  int walked = 0;
+  for (const Handle<engine::Text> text : *screen->texts) {
+    if (++walked == 1) screen->texts->childList.push_back(text);
+  }
+  EXPECT_EQ(walked, 2) << "a walk reaches the rows added during it";
 }
 
 TEST_F(ListsTest, ALoopCarriesItsCellsRoundWithinItsLimits) {

@@ -1,6 +1,8 @@
 // Lists whose template already holds one child for each row. Both are empty until they are ready.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "ui/framework/view/cb_view.h"
@@ -16,8 +18,30 @@ class UListBase : public CBView {
   REFLECTED Handle<T> Item(int index) const { return childList.at(index); }
   REFLECTED int Count() const { return static_cast<int>(childList.size()); }
 
-  auto begin() const { return childList.begin(); }
-  auto end() const { return childList.end(); }
+  /// Reads the rows by position, so that a walk also reaches the rows added during it.
+  class Iterator {
+   public:
+    using value_type = Handle<T>;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const UListBase* list, size_t index) : list(list), index(index) {}
+
+    Handle<T> operator*() const { return list->childList[index]; }
+    Iterator& operator++() {
+      ++index;
+      return *this;
+    }
+    void operator++(int) { ++index; }
+    bool operator==(std::default_sentinel_t) const { return index >= list->childList.size(); }
+
+   private:
+    const UListBase* list = nullptr;
+    size_t index = 0;
+  };
+
+  Iterator begin() const { return {this, 0}; }
+  std::default_sentinel_t end() const { return {}; }
 
   REFLECTED std::vector<Handle<T>> childList;
 };
