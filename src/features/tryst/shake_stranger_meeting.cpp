@@ -180,7 +180,8 @@ void ShakeStrangerPanel::YaoYueCloseCallback(Handle<CProcess> /*process*/) {
   RawImage2->GetGameObject()->SetActive(false);
   ImageLove->GetGameObject()->SetActive(false);
   ResumeHome();
-  PopTipsPanel::Show(ToI18n("ActivityValue") + "+" + std::to_string(m_TryC->ActivityAdd), nullptr);
+  CoroutineMgr::Instance()->MyStartCoroutine(
+      PlayeTips(ToI18n("ActivityValue") + "+" + std::to_string(m_TryC->ActivityAdd), 0));
   CoroutineMgr::Instance()->MyStartCoroutine(
       PlayeTips(ToI18n("_txt_txtPropName") + "+" + std::to_string(m_TryC->FavorAdd), kSecondTip));
   RewardPanel::ShowReward(

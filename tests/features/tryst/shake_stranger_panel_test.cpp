@@ -1,0 +1,31 @@
+// The tryst screen's end of a meeting: what it floats, and when.
+#include "features/tryst/shake_stranger_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "design/home/tryst_configs.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/dialogs/tips_panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
+
+namespace vorda {
+namespace {
+
+TEST(TrystScreen, TheEndOfAMeetingFloatsItsActivityGainFromTheNextFrame) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  panel->m_TryC = *TrystConfig::_()->Rows().begin();
+  panel->meetingOver = false;
+  panel->YaoYueCloseCallback(nullptr);
+  EXPECT_FALSE(ui->GetPanel<PopTipsPanel>()) << "the gain floats as a tip that waits for the next frame";
+  test::StepFrames(1);
+  EXPECT_TRUE(ui->GetPanel<PopTipsPanel>());
+}
+
+}  // namespace
+}  // namespace vorda
