@@ -113,6 +113,7 @@ void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
 
 void AssetBundleManager::RemoveAll() {
   StopAllRoutines();
+  loadingDepInfo = false;  // The read of the manifest was among them, and the next start must read it anew.
   for (Loaders* list : {&nonCompleteLoaders, &currentLoadQueue, &requestQueue, &thisTimeLoaders}) list->clear();
   for (const auto& [name, record] : loadedAssetBundle) record->Dispose();
   loadedAssetBundle.clear();

@@ -83,6 +83,15 @@ TEST_F(Bundles, ABadManifestLeavesTheManagerUninitialised) {
   EXPECT_FALSE(manager->Inited());
 }
 
+TEST_F(Bundles, AManifestReadCutShortByAResetIsReadAgainNextTime) {
+  manager->StartRoutine(manager->InitAsync());
+  ASSERT_FALSE(manager->Inited()) << "the read takes a frame";
+  manager->RemoveAll();
+  manager->StartRoutine(manager->InitAsync());
+  test::StepFrames(5);
+  EXPECT_TRUE(manager->Inited());
+}
+
 TEST_F(Bundles, TheStarterIsAComponentOfItsOwnThatDoesNothing) {
   const Handle<GameObject> start = GameObject::Create("start");
   EXPECT_TRUE(start->AddComponent("ABManagerStarter"));
