@@ -92,6 +92,9 @@ game.advance(2.5)
 shots("tryst_meeting")
 game.wait(function() return panel.ImageLove:GetGameObject():IsActiveSelf() end, "the heart", 20)
 game.advance(1.2)
+-- The heart draws in the order of the effects laid over everything.
+assert(game.renderer_order(panel.ImageLove:GetGameObject()) > vorda.StageCfg.GlobalEffect,
+       game.renderer_order(panel.ImageLove:GetGameObject()))
 game.shot("tryst_heart")
 game.wait_panel("StoryPanel")
 game.advance(1)

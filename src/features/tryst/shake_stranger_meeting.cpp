@@ -1,6 +1,7 @@
 // The meeting after an invitation: the player's chibi walks while three pictures scroll past, the heroine's chibi and
 // a heart appear, her story plays in the home base, and the gains and rewards follow.
 #include "assets/pictures.h"
+#include "battle/stage/stage_cfg.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -25,6 +26,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/reward_panels.h"
+#include "ui/effects/effect_group.h"
 
 namespace vorda {
 namespace {
@@ -67,8 +69,14 @@ Routine StartImageLove(Handle<ShakeStrangerPanel> panel) {
   co_await engine::Seconds(0.8f);
   if (!panel) co_return;
   panel->ImageLove->GetGameObject()->SetActive(true);
-  // Made once, on the holder's layer and drawn above the overlay; later trysts show it again.
-  if (panel->ImageLove->ChildCount() == 0) UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject());
+  // Made once, on the holder's layer, in the order of the effects over everything; later trysts show it again.
+  if (panel->ImageLove->ChildCount() == 0) {
+    const Handle<GameObject> heart = UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject());
+    if (const Handle<EffectGroup> group = heart ? heart->GetComponent<EffectGroup>() : nullptr) {
+      group->EditorSetting();
+      group->EditorSetting(StageCfg::GlobalEffect);
+    }
+  }
   CoroutineMgr::Instance()->MyStartCoroutine(WaitAnimation(panel));
 }
 
