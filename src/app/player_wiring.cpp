@@ -3,6 +3,7 @@
 #include "battle/lineup/lineup_panel.h"
 #include "battle/stage/team_prefs.h"
 #include "features/activities/activity_panel.h"
+#include "features/collection/hero_list_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
@@ -92,6 +93,7 @@ void WireLineups(PlayerPorts& ports) {
   ports.teamStateOf = [](int teamID, const Card& card) { return TeamPrefs::_()->Team(teamID)->StateOf(card); };
   ports.isCaptain = [](const Card& card) { return TeamPrefs::_()->curTeam()->captain.get() == &card; };
   ports.isTowerLineup = [] { return LineupPanel::IsTokoyoTower; };
+  ports.heroListLineupRank = &HeroListPanel::LineupRank;
   ports.loadGrowthRoads = [](const std::vector<Game::HeroData>& heroes) {
     GrowRoadMgr::Instance()->UpdateGRData(heroes);
   };

@@ -36,8 +36,9 @@ int Card::SortByLevel(const Card& x, const Card& y) { return Compare(x.Level, y.
 int Card::SortByRarity(const Card& x, const Card& y) { return Compare(x.config->Rarity, y.config->Rarity); }
 
 int Card::SortAll(const Card& x, const Card& y) {
-  return Compare(std::tie(y.Level, y.StarLevel, y.Exp, y.config->Rarity, x.config->CardId, x.instanceID),
-                 std::tie(x.Level, x.StarLevel, x.Exp, x.config->Rarity, y.config->CardId, y.instanceID));
+  const Func<int(const Card&)>& rank = engine::Global<PlayerPorts>().heroListLineupRank;
+  return Compare(std::tuple(rank(y), y.Level, y.StarLevel, y.Exp, y.config->Rarity, x.config->CardId, x.instanceID),
+                 std::tuple(rank(x), x.Level, x.StarLevel, x.Exp, x.config->Rarity, y.config->CardId, y.instanceID));
 }
 
 int Card::SortBreakHero(const Card& x, const Card& y) {

@@ -97,6 +97,8 @@ struct PlayerPorts {
   Func<bool(const Card&)> isCaptain;
   /// Whether the lineup that is open is a tower's.
   Func<bool()> isTowerLineup;
+  /// While the hero list picks for the lineup, how much a card weighs in its order; 0 otherwise.
+  Func<int(const Card&)> heroListLineupRank;
   Action<const std::vector<Game::HeroData>&> loadGrowthRoads;
   Action<const Game::HeroData&> updateGrowthRoad;
   Action<const Game::HeroInfoData&> unlockGrowthInfo;

@@ -65,7 +65,7 @@ std::string SortLabel(int sortType) { return ExtentionNorra::ToI18n(Format("hero
 
 }  // namespace
 
-const std::array<HeroListPanel::CardOrder, 4> HeroListPanel::sortList{&Ordered<&Card::SortAll>, &Ordered<&ByStars>,
+const std::array<HeroListPanel::CardOrder, 4> HeroListPanel::sortList{&Card::SortAll, &Ordered<&ByStars>,
                                                                       &Ordered<&ByRarity>, &Ordered<&ByNewest>};
 
 std::shared_ptr<Card>& HeroListPanel::selectCard() {

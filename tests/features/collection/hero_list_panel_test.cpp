@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "battle/stage/team_prefs.h"
+#include "core/util/ordering.h"
 #include "engine/ui/widgets/button.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "player/card.h"
@@ -77,6 +78,17 @@ TEST_F(HeroList, WhileTheLineupPicksTheSlotsCardLeadsThenTheTeamInEveryOrder) {
     EXPECT_THAT(std::vector<int>(listed.begin() + 1, listed.begin() + 3), testing::UnorderedElementsAre(4, 5))
         << "order " << sortType;
   }
+}
+
+// The card order of the store carries the lineup's rank itself, for every list that sorts by it.
+TEST_F(HeroList, WhileTheLineupPicksTheStoresCardOrderPutsTheSlotsCardFirst) {
+  HeroListPanel::isLineup = true;
+  HeroListPanel::selectCard() = store->GetCard(6);
+  std::vector<std::shared_ptr<Card>> cards = store->GetAllCard();
+  SortBy(cards, Card::SortAll);
+  ASSERT_GE(cards.size(), 3u);
+  EXPECT_EQ(cards[0]->instanceID, 6);
+  EXPECT_THAT((std::vector{cards[1]->instanceID, cards[2]->instanceID}), testing::UnorderedElementsAre(4, 5));
 }
 
 TEST_F(HeroList, TheSavedFilterNarrowsTheList) {
