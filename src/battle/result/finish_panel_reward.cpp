@@ -51,7 +51,8 @@ void FinishPanelReward::OnCreate() {
   center = GetTransform()->Find("center");
   if (const Handle<Transform> first = GetTransform()->Find("FirstReward")) FirstReward = first->GetGameObject();
   ItemTemplate = GetTransform()->Find("ItemTemplate");
-  txtAdditionTitle = ExtentionNorra::GetComponentFromPath<engine::Text>(GetTransform(), "Scroll View/txtAdditionTitle");
+  txtAdditionTitle = FindAndGetComponent<engine::Text>(GetTransform(), "Scroll View/txtAdditionTitle");
+  _startGiftGoldAddTrans = GetTransform()->Find("Scroll View/startGiftGoldAdd");
 }
 
 void FinishPanelReward::OnDestroy() {
@@ -251,16 +252,16 @@ void FinishPanelReward::ShowFragment() {
   if (FirstReward) FirstReward->SetActive(false);
   const int have = Player().GetItemCount(fragmentID);
   const int need = card->chipNeed;
-  const auto value = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "fragmentValue");
-  const auto slider = ExtentionNorra::GetComponentFromPath<engine::Slider>(root, "fragmentSlider");
+  const auto value = FindAndGetComponent<engine::Text>(root, "fragmentValue");
+  const auto slider = FindAndGetComponent<engine::Slider>(root, "fragmentSlider");
   if (value) value->SetText(Format("{0}/{1}", have - fragmentCount, need));
   if (slider) slider->SetValue(static_cast<float>(have - fragmentCount) / static_cast<float>(need));
-  const Handle<RectTransform> place = ExtentionNorra::GetComponentFromPath<RectTransform>(root, "fragmentPos");
+  const Handle<RectTransform> place = FindAndGetComponent<RectTransform>(root, "fragmentPos");
   if (!place) return;
   UtilGame::CreateItem(place, fragmentID, 1);
-  const auto add = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "txtAdd");
+  const auto add = FindAndGetComponent<engine::Text>(root, "txtAdd");
   if (add) add->SetText("");
-  if (const auto name = ExtentionNorra::GetComponentFromPath<engine::Text>(root, "txtName")) {
+  if (const auto name = FindAndGetComponent<engine::Text>(root, "txtName")) {
     name->SetText(card->HeroName());
   }
   StartRoutine(ShowFragment(add, slider, value, have, need));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/search.h"
 #include "engine/scene/game_object.h"
 #include "net/records/item_records.h"
 
@@ -55,6 +56,11 @@ class FinishPanelReward : public Component {
 
   /// Equal items stack into one cell, every weapon keeps its own; in the order of first occurrence.
   static std::vector<DropItem> MergeDrops(const std::vector<Game::ItemData>& drops);
+  /// The component on the child at the path `name` under `rootTrans`; none without the child or the component.
+  template <class T>
+  static Handle<T> FindAndGetComponent(Handle<Transform> rootTrans, std::string_view name) {
+    return rootTrans ? ExtentionNorra::GetComponentFromPath<T>(rootTrans, name) : nullptr;
+  }
 
   const std::vector<Handle<Transform>>& DropCells() const { return _arrRewards; }
   const std::vector<Handle<Transform>>& FirstRewardCells() const { return _firstRewardsTrans; }
@@ -95,6 +101,8 @@ class FinishPanelReward : public Component {
   Handle<Transform> ItemTemplate;
   Handle<Transform> scrollView;
   Handle<engine::Text> txtAdditionTitle;
+  /// The launch gift's gold marker among the drops; only looked up.
+  Handle<Transform> _startGiftGoldAddTrans;
 };
 
 }  // namespace vorda

@@ -43,6 +43,14 @@ class FinishPanelRewardTest : public testing::Test {
   Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
 };
 
+TEST_F(FinishPanelRewardTest, FindsAComponentByItsChildsPathAndNothingWithoutTheChildOrTheComponent) {
+  const Handle<Transform> root = FirstClearRewards({})->GetTransform();
+  EXPECT_TRUE(FinishPanelReward::FindAndGetComponent<engine::Text>(root, "Scroll View/txtAdditionTitle"));
+  EXPECT_FALSE(FinishPanelReward::FindAndGetComponent<engine::Text>(root, "Scroll View/noSuchChild"));
+  EXPECT_FALSE(FinishPanelReward::FindAndGetComponent<engine::Slider>(root, "Scroll View/txtAdditionTitle"));
+  EXPECT_FALSE(FinishPanelReward::FindAndGetComponent<engine::Text>(nullptr, "Scroll View/txtAdditionTitle"));
+}
+
 TEST_F(FinishPanelRewardTest, TheFlightEntranceGathersTheCellsAndSendsEachHomeBeforeItsEffect) {
   store->DropList = {{.ItemID = kGold, .Count = 150}, {.ItemID = kStamina, .Count = 2}};
   const Handle<FinishPanelReward> reward = FirstClearRewards({{.ItemID = kGold, .Count = 50}});
