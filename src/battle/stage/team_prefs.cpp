@@ -104,12 +104,11 @@ std::shared_ptr<TeamPrefs> TeamPrefs::Build(const Game::LineupData& data) {
   }
   for (int slot = 0; slot < std::ssize(data.AssistCardUID); ++slot) {
     const int uid = data.AssistCardUID[slot];
+    // An id that the player no longer owns leaves the slot as it was.
     if (uid == -1) {
       team->assistHeroList[slot] = nullptr;
     } else if (const CardPtr card = store->GetCard(uid)) {
       team->assistHeroList[slot] = card;
-    } else {
-      team->assistHeroList.try_emplace(slot);
     }
   }
   return team;

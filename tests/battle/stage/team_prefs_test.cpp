@@ -133,6 +133,10 @@ TEST_F(TeamStore, APushReplacesOnlyItsTeamAndLeavesOldReadersTheirCopy) {
   EXPECT_EQ(Lead(), 8);
   EXPECT_EQ(teams->curTeam()->assistHeroList.at(1), CardOf(9));
   EXPECT_EQ(before->heroList.size(), 3u);
+  teams->UpdateTeam({.CardUID = {7}, .LeadID = 7, .AssistCardUID = {-1, 9, 99, 98, -1}, .LineupID = kTeam});
+  std::vector<int> slots;
+  for (const auto& [slot, card] : teams->curTeam()->assistHeroList) slots.push_back(slot);
+  EXPECT_THAT(slots, ElementsAre(0, 1, 2, 4)) << "a card no longer owned adds no slot beyond the three";
 }
 
 TEST_F(TeamStore, AStageLendsItsCardsOnceAndTheTeamKeepsThree) {
