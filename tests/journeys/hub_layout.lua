@@ -345,13 +345,15 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.advance(1)
   chapter_keeps_clear(map, size .. " made 1400x1080")
   game.shot("stages_1400x1080_from_" .. size)
-  -- Back on the chapters, the map is shown larger than the layout's zoom, so that its pictures still fill the taller
+  -- Back on the chapters, the map keeps its zoom, and its pictures reach far enough above and below to fill the taller
   -- view, from the first frame of the zoom out on.
   game.tap("BattleMapPanel/btnBack")
   game.advance()
   map_covers_view(size .. " made 1400x1080, leaving the stages")
   game.advance(1)
   map_covers_view(size .. " made 1400x1080, chapters")
+  local zoom = game.find("BattleMapPanel/rectMap"):GetTransform():LocalScale().x
+  assert(math.abs(zoom - 0.65) < 1e-3, size .. " made 1400x1080: the chapters' zoom is " .. zoom)
   game.shot("chapters_1400x1080_from_" .. size)
   game.tap(map.gridChapter:GetItem(0).btn:Source())
   game.advance(1)

@@ -109,17 +109,6 @@ Vector2 PointOf(const StageConfig* stage) {
 
 }  // namespace
 
-float BattleMapClamp::LeastScale() const {
-  const Handle<engine::ScrollView> scroll = GetComponent<engine::ScrollView>();
-  return scroll->Viewport()->Size().y / picturesHeight;
-}
-
-void BattleMapClamp::OnLateFrame() {
-  const Handle<Transform> map = GetComponent<engine::ScrollView>()->content;
-  const float least = LeastScale();
-  if (map->LocalScale().x < least) map->SetLocalScale(Vector3(least, least, 1));
-}
-
 void MapPoint::Fresh(const MapPointConfig& row) {
   txtName->SetText(row.Name());
   UtilGame::ShowImage(imgIcon, row.icon);
@@ -207,8 +196,8 @@ void BattleMapPanel::OnShow() {
           rectTipsChapter->GetGameObject()->SetActive(true);
           RaiseGuide("chapterListShow");
         }));
-  clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, std::max(kChapterScale, clamp->LeastScale()));
-  clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, std::max(1.0f, clamp->LeastScale()));
+  clamp->limitChapter = GetScrollClamp(gridMap, clamp->boundOffset, kChapterScale);
+  clamp->limitStage = GetScrollClamp(gridMap, clamp->boundOffset, 1.0f);
   if (chapter && chapter->config->MapPoint()) MoveToChapter(chapter->config->MapPoint()->offset, kChapterMoveTime);
   ActivityHelper::CheckActivityChapterShowByType(nullptr, isHard, true);
   PotionPanel::Regist(btnPotion);

@@ -37,25 +37,15 @@ class RewardWrap;
 class StageConfig;
 class StoryConfig;
 
-/// The map's scroll geometry. The template sets the two offsets and the pictures' height; each opening computes the two
-/// limits. However the map zooms, its pictures cover the view from top to bottom: on a screen taller than the layout's
-/// the map is shown larger than its animations scale it.
+/// The map's scroll geometry. The template sets the two offsets; each opening computes the two limits.
 class BattleMapClamp : public Component {
  public:
-  /// The least scale at which the pictures cover the view's height.
-  float LeastScale() const;
-
   /// Taken from the scrollable extent.
   Vector2 boundOffset;
   /// Added to a marker's place to get the point that the map centres on.
   Vector2 centerOffset;
-  /// Of the map's pictures, in the map's units.
-  float picturesHeight = 1;
   TRANSIENT Vector2 limitChapter;
   TRANSIENT Vector2 limitStage;
-
- protected:
-  void OnLateFrame() override;
 };
 
 /// A chapter's or a stage's place on the map.
