@@ -176,8 +176,6 @@ bool OllaPanel::LoadedScene() {
   _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
   FitZoneView();
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
-  // The copies that walked into the last zone are gone with it: the pair stand beside the choice again.
-  ShowPart(xuandifang, "bgsd", true);
   ScaleLayers(beforelayer, xuandifang, 1);
   engine::Tweens::FromTo<float>(SceneMask, 1, 0, kFade,
                                 Bind(this, [this](float alpha) { SetMaskAlpha(SceneMask, alpha); }))

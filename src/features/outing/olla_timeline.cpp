@@ -77,10 +77,6 @@ void OllaTimeline::Walk(Handle<SDOllaAgent> walker, Vector3 to) {
 
 Routine OllaTimeline::StageShow(Handle<OllaPanel> panel) {
   StageShowOver();
-  // The pair leave the zone choice's side for the zone itself.
-  if (const Handle<Transform> standing = panel->xuandifang->GetTransform()->Find("bgsd")) {
-    standing->GetGameObject()->SetActive(false);
-  }
   _SDOllaAgent = CopyIntoWorld(panel->_SDOllaAgent, 12);
   _SDOllaAgentHostess = CopyIntoWorld(panel->_SDOllaAgentHostess, 13);
   co_await engine::Seconds(kGrow);

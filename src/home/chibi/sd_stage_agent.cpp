@@ -70,6 +70,8 @@ CmdCacheData SDStageAgent::Pop() {
 
 void SDStageAgent::Done(Handle<SDStageAgent> sdsa, SDStageCmd cmd) { _SDStageAgentDone(sdsa, cmd); }
 
+void SDOllaAgent::Done(Handle<SDOllaAgent> sdsa, SDStageCmd cmd) { _SDOllaAgentDone(sdsa, cmd); }
+
 // Side stories and the princess.
 
 void SDGaidenAgent::SDGaidenAgent_Msg_Start(HonJinConfigType t, int hostid, int finishid, int selectid) {

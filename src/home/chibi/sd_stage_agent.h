@@ -64,8 +64,15 @@ class SDStageAgent : public Component {
 };
 
 /// The same commands for a chibi of an outing: the heroine and the innkeeper at the tea table and on their walk, and
-/// the people met in an area. Its tree's `SDOllaAction` reports each command done.
-class SDOllaAgent : public SDStageAgent {};
+/// the people met in an area. Its tree's `SDOllaAction` reports each command done, to its one listener.
+class SDOllaAgent : public SDStageAgent {
+ public:
+  using SDOllaAgentDone = Action<Handle<SDOllaAgent>, SDStageCmd>;
+
+  void Done(Handle<SDOllaAgent> sdsa, SDStageCmd cmd);
+
+  SDOllaAgentDone _SDOllaAgentDone;
+};
 
 /// Hears a side-story guest or a running heroine arrive.
 class SDGaidenAgent : public Component {

@@ -339,24 +339,47 @@ TaskStatus SearchPoint::OnTick() {
 
 // Stories and the chibi itself.
 
-void SDStageAction::OnStart() {
-  if (!sdsa) {
-    sdsa = GetComponent<SDStageAgent>();
-    cmd.Set(-1);
-  }
-  if (!sdsa) return;
+namespace {
+
+/// Reports the command that the tree has finished, or hands it the agent's present one.
+template <class Agent>
+void HandOver(Handle<Agent> sdsa, Shared<int>& cmd, const Shared<bool>& done, SDStageCmd& handed) {
   if (done.Get()) {
     const SDStageCmd finished = sdsa->_SDStageCmd;
     sdsa->_SDStageCmd = SDStageCmd::Null;
     cmd.Set(-1);
     sdsa->Done(sdsa, finished);
   } else {
-    _SDStageCmd = sdsa->_SDStageCmd;
-    cmd.Set(static_cast<int>(_SDStageCmd));
+    handed = sdsa->_SDStageCmd;
+    cmd.Set(static_cast<int>(handed));
   }
 }
 
+}  // namespace
+
+void SDStageAction::OnStart() {
+  if (!sdsa) {
+    sdsa = GetComponent<SDStageAgent>();
+    cmd.Set(-1);
+  }
+  if (sdsa) HandOver(sdsa, cmd, done, _SDStageCmd);
+}
+
 TaskStatus SDStageAction::OnTick() {
+  if (sdsa) return TaskStatus::Success;
+  engine::Log::Warning("sdsa == null");
+  return TaskStatus::Failure;
+}
+
+void SDOllaAction::OnStart() {
+  if (!sdsa) {
+    sdsa = GetComponent<SDOllaAgent>();
+    cmd.Set(-1);
+  }
+  if (sdsa) HandOver(sdsa, cmd, done, _SDStageCmd);
+}
+
+TaskStatus SDOllaAction::OnTick() {
   if (sdsa) return TaskStatus::Success;
   engine::Log::Warning("sdsa == null");
   return TaskStatus::Failure;

@@ -246,7 +246,19 @@ class SDStageAction : public ActionTask {
 };
 
 /// The same hand-over for an outing's chibi, whose agent is an `SDOllaAgent`.
-class SDOllaAction : public SDStageAction {};
+class SDOllaAction : public ActionTask {
+ public:
+  Shared<int> cmd{-1};
+  Shared<bool> done{false};
+
+ protected:
+  void OnStart() override;
+  TaskStatus OnTick() override;
+
+ private:
+  Handle<SDOllaAgent> sdsa;
+  SDStageCmd _SDStageCmd = SDStageCmd::Null;
+};
 
 /// The chibi's idle, tap and idle-effect names from its event row.
 class SDDazeRoot : public ActionTask {

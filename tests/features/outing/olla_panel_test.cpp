@@ -580,11 +580,18 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   OllaStageAreaConfig spot = *OllaStageAreaConfig::_()->GetData(1);
   spot.CamPos = 10;
   panel->_targetOPArea = OllaPanel::OPArea{._cc = &spot};
+  const Handle<GameObject> tablePair = panel->xuandifang->GetTransform()->Find("bgsd")->GetGameObject();
   const RoutineHandle show = Run(panel->_OllaTimeline->StageShow(panel));
   test::StepSeconds(0.3);
   const Handle<SDOllaAgent> heroine = panel->_OllaTimeline->_SDOllaAgent;
   const Handle<SDOllaAgent> hostess = panel->_OllaTimeline->_SDOllaAgentHostess;
   ASSERT_TRUE(heroine && hostess);
+  std::vector<SDStageCmd> done;
+  heroine->_SDOllaAgentDone = [&](Handle<SDOllaAgent> agent, SDStageCmd cmd) {
+    EXPECT_EQ(agent, heroine);
+    done.push_back(cmd);
+  };
+  EXPECT_TRUE(tablePair->IsActiveSelf()) << "the pair at the table stay while their copies walk";
   const auto target = [](Handle<SDOllaAgent> walker) {
     return walker->GetComponent<engine::BehaviourTree>()->GetVariable("cmdPos").As<Vector3>().value_or(Vector3(0));
   };
@@ -598,6 +605,7 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   EXPECT_NEAR(glm::distance(heroine->GetTransform()->Position(), Vector3(6.5f, 2, 0)), 0, 0.03f);
   EXPECT_NEAR(glm::distance(hostess->GetTransform()->Position(), Vector3(6, 1.5f, 0)), 0, 0.03f);
   EXPECT_EQ(heroine->GetComponent<SDSpineAnimationController>()->CurrentIdleName(), "B_idle01") << "and stands";
+  EXPECT_EQ(done, std::vector{SDStageCmd::Move}) << "her agent heard the walk end";
   panel->_OllaTimeline->StageShowOver();
   test::StepFrames(1);
   EXPECT_FALSE(heroine);
