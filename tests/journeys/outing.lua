@@ -380,13 +380,11 @@ game.tap("OllaPanel/btnEmptySelect")
 game.wait_for("OllaPanel/xuanwushi")
 game.advance(1)
 game.shot("outing_heroines")
--- Each heroine on offer is named on her row, clear of her favor.
+-- Each heroine on offer shows her head, her favor and her fatigue on her row, and no name.
 for _, cell in ipairs(panel().gridHero:GetItemList()) do
   if cell:HasData() then
-    local name = cell.txtName:GetGameObject()
-    assert(game.text(name) == cell:Data().config:HeroName(), "a heroine's row reads " .. game.text(name))
-    local favor = cell:Source():GetTransform():Find("fav"):GetGameObject()
-    assert(not game.overlap(game.bounds(name), game.bounds(favor)), game.text(name) .. "'s name runs into her favor")
+    assert(cell:Source():GetTransform():Find("txtName") == nil, "a heroine's row carries a name")
+    assert(cell.favorLevel:GetText() ~= "", "a heroine's row shows no favor level")
   end
 end
 game.tap(free_heroine().btn:Source())

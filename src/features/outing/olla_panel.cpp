@@ -138,12 +138,9 @@ void OllaPanel::OnReady() {
   Wire(this, OverT, "btnOver", Bind(this, [this] {
          if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
        }));
-  // The arrow says that the heroine list goes on below.
+  // The arrow says that the heroine list is not at its end.
   if (const Handle<engine::ScrollView> scroll = gridHero->Source()->GetComponent<engine::ScrollView>()) {
-    scroll->onValueChanged.Add(Bind(this, [this, scroll](Vector2 position) {
-      const bool fits = scroll->content->Size().y <= scroll->Viewport()->Size().y;
-      arrow->SetActive(!fits && position.y > kArrowHidesAt);
-    }));
+    scroll->onValueChanged.Add(Bind(this, [this](Vector2 position) { arrow->SetActive(position.y > kArrowHidesAt); }));
   }
 
   EnableHomeCamera(false);

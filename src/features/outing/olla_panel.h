@@ -98,7 +98,6 @@ class OllaPanel : public CBBridgePanelBase {
     BIND Handle<CBBridgeButton> btn;
     BIND_INACTIVE Handle<GameObject> imgSelect;
     BIND Handle<engine::Image> imgHero;
-    BIND Handle<engine::Text> txtName;
     BIND_INACTIVE Handle<GameObject> NoYaoYue;
     BIND_INACTIVE Handle<GameObject> pilao01;
     BIND_INACTIVE Handle<GameObject> pilao02;

@@ -94,7 +94,6 @@ void OllaPanel::HeroCellView::OnData() {
   if (!hero) return;
   if (const CardSeriesDesign* series = data.config->defaultSeriesConfig())
     UtilGame::ShowImage(imgHero, series->IconHead);
-  txtName->SetText(data.config->HeroName());
   favorLevel->SetText(std::to_string(hero->FavorLevel));
   value->SetText(std::to_string(hero->Fatigue) + "/" + std::to_string(hero->FatigueMax));
   const float ratio = RatioOf(*hero);

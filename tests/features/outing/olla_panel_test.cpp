@@ -712,6 +712,9 @@ TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirContr
   scroll->SetNormalizedPosition({0, 0});
   test::StepFrames(2);
   EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at the end";
+  scroll->Viewport()->SetSizeAlong(engine::kVertical, scroll->content->Size().y + 100);
+  test::StepFrames(2);
+  EXPECT_TRUE(panel->arrow->IsActiveSelf()) << "a list that fits stands at its top, away from its end";
 }
 
 TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneChoiceCastShadows) {
