@@ -247,7 +247,8 @@ function modes.cards()
       assert(game.text("CardStarUp/txtNextSkillType") == "Soul skill", game.text("CardStarUp/txtNextSkillType"))
     end
   end
-  -- Her bonds from her card book: each card of the board tells something, that of a heroine not yet met too.
+  -- Her bonds from her card book: each card of the board tells something, but that of a heroine not yet met, which
+  -- shows none of her details.
   game.tap("GrowRoadDetailPanel/btnCardBook")
   game.wait_panel("HeroCardBookPanel")
   game.tap("HeroCardBookPanel/pages/btnRelations")
@@ -256,7 +257,10 @@ function modes.cards()
   local cards = game.find("HeroRelationPanel/board/charas"):GetTransform()
   for index = 0, cards:ChildCount() - 1 do
     local card = cards:Child(index):GetGameObject()
-    if card:IsActiveInHierarchy() then assert(reads_something(card), card:Name() .. " of her bonds is blank") end
+    if card:IsActiveInHierarchy() then
+      local met = card:GetTransform():Find("txtFavorLevel"):GetGameObject():IsActiveSelf()
+      assert(reads_something(card) == met, card:Name() .. " of her bonds reads as if she were " .. (met and "not " or "") .. "met")
+    end
   end
   game.tap("HeroRelationPanel/btnBack")
   game.wait_gone("HeroRelationPanel")

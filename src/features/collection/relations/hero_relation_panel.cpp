@@ -145,11 +145,11 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
   if (rows.empty()) return;
   const HeroConfig* related = HeroConfig::_()->GetData(rows[0]->HeroID);
   if (!related) return set.chara->SetActive(false);
-  // A heroine not yet met shows none of her details, only that she is still to be met; once met, all of them.
+  // A heroine not yet met shows none of her details; once met, all of them again, as the card may have hidden them for
+  // a heroine shown before.
   const bool met = Modes().hasMetHeroine(related->HeroID);
-  for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip", "imgHeart"})
+  for (const char* part : {"Image", "txtFavorLevel", "btnFanDetail", "imgNameBg", "txtRelationShip"})
     Child(set.chara, part)->SetActive(met);
-  Child(set.chara, "_txt_relation_not_met")->SetActive(!met);
   if (!met) {
     UtilGame::ShowImage(set.head, kDefaultHead);
     return;
