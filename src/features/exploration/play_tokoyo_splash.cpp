@@ -58,15 +58,11 @@ void PlayTokoyoSplash::Play(int type, Action<> onClose, const ItemList& itemList
   callback = std::move(onClose);
   SetActiveUpdate(false);
   if (!IsResult(type)) {
-    girdItem->Source()->SetActive(false);
     animatorEvent->Play("fadeIn",
                         Bind(this, [this] { animatorEvent->Play("fadeOut", Bind(this, &PlayTokoyoSplash::OnClick)); }));
     return;
   }
-  // A reused splash shows no items of an earlier run.
-  girdItem->Source()->SetActive(!itemList.empty());
-  _txt_TokoyoRewardDes->GetGameObject()->SetActive(!itemList.empty());
-  girdItem->SetData(itemList, 0);
+  if (!itemList.empty()) girdItem->SetData(itemList, 0);
   animatorEvent->Play("reward");
   if (autoClose > 0) StartAuto(autoClose);
 }

@@ -43,7 +43,7 @@ class PlayTokoyoSplash : public CBBridgePanelBase {
   /// The word under the title, a child for each variant in its order.
   BIND Handle<RectTransform> titles;
   BIND Handle<CBBridgeButton> btnOk;
-  /// Says what the items of a result are; it shows only over some.
+  /// Says what the items of a result are.
   BIND Handle<engine::Text> _txt_TokoyoRewardDes;
   BIND Handle<GridListPanel<ItemGrid>> girdItem;
   BIND Handle<CBBridgeButton> bgAnyClick;

@@ -76,8 +76,6 @@ void TokoyoPanel::updateTeam(const CBEvent&) { Refresh(); }
 
 void TokoyoPanel::OnDispose() {
   LineupPanelModel::ClearZaku();
-  // Automatic exploration ends with the screen, which alone could cancel it.
-  PlayerResources::Instance()->IsTokoyoAuto = false;
   OpenedLayer() = nullptr;
   WorldEvent::UnRegisterEvent(EventConfig::TOKOYO_UNLOCK_NEW, Bind(this, &TokoyoPanel::OnUnlockNew));
   WorldEvent::UnRegisterEvent(EventConfig::UPDATE_TEAM, Bind(this, &TokoyoPanel::updateTeam));
@@ -93,6 +91,8 @@ void TokoyoPanel::OnShow() {
   BindLayer();
   const std::shared_ptr<TokoyoLayerWrap> layer = Layer();
   if (!layer) return;
+  // Automatic exploration left on by an earlier visit has no count-down to cancel it by, so opening ends it.
+  PlayerResources::Instance()->IsTokoyoAuto = false;
   txtCost->SetText(std::to_string(layer->config->costItem ? layer->config->costItem->Count : 0));
   txtLayerName->SetText(layer->config->Name());
   UpdateStar();
@@ -227,7 +227,8 @@ void TokoyoPanel::onStar() {
 void TokoyoPanel::RefreshHero(bool isForce) {
   RefeshBtn();
   const TokoyoWayPointConfig* point = Layer()->CurPoint;
-  const Handle<RectTransform> node = point ? NodeOf(*point) : nullptr;
+  const Handle<Transform> found = point ? ExtentionNorra::FindTransform(Source(), point->NodeName) : nullptr;
+  const Handle<RectTransform> node = found ? found->GetComponent<RectTransform>() : nullptr;
   if (!node) throw std::logic_error("The map " + Layer()->config->mapRes + " has no node for the team's point");
   const Vector2 centred = -node->AnchoredPosition();
   if (isForce) {

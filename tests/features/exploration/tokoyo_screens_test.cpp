@@ -101,16 +101,28 @@ TEST_F(TokoyoScreens, EachPointShowsTheMarkOfThisRunOrOfAnEarlierOneOrNone) {
   EXPECT_EQ(shown(105), 2);
 }
 
-TEST_F(TokoyoScreens, LeavingTheScreenEndsAutomaticExploration) {
+TEST_F(TokoyoScreens, AutomaticExplorationOutlastsTheScreenAndOpeningItAgainEndsIt) {
   StandAt(kBoardwalk, 0, 0);
   const Handle<PlayTokoyoPanel> screen = Open();
   store->IsTokoyoAuto = true;
   screen->Close();
   test::StepFrames(2);
-  EXPECT_FALSE(store->IsTokoyoAuto);
+  EXPECT_TRUE(store->IsTokoyoAuto);
   const Handle<PlayTokoyoPanel> again = Open();
+  EXPECT_FALSE(store->IsTokoyoAuto);
   EXPECT_TRUE(CanExploreNow(*again));
   EXPECT_TRUE(again->btnAuto->GetButton()->IsInteractable());
+}
+
+TEST_F(TokoyoScreens, TheMarkerStandsOnTheFirstObjectOfTheScreenNamedAsThePoint) {
+  StandAt(kBoardwalk, 0, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  const std::string& name = layer->CurPoint->NodeName;
+  const auto decoy = GameObject::Create<RectTransform>(name, screen->Source()->GetTransform());
+  decoy->GetTransform()->SetAsFirstSibling();
+  decoy->GetComponent<RectTransform>()->SetAnchoredPosition(Vector2(123, 45));
+  screen->RefreshHero(false);
+  EXPECT_EQ(screen->rfmHero->AnchoredPosition(), Vector2(123, 45));
 }
 
 TEST_F(TokoyoScreens, ReopeningOnAPendingEventAnnouncesItAgainAndAStepIsNotOffered) {
@@ -201,7 +213,7 @@ TEST_F(TokoyoScreens, AnHPLossDropsTheFrontBarAtOnceAndTheBackOneAfterIt) {
   EXPECT_FLOAT_EQ(card->imgHPBg->FillAmount(), 0.4f);
 }
 
-TEST_F(TokoyoScreens, AResultWithoutItemsShowsNoneOfAnEarlierRun) {
+TEST_F(TokoyoScreens, AResultWithoutItemsLeavesTheItemGridAsItWas) {
   StandAt(kBoardwalk, 0, 0);
   Open();
   PlayTokoyoSplash::Show(static_cast<int>(TokoyoEventType::Success), nullptr, {std::make_shared<Item>(2, 10)}, 0);
@@ -211,8 +223,8 @@ TEST_F(TokoyoScreens, AResultWithoutItemsShowsNoneOfAnEarlierRun) {
   EXPECT_EQ(splash->girdItem->dataList.Count(), 1);
   PlayTokoyoSplash::Show(static_cast<int>(TokoyoEventType::Failure), nullptr, {}, 0);
   test::StepFrames(3);
-  EXPECT_EQ(ui->GetPanel<PlayTokoyoSplash>()->girdItem->dataList.Count(), 0);
-  EXPECT_FALSE(ui->GetPanel<PlayTokoyoSplash>()->_txt_TokoyoRewardDes->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(ui->GetPanel<PlayTokoyoSplash>()->girdItem->dataList.Count(), 1);
+  EXPECT_TRUE(ui->GetPanel<PlayTokoyoSplash>()->_txt_TokoyoRewardDes->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(TokoyoScreens, AnHPSplashShowsALossAsItsOwnLook) {
@@ -257,7 +269,8 @@ TEST(TokoyoFestivalTime, ShowsHoursWithinTheLastDayAndWholeDaysBeforeIt) {
   };
   const Case cases[] = {{TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "23", "Hours"},
                         {TimeSpan::FromHours(26), "1", "Day"},
-                        {TimeSpan::FromMinutes(40), "0", "Hours"}};
+                        {TimeSpan::FromMinutes(40), "0", "Hours"},
+                        {-TimeSpan::FromHours(30), "0", "Hours"}};
   for (const Case& c : cases) {
     const auto [number, unit] = OperationTokoyoSelect::RemainingTime(c.left);
     EXPECT_EQ(number, c.number);
