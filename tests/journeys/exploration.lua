@@ -88,6 +88,8 @@ select = ui:OpenWindow("PlayTokoyoSelect")
 game.advance(1)
 assert(math.abs(boss_y() - standing) < 1e-2, "the boss moves with the screen's height")
 pictures("exploration_select_square")
+-- Where she stands over the layer list, its rows still take their taps.
+game.tap(select.gridLayer:GetItem(0).btn:Source())
 game.resize()
 game.advance(0.2)
 
