@@ -47,6 +47,7 @@ TEST_F(LuaBinding, ConvertsFieldsBothWays) {
 TEST_F(LuaBinding, KeepsFixedPointNumbersExact) {
   shop->tax = Fix64::FromRaw(0x123456789ABCDEF1);
   Run("shop.tax = -(shop.tax + 1.5); assert(shop.tax < 0 and vorda.Fix64(2) * 3 == vorda.Fix64(6))");
+  Run("assert(vorda.UnsafeFix64(2) * 3 == vorda.Fix64(6) and vorda.UnsafeFix64.One == vorda.Fix64.One)");
   EXPECT_EQ(shop->tax.RawValue(), -(0x123456789ABCDEF1 + 0x180000000));
 }
 
