@@ -99,6 +99,19 @@ TEST_F(TypewriterTest, AnEarlierPlayNeverEndsALaterOne) {
   EXPECT_FALSE(replay);
 }
 
+TEST(TextWidgetsTest, APlainWriterShowsAtOnceAndReplaysItsLastText) {
+  const auto object = test::ShowUiFrom("{text: '', components: {UGUITextWriterTool: {}}}");
+  const auto writer = object->GetComponent<UGUITextWriterTool>();
+  const auto label = object->GetComponent<Text>();
+  std::vector<bool> ends;
+  writer->Play("a line", [&](bool isInterrupted) { ends.push_back(isInterrupted); });
+  EXPECT_THAT(ends, ElementsAre(false));
+  EXPECT_EQ(label->GetText(), "a line");
+  label->SetText("");
+  writer->StartRoutine(writer->Play());
+  EXPECT_EQ(label->GetText(), "a line");
+}
+
 TEST(TextWidgetsTest, TheSoftEdgeCountsHalfWidthsAndSkipsToTheNextRow) {
   const auto object = test::ShowUiFrom("{text: '', components: {TextAlphaMovingController: {}}}");
   EXPECT_FALSE(object->GetComponent<TextAlphaMovingController>()) << "it needs a material";

@@ -87,6 +87,7 @@ void TextMeshWriterTool::Finish(bool isInterrupted) {
 }
 
 void UGUITextWriterTool::Play(const std::string& txt, Action<bool> playOver, float, int) {
+  _goalTxt = txt;
   const Handle<Text> label = GetComponent<Text>();
   label->SetEnabled(true);
   label->SetText(txt);
@@ -94,7 +95,7 @@ void UGUITextWriterTool::Play(const std::string& txt, Action<bool> playOver, flo
 }
 
 Routine UGUITextWriterTool::Play() {
-  Play(GetComponent<Text>()->GetText(), nullptr);
+  Play(_goalTxt, nullptr);
   co_return;
 }
 

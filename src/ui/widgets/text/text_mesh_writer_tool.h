@@ -59,10 +59,14 @@ class TextMeshWriterTool : public Component {
 class UGUITextWriterTool : public Component {
  public:
   void Play(const std::string& txt, Action<bool> playOver, float stayTime = 0, int startIndex = 0);
+  /// Shows again the text that it was given last.
   Routine Play();
   void Stop(bool bForceInterrupted);
   void CancelCallBack();
   float GetDuring() const;
+
+ private:
+  std::string _goalTxt;
 };
 
 }  // namespace vorda
