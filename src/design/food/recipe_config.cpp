@@ -13,10 +13,7 @@ ItemConfig* RecipeConfig::GetItemConfig() const {
   return item;
 }
 
-std::string RecipeConfig::FoodTypeName() const {
-  static constexpr std::array<std::string_view, 6> kKeys{"None", "Sushi", "Meat", "Flour", "Dessert", "Fry"};
-  return ToI18n(ExtentionBase::GetAt(kKeys, type));
-}
+std::string RecipeConfig::FoodTypeName() const { return ToI18n(ExtentionBase::GetAt(_FoodTypeName, type)); }
 
 std::vector<PropAdd> RecipeConfig::ParsePropAdd(int level, const FoodConfig* prevData, const FoodConfig* curData) {
   std::vector<PropAdd> increases;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <set>
+#include <string_view>
 
 #include "design/framework/table/singleton_config.h"
 #include "design/items/need_item.h"
@@ -13,6 +15,9 @@ class FoodConfig;
 /// A recipe, which cooks a better dish at each of its levels. Its id is also that of its item.
 class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
  public:
+  /// The text keys of the food types, by `type`.
+  static constexpr std::array<std::string_view, 6> _FoodTypeName{"None", "Sushi", "Meat", "Flour", "Dessert", "Fry"};
+
   ItemConfig* GetItemConfig() const;
   std::string FoodTypeName() const;
 

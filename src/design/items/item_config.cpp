@@ -13,7 +13,8 @@ std::string ItemConfig::Des() const { return ToI18n(desc); }
 std::string ItemConfig::ItemTypeName() const { return ToI18n(engine::EnumName(ItemType)); }
 
 std::string ItemConfig::QualityResBgg() const {
-  return Format("UIMain/Img/icon/item/Item_Q{0}_bgg", std::clamp(Quality, 1, 6));
+  // A quality outside the table takes the nearest background.
+  return std::string(sprQualityBggs[std::clamp(Quality, 0, static_cast<int>(sprQualityBggs.size()) - 1)]);
 }
 
 std::string ItemConfig::SmallIcon() const { return Icon + "_s"; }

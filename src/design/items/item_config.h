@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {
@@ -46,6 +49,12 @@ enum class GainType { None, QuickBuy, Store };
 /// The catalogue of everything that the player can own, spend or receive.
 class ItemConfig : public SingletonConfig<int, ItemConfig> {
  public:
+  /// The backgrounds by quality; 0 and 1 share the first.
+  static constexpr std::array<std::string_view, 7> sprQualityBggs{
+      "UIMain/Img/icon/item/Item_Q1_bgg", "UIMain/Img/icon/item/Item_Q1_bgg", "UIMain/Img/icon/item/Item_Q2_bgg",
+      "UIMain/Img/icon/item/Item_Q3_bgg", "UIMain/Img/icon/item/Item_Q4_bgg", "UIMain/Img/icon/item/Item_Q5_bgg",
+      "UIMain/Img/icon/item/Item_Q6_bgg"};
+
   std::string Name() const;
   std::string Des() const;
   std::string ItemTypeName() const;

@@ -51,7 +51,13 @@ class StoreConfig : public SingletonConfig<int, StoreConfig> {
   bool Lock(const StoreConfig* item) const;
   void SetBuyCount(int id, int boughtCount);
 
-  // Red points, on the table object (store_red_points.cpp). What has been seen is kept in the account's preferences.
+  // Red points, on the table object (store_red_points.cpp). What has been seen is kept in the account's preferences,
+  // under these keys of a tab and of an offer: a text, "0" or the latest gift expiry seen; and the server's week times
+  // ten, plus the sale day seen in it.
+  static constexpr char sawSubShopFormat[] = "SawStoreSub_{0}";
+  static constexpr char sawSubShopLimitDayFormat[] = "SawStoreSubLimitDay_{0}";
+  static constexpr char sawItemFormat[] = "SawStoreSub_{0}_{1}";
+  static constexpr char sawItemLimitDayFormat[] = "SawStoreSubLimitDay_{0}_{1}";
   /// The tabs that deserve attention.
   std::set<int> checkStoreRed() const;
   void RecordSub(int shopType, int subStoreID) const;

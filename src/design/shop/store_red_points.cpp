@@ -34,17 +34,16 @@ std::optional<int64_t> LatestExpiry(const StoreConfig& offer) {
   return latest;
 }
 
-/// What the player has seen of a tab or of one offer, in two preferences. The first is a text: "0", or the latest gift
-/// expiry seen. The second is a number: the server's week times ten, plus the sale day seen in it.
+/// What the player has seen of a tab or of one offer, in its two preferences.
 class SeenRecord {
  public:
   static SeenRecord OfTab(int subShop) {
-    return {Format("SawStoreSub_{0}", subShop), Format("SawStoreSubLimitDay_{0}", subShop)};
+    return {Format(StoreConfig::sawSubShopFormat, subShop), Format(StoreConfig::sawSubShopLimitDayFormat, subShop)};
   }
 
   static SeenRecord OfOffer(const StoreConfig& offer) {
-    return {Format("SawStoreSub_{0}_{1}", offer.subType, offer.id),
-            Format("SawStoreSubLimitDay_{0}_{1}", offer.subType, offer.id)};
+    return {Format(StoreConfig::sawItemFormat, offer.subType, offer.id),
+            Format(StoreConfig::sawItemLimitDayFormat, offer.subType, offer.id)};
   }
 
   bool Exists() const { return UtilNorra::HasKey(seenKey) || UtilNorra::HasKey(dayKey); }
