@@ -330,6 +330,7 @@ game.wait_panel("OllaPanel")
 game.advance(1)
 game.shot("outing_stages")
 assert(panel().targetOPCell._cc.id == STAGE, "the first stage is chosen")
+assert(not game.find("HonJinPanel/btnOlla"), "the hub's ways stand over the outing")
 -- What a stage's card says keeps off the card's right edge.
 local stage_card = panel().gridLayer:GetItem(0):Source():GetTransform()
 local card = game.bounds(stage_card:Find("_back"):GetGameObject())
@@ -486,6 +487,7 @@ game.tap("OllaPanel/likai/dialog/btnleave")
 game.wait_gone("OllaPanel")
 game.wait_panel("HonJinPanel")
 assert(outing().HeroID > 0, "she is still out")
+assert(game.find("HonJinPanel/btnOlla"), "the hub stays hidden once the outing is left")
 
 -- Continue later: the stage is under way, so going on costs nothing.
 tickets = store:GetItemCount(STAMINA)

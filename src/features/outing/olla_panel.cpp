@@ -146,7 +146,7 @@ void OllaPanel::OnReady() {
   EnableHomeCamera(false);
   const Handle<CBLuaPanel> home = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel");
   if (home && home->Source()->IsActiveInHierarchy() && UtilGame::IsMainCity()) home->ExcAction("onHonJin");
-  // The hub's own layers would stand over the outing.
+  // The hub's own layers would stand over the outing and take its taps.
   if (home) home->Source()->SetActive(false);
   MainCity::PushHonjinGameObject(false);
   const Handle<PlayerResources> player = PlayerResources::Instance();
@@ -275,7 +275,8 @@ void OllaPanel::LoadEvents() {
   }
   const int index = static_cast<int>(chosen - cells.begin());
   targetOPCell = *chosen;
-  gridLayer->SetData(std::move(cells), index);
+  gridLayer->SetData(std::move(cells), 0);
+  gridLayer->Select(index);
   ReFreshStageShow();
   UpdatebtnGo();
 }
