@@ -187,17 +187,16 @@ shots("growth_tree_overview")
 game.tap("GrowRoadTree/Detail")
 game.wait_gone("GrowRoadTree/Detail")
 
--- With her tips put away the board takes their room: on a narrow screen every node of hers is in sight. A node tapped
+-- With her tips put away the board keeps to its side, leaving the tips' room, on a narrow screen too. A node tapped
 -- brings the tips back beside it.
 game.resize(1024, 768)
 game.advance(0.3)
+local besideTips = game.screen_bounds("GrowRoadTree/ScrollView")
 game.tap("GrowTreeTipsPanel/btnBlank")
 game.wait_gone("GrowTreeTipsPanel/btnBlank")
 game.advance(0.3)
 local board = game.screen_bounds("GrowRoadTree/ScrollView")
-for cell in pairs(tree:Cells()) do
-  assert(game.inside(game.screen_bounds(cell), board), "node " .. cell:Name() .. " is seen only by scrolling")
-end
+assert(math.abs(board[3] - besideTips[3]) < 0.5, "the board took the tips' room")
 game.shot("growth_tree_without_tips_narrow")
 game.tap("GrowRoadTree/Content/1")
 game.wait_for("GrowTreeTipsPanel/btnBlank")

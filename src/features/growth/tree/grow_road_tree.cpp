@@ -330,17 +330,6 @@ void GrowRoadTree::OpenTips() {
   const Action<> noted = Bind(this, &GrowRoadTree::OnPreStudyCallback);
   tips->OnPreStudyCallback.Remove(noted);
   tips->OnPreStudyCallback.Add(noted);
-  tips->OnClosed.Add(Bind(this, [this] { FitBoardBesideTips(false); }));
-  FitBoardBesideTips(true);
-}
-
-void GrowRoadTree::FitBoardBesideTips(bool tipsOpen) {
-  const float room = tipsOpen ? transTips->GetComponent<RectTransform>()->SizeDelta().x : 0;
-  const Handle<Transform> rows = transVertical->Parent();
-  for (const Handle<Transform> board : {ScrollView->GetTransform(), rows, imgMask->GetTransform()}) {
-    const Handle<RectTransform> place = board->GetComponent<RectTransform>();
-    place->SetOffsetMax({-room, place->OffsetMax().y});
-  }
 }
 
 void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {

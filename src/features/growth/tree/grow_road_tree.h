@@ -159,8 +159,6 @@ class GrowRoadTree : public CBBridgePanelBase {
   /// the parent is a single node.
   std::vector<warriorItemList> ChainsOf(int heroid, bool byHundreds);
   void OpenTips();
-  /// The board leaves the tips their room while they are open, and takes the whole width once they are closed.
-  void FitBoardBesideTips(bool tipsOpen);
   /// Places her portrait in the tips, unless they already show it: tips opened again, after a story closed them,
   /// come without it.
   void ShowPortrait();

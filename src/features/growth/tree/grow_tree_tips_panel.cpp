@@ -78,8 +78,6 @@ void GrowTreeTipsPanel::onActive() {
 }
 
 void GrowTreeTipsPanel::OnDispose() {
-  OnClosed();
-  OnClosed.Clear();
   OnPreStudyCallback.Clear();
   GrowNodeTipsPanel::OnDispose();
 }

@@ -32,8 +32,6 @@ class GrowTreeTipsPanel : public GrowNodeTipsPanel {
 
   /// Raised when the study button is pressed, before the study leaves.
   Signal<> OnPreStudyCallback;
-  /// Raised as the tips close.
-  Signal<> OnClosed;
 
   BIND Handle<engine::Text> txtHeroName;
 
