@@ -562,6 +562,15 @@ game.wait(function() return not board.input:IsInteractable() and not net:IsOpCod
 -- The board that the post pushed closes the field; the post's success then empties it.
 assert(game.text("CardCommentPanel/input/_area/_text") == "", "the field is emptied, and closed for today")
 game.shot("comments_closed")
+-- The top comments and the recent ones scroll as one: dragged up by a top one, the board takes both up together.
+local function tops() return game.screen_bounds("CardCommentPanel/content1")[4], game.screen_bounds("CardCommentPanel/latestList")[4] end
+local headerTop, recentTop = tops()
+game.drag("CardCommentPanel/content1/item1", {0, 120}, 40)
+game.advance(1)
+game.shot("comments_scrolled")
+local headerNow, recentNow = tops()
+assert(headerNow - headerTop > 50, "the top comments stayed put")
+assert(math.abs((recentNow - recentTop) - (headerNow - headerTop)) < 1, "the recent comments did not go with them")
 game.tap("CardCommentPanel/btnBack")
 game.wait_gone("CardCommentPanel")
 

@@ -22,6 +22,7 @@
 #include "ui/displays/effect_loading.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/holders/layout_components.h"
 
 namespace vorda {
 namespace {
@@ -100,12 +101,12 @@ void CardCommentPanel::Show(std::shared_ptr<Card> shown) {
     UtilGame::ShowImage(imgChara, "UIMain/Img/Bg/growroad/" + series->name);
     if (const HeroConfig* hero = series->HeroConf()) UtilGame::ShowImage(cardnameImg, hero->ArtNameImage);
   }
-  commentList->SetActive(false);
+  commentList->GetGameObject()->SetActive(false);
 }
 
 void CardCommentPanel::Fresh(const Game::CardCommentList& data) {
   commentData = data;
-  commentList->SetActive(true);
+  commentList->GetGameObject()->SetActive(true);
   likeList = data.SelfLikeComment;
   recentShown =
       std::make_shared<std::vector<Game::CardCommentEntry>>(data.RecentComment.rbegin(), data.RecentComment.rend());
@@ -122,8 +123,8 @@ void CardCommentPanel::Fresh(const Game::CardCommentList& data) {
     like->onClick.Clear();
     like->onClick.Add(Bind(this, [this, entry, cell] { ChangeLike(entry, cell); }));
   }
-  // The recent comments start below however many top ones there are.
-  engine::Layout::Rebuild(top->Parent().As<RectTransform>());
+  engine::Layout::Rebuild(top.As<RectTransform>());
+  commentList->Init();
   ShowAllowance(data.TodayCount);
   updateSelfLike();
 }

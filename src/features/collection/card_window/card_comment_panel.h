@@ -22,6 +22,7 @@ namespace vorda {
 class Card;
 class CardCommentPanel;
 class CBBridgeButton;
+class ScrollMultContent;
 
 /// A recent comment.
 class CommentView : public GridViewItem<Game::CardCommentEntry, CardCommentPanel> {
@@ -64,7 +65,7 @@ class CardCommentPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnTip;
   BIND Handle<CBBridgeButton> btnTipBg;
   BIND Handle<GridViewPanel<CommentView>> latestList;
-  BIND Handle<GameObject> commentList;
+  BIND Handle<ScrollMultContent> commentList;
   BIND Handle<engine::InputField> input;
   BIND Handle<engine::Text> txtLike;
   BIND_INACTIVE Handle<engine::Animator> tips;
