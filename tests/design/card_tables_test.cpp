@@ -80,7 +80,7 @@ TEST_F(CardTables, AMissingHeroineOrAnUnknownScoreStopsTheLoad) {
   ProvideCards("cid,hid", {"1,77"});
   EXPECT_THAT([] { CardConfig::_(); }, testing::ThrowsMessage<std::out_of_range>("hero id not found:77"));
   ProvideRows("CardDesign", "cid,hid,attScore\n1,1,E");
-  EXPECT_THROW(CardConfig::_(), TableError);
+  EXPECT_THROW(CardConfig::InitOrReset(true), TableError);
 }
 
 TEST_F(CardTables, OnlyHalfStepsHaveAGradeImage) {

@@ -152,15 +152,21 @@ TEST(TableClass, AReloadMakesNewRowsAndKeepsTheOldOnesValid) {
   EXPECT_THAT(reloaded->GetObjectList(), ElementsAre(reloaded->GetData(1)));
 }
 
-TEST(TableClass, AFailedReadKeepsNothing) {
-  ProvideTable("Gait", "N,S\nid,title\n1,walk");
+TEST(TableClass, AFailedReadKeepsItsTableAsFarAsItGotUnregisteredUntilAReset) {
+  ProvideTable("Gait", "N,S\nid,title\n1,walk\n2,run");
   using Table = Gait<SingletonConfigKey2>;
-  const test::WarningLog warnings;
-  EXPECT_THROW(Table::_(), std::out_of_range);
-  EXPECT_THAT(warnings.messages, IsEmpty()) << "the fault is the caller's to tell";
-  EXPECT_THROW(Table::_(), std::out_of_range);
-  ProvideTable("Gait", "N,S\nid,name\n2,run");
-  EXPECT_THAT(Table::_()->Keys(), ElementsAre(2));
+  {
+    const test::WarningLog warnings;
+    EXPECT_THROW(Table::_(), std::out_of_range);
+    EXPECT_THAT(warnings.messages, IsEmpty()) << "the fault is the caller's to tell";
+  }
+  ProvideTable("Gait", "N,S\nid,name\n3,crawl");
+  EXPECT_THAT(Table::_()->Keys(), ElementsAre(1)) << "the row added before the read failed, and no second read";
+  EXPECT_EQ(Table::InitOrReset(false), Table::_());
+  test::ExpectError("还未初始化");
+  EXPECT_EQ(ParseKey<Table>(1), nullptr);
+  EXPECT_THAT(Table::InitOrReset(true)->Keys(), ElementsAre(3));
+  EXPECT_EQ(ParseKey<Table>(3), Table::_()->GetData(3));
 }
 
 TEST(TableClass, AReaderLoadsOtherTablesAndSeesItsOwnRowsSoFar) {
@@ -280,7 +286,7 @@ TEST_F(DesignLoading, ALoadThatFailsOrIsStoppedDoesNotCount) {
   EXPECT_FALSE(loader.IsLoaded());
 
   test::ExpectError("town");
-  Start(false);
+  Start(true);
   test::StepFrames(2);
   EXPECT_FALSE(loader.IsLoaded());
 }

@@ -15,13 +15,8 @@ TableStore::~TableStore() {
 SingletonConfigBase* TableStore::Load() {
   // Stored before the reader runs, so that the reader can ask for its own table.
   instance = NewObject();
-  try {
-    instance->InitInstance();
-  } catch (...) {
-    Unload();
-    loaded = nullptr;
-    throw;
-  }
+  // A reader that throws leaves its table as far as it got, for later requests, and does not register it.
+  instance->InitInstance();
   if (instance) loaded = instance;
   return Instance();
 }

@@ -40,7 +40,9 @@ class UNREFLECTED TableStore {
   TableStore(std::string_view className, ObjectType type);
   virtual ~TableStore();
 
-  /// The table object, loaded now if need be. When the reader throws, nothing of the table is kept.
+  /// The table object, loaded now if need be. When the reader throws, the table object stays with the rows read so far
+  /// and is given from then on without reading again, while `LoadedInstance` still gives the one before; only
+  /// `Unload` lets it be read anew.
   SingletonConfigBase* Instance() { return instance ? instance : Load(); }
 
   /// The table object once its reader has finished, and while the table is read again, the one before, which answers
@@ -63,7 +65,7 @@ class UNREFLECTED TableStore {
   std::string_view className;
   ObjectType type;
   SingletonConfigBase* instance = nullptr;
-  /// The table object of the last load that finished, until a load fails.
+  /// The table object of the last load that finished.
   SingletonConfigBase* loaded = nullptr;
   /// Holds the objects of every load so far. They are never freed one by one, so they are laid out one after another.
   std::pmr::monotonic_buffer_resource storage;
