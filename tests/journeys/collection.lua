@@ -757,6 +757,11 @@ do
   game.tap("FansPanel/dialog/_ToggleGroup/" .. place .. "/Background")
   game.advance(0.2)
   assert(choice.selHero == place, "the first position chosen: " .. choice.selHero)
+  -- Laid out again, as a script may do, the choice switches its positions off and so forgets the one chosen.
+  choice:FreshTG()
+  assert(choice.selHero == -1 and not choice.btnOk:Source():IsActiveSelf(), "the position stays chosen: " .. choice.selHero)
+  game.tap("FansPanel/dialog/_ToggleGroup/" .. place .. "/Background")
+  game.advance(0.2)
   game.resize(2160, 1080)
   game.advance(0.5)
   game.shot("follow_offer_wide")

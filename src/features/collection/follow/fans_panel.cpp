@@ -74,7 +74,7 @@ void FansPanel::FreshTG() {
                           hero->IconHead());
     }
   }
-  for (const Handle<engine::Toggle> toggle : toggles) toggle->SetIsOnWithoutNotify(false);
+  for (const Handle<engine::Toggle> toggle : toggles) toggle->SetIsOn(false);
   btnOk->Source()->SetActive(false);
 }
 
