@@ -106,6 +106,8 @@ void OllaPanel::HeroCellView::OnData() {
     if (const Handle<Transform> reason = NoYaoYue->GetTransform()->Find(label))
       reason->GetGameObject()->SetActive(false);
   }
+  // A state of no known kind leaves the cell as it was.
+  if (hero->HeroState > HeroState_Travel) return;
   const char* reason = BusyReason(*hero);
   data.isbusying = reason != nullptr;
   btn->SetActive(!data.isbusying);

@@ -199,6 +199,20 @@ TEST_F(OutingScreen, HeroinesAreOrderedBySelectionThenRestThenFatigueThenFavorTh
   }
 }
 
+TEST_F(OutingScreen, HeroineRowsOfAStateOfNoKnownKindKeepTheirButtonsAsTheyWere) {
+  panel->OpenHeroChoice();
+  test::StepFrames(3);
+  for (const auto& [id, hero] : store->HonjinHeros()) hero->HeroState = static_cast<Game::HeroState>(7);
+  const std::vector<Handle<OllaPanel::HeroCellView>> rows = panel->gridHero->GetItemList();
+  ASSERT_FALSE(rows.empty());
+  for (const Handle<OllaPanel::HeroCellView> row : rows) row->btn->SetActive(false);
+  panel->freshlist();
+  for (const Handle<OllaPanel::HeroCellView> row : rows) {
+    EXPECT_FALSE(row->btn->Source()->IsActiveSelf());
+    EXPECT_FALSE(row->NoYaoYue->IsActiveSelf());
+  }
+}
+
 // A tired heroine earns half: going out asks first, with the outing's own cancel caption.
 TEST_F(OutingScreen, GoingOutWithATiredHeroineAsksFirst) {
   const OllaStageConfig* stage = panel->Stage();
