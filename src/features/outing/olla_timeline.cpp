@@ -30,8 +30,8 @@ constexpr float kScale = 0.85f;
 constexpr float kGrow = 0.2f;
 constexpr float kSettle = 0.5f;
 constexpr float kSpeed = 1;
-/// The pair's walk looks right at the pace of the home base's chibis, a unit a second.
-constexpr float kPace = 1;
+/// The walking speed at which the pair's walk plays at its own pace.
+constexpr float kPace = 0.01f;
 constexpr float kControllerSpeed = 3;
 /// Where the pair start and stop, from the area's camera spot.
 constexpr Vector3 kHeroFrom{-4.5f, 0, 0};

@@ -613,6 +613,8 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   EXPECT_EQ(target(hostess), Vector3(6, 1.5f, 0));
   EXPECT_LT(heroine->GetTransform()->Position().x, 6) << "she set out from 5.5";
   EXPECT_EQ(heroine->GetComponent<SDSpineAnimationController>()->CurrentMoveName(), "B_walk");
+  EXPECT_FLOAT_EQ(heroine->GetComponent<SDSpineAnimationController>()->EditorMoveSpeed, 0.01f);
+  EXPECT_FLOAT_EQ(hostess->GetComponent<SDSpineAnimationController>()->EditorMoveSpeed, 0.01f);
   EXPECT_TRUE(heroine->GetTransform()->Find("Root_Shadow")) << "with her shadow";
   test::StepSeconds(1.5);
   EXPECT_FALSE(show);
