@@ -832,10 +832,17 @@ TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTh
   double seconds = 0;
   int lowest = std::numeric_limits<int>::max();
   int highest = std::numeric_limits<int>::min();
+  // Where each marker of a find first stands: side by side, a fixed step of the screen apart.
+  std::vector<std::pair<Handle<GameObject>, Vector3>> starts;
   while (!flag->IsDone && seconds < 20) {
     test::StepFrames(1);
     seconds += test::kFrame;
     for (int i = before; i < layer->ChildCount(); ++i) {
+      const Handle<GameObject> child = layer->Child(i)->GetGameObject();
+      if (child->Name().starts_with(panel->tAvg->Name()) &&
+          std::ranges::find(starts, child, &std::pair<Handle<GameObject>, Vector3>::first) == starts.end()) {
+        starts.emplace_back(child, child->GetTransform()->Position());
+      }
       for (const auto& shown : layer->Child(i)->GetGameObject()->GetComponentsInChildren<engine::Graphic>()) {
         lowest = std::min(lowest, order(shown->GetGameObject()));
         highest = std::max(highest, order(shown->GetGameObject()));
@@ -843,6 +850,9 @@ TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTh
     }
   }
   ASSERT_TRUE(flag->IsDone);
+  ASSERT_GE(starts.size(), 2u);
+  EXPECT_FLOAT_EQ((starts[1].second.x - starts[0].second.x) / layer->WorldScale().x, 50)
+      << "Mio's two finds, 50 of the screen's units apart";
   EXPECT_GT(lowest, header);
   EXPECT_LT(highest, popups);
   EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
