@@ -149,8 +149,6 @@ class GlobalDesignConfig {
 
   // Service addresses.
   std::string ZrVipURL;
-  /// The messenger platform's game group, which the friends' screen opens.
-  std::string Tribe_ZR;
   std::string SensorDataURL;
   CONFIG_KEY("NoticeURL_Japan") std::string NoticeURL;
   std::string Japan_AccountBindUrl;

@@ -1,4 +1,5 @@
--- Service addresses and limits that an update can change without a new package. GlobalDesignConfig reads these globals.
+-- Service addresses and limits that an update can change without a new package. GlobalDesignConfig reads these globals,
+-- and the friends' screen the game group's page.
 -- The sample deployment runs them beside its account server; the others point at the loopback's discard port.
 
 local service = "http://127.0.0.1:9/"

@@ -31,6 +31,7 @@
 #include "net/session/login_user_data.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/navigation.h"
@@ -105,7 +106,9 @@ void FriendPanel::OnReady() {
     ShowIf(txtCountDown, true);
     StartCountDown();
   }
-  btnTribe->AddClickEvent([] { UtilGame::OpenNoticePanel(GlobalDesignConfig::_()->Tribe_ZR, false); });
+  const LuaTable serviceConfig = VordaLua::Load("Utils/config");
+  btnTribe->AddClickEvent(
+      [serviceConfig] { UtilGame::OpenNoticePanel(serviceConfig.Get<std::string>("Tribe_ZR"), false); });
   for (const Game::PlayerBaseInfoData& friendInfo : Store()->FriendList) DicDeleteState[friendInfo.UID] = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "player/player_resources.h"
@@ -9,6 +10,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/displays/ports.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
@@ -62,6 +64,22 @@ TEST(FriendPanelPages, TheTappedPageIsMarked) {
       EXPECT_EQ(Marked(each), each == page) << page->Source()->Name() << " tapped, " << each->Source()->Name();
     }
   }
+}
+
+// The game group's page is the one that the service configuration names as the screen opens, whatever the design load
+// read of it before.
+TEST(FriendPanelPages, TheGameGroupButtonOpensTheConfiguredPage) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  std::vector<std::string> opened;
+  engine::Global<ScreenPorts>().openNotice = [&opened](const std::string& url) { opened.push_back(url); };
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  panel->btnTribe->Source()->GetTransform()->Parent()->GetGameObject()->SetActive(true);
+  panel->btnTribe->SetActive(true);
+  test::TapOn(panel->btnTribe->Source()->GetTransform());
+  test::StepFrames();
+  EXPECT_THAT(opened, testing::ElementsAre("http://127.0.0.1:9/tribe"));
 }
 
 }  // namespace
