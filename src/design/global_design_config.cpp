@@ -37,10 +37,6 @@ int GlobalDesignConfig::GetPokeRandom() {
   return engine::Random::Range(_()->PokeAddPointMin, _()->PokeAddPointMax + 1);
 }
 
-std::shared_ptr<Item> GlobalDesignConfig::TokoyoAutoItem() const {
-  return std::make_shared<Item>(AutoTokoyoItemID, AutoTokoyoItemCnt);
-}
-
 void GlobalDesignConfig::InitLuaConfig() {
   const DesignPorts::ScriptGlobals globals = engine::Global<DesignPorts>().loadScript("Utils/config");
   if (!globals) return;
@@ -54,16 +50,22 @@ void GlobalDesignConfig::InitLuaConfig() {
 void GlobalDesignConfig::ReadTable() {
   const auto table = CSVMgr::Require("GlobalConfig");
   const auto fields = FieldsByKey();
-  AutoTokoyoItemID = kDefaultAutoTokoyoItem;
-  AutoTokoyoItemCnt = 1;
+  int autoItemID = 4;
+  int autoItemCount = 1;
 
   for (int row = 0; row < table->RowCount; ++row) {
-    const auto found = fields.find(table->GetStringData(row, "config"));
+    const std::string key = table->GetStringData(row, "config");
+    if (key == "AutoTokoyoItemID" || key == "AutoTokoyoItemCnt") {
+      (key == "AutoTokoyoItemID" ? autoItemID : autoItemCount) = table->GetIntData(row, "value");
+      continue;
+    }
+    const auto found = fields.find(key);
     if (found == fields.end() || !found->second->type->IsNumeric()) continue;
     const engine::Field& field = *found->second;
     const int value = table->GetIntData(row, "value");
     field.type->WriteNumber(field.AddressIn(this), field.marks.Has("hundredths") ? value / 100 : value);
   }
+  TokoyoAutoItem = std::make_shared<Item>(autoItemID, autoItemCount);
 }
 
 }  // namespace vorda

@@ -141,11 +141,9 @@ class GlobalDesignConfig {
   int ShopTokoyo = 8;
   int ShopTokoyoOperation = 7;
 
-  /// What automatic exploration requires. Unlike the others, it returns to its default on each load.
-  std::shared_ptr<Item> TokoyoAutoItem() const;
-  static constexpr int kDefaultAutoTokoyoItem = 4;
-  int AutoTokoyoItemID = kDefaultAutoTokoyoItem;
-  int AutoTokoyoItemCnt = 1;
+  /// What automatic exploration requires, from the rows "AutoTokoyoItemID" and "AutoTokoyoItemCnt". Unlike the others,
+  /// it is made anew on each load: one of item 4 where the table lacks them. Null until the first load.
+  std::shared_ptr<Item> TokoyoAutoItem;
 
   // Service addresses.
   std::string ZrVipURL;

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "design/framework/ports.h"
+#include "design/items/item.h"
 #include "engine/object/global.h"
+#include "support/bundles.h"
 #include "support/tables.h"
 
 namespace vorda {
 namespace {
 
+// Each test starts the bundles: the exploration item looks its row up in the item table.
 const GlobalDesignConfig& Load(const std::string& rows, bool again = true) {
   test::ProvideTable("GlobalConfig", "KS,N\nconfig,value\n" + rows);
   GlobalDesignConfig::Init(again);
@@ -16,6 +19,7 @@ const GlobalDesignConfig& Load(const std::string& rows, bool again = true) {
 }
 
 TEST(GlobalDesignConfig, RowsSetTheConstantsOfTheirExactKeys) {
+  test::StartBundles();
   const GlobalDesignConfig& config = Load(
       "FriendNumMax,50\nFriendNumMax,100\nSkillAdvance1,-250\nBattleLineCD,3\nDayChangeClock,-1\nRenamePay,2\n"
       "dayBegin,6\nWantedUpateLev,9\nEquipSoulLevelMax,9\nZrVipURL,9");
@@ -29,14 +33,31 @@ TEST(GlobalDesignConfig, RowsSetTheConstantsOfTheirExactKeys) {
 }
 
 TEST(GlobalDesignConfig, AReloadKeepsLostConstantsButNotTheExplorationItem) {
+  test::StartBundles();
   Load("PlayerMaxLevel,60\nAutoTokoyoItemID,7");
   EXPECT_EQ(Load("PlayerMaxLevel,70", false).PlayerMaxLevel, 60);
   const GlobalDesignConfig& config = Load("");
   EXPECT_EQ(config.PlayerMaxLevel, 60);
-  EXPECT_EQ(config.AutoTokoyoItemID, 4);
+  ASSERT_TRUE(config.TokoyoAutoItem);
+  EXPECT_EQ(config.TokoyoAutoItem->ItemID, 4);
+  EXPECT_EQ(config.TokoyoAutoItem->Count, 1);
+}
+
+// The exploration item is made as the constants load, its row looked up then, and every reader shares it.
+TEST(GlobalDesignConfig, TheExplorationItemIsMadeOnceALoad) {
+  test::StartBundles();
+  EXPECT_FALSE(GlobalDesignConfig::_()->TokoyoAutoItem) << "before the first load";
+  const GlobalDesignConfig& config = Load("AutoTokoyoItemCnt,3\nAutoTokoyoItemID,20");
+  const std::shared_ptr<Item> item = config.TokoyoAutoItem;
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->ItemID, 20);
+  EXPECT_EQ(item->Count, 3);
+  EXPECT_EQ(config.TokoyoAutoItem, item);
+  EXPECT_NE(Load("").TokoyoAutoItem, item);
 }
 
 TEST(GlobalDesignConfig, TextsComeFromTheScriptWhileThereIsOne) {
+  test::StartBundles();
   auto& loadScript = engine::Global<DesignPorts>().loadScript;
   loadScript = [](std::string_view script) -> DesignPorts::ScriptGlobals {
     return [script](std::string_view name) { return fmt::format("{}:{}", script, name); };

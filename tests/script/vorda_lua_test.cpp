@@ -90,6 +90,11 @@ TEST(ScriptProtocols, TakeOverTheCodesThatTheirScriptListsAsTheirReadingGives) {
 // The design constants take their texts from the configuration script, and one that it does not define keeps its value.
 TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
   test::ProvideTable("GlobalConfig", "KS,N\nconfig,value");
+  // The constants' exploration item looks its row up.
+  test::ProvideTable("Items",
+                     "KN,S,N,N,S,N[],S,S,N,N,N,N,N,N[],N,N[]\n"
+                     "id,name,type,quality,res,param,des,getway,bptype,isshow,iscanuse,iscanbatchuse,"
+                     "batchusemaxcount,gainType,limitnum,detailWay");
   VordaLua::LazyInit();  // as the start-up has before it loads the tables
   GlobalDesignConfig& config = *GlobalDesignConfig::_();
   config.SensorDataURL = "https://sensor.example/";

@@ -46,7 +46,7 @@ void PlayTokoyoPanel::RefreshAuto() {
   btnAuto->Source()->SetActive(open);
   if (open) {
     TokoyoPanel::RefreshAuto();
-    shown = Format("{0},{1}", kStamina, GlobalDesignConfig::_()->TokoyoAutoItem()->ItemID);
+    shown = Format("{0},{1}", kStamina, GlobalDesignConfig::_()->TokoyoAutoItem->ItemID);
   }
   gridRes->Call(shown, true);
 }
