@@ -334,7 +334,7 @@ game.resize()
 game.advance(0.2)
 game.tap({60, 120})  -- the dimmed screen around it
 game.wait_gone("EquipEnhancePanel/upgradeDisplay")
-game.tap("EquipEnhancePanel/btnBack")
+game.tap("EquipEnhancePanel/btnClose")
 game.wait_gone("EquipEnhancePanel")
 assert(forge.m_selectWeapon.Level == predicted, "the result page shows the enhanced weapon")
 game.tap("WeaponForgingPanel/BtnConfim")
@@ -377,7 +377,7 @@ assert(game.text("EquipSoulPanel/upgradeDisplay/_result/_txt_tap_continue") == "
 game.shot("soul_merge_result")
 game.tap({60, 120})
 game.wait_gone("EquipSoulPanel/upgradeDisplay")
-game.tap("EquipSoulPanel/btnBack")
+game.tap("EquipSoulPanel/btnClose")
 game.wait_gone("EquipSoulPanel")
 assert(rack.selectWeapon.SoulLevel >= 1, "the rack shows the merged sword")
 

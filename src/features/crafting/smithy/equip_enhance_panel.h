@@ -125,7 +125,7 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   int TotalExp() const;
 
   BIND Handle<GridFormPanel<EquipView>> gridWeapon;
-  BIND_NAMED("btnBack") Handle<CBBridgeButton> btnClose;
+  BIND Handle<CBBridgeButton> btnClose;
   BIND Handle<engine::Text> txtName;
   BIND Handle<engine::Text> txtExp;
   BIND Handle<engine::Text> txtLevelCur;

@@ -84,7 +84,7 @@ class EquipSoulPanel : public CBBridgePanelBase {
   void ShowSoulEffect(int first, int last);
 
   BIND Handle<GridFormPanel<EquipView>> gridWeapon;
-  BIND_NAMED("btnBack") Handle<CBBridgeButton> btnClose;
+  BIND Handle<CBBridgeButton> btnClose;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<engine::Text> txtName;
   BIND_INACTIVE Handle<EquipSoulDiaplay> upgradeDisplay;
