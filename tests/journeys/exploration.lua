@@ -17,13 +17,10 @@ local function pictures(name)
   game.shots(name)
 end
 
---- The word that the splash shows under its icon.
-local function splash_word()
-  local titles = game.find("PlayTokoyoSplash/banner/titles"):GetTransform()
-  for index = 0, titles:ChildCount() - 1 do
-    local word = titles:Child(index):GetGameObject()
-    if word:IsActiveInHierarchy() then return game.text(word) end
-  end
+--- The title that the splash shows, by the end of its sprite's name.
+local function splash_title()
+  local sprite = game.find("PlayTokoyoSplash/banner/imgIcon"):GetComponent("Image"):GetSprite()
+  return sprite:Name():match("tokoyo_txt_(.+)$")
 end
 
 --- Fails where the items of a result stand off the middle that its OK stands in.
@@ -240,7 +237,7 @@ local band, screen = game.bounds(game.find("PlayTokoyoSplash/banner/imgBg")), ga
 assert(band[1] <= screen[1] + 1e-3 and band[3] >= screen[3] - 1e-3, "the splash's band stops short of the edges")
 game.resize()
 game.advance()
-assert(splash_word() == "HP lost", "the damp's splash says " .. tostring(splash_word()))
+assert(splash_title() == "hp_loss", "the damp's splash says " .. tostring(splash_title()))
 pictures("exploration_hp_splash")
 ready_to_explore()
 local member = vorda.TeamPrefs._():curTeam().heroList[1]
@@ -265,6 +262,11 @@ for row = 0, 2 do
     "nor whether its conditions are met")
 end
 assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(vorda.ServerCSCmdsCodes.TOKOYO_GO), "nothing is sent")
+-- Each road is named by the picture of its group's tag.
+for side, tag in pairs({Left = 1, Right = 2}) do
+  local name = preview["img" .. side .. "Name"]:GetSprite():Name()
+  assert(name == "tokoyo_txt_way_" .. tag, "the " .. side .. " road is named by " .. name)
+end
 -- The roads' card comes to rest at its place, 60 units below the screen's top.
 local card = game.find("PlayTokoyoCross/roads"):GetTransform():WorldCorners()
 local screen = game.find("PlayTokoyoCross"):GetTransform():WorldCorners()
@@ -321,7 +323,7 @@ game.wait_panel("StoryPanel", 30)
 game.read_story()
 game.wait_panel("PlayTokoyoSplash", 20)
 game.advance(1)
-assert(splash_word() == "Success", "the end of the run says " .. tostring(splash_word()))
+assert(splash_title() == "success", "the end of the run says " .. tostring(splash_title()))
 expect_items_centred()
 pictures("exploration_success")
 -- The team comes back from the battle with the HP that it kept.
@@ -482,7 +484,7 @@ game.shot("exploration_retreat_asked")
 game.tap("DialogPanel/btnOk")
 game.wait_panel("PlayTokoyoSplash")
 game.advance(1)
-assert(splash_word() == "Failure", "the retreat says " .. tostring(splash_word()))
+assert(splash_title() == "failure", "the retreat says " .. tostring(splash_title()))
 pictures("exploration_retreat_failure")
 game.tap("PlayTokoyoSplash/btnOk")
 game.wait_panel("OperationTokoyoSelect", 20)

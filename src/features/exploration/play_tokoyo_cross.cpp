@@ -104,8 +104,6 @@ void PlayTokoyoCross::Play(std::shared_ptr<TokoyoCrossData> config, Action<> onC
   const auto tagOf = [](const TokoyoCrossGroupConfig* group) { return group ? group->tag : 0; };
   imgLeftName->SetSprite(sprBig->Item(tagOf(crossData->leftGroup)));
   imgRightName->SetSprite(sprBig->Item(tagOf(crossData->rightGroup)));
-  txtLeftName->SetText(crossData->leftGroup ? crossData->leftGroup->CrossWayName() : "");
-  txtRightName->SetText(crossData->rightGroup ? crossData->rightGroup->CrossWayName() : "");
   const std::vector<TokoyoCrossCondition>& conditions = crossData->conditionList;
   for (int i = 0; i < gridCon->Count(); ++i) {
     gridCon->Item(i)->SetData(i < std::ssize(conditions) ? &conditions[i] : nullptr);

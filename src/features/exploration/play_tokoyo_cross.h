@@ -74,8 +74,6 @@ class PlayTokoyoCross : public CBBridgePanelBase {
   BIND Handle<SpriteMono> sprProb;
   BIND Handle<engine::Image> imgLeftName;
   BIND Handle<engine::Image> imgRightName;
-  BIND Handle<engine::Text> txtLeftName;
-  BIND Handle<engine::Text> txtRightName;
   BIND Handle<AnimatorEvent> aniEventLeftName;
   BIND Handle<AnimatorEvent> aniEventRightName;
   BIND Handle<UList<ConditionView>> gridCon;

@@ -52,9 +52,6 @@ void PlayTokoyoSplash::Play(int type, Action<> onClose, const ItemList& itemList
   const int variant = VariantOf(type);
   imgBg->SetColor(clrBg->Item(variant));
   imgIcon->SetSprite(sprName->Item(variant));
-  for (int index = 0; index < titles->ChildCount(); ++index) {
-    titles->Child(index)->GetGameObject()->SetActive(index == variant);
-  }
   callback = std::move(onClose);
   SetActiveUpdate(false);
   if (!IsResult(type)) {

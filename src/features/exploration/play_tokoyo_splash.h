@@ -40,8 +40,6 @@ class PlayTokoyoSplash : public CBBridgePanelBase {
   BIND Handle<SpriteMono> sprName;
   BIND Handle<engine::Image> imgBg;
   BIND Handle<engine::Image> imgIcon;
-  /// The word under the title, a child for each variant in its order.
-  BIND Handle<RectTransform> titles;
   BIND Handle<CBBridgeButton> btnOk;
   /// Says what the items of a result are.
   BIND Handle<engine::Text> _txt_TokoyoRewardDes;
