@@ -16,6 +16,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/text/text.h"
 #include "support/content.h"
 #include "support/frames.h"
 #include "support/pictures.h"
@@ -95,6 +96,27 @@ TEST(VisualHelpers, AComponentOrdersTheFirstRendererOfItsObject) {
   SetOrder(second, 7);
   EXPECT_EQ(second->sortingOrder, 7);
   EXPECT_EQ(first->sortingOrder, 5);
+}
+
+TEST(VisualHelpers, ColouringReachesTheActiveTreeAndTheObjectsOwnImage) {
+  const Handle<RectTransform> root = MakeRect("root");
+  const auto own = root->GetGameObject()->AddComponent<engine::Image>();
+  const auto inner = MakeRect("inner", root)->GetGameObject()->AddComponent<engine::Image>();
+  const auto label = MakeRect("label", root)->GetGameObject()->AddComponent<engine::Text>();
+  const auto hidden = MakeRect("hidden", root)->GetGameObject()->AddComponent<engine::Image>();
+  hidden->GetGameObject()->SetActive(false);
+  UtilGame::SetColor(root->GetGameObject(), kRed);
+  EXPECT_EQ(own->GetColor(), kRed);
+  EXPECT_EQ(inner->GetColor(), kRed);
+  EXPECT_EQ(label->GetColor(), kRed);
+  EXPECT_EQ(hidden->GetColor(), Color::kWhite);
+  // A hidden object has no active tree below it: only its own image takes the colour.
+  root->GetGameObject()->SetActive(false);
+  const Color blue{0, 0, 1, 1};
+  UtilGame::SetColor(root->GetGameObject(), blue);
+  EXPECT_EQ(own->GetColor(), blue);
+  EXPECT_EQ(inner->GetColor(), kRed);
+  EXPECT_EQ(label->GetColor(), kRed);
 }
 
 TEST(VisualHelpers, AScreenshotCountsFromTheLowerLeft) {

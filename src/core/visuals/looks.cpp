@@ -65,6 +65,9 @@ void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll) {
 namespace vorda::UtilGame {
 
 void SetColor(Handle<GameObject> obj, Color color) {
+  if (const Handle<engine::Image> own = obj->GetComponent<engine::Image>()) own->SetColor(color);
+  // A hidden object has no active tree: nothing below it, nor its own label, takes the colour.
+  if (!obj->IsActiveInHierarchy()) return;
   for (const Handle<engine::Image> image : obj->GetComponentsInChildren<engine::Image>(false)) image->SetColor(color);
   for (const Handle<engine::Text> text : obj->GetComponentsInChildren<engine::Text>(false)) text->SetColor(color);
 }
