@@ -38,7 +38,9 @@ void SpaFadeInPanel::OnReady() {
 
 void SpaFadeInPanel::onAnimationClipEvent(int /*tag*/) { Close(); }
 
-Routine SpaFadeInPanel::CloseCoroutine(Handle<SpaFadeInPanel> panel) {
+Routine SpaFadeInPanel::CloseCoroutine() {
+  // Held by handle: the routine may outlive the panel.
+  const Handle<SpaFadeInPanel> panel = this;
   if (panel->step == 1 && panel->animator) panel->animator->Play("blackFadeOut");
   co_await engine::Seconds(kCloseAfter);
   if (panel) panel->Close();
@@ -54,7 +56,9 @@ void SpaFadeInPanel::OnDispose() {
 
 void SpaFadeOutPanel::OpenWin() { CBGameUIManager::Instance()->OpenWindow<SpaFadeOutPanel>(); }
 
-Routine SpaFadeOutPanel::PlayCloseCoroutine(Handle<SpaFadeOutPanel> panel, float during) {
+Routine SpaFadeOutPanel::PlayCloseCoroutine(float during) {
+  // Held by handle: the routine may outlive the panel.
+  const Handle<SpaFadeOutPanel> panel = this;
   co_await engine::Seconds(during);
   if (panel) panel->Close();
 }

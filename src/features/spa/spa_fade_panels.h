@@ -18,7 +18,7 @@ class SpaFadeInPanel : public CBBridgePanelBase {
   /// `isblack` runs 0.3 s after opening, whether or not the clip has ended.
   static void OpenWin(Action<> isblack);
   /// Lifts the darkness first when `step` is 1, then closes the panel half a second later.
-  static Routine CloseCoroutine(Handle<SpaFadeInPanel> panel);
+  Routine CloseCoroutine();
 
   Handle<CBAnimationView> fadein;
   Handle<engine::Animator> animator;
@@ -40,7 +40,8 @@ class SpaFadeInPanel : public CBBridgePanelBase {
 class SpaFadeOutPanel : public CBBridgePanelBase {
  public:
   static void OpenWin();
-  static Routine PlayCloseCoroutine(Handle<SpaFadeOutPanel> panel, float during);
+  /// Closes the panel after `during` seconds.
+  Routine PlayCloseCoroutine(float during);
 
   Handle<CBAnimationView> fadeout;
   Handle<engine::Animator> animator;

@@ -34,7 +34,7 @@ TEST_F(SpaFades, ACloseLiftsTheDarknessAtItsLastStepAndClosesHalfASecondLater) {
   const Handle<SpaFadeInPanel> fade = ui->GetPanel<SpaFadeInPanel>();
   ASSERT_TRUE(fade);
   fade->step = 1;
-  fade->_closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(SpaFadeInPanel::CloseCoroutine(fade));
+  fade->_closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(fade->CloseCoroutine());
   test::StepSeconds(0.4);
   EXPECT_TRUE(ui->GetPanel<SpaFadeInPanel>());
   test::StepSeconds(0.2);
@@ -46,11 +46,23 @@ TEST_F(SpaFades, ADarknessThatGoesFirstStopsItsClose) {
   test::StepFrames();
   const Handle<SpaFadeInPanel> fade = ui->GetPanel<SpaFadeInPanel>();
   ASSERT_TRUE(fade);
-  const RoutineHandle close = CoroutineMgr::Instance()->MyStartCoroutine(SpaFadeInPanel::CloseCoroutine(fade));
+  const RoutineHandle close = CoroutineMgr::Instance()->MyStartCoroutine(fade->CloseCoroutine());
   fade->_closeCoroutineID = close;
   ui->CloseWindow("SpaFadeInPanel");
   test::StepFrames();
   EXPECT_FALSE(close);
+}
+
+TEST_F(SpaFades, TheLighteningClosesAfterTheTimeAskedOfIt) {
+  SpaFadeOutPanel::OpenWin();
+  test::StepFrames();
+  const Handle<SpaFadeOutPanel> fade = ui->GetPanel<SpaFadeOutPanel>();
+  ASSERT_TRUE(fade);
+  CoroutineMgr::Instance()->MyStartCoroutine(fade->PlayCloseCoroutine(0.5f));
+  test::StepSeconds(0.3);
+  EXPECT_TRUE(ui->GetPanel<SpaFadeOutPanel>());
+  test::StepSeconds(0.3);
+  EXPECT_FALSE(ui->GetPanel<SpaFadeOutPanel>());
 }
 
 }  // namespace
