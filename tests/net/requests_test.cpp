@@ -103,6 +103,14 @@ TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
   EXPECT_THAT(payload(TOKOYO_GO, 5), ElementsAre(7, 0, 0, 0, 1));
 }
 
+TEST_F(Requests, AScriptTakesAnExplorationStepWithTheLayerAndTheAutomaticFlag) {
+  VordaLua::DoString("vorda.TokoyoGoProtocol.SendRPC(nil, 9, false)");
+  RunFor(0.1);
+  std::vector<uint8_t> bytes(5);
+  MessagesOf(TOKOYO_GO).at(0).payload.GetBytes(bytes);
+  EXPECT_THAT(bytes, ElementsAre(9, 0, 0, 0, 0));
+}
+
 TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
   StageConfig stage;
   stage.id = 1;
