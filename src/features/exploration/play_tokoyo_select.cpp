@@ -93,7 +93,9 @@ void TokoyoSelectPanel::ShowLayer(const std::shared_ptr<TokoyoLayerWrap>& layer)
   txtLayerName->SetText(config.Name());
   txtRecommendLevel->SetText(ExtentionNorra::_ToI18nFormate("TokoyoRecommendLevel", config.RecommendLevel));
   UtilGame::ShowImage(imgMapIcon, config.mapIcon);
+  ShowBoss(*layer);
   gridItem->SetData(config.itemList, 0);
+  CheckDropActivity();
   for (int i = 0; i < starList->Count(); ++i) {
     const bool has = i < std::ssize(layer->starConList);
     starList->Item(i)->Source()->SetActive(has);
@@ -129,9 +131,9 @@ void PlayTokoyoSelect::OnClick(Handle<LayerView> layerView) {
   if (!layerView || !layerView->HasData()) return;
   selected = layerView->Data();
   TokoyoSelectPanel::OnClick(layerView);
-  ShowBoss(*selected);
-  ActivityHelper::CheckActivityShow(kDropActivity, -1);
 }
+
+void PlayTokoyoSelect::CheckDropActivity() { ActivityHelper::CheckActivityShow(kDropActivity, -1); }
 
 void PlayTokoyoSelect::RefreshLayers() { gridLayer->Refresh(); }
 
@@ -182,9 +184,8 @@ void PlayTokoyoSelect::OnEnter() {
 void PlayTokoyoSelect::OnBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
 
 std::pair<std::string, std::string> OperationTokoyoSelect::RemainingTime(TimeSpan left) {
-  const int days = static_cast<int>(left.Days());
-  if (days <= 0) return {std::to_string(std::max(static_cast<int>(left.Hours()), 0)), ExtentionNorra::ToI18n("Hours")};
-  return {std::to_string(days), ExtentionNorra::ToI18n("Day")};
+  if (left.Days() == 0) return {std::to_string(left.Hours()), ExtentionNorra::ToI18n("Hours")};
+  return {std::to_string(left.Days()), ExtentionNorra::ToI18n("Day")};
 }
 
 int OperationTokoyoSelect::SelectionOf(const std::vector<std::shared_ptr<TokoyoLayerWrap>>& layers,

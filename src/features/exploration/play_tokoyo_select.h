@@ -77,6 +77,10 @@ class TokoyoSelectPanel : public CBBridgePanelBase {
   void OnReady() override;
   void ShowLayer(const std::shared_ptr<TokoyoLayerWrap>& layer);
   virtual void OnEnter() = 0;
+  /// Between the layer's title and its drops: its boss, where the choice shows one.
+  virtual void ShowBoss(const TokoyoLayerWrap& /*layer*/) {}
+  /// Between the drops and the stars: the script's marks of the activities that raise the drops.
+  virtual void CheckDropActivity() {}
 };
 
 /// The daily layers, in their order, with the chosen one's boss.
@@ -98,9 +102,10 @@ class PlayTokoyoSelect : public TokoyoSelectPanel {
   void OnReady() override;
   void OnShow() override;
   void OnEnter() override;
+  void ShowBoss(const TokoyoLayerWrap& layer) override;
+  void CheckDropActivity() override;
 
  private:
-  void ShowBoss(const TokoyoLayerWrap& layer);
   void PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossID);
 };
 

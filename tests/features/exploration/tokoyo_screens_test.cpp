@@ -18,6 +18,8 @@
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
+#include "script/lua_env_manager.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -247,6 +249,24 @@ TEST_F(TokoyoScreens, TheLayerChoiceMarksItsChosenRowWhichStandsAfterTheTemplate
   EXPECT_EQ(row->GetRectTransform()->SiblingIndex(), 1);
 }
 
+TEST_F(TokoyoScreens, TheLayerChoiceAsksForItsDropActivitiesBeforeItShowsTheStars) {
+  VordaLua::DoString(R"(
+    ActivityHelper = {checkActivityShowByType = function(kind, param)
+      local choice = vorda.CBGameUIManager.Instance():GetPanel("PlayTokoyoSelect")
+      starAtTheAsking = choice.starList:Item(0).txtStar:GetText()
+      asked = kind
+    end})");
+  GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  test::StepFrames();
+  LuaEnvManager::_()->InitGlobalLuaFunc();
+  const Handle<PlayTokoyoSelect> choice = ui->Open<PlayTokoyoSelect>();
+  test::StepFrames(3);
+  const std::string shown = choice->starList->Item(0)->txtStar->GetText();
+  EXPECT_FALSE(shown.empty());
+  ASSERT_EQ(VordaLua::Globals().Get<int>("asked"), 8);
+  EXPECT_NE(VordaLua::Globals().Get<std::string>("starAtTheAsking"), shown);
+}
+
 TEST(TokoyoCrossChance, IsPulledTowardsTheMiddleAndEvenWhenNothingWeighs) {
   struct Case {
     int left, right;
@@ -270,7 +290,8 @@ TEST(TokoyoFestivalTime, ShowsHoursWithinTheLastDayAndWholeDaysBeforeIt) {
   const Case cases[] = {{TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "23", "Hours"},
                         {TimeSpan::FromHours(26), "1", "Day"},
                         {TimeSpan::FromMinutes(40), "0", "Hours"},
-                        {-TimeSpan::FromHours(30), "0", "Hours"}};
+                        {-TimeSpan::FromHours(5), "-5", "Hours"},
+                        {-TimeSpan::FromHours(30), "-1", "Day"}};
   for (const Case& c : cases) {
     const auto [number, unit] = OperationTokoyoSelect::RemainingTime(c.left);
     EXPECT_EQ(number, c.number);
