@@ -587,6 +587,14 @@ TEST_F(OutingScreen, AHomeBasePlateReadsItsNameAndStandsWhereTheHomeCameraShowsI
   EXPECT_NEAR(plate->GetTransform()->Position().y, ui.y, 1e-3);
 }
 
+TEST_F(OutingScreen, AnOutingAgentsMoveWithoutAWalkNamesNone) {
+  const Handle<SDOllaAgent> hostess = panel->_SDOllaAgentHostess;
+  ASSERT_TRUE(hostess);
+  hostess->MoveTo({1, 2, 0}, 1, "");
+  const auto walk = hostess->GetComponent<engine::BehaviourTree>()->GetVariable("walkname").As<std::string>();
+  EXPECT_EQ(walk.value_or("unset"), "");
+}
+
 TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
   const Handle<GameObject> pack = GameObject::Create("OllaLDPack");

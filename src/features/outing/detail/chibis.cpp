@@ -18,9 +18,7 @@ Handle<SDOllaAgent> GiveAgent(Handle<GameObject> figure, const std::string& idle
   tree->SetVariable("idlename", engine::Any(idle));
   tree->SetVariable("walkname", engine::Any(std::string(kWalk)));
   tree->SetEnabled(true);
-  const Handle<SDOllaAgent> agent = figure->AddComponent<SDOllaAgent>();
-  agent->defaultWalkName = kWalk;
-  return agent;
+  return figure->AddComponent<SDOllaAgent>();
 }
 
 Handle<SDSpineAnimationController> GiveController(Handle<GameObject> figure, const std::string& idle,
