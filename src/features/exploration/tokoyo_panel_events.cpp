@@ -43,6 +43,13 @@ void Restart(Handle<engine::SkeletonGraphic> skeleton) {
   skeleton->Initialize(true);
 }
 
+/// Starts the opening unless the skeleton plays it already, as setting the animation that it has changes nothing.
+void Start(Handle<engine::SkeletonGraphic> skeleton) {
+  if (skeleton->animationName == kChestAnimation) return;
+  skeleton->animationName = kChestAnimation;
+  skeleton->GetState()->SetAnimation(0, kChestAnimation, skeleton->loop);
+}
+
 }  // namespace
 
 void TokoyoPanel::ArriveAt(bool isForce) {
@@ -158,7 +165,7 @@ void TokoyoPanel::PlayXiangzi() {
   chest->SetActive(true);
   CBGameUIManager::Instance()->ResetEffectLayer(chest, 1, true);
   Restart(spineGaizi);
-  Restart(spineXiangzi);
+  Start(spineXiangzi);
   uieffect_baoxiang_open->SetActive(false);
   uieffect_baoxiang_open->SetActive(true);
   EffectGroup::PlaySfx(uieffect_baoxiang_open);

@@ -7,6 +7,9 @@
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stories/side_story_configs.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_graphic.h"
+#include "engine/skeleton/track_entry.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -154,6 +157,21 @@ TEST_F(TokoyoScreens, ACardLeftWithoutHPEndsTheRunWithTheFailureSplashAndItsItem
   ASSERT_TRUE(splash);
   EXPECT_EQ(splash->girdItem->dataList.Count(), 1);
   EXPECT_EQ(splash->imgBg->GetColor(), splash->clrBg->Item(static_cast<int>(TokoyoEventType::Failure)));
+}
+
+TEST_F(TokoyoScreens, ALaterChestOpensItsLidAgainAndLeavesTheBoxItsOpening) {
+  StandAt(kBoardwalk, kChestEvent, 0);
+  const Handle<PlayTokoyoPanel> screen = Open();
+  screen->eventRewardList = {std::make_shared<Item>(2, 10)};
+  screen->PlayXiangzi();
+  test::StepSeconds(0.5);
+  const auto playing = [](Handle<engine::SkeletonGraphic> skeleton) { return skeleton->GetState()->GetCurrent(0); };
+  const auto lid = playing(screen->spineGaizi);
+  const auto box = playing(screen->spineXiangzi);
+  ASSERT_TRUE(lid && box);
+  screen->PlayXiangzi();
+  EXPECT_NE(playing(screen->spineGaizi), lid) << "the lid opens again";
+  EXPECT_EQ(playing(screen->spineXiangzi), box) << "the box goes on with the opening it plays";
 }
 
 TEST_F(TokoyoScreens, AChestThatHoldsNothingEndsItsEventAtOnce) {
