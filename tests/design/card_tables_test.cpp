@@ -101,7 +101,8 @@ TEST_F(CardTables, ExperienceSums) {
   EXPECT_EQ(levels->GetExpCardForLevel(3, 5), 200);
   EXPECT_EQ(levels->GetExpCardForLevel(3, 2), 0);
 
-  const std::pair<int64_t, int> levelByExp[] = {{0, 1}, {1, 2}, {100, 2}, {300, 3}, {int64_t{1} << 40, 3}};
+  const std::pair<int64_t, int> levelByExp[] = {{0, 1},   {1, 2},   {100, 2}, {300, 3},
+                                                {301, 4}, {600, 4}, {601, 3}, {int64_t{1} << 40, 3}};
   for (const auto [exp, level] : levelByExp) EXPECT_EQ(CardConfig::_()->GetLevelByExp(exp), level) << exp;
 }
 

@@ -269,7 +269,11 @@ int CardConfig::GetCardCounts() const {
 int CardConfig::GetLevelByExp(int64_t exp) const {
   const CardUpgradeConfig* levels = CardUpgradeConfig::_();
   int level = 1;
-  while (level < levels->maxLevel && levels->GetTotalCardExpForLevel(level) < exp) ++level;
+  while (levels->GetTotalCardExpForLevel(level) < exp) {
+    // Past the last level the total no longer grows: more experience than the whole table holds.
+    if (level > levels->maxLevel) return std::max(levels->maxLevel, 1);
+    ++level;
+  }
   return level;
 }
 

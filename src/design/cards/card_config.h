@@ -101,7 +101,7 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   std::vector<SkinInfo> GetPaintingListByHeroID(int heroID) const;
   /// How many cards can be collected.
   int GetCardCounts() const;
-  /// The first level whose total experience is at least `exp`, or else the highest.
+  /// The first level whose total experience is at least `exp`; the highest level of the table for more than it holds.
   int GetLevelByExp(int64_t exp) const;
 
   COLUMN_NAMED("cid") int CardId = 0;
