@@ -4,6 +4,7 @@
 #include "design/framework/locale/text_export.h"
 #include "design/framework/ports.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
 #include "engine/ui/text/text.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -16,6 +17,12 @@ Handle<GameObject> InstantiateView(const std::string& texts, const std::string& 
   test::PackContent({{"locale/UI/view.yaml", texts}, {"templates/ui/Notice.yaml", view}});
   return test::StartBundles()->InstantiatePrefab("ui/Notice");
 }
+
+/// Every line of the log.
+struct LogRecorder : engine::Object {
+  void OnLog(engine::LogLevel, std::string_view line) { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
 
 std::vector<std::string> TextsOf(Handle<GameObject> view) {
   std::vector<std::string> texts;
@@ -68,9 +75,13 @@ children:
   - {name: Known, components: {RectTransform: {}, Text: {text: 是}}}
 )");
   view->SetName("Notice");
+  const engine::Owned<LogRecorder> log = engine::MakeOwned<LogRecorder>();
+  engine::Log::Listeners().Add(Bind(log.get(), &LogRecorder::OnLog));
   test::ExpectError("the texts are not loaded");
   view->GetComponent<AutoBindClassMono>()->ExportLanguageNoType("NoticeView", view);
   EXPECT_EQ(view->GetComponentInChildren<LoadTextValue>()->TextKey, "_txt_Notice_Known");
+  EXPECT_THAT(log->lines, testing::Contains("the texts are not loaded"))
+      << "the error's own message, and nothing of the export's own before it";
 }
 
 }  // namespace

@@ -25,7 +25,12 @@ bool HasChinese(const std::string& text) {
 GetTxtNameHashSet* GetTxtNameHashSet::Instance() { return &engine::Global<GetTxtNameHashSet>(); }
 
 void GetTxtNameHashSet::Export(Handle<GameObject> view) {
-  engine::Guarded("Reading the interface texts", [this] { ReadInterfaceSheet(); });
+  try {
+    ReadInterfaceSheet();
+  } catch (const std::exception& error) {
+    // Without the sheet the export goes on, and gives a label a new key unless this run has met its text.
+    Log::Error("{}", error.what());
+  }
   std::vector<Handle<engine::Text>> labels = view->GetComponentsInChildren<engine::Text>(true);
   std::ranges::reverse(labels);
   for (const Handle<engine::Text> label : labels) {
