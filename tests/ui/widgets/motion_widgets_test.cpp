@@ -53,6 +53,21 @@ TEST_F(AnimatorCallbacksTest, OnlyTheLatestCallbackRunsAndItMayPlayOn) {
   EXPECT_FALSE(events->animator()->IsEnabled());
 }
 
+TEST_F(AnimatorCallbacksTest, ReplayGoesFromItsTimeAndAnEndThatHidesTheObjectStopsTheAnimator) {
+  const auto events = object->AddComponent<AnimatorEvent>();
+  events->autoCompleteDisable = true;
+  events->Play("slide");
+  StepSeconds(0.5);
+  events->RePlay("slide", -1, Note("replayed"));
+  StepSeconds(0.9);
+  EXPECT_EQ(heard, "");
+
+  events->Play(
+      "slide", [&] { object->SetActive(false); }, 0);
+  StepSeconds(1.5);
+  EXPECT_FALSE(events->animator()->IsEnabled());
+}
+
 TEST_F(AnimatorCallbacksTest, FrameEventsFireOnceForEachPlay) {
   const auto events = object->AddComponent<AnimationEventController>();
   events->AddFrameEvent("sway", 0.7f, Note("b"));
@@ -66,8 +81,8 @@ TEST_F(AnimatorCallbacksTest, FrameEventsFireOnceForEachPlay) {
   test::StepFrames();
   EXPECT_EQ(heard, "sabba");
 
-  events->SetParam("pace", 2.5f);
-  events->SetParam("pace", 7);
+  events->SetParam<float>("pace", 2.5f);
+  events->SetParam<int>("pace", 7);
   EXPECT_EQ(events->Anim()->GetFloat("pace"), 2.5f);
 }
 

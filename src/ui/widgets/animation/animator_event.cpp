@@ -7,13 +7,18 @@ namespace vorda {
 Handle<Animator> AnimatorEvent::animator() const { return GetComponent<Animator>(); }
 
 void AnimatorEvent::Play(const std::string& stateName, Action<> callback_, float normalizedTime) {
-  callback = std::move(callback_);
-  animator()->SetEnabled(true);
-  animator()->Play(stateName, 0, normalizedTime < 0 ? std::nullopt : std::optional(normalizedTime));
+  Start(stateName, std::move(callback_), normalizedTime < 0 ? std::nullopt : std::optional(normalizedTime));
 }
 
 void AnimatorEvent::RePlay(const std::string& stateName, float normalizedTime, Action<> callback_) {
-  Play(stateName, std::move(callback_), normalizedTime);
+  Start(stateName, std::move(callback_), normalizedTime);
+}
+
+void AnimatorEvent::Start(const std::string& stateName, Action<> callback_, std::optional<float> normalizedTime) {
+  ++plays;
+  animator()->SetEnabled(true);
+  callback = std::move(callback_);
+  animator()->Play(stateName, 0, normalizedTime);
 }
 
 void AnimatorEvent::SetState(const std::string& stateName, float normalizedTime) {
@@ -28,9 +33,10 @@ void AnimatorEvent::OnClipEvent(const std::string& tag) { clipEvent(tag); }
 
 void AnimatorEvent::OnLateFrame() {
   if ((!callback && !autoCompleteDisable) || !HasPlayedThrough()) return;
+  const int playsBefore = plays;
   std::exchange(callback, nullptr)();
-  // Asked again, as the callback may have begun the next state.
-  if (autoCompleteDisable && HasPlayedThrough()) animator()->SetEnabled(false);
+  // A callback that has begun the next state keeps the animator going, or its own callback would wait for ever.
+  if (autoCompleteDisable && plays == playsBefore) animator()->SetEnabled(false);
 }
 
 bool AnimatorEvent::HasPlayedThrough() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -32,10 +33,13 @@ class AnimatorEvent : public Component {
   ClipEvent clipEvent;
 
  private:
+  void Start(const std::string& stateName, Action<> callback_, std::optional<float> normalizedTime);
   void OnLateFrame() override;
   bool HasPlayedThrough() const;
 
   Action<> callback;
+  /// Counts the plays begun here, so that the end of a state can tell whether its callback began another.
+  int plays = 0;
 };
 
 }  // namespace vorda
