@@ -1,4 +1,5 @@
 #include "assets/content_gaps.h"
+#include "engine/anim/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -207,7 +208,8 @@ TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {
 TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {
   AddPanel(
       "Moving", "",
-      "{anchor: stretch, components: {Animator: {machine: {states: [{name: idle}, {name: swing, length: 0.2}]}}}}");
+      "{anchor: stretch, components: {Animator: {machine: {floats: {pace: 0}, flags: {open: false}, states: [{name: "
+      "idle}, {name: swing, length: 0.2}]}}}}");
   Start();
   const Handle<ICBPanel> panel = ui->OpenWindow("Moving");
   const auto view = panel->AddView<CBAnimationView>(panel->Source());
@@ -218,6 +220,13 @@ TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {
     test::StepSeconds(0.3);
     EXPECT_EQ(TakeHooks().size(), isClosed ? 0u : 1u);
   }
+
+  // Only a flag or a float sets a parameter: a double or an int is of neither type.
+  const Handle<Animator> animator = panel->Source()->GetComponent<Animator>();
+  for (const Any& value : {Any(2.5f), Any(4.0), Any(7), Any(true)})
+    view->SetVarible(value.Find<bool>() ? "open" : "pace", value);
+  EXPECT_EQ(animator->GetFloat("pace"), 2.5f);
+  EXPECT_TRUE(animator->GetBool("open"));
 }
 
 TEST_F(Views, AListFillsItsCellsByPosition) {

@@ -13,10 +13,9 @@ void AnimationEventController::Play(const std::string& stateName, float ntime) {
   for (EventListener& listener : _events[stateName]) listener._isExcuted = false;
 }
 
-void AnimationEventController::SetParam(const std::string& name, const Any& o) {
-  if (const bool* flag = o.Find<bool>()) Anim()->SetBool(name, *flag);
-  if (o.Find<float>() || o.Find<double>()) Anim()->SetFloat(name, o.Get<float>());
-}
+void AnimationEventController::SetBool(const std::string& name, bool value) { Anim()->SetBool(name, value); }
+
+void AnimationEventController::SetFloat(const std::string& name, float value) { Anim()->SetFloat(name, value); }
 
 void AnimationEventController::AddFrameEvent(const std::string& stateName, float time, Action<> call) {
   _events[stateName].push_back({time, std::move(call)});

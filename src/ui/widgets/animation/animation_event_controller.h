@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/any.h"
@@ -23,8 +24,15 @@ class AnimationEventController : public Component {
 
   /// Also makes the state's frame events due again.
   void Play(const std::string& stateName, float ntime = 0);
-  /// A flag or a real number; any other value is ignored.
-  void SetParam(const std::string& name, const Any& o);
+  /// Sets the flag `name` to `o` when `T` is bool, and the number `name` when it is float; any other `T` does nothing.
+  template <class T>
+  void SetParam(const std::string& name, const Any& o) {
+    if constexpr (std::is_same_v<T, bool>) {
+      SetBool(name, o.Get<bool>());
+    } else if constexpr (std::is_same_v<T, float>) {
+      SetFloat(name, o.Get<float>());
+    }
+  }
 
   /// `call` runs once when the state is past that fraction of its length, and once more after each `Play` of it.
   void AddFrameEvent(const std::string& stateName, float time, Action<> call);
@@ -40,6 +48,8 @@ class AnimationEventController : public Component {
     bool _isExcuted = false;
   };
 
+  void SetBool(const std::string& name, bool value);
+  void SetFloat(const std::string& name, float value);
   void OnFirstFrame() override;
   void OnFrame() override;
   void CheckFrameEvents();

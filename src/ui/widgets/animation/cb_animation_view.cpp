@@ -25,7 +25,9 @@ void CBAnimationView::AddAnimationClipEvent(Action<int> callback) {
 }
 
 void CBAnimationView::SetVarible(const std::string& variable, const Any& value) {
-  if (controller) controller->SetParam(variable, value);
+  if (!controller) return;
+  if (value.Find<bool>()) controller->SetParam<bool>(variable, value);
+  if (value.Find<float>()) controller->SetParam<float>(variable, value);
 }
 
 void CBAnimationView::OnReady() { controller = Source()->GetOrAddComponent<AnimationEventController>(); }

@@ -21,7 +21,7 @@ class CBAnimationView : public CBView {
   void AddFrameEvent(const std::string& stateName, float time, Action<> callback);
   /// The callback is given the tag of each clip event.
   void AddAnimationClipEvent(Action<int> callback);
-  /// Sets a parameter of the animator to a flag or a real number; any other value is ignored.
+  /// Sets a parameter of the animator to a flag or a float; a value of any other type is ignored.
   void SetVarible(const std::string& variable, const Any& value) override;
 
  protected:
