@@ -18,7 +18,7 @@ void TMProInputFilter::onValueChanged(const std::string& inputText) {
   std::u32string text = engine::DecodeUtf8(inputText);
   std::u32string missing;
   for (const char32_t character : text) {
-    if (!engine::IsBlank(character) && !engine::Font::Default().HasCharacter(character)) missing += character;
+    if (!engine::Font::Default().HasCharacter(character)) missing += character;
   }
   if (missing.empty()) return;
 

@@ -203,6 +203,9 @@ TEST(TextWidgetsTest, TheFilterTrimsWhatTheFontLacksFromTheEnds) {
   EXPECT_EQ(field->GetText(), "a🏮灯");
   field->SetText("🏮");
   EXPECT_EQ(field->GetText(), "");
+  // Spaces are drawn; a line break is not, so one at an end goes too.
+  field->SetText("\na b\u3000 \n");
+  EXPECT_EQ(field->GetText(), "a b\u3000 ");
 }
 
 }  // namespace
