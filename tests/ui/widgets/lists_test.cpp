@@ -458,10 +458,15 @@ TEST_F(ListsTest, ALoopCarriesItsCellsRoundWithinItsLimits) {
 TEST_F(ListsTest, AScrollBarListFillsEachRowAsItComesRound) {
   Show(R"({name: column, size: [100, 400], children: [{name: rows}, {name: row, size: 100},
            {name: bar, components: {ScrollBar: {onValueChanged: {target: column, method: OnDragSlider}}}}],
-           components: {UGUI_ComUnList: {m_itemParent: rows, m_item: row, m_sb: bar, m_itemHeight: 100, m_fixedColCount: 4}}})");
+           components: {UGUI_ComUnList: {m_itemParent: rows, m_item: row, m_sb: bar, m_itemHeight: 100, m_fixedColCount: 4,
+                                          m_firstItemPos: [0, 20]}}})");
   const auto list = test::Find<UGUI_ComUnList>(root, "column");
   std::vector<int> filled;
   list->Init(10, [&](Handle<Transform>, int index) { filled.push_back(index); });
+  EXPECT_EQ(list->m_showArea, Vector2(100, 400));
+  EXPECT_EQ(list->m_allItemArea, Vector2(0, 500));
+  EXPECT_EQ(list->m_firstItemPos, Vector2(0, 120));
+  EXPECT_EQ(list->m_lastItemPos, Vector2(0, -500));
   for (int step = 1; step <= 20; ++step) list->m_sb->SetValue(step / 20.0f);
   EXPECT_EQ(filled, Ints(10));
 

@@ -8,9 +8,9 @@
 namespace vorda {
 
 void UGUI_ComUnList::Init(int maxLength, UpdateListItem updateItem) {
-  viewHeight = GetRectTransform()->Size().y;
+  m_showArea = GetRectTransform()->Size();
   m_item->SetActive(false);
-  firstItemY += m_itemHeight;
+  m_firstItemPos.y += m_itemHeight;
   m_curSbVal = m_sb->Value();
   m_curShowEndIndex = m_fixedColCount;
   m_listMaxLength = maxLength;
@@ -24,8 +24,8 @@ Handle<Transform> UGUI_ComUnList::CreateItem(int index) {
   row->SetName(std::to_string(index));
   const int line = index / m_fixedColumnCount;
   row->GetTransform()->SetLocalPosition(Vector3(m_itemWidth * (index % m_fixedColumnCount), -m_itemHeight * line, 0));
-  allItemsHeight = static_cast<float>(m_itemHeight * (line + 1));
-  lastItemY = -allItemsHeight;
+  m_allItemArea.y = static_cast<float>(m_itemHeight * (line + 1));
+  m_lastItemPos.y = -m_allItemArea.y;
   return row->GetTransform();
 }
 
@@ -40,7 +40,7 @@ void UGUI_ComUnList::UpdateListByFloat(float value) {
 }
 
 void UGUI_ComUnList::UpdateListPos(float value) {
-  m_itemParent->SetLocalPosition({0, std::max(allItemsHeight - viewHeight, 0.0f) * value, 0});
+  m_itemParent->SetLocalPosition({0, std::max(m_allItemArea.y - m_showArea.y, 0.0f) * value, 0});
 }
 
 void UGUI_ComUnList::UpdateItemPos(bool isDown) {
@@ -49,14 +49,14 @@ void UGUI_ComUnList::UpdateItemPos(bool isDown) {
   if (!isDown) std::ranges::reverse(rows);
   for (const Handle<Transform> row : rows) {
     const float y = row->LocalPosition().y + m_itemParent->LocalPosition().y;
-    if (isDown ? y > m_itemHeight : y < -viewHeight) Recycle(row, isDown ? 1 : -1);
+    if (isDown ? y > m_itemHeight : y < -m_showArea.y) Recycle(row, isDown ? 1 : -1);
   }
 }
 
 void UGUI_ComUnList::Recycle(Handle<Transform> row, int step) {
-  row->SetLocalPosition({0, step > 0 ? lastItemY : firstItemY, 0});
-  firstItemY -= step * m_itemHeight;
-  lastItemY -= step * m_itemHeight;
+  row->SetLocalPosition({0, step > 0 ? m_lastItemPos.y : m_firstItemPos.y, 0});
+  m_lastItemPos.y -= step * m_itemHeight;
+  m_firstItemPos.y -= step * m_itemHeight;
   m_curShowStartIndex += step;
   m_curShowEndIndex += step;
   m_updateItem(row, step > 0 ? m_curShowEndIndex : m_curShowStartIndex);

@@ -32,16 +32,18 @@ class UGUI_ComUnList : public engine::UiComponent {
   int m_fixedColumnCount = 1;
   /// Rows in view.
   int m_fixedColCount = 0;
+  /// y: the height that the rows cover.
+  Vector2 m_allItemArea;
+  /// The list's own size.
+  Vector2 m_showArea;
+  /// y: the free places above the first row and below the last.
+  Vector2 m_firstItemPos;
+  Vector2 m_lastItemPos;
 
  private:
   /// `step` is 1 to carry the row to the bottom, and -1 to the top.
   void Recycle(Handle<Transform> row, int step);
 
-  float allItemsHeight = 0;
-  float viewHeight = 0;
-  /// The free places above the first row and below the last.
-  float firstItemY = 0;
-  float lastItemY = 0;
   int m_listMaxLength = 0;
   int m_curShowStartIndex = 0;
   int m_curShowEndIndex = 0;
