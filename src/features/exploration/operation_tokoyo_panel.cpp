@@ -26,6 +26,10 @@ std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::layer() { return engine:
 
 std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::OpenedLayer() const { return layer(); }
 
+Handle<OperationTokoyoModel> OperationTokoyoPanel::Model() { return CBM::Value<OperationTokoyoModel>(); }
+
+Handle<LineupPanelModel> OperationTokoyoPanel::ScreenModel() const { return Model(); }
+
 std::shared_ptr<TokoyoLayerWrap> OperationTokoyoPanel::DefaultLayer() const {
   return PlayerResources::Instance()->OperationTokoyoDefault();
 }

@@ -28,6 +28,10 @@ std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::layer() { return engine::Glob
 
 std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::OpenedLayer() const { return layer(); }
 
+Handle<TokoyoModel> PlayTokoyoPanel::Model() { return CBM::Value<TokoyoModel>(); }
+
+Handle<LineupPanelModel> PlayTokoyoPanel::ScreenModel() const { return Model(); }
+
 std::shared_ptr<TokoyoLayerWrap> PlayTokoyoPanel::DefaultLayer() const {
   return PlayerResources::Instance()->DailyTokoyoDefault();
 }

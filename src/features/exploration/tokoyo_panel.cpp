@@ -75,7 +75,7 @@ void TokoyoPanel::OnUnlockNew(const CBEvent&) { isUnlockNew = true; }
 void TokoyoPanel::updateTeam(const CBEvent&) { Refresh(); }
 
 void TokoyoPanel::OnDispose() {
-  LineupPanelModel::ClearZaku();
+  ScreenModel()->ClearZaku();
   OpenedLayer() = nullptr;
   WorldEvent::UnRegisterEvent(EventConfig::TOKOYO_UNLOCK_NEW, Bind(this, &TokoyoPanel::OnUnlockNew));
   WorldEvent::UnRegisterEvent(EventConfig::UPDATE_TEAM, Bind(this, &TokoyoPanel::updateTeam));
@@ -289,7 +289,7 @@ void TokoyoPanel::OnStepAnswered(const Game::TokoyoGoResp& answer) {
   const std::shared_ptr<TokoyoCrossData>& cross = point->crossData;
   cross->isPassed = Layer()->everPassedHash.contains(answer.Grid);
   cross->RefeshStatus(answer.Conditions);
-  cross->SetDecideHero(LineupPanelModel::GetDeacideHero(cross->randomType()));
+  cross->SetDecideHero(ScreenModel()->GetDeacideHero(cross->randomType()));
   PlayTokoyoCross::Show(cross, Bind(this, &TokoyoPanel::JumpToNext));
 }
 

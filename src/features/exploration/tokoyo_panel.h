@@ -33,6 +33,7 @@ class ColorMono;
 class DragMap;
 class ExcuteLuaOnStart;
 class GaidenStoryConfig;
+class LineupPanelModel;
 class SpriteMono;
 class TokoyoLayerWrap;
 class TokoyoWayPointConfig;
@@ -173,6 +174,8 @@ class TokoyoPanel : public CBBridgePanelBase {
 
   // What the daily and the event screens do differently.
 
+  /// The screen's model, which draws the crossroad's deciding heroine and is cleared as the screen goes.
+  virtual Handle<LineupPanelModel> ScreenModel() const = 0;
   /// The class-level layer that the opener sets.
   virtual std::shared_ptr<TokoyoLayerWrap>& OpenedLayer() const = 0;
   virtual std::shared_ptr<TokoyoLayerWrap> DefaultLayer() const = 0;

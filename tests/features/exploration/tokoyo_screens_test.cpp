@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/exploration/operation_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_card.h"
 #include "features/exploration/play_tokoyo_cross.h"
 #include "features/exploration/play_tokoyo_panel.h"
@@ -86,6 +87,11 @@ TEST_F(TokoyoScreens, OpeningWithoutALayerShowsTheOneUnderWayOrElseTheLast) {
   ASSERT_TRUE(screen->Layer());
   EXPECT_EQ(screen->Layer()->config->id, kLayer);
   EXPECT_EQ(screen->mapPointDic.size(), layer->config->AllPoint().size());
+}
+
+TEST_F(TokoyoScreens, EachScreenHasAModelOfItsOwnName) {
+  EXPECT_EQ(CBM::GetModel("vorda::TokoyoModel"), PlayTokoyoPanel::Model());
+  EXPECT_EQ(CBM::GetModel("vorda::OperationTokoyoModel"), OperationTokoyoPanel::Model());
 }
 
 TEST_F(TokoyoScreens, EachPointShowsTheMarkOfThisRunOrOfAnEarlierOneOrNone) {
