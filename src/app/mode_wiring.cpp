@@ -62,12 +62,12 @@ void WireSmithy(ModePorts& ports) {
   ports.enhanceWeapon = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
     EquipEnhancePanel::weapon() = weapon;
     EquipEnhancePanel::CloseAction() = std::move(onClose);
-    CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
+    CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
   };
   ports.mergeWeaponSoul = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
     EquipSoulPanel::weapon() = weapon;
     EquipSoulPanel::CloseAction() = std::move(onClose);
-    CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>(false);
+    CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>();
   };
   ports.inlayWeaponGems = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
     GemPanel::curWeapon() = weapon;

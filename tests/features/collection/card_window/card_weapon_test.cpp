@@ -84,6 +84,18 @@ TEST_F(WeaponTab, ItsWaysOpenTheSmithysScreensOnHerWeaponAndRefreshTheTabAsTheyC
   }
 }
 
+// The enhancement and the soul merge open as a panel of their class opens by default, closing another of their layer.
+TEST_F(WeaponTab, TheSmithysScreensOfHerWeaponCloseTheOtherOfTheirLayer) {
+  tab->OnSoul();
+  test::StepFrames();
+  ASSERT_TRUE(ui->GetPanel("EquipSoulPanel"));
+  tab->OnEnhance();
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel("EquipEnhancePanel"));
+  EXPECT_FALSE(ui->GetPanel("EquipSoulPanel"));
+  EXPECT_TRUE(ui->GetPanel<GrowRoadDetailPanel>()) << "the card window is of another layer";
+}
+
 TEST_F(WeaponTab, AnotherWeaponOfTheListIsTakenUpOnlyOnceTheDialogIsAnswered) {
   const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
   const std::shared_ptr<Weapon> other = tab->gridWeapon->GetItem(1)->Data();
