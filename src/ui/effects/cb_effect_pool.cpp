@@ -369,9 +369,8 @@ void CBEffectPool::OnFrame() {
     (*instance)->Age(Time::Delta());
     if (!(*instance)->IsOver()) continue;
     (*instance)->DoComplete();
+    // One whose id was forgotten is not found, and plays and ages on.
     StopEffect((*instance)->EffectId());
-    // One whose id was forgotten ends here too.
-    std::erase(_autoList, *instance);
   }
 }
 

@@ -78,6 +78,20 @@ TEST_F(EffectPool, EffectsThatDestroyThemselvesKeepTheirTemplateFromBeingLetGo) 
   EXPECT_TRUE(next->Effect()->IsActiveSelf());
 }
 
+TEST_F(EffectPool, AForgottenEffectCompletesOnceAndKeepsPlayingAndAgeing) {
+  int completions = 0;
+  const auto effect = pool->PlayEffect(kTap, 0.5f, false, false);
+  effect->AddCompleteEvent([&completions](std::shared_ptr<CBEffectInstance>) { ++completions; });
+  pool->DeleteEffect(effect->EffectId());
+  test::StepSeconds(0.6);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(effect->Effect()->IsActiveSelf());
+  const float aged = effect->PassedTime;
+  test::StepSeconds(1);
+  EXPECT_GT(effect->PassedTime, aged + 0.9f);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST(EffectHolder, KeepsTheTemplatesOwnScaleAndTurn) {
   test::PackContent(
       {{"templates/Effect/Test/tilted.yaml", "scale: [2, 3, 1]\nrotation: [0, 0, 30]\nposition: [5, 1, 0]\n"}});
