@@ -203,11 +203,13 @@ void UnlockPanel::PlayEffect(std::shared_ptr<OpenFunction> openFunction) {
         menu == std::end(kFoldingMenus) ? nullptr : ExtentionNorra::FindTransform(home->Source(), menu->second);
   }
   UtilGame::ShowImage(imgIcon, row.unlockPic);
-  rfmFunc->SetActive(row.displayType == DisplayType::Popout || row.displayType == DisplayType::Honjin);
+  const bool isFunction = row.displayType == DisplayType::Popout || row.displayType == DisplayType::Honjin;
+  const bool isArea = row.displayType == DisplayType::AreaChange;
+  rfmFunc->SetActive(isFunction);
   rfmPlay->SetActive(row.displayType == DisplayType::BattlePlay);
-  rfmArea->SetActive(row.displayType == DisplayType::AreaChange);
-  txtFuncName->SetText(row.UnlockTips());
-  txtAreaName->SetText(row.UnlockTips());
+  rfmArea->SetActive(isArea);
+  if (isFunction) txtFuncName->SetText(row.UnlockTips());
+  if (isArea) txtAreaName->SetText(row.UnlockTips());
   animatorEvent->Play("open", nullptr, 0);
 }
 

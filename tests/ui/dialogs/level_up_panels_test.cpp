@@ -134,6 +134,9 @@ TEST_F(LevelUp, AnUnlockOfAPlayModeShowsThePlayRowAlone) {
   EXPECT_TRUE(panel->rfmPlay->IsActiveSelf());
   EXPECT_FALSE(panel->rfmFunc->IsActiveSelf());
   EXPECT_FALSE(panel->rfmArea->IsActiveSelf());
+  // The hidden rows keep the texts of their template.
+  EXPECT_EQ(panel->txtFuncName->GetText(), "");
+  EXPECT_EQ(panel->txtAreaName->GetText(), "");
   panel->onBlank();
   ASSERT_TRUE(test::StepUntil([this] { return !ui->GetPanel<UnlockPanel>(); }));
 }
