@@ -66,10 +66,9 @@ void SkillTipsPanel::Fill(const Layout& layout, const SkillConfig& skill, int le
   layout.name->SetText(skill.Name());
   UtilGame::ShowImage(layout.icon, skill.icon);
   const SkillLevelUpConfig* row = LevelRow(skill.id, sihun ? level : 1);
-  if (row) {
-    const std::string text = sihun ? row->SihunDes() : row->GetDes(cardRarity);
-    layout.desc->SetText(withBreak ? WithBreakNote(text, skill, level) : text);
-  }
+  // Without its row the description stays as it was, and the note still follows it.
+  if (row) layout.desc->SetText(sihun ? row->SihunDes() : row->GetDes(cardRarity));
+  if (withBreak) layout.desc->SetText(WithBreakNote(layout.desc->GetText(), skill, level));
   layout.tags->SetData(skill.tagData, -1);
 }
 
