@@ -47,7 +47,10 @@ struct PlayerStatePort {
   Func<int()> playerLevel;
   Func<int()> highestRank;
   Func<int()> mufuLevel;
+  /// Stage 0, which stands for none, counts as passed.
   Func<bool(int stageID)> isStagePassed;
+  /// The stage is among those that the player has passed.
+  Func<bool(int stageID)> hasPassedStage;
   Func<bool()> hasTriggerStages;
   /// The play has been finished since it became new.
   Func<bool(int playID)> isNewFinished;

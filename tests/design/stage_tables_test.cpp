@@ -228,5 +228,14 @@ TEST(ChapterProgress, ANewPlayersFirstStageWaitsOnlyForTheNextStory) {
   EXPECT_THAT(Each(StoryConfig::GetDataListByChatperID(1), &StoryConfig::storyId), ElementsAre(10011, 10012));
 }
 
+TEST(ChapterProgress, AStageCountsAsPassedOnlyOnceThePlayerHasPassedIt) {
+  const auto store = test::LogInAs(test::SampleSnapshot("newcomer"));
+  ProvideRows("StageConfig", "id\n0");
+  const StageConfig& zero = *StageConfig::InitOrReset(true)->GetData(0);
+  EXPECT_FALSE(zero.isPass()) << "a stage of id 0 is no exception";
+  store->RefreshStage({.StageID = 0});
+  EXPECT_TRUE(zero.isPass());
+}
+
 }  // namespace
 }  // namespace vorda

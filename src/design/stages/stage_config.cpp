@@ -74,7 +74,7 @@ std::vector<std::string> StageConfig::modifiers() const {
 
 int StageConfig::CompareTo(const StageConfig* other) const { return OrderInChapter - other->OrderInChapter; }
 
-bool StageConfig::isPass() const { return engine::Global<PlayerStatePort>().isStagePassed(id); }
+bool StageConfig::isPass() const { return engine::Global<PlayerStatePort>().hasPassedStage(id); }
 
 bool StageConfig::IsMeetPreStage() const {
   return PreStageID == 0 || engine::Global<PlayerStatePort>().isStagePassed(PreStageID);

@@ -56,6 +56,7 @@ void FillProgress(const PlayerResources* store, PlayerStatePort& port) {
   port.highestRank = Bind(store, [store] { return store->Statistics.HighestRank; });
   port.mufuLevel = Bind(store, [store] { return store->mufuStateData.MufuLevel; });
   port.isStagePassed = Bind(store, &PlayerResources::IsStagePassed);
+  port.hasPassedStage = Bind(store, [store](int stageID) { return store->passedStageDic.contains(stageID); });
   port.hasTriggerStages = Bind(store, [store] { return !store->TriggerStages().empty(); });
   port.isNewFinished = Bind(store, [store](int playID) { return store->NewFinishedHash.contains(playID); });
   port.mainStoryState = Bind(store, &PlayerResources::GetMainStoryState);
