@@ -78,6 +78,15 @@ TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
   EXPECT_THAT(Each(stage->DropItemList(), &Item::Count), ElementsAre(-1));
 }
 
+TEST_F(StageTables, AStagesModifiersAreTheRowsFoundAtTheirFirstUse) {
+  ProvideRows("StageConfig", "id,modifiers\n1,9");
+  const StageConfig* stage = StageConfig::_()->GetData(1);
+  EXPECT_THAT(stage->BuffList(), IsEmpty());
+  ProvideRows("StageModifier", "id,uid\n9,later");
+  StageModifierConfig::InitOrReset(true);
+  EXPECT_THAT(stage->BuffList(), IsEmpty()) << "the list is kept, also when it is empty";
+}
+
 TEST_F(StageTables, ChaptersLoadedBeforeTheRewardsSaySoAndHaveNone) {
   ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1");
   test::ExpectError("RewardConfig 还未初始化");

@@ -62,8 +62,8 @@ void StageConfig::ClearCombatData() const { combatData = nullptr; }
 MapPointConfig* StageConfig::MapPoint() const { return MapPointConfig::_()->GetData(mapPoint); }
 
 const std::vector<StageModifierConfig*>& StageConfig::BuffList() const {
-  if (buffList.empty()) buffList = StageModifierConfig::_()->RowsOf(_modifiers);
-  return buffList;
+  if (!buffList) buffList = StageModifierConfig::_()->RowsOf(_modifiers);
+  return *buffList;
 }
 
 std::vector<std::string> StageConfig::modifiers() const {

@@ -3,6 +3,7 @@
 #include <tsl/ordered_set.h>
 
 #include <array>
+#include <optional>
 
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
@@ -150,7 +151,8 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   void ReadItems(const RowCells& cells);
 
   COLUMN_NAMED("modifiers") std::vector<int> _modifiers;
-  mutable std::vector<StageModifierConfig*> buffList;
+  /// Made at the first use, and kept even when it is empty.
+  mutable std::optional<std::vector<StageModifierConfig*>> buffList;
   mutable ChapterConfig* chapter = nullptr;
   mutable std::shared_ptr<vorda::CombatData> combatData;
 };
