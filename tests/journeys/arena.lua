@@ -126,13 +126,12 @@ assert(not game.find("CardWeaponChange/dialog/btnOk"), "nothing to take up")
 game.shot("arena_opponent_weapon")
 game.tap({60, 60})
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
--- Its close mark closes it too, and so does the back key.
-for _, close in ipairs({function() game.tap("CardWeaponChange/dialog/btnClose") end, function() game.key("Escape") end}) do
-  game.tap(weapon:Child(0):GetGameObject())
-  game.wait_panel("CardWeaponChange")
-  close()
-  game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
-end
+-- The back key closes it too; the dialog has no close mark of its own.
+game.tap(weapon:Child(0):GetGameObject())
+game.wait_panel("CardWeaponChange")
+assert(not game.find("CardWeaponChange/dialog/btnClose"), "a close mark on the weapon's dialog")
+game.key("Escape")
+game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
 
 --- A tap on the rank emblem tells what her rank gives each season and what the next rank's reward holds; a tap
 --- anywhere closes the tip again.

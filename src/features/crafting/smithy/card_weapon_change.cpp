@@ -31,7 +31,6 @@ void CardWeaponChange::OnReady() {
     Close();
   }));
   btnBlank->AddClickEvent(Bind(this, &CardWeaponChange::Close));
-  btnClose->AddClickEvent(Bind(this, &CardWeaponChange::Close));
 }
 
 void CardWeaponChange::Show(const std::shared_ptr<Weapon>& weapon, Action<> callback, bool showOwner) {

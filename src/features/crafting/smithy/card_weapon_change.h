@@ -20,8 +20,6 @@ class CardWeaponChange : public WeaponView {
 
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnBlank;
-  /// The close mark in the dialog's corner, which closes it as a tap around it does.
-  BIND_PATH("dialog/btnClose") Handle<CBBridgeButton> btnClose;
   BIND Handle<RectTransform> rtfmOwner;
 
   Action<> okCallBack;
