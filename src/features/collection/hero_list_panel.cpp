@@ -121,7 +121,7 @@ void HeroListPanel::OnReady() {
   for (int sortType = 0; sortType < kSortKinds; ++sortType) labels.push_back(SortLabel(sortType));
   SortDropdown->SetOptions(labels);
   SortDropdown->onValueChanged.Add(Bind(this, &HeroListPanel::OnSortChange));
-  SortDropdown->SetValueWithoutNotify(PlayerResources::Instance()->lastSortHeroType);
+  SortDropdown->SetValue(PlayerResources::Instance()->lastSortHeroType);
   decomposeCanvas->GetGameObject()->SetActive(false);
   selectedCardList().clear();
   CallScript("HeroListPanelLua.onReady");

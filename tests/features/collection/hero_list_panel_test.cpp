@@ -130,6 +130,16 @@ TEST_F(HeroList, ClosingTheCardWindowMarksItsCardWhereTheListNowHasIt) {
   EXPECT_FALSE(grid->GetItem(kOpened)->imgSelect->IsActiveSelf()) << "the card now where she was is not";
 }
 
+// The saved order is set with the sort handler listening, so opening the list keeps it as a change does.
+TEST_F(HeroList, OpeningTheListSavesTheOrderItComesUpIn) {
+  store->lastSortHeroType = kNewest;
+  ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  store->lastSortHeroType = kByLevel;
+  store->ReadHeroSortType();
+  EXPECT_EQ(store->lastSortHeroType, kNewest);
+}
+
 // The window takes the list as the grid shows it, even where the store would now order it otherwise.
 TEST_F(HeroList, TheCardWindowPagesThroughTheListAsShownFromTheCardTapped) {
   store->lastSortHeroType = kByLevel;
