@@ -176,8 +176,13 @@ void ShakeStrangerPanel::StartStory() {
   const Handle<CProcess> story = CStoryModel::Instance()->CreateLivingStory(
       Game::StoryClass::StoryClass_Hero, m_TryC->StroyID, Bind(this, &ShakeStrangerPanel::YaoYueCompleteCallback),
       Bind(this, &ShakeStrangerPanel::YaoYueCloseCallback), false, false);
-  // A story that cannot be made ends the meeting as a finished one does, so that its gains are still shown.
-  if (!story) YaoYueCloseCallback(nullptr);
+  if (!story) SeeSBCloseDelegate(nullptr);
+}
+
+void ShakeStrangerPanel::SeeSBCloseDelegate(Handle<CProcess> process) {
+  // A story that cannot be made ends the meeting as a finished one does: the home base resumes, and the overlay
+  // makes way for the gains, which would otherwise never show.
+  YaoYueCloseCallback(process);
 }
 
 void ShakeStrangerPanel::YaoYueCompleteCallback(Handle<CProcess> process) { YaoYueCloseCallback(process); }

@@ -83,6 +83,8 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void AnimationUpdate();
   void YaoYueCompleteCallback(Handle<CProcess> process);
   void YaoYueCloseCallback(Handle<CProcess> process);
+  /// Resumes the home base when the tryst's story cannot be made.
+  void SeeSBCloseDelegate(Handle<CProcess> process);
   /// Plays the tryst's story; one that cannot be made ends the meeting at once.
   void StartStory();
 

@@ -27,5 +27,21 @@ TEST(TrystScreen, TheEndOfAMeetingFloatsItsActivityGainFromTheNextFrame) {
   EXPECT_TRUE(ui->GetPanel<PopTipsPanel>());
 }
 
+// Without a story the meeting still ends: the overlay goes and the gains float.
+TEST(TrystScreen, AMeetingWithoutItsStoryEndsAsAFinishedOne) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  panel->m_TryC = *TrystConfig::_()->Rows().begin();
+  panel->meetingOver = false;
+  panel->zhaoren->SetActive(true);
+  panel->SeeSBCloseDelegate(nullptr);
+  test::StepFrames(1);
+  EXPECT_FALSE(panel->zhaoren->IsActiveSelf());
+  EXPECT_TRUE(ui->GetPanel<PopTipsPanel>());
+}
+
 }  // namespace
 }  // namespace vorda
