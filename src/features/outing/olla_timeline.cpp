@@ -16,7 +16,6 @@
 #include "features/outing/detail/chibis.h"
 #include "features/outing/olla_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
-#include "home/chibi/sd_agent_bubble.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
 
@@ -56,11 +55,6 @@ Handle<engine::BehaviourTree> CommandTree(Handle<GameObject> figure) {
 Handle<SDOllaAgent> OllaTimeline::CopyIntoWorld(Handle<SDOllaAgent> figure, int order) {
   if (!figure) return nullptr;
   const Handle<GameObject> copy = engine::Instantiate(figure->GetGameObject());
-  // The copy walks; it does not speak.
-  for (const Handle<engine::BehaviourTree> tree : copy->GetComponents<engine::BehaviourTree>()) {
-    if (Speaks(*tree)) Destroy(tree);
-  }
-  if (const Handle<SDAgentBubble> speech = copy->GetComponent<SDAgentBubble>()) Destroy(speech);
   ExtentionNorra::SetLayer(copy, engine::Layers::kDefault);
   copy->GetTransform()->SetLocalScale({0, 0, 0});
   for (const auto& renderer : copy->GetComponentsInChildren<engine::Renderer>(true)) renderer->sortingOrder = order;
@@ -76,7 +70,6 @@ void OllaTimeline::Walk(Handle<SDOllaAgent> walker, Vector3 to) {
 }
 
 Routine OllaTimeline::StageShow(Handle<OllaPanel> panel) {
-  StageShowOver();
   _SDOllaAgent = CopyIntoWorld(panel->_SDOllaAgent, 12);
   _SDOllaAgentHostess = CopyIntoWorld(panel->_SDOllaAgentHostess, 13);
   co_await engine::Seconds(kGrow);

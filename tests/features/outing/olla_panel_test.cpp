@@ -26,6 +26,7 @@
 #include "features/outing/olla_timeline.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_agent_bubble.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
 #include "home/hub/hon_jin_camera.h"
@@ -633,6 +634,23 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   panel->_OllaTimeline->StageShowOver();
   test::StepFrames(1);
   EXPECT_FALSE(heroine);
+}
+
+// The copies are the whole figures, her speech bubble and its tree with them; a show ends only by its own close.
+TEST_F(OutingScreen, ThePairsCopiesAreWholeAndStayUntilTheShowIsOver) {
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  GameObject::Create("OllaLDPack");
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
+  Run(panel->_OllaTimeline->StageShow(panel));
+  test::StepFrames(1);
+  const Handle<SDOllaAgent> first = panel->_OllaTimeline->_SDOllaAgent;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->GetComponent<SDAgentBubble>());
+  EXPECT_EQ(first->GetGameObject()->GetComponents<engine::BehaviourTree>().size(),
+            panel->_SDOllaAgent->GetGameObject()->GetComponents<engine::BehaviourTree>().size());
+  Run(panel->_OllaTimeline->StageShow(panel));
+  test::StepFrames(1);
+  EXPECT_TRUE(first) << "a new show does not close the one before";
 }
 
 TEST_F(OutingScreen, TheWalkEndsByClosingTheAreaListWithItsAnimation) {
