@@ -2,6 +2,7 @@
 
 #include "core/time/coroutine_mgr.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/object/global.h"
 #include "ui/framework/ports.h"
 
@@ -14,15 +15,6 @@ constexpr float kPause = 0.5f;
 // Masks of the portrait's touch areas.
 constexpr int kNoTouchArea = 0;
 constexpr int kBodyDragAndSpecial = 11;
-
-Handle<AnimationClip> FirstClip(const engine::AnimatorController& machine) {
-  for (int layer = 0; layer < machine.LayerCount(); ++layer) {
-    for (const engine::AnimatorState& state : machine.Layer(layer).states) {
-      if (state.clip) return state.clip;
-    }
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -37,7 +29,7 @@ void NewOpenDoorPanel::PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, 
 }
 
 void NewOpenDoorPanel::OnReady() {
-  if (const Handle<AnimationClip> clip = FirstClip(*animator->Controller())) doorAnimTime = clip->Length();
+  if (const Handle<AnimationClip> clip = animator->Controller()->FirstClip()) doorAnimTime = clip->Length();
 }
 
 void NewOpenDoorPanel::OnShow() { engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kNoTouchArea); }
