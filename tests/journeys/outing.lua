@@ -273,8 +273,8 @@ local function check_settlement_layout(size)
   assert(figure:Position().y >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
   local place = vorda.HonjinAssConfig._():GetData(panel()._selectHero.DefaultCard:PaintingID())
   assert(math.abs(figure:LocalScale().y - place.Common_Scale) < 1e-4, "her figure is scaled past her table's at " .. size)
-  -- What the zone choice has beside its header would show through the dim.
-  assert(not game.find("OllaPanel/btntask") and not game.find("OllaPanel/items"), "the goals and the bag go at " .. size)
+  -- The goals and the bag beside the zone choice's header stay, under the settlement.
+  assert(game.find("OllaPanel/btntask") and game.find("OllaPanel/items"), "the goals and the bag stay at " .. size)
   assert(game.inside(sheet, screen), "the sheet is on the screen at " .. size)
   assert(portrait[3] <= sheet[1], "her portrait stands beside the sheet at " .. size)
   -- Her favor's gain shows in its own popup and its row's value stays blank, so the row names nothing either.

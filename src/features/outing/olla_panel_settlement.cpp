@@ -74,9 +74,6 @@ Routine OllaPanel::OpenJS(int stageid) {
     if (bonusMark) bonusMark->GetGameObject()->SetActive(true);
   }
   gridxdfbg->SetActive(false);
-  // The pair would stand over the settlement.
-  ShowPart(xuandifang, "bgsd", false);
-  for (const char* part : kBesideHeader) ShowPart(xuandifang, part, false);
   CoroutineMgr::Instance()->MyStartCoroutine(TitttShow(false));
   co_await QuyuSHow(false);
   co_await engine::NextFrame();

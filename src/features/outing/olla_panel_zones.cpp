@@ -159,8 +159,6 @@ Routine OllaPanel::ReFreshXDF(bool firstload) {
   if (button) button->SetEnable(false);
   if (button) ExtentionNorra::SetUIGray(button->Source(), PlayerResources::Instance()->Gray());
   co_await engine::NextFrame();
-  ShowPart(xuandifang, "bgsd", true);
-  for (const char* part : kBesideHeader) ShowPart(xuandifang, part, true);
   XDFSD();
   ShowRefreshLine();
   if (const Game::OllaData* data = StageData()) ShowHeader(*data);

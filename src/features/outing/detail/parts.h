@@ -29,10 +29,6 @@ inline constexpr char kMoodBurst[] = "content/gridxdfhead/star/Image/effect1";
 inline constexpr char kMoodShine[] = "content/gridxdfhead/star/Image/effect2";
 inline constexpr char kMoodLanding[] = "content/gridxdfhead/star/flyImage";
 
-/// What stands beside the zone choice's header, under the zone choice's view: the goals' row and the bag, which the
-/// settlement puts away with the header, since they would show through its dim.
-inline constexpr std::array<const char*, 2> kBesideHeader{"content/task", "content/items"};
-
 inline Handle<Transform> Child(Handle<GameObject> root, std::string_view path) {
   return root ? root->GetTransform()->Find(path) : nullptr;
 }
