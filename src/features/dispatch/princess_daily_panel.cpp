@@ -9,6 +9,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/gaiden_configs.h"
 #include "engine/anim/animator.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -20,6 +21,7 @@
 #include "net/records/constants.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -34,6 +36,9 @@ constexpr char kStartOver[] = "starttipOver";
 constexpr char kFinishOver[] = "finishtipOver";
 constexpr float kPreStage = 0.42f;
 constexpr float kStartClosing = 1.333f;
+/// Where the start presentation's chibi and her effect draw until she is lifted over the board.
+constexpr int kStageChibiOrder = 121;
+constexpr int kStageEffectOrder = 119;
 /// How long the finish of a claim shows before its activity gain.
 constexpr float kFinishTipShown = 1.5f;
 
@@ -178,6 +183,10 @@ void PrincessDailyPanel::ShowStage() {
     // The chibi is made for the home base's world, where a hundred pixels are a unit.
     figure->SetLocalScale(figure->LocalScale() * 100.0f);
     ExtentionNorra::SetAsParentLayer(chibi->GetGameObject());
+    if (const Handle<engine::Renderer> renderer = chibi->GetComponent<engine::Renderer>()) {
+      renderer->sortingOrder = kStageChibiOrder;
+    }
+    if (chibi->effect) ExtentionNorra::RunTimeSetting(chibi->effect, kStageEffectOrder, figure->Position().z);
     chibi->Birth();
   }
   dispatch::Show(tip, "endrightnow", true);

@@ -9,6 +9,7 @@
 #include "design/activities/operation_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -136,6 +137,18 @@ TEST_F(ErrandBoard, TheStartsEndNowWaitsForItsChibiAndStaysWhereThereIsNone) {
   ASSERT_TRUE(endNow && endNow->IsActiveSelf());
   endNow->GetComponent<engine::Button>()->onClick.Raise();
   EXPECT_TRUE(endNow->IsActiveSelf()) << "without her chibi the tap tells nobody, and the button stays";
+}
+
+// She comes at the order of the start presentation; the presentation lifts her over the board a frame later.
+TEST_F(ErrandBoard, TheStartsChibiComesAtTheOrderOfThePresentation) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  center->AddGsr.HonjinID = Running(1, 1).HonjinID;
+  panel->ShowStage();
+  const Handle<Transform> stage = panel->starttip->GetTransform()->Find("Imagechar");
+  ASSERT_TRUE(stage && stage->ChildCount() > 0);
+  const Handle<engine::Renderer> chibi = stage->Child(0)->GetComponent<engine::Renderer>();
+  ASSERT_TRUE(chibi);
+  EXPECT_EQ(chibi->sortingOrder, 121);
 }
 
 TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenItIsNot) {
