@@ -154,7 +154,7 @@ void Dojo1Panel::RefreshJournal() {
 
 void Dojo1Panel::onJournal() {
   if (const Handle<HonJinJournalPanel> journal = CBGameUIManager::Instance()->OpenWindow<HonJinJournalPanel>()) {
-    journal->OnRefresh();
+    journal->ReFresh();
   }
 }
 
