@@ -78,6 +78,11 @@ std::shared_ptr<TeamPrefs> TeamPrefs::Team(int teamID) const {
   return team;
 }
 
+std::shared_ptr<TeamPrefs> TeamPrefs::GetData(int teamID) const {
+  const auto found = TheStore().teams.find(teamID);
+  return found == TheStore().teams.end() ? nullptr : found->second;
+}
+
 int TeamPrefs::StateOf(const Card& card) const {
   if (std::ranges::any_of(heroList, [&card](const CardPtr& member) { return member.get() == &card; })) return 2;
   const bool assists =

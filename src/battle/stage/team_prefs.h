@@ -33,6 +33,8 @@ class TeamPrefs {
   std::shared_ptr<TeamPrefs> curTeam() const;
   /// The team of that id, made empty as `curTeam` makes it.
   std::shared_ptr<TeamPrefs> Team(int teamID) const;
+  /// The team of that id as it is stored; null when there is none, and none is made.
+  std::shared_ptr<TeamPrefs> GetData(int teamID) const;
   /// In this record: 2 as a member, 1 in an assist slot, else 0.
   int StateOf(const Card& card) const;
   /// In `heroList`; -1 without a captain.

@@ -48,6 +48,12 @@ TEST_F(TeamStore, TheLoginGivesTheTeamAsTheServerKeptIt) {
   EXPECT_TRUE(CardOf(4)->IsCaptain());
 }
 
+TEST_F(TeamStore, ALookUpByIdFindsOnlyStoredTeamsAndMakesNone) {
+  EXPECT_EQ(teams->GetData(kTeam), teams->curTeam());
+  EXPECT_EQ(teams->GetData(kTeam + 100), nullptr);
+  EXPECT_EQ(teams->GetData(kTeam + 100), nullptr);
+}
+
 struct Placement {
   const char* what;
   int uid;
