@@ -133,8 +133,10 @@ void FinishHeroPerform::SetStartPos(int posIdx, int heroIdx) {
   const float halfHeight = static_cast<float>(engine::Screen::Height() / 2);
   _heroSpineList[heroIdx]->SetLocalPosition(
       Vector3(set[posIdx][0] * (halfWidth + kOffScreen), set[posIdx][1] * (halfHeight + kOffScreen), 0));
-  // The centre heroine stays unseen until her own flight.
-  SetAlpha(_Center, 0);
+  // The centre heroine takes on the colour of the heroine placed last, and stays unseen until her own flight.
+  const auto from = GraphicOf(_heroSpineList[heroIdx]);
+  const auto centre = _Center < std::ssize(_heroSpineList) ? GraphicOf(_heroSpineList[_Center]) : nullptr;
+  if (from && centre) centre->SetColor(from->GetColor().WithAlpha(0));
 }
 
 float FinishHeroPerform::Alpha(int heroIdx) const {

@@ -5,6 +5,7 @@
 #include "battle/stage/stage_manager.h"
 #include "battle/stage/team_prefs.h"
 #include "core/time/coroutine_mgr.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -51,6 +52,18 @@ TEST_F(FinishHeroPerformTest, TheSideHeroinesFlyFirstAndTheCentreEndsAtTheLeftAf
   test::StepSeconds(1);
   EXPECT_FLOAT_EQ(perform->Portraits()[1]->LocalPosition().x, -430);
   for (const int side : {0, 2}) EXPECT_NE(perform->Portraits()[side]->LocalPosition().x, -2200) << side;
+}
+
+TEST_F(FinishHeroPerformTest, TheCentreHeroineTakesTheColourOfTheHeroinePlacedBeforeHer) {
+  CoroutineMgr::Instance()->MyStartCoroutine(perform->Flash(true, nullptr, 1));
+  const Color tint{1, 0.25f, 0.25f, 1};
+  for (const int side : {0, 2}) {
+    perform->Portraits()[side]->GetGameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true)->SetColor(tint);
+  }
+  test::StepSeconds(perform->TotalTime() + 1);
+  const Color centre =
+      perform->Portraits()[1]->GetGameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true)->GetColor();
+  EXPECT_EQ(centre.WithAlpha(1), tint) << "the second side heroine's colour, placed while she was tinted";
 }
 
 TEST_F(FinishHeroPerformTest, ADefeatBringsOnlyTheCentreHeroine) {
