@@ -53,7 +53,8 @@ const TaskConfig* TaskOf(const std::string& eventid) {
   return id == -1 ? nullptr : TaskConfig::_()->GetData(id);
 }
 
-std::string CurrentWindowName() {
+/// The lineup of a task's battle goes back to the hub's window where the place has none of its own.
+std::string BattleBackWindowName() {
   const std::string name = HonJinGod::Instance()->GetCurrentHonjinWindowName();
   return name.empty() ? "HonJinPanel" : name;
 }
@@ -62,7 +63,7 @@ std::string CurrentWindowName() {
 void ShowTaskPanel(int taskid) {
   const Handle<ICBPanel> tasks = CBGameUIManager::Instance()->OpenWindow("SeeSbPanel");
   if (!tasks) return;
-  tasks->SetPrePanelName(CurrentWindowName());
+  tasks->SetPrePanelName(HonJinGod::Instance()->GetCurrentHonjinWindowName());
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
@@ -151,7 +152,7 @@ void IncidentMgr::HUNJIN_TASK_OP() {
     delivered = IsStraightDelive(*tc, id);
     break;
   }
-  if (!delivered && tc->GetXmlIdStageID != 0) ReadyBattle(*tc, CurrentWindowName());
+  if (!delivered && tc->GetXmlIdStageID != 0) ReadyBattle(*tc, BattleBackWindowName());
 }
 
 // Delivering.

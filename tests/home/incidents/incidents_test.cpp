@@ -409,6 +409,22 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   EXPECT_EQ(offer->config->TaskID, 101);
 }
 
+TEST_F(Courtyard, TheTaskListGoesBackToTheWindowOfThePlaceItWasShownIn) {
+  const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_Received, 1, 1)};
+  cache.HonJinData(nullptr, nullptr, &tasks);
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  for (const auto& [topology, window] :
+       {std::pair{HonJinTopology::honjin, "HonJinPanel"}, {HonJinTopology::yard, ""}}) {
+    god->Set_HonJinTopology(topology);
+    incidents->LotteryAward(101, 0);
+    const Handle<ICBPanel> list = ui->GetPanel("SeeSbPanel");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->PrePanelName(), window) << "a place without a window leaves the list to find its own way back";
+    list->Close();
+    test::StepFrames(1);
+  }
+}
+
 TEST_F(Courtyard, ADeliveryNamesTheTaskOfItsLocationEvenWithoutTheTasksRow) {
   HonJinConfig::_()->GetData(103)->EventID = "777";
   const std::vector<Game::HonjinTaskData> tasks = {Task(777, HonjinTaskState::HonjinTaskState_Received, 1, 1)};
