@@ -176,8 +176,8 @@ void HHMapCell::RunMapTerminal() {
 
 bool HHMapCell::SectionCells(HonJinTopology hjt, const LostTempleSection& section, Point& from, Point& to) {
   const Handle<Mahatten> grid = GridOf(hjt);
-  // A zone that the route only passes into has no end, and so no length and no running man.
-  if (!grid || section.startpos.waypoint == -1 || section.endpos.waypoint == -1) return false;
+  if (!grid) return false;
+  // A waypoint that the section lacks stands where the grid puts a post that it does not know.
   from = TiledExtension::WorldToCell(grid->GetWayPointPos(section.startpos.waypoint), grid->Placement());
   to = TiledExtension::WorldToCell(grid->GetWayPointPos(section.endpos.waypoint), grid->Placement());
   return grid->GetGrid().IsValid(from) && grid->GetGrid().IsValid(to);
@@ -210,6 +210,7 @@ bool HHMapCell::GetPath(HonJinTopology hjt, Vector3& start, Vector3& end) {
   if (Vector3 now; GetPathLerp(hjt, now)) start = now;
   Point from, to;
   if (!SectionCells(hjt, section, from, to) || !grid->IsCanBirth(from) || !grid->IsCanBirth(to)) return false;
+  if (section.startpos.waypoint == -1 && section.endpos.waypoint == -1) return false;
   section.isread = true;
   return true;
 }

@@ -355,11 +355,18 @@ TEST_F(Courtyard, AMoveThatNoRouteReachesIsWalkedWithoutAWord) {
   EXPECT_THAT(warnings.messages, testing::IsEmpty());
 }
 
-TEST_F(Courtyard, NeitherASectionWithoutAnEndNorAChibiThatStandsStillTakesTime) {
+TEST_F(Courtyard, ASectionWithoutAnEndIsMeasuredToTheGridsPlaceForNoPostAndAChibiThatStandsStillTakesNoTime) {
+  Handle<Mahatten> grid;
+  ASSERT_TRUE(WoW::GetMahatten("honjin", grid));
+  const GridPlacement& placement = grid->Placement();
+  const float expected =
+      TiledExtension::Distance(TiledExtension::WorldToCell(grid->GetWayPointPos(103), placement),
+                               TiledExtension::WorldToCell(grid->GetWayPointPos(-1), placement), placement);
+  ASSERT_GT(expected, 0);
   HHMapCell walk;
   walk.PointToSecion({{HonJinTopology::honjin, 103}});
-  EXPECT_EQ(walk.DicSection().at(HonJinTopology::honjin).distance, 0);
-  EXPECT_EQ(walk.TotalRoute(), 0);
+  EXPECT_DOUBLE_EQ(walk.DicSection().at(HonJinTopology::honjin).distance, expected);
+  EXPECT_DOUBLE_EQ(walk.TotalRoute(), expected);
 
   walk.PointToSecion({{HonJinTopology::honjin, 101}, {HonJinTopology::honjin, 103}});
   ASSERT_GT(walk.TotalRoute(), 0);
