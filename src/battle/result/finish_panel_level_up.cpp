@@ -68,15 +68,6 @@ void SetFill(Handle<engine::Image> image, float fill) {
   if (image) image->SetFillAmount(fill);
 }
 
-/// Scales the widget down to lie within the slot's rectangle.
-void FitInto(Handle<GameObject> widget, Handle<RectTransform> slot) {
-  const Handle<RectTransform> rect = widget->GetComponent<RectTransform>();
-  if (!rect || !slot || rect->GetRect().width <= 0 || rect->GetRect().height <= 0) return;
-  const float scale =
-      std::min({1.0f, slot->GetRect().width / rect->GetRect().width, slot->GetRect().height / rect->GetRect().height});
-  widget->GetTransform()->SetLocalScale(Vector3(scale));
-}
-
 int MaxExpPool() { return Player()._LimitData.MaxExpPool; }
 std::string PoolText(int amount) { return Format("{0}/{1}", amount, MaxExpPool()); }
 std::string LevelText(int level) { return ToI18n("Level_name") + std::to_string(level); }
@@ -123,7 +114,6 @@ void FinishPanelLevelUp::CardInfo::SetCardInfoEnterData(const StageManager::Card
   if (!cardObj) return;
   // The level beside the bar counts up to the card's new one, so the card's own label would run ahead of it.
   SetActive(cardObj->GetTransform()->Find("txtLv"), false);
-  FitInto(cardObj, imgRarity->GetRectTransform());
 }
 
 void FinishPanelLevelUp::CardInfo::InitData(const StageManager::Card4Result& record) {

@@ -333,6 +333,11 @@ TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   ASSERT_TRUE(level);
   EXPECT_FALSE(level->GetGameObject()->IsActiveSelf());
   EXPECT_EQ(section->Cards().front()->levelNow->GetText(), "1");
+  const Handle<engine::RectTransform> slot = section->Cards().front()->imgRarity->GetRectTransform();
+  const Handle<engine::RectTransform> rect = widget->GetComponent<engine::RectTransform>();
+  EXPECT_EQ(rect->LocalScale(), Vector3(1)) << "the card is made as large as it shows";
+  EXPECT_LE(rect->GetRect().width, slot->GetRect().width);
+  EXPECT_EQ(rect->GetRect().height, slot->GetRect().height);
 }
 
 TEST_F(FinishPanelTest, ThePoolBarStartsWhereItsTextDoes) {
