@@ -277,7 +277,7 @@ game.wait(function() return guide.IsShowing() and current() == 402 and game.find
 assert(map.gridStage.selectedData.id == 102)
 game.advance(0.5)
 game.shot("guide_second_stage")
-game.tap(centre(map.btnBack:Source()))
+game.tap(centre(game.find("BattleMapPanel/btnBack")))
 game.wait(function() return not map:InStageList() end, "the chapters")
 assert(not guide.IsShowing() and current() == 402)
 game.advance(1.5)

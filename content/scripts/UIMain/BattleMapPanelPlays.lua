@@ -1,6 +1,7 @@
 -- The chapter map's further ways in, beside the far shore: the forge's weapon stages, the festival's stages and the
--- main story's stages; and the story line of an open chapter, which its button slides in. The map calls RefreshPlays
--- each time it opens, so each button is given its one action anew.
+-- main story's stages; the story line of an open chapter, which its button slides in; and the way back, from the
+-- stages to the chapters and from the chapters out. The map calls RefreshPlays each time it opens, so each button is
+-- given its one action anew.
 
 local FORGE_CHAPTER = 40001
 -- The main story's chapters, which its story stages list again one under another.
@@ -44,4 +45,5 @@ end
 function RefreshPlays(map, entries)
   for _, way in ipairs(ways) do bind(entries:Find(way.button), way.open) end
   bind(vorda.ExtentionNorra.FindTransform(map:Source(), "btnStoryLine"), function() show_story_line(map) end)
+  bind(vorda.ExtentionNorra.FindTransform(map:Source(), "btnBack"), function() map:onBack() end)
 end

@@ -166,7 +166,6 @@ void BattleMapPanel::After(float seconds, Action<> then) {
 }
 
 void BattleMapPanel::OnReady() {
-  btnBack->AddClickEvent(Bind(this, &BattleMapPanel::onBack));
   gridChapter->OnClick = Bind(this, &BattleMapPanel::OnChapter);
   gridStage->OnClick = Bind(this, &BattleMapPanel::OnStage);
   btnGroup->OnClick = Bind(this, &BattleMapPanel::OnGroupClick);
@@ -191,7 +190,6 @@ void BattleMapPanel::OnShow() {
   chapter = chapterList.empty() ? nullptr : chapterList.back();
   rectMap->SetAnchoredPosition(Vector2(0));
   animatorEvent->Play("zoomIn");
-  playEntries->GetGameObject()->SetActive(true);
   After(1, Bind(this, [this] {
           rectTipsChapter->GetGameObject()->SetActive(true);
           RaiseGuide("chapterListShow");
@@ -249,7 +247,6 @@ void BattleMapPanel::OnChapter(Handle<ChapterView> cell) {
   btnGroup->SetTags(0);
   ShowParent(rewardList->Source(), true);
   animatorEvent->Play("chapter2Stage");
-  playEntries->GetGameObject()->SetActive(false);
   After(kStateChangeTime, Bind(this, [this] {
           gridMap->SetEnabled(false);
           RaiseGuide("stageListShow");
@@ -482,7 +479,6 @@ void BattleMapPanel::onBack() {
   MoveToChapter(rectTipsStage->AnchoredPosition(), kStageMoveTime);
   isTweening = true;
   animatorEvent->Play("stage2Chapter");
-  playEntries->GetGameObject()->SetActive(true);
   After(kStateChangeTime, Bind(this, [this] {
           isTweening = false;
           ShowParent(rewardList->Source(), false);

@@ -200,10 +200,7 @@ class BattleMapPanel : public CBBridgePanelBase {
   /// The stage list is shown.
   bool InStageList() const;
 
-  BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<engine::Animator> animatorEvent;
-  /// The ways into the modes of play, shown over the chapters.
-  BIND_NAMED("BL") Handle<RectTransform> playEntries;
   BIND Handle<engine::ScrollView> gridMap;
   BIND Handle<RectTransform> rectMap;
   BIND_INACTIVE Handle<RectTransform> rectTipsChapter;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/objects/search.h"
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
@@ -46,6 +47,32 @@ TEST_F(ChapterMap, ListsTheOpenChaptersAndOpensOnTheirLastStage) {
   EXPECT_TRUE(map->InStageList());
   EXPECT_FALSE(map->isHard);
   EXPECT_EQ(map->gridStage->selectedData->id, kStage);
+}
+
+TEST_F(ChapterMap, TheWaysIntoThePlayModesShowOverTheChaptersAlone) {
+  const Handle<BattleMapPanel> map = ui->Open<BattleMapPanel>();
+  test::StepFrames(2);
+  const Handle<GameObject> plays = map->Source()->FindChild("BL");
+  ASSERT_TRUE(plays);
+  EXPECT_TRUE(plays->IsActiveSelf());
+  map->OnChapter(map->gridChapter->GetItem(0));
+  test::StepFrames(30);
+  EXPECT_FALSE(plays->IsActiveSelf()) << "the stage list";
+  map->onBack();
+  test::StepFrames(30);
+  EXPECT_TRUE(plays->IsActiveSelf()) << "back on the chapters";
+}
+
+TEST_F(ChapterMap, ItsScriptLeadsTheBackButtonFromTheStagesToTheChaptersAndOut) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  const Handle<Transform> back = ExtentionNorra::FindTransform(map->Source(), "btnBack");
+  ASSERT_TRUE(back);
+  test::TapOn(back);
+  test::StepFrames(30);
+  EXPECT_FALSE(map->InStageList());
+  test::TapOn(back);
+  test::StepFrames(2);
+  EXPECT_FALSE(ui->GetPanel("BattleMapPanel"));
 }
 
 TEST_F(ChapterMap, AStageThatNeedsAnItemTheVeteranLacksGoesNowhere) {

@@ -52,8 +52,23 @@ struct Scratch {
 
 }  // namespace
 
+namespace {
+
+/// Below the root, or below one of its ancestors where the path begins with as many "../".
+Handle<GameObject> FindTrackObject(Handle<GameObject> root, std::string_view path) {
+  while (root && path.starts_with("../")) {
+    const Handle<Transform> parent = root->GetTransform()->Parent();
+    root = parent ? parent->GetGameObject() : nullptr;
+    path.remove_prefix(3);
+  }
+  if (!root || path.empty()) return root;
+  return root->FindChild(path);
+}
+
+}  // namespace
+
 PropertyBinding::PropertyBinding(Handle<GameObject> root, const Track& track) {
-  const Handle<GameObject> object = track.path.empty() ? root : root->FindChild(track.path);
+  const Handle<GameObject> object = FindTrackObject(root, track.path);
   if (!object) Fail("there is no object \"{}\"", track.path);
 
   std::string_view rest = track.property;
