@@ -130,6 +130,22 @@ function util.addTopBtnClick(button, action, panelName)
   button:AddClickEvent(action)
 end
 
+--- For a tab of a template: the page that `pageName` names, beside the tab or beside one of its parents, shows while
+--- the tab is on.
+function util.showsPageWhileOn(object, pageName)
+  local toggle = object:GetComponent("Toggle")
+  local page
+  local at = object:GetTransform():Parent()
+  while at and not page do
+    page = at:Find(pageName)
+    at = at:Parent()
+  end
+  if not toggle or not page then return end
+  local function show() page:GetGameObject():SetActive(toggle:IsOn()) end
+  toggle.onValueChanged:Add(show)
+  show()
+end
+
 --- Whether a widget that the UI pool hands out may be used. One that has lost its pool mark was taken apart.
 function util.checkPoolObjValid(obj)
   return obj ~= nil and obj:GetComponent("ObjPoolTag") ~= nil

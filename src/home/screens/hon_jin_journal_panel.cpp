@@ -73,9 +73,6 @@ void HonJinJournalPanel::UpdateGaidenRed(const CBEvent& /*e*/) {
 void HonJinJournalPanel::onValueChanged(bool /*select*/) {
   const Handle<engine::Toggle> on = _ToggleGroup->ActiveToggle();
   const std::string tab = on ? on->GetGameObject()->Name() : "";
-  log->SetActive(tab == "ToggleLog");
-  status->SetActive(tab == "ToggleStatus");
-  help->SetActive(tab == "ToggleHelp");
   if (tab == "ToggleLog") FreshLog();
 }
 

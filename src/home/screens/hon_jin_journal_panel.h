@@ -60,9 +60,6 @@ class HonJinJournalPanel : public CBBridgePanelBase {
   BIND Handle<GameObject> pop;
   BIND Handle<engine::ToggleGroup> _ToggleGroup;
   BIND Handle<GameObject> log;
-  // The pages of the other two tabs.
-  BIND_INACTIVE Handle<GameObject> status;
-  BIND_INACTIVE Handle<GameObject> help;
   BIND Handle<GameObject> begin;
   BIND Handle<GameObject> end;
   BIND Handle<GameObject> ruler;
