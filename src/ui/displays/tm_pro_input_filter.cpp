@@ -11,7 +11,8 @@ namespace vorda {
 using engine::InputField;
 
 void TMProInputFilter::OnCreate() {
-  GetComponent<InputField>()->onValueChanged.Add(Bind(this, &TMProInputFilter::onValueChanged));
+  _inputField = GetComponent<InputField>();
+  _inputField->onValueChanged.Add(Bind(this, &TMProInputFilter::onValueChanged));
 }
 
 void TMProInputFilter::onValueChanged(const std::string& inputText) {
@@ -24,7 +25,7 @@ void TMProInputFilter::onValueChanged(const std::string& inputText) {
 
   text.erase(text.find_last_not_of(missing) + 1);
   text.erase(0, text.find_first_not_of(missing));
-  GetComponent<InputField>()->SetText(engine::EncodeUtf8(text));
+  _inputField->SetText(engine::EncodeUtf8(text));
   PopTipsPanel::Show(ToI18n("invalid_input_text"), nullptr);
 }
 

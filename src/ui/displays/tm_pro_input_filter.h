@@ -4,6 +4,10 @@
 
 #include "engine/scene/game_object.h"
 
+namespace engine {
+class InputField;
+}
+
 namespace vorda {
 
 /// Trims the characters that the font lacks from both ends of the input field on its object, and tells the player of
@@ -14,6 +18,8 @@ class TMProInputFilter : public Component {
 
  private:
   void OnCreate() override;
+
+  Handle<engine::InputField> _inputField;
 };
 
 }  // namespace vorda

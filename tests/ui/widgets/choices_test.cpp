@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ports.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "support/bundles.h"
@@ -128,6 +129,27 @@ TEST_F(ChoicesTest, AToggleSwapsTheChildrenOfItsGraphics) {
   EXPECT_TRUE(Shows("dark") && !Shows("mark/lit"));
   Tap("mark");
   EXPECT_TRUE(!Shows("dark") && Shows("mark/lit"));
+}
+
+// Scripts reach a widget's state by the names of its fields, private ones too.
+TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
+  const std::vector<std::pair<const char*, const char*>> fields = {
+      {"ToggleItemGroup", "itemClickedCallback"},
+      {"UiToggleExtension", "_Tog"},
+      {"ButtonGroupItemEx", "_Animation"},
+      {"NewOpenDoorPanel", "m_doorAnimTime"},
+      {"PanelAnimation", "_isIn"},
+      {"PanelAnimation", "_trans"},
+      {"TMProInputFilter", "_inputField"},
+      {"UITextBgAdjustor", "_rectTrans"},
+      {"TextMeshWriterTool", "_textComponent"},
+      {"TextMeshWriterTool", "_textInfo"},
+      {"TextMeshWriterTool", "_visibleCount"},
+      {"KeepScale", "_scalex"},
+      {"KeepScale", "scaleTmp"},
+  };
+  for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
+  EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(ItemWidgets, APooledEffectKeepsOneScalerHoweverOftenItComesBack) {
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->GetComponentsInChildren<KeepScale>(true).size(), 1u);
     EXPECT_EQ(effect->GetTransform()->LocalScale(), Vector3(100));
-    EXPECT_FLOAT_EQ(effect->GetComponent<KeepScale>()->scalex, KeepScale::GetScale().x);
+    EXPECT_FLOAT_EQ(effect->GetComponent<KeepScale>()->scalex(), KeepScale::GetScale().x);
     ui->GetObjPool()->ReleasePoolObj(root);
   }
   EXPECT_FALSE(UtilGame::ShowEffect(root->GetTransform(), "Effect/Prefabe/nothing_here"));

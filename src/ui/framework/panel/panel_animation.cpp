@@ -15,12 +15,15 @@ constexpr float kMaskSize = 1000;
 
 }  // namespace
 
-void PanelAnimation::OnEnable() { BeginOpen(); }
+void PanelAnimation::OnEnable() {
+  _trans = GetTransform();
+  BeginOpen();
+}
 
 void PanelAnimation::OnDisable() { Stop(); }
 
 void PanelAnimation::BeginOpen() {
-  if (std::exchange(isIn, true)) return;
+  if (std::exchange(_isIn, true)) return;
   Init();
   PlayOpenAnimation();
 }
@@ -33,7 +36,7 @@ void PanelAnimation::Close(Action<> _callBack) {
 }
 
 void PanelAnimation::Stop() {
-  isIn = false;
+  _isIn = false;
   if (opening) opening->Kill();
 }
 
@@ -69,7 +72,7 @@ Handle<engine::Image> PanelAnimation::FindOrCloneMask(const std::string& name, b
 }
 
 void PanelAnimation::PlayOpenAnimation() {
-  const auto setScale = [transform = GetTransform()](float scale) { transform->SetLocalScale(Vector3(scale)); };
+  const auto setScale = [transform = _trans](float scale) { transform->SetLocalScale(Vector3(scale)); };
   setScale(kStartScale);
   opening = Tweens::FromTo(this, kStartScale, 1, kOpenSeconds, setScale)
                 ->SetEase(Ease::OutBack)
@@ -80,7 +83,7 @@ void PanelAnimation::PlayOpenAnimation() {
 void PanelAnimation::PlayCloseAnimation() { Finish(); }
 
 void PanelAnimation::Finish() {
-  if (!isIn) return std::exchange(callBack, nullptr)();
+  if (!_isIn) return std::exchange(callBack, nullptr)();
   if (mask) {
     mask->SetColor(mask1->GetColor());
     ExtentionNorra::InActive(mask1);

@@ -46,12 +46,15 @@ class PanelAnimation : public Component {
   void PlayCloseAnimation();
   void Finish();
 
-  bool isIn = false;
+  /// Opening or open.
+  bool _isIn = false;
   bool first = true;
   Action<> callBack;
   /// Those that were enabled when the panel first opened.
   std::vector<Handle<engine::ScrollView>> scroll;
   Handle<engine::Tween> opening;
+  /// Taken each time it is enabled.
+  Handle<Transform> _trans;
 };
 
 }  // namespace vorda

@@ -34,6 +34,7 @@ void ButtonGroupItem::Fresh(bool isSelected) {
 // Whether or not it has a marker.
 void ButtonGroupItemEx::OnAfterLoad() {
   if (!sprHightLight) TakeButtonSprite();
+  _Animation = GetComponent<ButtonAnimation>();
   if (_ImageList.empty()) return;
   _OrinSelect = _ImageList.front()._Select->GetColor();
   _OrinUnSelect = _ImageList.front()._Orin->GetColor();
@@ -54,7 +55,7 @@ void ButtonGroupItemEx::Enable() { SetAvailable(true); }
 
 void ButtonGroupItemEx::SetAvailable(bool isAvailable) {
   button()->SetInteractable(isAvailable);
-  ExtentionNorra::SetEnable(GetComponent<ButtonAnimation>(), isAvailable);
+  ExtentionNorra::SetEnable(_Animation, isAvailable);
   for (const subImageList& pair : _ImageList) {
     pair._Orin->SetColor(isAvailable ? _OrinUnSelect : _Disable);
     pair._Select->SetColor(isAvailable ? _OrinSelect : _Disable);

@@ -13,6 +13,8 @@ class Text;
 
 namespace vorda {
 
+class ButtonAnimation;
+
 /// One button of a `ButtonGroup`. It shows that it is selected by the first of these that it has: a marker, a pair of
 /// sprites, a tint.
 class ButtonGroupItem : public Component {
@@ -67,6 +69,7 @@ class ButtonGroupItemEx : public ButtonGroupItem {
   void OnAfterLoad() override;
   void SetAvailable(bool isAvailable);
 
+  Handle<ButtonAnimation> _Animation;
   /// The colours of the first pair of images, which `Enable` gives to all.
   Color _OrinSelect;
   Color _OrinUnSelect;

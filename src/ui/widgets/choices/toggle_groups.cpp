@@ -75,15 +75,18 @@ void ToggleItem::OnFirstFrame() { ShowState(); }
 void ToggleItem::ShowState() { ExtentionNorra::SafeSetActive(ControlObj, m_isOn != IsReverse); }
 
 void ToggleItemGroup::OnCreate() {
+  itemClickedCallback = Bind(this, &ToggleItemGroup::OnToggleItemClickedCallback);
   for (const Handle<ToggleItem> item : Items) {
-    if (item) item->m_onToggleItemClicked.Add(Bind(this, &ToggleItemGroup::OnToggleItemClickedCallback));
+    if (item) item->m_onToggleItemClicked.Add(itemClickedCallback);
   }
 }
 
 void ToggleItemGroup::OnToggleItemClickedCallback(Handle<ToggleItem> item) {
   SetToggleItemOn(item);
-  m_onToggleItemSelected.Raise(item->Index);
+  NotifySelected(item->Index);
 }
+
+void ToggleItemGroup::NotifySelected(int index) { m_onToggleItemSelected.Raise(index); }
 
 void ToggleItemGroup::SetToggleItemOn(Handle<ToggleItem> item) {
   if (!item) return;
@@ -93,15 +96,14 @@ void ToggleItemGroup::SetToggleItemOn(Handle<ToggleItem> item) {
 }
 
 void UiToggleExtension::OnFirstFrame() {
-  const Handle<engine::Toggle> toggle = GetComponent<engine::Toggle>();
-  ShowState(toggle->IsOn());
-  toggle->onValueChanged.Add(Bind(this, &UiToggleExtension::ShowState));
+  _Tog = GetComponent<engine::Toggle>();
+  ShowState(_Tog->IsOn());
+  _Tog->onValueChanged.Add(Bind(this, &UiToggleExtension::ShowState));
 }
 
 void UiToggleExtension::ShowState(bool isOn) {
-  const Handle<engine::Toggle> toggle = GetComponent<engine::Toggle>();
-  ExtentionNorra::SetActive(toggle->CheckMark()->GetTransform()->Child(0), isOn);
-  ExtentionNorra::SetActive(toggle->TargetGraphic()->GetTransform()->Child(0), !isOn);
+  ExtentionNorra::SetActive(_Tog->CheckMark()->GetTransform()->Child(0), isOn);
+  ExtentionNorra::SetActive(_Tog->TargetGraphic()->GetTransform()->Child(0), !isOn);
 }
 
 }  // namespace vorda

@@ -55,6 +55,9 @@ class ToggleItem : public engine::Selectable, public engine::IPointerClickHandle
 /// Keeps on the one of its items that was tapped last.
 class ToggleItemGroup : public Component {
  public:
+  using OnToggleItemSelected = Action<int>;
+  using OnToggleItemClicked = Action<Handle<ToggleItem>>;
+
   void SetToggleItemOn(Handle<ToggleItem> item);
 
   std::vector<Handle<ToggleItem>> Items;
@@ -64,6 +67,10 @@ class ToggleItemGroup : public Component {
  private:
   void OnCreate() override;
   void OnToggleItemClickedCallback(Handle<ToggleItem> item);
+  void NotifySelected(int index);
+
+  /// What each item is given to call at a tap.
+  TRANSIENT OnToggleItemClicked itemClickedCallback;
 };
 
 /// Shows the first child of a toggle's check mark while it is on, and that of its background while it is off.
@@ -71,6 +78,8 @@ class UiToggleExtension : public Component {
  private:
   void OnFirstFrame() override;
   void ShowState(bool isOn);
+
+  Handle<engine::Toggle> _Tog;
 };
 
 }  // namespace vorda

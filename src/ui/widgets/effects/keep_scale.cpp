@@ -30,7 +30,7 @@ void ScaleMesh(Transform& mesh, float factor) {
 void KeepScale::UpdateScale(Handle<Transform> newTarget, Handle<Transform>, Vector3 targetScale) {
   target = newTarget;
   const Vector3 scale = targetScale * GetScale();
-  scalex = scale.x;
+  _scalex = scale.x;
   scaley = scale.y;
   UpdateLocal();
 }
@@ -45,7 +45,8 @@ Vector3 KeepScale::GetScale() {
 }
 
 void KeepScale::UpdateLocal() {
-  const Vector2 factor = Vector2(target->LocalScale()) * Vector2(scalex, scaley);
+  scaleTmp = target->LocalScale() * Vector3(_scalex, scaley, 1);
+  const Vector2 factor(scaleTmp);
   for (const auto system : target->GetComponentsInChildren<ParticleSystem>()) ScaleParticles(*system, factor);
   for (const auto mesh : target->GetComponentsInChildren<engine::MeshRenderer>()) {
     ScaleMesh(*mesh->GetTransform(), factor.x);
@@ -63,7 +64,7 @@ void AdjustParticleRange::SetScale() {
   const Handle<KeepScale> keepScale = GetComponentInParent<KeepScale>(true);
   if (!system || !keepScale) return;
   if (originTime < 0) originTime = system->startLifetime.multiplier;
-  system->startLifetime = {originTime * keepScale->scalex};
+  system->startLifetime = {originTime * keepScale->scalex()};
 }
 
 void AdjustParticleRange::OnFirstFrame() { SetScale(); }

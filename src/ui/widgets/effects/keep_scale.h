@@ -14,14 +14,19 @@ class KeepScale : public Component {
   void UpdateScale(Handle<Transform> newTarget, Handle<Transform> trans, Vector3 targetScale);
   /// The same for the parent of `trans`, at that parent's scale.
   void UpdateScale(Handle<Transform> trans);
-  /// Applies the factors to the authored sizes, and restarts the effects. The target ends up active.
+  /// Applies the factors to the authored sizes, and restarts the effects of a target that is shown.
   void UpdateLocal();
   /// The UI's factor: 1 on a screen at least as wide as the reference. z is 0.
   static Vector3 GetScale();
 
+  float scalex() const { return _scalex; }
+  void scalex(float value) { _scalex = value; }
+
   Handle<Transform> target;
-  float scalex = 1;
+  float _scalex = 1;
   float scaley = 1;
+  /// The factors applied last.
+  Vector3 scaleTmp{0};
 };
 
 /// What an object of an effect measured before any `KeepScale` changed it. Several of those can reach one object.

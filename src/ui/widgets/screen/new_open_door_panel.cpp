@@ -25,11 +25,11 @@ void NewOpenDoorPanel::PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, 
     OnFinishCallback();
     if (bCloseAfterFinish && panel) panel->Close();
   };
-  CoroutineMgr::Instance()->DelayInvoke(finish, doorAnimTime + kPause);
+  CoroutineMgr::Instance()->DelayInvoke(finish, m_doorAnimTime + kPause);
 }
 
 void NewOpenDoorPanel::OnReady() {
-  if (const Handle<AnimationClip> clip = animator->Controller()->FirstClip()) doorAnimTime = clip->Length();
+  if (const Handle<AnimationClip> clip = animator->Controller()->FirstClip()) m_doorAnimTime = clip->Length();
 }
 
 void NewOpenDoorPanel::OnShow() { engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kNoTouchArea); }

@@ -22,7 +22,8 @@ class NewOpenDoorPanel : public CBBridgePanelBase {
   void OnShow() override;
   void OnDispose() override;
 
-  float doorAnimTime = 0;
+  /// The length of the doors' clip.
+  float m_doorAnimTime = 0;
 };
 
 }  // namespace vorda

@@ -65,6 +65,8 @@ bool OptionLabel::FitList() {
   return true;
 }
 
+void UITextBgAdjustor::OnCreate() { _rectTrans = GetRectTransform(); }
+
 void UITextBgAdjustor::OnFrame() {
   if (!_uiText || (_uiText->GetText() == _preStr && _uiText->LineCount() == _curLineCount)) return;
   Adjust();
@@ -75,7 +77,7 @@ void UITextBgAdjustor::Adjust() {
   if (!_uiText) return;
   _curLineCount = _uiText->LineCount();
   const int height = DefaultSize + std::max(_curLineCount - DefaultLine, 0) * SizePerLine;
-  GetRectTransform()->SetSizeAlong(engine::kVertical, static_cast<float>(height));
+  _rectTrans->SetSizeAlong(engine::kVertical, static_cast<float>(height));
 }
 
 void AdjustTextBg::OnFrame() {

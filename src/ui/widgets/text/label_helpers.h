@@ -65,8 +65,10 @@ class UITextBgAdjustor : public engine::UiComponent {
   int DefaultLine = 1;
 
  private:
+  void OnCreate() override;
   void OnFrame() override;
 
+  Handle<RectTransform> _rectTrans;
   std::string _preStr;
   int _curLineCount = 0;
 };

@@ -11,17 +11,20 @@ namespace vorda {
 
 using engine::Text;
 
-Handle<Text> TextMeshWriterTool::Label() const { return GetComponent<Text>(); }
+void TextMeshWriterTool::OnCreate() { _textComponent = GetComponent<Text>(); }
 
-void TextMeshWriterTool::SetContent(const std::string& txt) { Label()->SetText(ExtentionNorra::ParseNewline(txt)); }
+void TextMeshWriterTool::SetContent(const std::string& txt) {
+  _textComponent->SetText(ExtentionNorra::ParseNewline(txt));
+}
 
 void TextMeshWriterTool::Play(const std::string& txt, Action<bool> playOver, float stayTime, int startIndex) {
-  const Handle<Text> label = Label();
-  if (!label) return;
+  if (!_textComponent) return;
   StopRoutine(wait);
   if (!txt.empty()) SetContent(txt);
-  label->SetMaxVisibleCharacters(startIndex);
-  _totalVisibleCharacters = label->CharacterCount();
+  _textInfo = _textComponent->GetLayout();
+  _totalVisibleCharacters = _textComponent->CharacterCount();
+  _textComponent->SetMaxVisibleCharacters(startIndex);
+  _visibleCount = startIndex;
   _curTime = 0;
   _playOverCallBack = std::move(playOver);
   _startIndex = startIndex;
@@ -45,7 +48,7 @@ void TextMeshWriterTool::Test() { Play("", nullptr); }
 
 void TextMeshWriterTool::Stop(bool bForceInterrupted) {
   if (!std::exchange(_play, false)) return;
-  Label()->SetMaxVisibleCharacters(_totalVisibleCharacters);
+  _textComponent->SetMaxVisibleCharacters(_totalVisibleCharacters);
   Finish(bForceInterrupted);
 }
 
@@ -56,17 +59,17 @@ float TextMeshWriterTool::GetDuring() const { return _curTime; }
 void TextMeshWriterTool::OnFrame() {
   if (!_play) return;
   _curTime += Time::Delta();
-  const int visibleCount = std::min(_startIndex + static_cast<int>(_curTime * speed), _totalVisibleCharacters);
-  const bool isComplete = visibleCount == _totalVisibleCharacters;
-  _play = !isComplete && !(_lineDelayTime > 0 && PassesLineEnd(visibleCount));
-  Label()->SetMaxVisibleCharacters(visibleCount);
+  _visibleCount = std::min(_startIndex + static_cast<int>(_curTime * speed), _totalVisibleCharacters);
+  const bool isComplete = _visibleCount == _totalVisibleCharacters;
+  _play = !isComplete && !(_lineDelayTime > 0 && PassesLineEnd());
+  _textComponent->SetMaxVisibleCharacters(_visibleCount);
   if (!_play) wait = StartRoutine(isComplete ? Stay() : PauseAtLineEnd());
 }
 
-bool TextMeshWriterTool::PassesLineEnd(int visibleCount) const {
-  const Text& label = *Label();
-  return std::ranges::any_of(label.GetLayout().lines, [&](const engine::TextLine& line) {
-    return line.lastCharacterIndex >= label.MaxVisibleCharacters() && line.lastCharacterIndex < visibleCount;
+bool TextMeshWriterTool::PassesLineEnd() const {
+  const int shown = _textComponent->MaxVisibleCharacters();
+  return std::ranges::any_of(_textInfo.lines, [&](const engine::TextLine& line) {
+    return line.lastCharacterIndex >= shown && line.lastCharacterIndex < _visibleCount;
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/text/text_layout.h"
 
 namespace engine {
 class Text;
@@ -36,21 +37,26 @@ class TextMeshWriterTool : public Component {
   float speed = 20;
 
  private:
+  void OnCreate() override;
   void OnFrame() override;
 
-  Handle<engine::Text> Label() const;
   /// Whether a line ends among the characters that have just come due.
-  bool PassesLineEnd(int visibleCount) const;
+  bool PassesLineEnd() const;
   void Finish(bool isInterrupted);
   Routine PauseAtLineEnd();
   Routine Stay();
 
+  Handle<engine::Text> _textComponent;
+  /// The layout of the text as the play began.
+  engine::TextLayout _textInfo;
   bool _play = false;
   float _curTime = 0;
   float _stayTime = 0;
   float _lineDelayTime = 0;
   int _startIndex = 0;
   int _totalVisibleCharacters = 0;
+  /// As worked out in the last frame.
+  int _visibleCount = 0;
   Action<bool> _playOverCallBack;
   RoutineHandle wait;
 };
