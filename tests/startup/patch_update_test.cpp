@@ -15,6 +15,7 @@
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "pack/patch.h"
 #include "platform/native/desktop_native.h"
@@ -172,8 +173,11 @@ TEST_F(PatchUpdate, FetchesTheChangedBundlesOnceThenNothing) {
   StartServer();
   const test::WarningLog info(engine::LogLevel::Info);
   Start();
+  updater->txtAbSize = GameObject::Create<engine::RectTransform>("Size")->AddComponent<engine::Text>();
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Success);
+  EXPECT_THAT(updater->txtAbSize->GetText(),
+              testing::MatchesRegex("[0-9]+\\.[0-9]{2}M/[0-9]+\\.[0-9]{2}M  [0-9]+\\.[0-9] %"));
   EXPECT_TRUE(PlUpdateAssistant::IsUpdateABFinish());
   EXPECT_EQ(updater->downCount, 3);
   ExpectNewContentWhole();

@@ -115,11 +115,15 @@ std::string WritePicture(Decimal number, std::string_view picture) {
 std::string WriteNumber(Decimal number, std::string_view pattern) {
   const std::optional<StandardPattern> standard = StandardPattern::Parse(pattern);
   if (!standard) return WritePicture(std::move(number), pattern);
-  if (!standard->Is('F') && !standard->Is('N')) {
+  if (!standard->Is('F') && !standard->Is('N') && !standard->Is('P')) {
     throw FormatError(fmt::format("\"{}\" is not a format for this number.", pattern));
   }
   const size_t decimals = standard->precision.value_or(2);
-  return std::move(number).Write({.minDecimals = decimals, .maxDecimals = decimals, .grouped = standard->Is('N')});
+  const bool percent = standard->Is('P');
+  if (percent) number.MultiplyByHundred();
+  const Decimal::Layout layout{.minDecimals = decimals, .maxDecimals = decimals, .grouped = !standard->Is('F')};
+  // The percentage's sign stands apart from the number, as the invariant culture writes it.
+  return std::move(number).Write(layout) + (percent ? " %" : "");
 }
 
 /// The fewest digits that identify `value`, without an exponent.

@@ -266,7 +266,7 @@ void PlUpdateAssistant::ShowProgress() {
   const float downloaded = m_DownloadContinue->totalDownLoadSize * kMegabytesPerKilobyte;
   const float remain = m_verUpdateInfoList->GetRemainSizeNew();
   const float progress = downloaded / remain;
-  if (txtAbSize) txtAbSize->SetText(Format("{0:N2}M/{1:N2}M  {2:N1}%", downloaded, remain, progress * 100));
+  if (txtAbSize) txtAbSize->SetText(Format("{0:N2}M/{1:N2}M  {2:P1}", downloaded, remain, progress));
   SetDetail(Format(Text("downABing"), n, downCount));
   SetProgress(progress);
   if (progress >= 1) DwonFinish();
