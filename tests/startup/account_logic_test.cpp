@@ -40,6 +40,7 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
@@ -117,6 +118,7 @@ class Accounts : public testing::Test {
 };
 
 TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
+  const test::WarningLog info(engine::LogLevel::Info);
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();
   Settle();
@@ -140,6 +142,7 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(accounts->AccountID(), id);
   EXPECT_EQ(User().AccessToken, certificate);
   EXPECT_EQ(Toast(), "");
+  EXPECT_THAT(info.messages, testing::IsEmpty());
 }
 
 TEST_F(Accounts, ALinkIsSignedAsEverAndCarriesTheCertificateAfterItsSignature) {
@@ -448,6 +451,7 @@ TEST_F(Accounts, AFirstSignInTriedAgainAfterALostAnswerOrAnUnkeptCertificateMake
 }
 
 TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
+  const test::WarningLog info(engine::LogLevel::Info);
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();
   Settle();
@@ -481,6 +485,7 @@ TEST_F(Accounts, ATransferPasswordMovesTheAccountAndAWrongOneKeepsThisOne) {
     EXPECT_FALSE(Reveals(secret)) << secret;
   }
   EXPECT_EQ(Restarted()->GetLocalAccount(), movedId);
+  EXPECT_THAT(info.messages, testing::IsEmpty());
 }
 
 TEST_F(Accounts, ATransferHeldBackByAFloodOfGuessesTellsThePlayerToWait) {

@@ -258,8 +258,6 @@ void AccountLogic::KeepNewAccount(const std::string& certificate) {
     }
   }
   if (SaveAccount(accountID, certificate)) {
-    if (aside) Log::Info("Set the account file aside as {}", *aside);
-    Log::Info("Made a new account on this device");
     isNewAccount = false;
     unkeptNewId.clear();
     return;
@@ -432,8 +430,6 @@ void AccountLogic::ActionJsonData(const std::string& reply, EBindAccountType ope
 }
 
 void AccountLogic::HandleRefusal(const std::string& retcode, ESDKLoginType platform) {
-  // Neither the account's id nor its code goes into the log, which others may read.
-  Log::Info("The account server refused the account with {}", retcode);
   if (retcode == "ACCOUNT_PLAT_DUPLICATE") {
     static_cast<void>(platform);
     SignOutOfPlatform();
@@ -487,7 +483,6 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       }
       ShowCodeOnLoginPanel();
       AccountBindState();
-      Log::Info("Signed in to the account server");
       RenewDesktopToken();
       RequestDefaultServerInfo();
       break;
@@ -505,7 +500,6 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
     case EBindAccountType::InheritAccount: {
       AdoptAccount(reply);
       ReadLinks(reply);
-      Log::Info("Took over an account with its transfer code");
       ShowCodeOnLoginPanel();
       if (const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>()) {
         panel->JapanPassword->SetActive(false);
@@ -568,7 +562,6 @@ Routine AccountLogic::LinkDesktopToken(std::string token) {
 void AccountLogic::KeepDesktopToken(const std::string& token) {
   try {
     DesktopNative::KeepAccountToken(token);
-    Log::Info("This desktop signs in with a token of its own");
   } catch (const engine::IoError& error) {
     Log::Warning("This desktop's own token could not be kept: {}", error.what());
   }
