@@ -73,9 +73,11 @@ TEST_F(Sound, AVoiceLineRepeatsOnlyWhenForced) {
   EXPECT_EQ(sound->Recite(77, nullptr), 0);
 }
 
-TEST_F(Sound, AHeroineWithoutBattleLinesIsSilentInBattleAndNothingIsSaid) {
-  const test::WarningLog warnings;
+TEST_F(Sound, AHeroineWithoutBattleLinesIsSilentInBattleAndHerSheetIsAskedFor) {
+  test::WarningLog warnings;
   sound->LoadCueSheetAsync("nobody");
+  EXPECT_THAT(warnings.messages, testing::ElementsAre(testing::HasSubstr("Battlenobody")));
+  warnings.messages.clear();
   EXPECT_EQ(sound->Recite("Battlenobody", CRI_VOICE_CUE::DISPLAY_SP, nullptr, true), 0);
   EXPECT_THAT(warnings.messages, testing::IsEmpty());
   sound->UnloadCueSheet("nobody");

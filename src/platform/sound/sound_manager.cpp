@@ -7,7 +7,6 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_setup.h"
 #include "engine/audio/audio_source.h"
-#include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/reflection.h"
 #include "engine/render/window.h"
@@ -206,8 +205,9 @@ void SoundManager::SetMixing(bool enable) { voice->SetControl("ReverbAISAC", ena
 void SoundManager::LoadCueSheetAsync(const std::string& cardName) {
   const std::string sheet = "Battle" + cardName;
   const std::string path = engine::Folders::FindContent(engine::CueSheet::FileName(sheet));
-  // A heroine without battle lines is silent in battle, as a line that a sheet lacks is.
-  if (engine::File::Exists(path)) engine::Audio::AddCueSheet(sheet, path);
+  // A heroine without battle lines is silent in battle, as a line that a sheet lacks is: the middleware tells of the
+  // missing file and registers nothing.
+  engine::Audio::AddCueSheet(sheet, path);
 }
 
 void SoundManager::UnloadCueSheet(const std::string& cardName) { engine::Audio::RemoveCueSheet("Battle" + cardName); }
