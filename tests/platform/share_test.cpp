@@ -4,6 +4,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
@@ -112,6 +113,21 @@ TEST_F(Share, ThePictureIsOfTheScreenBeneathThePanel) {
   const Vector2 middle(shared.Width() / 2.0f, shared.Height() / 2.0f);
   EXPECT_TRUE(test::Shows(shared, middle, green, 12));
   EXPECT_TRUE(test::Shows(shared, middle / 2.0f, green, 12));
+}
+
+// Cameras draw by whole steps of depth, and those less than one apart in the order of the scene, each over the last.
+TEST_F(Share, CamerasLessThanADepthApartDrawInTheOrderOfTheScene) {
+  engine::Graphics::OpenDevice();
+  const engine::Color32 red{0xff, 0, 0, 0xff}, blue{0, 0, 0xff, 0xff};
+  for (const auto& [depth, colour] : {std::pair{0.5f, red}, std::pair{0.0f, blue}}) {
+    const Handle<engine::Camera> camera = GameObject::Create("backdrop")->AddComponent<engine::Camera>();
+    camera->depth = depth;
+    camera->cullingMask = 0;
+    camera->backgroundColor = colour.ToColor();
+  }
+  SharePanel::Show(ShareType::CG);
+  const engine::Bitmap picture = Panel()->ScreemImage->GetSprite()->texture->ReadPixels();
+  EXPECT_TRUE(test::Shows(picture, Vector2(picture.Width() / 2.0f, picture.Height() / 2.0f), blue, 12));
 }
 
 TEST_F(Share, AGivenPictureIsSharedInPlaceOfTheScreen) {

@@ -4,7 +4,6 @@
 
 #include "assets/pictures.h"
 #include "core/text/text.h"
-#include "core/time/coroutine_mgr.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
@@ -122,15 +121,14 @@ void SharePanel::Show(ShareType type, const std::string& path) {
   }
   if (State().paras.empty()) FillHideLists(State().paras);
   if (const auto list = State().paras.find(type); list != State().paras.end()) ApplyHideList(list->second);
-  CoroutineMgr::Instance()->MyStartCoroutine(CaptureWhenDrawn(panel));
+  panel->CaptureAllCamera();
 }
 
 void SharePanel::Show(const std::string& str) {
   State().lastStr = str;
   State().currentType = ShareType::HeroList;
   ApplyHideList(str);
-  const Handle<SharePanel> panel = OpenPanel();
-  CoroutineMgr::Instance()->MyStartCoroutine(CaptureWhenDrawn(panel));
+  OpenPanel()->CaptureAllCamera();
 }
 
 void SharePanel::ApplyHideList(const std::string& list) {
@@ -182,7 +180,10 @@ Handle<Sprite> SharePanel::CaptureAllCamera() {
   std::erase_if(cameras, [&](const Handle<engine::Camera>& camera) {
     return std::ranges::find(portraits, camera) != portraits.end();
   });
-  std::ranges::stable_sort(cameras, {}, [](const Handle<engine::Camera>& camera) { return camera->depth; });
+  // By whole steps of depth: cameras less than one apart keep the order in which the scenes list them.
+  std::ranges::stable_sort(cameras, [](const Handle<engine::Camera>& a, const Handle<engine::Camera>& b) {
+    return static_cast<int>(a->depth - b->depth) < 0;
+  });
   hideObj->SetActive(false);
   showObj->SetActive(true);
 
@@ -194,12 +195,6 @@ Handle<Sprite> SharePanel::CaptureAllCamera() {
   hideObj->SetActive(true);
   showObj->SetActive(false);
   return pictureSprite;
-}
-
-Routine SharePanel::CaptureWhenDrawn(Handle<SharePanel> panel) {
-  // The screen is pictured as the player sees it, once the panel has been laid out.
-  co_await engine::EndOfFrame();
-  if (panel) panel->CaptureAllCamera();
 }
 
 void SharePanel::ShowPicture(engine::Bitmap picture) {

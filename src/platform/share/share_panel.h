@@ -60,7 +60,6 @@ class SharePanel : public CBBridgePanelBase {
  private:
   /// Switches off the objects that the list names, keeping those that were on to switch back.
   static void ApplyHideList(const std::string& list);
-  static Routine CaptureWhenDrawn(Handle<SharePanel> panel);
   void ShowPicture(engine::Bitmap picture);
   void ShareCalFunc(ShareParamDefine::ResultType result, ShareParamDefine::PlatformType platform,
                     std::optional<std::string> data);
