@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/touch/c_event_touch_distrubtion.h"
+#include "engine/object/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
@@ -33,6 +34,11 @@ TEST(BillBoardText, ALineCountsOneUnitForASCIIAndTwoForAnythingElseOrAQuestionMa
       {"", 0}, {"abc", 3}, {"a?b", 4}, {"灯笼灯笼灯笼灯笼灯笼", 20}, {"née", 4},
   };
   for (const auto& [text, units] : cases) EXPECT_EQ(HonjinBillBoard::getStringLength(text), units) << text;
+}
+
+TEST(BillBoardMembers, ScriptsFindTheDragStateByName) {
+  for (const char* name : {"dragging", "pressPos"})
+    EXPECT_TRUE(engine::ClassOf<HonjinBillBoard>().FindField(name)) << name;
 }
 
 class ChibiBillBoards : public testing::Test {

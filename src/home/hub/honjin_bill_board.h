@@ -48,6 +48,9 @@ class HonjinBillBoard : public Component {
   int minBubbleHoriCount = 6;
   /// Lays the bubble out again with its present text on the next frame.
   bool _bupdatebubble = false;
+  /// For scripts that drag a billboard; nothing here reads them.
+  bool dragging = false;
+  Vector2 pressPos{0, 0};
 
   Handle<SDAgent> Agent() const { return _Sda; }
 
