@@ -26,6 +26,7 @@
 #include "home/ports.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -84,6 +85,13 @@ TEST(HomeRecords, ACopiedContextIsIndependentAndNoneCopiesAsAway) {
   copy->_LookAtPos = 3;
   EXPECT_EQ(dojo->_LookAtPos, 12.5f);
   EXPECT_EQ(copy->_hjt, HonJinTopology::dojo);
+}
+
+TEST_F(HomeHub, EachFrameStepsTheRouteWorldThatScriptsMayTakeOver) {
+  VordaLua::DoString("wowSteps = 0; hotfix(vorda.WoW, 'Update', function() wowSteps = wowSteps + 1 end)");
+  test::StepFrames(3);
+  VordaLua::DoString("hotfix(vorda.WoW, 'Update', nil)");
+  EXPECT_EQ(VordaLua::DoString("return wowSteps").at(0).As<int64_t>(), 3);
 }
 
 TEST_F(HomeHub, EnteringLoadsTheSceneOpensItsWindowAndFinishesTheEntry) {

@@ -560,6 +560,7 @@ bool HonJinGod::IsEggPain(int heroid, std::string& hint) const {
 
 void HonJinGod::OnFrame() {
   if (!bInit) return;
+  WoW::Update();
   RedAlert::_().UpdateHHMapCell();
 }
 

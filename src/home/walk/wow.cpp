@@ -280,6 +280,8 @@ void WoW::Remove(Handle<GameObject> o) {
   if (!world._isDispose && o) world.dicWE.erase(o->InstanceId());
 }
 
+void WoW::Update() {}
+
 std::vector<LostTemplePoint> WoW::GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt, int topost) {
   World& world = State();
   if (world._isDispose) return {};

@@ -149,6 +149,8 @@ class WoW {
 
   static Handle<Element> Add(Handle<GameObject> o);
   static void Remove(Handle<GameObject> o);
+  /// The hub's step of every frame; it does nothing, and is there for scripts to take over.
+  static void Update();
 
   /// The stops from one way point to another; a post below 1 is the zone's first exit. Throws when a stop has no
   /// row or no route exists.
