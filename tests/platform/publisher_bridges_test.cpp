@@ -6,6 +6,7 @@
 #include "engine/native/native_bridge.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/desktop_native.h"
@@ -106,6 +107,10 @@ TEST_F(Publishers, TheSimulationWindowAnswersOnlyForItsModeAfterThreeSeconds) {
   EXPECT_TRUE(window->IsVisible());
   test::StepFrames(20);
   test::Picture("sorvo_window");
+  // The window's rectangle is the whole screen.
+  const Handle<engine::RectTransform> frame = engine::RectTransform::Of(engine::Scenes::FindObject("dialog"));
+  const Handle<engine::RectTransform> canvas = engine::RectTransform::Of(frame->GetGameObject()->Parent()->Parent());
+  EXPECT_EQ(frame->GetRect().Size(), canvas->GetRect().Size());
   test::TapOn(engine::Scenes::FindObject("login")->GetComponent<engine::Button>());
   test::TapOn(engine::Scenes::FindObject("reg")->GetComponent<engine::Button>());
   test::StepSeconds(2.9);

@@ -8,6 +8,7 @@
 #include "engine/object/log.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
 #include "platform/native/native_activity.h"
@@ -241,7 +242,19 @@ void SorvoEditorNative::UpdateWindow() {
       button->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, mode] { Onclick(mode); }));
     }
   }
-  if (window) window->SetActive(bVisible);
+  if (!window) return;
+  PlaceFrame();
+  window->SetActive(bVisible);
+}
+
+void SorvoEditorNative::PlaceFrame() {
+  // The rectangle counts from the screen's upper left corner, as windows do.
+  const Vector2 screen(static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height()));
+  const Handle<engine::RectTransform> frame = engine::RectTransform::Of(window->FindInTree("dialog"));
+  frame->SetAnchors({windowRect.x / screen.x, 1 - windowRect.Max().y / screen.y},
+                    {windowRect.Max().x / screen.x, 1 - windowRect.y / screen.y});
+  frame->SetOffsetMin({0, 0});
+  frame->SetOffsetMax({0, 0});
 }
 
 void SorvoEditorNative::SetListener(ISorvoListener* listener) { _ISorvoListener.Set(listener); }

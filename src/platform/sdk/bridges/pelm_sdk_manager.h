@@ -137,6 +137,8 @@ class SorvoEditorNative : public Component {
   void FitToScreen();
   /// Makes the window on its first showing, and shows it while the component is visible.
   void UpdateWindow();
+  /// Lays the window's frame over its rectangle.
+  void PlaceFrame();
 
   SorvoListenerRef _ISorvoListener;
   TRANSIENT Rect windowRect;
