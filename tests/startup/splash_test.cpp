@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/folders.h"
 #include "engine/io/json.h"
 #include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "startup/splash/rw_splash_screens.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 
 namespace vorda {
 namespace {
@@ -75,6 +77,19 @@ TEST_F(Splash, CoversTheCanvasInTheProportionsOfThePicturesTexture) {
   image->SetSprite(&sprite);
   splash->ProcessBgImg_for_android(image);
   EXPECT_EQ(image->GetRectTransform()->SizeDelta(), engine::Vector2(1500, 750));
+}
+
+TEST(SplashScenes, APackageWithoutTheTwoScenesIsNamedAndTheStartUpSceneIsStillLoaded) {
+  engine::Folders::UsePackage(test::ScratchFolder());
+  test::ExpectError("Built-in resources");
+  test::ExpectError("Invalid levelToLoad value.");
+  const Handle<GameObject> canvas = GameObject::Create<engine::RectTransform>("SplashCanvas");
+  canvas->SetActive(false);
+  const Handle<RWSplashScreens> splash = canvas->AddComponent<RWSplashScreens>();
+  splash->levelToLoad = RWSplashScreens::kStartupScene;
+  canvas->SetActive(true);
+  test::StepFrames(2);
+  EXPECT_TRUE(splash->asyncOperation);
 }
 
 TEST(SplashMovie, ItsEndIsHandedThePlayerThatReachedIt) {

@@ -33,7 +33,7 @@ Handle<Object> Bundle::FindInAll(std::string_view path, const Class& wanted) {
 }
 
 Handle<Template> Bundle::FindScene(std::string_view sceneName) {
-  return FindInAll(fmt::format("scenes/{}", sceneName), ClassOf<Template>()).As<Template>();
+  return FindInAll(fmt::format("{}{}", kScenesFolder, sceneName), ClassOf<Template>()).As<Template>();
 }
 
 int Bundle::OpenCount() { return Global<Index>().openCount; }

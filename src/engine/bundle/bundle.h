@@ -25,6 +25,8 @@ class Bundle : public Object {
   /// The asset at that path in any open bundle, or else in the built-in resources.
   static Handle<Object> FindInAll(std::string_view path, const Class& wanted);
   /// The template of a scene, from "scenes/" and its name.
+  /// Where a scene lies among the assets.
+  static constexpr char kScenesFolder[] = "scenes/";
   static Handle<Template> FindScene(std::string_view sceneName);
   /// How many bundles are open.
   static int OpenCount();

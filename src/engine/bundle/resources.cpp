@@ -25,4 +25,9 @@ Handle<Object> Load(std::string_view path, const Class& wanted) {
   return bundle ? bundle->LoadPath(path, wanted) : nullptr;
 }
 
+std::vector<std::string> AssetPaths() {
+  const Owned<Bundle>& bundle = Global<BuiltIn>().bundle;
+  return bundle ? bundle->AssetPaths() : std::vector<std::string>{};
+}
+
 }  // namespace engine::Resources

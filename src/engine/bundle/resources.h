@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/handle.h"
 #include "engine/object/reflection.h"
@@ -13,6 +15,9 @@ inline constexpr char kFileName[] = "resources";
 
 /// As Bundle::LoadPath.
 Handle<Object> Load(std::string_view path, const Class& wanted);
+
+/// The paths of all of them, in lower case.
+std::vector<std::string> AssetPaths();
 
 template <class T>
 Handle<T> Load(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/bundle/bundle.h"
+#include "engine/bundle/resources.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/scene/detail/tree_builder.h"
@@ -109,6 +110,11 @@ Handle<GameObject> Search(const Match& match) {
 }  // namespace
 
 void SetSource(Func<Handle<Template>(std::string_view)> source) { TheWorld().source = std::move(source); }
+
+int CountInBuild() {
+  return static_cast<int>(std::ranges::count_if(
+      Resources::AssetPaths(), [](const std::string& path) { return path.starts_with(Bundle::kScenesFolder); }));
+}
 
 Handle<Scene> Load(std::string_view name, SceneMode mode) {
   World& world = TheWorld();

@@ -57,6 +57,9 @@ namespace Scenes {
 /// A scene is a template whose root's children become its roots.
 void SetSource(Func<Handle<Template>(std::string_view sceneName)> source);
 
+/// The scenes that ship inside the package, among the built-in resources.
+int CountInBuild();
+
 /// The scene is loaded and awake when this returns. An unknown one is a logged error that changes nothing.
 Handle<Scene> Load(std::string_view name, SceneMode mode = SceneMode::Single);
 std::shared_ptr<SceneLoad> LoadAsync(std::string name, SceneMode mode = SceneMode::Single);

@@ -33,7 +33,7 @@ const Color kClearWhite = Color::kWhite.WithAlpha(0);
 void RWSplashScreens::OnCreate() {
   ProcessBgImg(splashImage);
   StartRoutine(LoadScene(kStartupScene));
-  if (levelToLoad.empty()) Log::Error("Invalid levelToLoad value.");
+  if (engine::Scenes::CountInBuild() < 2 || levelToLoad.empty()) Log::Error("Invalid levelToLoad value.");
   imgNamelist = {"splashImage/splash", "splashImage/splash1"};
   if (rawImage) {
     cg = rawImage->GetComponent<engine::CanvasGroup>();
