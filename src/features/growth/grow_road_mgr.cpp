@@ -150,7 +150,7 @@ void GrowRoadMgr::onStart() {
   }
 }
 
-// Both the end and the closing of the story come here, and a story that could not be read may already have.
+// Both the end and the closing of the story come here.
 void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (!std::exchange(storyRunning, false)) return;
   if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayAttributeChangeEffect();

@@ -113,12 +113,15 @@ void GuidePanel::Show(const GuideConfig* guideConfig, Handle<GameObject> clickOb
     GuideManager::CloseGuide();
     return;
   }
-  CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, guideConfig->GuideStory,
-                                             [](Handle<CProcess>) {
-                                               GuideManager::CloseGuide();
-                                               GuideManager::StepNextGuide(false);
-                                               HonJinApi::Quit();
-                                             });
+  const CProcess::ProcessDelegete storyDone = [](Handle<CProcess>) {
+    GuideManager::CloseGuide();
+    GuideManager::StepNextGuide(false);
+    HonJinApi::Quit();
+  };
+  // Nor does one whose story cannot be loaded: it goes on as after the story.
+  if (!CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, guideConfig->GuideStory,
+                                                  storyDone))
+    storyDone(nullptr);
 }
 
 bool GuidePanel::IsShowing(const GuideConfig* config) const {

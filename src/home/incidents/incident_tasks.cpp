@@ -67,12 +67,10 @@ void ShowTaskPanel(int taskid) {
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
-/// Plays her story of the task, whose end offers the task that it was for. One that cannot be found ends at once
-/// without a runner, and offers the task noted last.
+/// Plays her story of the task, whose end offers the task that it was for; false where it cannot be played.
 bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story) {
-  const auto complete = Bind(&incidents, [&incidents, taskid](Handle<CProcess> p) {
-    incidents.TaskGetCompleteCallback(p ? taskid : incidents._TaskID);
-  });
+  const auto complete =
+      Bind(&incidents, [&incidents, taskid](Handle<CProcess>) { incidents.TaskGetCompleteCallback(taskid); });
   return engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, story, complete,
                                                           Bind(&incidents, &IncidentMgr::TaskGetCloseCallback));
 }

@@ -56,7 +56,9 @@ void HeadStory2PartManager::EnterHeadStory(const StoryConfig* story) {
   shared.currentProcOver = false;
   const CProcess::ProcessDelegete onEnd = &HeadStory2PartManager::OnHeadStoryEnd;
   if (isLiving) {
-    CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
+    // Nothing else waits for it: a story that cannot be loaded goes on as a story on the panel does.
+    if (!CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd))
+      OnHeadStoryEnd(nullptr);
   } else {
     CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
   }

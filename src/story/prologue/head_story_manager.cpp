@@ -93,7 +93,9 @@ void HeadStoryManager::EnterHeadStory(const StoryConfig* story) {
   }
   const CProcess::ProcessDelegete onEnd = &HeadStoryManager::OnHeadStoryEnd;
   if (HasFlag(story->storyType, StoryType::Living)) {
-    CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
+    // The login panel is gone: a story that cannot be loaded goes on as a story on the panel does.
+    if (!CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd))
+      OnHeadStoryEnd(nullptr);
   } else if (HasFlag(story->storyType, StoryType::AVG)) {
     CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
   } else {

@@ -145,11 +145,10 @@ Handle<CProcess> CStoryModel::StartLivingStory(Game::StoryClass storyClass, int 
                                                std::shared_ptr<StoryItem> storyItem,
                                                CProcess::ProcessDelegete completeDelegate,
                                                CProcess::ProcessDelegete closeDelegate, bool isReviewMode) {
-  // A home-base story that cannot be loaded gives the home base its camera back and lets the caller go on, as a
-  // story on the panel does.
+  // A home-base story that cannot be loaded calls nothing: its caller goes on by itself. The home base gets its camera
+  // back, which would otherwise leave its scene unseen.
   if (!storyItem) {
     LeaveStoryMode();
-    completeDelegate(nullptr);
     return nullptr;
   }
   const Handle<GameObject> holder = GameObject::Create(fmt::format("LivingProcess_{}", storyID));

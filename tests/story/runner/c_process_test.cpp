@@ -5,8 +5,10 @@
 #include "engine/scene/transform.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
+#include "home/hub/hon_jin_camera.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
+#include "support/isolation.h"
 #include "support/player.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
@@ -23,6 +25,18 @@ TEST_F(StoryRunner, AnEmptyStoryEndsOnItsFirstStepAndClosesThePanel) {
   EXPECT_THAT(ends, ElementsAre("complete"));
   EXPECT_FALSE(CStoryModel::IsPlayingStory());
   EXPECT_FALSE(process) << "the runner goes with its panel";
+}
+
+TEST_F(StoryRunner, AHomeBaseStoryThatCannotBeLoadedGivesNoneCallsNothingAndGivesTheCameraBack) {
+  test::AllowError("no_such_story");
+  const Handle<CProcess> process = CStoryModel::Instance()->CreateLivingStory(
+      Game::StoryClass::StoryClass_Hero, "no_such_story", [this](Handle<CProcess>) { ends.push_back("complete"); },
+      [this](Handle<CProcess>) { ends.push_back("close"); });
+  EXPECT_FALSE(process);
+  test::StepFrames();
+  EXPECT_THAT(ends, testing::IsEmpty()) << "the caller goes on by itself";
+  EXPECT_FALSE(HonJinApi::IsStage());
+  EXPECT_FALSE(Panel());
 }
 
 TEST_F(StoryRunner, FinishingTwiceRunsTheEndStepsOnce) {
