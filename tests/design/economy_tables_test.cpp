@@ -243,5 +243,16 @@ TEST_F(EconomyTables, TheTradersGoodsFollowTheServersOrderAndPriceInSortedCurren
   EXPECT_EQ(offers[1]->boughtCount, 0);
 }
 
+TEST_F(EconomyTables, TheTradersColumnsAreReadInTheirTablesOrder) {
+  test::ProvideTable("WalkShop",
+                     "N,N,N,N,N,S,S\nWalkID,ShopID,ItemID,OrinNeedCount,NeedCount,MarkPath,ItemDesc\n2,3,1,1,1,a,b");
+  try {
+    WalkStoreConfig::InitOrReset(true);
+    ADD_FAILURE() << "read without its currency and its count";
+  } catch (const std::out_of_range& missing) {
+    EXPECT_STREQ(missing.what(), "NeedItemID");
+  }
+}
+
 }  // namespace
 }  // namespace vorda

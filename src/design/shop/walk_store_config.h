@@ -21,11 +21,11 @@ class WalkStoreConfig : public SingletonConfig<PairKey<int, int>, WalkStoreConfi
   COLUMN_NAMED("WalkID") int walkID = 0;
   COLUMN_NAMED("ShopID") int id = 0;
   COLUMN_NAMED("ItemID") int itemId = 0;
-  COLUMN_NAMED("ItemCount") int itemCount = 0;
   COLUMN_NAMED("NeedItemID") int currencyId = 0;
-  COLUMN_NAMED("NeedCount") int currencyCount = 0;
   COLUMN_NAMED("OrinNeedCount") int orinCurrencyCount = 0;
+  COLUMN_NAMED("NeedCount") int currencyCount = 0;
   COLUMN_NAMED("BuyCount") int buyCount = 0;
+  COLUMN_NAMED("ItemCount") int itemCount = 0;
   int boughtCount = 0;
   bool batchBuy = false;
   COLUMN_NAMED("MarkPath") std::string markPath;
