@@ -12,6 +12,7 @@
 #include "design/items/item_config.h"
 #include "design/items/reward_config.h"
 #include "design/profile/icon_configs.h"
+#include "design/profile/name_config.h"
 #include "design/profile/player_level_config.h"
 #include "design/row_ids.h"
 #include "design/shop/store_config.h"
@@ -241,6 +242,15 @@ TEST_F(EconomyTables, TheTradersGoodsFollowTheServersOrderAndPriceInSortedCurren
 
   WalkStoreConfig::_()->RefreshConfig({{2, 3, 0}}, offers[1].get());
   EXPECT_EQ(offers[1]->boughtCount, 0);
+}
+
+TEST_F(EconomyTables, ASuggestedNameJoinsAWordOfEachListKeptInRowOrder) {
+  test::ProvideTable("AccountNames", "S,S\nname1,name2\nHana,ko\n,mi");
+  NameConfig::Init(true);
+  EXPECT_TRUE(NameConfig::_init());
+  EXPECT_THAT(NameConfig::_name1List(), ElementsAre("Hana", ""));
+  EXPECT_THAT(NameConfig::_name2List(), ElementsAre("ko", "mi"));
+  EXPECT_THAT(NameConfig::GetRandomName(), testing::AnyOf("Hanako", "Hanami", "ko", "mi"));
 }
 
 TEST_F(EconomyTables, TheTradersColumnsAreReadInTheirTablesOrder) {

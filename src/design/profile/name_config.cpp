@@ -17,22 +17,30 @@ struct Words {
 
 }  // namespace
 
+std::vector<std::string>& _name1List() { return engine::Global<Words>().name1List; }
+
+std::vector<std::string>& _name2List() { return engine::Global<Words>().name2List; }
+
+bool& _init() { return engine::Global<Words>().init; }
+
 void Init(bool bReinit) {
-  if (engine::Global<Words>().init && !bReinit) return;
+  if (_init() && !bReinit) return;
   const std::shared_ptr<const CSVInfo> table = CSVMgr::Require("AccountNames");
-  Words words{.init = true};
+  _name1List() = {};
+  _name2List() = {};
+  _name1List().reserve(table->RowCount);
+  _name2List().reserve(table->RowCount);
   for (int row = 0; row < table->RowCount; ++row) {
     const RowCells cells(*table, row);
-    words.name1List.push_back(cells.String("name1"));
-    words.name2List.push_back(cells.String("name2"));
+    _name1List().push_back(cells.String("name1"));
+    _name2List().push_back(cells.String("name2"));
   }
-  engine::Global<Words>() = std::move(words);
+  _init() = true;
 }
 
 std::string GetRandomName() {
-  const Words& words = engine::Global<Words>();
-  const std::string first = ExtentionBase::GetRandom(words.name1List);
-  return first + ExtentionBase::GetRandom(words.name2List);
+  const std::string first = ExtentionBase::GetRandom(_name1List());
+  return first + ExtentionBase::GetRandom(_name2List());
 }
 
 int Measure(std::string_view name) {

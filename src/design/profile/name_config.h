@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The two word lists that the suggested names of players are made of.
 namespace vorda::NameConfig {
@@ -11,6 +12,11 @@ void Init(bool bReinit);
 
 /// A word of each list, joined; empty while there are no words.
 std::string GetRandomName();
+
+/// The "name1" and "name2" cells of every row, in row order, and whether they have been read.
+std::vector<std::string>& _name1List();
+std::vector<std::string>& _name2List();
+bool& _init();
 
 /// The longest name a player may take, in the measure of `Measure`.
 inline constexpr int kMaxNameLength = 12;
