@@ -7,6 +7,7 @@
 #include "design/shop/lottery_configs.h"
 #include "design/shop/store_config.h"
 #include "design/weapons/weapon_forging_config.h"
+#include "engine/object/reflection.h"
 #include "net/records/activity_records.h"
 #include "net/records/food_records.h"
 #include "player/store_fixture.h"
@@ -65,6 +66,17 @@ TEST_F(ActivityTables, TheServersTimesReplaceTheTablesUntilTheNextLoad) {
   EXPECT_EQ(OperationConfig::InitOrReset(true)->GetData(kFestival)->OpenTime, "2020.1.1 05:00");
   EXPECT_EQ(OperationConfig::_()->GetActivityByType(festival.OType).front(), OperationConfig::_()->GetData(kFestival))
       << "a reload hands out the new rows";
+}
+
+TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) {
+  const OperationConfig& table = *OperationConfig::_();
+  const std::vector<OperationConfig*> kind = table.GetActivityByType(festival.OType);
+  EXPECT_EQ(table.OperationDic.at(festival.OType), kind);
+  const std::vector<OperationConfig*> all = table.GetAllData();
+  ASSERT_TRUE(table.s_allConfigs);
+  EXPECT_EQ(*table.s_allConfigs, all);
+  EXPECT_EQ(&OperationShowConfig::s_validOperations(), &OperationShowConfig::s_validOperations());
+  EXPECT_TRUE(engine::GetClass("OperationShowConfig").FindField("s_dicShowConfigs"));
 }
 
 TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {

@@ -63,10 +63,15 @@ void OperationConfig::SetTimes(std::string openTime, std::string closeTime, std:
 }
 
 std::vector<OperationConfig*> OperationConfig::GetActivityByType(int id) const {
-  return detail::RowsWhere(Rows(), &OperationConfig::OType, id);
+  const auto [kind, isNew] = OperationDic.try_emplace(id);
+  if (isNew) kind->second = detail::RowsWhere(Rows(), &OperationConfig::OType, id);
+  return kind->second;
 }
 
-std::vector<OperationConfig*> OperationConfig::GetAllData() const { return GetDataList(); }
+std::vector<OperationConfig*> OperationConfig::GetAllData() const {
+  if (!s_allConfigs) s_allConfigs = GetDataList();
+  return *s_allConfigs;
+}
 
 void OperationConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Operation")) {

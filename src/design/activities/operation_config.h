@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "core/time/date_time.h"
 #include "design/framework/table/singleton_config.h"
 
@@ -66,6 +70,11 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   COLUMN int ShowBanner = 0;
   /// The jumps of its page's buttons.
   COLUMN_NAMED("JumpId") std::vector<int> JumpList;
+
+  // On the table object, filled on first use; a reload makes them anew.
+  /// The rows of each kind that has been asked for.
+  mutable std::map<int, std::vector<OperationConfig*>> OperationDic;
+  mutable std::optional<std::vector<OperationConfig*>> s_allConfigs;
 
  private:
   void InitInstance() override;

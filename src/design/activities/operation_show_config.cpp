@@ -14,11 +14,6 @@ namespace {
 
 enum OperationType { kWeeklySignIn = 1, kGacha = 2, kShopOffers = 15 };
 
-std::vector<int>& ValidOperations() {
-  struct ValidList : std::vector<int> {};
-  return engine::Global<ValidList>();
-}
-
 bool HasLotteryID(int gachaID) { return VordaLua::Globals().Get<LuaFunction>("HasLotteryID").Call<bool>(gachaID); }
 
 bool CanBeBought(int offerID) {
@@ -35,21 +30,26 @@ bool ReadPoint(const RowCells& cells, std::string_view column, Vector2& point) {
 
 }  // namespace
 
+std::vector<int>& OperationShowConfig::s_validOperations() {
+  struct ValidList : std::vector<int> {};
+  return engine::Global<ValidList>();
+}
+
 void OperationShowConfig::SyncOperationFromNet(const Game::OperationList& data) const {
   if (data.Operations.empty()) return;
-  std::vector<int>& valid = ValidOperations();
+  std::vector<int>& valid = s_validOperations();
   valid = data.Operations;
   std::erase_if(valid, [this](int id) { return !ContainsKey(id); });
   std::ranges::stable_sort(valid, {}, [this](int id) { return GetData(id)->SortID; });
 }
 
 void OperationShowConfig::RemoveOperation(int id) {
-  std::vector<int>& valid = ValidOperations();
+  std::vector<int>& valid = s_validOperations();
   if (const auto found = std::ranges::find(valid, id); found != valid.end()) valid.erase(found);
 }
 
 std::vector<int> OperationShowConfig::GetValidOperation() {
-  std::vector<int> shown = ValidOperations();
+  std::vector<int> shown = s_validOperations();
   std::erase_if(shown, std::not_fn(CheckOperation));
   return shown;
 }
@@ -65,17 +65,17 @@ bool OperationShowConfig::CheckOperation(int operationID) {
   }
 }
 
-bool OperationShowConfig::ShowActivity() { return !ValidOperations().empty(); }
+bool OperationShowConfig::ShowActivity() { return !s_validOperations().empty(); }
 
 bool OperationShowConfig::ShowRedPoint() {
-  return std::ranges::any_of(ValidOperations(), [](int id) {
+  return std::ranges::any_of(s_validOperations(), [](int id) {
     const OperationConfig* activity = OperationConfig::_()->GetData(id);
     return activity && activity->ShowRedPoint();
   });
 }
 
 std::vector<OperationShowConfig*> OperationShowConfig::GetOperationShowConfig(int operationID) {
-  return ExtentionBase::_GetValue(_()->showConfigs, operationID);
+  return ExtentionBase::_GetValue(_()->s_dicShowConfigs, operationID);
 }
 
 void OperationShowConfig::InitInstance() {
@@ -95,10 +95,13 @@ void OperationShowConfig::HardCodeParseBtns(OperationShowConfig* config, const R
   if (!config->BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", config->BtnPos3);
 }
 
-void OperationShowConfig::AddConfig(OperationShowConfig* config) { showConfigs[config->OperationID].push_back(config); }
+void OperationShowConfig::AddConfig(OperationShowConfig* config) {
+  s_dicShowConfigs[config->OperationID].push_back(config);
+}
 
 void OperationShowConfig::SortConfig() {
-  for (auto& [activity, pages] : showConfigs) std::ranges::stable_sort(pages, {}, &OperationShowConfig::ChildSortID);
+  for (auto& [activity, pages] : s_dicShowConfigs)
+    std::ranges::stable_sort(pages, {}, &OperationShowConfig::ChildSortID);
 }
 
 void OperationShowConfig::ReadPlaces(const RowCells& cells) {

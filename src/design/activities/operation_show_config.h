@@ -32,6 +32,8 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
 
   /// The activity's pages in order; empty when it has none.
   static std::vector<OperationShowConfig*> GetOperationShowConfig(int operationID);
+  /// The valid list itself.
+  static std::vector<int>& s_validOperations();
 
   COLUMN int ID = 0;
   COLUMN int OperationID = 0;
@@ -70,7 +72,8 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   void InitInstance() override;
   void ReadPlaces(const RowCells& cells);
 
-  std::map<int, std::vector<OperationShowConfig*>> showConfigs;
+  /// The pages of each activity; a reload makes them anew.
+  std::map<int, std::vector<OperationShowConfig*>> s_dicShowConfigs;
 };
 
 }  // namespace vorda
