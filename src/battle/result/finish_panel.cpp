@@ -500,7 +500,7 @@ void FinishPanel::MarkFirstRewards() {
   const Handle<FinishPanelReward> reward = accounts->GetComponent<FinishPanelReward>();
   if (!reward) return;
   reward->FirstEffect();
-  reward->ShowFragment();
+  reward->ShowFragment(StageConfig::_()->GetData(Stage()._StageID));
 }
 
 engine::Routine FinishPanel::ExpCard() {

@@ -48,9 +48,6 @@ Handle<RectTransform> ImageRoot(Handle<Transform> cell) {
 
 void FinishPanelReward::OnCreate() {
   scrollView = GetTransform()->Find("Scroll View");
-  center = GetTransform()->Find("center");
-  if (const Handle<Transform> first = GetTransform()->Find("FirstReward")) FirstReward = first->GetGameObject();
-  ItemTemplate = GetTransform()->Find("ItemTemplate");
   txtAdditionTitle = FindAndGetComponent<engine::Text>(GetTransform(), "Scroll View/txtAdditionTitle");
   _startGiftGoldAddTrans = GetTransform()->Find("Scroll View/startGiftGoldAdd");
 }
@@ -241,7 +238,7 @@ void FinishPanelReward::FirstEffect() {
 
 // The card-fragment display
 
-void FinishPanelReward::ShowFragment() {
+void FinishPanelReward::ShowFragment(const StageConfig* /*stageConfig*/) {
   if (fragmentID < 1 || fragmentCount < 1) return;
   const ItemConfig* item = ItemRow(fragmentID);
   if (!item || item->Params.empty()) return;

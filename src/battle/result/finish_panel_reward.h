@@ -15,8 +15,11 @@ class Text;
 
 namespace vorda {
 
+class StageConfig;
+
 /// On the result screen: turns the drops that the result left in the player's state into item cells, then consumes
-/// them. Its widgets are found by name below its object.
+/// them. Its cell, the centre of its flight and its first-clear group come from the template; its other widgets are
+/// found by name below its object.
 class FinishPanelReward : public Component {
  public:
   /// One merged drop.
@@ -50,7 +53,8 @@ class FinishPanelReward : public Component {
   /// A glow on every first-clear cell; the tutorial hears of the first card among them.
   void FirstEffect();
   /// In place of the first-clear group, how far the card of the fragments gained has come; nothing without them.
-  void ShowFragment();
+  /// The stage is not read.
+  void ShowFragment(const StageConfig* stageConfig);
   engine::Routine ShowFragment(Handle<engine::Text> txtAdd, Handle<engine::Slider> fragmentSlider,
                                Handle<engine::Text> fragmentValue, int curCount, int maxCount);
 
@@ -74,6 +78,11 @@ class FinishPanelReward : public Component {
   /// The card fragments gained, which the fragment display shows.
   int fragmentID = 0;
   int fragmentCount = 0;
+  /// Set in the template: where the cells gather for the flight, the first-clear group, and the cell to copy, whose
+  /// child "Image" holds the item.
+  Handle<Transform> center;
+  Handle<GameObject> FirstReward;
+  Handle<Transform> ItemTemplate;
 
  protected:
   void OnCreate() override;
@@ -89,7 +98,6 @@ class FinishPanelReward : public Component {
   engine::Routine FlyHome(const std::vector<Handle<Transform>>& cells, const std::vector<Vector3>& places, int count);
 
   std::vector<Handle<Transform>> _arrRewards;
-  Handle<Transform> center;
   std::vector<Vector3> _arrPoss;
   int _Count = 0;
   std::vector<DropItem> lsRes;
@@ -97,8 +105,6 @@ class FinishPanelReward : public Component {
   std::vector<Vector3> _ArrFirstPoss;
   int _FirstRewardCount = 0;
   int _firstRewardCardIndex = -1;
-  Handle<GameObject> FirstReward;
-  Handle<Transform> ItemTemplate;
   Handle<Transform> scrollView;
   Handle<engine::Text> txtAdditionTitle;
   /// The launch gift's gold marker among the drops; only looked up.

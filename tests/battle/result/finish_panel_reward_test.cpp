@@ -92,7 +92,7 @@ TEST_F(FinishPanelRewardTest, AFirstClearOfFragmentsShowsHowFarTheirCardHasCome)
   const int before = store->GetItemCount(kFragment);
   store->RefreshItem(kFragment, before + 5);
   const Handle<FinishPanelReward> reward = FirstClearRewards({{.ItemID = kFragment, .Count = 5}});
-  reward->ShowFragment();
+  reward->ShowFragment(nullptr);
   const Handle<GameObject> root = reward->GetTransform()->Find("cardfragment")->GetGameObject();
   ASSERT_TRUE(root->IsActiveSelf());
   EXPECT_FALSE(reward->GetTransform()->Find("FirstReward")->GetGameObject()->IsActiveSelf()) << "in its place";
