@@ -68,17 +68,23 @@ local function job(title)
   end
 end
 
---- Fails where a tier of a listed job shows its lock and its choose button together, or neither.
+--- Fails where a tier of a listed job shows neither its lock nor its choose button, or where a choose button that
+--- stays under a lock shows through the lock's words.
 local function tiers_show_lock_or_choose()
   for _, cell in ipairs(rows("xuanneizhi")) do
     local tiers = cell:GetTransform():Find("daily_chose")
     for i = 0, tiers:ChildCount() - 1 do
       local tier = tiers:Child(i):GetGameObject()
       if tier:IsActiveSelf() then
+        local named = game.text(cell:GetTransform():Find("imgNormal/txtTitle"):GetGameObject()) .. ", tier " .. (i + 1)
         local locked = tier:GetTransform():Find("clock"):GetGameObject():IsActiveSelf()
-        local choose = tier:GetTransform():Find("btnSelect/_txt_dispatch_choose"):GetGameObject():IsActiveInHierarchy()
-        assert(locked ~= choose, game.text(cell:GetTransform():Find("imgNormal/txtTitle"):GetGameObject()) ..
-               ", tier " .. (i + 1) .. (locked and ": its lock lies over its choose button" or ": neither"))
+        local label = tier:GetTransform():Find("btnSelect/_txt_dispatch_choose"):GetGameObject()
+        local choose = label:IsActiveInHierarchy()
+        assert(locked or choose, named .. ": neither")
+        if locked and choose then
+          local under = tier:GetTransform():Find("clock/_under"):GetGameObject()
+          assert(game.inside(game.bounds(label), game.bounds(under)), named .. ": its choose button shows through its lock")
+        end
       end
     end
   end

@@ -142,11 +142,13 @@ void JobCell::OnData() {
     const Handle<GameObject> clock = Part(item, "clock");
     if (tier.UnlockType == kByPlayerLevel) {
       const bool locked = PlayerResources::Instance()->PlayerLevel() < tier.UnlockParam;
-      if (locked) dispatch::SetText(clock, "txtDes", _ToI18nFormate("gaiden_PlayerLevel_UnLock", tier.UnlockParam));
-      dispatch::Show(clock, "txtDes", locked);
+      if (locked) {
+        dispatch::SetText(clock, "txtDes", _ToI18nFormate("gaiden_PlayerLevel_UnLock", tier.UnlockParam));
+        dispatch::Show(clock, "txtDes", true);
+      }
       clock->SetActive(locked);
-      // The lock's words take the place of the button's: a cell bound before may have hidden it or shown it.
-      dispatch::Show(item, "btnSelect", !locked);
+      // A cell bound before to a tier locked by finishes has hidden the button of an open tier.
+      if (!locked) dispatch::Show(item, "btnSelect", true);
       const Action<> select = Bind(this, [this, row] {
         if (parentPanel) parentPanel->OpenGaidenSD(row, 0);
       });

@@ -151,7 +151,7 @@ TEST_F(ErrandBoard, TheStartsChibiComesAtTheOrderOfThePresentation) {
   EXPECT_EQ(chibi->sortingOrder, 121);
 }
 
-TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenItIsNot) {
+TEST_F(ErrandBoard, ATierShowsItsLockOnlyWhenItIsLockedAndItsChooseButtonWhenItIsOpen) {
   test::ProvideRows("HonjinGaiden",
                     "ID,SeriesID,HonjinTabIndex,HonjinTabOrder,NeedPlayerLevel,UnlockType,UnlockParam,AwardID,Title\n"
                     "8,1,1,1,1,2,1,3|4|1,errand_sweep\n"
@@ -166,14 +166,16 @@ TEST_F(ErrandBoard, ATierShowsItsChooseButtonOnlyWhenItIsOpenAndItsLockOnlyWhenI
   const Handle<PrincessDailyPanel> panel = Open();
   // By level: open, then locked; by finishes: open, then locked. The other tab's job has each tier of the other
   // kind and the other way round, so that the first cell, bound to one and then the other, must set them all anew.
+  // A tier locked by finishes hides its button; one locked by level leaves it under its lock as it was.
   const std::map<int, std::vector<bool>> open = {{8, {true, false, true, false}}, {9, {false, true, false, true}}};
+  const std::map<int, std::vector<bool>> choose = {{8, {true, true, true, false}}, {9, {true, true, false, true}}};
   for (const int job : {8, 9, 8}) {
     panel->tabindex = job == 8 ? 1 : 2;
     const Handle<JobCell> cell = Job(panel, job);
     ASSERT_TRUE(cell) << job;
     for (int tier = 0; tier < 4; ++tier) {
       const Handle<GameObject> item = Part(cell->daily_chose->GetGameObject(), "item" + std::to_string(tier));
-      EXPECT_EQ(Part(item, "btnSelect/_txt_dispatch_choose")->IsActiveInHierarchy(), open.at(job)[tier])
+      EXPECT_EQ(Part(item, "btnSelect/_txt_dispatch_choose")->IsActiveInHierarchy(), choose.at(job)[tier])
           << job << " " << tier;
       EXPECT_EQ(Part(item, "clock")->IsActiveSelf(), !open.at(job)[tier]) << job << " " << tier;
     }
