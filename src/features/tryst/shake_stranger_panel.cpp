@@ -122,7 +122,7 @@ void ShakeStrangerPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   for (TrystConfig* row : TrystConfig::_()->Rows()) m_listTrystConfig.push_back(row);
   BtnClose->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnClose));
-  BtnBack->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnHideYaoYue));
+  BtnBack->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnBack));
   ButtonYaoYue->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnYaoYue));
   btnGaiden->AddClickEvent(Bind(this, &ShakeStrangerPanel::OnGaiden));
   HelpInfoManager::Instance().Regist(helpinfo);
@@ -196,6 +196,7 @@ void ShakeStrangerPanel::OnShowYaoYue(int hid) {
   ArtistContent->GetGameObject()->SetActive(false);
   FreshActYaoYue(hid);
   RefreshFavorInfo(hid);
+  OnBindData();
 }
 
 void ShakeStrangerPanel::OnHideYaoYue() {
@@ -209,7 +210,12 @@ void ShakeStrangerPanel::OnHideYaoYue() {
   ArtistContentHero->GetGameObject()->SetActive(false);
   ArtistContent->GetGameObject()->SetActive(true);
   ReLoad(PlayerResources::Instance()->HeroID, ArtistContent);
+  OnBindData();
 }
+
+void ShakeStrangerPanel::OnBack() { OnHideYaoYue(); }
+
+void ShakeStrangerPanel::OnBindData() {}
 
 void ShakeStrangerPanel::RefreshFavorInfo(int hid) {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(hid);

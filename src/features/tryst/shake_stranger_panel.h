@@ -71,6 +71,10 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void FreshAct(int heroRace);
   void OnShowYaoYue(int hid);
   void OnHideYaoYue();
+  /// The back button's way from her trysts to the heroine list.
+  void OnBack();
+  /// Runs after each switch between the two views; it has nothing to do of its own.
+  void OnBindData();
   /// The push of the tryst that the server chose.
   void SendRPCCallback(int trystID);
   /// Her trysts, rebuilt.

@@ -43,5 +43,18 @@ TEST(TrystScreen, AMeetingWithoutItsStoryEndsAsAFinishedOne) {
   EXPECT_TRUE(ui->GetPanel<PopTipsPanel>());
 }
 
+TEST(TrystScreen, ItsBackLeadsFromHerTrystsToTheHeroineList) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  panel->OnShowYaoYue((*TrystConfig::_()->Rows().begin())->HeroID);
+  ASSERT_TRUE(panel->yaoyuewushi->IsActiveSelf());
+  panel->OnBack();
+  EXPECT_FALSE(panel->yaoyuewushi->IsActiveSelf());
+  EXPECT_TRUE(panel->yaoyue->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace vorda
