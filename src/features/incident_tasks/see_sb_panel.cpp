@@ -90,9 +90,8 @@ void SeeSbInfo::Fresh(std::shared_ptr<Game::HonjinTaskData> task) {
     detail->SetActive(false);
     return;
   }
-  const TaskConfig* row = TaskConfig::_()->GetData(task->TaskID);
-  if (!row) return;
-  config = row;
+  config = TaskConfig::_()->GetData(task->TaskID);
+  if (!config) return;
   _HonjinTaskData = std::move(task);
   const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(_HonjinTaskData->TaskFinishID);
   const Game::HonjinTaskData& data = *_HonjinTaskData;

@@ -113,5 +113,19 @@ TEST_F(TaskPanel, WithoutTasksThePanelIsEmptyAndLeavesItsOtherPartsAlone) {
   EXPECT_TRUE(panel->Content->GetGameObject()->IsActiveSelf());
 }
 
+// A task that the tables do not know leaves the detail as it was, with no task of its own behind its buttons.
+TEST_F(TaskPanel, ATaskWithoutItsRowLeavesTheDetailWithoutATask) {
+  const Handle<SeeSbPanel> panel = Open();
+  ASSERT_TRUE(panel->leftInfo->config);
+  const std::vector<Game::HonjinTaskData> unknown{{.TaskID = 999999,
+                                                   .TaskState = HonjinTaskState::HonjinTaskState_Received,
+                                                   .TaskProcessData = {1},
+                                                   .TaskFinishData = {3}}};
+  RedAlert::_().HonJinData(nullptr, nullptr, &unknown);
+  panel->ShowItemData();
+  EXPECT_FALSE(panel->leftInfo->config);
+  EXPECT_EQ(panel->leftInfo->txtProgress->GetText(), "1 / 3") << "what it showed stays";
+}
+
 }  // namespace
 }  // namespace vorda
