@@ -41,6 +41,13 @@ class Sound : public testing::Test {
   Handle<SoundManager> sound;
 };
 
+TEST(SoundStart, TheHomeMusicPlaysOnceTheCueFilesAreReadyWhateverWasChosenBefore) {
+  const Handle<SoundManager> sound = SoundManager::Instance();
+  sound->PlayMusic(BGM::Login, 0, 0);
+  StepFrames(2);
+  EXPECT_EQ(sound->CurrentBGM(), BGM::Honjin);
+}
+
 TEST_F(Sound, TheSampleSheetsHaveEveryCueThatCodeNames) {
   for (const char* sheet : {"BGM", "UI"}) {
     for (const auto& [name, id] : engine::GetEnum(sheet).enumerators) {

@@ -63,8 +63,7 @@ SoundManager::Source SoundManager::AddSource(const std::string& cueSheet) {
 
 Routine SoundManager::PlayFirstMusic() {
   co_await engine::Until(&engine::AudioSetup::IsReady);
-  // The manager is made by whoever first needs it, and that caller may have chosen the music already.
-  if (currentBGM < 0) PlayMusic(BGM::Honjin);
+  PlayMusic(BGM::Honjin);
 }
 
 void SoundManager::PlayMusic(int cue, int startTime, int fadeIn) {
