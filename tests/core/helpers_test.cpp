@@ -38,6 +38,19 @@ TEST(CollectionHelpers, UniqueRandomAvoidsThePreviousItem) {
   EXPECT_EQ(GetUniqueRandom(std::vector{2}, 2), 2);
 }
 
+TEST(CollectionHelpers, UniqueRandomDrawsAgainUntilThePlaceDiffers) {
+  const std::vector list{1, 2, 3};
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    engine::Random::Seed(seed);
+    int expected = engine::Random::Range(0, 3);
+    while (expected == 1) expected = engine::Random::Range(0, 3);
+    const uint32_t next = engine::Random::Bits();
+    engine::Random::Seed(seed);
+    EXPECT_EQ(GetUniqueRandom(list, 2), list[expected]) << seed;
+    EXPECT_EQ(engine::Random::Bits(), next) << seed;
+  }
+}
+
 TEST(ValueHelpers, ReadColorsAndVectors) {
   EXPECT_EQ(ExtentionNorra::ToColor32(0x11223344), (Color32{0x11, 0x22, 0x33, 255}));
   EXPECT_EQ(ExtentionNorra::ToHex({2, 0.5f, 0, 1}), "FF7F00FF");

@@ -41,13 +41,15 @@ auto GetRandom(const std::ranges::random_access_range auto& list) {
   return GetAt(list, GetCount(list) > 1 ? engine::Random::Range(0, GetCount(list)) : 0);
 }
 
-/// As GetRandom, but never the first place that holds `preItem`, unless it is the only one.
+/// As GetRandom, but never the first place that holds `preItem`, unless it is the only one: it draws again until the
+/// place differs.
 template <std::ranges::random_access_range List>
 auto GetUniqueRandom(const List& list, const std::ranges::range_value_t<List>& preItem) {
+  if (GetCount(list) <= 1) return GetRandom(list);
   const auto avoided = std::ranges::find(list, preItem) - std::ranges::begin(list);
-  if (GetCount(list) <= 1 || avoided == GetCount(list)) return GetRandom(list);
-  const int index = engine::Random::Range(0, GetCount(list) - 1);
-  return GetAt(list, index < avoided ? index : index + 1);
+  int index = engine::Random::Range(0, GetCount(list));
+  while (index == avoided) index = engine::Random::Range(0, GetCount(list));
+  return GetAt(list, index);
 }
 
 template <class Map>
