@@ -8,25 +8,26 @@
 namespace vorda {
 namespace {
 
-/// Calls `Evaluate` on an expression with positional arguments. The names are looked up once, here.
-template <auto Evaluate>
+/// Calls `Invoke` on an expression with positional arguments. The names are looked up once, here.
+template <auto Invoke>
 class PositionalCall {
  public:
   PositionalCall(Expression expression, const std::vector<std::string>& names) : expression(std::move(expression)) {
     for (const std::string& name : names) slots.push_back(this->expression.FindParameter(name));
   }
 
-  auto operator()(std::span<const Fix64> arguments) const {
-    for (size_t i = 0; i < std::min(slots.size(), arguments.size()); ++i) {
-      if (slots[i]) slots[i]->SetValue(arguments[i]);
-    }
-    return (expression.*Evaluate)();
-  }
+  auto operator()(const auto& arguments) const { return (expression.*Invoke)(arguments, slots); }
 
  private:
   Expression expression;
   std::vector<Parameter*> slots;
 };
+
+void Assign(std::span<const Fix64> args, std::span<Parameter* const> parameters) {
+  for (size_t i = 0; i < std::min(parameters.size(), args.size()); ++i) {
+    if (parameters[i]) parameters[i]->SetValue(args[i]);
+  }
+}
 
 }  // namespace
 
@@ -53,19 +54,41 @@ std::vector<Fix64> Expression::MultiValue() const {
 std::string Expression::ToString() const { return tree->ToString(); }
 
 ExpressionDelegate Expression::ToDelegate(const std::vector<std::string>& names) const {
-  return PositionalCall<&Expression::Value>(*this, names);
+  return PositionalCall<&Expression::Invoke>(*this, names);
 }
 
 ExpressionDelegateExplicit Expression::toExplicitDelegate(const std::vector<std::string>& names) const {
-  return PositionalCall<&Expression::Value>(*this, names);
+  return PositionalCall<&Expression::InvokeExplicit>(*this, names);
 }
 
 MultiResultDelegate Expression::ToMultiResultDelegate(const std::vector<std::string>& names) const {
-  return PositionalCall<&Expression::MultiValue>(*this, names);
+  return PositionalCall<&Expression::InvokeMultiResult>(*this, names);
 }
 
 MultiResultDelegateExplicit Expression::ToExplicitMultiResultDelegate(const std::vector<std::string>& names) const {
-  return PositionalCall<&Expression::MultiValue>(*this, names);
+  return PositionalCall<&Expression::InvokeMultiResultExplicit>(*this, names);
+}
+
+Fix64 Expression::Invoke(std::span<const Fix64> args, std::span<Parameter* const> parameters) const {
+  Assign(args, parameters);
+  return Value();
+}
+
+Fix64 Expression::InvokeExplicit(const ExpressionBuffer& args, std::span<Parameter* const> parameters) const {
+  Assign(args, parameters);
+  return Value();
+}
+
+std::vector<Fix64> Expression::InvokeMultiResult(std::span<const Fix64> args,
+                                                 std::span<Parameter* const> parameters) const {
+  Assign(args, parameters);
+  return MultiValue();
+}
+
+std::vector<Fix64> Expression::InvokeMultiResultExplicit(const ExpressionBuffer& args,
+                                                         std::span<Parameter* const> parameters) const {
+  Assign(args, parameters);
+  return MultiValue();
 }
 
 }  // namespace vorda

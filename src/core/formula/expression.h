@@ -65,6 +65,13 @@ class Expression {
   MultiResultDelegate ToMultiResultDelegate(const std::vector<std::string>& names) const;
   MultiResultDelegateExplicit ToExplicitMultiResultDelegate(const std::vector<std::string>& names) const;
 
+  /// What those callables do: argument i goes to `parameters[i]`, where there is one, up to the shorter of the two.
+  Fix64 Invoke(std::span<const Fix64> args, std::span<Parameter* const> parameters) const;
+  Fix64 InvokeExplicit(const ExpressionBuffer& args, std::span<Parameter* const> parameters) const;
+  std::vector<Fix64> InvokeMultiResult(std::span<const Fix64> args, std::span<Parameter* const> parameters) const;
+  std::vector<Fix64> InvokeMultiResultExplicit(const ExpressionBuffer& args,
+                                               std::span<Parameter* const> parameters) const;
+
  private:
   std::shared_ptr<const IValue> tree;
   ParameterList parameters;
