@@ -18,6 +18,10 @@ class PoolList : public std::vector<T> {
   static Pooled<PoolList> Get() { return ContainerPool<PoolList>::Get(); }
   static void Release(Pooled<PoolList> toRelease) { toRelease.reset(); }
 
+  /// An index outside the list throws std::out_of_range.
+  T& operator[](int index) { return this->at(index); }
+  const T& operator[](int index) const { return this->at(index); }
+
   int Count() const { return static_cast<int>(this->size()); }
   bool IsReadOnly() const { return false; }
   /// These two have no answer: the list neither locks nor has a fixed size.

@@ -61,6 +61,8 @@ TEST(PoolList, AWalkVisitsWhatIsAppendedDuringIt) {
   EXPECT_FALSE(list->IsReadOnly());
   EXPECT_THROW(list->IsSynchronized(), std::logic_error);
   EXPECT_THROW(list->IsFixedSize(), std::logic_error);
+  EXPECT_THROW((*list)[3], std::out_of_range);
+  EXPECT_THROW((*list)[-1], std::out_of_range);
 }
 
 TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
