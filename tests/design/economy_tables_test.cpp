@@ -253,6 +253,20 @@ TEST_F(EconomyTables, ASuggestedNameJoinsAWordOfEachListKeptInRowOrder) {
   EXPECT_THAT(NameConfig::GetRandomName(), testing::AnyOf("Hanako", "Hanami", "ko", "mi"));
 }
 
+TEST_F(EconomyTables, AnEnhanceLevelKeepsWhatRecyclingReturnsOfTheLevelsBelow) {
+  test::ProvideTable(
+      "WeaponEnhance",
+      "N,N,N,F,D\nStarID,EnhanceLevel,NeedExp,RecycleRatio,AtkRatio\n2,0,10,0.5,0\n2,1,20,0.5,0\n2,2,30,0.5,0");
+  const WeaponEnhanceConfig& table = *WeaponEnhanceConfig::InitOrReset(true);
+  const auto rowAt = [&](int level) { return table.GetData({2, level}); };
+  EXPECT_EQ(rowAt(1)->recycleExp, -1);
+  EXPECT_EQ(rowAt(2)->RecycleExp(), 15);
+  EXPECT_EQ(rowAt(0)->recycleExp, 0);
+  EXPECT_EQ(rowAt(1)->recycleExp, 5) << "worked out on the way";
+  rowAt(2)->recycleExp = 40;
+  EXPECT_EQ(rowAt(2)->RecycleExp(), 40) << "as it was kept";
+}
+
 TEST_F(EconomyTables, TheTradersColumnsAreReadInTheirTablesOrder) {
   test::ProvideTable("WalkShop",
                      "N,N,N,N,N,S,S\nWalkID,ShopID,ItemID,OrinNeedCount,NeedCount,MarkPath,ItemDesc\n2,3,1,1,1,a,b");

@@ -22,14 +22,16 @@ void WeaponStarConfig::InitInstance() {
 }
 
 float WeaponEnhanceConfig::RecycleExp() const {
-  if (level < 0) return -1;
-  float sum = 0;
-  for (int below = 0; below < level; ++below) {
-    if (const WeaponEnhanceConfig* row = GetData({starLevel, below})) {
-      sum += row->recycleRate * static_cast<float>(row->needExp);
-    }
+  if (recycleExp >= 0 || level < 0) return recycleExp;
+  // Each level of the star found on the way keeps what it has worked out.
+  const WeaponEnhanceConfig* before = nullptr;
+  for (int reached = 0; reached <= level; ++reached) {
+    const WeaponEnhanceConfig* row = GetData({starLevel, reached});
+    if (!row) continue;
+    row->recycleExp = before ? before->recycleExp + before->recycleRate * static_cast<float>(before->needExp) : 0;
+    before = row;
   }
-  return sum;
+  return recycleExp;
 }
 
 WeaponEnhanceConfig* WeaponEnhanceConfig::GetMaxEnhanceConfigByStar(int star) const {

@@ -49,6 +49,8 @@ class WeaponEnhanceConfig : public SingletonConfig<PairKey<int, int>, WeaponEnha
   COLUMN_NAMED("RecycleRatio") float recycleRate = 0;
   /// The attack is multiplied by one plus this.
   COLUMN_NAMED("AtkRatio") Fix64 atkRate;
+  /// What `RecycleExp` has worked out; -1 until then.
+  mutable float recycleExp = -1;
 
  private:
   void InitInstance() override;
