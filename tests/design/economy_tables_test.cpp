@@ -267,6 +267,20 @@ TEST_F(EconomyTables, AnEnhanceLevelKeepsWhatRecyclingReturnsOfTheLevelsBelow) {
   EXPECT_EQ(rowAt(2)->RecycleExp(), 40) << "as it was kept";
 }
 
+TEST_F(EconomyTables, TheSpecialSignInDayReadsItsIconsWhateverCardsItHas) {
+  test::ProvideTable(
+      "Checkin", "N,N,N[],N[],N[],N[]\nID,Flag,RewardID,RewardCnt,NeedItem,NeedCnt\n1,0,2,5,nil,nil\n7,-1,nil,nil,3,1");
+  try {
+    WeeklySignConfig::InitOrReset(true);
+    ADD_FAILURE() << "read without its icons";
+  } catch (const std::out_of_range& missing) {
+    EXPECT_STREQ(missing.what(), "icons");
+  }
+  ASSERT_TRUE(WeeklySignConfig::_()->SSRConfig);
+  EXPECT_EQ(WeeklySignConfig::_()->SSRConfig->id, 7);
+  EXPECT_FALSE(WeeklySignConfig::_()->GetData(7)) << "the read stopped before the day was added";
+}
+
 TEST_F(EconomyTables, TheTradersColumnsAreReadInTheirTablesOrder) {
   test::ProvideTable("WalkShop",
                      "N,N,N,N,N,S,S\nWalkID,ShopID,ItemID,OrinNeedCount,NeedCount,MarkPath,ItemDesc\n2,3,1,1,1,a,b");

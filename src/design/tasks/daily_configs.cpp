@@ -54,8 +54,9 @@ void WeeklySignConfig::InitInstance() {
 void WeeklySignConfig::ReadCardChoice(const RowCells& cells) {
   const std::vector<int>& cardIDs = cells.Ints("RewardID");
   cardList.clear();
+  const std::vector<std::string>& icons = cells.Strings("icons");
   for (int i = 0; i < std::ssize(cardIDs); ++i) {
-    cardList.push_back({CardConfig::_()->GetData(cardIDs[i]), ExtentionBase::GetAt(cells.Strings("icons"), i)});
+    cardList.push_back({CardConfig::_()->GetData(cardIDs[i]), ExtentionBase::GetAt(icons, i)});
   }
   needList = UtilGame::ParseItem(cells.Ints("NeedItem"), cells.Ints("NeedCnt"));
 }
