@@ -135,7 +135,7 @@ void WeaponForgingPanel::OnGo() {
     return PopTipsPanel::Show(ExtentionNorra::ToI18n("cannotEnhance"), nullptr);
   EquipEnhancePanel::weapon() = m_selectWeapon;
   EquipEnhancePanel::CloseAction() = Bind(this, &WeaponForgingPanel::ReFresh);
-  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
+  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
 }
 
 void WeaponForgingPanel::ReFresh() { showitem_equip(m_equipUID); }

@@ -145,7 +145,7 @@ void WeaponPanel::OnEnhance() {
   if (!selectWeapon->config->CanEnhance()) return ShowRefusal("cannotEnhance");
   EquipEnhancePanel::weapon() = selectWeapon;
   EquipEnhancePanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
-  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>(false);
+  CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
 }
 
 void WeaponPanel::OnSoul() {
@@ -153,7 +153,7 @@ void WeaponPanel::OnSoul() {
   if (!selectWeapon->config->CanSoul()) return ShowRefusal("cannotSoul");
   EquipSoulPanel::weapon() = selectWeapon;
   EquipSoulPanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
-  CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>(false);
+  CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>();
 }
 
 void WeaponPanel::OnInlay() {

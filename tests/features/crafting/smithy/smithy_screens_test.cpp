@@ -164,6 +164,21 @@ TEST_F(Smithy, TheResultsBackgroundIsNamedByTheRowsStarBeyondTheRaritiesToo) {
   EXPECT_EQ(background(6), "none") << "a sixth star has no background of its own";
 }
 
+TEST_F(Smithy, TheEnhancementOfAForgedWeaponClosesTheOtherScreenOfItsLayer) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  EquipSoulPanel::weapon() = Spare(kPlainSword);
+  ui->OpenWindow<EquipSoulPanel>();
+  test::StepFrames();
+  ASSERT_TRUE(ui->GetPanel<EquipSoulPanel>());
+  forge->showitem_equip(Spare(kPlainSword)->InstanceID);
+  forge->OnGo();
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<EquipEnhancePanel>());
+  EXPECT_FALSE(ui->GetPanel<EquipSoulPanel>());
+  EXPECT_TRUE(ui->GetPanel<WeaponForgingPanel>());
+}
+
 TEST_F(Smithy, TheForgesCostIsRedWhenShortAndWhiteWhenNot) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/card_weapon_change.h"
+#include "features/crafting/smithy/equip_enhance_panel.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "support/fix64_printer.h"
@@ -110,6 +112,24 @@ TEST_F(Rack, AWeaponThatIsGoneLeavesTheRackToChooseAnotherOrToShowItEmpty) {
   rack->ReFresh();
   EXPECT_FALSE(rack->selectWeapon);
   EXPECT_TRUE(rack->noweapon->IsActiveSelf());
+}
+
+// The enhancement and the soul merge open as a panel of their class opens by default, closing another of their layer.
+TEST_F(Rack, TheScreensOfTheChosenWeaponCloseTheOtherOfTheirLayer) {
+  Hold({Equip(1, kFineSword)});
+  const Handle<WeaponPanel> rack = Open();
+  rack->OnSoul();
+  test::StepFrames();
+  ASSERT_TRUE(ui->GetPanel<EquipSoulPanel>());
+  rack->OnEnhance();
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<EquipEnhancePanel>());
+  EXPECT_FALSE(ui->GetPanel<EquipSoulPanel>());
+  rack->OnSoul();
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<EquipSoulPanel>());
+  EXPECT_FALSE(ui->GetPanel<EquipEnhancePanel>());
+  EXPECT_TRUE(ui->GetPanel<WeaponPanel>()) << "the rack is of another layer";
 }
 
 TEST_F(Rack, TheWearerShowsWhileTheStoreHoldsHerCard) {
