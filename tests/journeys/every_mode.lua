@@ -297,7 +297,7 @@ function modes.smithy()
   game.tap("BSPanel/btnForging")
   game.wait_panel("WeaponForgingPanel")
   look_around("smithy_forge")
-  game.tap("WeaponForgingPanel/btnBack")
+  game.tap("WeaponForgingPanel/BtnClose")
   game.wait_panel("BSPanel")
   leave_zone("BSPanel/btnBack")
 end

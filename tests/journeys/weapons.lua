@@ -338,7 +338,7 @@ game.tap("EquipEnhancePanel/btnClose")
 game.wait_gone("EquipEnhancePanel")
 assert(forge.m_selectWeapon.Level == predicted, "the result page shows the enhanced weapon")
 game.tap("WeaponForgingPanel/BtnConfim")
-game.tap("WeaponForgingPanel/btnBack")
+game.tap("WeaponForgingPanel/BtnClose")
 game.wait_panel("BSPanel")
 
 -- A soul merge on a spare sword: the first spare of its kind is chosen, and merging it in lights the first pip.

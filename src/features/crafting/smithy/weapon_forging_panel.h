@@ -179,7 +179,7 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   void ShowCanves();
   void OnClose();
 
-  BIND_NAMED("btnBack") Handle<CBBridgeButton> BtnClose;
+  BIND Handle<CBBridgeButton> BtnClose;
   BIND_PATH("ProbabilityDetail/dialog/btnClose") Handle<CBBridgeButton> BtnCloseProb;
   BIND Handle<CBBridgeButton> BtnStartForging;
   BIND Handle<CBBridgeButton> btnProbability;
