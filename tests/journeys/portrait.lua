@@ -78,11 +78,13 @@ assert(panel:IsFeedState() and panel:GetCurrentFood().Count == 2, "still feeding
 game.server.refuse(FEED_HERO, nil)
 game.tap("gridFood/btnFeed")
 game.wait(function() return not game.find("PaintingPanel/Top") end, "the meal")
--- She says what she thinks of it, over the food lists.
+-- She says what she thinks of it, clear of the food lists, which draw over her.
 assert(mgr:IsShowDialog(), "her word on the dish")
 local function order(object) return vorda.Canvas.Above(object):SortingOrder() end
 local line = mgr._dialogTrans:Find("bg/dialogContent"):GetGameObject()
-assert(order(line) > order(game.find("PaintingPanel/gridFood")), "her line over the lists")
+assert(order(line) < order(game.find("PaintingPanel/gridFood")), "the lists over her line")
+assert(not game.overlap(game.screen_bounds(mgr._dialogTrans:Find("bg"):GetGameObject()),
+  game.screen_bounds("PaintingPanel/gridFood")), "her line clear of the lists")
 game.advance(1.2)
 assert(game.text(line) ~= "", "her line typed")
 game.shot("meal")

@@ -268,8 +268,6 @@ void PaintingPanel::OnFeedResult(int feedStatus) {
     return;
   }
   _favorRootTrans->GetGameObject()->SetActive(false);
-  // Her line stands where the food lists are, so she speaks from over the panel.
-  Painting()->AddLayer(CanvasOrder());
   Painting()->ShowDialog(line, Bind(this, &PaintingPanel::OnContinue));
   if (status == 1) PlayFavorEffect();
 }
@@ -287,7 +285,6 @@ void PaintingPanel::PlayFavorEffect() {
 
 void PaintingPanel::OnContinue(bool) {
   if (rfmLikeEffect) rfmLikeEffect->SetActive(false);
-  Painting()->ResetLayer();
   PlayFeedAnimation();
 }
 
