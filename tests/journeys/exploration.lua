@@ -255,7 +255,8 @@ game.tap("PlayTokoyoPanel/btnGuideBoard/badge")
 local preview = game.wait_panel("PlayTokoyoCross")
 game.wait_for("PlayTokoyoCross/btnIKnow")
 assert(not preview.aniEventProb:GetGameObject():IsActiveSelf(), "a preview shows no chance")
-assert(not preview.rimgPainting:GetGameObject():IsActiveSelf(), "nor a heroine of the crossroad before")
+local portrait = preview.rimgPainting:MainTexture()
+assert(portrait and portrait:Name():find("no_heroine"), "nor a heroine of the crossroad before")
 for row = 0, 2 do
   local condition = preview.gridCon:Item(row)
   assert(not condition.imgMeet:GetGameObject():IsActiveSelf() and not condition.imgUnmeet:GetGameObject():IsActiveSelf(),

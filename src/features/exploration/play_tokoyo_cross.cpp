@@ -62,17 +62,6 @@ int PlayTokoyoCross::GetLayout() const { return kLayout; }
 void PlayTokoyoCross::OnReady() {
   IsSubPanel = true;
   btnIKnow->AddClickEvent(Bind(this, &PlayTokoyoCross::Close));
-  paintingHome = rimgPainting->GetRectTransform()->AnchoredPosition();
-}
-
-void PlayTokoyoCross::ClearReplay() {
-  btnIKnow->Source()->SetActive(false);
-  aniEventProb->GetGameObject()->SetActive(false);
-  aniEventDecide->GetGameObject()->SetActive(false);
-  aniEventLeft->GetGameObject()->SetActive(false);
-  aniEventLeft->animator()->SetEnabled(true);
-  rimgPainting->GetGameObject()->SetActive(false);
-  rimgPainting->GetRectTransform()->SetAnchoredPosition(paintingHome);
 }
 
 float PlayTokoyoCross::ScaledPercent(int leftWeight, int rightWeight) {
@@ -95,7 +84,6 @@ void PlayTokoyoCross::Show(std::shared_ptr<TokoyoCrossData> config, Action<> cal
 }
 
 void PlayTokoyoCross::Play(std::shared_ptr<TokoyoCrossData> config, Action<> onClosed) {
-  ClearReplay();
   const bool daily = bool(CBGameUIManager::Instance()->GetPanel("PlayTokoyoPanel"));
   imgDaily->SetActive(daily);
   imgOperation->SetActive(!daily);
@@ -167,7 +155,6 @@ void PlayTokoyoCross::ShowHeroine(const TokoyoHeroConfig& heroine) {
   const HeroConfig* hero = heroine.Hero();
   txtDlgName->SetText(hero ? hero->HeroName : "");
   const int painting = hero && hero->DefaultCard ? hero->DefaultCard->PaintingID() : 0;
-  rimgPainting->GetGameObject()->SetActive(true);
   rimgPainting->SetTexture(
       PaintingMgr::ShowUIPainting(painting, SceneType::Battle, false, Vector2(0), "", "", kPortraitLayer));
   txtDlgContent->SetText("");

@@ -106,16 +106,11 @@ class PlayTokoyoCross : public CBBridgePanelBase {
   void OnReady() override;
 
  private:
-  /// The panel is opened again for each crossroad: nothing of the last one's replay stays.
-  void ClearReplay();
   void AfterOpening();
   void ShowHeroine(const TokoyoHeroConfig& heroine);
   void Speak(const TokoyoHeroConfig& heroine, bool deciding, Action<> then);
   void SlideToRoad(Action<> then);
   void Finish();
-
-  /// Where the portrait stands before she leaves.
-  Vector2 paintingHome;
 };
 
 }  // namespace vorda
