@@ -345,7 +345,7 @@ press_back_on({
       game.tap(area.btnIcon:Source())
       game.wait(function() return outing._isSceneLoaded and outing._isSceneLoadFinished end, "the area's zone")
       game.tap("OllaPanel/btGooo")
-      game.wait_for("OllaPanel/yanchuxianshi/dialog/btncontinue", 30)
+      game.wait_for("OllaPanel/yanchuxianshi/btncontinue", 30)
     end,
     done = function() return not game.find("OllaPanel/yanchuxianshi") end,
     -- The step goes on into its story, and the outing stays out.

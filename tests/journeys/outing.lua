@@ -128,14 +128,18 @@ local function story_area() return area_with_event(STORY_EVENT) end
 local function favor_report_fits()
   game.advance(0.3)
   game.shot("favor_report")
-  local dialog = game.bounds(game.find("OllaPanel/yanchuxianshi/dialog"))
+  local report = game.find("OllaPanel/yanchuxianshi")
+  for _, part in ipairs({"t1", "add1", "btncontinue"}) do
+    assert(report:GetTransform():Find(part), "the favor report holds no " .. part .. " of its own")
+  end
+  local dialog = game.bounds(report)
   local lowest = math.huge
   for row = 1, 4 do
-    local name = game.find("OllaPanel/yanchuxianshi/dialog/rows/t" .. row)
+    local name = game.find("OllaPanel/yanchuxianshi/t" .. row)
     if name then lowest = math.min(lowest, game.bounds(name)[2]) end
   end
   assert(lowest < math.huge, "the report names a heroine")
-  local button = game.bounds(game.find("OllaPanel/yanchuxianshi/dialog/btncontinue"))
+  local button = game.bounds(game.find("OllaPanel/yanchuxianshi/btncontinue"))
   local band = (lowest - button[4]) / (dialog[3] - dialog[1]) * 600
   assert(band < 40, "an empty band of " .. band .. " units above the report's button")
 end
@@ -152,7 +156,7 @@ local function story_step(shot)
   game.advance(1.5)
   game.shot(shot)
   game.wait(function()
-    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    local report = game.find("OllaPanel/yanchuxianshi/btncontinue")
     if report then
       favor_report_fits()
       game.tap(report)
@@ -184,7 +188,7 @@ local function step(shot, area, on_finish)
   -- A step whose heroines gained favor waits for a tap on the report, and one with a story event plays its story.
   game.wait(function()
     if ui:GetPanel("StoryPanel") then game.read_story() end
-    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    local report = game.find("OllaPanel/yanchuxianshi/btncontinue")
     if report then game.tap(report) end
     return not panel()._IsYanchu or game.find("OllaPanel/jiesuan/btncontinue")
   end, "the step's end", 30)
@@ -212,7 +216,7 @@ local function watched_step(name, area, to_bag)
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   local reported = false
   game.wait(function()
-    local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+    local report = game.find("OllaPanel/yanchuxianshi/btncontinue")
     if report and not reported then
       reported = true
       local plates = favor_plates()
@@ -483,7 +487,10 @@ popup_shots("outing_popup")
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
 game.shot("outing_leave")
-game.tap("OllaPanel/likai/dialog/btnleave")
+for _, way in ipairs({"btnOver", "btnleave", "BtnCloseProb"}) do
+  assert(game.find("OllaPanel/likai"):GetTransform():Find(way), "the leave popup holds no " .. way .. " of its own")
+end
+game.tap("OllaPanel/likai/btnleave")
 game.wait_gone("OllaPanel")
 game.wait_panel("HonJinPanel")
 assert(outing().HeroID > 0, "she is still out")
@@ -513,7 +520,7 @@ end
 game.tap(another_area().btnIcon:Source())
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
-local leave = vorda.Journey.PointOn(game.find("OllaPanel/likai/dialog/btnleave"))
+local leave = vorda.Journey.PointOn(game.find("OllaPanel/likai/btnleave"))
 vorda.Journey.Pointer("Down", leave)
 game.wait(function() return not panel()._isSceneLoaded end, "the zone's load to begin")
 vorda.Journey.Pointer("Up", leave)
@@ -557,7 +564,7 @@ game.shot("outing_settlement")
 -- The screen's close button stays within reach over the settlement, and its popup lets the settlement go on.
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
-game.tap("OllaPanel/likai/dialog/BtnCloseProb")
+game.tap("OllaPanel/likai/BtnCloseProb")
 game.wait_gone("OllaPanel/likai")
 settlement_shots("outing_settlement", {{1334, 750}, {1024, 768}, {2160, 1080}})
 assert(ui:GetPanel("RewardPanel") or ui:GetPanel("RewardExtraPanel"), "a full star opens the box")
@@ -596,7 +603,7 @@ popup_shots("outing_popup_wide")
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
 game.shot("outing_leave_wide")
-game.tap("OllaPanel/likai/dialog/btnleave")
+game.tap("OllaPanel/likai/btnleave")
 game.wait_gone("OllaPanel")
 game.expect_store_to_match_account()
 

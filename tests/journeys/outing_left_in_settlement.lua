@@ -50,7 +50,7 @@ local function out_to_the_settlement()
     last = vorda.PlayerResources.Instance().dicOllaFinishData[1] ~= nil
     game.wait(function()
       if ui:GetPanel("StoryPanel") then game.read_story() end
-      local report = game.find("OllaPanel/yanchuxianshi/dialog/btncontinue")
+      local report = game.find("OllaPanel/yanchuxianshi/btncontinue")
       if report then game.tap(report) end
       if last then return game.find("OllaPanel/jiesuan") end
       return not panel()._IsYanchu
@@ -73,7 +73,7 @@ game.wait(function() return ui:GetPanel("AddFavorPopPanel") end, "her favor popu
 game.tap("OllaPanel/xdfClosed")
 game.wait_for("OllaPanel/likai")
 game.shot("outing_leave_over_the_favor")
-game.tap("OllaPanel/likai/dialog/btnleave")
+game.tap("OllaPanel/likai/btnleave")
 game.wait(function() return box() end, "the second outing's box")
 game.wait_panel("HonJinPanel")
 assert(not ui:GetPanel("AddFavorPopPanel"), "her favor popup stays neither over the hub nor over the box")

@@ -133,7 +133,7 @@ void OllaPanel::OnReady() {
   addGrass->AddClickEvent(
       Bind(this, [this] { UtilGame::ShowBuyItem(kGrass, Bind(this, &OllaPanel::ShowGrass), false); }));
   ReadyXdf();
-  Wire(this, yanchuxianshi, "dialog/btncontinue", Bind(this, [this] { favorTapped = true; }));
+  Wire(this, yanchuxianshi, "btncontinue", Bind(this, [this] { favorTapped = true; }));
   Wire(this, jiesuan, "btncontinue", Bind(this, [this] { settleContinue = true; }));
   Wire(this, OverT, "btnOver", Bind(this, [this] {
          if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
@@ -167,11 +167,11 @@ void OllaPanel::ReadyXdf() {
   }));
   btGooo->AddClickEvent(Bind(this, &OllaPanel::onClickZoneOk));
   items->AddClickEvent(Bind(this, &OllaPanel::OpenBX));
-  Wire(this, likai, "dialog/btnOver", Bind(this, [this] {
+  Wire(this, likai, "btnOver", Bind(this, [this] {
          if (targetOPCell) OnGiveUp(targetOPCell->_cc->id);
        }));
-  Wire(this, likai, "dialog/btnleave", Bind(this, [this] { onClose(); }));
-  Wire(this, likai, "dialog/BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
+  Wire(this, likai, "btnleave", Bind(this, [this] { onClose(); }));
+  Wire(this, likai, "BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
   Wire(this, yaoyuemubiao, "dialog/BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
   Wire(this, shijianjiangli, "dialog/BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
   Wire(this, xuandifang, "content/task/btntask", Bind(this, &OllaPanel::OpenYYMB));

@@ -115,28 +115,27 @@ Routine OllaPanel::_JBShow(int stageid) {
   const auto& step = StepResult();
   if (!step || step->StageID != stageid) co_return;
   for (int row = 1; row <= kFavorRows; ++row) {
-    ShowPart(yanchuxianshi, "dialog/rows/t" + std::to_string(row), false);
-    ShowPart(yanchuxianshi, "dialog/rows/add" + std::to_string(row), false);
+    ShowPart(yanchuxianshi, "t" + std::to_string(row), false);
+    ShowPart(yanchuxianshi, "add" + std::to_string(row), false);
   }
   int n = 0;
   for (const StepPair& pair : StepPairs()) {
     if (pair.hero.AddFavor <= 0) continue;
     if (n == kFavorRows) break;
     const std::string row = std::to_string(++n);
-    ShowPart(yanchuxianshi, "dialog/rows/t" + row, true);
-    ShowPart(yanchuxianshi, "dialog/rows/add" + row, true);
+    ShowPart(yanchuxianshi, "t" + row, true);
+    ShowPart(yanchuxianshi, "add" + row, true);
     // The name is the event's heroine; the match was made on the post's.
-    SetPartText(yanchuxianshi, "dialog/rows/t" + row, HeroName(pair.event->HeroID));
-    SetPartText(yanchuxianshi, "dialog/rows/add" + row,
-                ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", pair.hero.AddFavor));
+    SetPartText(yanchuxianshi, "t" + row, HeroName(pair.event->HeroID));
+    SetPartText(yanchuxianshi, "add" + row, ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", pair.hero.AddFavor));
   }
   if (n == 0) co_return;
   co_await TitttShow(true);
   yanchuxianshi->SetActive(true);
-  ShowPart(yanchuxianshi, "dialog/btncontinue", true);
+  ShowPart(yanchuxianshi, "btncontinue", true);
   favorTapped = false;
   co_await engine::Until(Bind(this, [this] { return favorTapped; }));
-  ShowPart(yanchuxianshi, "dialog/btncontinue", false);
+  ShowPart(yanchuxianshi, "btncontinue", false);
   yanchuxianshi->SetActive(false);
 }
 

@@ -301,9 +301,9 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   panel->xuandifang->SetActive(true);
   const RoutineHandle report = Run(panel->_JBShow(kStage));
   test::StepSeconds(1);
-  for (int row = 1; row <= 4; ++row) EXPECT_TRUE(Shown(panel->yanchuxianshi, "dialog/rows/t" + std::to_string(row)));
+  for (int row = 1; row <= 4; ++row) EXPECT_TRUE(Shown(panel->yanchuxianshi, "t" + std::to_string(row)));
   EXPECT_TRUE(report) << "it waits for the player";
-  test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
+  test::TapOn(Part(panel->yanchuxianshi, "btncontinue"));
   test::StepFrames(5);
   EXPECT_FALSE(report);
 }
@@ -542,7 +542,7 @@ TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpTakesItAwayAndSho
       test::StepUntil([] { return static_cast<bool>(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>()); }, 5));
   test::TapOn(panel->xdfClosed->Source()->GetComponent<RectTransform>());
   ASSERT_TRUE(panel->likai->IsActiveSelf());
-  test::TapOn(Part(panel->likai, "dialog/btnleave"));
+  test::TapOn(Part(panel->likai, "btnleave"));
   test::StepFrames(3);
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>()) << "what the box held";
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
@@ -797,11 +797,11 @@ TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkips
   test::StepSeconds(1);
   const std::string mio = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(kMio)->HeroName);
   const std::string shion = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(6)->HeroName);
-  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t1"), mio);
-  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/t2"), shion) << "the name is the event's heroine";
-  EXPECT_EQ(TextOf(panel->yanchuxianshi, "dialog/rows/add2"), ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", 7));
-  EXPECT_FALSE(Shown(panel->yanchuxianshi, "dialog/rows/t3")) << "Akari gained no favor";
-  test::TapOn(Part(panel->yanchuxianshi, "dialog/btncontinue"));
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "t1"), mio);
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "t2"), shion) << "the name is the event's heroine";
+  EXPECT_EQ(TextOf(panel->yanchuxianshi, "add2"), ExtentionNorra::_ToI18nFormate("Olla_Add_Favor", 7));
+  EXPECT_FALSE(Shown(panel->yanchuxianshi, "t3")) << "Akari gained no favor";
+  test::TapOn(Part(panel->yanchuxianshi, "btncontinue"));
   test::StepFrames(3);
   EXPECT_FALSE(report);
 
