@@ -245,11 +245,6 @@ void OperationTokoyoSelect::OnClick(Handle<LayerView> layerView) {
   TokoyoSelectPanel::OnClick(layerView);
 }
 
-void OperationTokoyoSelect::RefreshLayers() {
-  gridLayer->Refresh();
-  gridLayerHard->Refresh();
-}
-
 void OperationTokoyoSelect::TellLocked(const TokoyoLayerWrap& layer) const {
   const TimeSpan left = layer.openDateTime - PlayerResources::Instance()->Now();
   PopTipsPanel::Show(ExtentionNorra::_ToI18nFormate("TokoyoLayerOperationLockTips", UtilGame::ParseLeftTime(left)),

@@ -60,8 +60,6 @@ class TokoyoSelectPanel : public CBBridgePanelBase {
   virtual void OnClick(Handle<LayerView> layerView);
   /// A tap on a row whose layer cannot be chosen: the tip that says why.
   virtual void TellLocked(const TokoyoLayerWrap& layer) const = 0;
-  /// Draws the rows again, so that their marks follow.
-  virtual void RefreshLayers() = 0;
 
   BIND Handle<GridListPanel<LayerView>> gridLayer;
   BIND Handle<engine::Text> txtLayerName;
@@ -90,7 +88,8 @@ class PlayTokoyoSelect : public TokoyoSelectPanel {
 
   void OnClick(Handle<LayerView> layerView) override;
   void TellLocked(const TokoyoLayerWrap& layer) const override;
-  void RefreshLayers() override;
+  /// Draws the rows again, so that their marks follow.
+  void RefreshLayers();
   void OnBack();
 
   BIND Handle<RectTransform> maskBoss;
@@ -123,7 +122,6 @@ class OperationTokoyoSelect : public TokoyoSelectPanel {
 
   void OnClick(Handle<LayerView> layerView) override;
   void TellLocked(const TokoyoLayerWrap& layer) const override;
-  void RefreshLayers() override;
   void OnGroupClick(int index);
 
   BIND Handle<GridListPanel<LayerView>> gridLayerHard;

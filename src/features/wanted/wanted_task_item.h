@@ -66,6 +66,7 @@ class WantedTaskItem : public GridItem<Game::MufuData, WantedPanel> {
   BIND_INACTIVE Handle<GameObject> finish;
   BIND_INACTIVE Handle<GameObject> iFinish;
   BIND Handle<CBBridgeButton> btnGo;
+  BIND_NAMED("_txt_wanted_go") Handle<engine::Text> goText;
 
   const RewardTaskDetailConfig* config = nullptr;
 
