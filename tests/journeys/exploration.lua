@@ -217,9 +217,16 @@ game.tap("PlayTokoyoPanel/btnExplore")
 game.wait_panel("DialogPanel")
 game.shot("exploration_set_out")
 game.tap("DialogPanel/btnOk")
-game.wait_panel("PlayTokoyoCross")
+local crossroad = game.wait_panel("PlayTokoyoCross")
 game.advance(1.5)
 pictures("exploration_crossroad")
+-- A condition's mark, once shown, is drawn whole.
+game.wait(function()
+  local row = crossroad.gridCon:Item(0)
+  for _, mark in ipairs({row.imgMeet, row.imgUnmeet}) do
+    if mark:GetGameObject():IsActiveSelf() and mark:FillAmount() == 1 then return true end
+  end
+end, "the first condition's mark", 10)
 game.wait_gone("PlayTokoyoCross", 30)
 assert(layer().CurPoint.NodeName == "crossroad", layer().CurPoint.NodeName)
 assert(not layer():isNew(), "the layer set out on is new no longer")

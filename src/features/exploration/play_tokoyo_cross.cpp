@@ -48,8 +48,6 @@ void ConditionView::OnReady() {
 void ConditionView::SetData(const TokoyoCrossCondition* condition) {
   data = condition;
   Source()->SetActive(condition != nullptr);
-  imgMeet->GetGameObject()->SetActive(false);
-  imgUnmeet->GetGameObject()->SetActive(false);
   if (!condition) return;
   if (parentPanel) imgTag->SetSprite(parentPanel->sprSmall->Item(condition->tag));
   const bool named = parentPanel && parentPanel->crossData && parentPanel->crossData->isPassed;
