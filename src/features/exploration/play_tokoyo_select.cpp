@@ -96,10 +96,9 @@ void TokoyoSelectPanel::ShowLayer(const std::shared_ptr<TokoyoLayerWrap>& layer)
   ShowBoss(*layer);
   gridItem->SetData(config.itemList, 0);
   CheckDropActivity();
-  for (int i = 0; i < starList->Count(); ++i) {
-    const bool has = i < std::ssize(layer->starConList);
-    starList->Item(i)->Source()->SetActive(has);
-    if (has) starList->Item(i)->Show(layer->starConList[i]->Des(), layer->starConList[i]->IsMeet(), clrStar);
+  const int rows = std::min(starList->Count(), static_cast<int>(layer->starConList.size()));
+  for (int i = 0; i < rows; ++i) {
+    starList->Item(i)->Show(layer->starConList[i]->Des(), layer->starConList[i]->IsMeet(), clrStar);
   }
   for (int i = 0; i < rewardList->Count(); ++i) {
     const Handle<TokoyoRewardView> box = rewardList->Item(i);

@@ -205,10 +205,9 @@ void TokoyoPanel::RefreshTeamHP() {
 
 void TokoyoPanel::RefreshStar() {
   const std::shared_ptr<TokoyoLayerWrap> layer = Layer();
-  for (int i = 0; i < starList->Count(); ++i) {
-    const bool has = i < std::ssize(layer->starConList);
-    starList->Item(i)->Source()->SetActive(has);
-    if (has) starList->Item(i)->Show(layer->starConList[i]->Des(), layer->starConList[i]->IsMeet(), clrStar);
+  const int rows = std::min(starList->Count(), static_cast<int>(layer->starConList.size()));
+  for (int i = 0; i < rows; ++i) {
+    starList->Item(i)->Show(layer->starConList[i]->Des(), layer->starConList[i]->IsMeet(), clrStar);
   }
 }
 
