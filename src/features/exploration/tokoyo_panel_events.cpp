@@ -31,12 +31,6 @@ constexpr char kChestAnimation[] = "kaixiang";
 
 bool IsAuto() { return PlayerResources::Instance()->IsTokoyoAuto; }
 
-/// The kinds that a point's event can be of; the others name splashes only.
-bool IsPointEvent(const TokoyoWayPointEventConfig* event) {
-  return event && (event->type == TokoyoEventType::Battle || event->type == TokoyoEventType::Chest ||
-                   event->type == TokoyoEventType::HP);
-}
-
 void Restart(Handle<engine::SkeletonGraphic> skeleton) {
   skeleton->animationName.clear();
   skeleton->animationName = kChestAnimation;
@@ -106,8 +100,8 @@ void TokoyoPanel::OnStoryClose(Handle<CProcess> process) {
 
 void TokoyoPanel::TriggerEvent() {
   const PointEventWrap& event = Layer()->wayPointEvent;
-  // A point without an event of its own kind has nothing to announce, and nothing to wait for.
-  if (!IsPointEvent(event.config)) return EndEvent();
+  // A point without an event has nothing to announce, and nothing to wait for.
+  if (!event.config) return EndEvent();
   const int kind = static_cast<int>(event.config->type);
   imgBubble->GetGameObject()->SetActive(true);
   imgBubble->SetSprite(sprBubble->Item(kind));
@@ -139,6 +133,7 @@ void TokoyoPanel::DoEvent() {
       });
       return;
     }
+    // An event of a kind that is carried out nowhere ends here, where the explore button would stay off for good.
     default: return EndEvent();
   }
 }
