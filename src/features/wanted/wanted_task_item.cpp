@@ -71,15 +71,16 @@ void WantedTaskItem::OnData() {
     if (!panel) return;
     if (task.MufuID != config->Number || panel->updateList) {
       panel->canTouch = false;
-      panel->coList.push_back(CoroutineMgr::Instance()->MyStartCoroutine(TurnOver(task)));
+      panel->coList.push_back(CoroutineMgr::Instance()->MyStartCoroutine(TurnOver()));
       return;
     }
   }
   SetData(task);
 }
 
-/// A quarter turn away, the back, a quarter turn more; then the new face on the way back.
-engine::Routine WantedTaskItem::TurnOver(Game::MufuData shown) {
+/// A quarter turn away, the back, a quarter turn more; then the face of the task that the card holds by then, on the
+/// way back.
+engine::Routine WantedTaskItem::TurnOver() {
   const Handle<WantedTaskItem> card = this;
   const Handle<Transform> body = bg;
   co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 90, 0), body, nullptr);
@@ -87,7 +88,7 @@ engine::Routine WantedTaskItem::TurnOver(Game::MufuData shown) {
   back->SetActive(true);
   co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 180, 0), body, nullptr);
   if (!card) co_return;
-  SetData(shown);
+  if (HasData()) SetData(Data());
   co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 90, 0), body, nullptr);
   if (!card) co_return;
   back->SetActive(false);

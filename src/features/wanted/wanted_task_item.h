@@ -75,7 +75,7 @@ class WantedTaskItem : public GridItem<Game::MufuData, WantedPanel> {
   void OnData() override;
 
  private:
-  engine::Routine TurnOver(Game::MufuData shown);
+  engine::Routine TurnOver();
   void OnGo();
 
   Signal<Handle<WantedTaskItem>> _onClick;
