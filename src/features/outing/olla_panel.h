@@ -24,6 +24,7 @@ class Text;
 namespace vorda {
 
 class AsyncHonjinGodRequest;
+class Card;
 class CardConfig;
 class CBBridgeButton;
 class HeroConfig;
@@ -159,7 +160,8 @@ class OllaPanel : public CBBridgePanelBase {
 
   void OpenHeroChoice();
   void LoadCardSelect();
-  void freshlist();
+  /// Lists the heroines of the home base; the cards handed in are not read.
+  void freshlist(const std::vector<std::shared_ptr<Card>>& cs);
   void onClickHero(Handle<HeroCellView> target);
   void DoneSelectHero();
   /// The heroine's name, favor and fatigue over the tea table; none clears them.

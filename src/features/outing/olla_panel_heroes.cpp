@@ -128,9 +128,9 @@ void OllaPanel::OpenHeroChoice() {
   xuanwushi->SetActive(true);
 }
 
-void OllaPanel::LoadCardSelect() { freshlist(); }
+void OllaPanel::LoadCardSelect() { freshlist(PlayerResources::Instance()->GetAllCard()); }
 
-void OllaPanel::freshlist() {
+void OllaPanel::freshlist(const std::vector<std::shared_ptr<Card>>& /*cs*/) {
   const Game::OllaData* data = StageData();
   const int running = data && data->HeroID >= 1 ? data->HeroID : -1;
   const Handle<PlayerResources> player = PlayerResources::Instance();

@@ -207,7 +207,7 @@ TEST_F(OutingScreen, HeroineRowsOfAStateOfNoKnownKindKeepTheirButtonsAsTheyWere)
   const std::vector<Handle<OllaPanel::HeroCellView>> rows = panel->gridHero->GetItemList();
   ASSERT_FALSE(rows.empty());
   for (const Handle<OllaPanel::HeroCellView> row : rows) row->btn->SetActive(false);
-  panel->freshlist();
+  panel->freshlist({});
   for (const Handle<OllaPanel::HeroCellView> row : rows) {
     EXPECT_FALSE(row->btn->Source()->IsActiveSelf());
     EXPECT_FALSE(row->NoYaoYue->IsActiveSelf());
