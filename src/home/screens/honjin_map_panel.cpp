@@ -79,8 +79,8 @@ void HonjinMapPanel::GoToHonjin(HonJinTopology hjt) {
     Back();
     return;
   }
-  // A switch that cannot start, as while another one is still loading, leaves the map where it was.
-  if (god->SwitchScene(hjt)) Close();
+  Close();
+  god->SwitchScene(hjt);
 }
 
 void HonjinMapPanel::NeiZhiClick() {
