@@ -73,12 +73,16 @@ local function guests(panel)
   return list
 end
 
+--- Where a single card's grid stands: alone, as her detail is hidden by then, at the middle of where the ten stand.
+local SINGLE_GRID = {x = -90, y = 29, z = 0}
+
 --- The grid alone, a single card as the ten are: each has been presented, and a tap presents her again, whose skip
 --- returns here.
 local function finish(panel)
   current.queue = {}
   current.finished = true
   showOnly(panel, {finish = true})
+  panel.gridPos2 = SINGLE_GRID
   panel:FinishAnimator()
   play(panel, "finish")
 end

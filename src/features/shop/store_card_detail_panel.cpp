@@ -30,7 +30,8 @@ constexpr float kLoneNameY = 200;
 constexpr float kLoneDailyY = 70;
 constexpr float kLoneDirectY = 80;
 constexpr float kLoneListHeight = 240;
-const Color kShortColour = *Color::FromHex("#FF6B5B");
+/// The price that the player cannot pay.
+constexpr Color kShortColour{1, 0, 0, 1};
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 

@@ -43,7 +43,8 @@ constexpr float kFoldedBoxHeight = 550;
 constexpr float kFoldedConfirmY = -180;
 /// The description box holds its lines and two more.
 constexpr int kDescriptionSpareLines = 2;
-const Color kShortColour = *Color::FromHex("#FF6B5B");
+/// The price that the player cannot pay.
+constexpr Color kShortColour{1, 0, 0, 1};
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 

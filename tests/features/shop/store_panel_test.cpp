@@ -289,5 +289,21 @@ TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
   row->boughtCount = 0;
 }
 
+TEST_F(Shop, APriceThatCannotBePaidTurnsRed) {
+  StoreConfig* row = StoreConfig::_()->GetData(1004);  // 4000 coins each
+  store->Coin = 100;
+  const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>();
+  detail->QuickBuy(row, nullptr);
+  EXPECT_EQ(detail->txtItemPriceAll->GetColor(), (Color{1, 0, 0, 1}));
+  detail->Close();
+
+  const Handle<StoreCardDetailPanel> pack = ui->OpenWindow<StoreCardDetailPanel>();
+  pack->QuickBuy(StoreConfig::_()->GetData(kPackOffer), nullptr);
+  store->Diamond = 0;
+  EXPECT_FALSE(pack->FreshConfirm());
+  EXPECT_EQ(pack->nowPrice->GetColor(), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(pack->buyType->GetColor(), (Color{1, 0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace vorda

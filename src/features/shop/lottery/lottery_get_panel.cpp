@@ -176,7 +176,6 @@ void LotteryGetPanel::PlayNewCard(int cardID, bool isNew, bool openHonjin) {
   cardList.clear();
   showAnimatorFromShop = true;
   _itemList.LotteryDatas = {{.ItemID = cardID, .ItemUID = 0, .NewFlag = isNew, .OpenHonjinFlag = openHonjin}};
-  isTen = false;
   CallScript("LotteryAnimation.startPlayNewCard", Handle<LotteryGetPanel>(this));
 }
 

@@ -70,7 +70,7 @@ class LotteryTimeLine : public Component {
   float itemRotateTime1 = 0.2f, itemRotateTime2 = 0.1f, itemEffScaleTime1 = 0.2f, itemEffScaleTime2 = 0.1f;
   Vector3 itemRotate1{0, 290, 0}, itemRotate2{0, 390, 0};
   Vector3 itemEffScale1{0.8f, 0.8f, 0.8f}, itemEffScale2{1.2f, 1.2f, 1.2f};
-  Vector3 gridPos{-447, 154, 0}, gridPos2{-90, 29, 0};
+  Vector3 gridPos{-447, 154, 0}, gridPos2{-156, -18, 0};
 };
 
 /// Opened by the draw screen, by the UI manager's own draw result, or by `ShowGetCard`. Its callbacks run when it is
@@ -134,9 +134,8 @@ class LotteryGetPanel : public CBBridgePanelBase {
   float itemRotateTime1 = 0.2f, itemRotateTime2 = 0.1f;
   Vector3 itemEffScale1{0.8f, 0.8f, 0.8f}, itemEffScale2{1.2f, 1.2f, 1.2f};
   float itemEffScaleTime1 = 0.2f, itemEffScaleTime2 = 0.1f;
-  /// Where the grid stands for several entries, and for one: a single card stands alone where the middle of the ten
-  /// would be.
-  Vector3 gridPos{-447, 154, 0}, gridPos2{-90, 29, 0};
+  /// Where the grid stands for several entries, and for one.
+  Vector3 gridPos{-447, 154, 0}, gridPos2{-156, -18, 0};
 
  protected:
   void OnReady() override;

@@ -77,6 +77,10 @@ TEST_F(Reveal, ADrawListsTheOwnedCardsAndRunsTheDrawScreensCallbackFirst) {
   EXPECT_EQ(panel->cardViewList->GetItemList().size(), 2u);
   EXPECT_EQ(panel->cardViewList->GetRectTransform()->LocalPosition(), panel->gridPos);
 
+  // A card presented on the same reveal keeps the result's width: only a new result sets it.
+  panel->PlayNewCard(kShion, true, false);
+  EXPECT_TRUE(panel->isTen);
+
   panel->Close();
   test::StepFrames();
   EXPECT_THAT(order, testing::ElementsAre("draw screen", "caller"));
@@ -101,7 +105,7 @@ TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
   panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
               nullptr, nullptr);
   panel->FinishAnimator();
-  EXPECT_EQ(panel->cardViewList->GetRectTransform()->LocalPosition(), panel->gridPos2);
+  EXPECT_EQ(panel->cardViewList->GetRectTransform()->LocalPosition(), Vector3(-156, -18, 0)) << "beside her detail";
   const std::vector<Handle<LotteryDataItem>> cells = panel->cardViewList->GetItemList();
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->card->CardId, kShion);
