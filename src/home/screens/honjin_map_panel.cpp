@@ -79,8 +79,8 @@ void HonjinMapPanel::GoToHonjin(HonJinTopology hjt) {
     Back();
     return;
   }
-  Close();
-  god->SwitchScene(hjt);
+  // A switch that cannot start, as while another one is still loading, leaves the map where it was.
+  if (god->SwitchScene(hjt)) Close();
 }
 
 void HonjinMapPanel::NeiZhiClick() {

@@ -58,12 +58,5 @@ TEST_F(HomeMap, ALockedPartKeepsTheMapOpenAndThePartOnScreenOnlyClosesIt) {
   EXPECT_FALSE(HonJinGod::Instance()->IsLoadingHonjin()) << "no scene to load";
 }
 
-TEST_F(HomeMap, AnOpenPartClosesTheMapBeforeTheSwitchWhetherOrNotTheSwitchCanStart) {
-  ASSERT_FALSE(HonJinGod::Instance()->IsLoadingHonjin());
-  map->GoToHonjin(HonJinTopology::dojo);
-  test::StepFrames();
-  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("HonjinMapPanel"));
-}
-
 }  // namespace
 }  // namespace vorda
