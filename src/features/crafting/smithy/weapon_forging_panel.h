@@ -150,7 +150,11 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   void OnBatchOk();
   void OnGo();
   void ReFresh();
+  /// The staged entrance, each step starting the next as it ends.
   void PlayAnimation();
+  void PlayobjWeapIcon();
+  void PlayObjwuqi();
+  void PlayObjBtn();
 
   // Rates.
   void LoadChoseNormalProData(int id);

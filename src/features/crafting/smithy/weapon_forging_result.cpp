@@ -144,15 +144,23 @@ void WeaponForgingPanel::ReFresh() { showitem_equip(m_equipUID); }
 // right, and the buttons grow.
 
 void WeaponForgingPanel::PlayAnimation() {
-  MoveIn(objSuccessTips, startPostionObjSuccessTips, endPostionObjSuccessTips, true, Bind(this, [this] {
-           MoveIn(objWeapIcon, startPostionObjWeapIcon, endPostionObjWeapIcon, true, Bind(this, [this] {
-                    MoveIn(objwuqi, startPostionObjwuqi, endPostionObjwuqi, false, Bind(this, [this] {
-                             objBtn->GetGameObject()->SetActive(true);
-                             objBtn->SetLocalScale(Vector3(0.1f));
-                             Tweens::Scale(objBtn, Vector3(1), movePostionTime);
-                           }));
-                  }));
-         }));
+  MoveIn(objSuccessTips, startPostionObjSuccessTips, endPostionObjSuccessTips, true,
+         Bind(this, &WeaponForgingPanel::PlayobjWeapIcon));
+}
+
+void WeaponForgingPanel::PlayobjWeapIcon() {
+  MoveIn(objWeapIcon, startPostionObjWeapIcon, endPostionObjWeapIcon, true,
+         Bind(this, &WeaponForgingPanel::PlayObjwuqi));
+}
+
+void WeaponForgingPanel::PlayObjwuqi() {
+  MoveIn(objwuqi, startPostionObjwuqi, endPostionObjwuqi, false, Bind(this, &WeaponForgingPanel::PlayObjBtn));
+}
+
+void WeaponForgingPanel::PlayObjBtn() {
+  objBtn->GetGameObject()->SetActive(true);
+  objBtn->SetLocalScale(Vector3(0.1f));
+  Tweens::Scale(objBtn, Vector3(1), movePostionTime);
 }
 
 void WeaponForgingPanel::MoveIn(Handle<Transform> part, Vector3 start, Vector3 end, bool grow, Action<> then) {

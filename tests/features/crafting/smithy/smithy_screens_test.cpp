@@ -179,6 +179,22 @@ TEST_F(Smithy, TheEnhancementOfAForgedWeaponClosesTheOtherScreenOfItsLayer) {
   EXPECT_TRUE(ui->GetPanel<WeaponForgingPanel>());
 }
 
+// Each step of the entrance can be played alone, and starts the steps after it.
+TEST_F(Smithy, TheWeaponBlockSlidesInAndTheButtonsGrowAfterIt) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  forge->endPostionObjwuqi = Vector3(20, 0, 0);
+  forge->PlayObjwuqi();
+  EXPECT_EQ(forge->objwuqi->LocalPosition(), Vector3(500, 0, 0));
+  EXPECT_EQ(forge->objBtn->LocalScale(), Vector3(1)) << "the buttons wait for the block";
+  test::StepSeconds(forge->movePostionTime + 0.05f);
+  EXPECT_EQ(forge->objwuqi->LocalPosition(), Vector3(20, 0, 0));
+  EXPECT_LT(forge->objBtn->LocalScale().x, 1);
+  test::StepSeconds(forge->movePostionTime + 0.05f);
+  EXPECT_EQ(forge->objBtn->LocalScale(), Vector3(1));
+  EXPECT_TRUE(forge->objBtn->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(Smithy, TheForgesCostIsRedWhenShortAndWhiteWhenNot) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
