@@ -260,6 +260,10 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   Vector3 endPostionObjBtn{0, 0, 0};
   float movePostionTime = 0.3f;
   float stayTime = 0.5f;
+  /// A rate-up that is closed today is drawn in these: its days, and the names of what it raises.
+  Color colorBright = *Color::FromHex("#FFE78AFF");
+  Color colorGray = *Color::FromHex("#E5E3DCFF");
+  Color colorGrayWeaponName = *Color::FromHex("#908F8CFF");
 
   int m_equipUID = 0;
   std::shared_ptr<Weapon> m_selectWeapon;

@@ -25,8 +25,6 @@
 namespace vorda {
 namespace {
 
-constexpr Color kGray{0xE5 / 255.0f, 0xE3 / 255.0f, 0xDC / 255.0f, 1};
-constexpr Color kGrayWeaponName{0x90 / 255.0f, 0x8F / 255.0f, 0x8C / 255.0f, 1};
 constexpr char kUpGroup[] = "_txt_WeaponForgingPanel_UpProbabilityWeapon";
 constexpr char kOtherGroup[] = "_txt_WeaponForgingPanel_OtherWeapon";
 constexpr int kWeaponsPerLine = 5;
@@ -218,7 +216,7 @@ void WeaponForgingPanel::ChoseProbView::OnRefresh() {
   btn->GetButton()->SetInteractable(open);
   btnObj->SetActive(open);
   noselect->SetActive(!open);
-  if (!open) txtWeek->SetColor(kGray);
+  if (!open) txtWeek->SetColor(parentPanel->colorGray);
   ShowRaised(row, open);
   up->SetText(Format(ExtentionNorra::ToI18n("_txt_WeaponForgingPanel_up"),
                      Format("{0:F2}", RaisedShare(row, RaisesClasses()) * 100)));
@@ -240,7 +238,7 @@ void WeaponForgingPanel::ChoseProbView::ShowRaised(const WeaponForgingConfig& ro
       ShowRaisedWeapon(entries[i], raised[i]);
       name = Child(entries[i], "txtWeaponName")->GetGameObject()->GetComponent<engine::Text>();
     }
-    name->SetColor(open ? openColor : kGrayWeaponName);
+    name->SetColor(open ? openColor : parentPanel->colorGrayWeaponName);
   }
 }
 
