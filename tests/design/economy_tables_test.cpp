@@ -1,6 +1,8 @@
 // Items, dishes, levels, wishes, functions, icons and the walking trader.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
 #include "design/food/food_try_configs.h"
@@ -16,6 +18,7 @@
 #include "design/profile/player_level_config.h"
 #include "design/row_ids.h"
 #include "design/shop/store_config.h"
+#include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
 #include "design/tasks/daily_configs.h"
 #include "design/tasks/newbie_configs.h"
@@ -281,14 +284,27 @@ TEST_F(EconomyTables, TheSpecialSignInDayReadsItsIconsWhateverCardsItHas) {
   EXPECT_FALSE(WeeklySignConfig::_()->GetData(7)) << "the read stopped before the day was added";
 }
 
-TEST_F(EconomyTables, TheTradersColumnsAreReadInTheirTablesOrder) {
-  test::ProvideTable("WalkShop",
-                     "N,N,N,N,N,S,S\nWalkID,ShopID,ItemID,OrinNeedCount,NeedCount,MarkPath,ItemDesc\n2,3,1,1,1,a,b");
-  try {
-    WalkStoreConfig::InitOrReset(true);
-    ADD_FAILURE() << "read without its currency and its count";
-  } catch (const std::out_of_range& missing) {
-    EXPECT_STREQ(missing.what(), "NeedItemID");
+TEST_F(EconomyTables, ATableLackingSeveralColumnsNamesTheFirstThatItsRowsRead) {
+  struct Case {
+    std::string table;
+    std::string csv;
+    std::string firstMissing;
+    std::function<void()> read;
+  };
+  const std::vector<Case> cases = {
+      {"WalkShop", "N,N,N,N,N,S,S\nWalkID,ShopID,ItemID,OrinNeedCount,NeedCount,MarkPath,ItemDesc\n2,3,1,1,1,a,b",
+       "NeedItemID", [] { WalkStoreConfig::InitOrReset(true); }},
+      {"SubShopType", "N,N,N[],N,N\nShopType,OrderNum,TopItem,ConsumptionTips,Level\n1,1,nil,0,0", "ShopName",
+       [] { StoreSubTypeConfig::InitOrReset(true); }},
+  };
+  for (const Case& each : cases) {
+    test::ProvideTable(each.table, each.csv);
+    try {
+      each.read();
+      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
+    } catch (const std::out_of_range& missing) {
+      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
+    }
   }
 }
 

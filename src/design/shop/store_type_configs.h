@@ -35,13 +35,14 @@ class StoreSubTypeConfig : public SingletonConfig<int, StoreSubTypeConfig> {
  public:
   bool MeetsConditions() const;
 
+  // Read in this order.
   /// The tab's own id.
   COLUMN_NAMED("ShopType") int shopType = 0;
   COLUMN_NAMED("OrderNum") int orderNum = 0;
+  /// Localised.
+  COLUMN_NAMED("ShopName") std::string shopName;
   /// The currencies of its top bar.
   COLUMN_NAMED("TopItem") std::vector<int> topItems;
-  /// It stays red while an offer that never refreshes can still be bought.
-  COLUMN bool RedNotice = false;
   /// Its goods are paid for with money, so the shop shows the note on spending.
   COLUMN bool ConsumptionTips = false;
 
@@ -51,9 +52,10 @@ class StoreSubTypeConfig : public SingletonConfig<int, StoreSubTypeConfig> {
   COLUMN int StageID = 0;
   COLUMN int OperationID = 0;
 
-  // Localised.
-  COLUMN_NAMED("ShopName") std::string shopName;
+  /// Localised.
   COLUMN std::string UnlockNotice;
+  /// It stays red while an offer that never refreshes can still be bought.
+  COLUMN bool RedNotice = false;
 
  private:
   void InitInstance() override;
