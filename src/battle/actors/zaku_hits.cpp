@@ -303,7 +303,7 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
   FestraEngine::SetParticleMirror(*this, particle);
   // A test battle is silent unless its developer switch asks for the hits' sounds.
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (!engine || !engine->isTest || TestSoundCtrl::Current().Hit) {
+  if (!engine || !engine->isTest || TestSoundCtrl::Hit()) {
     ExtentionNorra::RunTimeSetting(particle, _CellRuntimeProperty._chactor_order(),
                                    static_cast<int>(option._RespawnType), GetTransform()->Position().z);
     EffectGroup::PlaySfx(particle);

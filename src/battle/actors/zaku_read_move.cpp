@@ -63,7 +63,7 @@ bool HasCasted(const TrackingProjectile& projectile) { return projectile.casted;
 void PlayMoveSounds(MoveInfo& move) {
   // A test battle is silent unless its developer switch asks for the attacks' sounds.
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (engine && engine->isTest && !TestSoundCtrl::Current().NormalAttack) return;
+  if (engine && engine->isTest && !TestSoundCtrl::NormalAttack()) return;
   const BattleSFXConfig* sounds = move.playSoundEffect.empty() ? nullptr : BattleSFXConfig::_()->GetData(move.moveName);
   if (!sounds) return;
   using ExtentionBase::GetAt;

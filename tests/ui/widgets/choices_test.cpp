@@ -147,9 +147,15 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
       {"TextMeshWriterTool", "_visibleCount"},
       {"KeepScale", "_scalex"},
       {"KeepScale", "scaleTmp"},
+      {"AdjustParticleRange", "keepScale"},
+      {"TextAlphaMovingController", "_mat"},
+      {"TextAlphaMovingController", "_label"},
   };
   for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
+  for (const char* flag : {"NormalAttack", "SPAttack", "PassiveAttack", "Hit"}) {
+    EXPECT_FALSE(engine::GetClass("TestSoundCtrl").FindMethods(flag).methods.empty()) << flag;
+  }
 }
 
 }  // namespace

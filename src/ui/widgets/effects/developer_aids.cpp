@@ -7,10 +7,15 @@
 namespace vorda {
 namespace {
 
-using Switches = TestSoundCtrl::Switches;
+struct Switches {
+  bool NormalAttack = false;
+  bool SPAttack = false;
+  bool PassiveAttack = false;
+  bool Hit = false;
+};
 
-void Mirror(Handle<engine::Toggle> toggle, bool Switches::*field) {
-  const auto write = [field](bool isOn) { engine::Global<Switches>().*field = isOn; };
+void Mirror(Handle<engine::Toggle> toggle, bool& (*switchOf)()) {
+  const auto write = [switchOf](bool isOn) { switchOf() = isOn; };
   write(toggle->IsOn());
   toggle->onValueChanged.Add(write);
 }
@@ -19,13 +24,19 @@ void Mirror(Handle<engine::Toggle> toggle, bool Switches::*field) {
 
 void TESTUI_DEBUG::OnFirstFrame() { CBGameUIManager::Instance()->OpenWindow(PanelName); }
 
-Switches TestSoundCtrl::Current() { return engine::Global<Switches>(); }
+bool& TestSoundCtrl::NormalAttack() { return engine::Global<Switches>().NormalAttack; }
+
+bool& TestSoundCtrl::SPAttack() { return engine::Global<Switches>().SPAttack; }
+
+bool& TestSoundCtrl::PassiveAttack() { return engine::Global<Switches>().PassiveAttack; }
+
+bool& TestSoundCtrl::Hit() { return engine::Global<Switches>().Hit; }
 
 void TestSoundCtrl::OnFirstFrame() {
-  Mirror(TNormalAttack, &Switches::NormalAttack);
-  Mirror(TSPAttack, &Switches::SPAttack);
-  Mirror(TPassiveAttack, &Switches::PassiveAttack);
-  Mirror(THit, &Switches::Hit);
+  Mirror(TNormalAttack, &NormalAttack);
+  Mirror(TSPAttack, &SPAttack);
+  Mirror(TPassiveAttack, &PassiveAttack);
+  Mirror(THit, &Hit);
 }
 
 }  // namespace vorda

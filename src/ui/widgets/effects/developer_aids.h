@@ -23,14 +23,11 @@ class TESTUI_DEBUG : public Component {
 /// Mirrors four toggles into the switches by which a test battle decides what to sound.
 class TestSoundCtrl : public Component {
  public:
-  struct Switches {
-    bool NormalAttack = false;
-    bool SPAttack = false;
-    bool PassiveAttack = false;
-    bool Hit = false;
-  };
-
-  static Switches Current();
+  // The switches, which the toggles write.
+  static bool& NormalAttack();
+  static bool& SPAttack();
+  static bool& PassiveAttack();
+  static bool& Hit();
 
   Handle<engine::Toggle> TNormalAttack;
   Handle<engine::Toggle> TSPAttack;

@@ -61,7 +61,7 @@ void KeepScale::UpdateLocal() {
 
 void AdjustParticleRange::SetScale() {
   const Handle<ParticleSystem> system = GetComponent<ParticleSystem>();
-  const Handle<KeepScale> keepScale = GetComponentInParent<KeepScale>(true);
+  keepScale = GetComponentInParent<KeepScale>(true);
   if (!system || !keepScale) return;
   if (originTime < 0) originTime = system->startLifetime.multiplier;
   system->startLifetime = {originTime * keepScale->scalex()};

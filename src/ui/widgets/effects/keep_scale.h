@@ -41,6 +41,8 @@ class AdjustParticleRange : public Component {
  public:
   void SetScale();
 
+  /// The nearest above it, as `SetScale` last found it.
+  Handle<KeepScale> keepScale;
   /// Asks for `SetScale` in the next frame.
   bool set = false;
   /// The authored lifetime; negative until it has been read.

@@ -7,15 +7,20 @@ namespace vorda {
 
 using engine::Text;
 
+void TextAlphaMovingController::OnCreate() {
+  _label = GetComponent<Text>();
+  if (_label && _label->GetMaterial()) _mat = _label->OwnMaterial();
+}
+
 void TextAlphaMovingController::OnFirstFrame() {
-  if (!EdgeMaterial()) return engine::Destroy(Handle<Component>(this));
+  if (!_mat) return engine::Destroy(Handle<Component>(this));
   _speed = (maskWidth + charWidth * rowCount) / (rowCount * charInterval);
-  if (!_text) _text.emplace(GetComponent<Text>()->GetText());
+  if (!_text) _text.emplace(_label->GetText());
 }
 
 void TextAlphaMovingController::StartMoving(const XmlString& v, Action<> call, float stayTime) {
   StopAllRoutines();
-  GetComponent<Text>()->SetText(v.Text());
+  _label->SetText(v.Text());
   _text = v;
   curPosition = _alphaX = 0;
   _curIndex = _count = 0;
@@ -42,7 +47,7 @@ float TextAlphaMovingController::curTotalLength() {
 }
 
 void TextAlphaMovingController::OnFrame() {
-  if (!EdgeMaterial()) return;
+  if (!_mat) return;
   RefreshShader();
   if (_count >= _text->Length()) return;
   if (_alphaX >= Target()) return TakeCharacter();
@@ -81,13 +86,8 @@ void TextAlphaMovingController::Complete() {
   std::exchange(_onComplete, nullptr)();
 }
 
-Handle<Material> TextAlphaMovingController::EdgeMaterial() const {
-  const Handle<Text> label = GetComponent<Text>();
-  return label && label->GetMaterial() ? label->OwnMaterial() : nullptr;
-}
-
 void TextAlphaMovingController::RefreshShader() {
-  const Handle<Material> material = EdgeMaterial();
+  const Handle<Material> material = _mat;
   if (!material) return;
   const Handle<Transform> frame = root ? Handle<Transform>(root) : GetTransform();
   const Vector3 origin = frame->InverseTransformPoint(GetTransform()->Position());
@@ -95,7 +95,7 @@ void TextAlphaMovingController::RefreshShader() {
   material->SetFloat("_Y", origin.y);
   material->SetFloat("_aphaX", _alphaX);
 
-  const Text& label = *GetComponent<Text>();
+  const Text& label = *_label;
   material->SetVector("_Frame", Vector4(Vector2(frame->Position()), Vector2(frame->WorldScale())));
   material->SetVector("_Row", {rowCount * charWidth, label.LineHeight() + label.LineSpacing(), maskWidth, 0});
   // The edge stops short of the last character, and the widths that it goes by are only nominal.

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Material;
-}
+class Text;
+}  // namespace engine
 
 namespace vorda {
 
@@ -36,11 +37,10 @@ class TextAlphaMovingController : public Component {
   float curPosition = 0;
 
  private:
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
 
-  /// The label's own copy; absent when it has none.
-  Handle<engine::Material> EdgeMaterial() const;
   void RefreshShader();
   /// How far the edge must go to uncover the characters taken so far.
   float Target() const;
@@ -50,6 +50,9 @@ class TextAlphaMovingController : public Component {
   Routine CompleteAfterStay();
   void Complete();
 
+  Handle<engine::Text> _label;
+  /// The label's own copy of its material; absent when it has none.
+  Handle<engine::Material> _mat;
   UNREFLECTED std::optional<XmlString> _text;
   /// Of the edge, per second; worked out from the fields above as the component starts.
   float _speed = 0;
