@@ -150,9 +150,12 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
       {"AdjustParticleRange", "keepScale"},
       {"TextAlphaMovingController", "_mat"},
       {"TextAlphaMovingController", "_label"},
+      {"AutoLayoutItem", "rectTransform"},
+      {"RectTransformCorner", "rfm"},
   };
   for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
+  EXPECT_FALSE(engine::GetClass("RectTransformCorner").FindMethods("RectTransform").methods.empty());
   for (const char* flag : {"NormalAttack", "SPAttack", "PassiveAttack", "Hit"}) {
     EXPECT_FALSE(engine::GetClass("TestSoundCtrl").FindMethods(flag).methods.empty()) << flag;
   }

@@ -33,6 +33,11 @@ void MaskClip::OnFrame() {
   if (std::exchange(set, false)) SetMask();
 }
 
+Handle<engine::RectTransform> RectTransformCorner::RectTransform() {
+  if (!rfm) rfm = GetRectTransform();
+  return rfm;
+}
+
 void UIRotation::OnFrame() {
   if (isYoyo && HasSwungOut()) RotateSpeed = -RotateSpeed;
   const float degrees = Time::Delta() * (isYoyo ? RotateSpeed : -RotateSpeed);

@@ -68,7 +68,13 @@ class UIRotation : public Component {
 /// Room for the corners of its rectangle, for scripts to fill.
 class RectTransformCorner : public engine::UiComponent {
  public:
+  /// Its rectangle, looked up the first time and kept.
+  Handle<engine::RectTransform> RectTransform();
+
   std::array<Vector3, 4> worldCornors{};
+
+ private:
+  Handle<engine::RectTransform> rfm;
 };
 
 }  // namespace vorda

@@ -26,7 +26,7 @@ class KeepScale : public Component {
   float _scalex = 1;
   float scaley = 1;
   /// The factors applied last.
-  Vector3 scaleTmp{0};
+  TRANSIENT Vector3 scaleTmp{0};
 };
 
 /// What an object of an effect measured before any `KeepScale` changed it. Several of those can reach one object.
@@ -42,7 +42,7 @@ class AdjustParticleRange : public Component {
   void SetScale();
 
   /// The nearest above it, as `SetScale` last found it.
-  Handle<KeepScale> keepScale;
+  TRANSIENT Handle<KeepScale> keepScale;
   /// Asks for `SetScale` in the next frame.
   bool set = false;
   /// The authored lifetime; negative until it has been read.

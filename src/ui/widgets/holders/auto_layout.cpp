@@ -6,6 +6,8 @@
 
 namespace vorda {
 
+void AutoLayoutItem::OnCreate() { rectTransform = GetRectTransform(); }
+
 void AutoLayoutItem::ShowSeperator() { ExtentionNorra::Active(separator); }
 
 void AutoLayoutItem::HideSeperator() { ExtentionNorra::InActive(separator); }
@@ -21,7 +23,7 @@ void AutoLayout::Fresh() {
   for (const Handle<AutoLayoutItem> item : items) {
     item->GetGameObject()->SetActive(item->isActive);
     if (!item->isActive) continue;
-    ExtentionNorra::_SetAnchoredPositionY(item->GetRectTransform(), -height);
+    ExtentionNorra::_SetAnchoredPositionY(item->rectTransform, -height);
     const bool isFirst = height <= 0;
     isFirst ? item->HideSeperator() : item->ShowSeperator();
     height = isFirst ? item->Height - item->seperatorHeight() : height + item->Height;

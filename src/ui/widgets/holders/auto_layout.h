@@ -14,12 +14,17 @@ class AutoLayoutItem : public engine::UiComponent {
   /// 0 without one.
   float seperatorHeight() const;
 
+  /// Its own, found when it is made.
+  TRANSIENT Handle<RectTransform> rectTransform;
   /// The line above the block.
   Handle<RectTransform> separator;
   /// With the separator.
   float Height = 0;
   /// Whether the block is wanted.
   bool isActive = true;
+
+ private:
+  void OnCreate() override;
 };
 
 /// Stacks the blocks that are wanted from the top down, with separators between them.
