@@ -254,13 +254,18 @@ local function popup_shots(name)
   game.wait_for("OllaPanel/yaoyuemubiao")
   game.advance(0.5)
   game.shot(name .. "_goals")
-  game.tap("OllaPanel/yaoyuemubiao/dialog/BtnCloseProb")
+  for popup, parts in pairs({yaoyuemubiao = {"BtnCloseProb", "Condition1"}, shijianjiangli = {"BtnCloseProb", "root/t1"}}) do
+    for _, part in ipairs(parts) do
+      assert(panel()[popup]:GetTransform():Find(part), "the popup " .. popup .. " holds no " .. part .. " of its own")
+    end
+  end
+  game.tap("OllaPanel/yaoyuemubiao/BtnCloseProb")
   game.wait_gone("OllaPanel/yaoyuemubiao")
   game.tap("OllaPanel/items")
   game.wait_for("OllaPanel/shijianjiangli")
   game.advance(0.5)
   game.shot(name .. "_bag")
-  game.tap("OllaPanel/shijianjiangli/dialog/BtnCloseProb")
+  game.tap("OllaPanel/shijianjiangli/BtnCloseProb")
   game.wait_gone("OllaPanel/shijianjiangli")
 end
 

@@ -172,8 +172,8 @@ void OllaPanel::ReadyXdf() {
        }));
   Wire(this, likai, "btnleave", Bind(this, [this] { onClose(); }));
   Wire(this, likai, "BtnCloseProb", Bind(this, [this] { likai->SetActive(false); }));
-  Wire(this, yaoyuemubiao, "dialog/BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
-  Wire(this, shijianjiangli, "dialog/BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
+  Wire(this, yaoyuemubiao, "BtnCloseProb", Bind(this, [this] { yaoyuemubiao->SetActive(false); }));
+  Wire(this, shijianjiangli, "BtnCloseProb", Bind(this, [this] { shijianjiangli->SetActive(false); }));
   Wire(this, xuandifang, "content/task/btntask", Bind(this, &OllaPanel::OpenYYMB));
   Wire(this, xuandifang, "content/gridxdf/refresh/btnfresh", Bind(this, &OllaPanel::OnBtnFresh));
   Wire(this, xuandifang, "content/gridxdf/refresh/valueitemcount/add", Bind(this, [this] {

@@ -320,11 +320,10 @@ void OllaPanel::OpenYYMB() {
   yaoyuemubiao->SetActive(true);
   const Game::OllaData* data = StageData();
   if (!data) return;
-  for (int row = 1; row <= kGoalRows; ++row)
-    ShowPart(yaoyuemubiao, "dialog/list/Condition" + std::to_string(row), false);
+  for (int row = 1; row <= kGoalRows; ++row) ShowPart(yaoyuemubiao, "Condition" + std::to_string(row), false);
   for (size_t i = 0; i < data->Cond.size() && i < kGoalRows; ++i) {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[i].ConditionID);
-    const Handle<Transform> row = Child(yaoyuemubiao, "dialog/list/Condition" + std::to_string(i + 1));
+    const Handle<Transform> row = Child(yaoyuemubiao, "Condition" + std::to_string(i + 1));
     if (config && row)
       ShowGoal(row->GetGameObject(), data->Cond[i], *config, false, row->GetComponent<engine::Image>(), "pic/value");
   }
@@ -334,13 +333,12 @@ void OllaPanel::OpenBX() {
   shijianjiangli->SetActive(true);
   const Game::OllaData* data = StageData();
   if (!data) return;
-  for (int slot = 1; slot <= kBagSlots; ++slot)
-    ClearChildren(Child(shijianjiangli, "dialog/root/t" + std::to_string(slot)));
+  for (int slot = 1; slot <= kBagSlots; ++slot) ClearChildren(Child(shijianjiangli, "root/t" + std::to_string(slot)));
   int slot = 0;
   for (const Game::ItemData& item : data->TotalItems.ItemDatas) {
     if (IsToken(item.ItemID)) continue;
     if (++slot > kBagSlots) break;
-    if (const Handle<Transform> holder = Child(shijianjiangli, "dialog/root/t" + std::to_string(slot))) {
+    if (const Handle<Transform> holder = Child(shijianjiangli, "root/t" + std::to_string(slot))) {
       UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
     }
   }

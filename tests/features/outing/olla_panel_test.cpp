@@ -156,7 +156,7 @@ TEST_F(OutingScreen, TheStageChoiceSortsAtNineItsGoalsWearTheirPicturesAndThePai
 
   // The goals popup's rows wear their pictures too, with the reward's count under the reward.
   panel->OpenYYMB();
-  const Handle<GameObject> listed = Part(panel->yaoyuemubiao, "dialog/list/Condition1")->GetGameObject();
+  const Handle<GameObject> listed = Part(panel->yaoyuemubiao, "Condition1")->GetGameObject();
   const Handle<engine::Image> listedPicture = listed->GetComponent<engine::Image>();
   ASSERT_TRUE(listedPicture);
   EXPECT_EQ(listedPicture->GetSprite(), picture->GetSprite());
@@ -289,9 +289,9 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   }
   panel->OpenBX();
   for (int slot = 1; slot <= 5; ++slot) {
-    EXPECT_EQ(Part(panel->shijianjiangli, "dialog/root/t" + std::to_string(slot))->ChildCount(), 1) << slot;
+    EXPECT_EQ(Part(panel->shijianjiangli, "root/t" + std::to_string(slot))->ChildCount(), 1) << slot;
   }
-  EXPECT_FALSE(Shown(panel->shijianjiangli, "dialog/_txt_olla_bag_hint")) << "it lists, and says nothing of its own";
+  EXPECT_FALSE(Shown(panel->shijianjiangli, "_txt_olla_bag_hint")) << "it lists, and says nothing of its own";
 
   // Mio stands at six posts of the area, each a row of her favor.
   store->_OllaSelectFinishData =
