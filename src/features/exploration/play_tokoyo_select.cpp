@@ -45,8 +45,11 @@ constexpr int kFestivalActivity = 13;
 
 void LayerView::OnReady() {
   GridItem::OnReady();
+  selectComponent = imgSelect->GetTransform();
   btn->AddClickEvent(Bind(this, &LayerView::OnTap));
 }
+
+bool LayerView::IsDaily() const { return Data()->config->type == TokoyoLayerType::Daily; }
 
 void LayerView::OnData() {
   GridItem::OnData();
@@ -57,17 +60,18 @@ void LayerView::OnData() {
   txtSelect->SetText(name);
   txtLock->SetText(name);
   imgLock->SetActive(!layer.data);
-  OnRefresh();
+  // A daily row shows its marks each time that it is drawn again, an event row as it is bound.
+  if (IsDaily()) return;
+  imgNew->SetActive(layer.isNew());
+  imgRed->SetActive(layer.IsRed());
 }
 
 void LayerView::OnRefresh() {
-  if (!HasData()) return;
-  imgSelect->SetActive(IsSelected);
-  imgNormal->SetActive(!IsSelected);
+  if (!HasData() || !IsDaily()) return;
+  // A daily row stands after the list's template, in the order of its layer.
+  GetRectTransform()->SetSiblingIndex(index + 1);
   imgNew->SetActive(Data()->isNew());
   imgRed->SetActive(Data()->IsRed());
-  // A daily row stands after the list's template, in the order of its layer.
-  if (Data()->config->type == TokoyoLayerType::Daily) GetRectTransform()->SetSiblingIndex(index + 1);
 }
 
 void LayerView::OnTap() {

@@ -47,6 +47,7 @@ class LayerView : public GridItem<std::shared_ptr<TokoyoLayerWrap>, TokoyoSelect
   void OnData() override;
 
  private:
+  bool IsDaily() const;
   void OnTap();
 };
 

@@ -260,13 +260,13 @@ TEST_F(TokoyoScreens, AnHPSplashShowsALossAsItsOwnLook) {
   EXPECT_EQ(PlayTokoyoSplash::VariantOf(static_cast<int>(TokoyoEventType::Chest)), 2);
 }
 
-TEST_F(TokoyoScreens, TheLayerChoiceMarksItsChosenRowWhichStandsAfterTheTemplate) {
+TEST_F(TokoyoScreens, TheLayerChoiceMarksItsChosenRowOverItsPlainLookAfterTheTemplate) {
   const Handle<PlayTokoyoSelect> choice = ui->Open<PlayTokoyoSelect>();
   test::StepFrames(3);
   const Handle<LayerView> row = choice->gridLayer->GetItem(0);
   ASSERT_TRUE(row);
   EXPECT_TRUE(row->imgSelect->IsActiveSelf());
-  EXPECT_FALSE(row->imgNormal->IsActiveSelf());
+  EXPECT_TRUE(row->imgNormal->IsActiveSelf()) << "the mark lies over the row";
   EXPECT_EQ(choice->selected, layer);
   row->GetRectTransform()->SetAsFirstSibling();
   row->Refresh();
