@@ -240,7 +240,7 @@ void FriendPanel::FreshGiftState() {
 
 void FriendPanel::FreshButton() {
   const auto tint = [](const Handle<CBBridgeButton>& button, bool lit) {
-    UtilGame::SetColor(button->Source(), lit ? Color::kWhite : Color{0.6f, 0.6f, 0.6f, 1});
+    UtilGame::SetColor(button->Source(), lit ? Color::kWhite : Color::kGrey);
   };
   tint(btnReceiveAll, Store()->CanReceiveFriendPoint());
   tint(btnSendAll, Store()->CanSendFriendPoint());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/global.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "player/player_resources.h"
@@ -80,6 +81,19 @@ TEST(FriendPanelPages, TheGameGroupButtonOpensTheConfiguredPage) {
   test::TapOn(panel->btnTribe->Source()->GetTransform());
   test::StepFrames();
   EXPECT_THAT(opened, testing::ElementsAre("http://127.0.0.1:9/tribe"));
+}
+
+// The gifts for all are white while there is one to send or take, and grey otherwise, and stay tappable either way.
+TEST(FriendPanelGifts, TheButtonsForAllAreGreyWithNothingToSendOrTake) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->FriendList.clear();
+  store->FriendGiftList.clear();
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  for (const Handle<CBBridgeButton>& button : {panel->btnReceiveAll, panel->btnSendAll}) {
+    EXPECT_EQ(button->Source()->GetComponent<engine::Image>()->GetColor(), Color::kGrey) << button->Source()->Name();
+  }
 }
 
 }  // namespace
