@@ -163,16 +163,12 @@ void MailPanel::MailView::OnReady() {
   btn->AddClickEvent(Bind(this, &MailView::OnTap));
 }
 
-void MailPanel::MailView::OnData() {
-  GridItem::OnData();
-  if (!HasData()) return;
+void MailPanel::MailView::OnRefresh() {
   FreshRead();
   txtName->SetText(Data()->data.Title);
   const DateTime& sent = Data()->mailTime;
   txtMailTime->SetText(_ToI18nFormate("MailDateTimeUI", sent.Year(), sent.Month(), sent.Day()));
 }
-
-void MailPanel::MailView::OnRefresh() { FreshRead(); }
 
 void MailPanel::MailView::FreshRead() {
   ShowIf(imgRead, Data()->data.ReadFlag);

@@ -41,8 +41,7 @@ class MailPanel : public CBBridgePanelBase {
 
    protected:
     void OnReady() override;
-    void OnData() override;
-    /// The read state again, as after a take the icon no longer tells of items waiting.
+    /// The read state, the title and the date, as after a take the icon no longer tells of items waiting.
     void OnRefresh() override;
 
    private:
