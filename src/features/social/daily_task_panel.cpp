@@ -30,7 +30,8 @@ namespace {
 enum Tab { kDailyTab = 0, kHeroTab = 1, kOperationTab = 2 };
 /// The activities whose daily tasks have a tab of their own.
 constexpr int kDailyTaskActivity = 11;
-const Color kRaisedCount = *Color::FromHex("#FFC54D");
+/// The count of a reward that a running activity raises: yellow.
+const Color kRaisedCount = *Color::FromHex("#FFFF00");
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 

@@ -1,0 +1,46 @@
+#include "features/social/daily_task_panel.h"
+
+#include <gmock/gmock.h>
+
+#include "design/items/item.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text/text.h"
+#include "player/player_resources.h"
+#include "player/tasks/daily_task.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "support/ui.h"
+#include "ui/displays/goods/item_tips.h"
+
+namespace vorda {
+namespace {
+
+Color CountColour(const Handle<ItemTips>& slot) {
+  for (const Handle<engine::Text> text : slot->Source()->GetComponentsInChildren<engine::Text>(true)) {
+    if (text->GetGameObject()->Name() == "txtNum") return text->GetColor();
+  }
+  return Color::kClear;
+}
+
+// A daily task's rewards that a running activity raises show their counts in yellow, and the others in white.
+TEST(DailyTaskCells, RaisedRewardsCountInYellow) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->RefreshDailyTask({.TaskID = 1, .Status = 1, .Process = 1});
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<DailyTaskPanel::TaskView>> cells = panel->gridDaily->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  const Handle<DailyTaskPanel::TaskView> cell = cells.front();
+  EXPECT_EQ(CountColour(cell->itemList->Item(0)), Color::kWhite);
+
+  const std::shared_ptr<DailyTask> task = cell->Data();
+  task->rewardUpList.push_back(std::make_shared<Item>(2, 100));
+  cell->SetData(task, cell->index);
+  EXPECT_EQ(CountColour(cell->itemList->Item(0)), (Color{1, 1, 0, 1}));
+  EXPECT_TRUE(cell->imgUp->GetGameObject()->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace vorda
