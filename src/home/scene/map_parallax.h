@@ -114,6 +114,8 @@ class MapTrigger : public MapBase {
 /// The areas of one kind, as the map lists them.
 struct MapZoneEditorTrigger {
   std::string TriggerName;
+  /// The name of the areas' component class.
+  std::string TriggerType;
   std::vector<Handle<engine::GameObject>> AllTriggers;
   int TriggerCurrentIndex = 0;
 };
