@@ -335,6 +335,9 @@ TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   EXPECT_THAT(Shown(), ElementsAre(0, 2, 3, 4, 5, 6, 7, 8, 9, 10));
   EXPECT_THAT(Marked(), ElementsAre(2));
   EXPECT_EQ(Content()->Size().y, 1000);
+
+  screen->groups->SetData(Numbers(0), -2);
+  EXPECT_EQ(screen->groups->gridView->selectIndex, -1) << "the row of -2 is -1, which the rows clamp to 0";
 }
 
 TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/widgets/lists/grid_list.h"
@@ -39,7 +40,8 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
   void SetData(SharedList<typename ItemType::Entry> list, int index) {
     this->dataList = std::move(list);
     gridView->SetData(RowCount());
-    gridView->Select(index / groupSize, false);
+    const int row = static_cast<int>(std::floor(static_cast<double>(index) / groupSize));
+    gridView->Select(engine::Clamp(row, 0, RowCount() - 1), false);
     if (gridView->isSelectClick) this->Click(index);
   }
 
