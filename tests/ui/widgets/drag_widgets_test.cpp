@@ -87,7 +87,10 @@ TEST_F(CarouselTest, WithoutWrappingItStopsAtTheEnds) {
 
   tool->ChangeHead(4);
   StepSeconds(1);
+  float released = 0;
+  tool->DragDownCall = [&] { released = tool->percent; };
   DragBy(-300);
+  EXPECT_EQ(released, -0.75f) << "a refused drag keeps its part of a step signed";
   EXPECT_EQ(tool->headNodeOffset, 4);
   EXPECT_EQ(finishes, 1);
   EXPECT_TRUE(taps.empty());

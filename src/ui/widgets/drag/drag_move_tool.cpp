@@ -78,11 +78,17 @@ void DragMoveTool::OnDrag(const UiPointerEvent& event) {
   if (!isDraging) return;
   CurrentDragOffset = event.position.x - dragBeginX;
   direction = CurrentDragOffset > 0 ? 1 : -1;
-  const float steps = std::abs(CurrentDragOffset) / DragOffset;
-  if (multiMove) headNodeOffset = baseNodeOffset - static_cast<int>(steps) * direction;
-  percent = multiMove ? steps - std::floor(steps) : std::min(steps, 1.0f);
+  if (multiMove) {
+    const float steps = std::abs(CurrentDragOffset) / DragOffset;
+    headNodeOffset = baseNodeOffset - static_cast<int>(steps) * direction;
+    percent = static_cast<float>(direction) * (steps - std::floor(steps));
+  } else {
+    percent = std::clamp(CurrentDragOffset / DragOffset, -1.0f, 1.0f);
+  }
+  // A refused drag leaves the part of a step signed, as the release finds it.
   if (percent == 0 || !canMove(direction)) return;
 
+  percent = std::abs(percent);
   if (percent > kTapTolerance) hasMoved = true;
   ExtentionNorra::InActive(canvasGroup);
   // A whole step is drawn once, and waits for the release.

@@ -74,7 +74,7 @@ class DragMoveTool : public Component {
   TRANSIENT bool isAutoMoving = false;
   /// How far the finger has moved sideways since the press.
   TRANSIENT float CurrentDragOffset = 0;
-  /// Of the present move, from 0 to 1.
+  /// Of the present move, from 0 to 1; during a drag that is refused, negative towards the next entry.
   TRANSIENT float percent = 0;
   TRANSIENT int direction = 0;
 
