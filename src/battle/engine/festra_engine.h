@@ -23,8 +23,9 @@ class Timeline;
 }  // namespace engine
 
 namespace Game {
+struct SkillData;
 struct StageWaveDrop;
-}
+}  // namespace Game
 
 namespace vorda {
 
@@ -312,11 +313,11 @@ class FestraEngine : public engine::Component {
   /// A heroine of the opposing camp, as in the arena; null when the content has no fighter for her card.
   Handle<Zaku> SpawnEnemyHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip);
   /// A monster of `wave`, from the cache when one waits there. Null for a monster without a design row.
-  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave);
-  /// The same, with the HP that the server recorded when its id and HP are both 1 or more. Whether it is a boss is the
-  /// monster row's to say: `boss` changes nothing.
-  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave,
-                        WaveMonsterRecordData::ServerMonsterData recorded);
+  /// Whether it is a boss is the monster row's to say: `boss` changes nothing.
+  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave);
+  /// The same, with the HP that the server recorded when its id and HP are both 1 or more.
+  Handle<Zaku> AddEnemy(int cmid, Vector3 position, int level, WaveMonsterRecordData::ServerMonsterData recorded,
+                        bool boss, int waveIndex, int indexInWave);
   /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.
   engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
@@ -459,8 +460,9 @@ class FestraEngine : public engine::Component {
   void AddSceneModifierToRoles();
   void AddSihunModifierToRoles();
   void AddTestSihunModifiers(const FestraDebug& debug);
-  void AdddAssistSihunSkillFunc(const Card& assist, int sihunSkillID);
-  void AddHeroSihunSkillFunc(Zaku& zaku, int sihunSkillID);
+  void AdddAssistSihunSkillFunc(const std::vector<Game::SkillData>& skillDataList, const Card& assist,
+                                int sihunSkillID);
+  void AddHeroSihunSkillFunc(const std::vector<Game::SkillData>& skillDataList, Zaku& zaku, int sihunSkillID);
   engine::Routine RunDelayed(float seconds, Action<> action);
   engine::Routine RecycleAfter(Handle<engine::GameObject> particle, float t);
   engine::Routine RecycleWhenDone(Handle<engine::GameObject> particle, Func<bool()> predicte);

@@ -218,7 +218,7 @@ engine::Routine FestraEngine::SpawnAsArenaEnemies(const StageConfig& stage) {
     int n = 0;
     for (const WaveData& entry : combat->waves.at(1)) {
       for (int j = 0; j < entry.num; ++j) {
-        AddEnemy(entry.mon, {-kArenaFirstX + 2.0f * static_cast<float>(n), 0, 0}, entry.level, 1, j);
+        AddEnemy(entry.mon, {-kArenaFirstX + 2.0f * static_cast<float>(n), 0, 0}, entry.level, false, 1, j);
         ++n;
         co_await engine::NextFrame();
       }
@@ -288,7 +288,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
   captain() = debug->captain;
   if (debug->needEnemy && !arena) {
     for (int b = 0; b < static_cast<int>(debug->enemyList.size()); ++b) {
-      AddEnemy(debug->enemyList[b], {10 + 0.5f * static_cast<float>(b), 0, 0}, debug->enemyLevel, 0, 0);
+      AddEnemy(debug->enemyList[b], {10 + 0.5f * static_cast<float>(b), 0, 0}, debug->enemyLevel, false, 0, 0);
       co_await engine::NextFrame();
     }
   }
@@ -391,13 +391,13 @@ Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vec
   return zaku;
 }
 
-Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, int waveIndex, int indexInWave) {
-  return AddEnemy(cmid, position, level, false, waveIndex, indexInWave,
-                  WaveMonsterRecordData::ServerMonsterData::EMPTY);
+Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool boss, int waveIndex, int indexInWave) {
+  return AddEnemy(cmid, position, level, WaveMonsterRecordData::ServerMonsterData::EMPTY, boss, waveIndex, indexInWave);
 }
 
-Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level, bool /*boss*/, int waveIndex,
-                                    int indexInWave, WaveMonsterRecordData::ServerMonsterData recorded) {
+Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level,
+                                    WaveMonsterRecordData::ServerMonsterData recorded, bool /*boss*/, int waveIndex,
+                                    int indexInWave) {
   const MonsterConfig* row = MonsterConfig::_()->GetData(cmid);
   if (!row) return nullptr;
   const std::string* guid = &row->uuid;

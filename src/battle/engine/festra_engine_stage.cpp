@@ -140,14 +140,14 @@ void FestraEngine::AddSihunModifierToRoles() {
   if (const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam()) {
     for (const auto& [slot, card] : team->assistHeroList) {
       if (!card || !card->config) continue;
-      AdddAssistSihunSkillFunc(*card, card->config->sihunskillid1);
-      AdddAssistSihunSkillFunc(*card, card->config->sihunskillid2);
+      AdddAssistSihunSkillFunc(card->SkillDataList, *card, card->config->sihunskillid1);
+      AdddAssistSihunSkillFunc(card->SkillDataList, *card, card->config->sihunskillid2);
     }
   }
   for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
     if (!hero || !hero->card || !hero->card->config) continue;
-    AddHeroSihunSkillFunc(*hero, hero->card->config->sihunskillid1);
-    AddHeroSihunSkillFunc(*hero, hero->card->config->sihunskillid2);
+    AddHeroSihunSkillFunc(hero->card->SkillDataList, *hero, hero->card->config->sihunskillid1);
+    AddHeroSihunSkillFunc(hero->card->SkillDataList, *hero, hero->card->config->sihunskillid2);
   }
 }
 
@@ -179,15 +179,16 @@ void FestraEngine::AddTestSihunModifiers(const FestraDebug& debug) {
 
 namespace {
 
-const Game::SkillData* FindSkill(const Card& card, int skillID) {
-  const auto found = std::ranges::find(card.SkillDataList, skillID, &Game::SkillData::SkillID);
-  return found == card.SkillDataList.end() ? nullptr : &*found;
+const Game::SkillData* FindSkill(const std::vector<Game::SkillData>& skills, int skillID) {
+  const auto found = std::ranges::find(skills, skillID, &Game::SkillData::SkillID);
+  return found == skills.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
-void FestraEngine::AdddAssistSihunSkillFunc(const Card& assist, int sihunSkillID) {
-  const Game::SkillData* skill = FindSkill(assist, sihunSkillID);
+void FestraEngine::AdddAssistSihunSkillFunc(const std::vector<Game::SkillData>& skillDataList, const Card& /*assist*/,
+                                            int sihunSkillID) {
+  const Game::SkillData* skill = FindSkill(skillDataList, sihunSkillID);
   if (!skill) return;
   for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
     if (!row->assist) continue;
@@ -197,8 +198,9 @@ void FestraEngine::AdddAssistSihunSkillFunc(const Card& assist, int sihunSkillID
   }
 }
 
-void FestraEngine::AddHeroSihunSkillFunc(Zaku& zaku, int sihunSkillID) {
-  const Game::SkillData* skill = zaku.card ? FindSkill(*zaku.card, sihunSkillID) : nullptr;
+void FestraEngine::AddHeroSihunSkillFunc(const std::vector<Game::SkillData>& skillDataList, Zaku& zaku,
+                                         int sihunSkillID) {
+  const Game::SkillData* skill = FindSkill(skillDataList, sihunSkillID);
   if (!skill) return;
   for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
     if (!row->lineup) continue;

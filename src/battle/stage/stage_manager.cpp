@@ -252,7 +252,7 @@ void StageManager::SpawnOne(int cmid, Vector3 offset, int level, bool boss, int 
     m_preSpawnEnemyIDs.erase(pending);
   }
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) {
-    engine->AddEnemy(cmid, _WaveOriginPos + offset, level, boss, waveIndex, indexInWave, recorded);
+    engine->AddEnemy(cmid, _WaveOriginPos + offset, level, recorded, boss, waveIndex, indexInWave);
   }
   spawned = true;
 }

@@ -576,8 +576,7 @@ TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesSt
   const Handle<FestraEngine> engine = StartHarness(7);
   const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
   ASSERT_FALSE(MonsterConfig::_()->GetData(monster)->isboss);
-  const Handle<Zaku> told =
-      engine->AddEnemy(monster, {12, 0, 0}, 1, true, 0, 0, WaveMonsterRecordData::ServerMonsterData::EMPTY);
+  const Handle<Zaku> told = engine->AddEnemy(monster, {12, 0, 0}, 1, true, 0, 0);
   ASSERT_TRUE(told);
   EXPECT_FALSE(told->isBoss);
 
