@@ -229,7 +229,7 @@ void FestraEngine::UpdateFrontLineWith(Zaku& z) {
   if (!boxes || z.isDead) return;
   Fronts& fronts = State().fronts;
   const Rect box = boxes->GetBoundingBox();
-  if (z.targetable && z.targetable->CampSetting() == CampEnum::Right) {
+  if (IsRightCamp(z)) {
     fronts.right = std::min(fronts.right, box.Min().x);
     return;
   }
@@ -309,7 +309,8 @@ Vector3 FestraEngine::GetValidPosition(Vector3 from, Vector3 to, float radius) {
   return valid;
 }
 
-bool FestraEngine::IsRightCamp(const Zaku& z) { return z.targetable && z.targetable->CampSetting() == CampEnum::Right; }
+// The side is the facing: the left camp faces right.
+bool FestraEngine::IsRightCamp(const Zaku& z) { return z.mirror < 1; }
 
 }  // namespace vorda
 

@@ -221,6 +221,19 @@ TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOr
   EXPECT_FALSE(FestraEngine::CheckReachBoundary(lead, 1));
 }
 
+TEST_F(FestraEngineTest, AnActorsSideForTheFrontsIsItsFacing) {
+  StartHarness(7);
+  test::StepFrames();
+  Zaku& hero = *FestraEngine::heroList()[0];
+  const Rect box = hero.GetHitBoxScript()->GetBoundingBox();
+  hero.mirror = -1;  // her camp is still the left one
+  FestraEngine::ResetFrontLines();
+  FestraEngine::UpdateFrontLineWith(hero);
+  EXPECT_FLOAT_EQ(FestraEngine::RightFrontLine(), box.Min().x);
+  EXPECT_FLOAT_EQ(FestraEngine::LeftFrontLine(), -3.4028235e38f);
+  EXPECT_FLOAT_EQ(FestraEngine::GetOpposingFrontier(hero), -3.4028235e38f);
+}
+
 TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreReused) {
   StartHarness(7);
   BattleParticleCache* cache = FestraEngine::particleCache();
