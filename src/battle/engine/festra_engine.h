@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -322,7 +323,7 @@ class FestraEngine : public engine::Component {
   engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
   /// Whether the enemies of the waves were pre-made; an arena battle makes none.
-  bool KeepsEnemyCache() const { return !cacheEnemys.empty(); }
+  bool KeepsEnemyCache() const { return cacheEnemys.has_value(); }
   /// How many monsters wait in the cache or fight.
   int GetLeftMonsters() const;
   /// The heroes' render order: the tallest behind. Each call hands out slots no earlier call gave.
@@ -504,7 +505,8 @@ class FestraEngine : public engine::Component {
   TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
   TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
   TRANSIENT std::deque<CutinEffectParam> m_cutinEffectQueue;
-  TRANSIENT std::map<int, std::map<int, std::deque<Handle<Zaku>>>> cacheEnemys;
+  /// Pre-made monsters by wave and entry; none until the stage's enemies are cached.
+  TRANSIENT std::optional<std::map<int, std::map<int, std::deque<Handle<Zaku>>>>> cacheEnemys;
 };
 
 class FestraEngineHelper {

@@ -117,7 +117,7 @@ void FestraEngine::OnCreate() {
 void FestraEngine::OnDestroy() {
   heroList().clear();
   aiList().clear();
-  cacheEnemys.clear();
+  cacheEnemys.reset();
   EndBattle();
   if (!isQuitting) Herald::Cleanup();
   if (gameEngineBehaviour() == this) CleanStatic();

@@ -428,7 +428,8 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level,
 engine::Routine FestraEngine::CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count) {
   const std::string* guid = &Zion::CardOrMonsterIdMapping(cmid);
   const Unit model(cmid, level, 0);
-  auto& queue = cacheEnemys[waveIndex][inWaveId];
+  if (!cacheEnemys) cacheEnemys.emplace();
+  auto& queue = (*cacheEnemys)[waveIndex][inWaveId];
   for (int i = 0; i < count; ++i) {
     const Handle<Zaku> zaku = CreateZakuRaw(*guid);
     zaku->LoadUnit(model, -1, false);
@@ -444,8 +445,9 @@ engine::Routine FestraEngine::CacheEnemies(int waveIndex, int inWaveId, int cmid
 }
 
 Handle<Zaku> FestraEngine::GetCacheZaku(int waveId, int inWaveId) {
-  const auto wave = cacheEnemys.find(waveId);
-  if (wave == cacheEnemys.end()) return nullptr;
+  if (!cacheEnemys) return nullptr;
+  const auto wave = cacheEnemys->find(waveId);
+  if (wave == cacheEnemys->end()) return nullptr;
   const auto entry = wave->second.find(inWaveId);
   if (entry == wave->second.end() || entry->second.empty()) return nullptr;
   const Handle<Zaku> zaku = entry->second.front();
@@ -459,8 +461,10 @@ Handle<Zaku> FestraEngine::GetCacheZaku(int waveId, int inWaveId) {
 
 int FestraEngine::GetLeftMonsters() const {
   std::size_t count = aiList().size();
-  for (const auto& [wave, entries] : cacheEnemys) {
-    for (const auto& [id, queue] : entries) count += queue.size();
+  if (cacheEnemys) {
+    for (const auto& [wave, entries] : *cacheEnemys) {
+      for (const auto& [id, queue] : entries) count += queue.size();
+    }
   }
   return static_cast<int>(count);
 }

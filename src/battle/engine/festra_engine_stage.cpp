@@ -60,7 +60,7 @@ engine::Routine FestraEngine::LoadGameFinish() {
 }
 
 engine::Routine FestraEngine::CacheEnemies(std::shared_ptr<CombatData> cd) {
-  cacheEnemys.clear();
+  cacheEnemys.emplace();
   if (!cd) co_return;
   for (const auto& [waveIndex, entries] : cd->waves) {
     for (const WaveData& entry : entries) co_await CacheEnemies(waveIndex, entry.id, entry.mon, entry.level, entry.num);
@@ -216,8 +216,9 @@ void FestraEngine::AddHeroSihunSkillFunc(const std::vector<Game::SkillData>& ski
 
 int FestraEngine::GetMonstersTotalHPFromWaveIndex(int waveIndex,
                                                   const std::shared_ptr<WaveMonsterRecordData>& recordData) {
+  if (!cacheEnemys) return 0;
   int total = 0;
-  for (const auto& [wave, entries] : cacheEnemys) {
+  for (const auto& [wave, entries] : *cacheEnemys) {
     if (wave < waveIndex) continue;
     const bool fromRecord = recordData && recordData->WaveIndex == wave;
     for (const auto& [inWaveId, queue] : entries) {

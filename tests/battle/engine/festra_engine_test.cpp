@@ -602,6 +602,23 @@ TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesSt
   EXPECT_EQ(engine->GetLeftMonsters(), 1);
 }
 
+TEST_F(FestraEngineTest, TheEnemiesTotalHPIsNoneUntilTheStagesEnemiesAreCachedAndThenCountsTheFightingOnesToo) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  ASSERT_FALSE(FestraEngine::aiList().empty());
+  EXPECT_EQ(engine->GetMonstersTotalHPFromWaveIndex(0, nullptr), 0);
+
+  const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
+  auto stage = std::make_shared<CombatData>();
+  stage->waves[1] = {WaveData{.id = 1, .mon = monster, .num = 1, .level = 1}};
+  engine->StartRoutine(engine->CacheEnemies(stage));
+  test::StepFrames(3);
+  const int total = engine->GetMonstersTotalHPFromWaveIndex(0, nullptr);
+  const Handle<Zaku> cached = engine->GetCacheZaku(1, 1);
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(total, cached->unit()->hp.CurrentHP().GetIntValue());
+  EXPECT_EQ(engine->GetMonstersTotalHPFromWaveIndex(0, nullptr), total);  // now among the fighting ones
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
