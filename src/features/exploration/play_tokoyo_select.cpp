@@ -169,11 +169,12 @@ void PlayTokoyoSelect::PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossI
   // reference screen's height over its foot.
   const engine::Bone* head = boss->GetSkeleton() ? boss->GetSkeleton()->FindBone(kHeadBone) : nullptr;
   const float headY = head ? head->worldY * 100 : 0;
-  const HonjinAssConfig* look = HonjinAssConfig::_()->GetData(bossID);
-  const float scale = look ? look->Common_Scale : 1;
-  const float ratio = look ? look->ScreenRatio : 0;
-  const float y = kBossBaseY - headY * scale + ratio * kReferenceHeight - maskBoss->LocalPosition().y;
-  figure->SetLocalPosition(Vector3(kBossX, y, 0));
+  // A boss that the portrait table does not place stays at the holder's centre.
+  if (const HonjinAssConfig* look = HonjinAssConfig::_()->GetData(bossID)) {
+    const float y =
+        kBossBaseY - headY * look->Common_Scale + look->ScreenRatio * kReferenceHeight - maskBoss->LocalPosition().y;
+    figure->SetLocalPosition(Vector3(kBossX, y, 0));
+  }
   CBGameUIManager::Instance()->ResetEffectLayer(maskBoss->GetGameObject(), 1, true);
 }
 
