@@ -152,6 +152,8 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
       {"TextAlphaMovingController", "_label"},
       {"AutoLayoutItem", "rectTransform"},
       {"RectTransformCorner", "rfm"},
+      {"AnimatorEvent", "m_animator"},
+      {"AnimationEventController", "_anim"},
   };
   for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());

@@ -4,7 +4,10 @@
 
 namespace vorda {
 
-Handle<Animator> AnimationEventController::Anim() const { return GetComponent<Animator>(); }
+void AnimationEventController::OnCreate() { _anim = GetComponent<Animator>(); }
+
+// A view may play an object that has not been active yet, before the component is made.
+Handle<Animator> AnimationEventController::Anim() const { return _anim ? _anim : GetComponent<Animator>(); }
 
 void AnimationEventController::Play(const std::string& stateName, float ntime) {
   Anim()->SetEnabled(true);

@@ -50,10 +50,12 @@ class AnimationEventController : public Component {
 
   void SetBool(const std::string& name, bool value);
   void SetFloat(const std::string& name, float value);
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
   void CheckFrameEvents();
 
+  Handle<engine::Animator> _anim;
   UNREFLECTED std::map<std::string, std::vector<EventListener>> _events;
   /// The state that was current at the last check, or has been played since.
   std::string _curStateName;

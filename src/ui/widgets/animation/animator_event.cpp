@@ -4,7 +4,10 @@
 
 namespace vorda {
 
-Handle<Animator> AnimatorEvent::animator() const { return GetComponent<Animator>(); }
+Handle<Animator> AnimatorEvent::animator() const {
+  if (!m_animator) m_animator = GetComponent<Animator>();
+  return m_animator;
+}
 
 void AnimatorEvent::Play(const std::string& stateName, Action<> callback_, float normalizedTime) {
   Start(stateName, std::move(callback_), normalizedTime < 0 ? std::nullopt : std::optional(normalizedTime));

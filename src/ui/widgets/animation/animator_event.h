@@ -37,6 +37,8 @@ class AnimatorEvent : public Component {
   void OnLateFrame() override;
   bool HasPlayedThrough() const;
 
+  /// Found on first use, and kept.
+  mutable Handle<engine::Animator> m_animator;
   Action<> callback;
   /// Counts the plays begun here, so that the end of a state can tell whether its callback began another.
   int plays = 0;
