@@ -121,10 +121,13 @@ TEST(MapTest, AStripPlacesEachSpritesPivotPastTheOnesBeforeItAroundItsMiddle) {
     picture.pivot = {pivot, 0.5f};
     const Handle<engine::GameObject> strip = engine::GameObject::Create("strip");
     strip->SetActive(false);
+    strip->AddComponent<engine::SpriteRenderer>()->sortingOrder = -12000;
     strip->AddComponent<TiledSprite>()->group = {&picture, &picture};
     const Handle<engine::GameObject> copy = engine::Instantiate(strip);
     copy->SetActive(true);
     EXPECT_FLOAT_EQ(copy->GetComponent<TiledSprite>()->length, 8);
+    EXPECT_EQ(copy->GetTransform()->Find("part1")->GetComponent<engine::SpriteRenderer>()->sortingOrder, 0)
+        << "a part is a new renderer of its own";
     for (const auto& [name, at] : {std::pair{"part0", -4.0f}, std::pair{"part1", 0.0f}}) {
       EXPECT_FLOAT_EQ(copy->GetTransform()->Find(name)->Position().x, at) << name << " with pivot " << pivot;
     }

@@ -14,8 +14,6 @@ namespace vorda {
 
 void TiledSprite::OnCreate() {
   const Handle<engine::Transform> own = GetTransform();
-  // The parts lie where the strip's own renderer would: the map layer's sorting order.
-  const Handle<engine::SpriteRenderer> layerRenderer = GetComponent<engine::SpriteRenderer>();
   float x = 0;
   std::vector<Handle<engine::Transform>> parts;
   for (std::size_t i = 0; i < group.size(); ++i) {
@@ -24,7 +22,6 @@ void TiledSprite::OnCreate() {
     part->GetTransform()->SetLocalScale(Vector3(1));
     const Handle<engine::SpriteRenderer> renderer = part->AddComponent<engine::SpriteRenderer>();
     renderer->sprite = group[i];
-    if (layerRenderer) renderer->sortingOrder = layerRenderer->sortingOrder;
     // Each sprite's pivot lies past the widths of those before it: sprites pivoted on their left edge run on without
     // gaps.
     part->GetTransform()->SetPosition(own->Position() + Vector3(x, 0, 0));
