@@ -30,8 +30,8 @@ namespace {
 enum Tab { kDailyTab = 0, kHeroTab = 1, kOperationTab = 2 };
 /// The activities whose daily tasks have a tab of their own.
 constexpr int kDailyTaskActivity = 11;
-/// The count of a reward that a running activity raises: yellow.
-const Color kRaisedCount = *Color::FromHex("#FFFF00");
+/// The count of a reward that a running activity raises: yellow, as the log console writes warnings.
+constexpr Color kRaisedCount{1, 0.92f, 0.016f, 1};
 
 void ShowIf(const Handle<Component>& part, bool shown) { part->GetGameObject()->SetActive(shown); }
 

@@ -38,7 +38,7 @@ TEST(DailyTaskCells, RaisedRewardsCountInYellow) {
   const std::shared_ptr<DailyTask> task = cell->Data();
   task->rewardUpList.push_back(std::make_shared<Item>(2, 100));
   cell->SetData(task, cell->index);
-  EXPECT_EQ(CountColour(cell->itemList->Item(0)), (Color{1, 1, 0, 1}));
+  EXPECT_EQ(CountColour(cell->itemList->Item(0)), (Color{1, 0.92f, 0.016f, 1}));
   EXPECT_TRUE(cell->imgUp->GetGameObject()->IsActiveSelf());
 }
 
