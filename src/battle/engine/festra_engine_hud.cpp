@@ -72,8 +72,9 @@ void FestraEngine::PreloadHUD() {
 }
 
 void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags) {
-  // The draws come first and always: the enemies' choices share the generator, so a battle that shows no numbers
-  // must still fight as one that does.
+  const Handle<BattleHUDController> hud = hudController();
+  if (!hud) return;
+  // The draws come whether or not a number shows: the enemies' choices share the generator.
   const Vector3 head = receiver.GetHeadPosition();
   const bool needOffset = s_HUD_Range.x <= head.y && head.y < s_HUD_Range.y;
   const float halfWidth = receiver.GetHalfWidth();
@@ -81,8 +82,7 @@ void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags
   const float rise = RandomRange(0.0f, 0.5f);
   const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, 0};
   const PopUp popUp = ChoosePopUp(damage, tags);
-  const Handle<BattleHUDController> hud = hudController();
-  if (hud && popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
+  if (popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
 }
 
 }  // namespace vorda

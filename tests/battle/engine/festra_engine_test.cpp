@@ -410,17 +410,24 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   FestraEngine::CastFloating(slime, 0, {});
   EXPECT_EQ(hud->LivingCount(), before);
 
-  // Shown or not, a pop-up takes its two draws, which the foes' choices would otherwise see.
-  engine::Destroy(hud->GetGameObject());
-  test::StepFrames(1);
-  ASSERT_FALSE(FestraEngine::hudController());
+  // A pop-up that shows nothing still takes its two draws, which the foes' choices see.
   FestraEngine::SeedGlobalRandom(5);
-  FestraEngine::CastFloating(slime, 45, {});
+  FestraEngine::CastFloating(slime, 0, {});
   const float next = FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::SeedGlobalRandom(5);
   FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::RandomRange(0.0f, 1.0f);
   EXPECT_EQ(FestraEngine::RandomRange(0.0f, 1.0f), next);
+
+  // Without a pop-up controller there is nothing to place, and nothing is drawn.
+  engine::Destroy(hud->GetGameObject());
+  test::StepFrames(1);
+  ASSERT_FALSE(FestraEngine::hudController());
+  FestraEngine::SeedGlobalRandom(5);
+  const float first = FestraEngine::RandomRange(0.0f, 1.0f);
+  FestraEngine::SeedGlobalRandom(5);
+  FestraEngine::CastFloating(slime, 45, {});
+  EXPECT_EQ(FestraEngine::RandomRange(0.0f, 1.0f), first);
 }
 
 TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
