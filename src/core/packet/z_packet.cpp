@@ -78,7 +78,7 @@ void ZPacket::PutString(std::string_view value) {
 }
 
 void ZPacket::GetBytes(std::span<uint8_t> dest) {
-  if (pos < 0 || std::ssize(dest) > std::min(size, Capability()) - pos) FailAt(pos);
+  if (pos < 0 || std::ssize(dest) > Capability() - pos) FailAt(pos);
   std::copy_n(buffer.begin() + pos, dest.size(), dest.begin());
   pos += static_cast<int>(dest.size());
 }
@@ -86,9 +86,14 @@ void ZPacket::GetBytes(std::span<uint8_t> dest) {
 std::string ZPacket::GetString() {
   const int start = pos;
   const int count = GetShort();
-  if (count < 0 || count > Remaining()) FailAt(pos = start);
+  if (count < 0) FailAt(pos = start);
   engine::Bytes text(count);
-  GetBytes(text);
+  try {
+    GetBytes(text);
+  } catch (const std::out_of_range&) {
+    pos = start;
+    throw;
+  }
   return std::string(engine::AsText(text));
 }
 

@@ -9,8 +9,9 @@
 
 namespace vorda {
 
-/// The growable little-endian buffer of the battle record. Puts write at the position and grow the packet. A get that
-/// would pass the last valid byte throws `std::out_of_range` and leaves the position where it was.
+/// The growable little-endian buffer of the battle record. Puts write at the position and grow the packet. Gets read
+/// at the position up to the end of the storage, valid or not: one that would pass it throws `std::out_of_range` and
+/// leaves the position where it was.
 class ZPacket {
  public:
   static constexpr int PACKET_DEFAULT_LEN = 256;

@@ -23,9 +23,18 @@ TEST(BattlePacket, WritesLittleEndianAndReadsItBack) {
   EXPECT_EQ(packet.GetShort(), -2);
   EXPECT_EQ(packet.GetInt(), 1);
   EXPECT_EQ(packet.GetString(), "ab");
-  EXPECT_THROW(packet.GetLong(), std::out_of_range);  // Though the buffer has spare bytes.
+  EXPECT_EQ(packet.Remaining(), 4);
   EXPECT_EQ(packet.GetFloat(), 1);
   EXPECT_TRUE(packet.End());
+}
+
+TEST(BattlePacket, ReadsPastItsDataUpToTheEndOfItsStorage) {
+  ZPacket packet(engine::Bytes{1, 0, 0, 0, 0, 0, 0, 0}, 4);
+  EXPECT_EQ(packet.GetInt(), 1);
+  EXPECT_EQ(packet.GetInt(), 0);  // the bytes beyond the data, as they lie
+  EXPECT_EQ(packet.Size(), 4);
+  EXPECT_THROW(packet.GetByte(), std::out_of_range);
+  EXPECT_EQ(packet.Position(), 8);
 }
 
 TEST(BattlePacket, GrowsByDoublingUpToItsLimit) {
