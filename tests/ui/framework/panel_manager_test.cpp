@@ -14,6 +14,7 @@
 #include "ui/framework/panel/cb_game_ui_camera.h"
 #include "ui/framework/panel/panel_animation.h"
 #include "ui/framework/panel_fixture.h"
+#include "ui/framework/scripted/auto_bind_com.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
 #include "ui/widgets/screen/new_open_door_panel.h"
 
@@ -369,6 +370,7 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
     hidden = vorda.AutoBindCom("RectTransform", "detail", vorda.ActiveState.Inactive)
     detail = vorda.AutoBindCom("RectTransform", "nil", vorda.ActiveState.None)
     canvas = vorda.AutoBindCom("Canvas", vorda.ActiveState.SelfRoot)
+    absent = vorda.AutoBindCom.Text
     go, lost = vorda.CBBridgeButton("btnGo"), vorda.CBView()
     for _, hook in ipairs({"OnReady", "OnEnable", "OnShow", "OnDisable", "OnHide", "OnDispose", "Setup"}) do
       self[hook] = function(data) vorda.WorldEvent.Dispatcher("lua", hook .. (data or "")) end
@@ -383,6 +385,9 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   EXPECT_EQ(objectOf("canvas"), panel->Source());
   EXPECT_FALSE(objectOf("hidden")->IsActiveSelf());
   EXPECT_EQ(objectOf("detail"), panel->Source()->FindChild("detail")) << "a child's name of \"nil\" is none";
+  const Any absent = VordaLua::Globals().Get<LuaTable>("UIMain/ProbePanel").Get<Any>("absent");
+  ASSERT_TRUE(absent.Find<AutoBindCom>());
+  EXPECT_EQ(absent.Find<AutoBindCom>()->comName, "absent") << "a descriptor that finds nothing keeps the key's name";
 
   VordaLua::DoString("_G['UIMain/ProbePanel'].go = nil; collectgarbage()");
   ASSERT_THAT(panel->GetAllControls(), testing::SizeIs(1));

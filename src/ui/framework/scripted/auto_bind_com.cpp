@@ -41,6 +41,14 @@ void Attach(const ScriptControl& control, const LuaTable& table, Handle<CBView> 
   container->AddView(table.Get<Owned<CBView>>(control.key), control.object);
 }
 
+/// A descriptor that found nothing stays in the table, named after its key as binding named it.
+void KeepNamed(const ScriptControl& control, const LuaTable& table) {
+  AutoBindCom named = *control.descriptor;
+  if (!named.IsCommon() && !ExtentionBase::IsEmpty(named.comName)) return;
+  named.comName = control.key;
+  table.Set(control.key, named);
+}
+
 void Replace(const ScriptControl& control, const LuaTable& table) {
   const ActiveState status = control.descriptor->status;
   if (status == ActiveState::Active) control.object->SetActive(true);
@@ -87,6 +95,7 @@ void BindControls(const LuaTable& luaTable, Handle<CBView> view, bool withCompon
     if (control.descriptor && !withComponents) continue;
     if (control.view && control.view->Name().empty()) control.view->SetName(control.key);
     if (!control.object) {
+      if (control.descriptor) KeepNamed(control, luaTable);
       engine::Global<ContentGaps>().onControlMissing(view->Name() + "." + control.key);
     } else if (control.descriptor) {
       Replace(control, luaTable);
