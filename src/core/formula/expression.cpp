@@ -43,11 +43,11 @@ Parameter* Expression::FindParameter(std::string_view name) const {
   return found == parameters.end() ? nullptr : found->get();
 }
 
-std::vector<Fix64> Expression::MultiValue() const {
+std::optional<std::vector<Fix64>> Expression::MultiValue() const {
+  const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get());
+  if (!list) return std::nullopt;
   std::vector<Fix64> values;
-  if (const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get())) {
-    for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());
-  }
+  for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());
   return values;
 }
 
@@ -79,14 +79,14 @@ Fix64 Expression::InvokeExplicit(const ExpressionBuffer& args, std::span<Paramet
   return Value();
 }
 
-std::vector<Fix64> Expression::InvokeMultiResult(std::span<const Fix64> args,
-                                                 std::span<Parameter* const> parameters) const {
+std::optional<std::vector<Fix64>> Expression::InvokeMultiResult(std::span<const Fix64> args,
+                                                                std::span<Parameter* const> parameters) const {
   Assign(args, parameters);
   return MultiValue();
 }
 
-std::vector<Fix64> Expression::InvokeMultiResultExplicit(const ExpressionBuffer& args,
-                                                         std::span<Parameter* const> parameters) const {
+std::optional<std::vector<Fix64>> Expression::InvokeMultiResultExplicit(const ExpressionBuffer& args,
+                                                                        std::span<Parameter* const> parameters) const {
   Assign(args, parameters);
   return MultiValue();
 }

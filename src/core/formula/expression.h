@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,8 +37,8 @@ class Parameter final : public IValue {
 
 using ExpressionDelegate = std::function<Fix64(std::span<const Fix64>)>;
 using ExpressionDelegateExplicit = std::function<Fix64(const ExpressionBuffer&)>;
-using MultiResultDelegate = std::function<std::vector<Fix64>(std::span<const Fix64>)>;
-using MultiResultDelegateExplicit = std::function<std::vector<Fix64>(const ExpressionBuffer&)>;
+using MultiResultDelegate = std::function<std::optional<std::vector<Fix64>>(std::span<const Fix64>)>;
+using MultiResultDelegateExplicit = std::function<std::optional<std::vector<Fix64>>(const ExpressionBuffer&)>;
 
 /// A parsed formula: set its parameters, then read `Value()`. Copies share the tree and the parameters.
 class Expression {
@@ -54,8 +55,8 @@ class Expression {
 
   /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
   Fix64 Value() const { return tree->Value(); }
-  /// The value of every item when the formula is a comma list; otherwise empty.
-  std::vector<Fix64> MultiValue() const;
+  /// The value of every item when the formula is a comma list; otherwise nothing.
+  std::optional<std::vector<Fix64>> MultiValue() const;
   std::string ToString() const;
 
   /// Callables that assign their arguments to the parameters `names`, by position, and then evaluate. A name that the
@@ -68,9 +69,10 @@ class Expression {
   /// What those callables do: argument i goes to `parameters[i]`, where there is one, up to the shorter of the two.
   Fix64 Invoke(std::span<const Fix64> args, std::span<Parameter* const> parameters) const;
   Fix64 InvokeExplicit(const ExpressionBuffer& args, std::span<Parameter* const> parameters) const;
-  std::vector<Fix64> InvokeMultiResult(std::span<const Fix64> args, std::span<Parameter* const> parameters) const;
-  std::vector<Fix64> InvokeMultiResultExplicit(const ExpressionBuffer& args,
-                                               std::span<Parameter* const> parameters) const;
+  std::optional<std::vector<Fix64>> InvokeMultiResult(std::span<const Fix64> args,
+                                                      std::span<Parameter* const> parameters) const;
+  std::optional<std::vector<Fix64>> InvokeMultiResultExplicit(const ExpressionBuffer& args,
+                                                              std::span<Parameter* const> parameters) const;
 
  private:
   std::shared_ptr<const IValue> tree;

@@ -9,6 +9,7 @@ namespace vorda {
 namespace {
 
 using testing::ElementsAre;
+using testing::Optional;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -114,14 +115,16 @@ TEST_F(Formula, PositionalCallsKeepParametersThatGetNoArgument) {
   EXPECT_EQ(call({Fix64(3)}), Fix64(32));
 
   const auto list = parser.EvaluateExpression("(x, x+1)").ToExplicitMultiResultDelegate({"x"});
-  EXPECT_THAT(list({Fix64(4)}), ElementsAre(Fix64(4), Fix64(5)));
+  EXPECT_THAT(list({Fix64(4)}), Optional(ElementsAre(Fix64(4), Fix64(5))));
+  EXPECT_EQ(parser.EvaluateExpression("x+1").MultiValue(), std::nullopt) << "only a list has its values apart";
 
   const Expression pair = parser.EvaluateExpression("(a, a+b)");
   const std::vector<Parameter*> slots{pair.FindParameter("b"), nullptr, pair.FindParameter("a")};
   EXPECT_EQ(pair.Invoke(std::vector{Fix64(1), Fix64(8), Fix64(2)}, slots), Fix64(2));
   EXPECT_EQ(pair.InvokeExplicit({Fix64(5)}, slots), Fix64(2)) << "a keeps its value";
-  EXPECT_THAT(pair.InvokeMultiResult(std::vector<Fix64>{}, slots), ElementsAre(Fix64(2), Fix64(7)));
-  EXPECT_THAT(pair.InvokeMultiResultExplicit({Fix64(0), Fix64(0), Fix64(3)}, slots), ElementsAre(Fix64(3), Fix64(3)));
+  EXPECT_THAT(pair.InvokeMultiResult(std::vector<Fix64>{}, slots), Optional(ElementsAre(Fix64(2), Fix64(7))));
+  EXPECT_THAT(pair.InvokeMultiResultExplicit({Fix64(0), Fix64(0), Fix64(3)}, slots),
+              Optional(ElementsAre(Fix64(3), Fix64(3))));
 }
 
 TEST_F(Formula, AnExpressionKeepsTheFunctionsItWasParsedWith) {
