@@ -294,9 +294,9 @@ void GuidePanel::OnTargetAreaClick(Handle<GameObject> go, const UiPointerEvent& 
   if (!target) return;
   UiPointerEvent forwarded = eventData;
   forwarded.hit = forwarded.pressHit = target;
-  const bool received = SendClick(target, forwarded);
+  // A click that nothing takes ends the guide as it is sent, before the screens hear of the click.
+  if (!SendClick(target, forwarded) && catchMiss) GuideManager::CloseGuide();
   WorldEvent::Dispatcher(EventConfig::CLICK_BUTTON, UtilGame::GetPath(target->GetTransform()));
-  if (!received && catchMiss) GuideManager::CloseGuide();
 }
 
 void GuidePanel::OnClickMaskTap(const UiPointerEvent& eventData) { OnMaskClick(clickMask->GetGameObject(), eventData); }

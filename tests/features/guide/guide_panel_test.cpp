@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "design/interface/guide_config.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -59,7 +61,12 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   ASSERT_TRUE(overlay);
   EXPECT_FALSE(BackTakesHits()) << "a forced tap leaves only its target";
 
+  // The screens hear of the click once the guide has ended.
+  std::vector<bool> liftedAtClick;
+  WorldEvent::RegisterEvent(EventConfig::CLICK_BUTTON,
+                            [&](const CBEvent&) { liftedAtClick.push_back(BackTakesHits()); });
   overlay->OnTargetAreaClick(overlay->highLightArea->GetGameObject(), engine::UiPointerEvent{});
+  EXPECT_THAT(liftedAtClick, testing::ElementsAre(true));
   EXPECT_FALSE(GuideManager::IsShowing());
   EXPECT_FALSE(ui->GetPanel<GuidePanel>());
   EXPECT_TRUE(BackTakesHits());
