@@ -1,11 +1,17 @@
 #include "battle/record/compress_utils.h"
 
+#include <stdexcept>
+
 #include "engine/io/encoding.h"
 
 namespace vorda::CompressUtils {
 
-engine::Bytes Compress(engine::ByteView inputDatas, int compressLv) {
-  return inputDatas.empty() ? engine::Bytes() : engine::Encoding::Gzip(inputDatas, compressLv);
+engine::Bytes Compress(engine::ByteView inputDatas, int offset, int count, int compressLv) {
+  if (inputDatas.empty()) return {};
+  if (offset < 0 || count < 0 || std::ssize(inputDatas) - offset < count) {
+    throw std::out_of_range("the bytes to compress pass the end of the data");
+  }
+  return engine::Encoding::Gzip(inputDatas.subspan(offset, count), compressLv);
 }
 
 engine::Bytes Uncompress(engine::ByteView inputDatas) {

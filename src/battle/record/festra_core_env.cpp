@@ -68,7 +68,8 @@ engine::Bytes FestraCoreEnv::FinishAndExport() {
     checkpoint.AddUnit(unit->InstanceId(), unit->hp.CurrentHP(), unit->mp.CurrentMp());
   Record(checkpoint);
   enable = false;
-  return CompressUtils::Compress(pck.GetData(), kCompressionLevel);
+  const engine::Bytes record = pck.GetData();
+  return CompressUtils::Compress(record, 0, static_cast<int>(record.size()), kCompressionLevel);
 }
 
 RecordedOperation::RecordedOperation(const CoreEvent& event) : env(FestraCoreEnv::Current()) {

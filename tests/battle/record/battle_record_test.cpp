@@ -121,6 +121,13 @@ TEST_F(BattleRecord, AUnitRegisteredAgainIsKeptUnderEachOfItsIds) {
   EXPECT_EQ(FestraCoreEnv::Current()->core->Units().size(), 2u);
 }
 
+TEST(BattleRecordGzip, CompressesThePartOfTheDataThatItIsGiven) {
+  const engine::Bytes data{1, 2, 3, 4, 5};
+  EXPECT_THAT(CompressUtils::Uncompress(CompressUtils::Compress(data, 1, 3, 6)), testing::ElementsAre(2, 3, 4));
+  EXPECT_TRUE(CompressUtils::Compress(engine::Bytes{}, 0, 0, 6).empty());
+  EXPECT_THROW(CompressUtils::Compress(data, 3, 3, 6), std::out_of_range);
+}
+
 TEST(BattleRecordHeader, OmitsTheVersionWithoutItsScript) {
   test::PackContent({{"text/some/other.txt", "no scripts"}});
   test::StartBundles();
