@@ -48,6 +48,6 @@ std::shared_ptr<engine::SkeletonData> CharacterConfig::InitSkeletonData(int inde
 
 void CharacterInfoScript::Initialize(Handle<CharacterConfig> characterInfo) { thisInfo = characterInfo; }
 
-void CharacterInfoScript::OnCreate() { zaku = GetComponent<Zaku>(); }
+void CharacterInfoScript::OnFirstFrame() { zaku = GetComponent<Zaku>(); }
 
 }  // namespace vorda

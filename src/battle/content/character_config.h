@@ -134,9 +134,11 @@ class CharacterInfoScript : public engine::Component {
  public:
   void Initialize(Handle<CharacterConfig> characterInfo);
   Handle<CharacterConfig> ThisInfo() const { return thisInfo; }
+  Handle<Zaku> GetZaku() const { return zaku; }
 
  protected:
-  void OnCreate() override;
+  /// Finds the actor of its object as it starts, whichever of the two the object was given first.
+  void OnFirstFrame() override;
 
  private:
   Handle<Zaku> zaku;

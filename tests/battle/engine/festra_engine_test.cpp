@@ -626,6 +626,15 @@ TEST_F(FestraEngineTest, TheEnemiesTotalHPIsNoneUntilTheStagesEnemiesAreCachedAn
   EXPECT_EQ(engine->GetMonstersTotalHPFromWaveIndex(0, nullptr), total);  // now among the fighting ones
 }
 
+TEST_F(FestraEngineTest, ACharactersInfoFindsTheActorOfItsObjectAsItStarts) {
+  StartHarness(7);
+  const Handle<GameObject> object = GameObject::Create("Carrier");
+  const Handle<CharacterInfoScript> info = object->AddComponent<CharacterInfoScript>();
+  const Handle<Zaku> zaku = object->AddComponent<Zaku>();
+  test::StepFrames(1);
+  EXPECT_EQ(info->GetZaku(), zaku);
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
