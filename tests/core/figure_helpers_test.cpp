@@ -24,6 +24,8 @@ components:
   EXPECT_FLOAT_EQ(door->GetTransform()->LocalScale().x, 4);
   PlayAnimator(door, "open");
   EXPECT_FLOAT_EQ(door->GetTransform()->LocalScale().x, 2);
+  PlayProgress(door->GetComponent<Animator>(), Animator::StringToHash("open"), 0.25f);
+  EXPECT_FLOAT_EQ(door->GetTransform()->LocalScale().x, 3);
 }
 
 TEST(FigureHelpers, AnAddedTreeRunsOnlyWhenAskedTo) {

@@ -17,6 +17,11 @@ void PlayProgress(Handle<Animator> animator, std::string_view stateName, float f
   animator->Update(0);
 }
 
+void PlayProgress(Handle<Animator> animator, int stateNameHash, float fixedTime, int layer) {
+  animator->Play(stateNameHash, layer, fixedTime);
+  animator->Update(0);
+}
+
 std::string FirstOrDefaultSkin(Handle<engine::SkeletonDataAsset> asset) {
   const auto& skins = asset->GetSkeletonData()->Skins();
   if (skins.empty()) return "";

@@ -30,6 +30,8 @@ namespace ExtentionNorra {
 Handle<engine::Animator> PlayAnimator(Handle<GameObject> go, std::string_view name);
 /// The same from the fraction `fixedTime` of the state's length.
 void PlayProgress(Handle<engine::Animator> animator, std::string_view stateName, float fixedTime, int layer = 0);
+/// The same for the state whose name has that hash (`Animator::StringToHash`).
+void PlayProgress(Handle<engine::Animator> animator, int stateNameHash, float fixedTime, int layer = 0);
 
 /// The skin to start with when none was asked for: the only one, or else the first outfit.
 std::string FirstOrDefaultSkin(Handle<engine::SkeletonDataAsset> asset);

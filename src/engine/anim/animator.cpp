@@ -5,6 +5,7 @@
 
 #include "engine/anim/detail/motion_player.h"
 #include "engine/clock/animation_phase.h"
+#include "engine/io/encoding.h"
 
 namespace engine {
 
@@ -55,6 +56,19 @@ void Animator::Play(std::string_view stateName, int layer, std::optional<float> 
   const bool isUnderWay = !run.next && run.current->stateIndex == *state && run.current->player.NormalizedTime() < 1;
   if (normalizedTime || !isUnderWay) Enter(layer, *state, normalizedTime.value_or(0), 0);
 }
+
+void Animator::Play(int stateNameHash, int layer, std::optional<float> normalizedTime) {
+  std::string_view name;
+  if (Controller() && layer >= 0 && layer < Controller()->LayerCount()) {
+    for (const AnimatorState& state : Controller()->Layer(layer).states) {
+      if (StringToHash(state.name) == stateNameHash) name = state.name;
+    }
+  }
+  if (name.empty()) return ReportMissing("state", std::to_string(stateNameHash));
+  Play(name, layer, normalizedTime);
+}
+
+int Animator::StringToHash(std::string_view name) { return static_cast<int>(Encoding::Crc32(AsBytes(name))); }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTime) {
   const std::optional<int> state = RequireState(stateName, layer);

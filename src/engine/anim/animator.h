@@ -51,6 +51,10 @@ class Animator : public Component, public ClockFollower {
   /// Enters a state at once; the pose follows at the next step. An empty name is the current state. Without a time it
   /// starts from the beginning, unless it is already under way.
   void Play(std::string_view stateName, int layer = 0, std::optional<float> normalizedTime = std::nullopt);
+  /// The same for the state whose name has that hash.
+  void Play(int stateNameHash, int layer = 0, std::optional<float> normalizedTime = std::nullopt);
+  /// The hash by which a state can be named: the CRC-32 of the name's UTF-8.
+  static int StringToHash(std::string_view name);
   /// Blends into a state over `normalizedDuration` times the length of the current one.
   void CrossFade(std::string_view stateName, float normalizedDuration, int layer = 0, float normalizedTime = 0);
 
