@@ -140,9 +140,8 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
   }
 
   if (hit->maxHitCount >= 2) {
-    const Handle<engine::Timeline> main = FestraEngine::mainTimeLine() ? FestraEngine::mainTimeLine() : timeline;
     const Handle<Zaku> receiver = this;
-    if (main) main->Plan(hit->spaceBetweenHits, [hit, receiver] { hit->ResetHit(receiver); });
+    FestraEngine::Plan(hit->spaceBetweenHits, [hit, receiver] { hit->ResetHit(receiver); });
   }
   FestraEngine::QueryHitParticleEffects(
       hd.currentHitTags, [&](HitParticleEffectOptions& option) { PlayHitParticle(option, *caster, location); });

@@ -189,6 +189,11 @@ Handle<engine::Timeline> FestraEngine::mainTimeLine() { return State().mainTimeL
 
 void FestraEngine::SetMainTimeLine(Handle<engine::Timeline> value) { State().mainTimeLine = value; }
 
+void FestraEngine::Plan(float time, Action<> action) {
+  const Handle<engine::Timeline> main = State().mainTimeLine;
+  if (gameEngineBehaviour() && main) main->Plan(time, std::move(action));
+}
+
 float FestraEngine::MainDelta() {
   const Handle<engine::Timeline> timeline = State().mainTimeLine;
   return timeline ? timeline->DeltaTime() : engine::Time::Delta();

@@ -365,6 +365,8 @@ class FestraEngine : public engine::Component {
   /// The battle's clock, which its slow motion scales. Outside a battle, none: its deltas are the frame's.
   static Handle<engine::Timeline> mainTimeLine();
   static void SetMainTimeLine(Handle<engine::Timeline> value);
+  /// Runs `action` after `time` seconds of battle time, while an engine runs; else nothing.
+  static void Plan(float time, Action<> action);
   /// The main clock's delta of this frame or fixed step.
   static float MainDelta();
 

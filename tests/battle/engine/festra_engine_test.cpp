@@ -635,6 +635,23 @@ TEST_F(FestraEngineTest, ACharactersInfoFindsTheActorOfItsObjectAsItStarts) {
   EXPECT_EQ(info->GetZaku(), zaku);
 }
 
+TEST_F(FestraEngineTest, PlansAnActionOnTheBattlesClock) {
+  StartHarness(7);
+  bool ran = false;
+  FestraEngine::Plan(0.05f, [&ran] { ran = true; });
+  EXPECT_FALSE(ran);
+  EXPECT_TRUE(test::StepUntil([&ran] { return ran; }, 1));
+}
+
+TEST(FestraEngineOutsideABattle, PlansNothing) {
+  test::StartBundles();
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
+  bool ran = false;
+  FestraEngine::Plan(0, [&ran] { ran = true; });
+  test::StepFrames(3);
+  EXPECT_FALSE(ran);
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
