@@ -33,6 +33,8 @@ TEST(TextHelpers, Searches) {
   EXPECT_FALSE(_EndsWith("abc", Texts{"x", "b"}));
   EXPECT_EQ(_IntersectionCount(Texts{"a", "b"}, Texts{"a", "a", "c"}), 2);
   EXPECT_EQ(ReplaceAll("aXaa", "a", "aa"), "aaXaaaa");
+  EXPECT_EQ(ToColor(true), "<color=green>YES</color>");
+  EXPECT_EQ(ToColor(false), "<color=red>NO</color>");
 }
 
 TEST(TextHelpers, ParsesOnlyPlainDecimals) {

@@ -193,9 +193,7 @@ std::optional<std::string> _ToX2(std::span<const uint8_t> targetData) {
   return fmt::format("{:02x}", fmt::join(targetData, ""));
 }
 
-std::string ToColor(std::string_view content, std::string_view color) {
-  return Format("<color={0}>{1}</color>", color, content);
-}
+std::string ToColor(std::string_view content, std::string_view color) { return Format(colorformat, color, content); }
 
 std::string ToColor(bool flag) { return flag ? ToColor("YES", "green") : ToColor("NO", "red"); }
 

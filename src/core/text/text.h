@@ -64,6 +64,9 @@ std::vector<uint8_t> ToBytes(std::string_view str);
 /// Two lower-case hexadecimal digits per byte; nothing for no bytes.
 std::optional<std::string> _ToX2(std::span<const uint8_t> targetData);
 
+/// The rich-text colour tag: {0} is the colour, {1} the content.
+inline constexpr std::string_view colorformat = "<color={0}>{1}</color>";
+
 /// Wraps `content` in a rich-text colour tag.
 std::string ToColor(std::string_view content, std::string_view color);
 /// A green YES or a red NO.
