@@ -150,9 +150,8 @@ void StoryReviewPanel::ChangeHero(int heroID) {
     const Handle<Transform> figure = portrait->GetTransform();
     const float y = figure->LocalPosition().y + (heroID == kRaisedHero ? kRaise : 0);
     paintingPos1.y = paintingPos2.y = y;
-    const float depth = figure->LocalPosition().z;
-    figure->SetLocalPosition({paintingPos1, depth});
-    Tweens::LocalMove(figure, {paintingPos2, depth}, kPortraitSlide);
+    figure->SetLocalPosition({paintingPos1, 0});
+    Tweens::LocalMove(figure, {paintingPos2, 0}, kPortraitSlide);
   }
   for (int page = 1; page <= kStoryPages; ++page) {
     const bool isEmpty = UtilGame::GetStoryList(heroID, page).empty();
