@@ -5,6 +5,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/character_config.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -116,6 +117,13 @@ HitBox* HitBoxScript::GetStrokeHitBox() {
 void HitBoxScript::HideHitBoxes(bool hide, bool) {
   ishid = hide;
   for (HitBox& box : HitBoxes()) box.hide = hide;
+}
+
+void HitBoxScript::GizmosDrawRectangle(Vector3 topLeft, Vector3 bottomLeft, Vector3 bottomRight, Vector3 topRight) {
+  engine::DebugLines::Draw(topLeft, bottomLeft);
+  engine::DebugLines::Draw(bottomLeft, bottomRight);
+  engine::DebugLines::Draw(bottomRight, topRight);
+  engine::DebugLines::Draw(topRight, topLeft);
 }
 
 void HitBoxScript::OnFirstFrame() {

@@ -4,6 +4,7 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/character_config.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -85,4 +86,15 @@ TEST(HitBoxScript, BoundsAndFrontEdgeFollowTheActorsFacing) {
 }
 
 }  // namespace
+
+TEST(HitBoxScript, DrawsARectanglesFourEdgesForItsAuthor) {
+  const std::size_t before = engine::DebugLines::Pending().size();
+  HitBoxScript::GizmosDrawRectangle({0, 2, 0}, {0, 0, 0}, {3, 0, 0}, {3, 2, 0});
+  const auto lines = engine::DebugLines::Pending().subspan(before);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0].from, Vector3(0, 2, 0));
+  EXPECT_EQ(lines[1].to, Vector3(3, 0, 0));
+  EXPECT_EQ(lines[3].to, Vector3(0, 2, 0));
+}
+
 }  // namespace vorda
