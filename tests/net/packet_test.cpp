@@ -35,14 +35,19 @@ TEST(Packet, PrimitivesAreLittleEndian) {
   EXPECT_TRUE(packet.End());
 }
 
-TEST(Packet, ReadsStopAtTheSizeNotAtTheStorage) {
+// Reads look at the storage, not at the count of valid bytes: a pooled packet reads zeros past its data.
+TEST(Packet, ReadsGoOnPastTheSizeToTheEndOfTheStorage) {
   Packet packet;
   packet.PutShort(5);
   packet.Rewind();
-  EXPECT_THROW(packet.GetInt(), PacketError);
-  EXPECT_THROW(packet.GetString(), PacketError);
-  EXPECT_THROW(packet.SetPosition(3), PacketError);
+  EXPECT_EQ(packet.GetInt(), 5);
+  EXPECT_EQ(packet.Size(), 2);
+  packet.SetPosition(Packet::PACKET_DEFAULT_LEN - 2);
+  EXPECT_EQ(packet.GetString(), "");
+  EXPECT_THROW(packet.GetByte(), PacketError);
+  EXPECT_THROW(packet.SetPosition(-1), PacketError);
   EXPECT_THROW(Packet(Hex("ffff 61")).GetString(), PacketError);
+  EXPECT_THROW(Packet(Hex("0300 6162")).GetString(), PacketError);
 }
 
 TEST(Packet, GrowsByDoublingOrToWhatIsNeeded) {
@@ -56,6 +61,9 @@ TEST(Packet, GrowsByDoublingOrToWhatIsNeeded) {
   Packet large(3 * 1024 * 1024);
   large.PutBytes(engine::Bytes(3 * 1024 * 1024 + 1));
   EXPECT_EQ(large.Capability(), 6 * 1024 * 1024);
+  // Room that the storage already has is used, even past that most.
+  large.PutBytes(engine::Bytes(1024 * 1024));
+  EXPECT_EQ(large.Size(), 4 * 1024 * 1024 + 1);
 }
 
 // What lay behind the valid bytes is not carried into the new storage.

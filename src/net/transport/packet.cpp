@@ -47,9 +47,8 @@ Packet::Packet(std::vector<uint8_t> bytes, int index, int length) : Packet(std::
 }
 
 void Packet::SetPosition(int position) {
-  if (position < 0 || position > size) {
-    throw PacketError(fmt::format("position {} is outside a packet of {} bytes", position, size));
-  }
+  // A position before the start would put and get outside the storage.
+  if (position < 0) throw PacketError(fmt::format("position {} is before the start of a packet", position));
   pos = position;
 }
 
@@ -78,11 +77,11 @@ void Packet::Clear() {
 void Packet::ResetBuffer() { std::fill(buffer.begin(), buffer.end(), 0); }
 
 void Packet::EnsureCapacity(size_t increment) {
-  if (increment > static_cast<size_t>(PACKET_MAX_LEN - pos)) {
-    throw PacketError(fmt::format("required buffer is too long to pck max length: {}", PACKET_MAX_LEN));
-  }
   const size_t needed = pos + increment;
   if (needed <= buffer.size()) return;
+  if (needed > PACKET_MAX_LEN) {
+    throw PacketError(fmt::format("required buffer is too long to pck max length: {}", PACKET_MAX_LEN));
+  }
   // The new storage holds the valid bytes and zeros behind them.
   std::vector<uint8_t> grown(std::max(2 * buffer.size(), needed));
   std::copy_n(buffer.begin(), size, grown.begin());
@@ -105,8 +104,8 @@ std::span<uint8_t> Packet::Claim(size_t count) {
 }
 
 std::span<const uint8_t> Packet::Take(size_t count) {
-  if (count > static_cast<size_t>(Remaining())) {
-    throw PacketError(fmt::format("cannot read {} bytes at {} of a packet of {}", count, pos, size));
+  if (pos > Capability() || count > static_cast<size_t>(Capability() - pos)) {
+    throw PacketError(fmt::format("cannot read {} bytes at {} of a storage of {}", count, pos, Capability()));
   }
   const auto bytes = std::span(buffer).subspan(pos, count);
   pos += static_cast<int>(count);

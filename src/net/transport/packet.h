@@ -16,8 +16,8 @@ class PacketError : public std::runtime_error {
 };
 
 /// One message body and the primitive codec of the wire format: little-endian numbers, and strings as an int16 byte
-/// count followed by UTF-8. Puts write at the position and grow the packet; gets read at the position and throw
-/// PacketError rather than pass the last valid byte.
+/// count followed by UTF-8. Puts write at the position and grow the packet; gets read at the position up to the end of
+/// the storage, valid or not (zeros in a pooled packet), and throw PacketError rather than pass it.
 class Packet {
  public:
   /// The capacity of a new packet, and the length to which the client pads what it sends.
@@ -35,7 +35,7 @@ class Packet {
   Packet(std::vector<uint8_t> bytes, int index, int length);
 
   int Position() const { return pos; }
-  /// Moves anywhere within the valid bytes or to their end.
+  /// Moves anywhere from the start on, also past the valid bytes.
   void SetPosition(int position);
   int Size() const { return size; }
   int SafeSize() const;
