@@ -331,6 +331,31 @@ TEST_F(Requesting, ScriptsTakeWhatTheyClaim) {
   EXPECT_THAT(host->shown, IsEmpty());
 }
 
+// Scripts that claim a code's results hear nothing of a withheld one, and the code's own class is not asked either.
+TEST_F(Requesting, AWithheldResultThatScriptsClaimReachesNobody) {
+  struct Scripts : IScriptProtocols {
+    bool CheckReplaceProtocol(int16_t) const override { return false; }
+    void HandleProtocol(int16_t, Packet&) override {}
+    bool ContainInLuaRPC(int16_t opcode) const override { return opcode == FRIEND_GIFT_SEND; }
+    void HandleRPC(int16_t, int) override { ++heard; }
+    int heard = 0;
+  };
+  auto* scripts = new Scripts;
+  host->newScripts = [&] { return scripts; };
+  LogIn();
+
+  server->faults.refuseRequests[FRIEND_GIFT_SEND] = static_cast<int>(ErrCode::ERR_FORBID);
+  host->busyView.emplace();  // as the class leaves it when it blocks the screen on sending
+  Packet body;
+  body.PutInt(0);
+  body.PutLong(77);
+  session->SendRPCByLua(FRIEND_GIFT_SEND, body, false);
+  RunFor(1);
+  EXPECT_EQ(Requests().back(), FRIEND_GIFT_SEND);
+  EXPECT_EQ(scripts->heard, 0);
+  EXPECT_TRUE(host->busyView);
+}
+
 TEST_F(Requesting, ACallbackMayDestroyTheSession) {
   LogIn();
   StarUpProtocol::SendRPC(

@@ -65,17 +65,16 @@ void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   if (unAckedRequests.empty()) CloseNetBusyView();
 
   const ErrCode ec = ToErrCode(ret);
-  KXProtocol* protocol = KXProtocol::GetProtocol(reqopcode);
-  if (ec == ErrCode::ERR_FORBID) {
-    if (protocol) protocol->OnWithheld();
-    return;
-  }
   IScriptProtocols* scripts = rpc ? rpc->LuaHandler() : nullptr;
   if (scripts && scripts->ContainInLuaRPC(reqopcode)) {
-    scripts->HandleRPC(reqopcode, ret);
-  } else if (protocol) {
-    protocol->Process(cmd, ec);
+    if (ec != ErrCode::ERR_FORBID) scripts->HandleRPC(reqopcode, ret);
+    return;
   }
+  KXProtocol* protocol = KXProtocol::GetProtocol(reqopcode);
+  if (!protocol) return;
+  // A withheld result is not processed, but a class that blocks the screen on sending must still lift its blocker.
+  if (ec == ErrCode::ERR_FORBID) return protocol->OnWithheld();
+  protocol->Process(cmd, ec);
 }
 
 bool PlayerNetWork::CheckAnswerTimes() {
