@@ -120,6 +120,8 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   void BeginReconnecting();
   void StartReconnect();
   void ReconnectToGame();
+  /// An attempt has failed: the next follows at once.
+  void ReconnectFailed();
   /// The connection is being made again, or the login sent again on it: the reconnect clock runs.
   bool IsOffline() const;
   /// False when it has just given up.

@@ -75,8 +75,10 @@ void PlayerNetWork::StartReconnect() {
 
 void PlayerNetWork::ReconnectToGame() {
   ShowNetBusyView();
-  rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::StartReconnect));
+  rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::ReconnectFailed));
 }
+
+void PlayerNetWork::ReconnectFailed() { StartReconnect(); }
 
 // The clock runs on through the login on the new connection: a server that takes the connection and then never
 // answers is as gone as one that refuses it.
