@@ -221,6 +221,12 @@ void Zaku::GetNeedAnimationNames(const CharacterConfig& config, std::vector<std:
   }
 }
 
+void Zaku::OnCreate() { transformCache = GetTransform(); }
+
+void Zaku::OnFirstFrame() {
+  if (isHero) GameStart();
+}
+
 void Zaku::GameStart() {
   if (isDummy || _started) return;
   moveSet = character->AddComponent<MoveSet>();

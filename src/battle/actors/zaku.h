@@ -64,6 +64,10 @@ class Zaku : public engine::Component {
   Zaku();
   ~Zaku() override;
 
+  /// Its own node, as it was when the actor was made.
+  Handle<engine::Transform> TransformCache() const { return transformCache; }
+  void SetTransformCache(Handle<engine::Transform> value) { transformCache = value; }
+
   enum class MoveMode { Standard = 0, TargetPos = 1 };
 
   /// Binds its numbers; with `record`, notes its creation in the battle record at `pos`.
@@ -334,7 +338,13 @@ class Zaku : public engine::Component {
   TRANSIENT int modifierState = 0;
   TRANSIENT int comboHits = 0;
 
+ protected:
+  void OnCreate() override;
+  /// A heroine starts as her object starts; the engine starts the enemies.
+  void OnFirstFrame() override;
+
  private:
+  TRANSIENT Handle<engine::Transform> transformCache;
   TRANSIENT Handle<PhysicsScript> _phyRef;
   bool StepMoveStart(MoveInfo& move);
   bool CastProjectiles(MoveInfo& move);

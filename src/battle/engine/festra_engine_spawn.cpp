@@ -178,10 +178,8 @@ engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team,
   for (const std::shared_ptr<Card>& card : team) {
     const int index = static_cast<int>(heroList().size());
     const Vector3 position{firstX - 2.0f * static_cast<float>(index), 0, 0};
-    const Handle<Zaku> hero = SpawnHero(card, position, index, true);
+    SpawnHero(card, position, index, true);
     co_await engine::NextFrame();
-    // Her object has started.
-    if (hero) hero->GameStart();
   }
 }
 
@@ -198,7 +196,6 @@ engine::Routine FestraEngine::SpawnArenaOpponents() {
       const Handle<Zaku> foe = SpawnEnemyHero(card, position, index, true);
       if (foe && team[i] == opponent->Lineup.LeadID) enemyCaptain() = index;
       co_await engine::NextFrame();
-      if (foe) foe->GameStart();
     }
   }
   CreateEnemyMinecraft();
@@ -248,9 +245,8 @@ void FestraEngine::FitArenaCamera() {
 
 void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
   auto card = std::make_shared<Card>(escort.cardID, escort.level, escort.star, 0);
-  const Handle<Zaku> zaku = SpawnHeroByCamp(card, kEscortPosition, kEscortIndex, static_cast<CampEnum>(escort.asFriend),
-                                            static_cast<CampEnum>(escort.asFoe), CampEnum::Left, false, true);
-  if (zaku) zaku->GameStart();
+  SpawnHeroByCamp(card, kEscortPosition, kEscortIndex, static_cast<CampEnum>(escort.asFriend),
+                  static_cast<CampEnum>(escort.asFoe), CampEnum::Left, false, true);
 }
 
 bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
@@ -297,11 +293,6 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
       SpawnEnemyHero(debug->CreateEnemyCard(i), {10 + 0.5f * static_cast<float>(i), 0, 0}, i, false);
       co_await engine::NextFrame();
     }
-  }
-  // Heroes start as their objects start; the harness starts its own at once.
-  for (const Handle<Zaku>& hero : heroList()) hero->GameStart();
-  if (arena) {
-    for (const Handle<Zaku>& foe : aiList()) foe->GameStart();
   }
 }
 

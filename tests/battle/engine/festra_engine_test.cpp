@@ -652,6 +652,23 @@ TEST(FestraEngineOutsideABattle, PlansNothing) {
   EXPECT_FALSE(ran);
 }
 
+TEST_F(FestraEngineTest, AHeroineStartsAsHerObjectStartsAndAMonsterOnlyWhenTheEngineStartsIt) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<Zaku> heroine = FestraEngine::CreateZakuRaw(hero->thisInfo->entityID.GUID_STR());
+  heroine->LoadUnit(*hero->unit(), 0, false);
+  engine->InitZaku(heroine, hero->thisInfo->entityID.GUID_STR(), 1);
+  EXPECT_EQ(heroine->TransformCache(), heroine->GetTransform());
+  const Handle<Zaku> monster = FestraEngine::CreateZakuRaw(hero->thisInfo->entityID.GUID_STR());
+  monster->LoadUnit(*hero->unit(), 1, false);
+  engine->InitZaku(monster, hero->thisInfo->entityID.GUID_STR(), -1);
+  monster->isHero = false;
+  EXPECT_FALSE(heroine->IsStarted());
+  test::StepFrames(1);
+  EXPECT_TRUE(heroine->IsStarted());
+  EXPECT_FALSE(monster->IsStarted());
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
