@@ -10,6 +10,7 @@
 #include "net/records/login_records.h"
 #include "net/requests/card_protocols.h"
 #include "net/requests/friend_protocols.h"
+#include "net/requests/login_protocol.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
 #include "net/transport/simple_rpc.h"
@@ -153,6 +154,20 @@ TEST_F(Login, ARetryKeepsTheCallbacks) {
   server->SetListening(true);
   RunFor(3);
   EXPECT_EQ(outcome, "success ");
+}
+
+// A refusal that comes before the key leaves the prepared record, which the key's arrival sends.
+TEST_F(Login, AnEarlyRefusalLeavesTheRecordToGoOutWithTheKey) {
+  LogIn();
+  int16_t refusal = 0;
+  LoginProtocol::SendDeviceLoginRPC(
+      "device", "1", nullptr, [&](int16_t code) { refusal = code; }, true);
+  LoginProtocol::FailedCallback(7);
+  EXPECT_EQ(refusal, 7);
+  ExpectLoss();                   // the stand-in server takes no second login on a connection
+  LoginProtocol::SendLoginRPC();  // as the key's push does
+  RunFor(1);
+  EXPECT_FALSE(Logins().empty());
 }
 
 TEST_F(Login, ARefusalReachesTheFailureCallback) {

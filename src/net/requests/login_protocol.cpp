@@ -77,13 +77,18 @@ void LoginProtocol::SendLoginRPC() {
   }
 }
 
-void LoginProtocol::SuccessCallback() { std::exchange(Pending(), {}).successCallback(); }
+// The callbacks are taken out before they run, so that one that starts a new login keeps the new login's own. The
+// record stays held until it is sent.
+void LoginProtocol::SuccessCallback() {
+  Pending().failedCallback = nullptr;
+  std::exchange(Pending().successCallback, nullptr)();
+}
 
 void LoginProtocol::FailedCallback(int16_t errorCode) {
-  const PendingLogin login = std::exchange(Pending(), {});
-  login.failedCallback(errorCode);
+  Pending().successCallback = nullptr;
+  std::exchange(Pending().failedCallback, nullptr)(errorCode);
   // Refused before the request went out: the sign-in starts again.
-  if (login.request && !login.request->Reconnect) {
+  if (const auto& request = Pending().request; request && !request->Reconnect) {
     engine::Global<NetPorts>().restartSignIn();
   }
 }
