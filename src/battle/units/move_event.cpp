@@ -11,6 +11,7 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/units/modifier.h"
 #include "engine/clock/timeline.h"
+#include "engine/scene/routine.h"
 
 namespace vorda {
 
@@ -76,13 +77,32 @@ void MoveEvent::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& ob
   ActLater(self, source, objs);
 }
 
+namespace {
+/// Waits on the battle's clock, then acts and lets go. Stopped before it resumes, it does and lets go of nothing.
+engine::Routine ActAfter(MoveEvent* event, float delay, Handle<Zaku> actor, Handle<MoveInfo> source,
+                         FestraContext objs) {
+  if (const Handle<engine::Timeline> main = FestraEngine::mainTimeLine()) {
+    co_await main->WaitForSeconds(delay);
+  } else {
+    co_await engine::Seconds(delay);
+  }
+  if (actor) event->ActNow(*actor, source, objs);
+  if (source) source->Release();
+  objs.Release();
+}
+}  // namespace
+
 void MoveEvent::ActLater(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   if (source) source->Retain();
   objs.Retain();
-  const Handle<engine::Timeline> clock = FestraEngine::mainTimeLine() ? FestraEngine::mainTimeLine() : self.timeline;
-  const Handle<Zaku> actor = &self;
   // The event is part of its move or modifier, which the retains keep from their pools for the wait.
-  clock->Plan(delay, [this, actor, source, objs] {
+  const Handle<Zaku> actor = &self;
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) {
+    engine->StartRoutine(ActAfter(this, delay, actor, source, objs));
+    return;
+  }
+  // An actor on show outside a battle has no engine to wait on: its own clock serves.
+  self.timeline->Plan(delay, [this, actor, source, objs] {
     if (actor) ActNow(*actor, source, objs);
     if (source) source->Release();
     objs.Release();

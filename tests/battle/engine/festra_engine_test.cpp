@@ -549,6 +549,23 @@ TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsLis
   moveTemplate->moveEvents.pop_back();
 }
 
+TEST_F(FestraEngineTest, ADelayedEventWaitsOnTheEnginesRoutinesAndStoppedThereNeitherActsNorLetsGo) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(hero->thisInfo->moveSets.at(0).attackMoves.at(0), false);
+  MoveEvent delayed;
+  delayed.delay = 0.05f;
+  const int held = instance->RefCount();
+  delayed.Act(*hero, instance, {});
+  EXPECT_EQ(instance->RefCount(), held + 1);
+  engine->StopAllRoutines();
+  test::StepFrames(10);
+  EXPECT_EQ(instance->RefCount(), held + 1);
+
+  delayed.Act(*hero, instance, {});
+  EXPECT_TRUE(test::StepUntil([&] { return instance->RefCount() == held + 1; }, 1));
+}
+
 TEST_F(FestraEngineTest, ItsModifierCacheAndProjectilesAreBattleComponents) {
   StartHarness(7);
   std::vector<IBattleComponent*> components{FestraEngine::modifierCacheMgr(), FestraEngine::projectileMgr()};
