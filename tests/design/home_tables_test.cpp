@@ -37,6 +37,7 @@ TEST_F(HomeTables, ZonesAreFoundByAnyOfTheirNamesInAnyCase) {
   EXPECT_THAT(Each(zones->Rows(), &HonJinZoneConfig::isopen), ElementsAre(true, false, true));
   EXPECT_THAT(Each(zones->GetZoneList(), &HonJinZoneConfig::id), ElementsAre(1, 4));
   EXPECT_TRUE(error.empty());
+  EXPECT_EQ(zones->InitHonJinConfig, zones->GetData(1)) << "the first row read";
 
   EXPECT_FALSE(zones->GetRootZone(4, error));
   EXPECT_EQ(error, "HonJinZoneConfig No ID: 4");
@@ -44,6 +45,15 @@ TEST_F(HomeTables, ZonesAreFoundByAnyOfTheirNamesInAnyCase) {
   EXPECT_EQ(error, "HonJinZoneConfig No Name: HonJin_SSK_Day True");
   EXPECT_FALSE(HonJinConfig::_()->GetItem(123456, error));
   EXPECT_EQ(error, "HonJinConfig No ID: 123456");
+}
+
+TEST_F(HomeTables, AZonePropIsFoundByItsExactNameInItsOwnZone) {
+  ProvideRows("HonJinZoneProps", "id,honjinzoneid,propname\n7,1,Lantern\n3,2,Lantern\n7,2,Well");
+  const HonJinZonePropsConfig* props = HonJinZonePropsConfig::_();
+  EXPECT_EQ(props->InitHonJinConfig, props->GetData(7)) << "the first row read";
+  EXPECT_EQ(props->GetDataBy("Lantern", HonJinTopology::honjin2), props->GetData(3));
+  EXPECT_FALSE(props->GetDataBy("lantern", HonJinTopology::honjin)) << "case counts";
+  EXPECT_FALSE(props->GetDataBy("Well", HonJinTopology::honjin2)) << "the first of a key wins";
 }
 
 TEST_F(HomeTables, ZonesCompareByTheDifferenceOfTheirSorts) {

@@ -62,6 +62,7 @@ std::vector<HonJinZoneConfig*> HonJinZoneConfig::GetZoneList() const {
 
 void HonJinZoneConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("HonjinZone")) {
+    if (!InitHonJinConfig) InitHonJinConfig = row;
     row->isopen = cells.Int("isopen") == 1;
     TryAddItem(row->id, row);
   }
@@ -72,7 +73,12 @@ HonJinZonePropsConfig* HonJinZonePropsConfig::GetDataBy(std::string_view propnam
       Rows(), [&](auto* prop) { return prop->propname == propname && HonJinTopology{prop->honjinzoneid} == hjt; });
 }
 
-void HonJinZonePropsConfig::InitInstance() { ReadTable("HonJinZoneProps", &HonJinZonePropsConfig::id); }
+void HonJinZonePropsConfig::InitInstance() {
+  for (auto [row, cells] : ReadRows("HonJinZoneProps")) {
+    if (!InitHonJinConfig) InitHonJinConfig = row;
+    TryAddItem(row->id, row);
+  }
+}
 
 std::vector<HonJinTransferConfig*> HonJinTransferConfig::GetTransfers(HonJinTopology srchjt) const {
   return detail::RowsWhere(Rows(), &HonJinTransferConfig::srchjt, srchjt);

@@ -23,6 +23,9 @@ class HonJinZoneConfig : public SingletonConfig<int, HonJinZoneConfig> {
   /// The listed zones that the player has unlocked, in table order.
   std::vector<HonJinZoneConfig*> GetZoneList() const;
 
+  /// On the table object: the first row read.
+  HonJinZoneConfig* InitHonJinConfig = nullptr;
+
   COLUMN int id = 0;
   COLUMN std::string name;
   /// 0 at the top level.
@@ -58,6 +61,9 @@ class HonJinZonePropsConfig : public SingletonConfig<int, HonJinZonePropsConfig>
  public:
   /// On the table object.
   HonJinZonePropsConfig* GetDataBy(std::string_view propname, HonJinTopology hjt) const;
+
+  /// On the table object: the first row read.
+  HonJinZonePropsConfig* InitHonJinConfig = nullptr;
 
   COLUMN int id = 0;
   COLUMN int honjinzoneid = 0;
