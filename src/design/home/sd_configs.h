@@ -36,7 +36,7 @@ class SDConfig : public SingletonConfigKey2<int, std::string, SDConfig> {
   void InitInstance() override;
 };
 
-/// How a chibi behaves in one kind of incident. The home base overwrites `ismove` and `speed` for some kinds.
+/// How a chibi behaves in one kind of incident. Several chibis share a row, so the home base never writes to one.
 class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
  public:
   static SDEventConfig* LoadSDEventCSV(int eventid);
