@@ -55,7 +55,7 @@ class SDSpineAnimationController : public Component {
   /// In seconds; 0 for an animation that the skeleton lacks.
   float GetPlayDuring(const std::string& animationName) const;
   void AddListener(cb_StateEnd se) { _cb_StateEnd = std::move(se); }
-  bool IsStoryMode() const { return static_cast<bool>(_yanAnimation); }
+  bool _isStoryMode() const { return static_cast<bool>(_yanAnimation); }
 
   void RegisterAnimationDelegate();
   void UnRegisterAnimationDelegate();

@@ -94,7 +94,7 @@ TEST_F(ChibiParts, AStoryCompanionFollowsEveryAnimationOfTheFigure) {
   companion->skeletonDataAsset = figure->skeletonDataAsset;
   controller->SetIdleWalk("B_idle01", "B_walk");
   controller->Initialize(yan);
-  ASSERT_TRUE(controller->IsStoryMode());
+  ASSERT_TRUE(controller->_isStoryMode());
   EXPECT_EQ(yan->GetTransform()->Parent(), chibi->GetTransform());
   const auto on = [&](int track) {
     const auto entry = companion->GetState()->GetCurrent(track);
