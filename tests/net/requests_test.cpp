@@ -223,12 +223,14 @@ TEST_F(Requests, ProgressReportsMayOverlapAndNeverBlock) {
   EXPECT_THAT(host->shown, IsEmpty());
 }
 
-TEST_F(Requests, AFailedHairCleaningIsForgotten) {
+// The portrait sends the mouth's cleaning itself; its success runs what a failed hair cleaning left.
+TEST_F(Requests, AFailedHairCleaningIsCompletedByTheNextActionThatSucceeds) {
   HeroEventProtocol::SendRPCHeroEventClenHair({}, Note("hair"));
   Answer(HERO_ACTION, ErrCode::ERR_UNKNOWN);
+  EXPECT_EQ(calls, "");
   session->SendRPC(HERO_ACTION, Game::HeroEventWrap{}, true);
   Answer(HERO_ACTION, ErrCode::SUCCESS);
-  EXPECT_EQ(calls, "");
+  EXPECT_EQ(calls, "hair");
 }
 
 TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
@@ -369,6 +371,25 @@ TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {
     send();
     RunFor(0.1);
     EXPECT_EQ(MessagesOf(code).size(), 2u) << code;
+  }
+}
+
+// The acknowledgement that follows a result push leaves alone a lock taken since the push.
+TEST_F(Requests, ASuccessAfterTheResultPushKeepsTheNextLock) {
+  const std::pair<int16_t, Action<>> sends[] = {
+      {CARD_DECOMPOSE, [] { DecomposeProtocol::SendRPC(nullptr, {}); }},
+      {CARD_DECOMPOSE_PREVIEW, [] { DecomposePreviewProtocol::SendRPC(nullptr, {}); }},
+      {FEED_HERO, [] { FeedHeroProtocol::SendRPC(nullptr, 1, 1); }},
+      {POKE_REWARD, [] { PokeProtocol::SendRPC(1, nullptr); }},
+  };
+  for (const auto& [code, send] : sends) {
+    send();
+    KXProtocol& lock = *KXProtocol::GetProtocol(code);
+    lock.Unlock();  // as the result push does
+    ASSERT_TRUE(KXProtocol::TrySend(code));
+    Answer(code, ErrCode::SUCCESS);
+    EXPECT_TRUE(lock.IsLock()) << code;
+    lock.Unlock();
   }
 }
 

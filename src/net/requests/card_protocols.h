@@ -22,14 +22,14 @@ class CardInheritProtocol : public Request<ServerCSCmdsCodes::CARD_INHERIT> {
 };
 
 class DecomposeProtocol
-    : public Request<ServerCSCmdsCodes::CARD_DECOMPOSE, kUsual, const std::vector<std::shared_ptr<Item>>&> {
+    : public Request<ServerCSCmdsCodes::CARD_DECOMPOSE, kUnlockedByResult, const std::vector<std::shared_ptr<Item>>&> {
  public:
   static void SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, const Game::CarduidList& cardUID);
   static void Response(const std::vector<std::shared_ptr<Item>>& items);
 };
 
 class DecomposePreviewProtocol
-    : public Request<ServerCSCmdsCodes::CARD_DECOMPOSE_PREVIEW, kInBackground,
+    : public Request<ServerCSCmdsCodes::CARD_DECOMPOSE_PREVIEW, kInBackground | kUnlockedByResult,
                      const std::vector<std::shared_ptr<Item>>&, const std::vector<std::shared_ptr<Item>>&> {
  public:
   static void SendRPC(

@@ -10,7 +10,7 @@
 namespace vorda {
 
 /// The callback receives how she liked it.
-class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesError, int> {
+class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesError | kUnlockedByResult, int> {
  public:
   static void SendRPC(Action<int> callback, int HeroID, int FoodUID);
   static void Receive(int status);
@@ -18,7 +18,7 @@ class FeedHeroProtocol : public Request<ServerCSCmdsCodes::FEED_HERO, kNamesErro
 
 /// `onRefused` runs instead of the callback when the server refuses the claim, after its error has been shown, or at
 /// once when the claim cannot be sent.
-class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUsual, const Game::PokeResultData&> {
+class PokeProtocol : public Request<ServerCSCmdsCodes::POKE_REWARD, kUnlockedByResult, const Game::PokeResultData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::POKE_REWARD;
 
@@ -46,7 +46,8 @@ class HeroRelationRewardProtocol
   void OnFailure(Command& cmd, ErrCode ec) override;
 };
 
-class HeroEventProtocol : public Request<ServerCSCmdsCodes::HERO_ACTION, kNoLock | kNamesError> {
+/// A failed cleaning keeps its callback, for the next success of the code, whoever sends it.
+class HeroEventProtocol : public Request<ServerCSCmdsCodes::HERO_ACTION, kNoLock | kNamesError | kKeepsAfterFailure> {
  public:
   static void SendRPCHeroEventClenHair(const Game::HeroEventWrap& eventWrap, Action<> callback);
 };
