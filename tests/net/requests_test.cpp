@@ -233,6 +233,14 @@ TEST_F(Requests, AFailedHairCleaningIsCompletedByTheNextActionThatSucceeds) {
   EXPECT_EQ(calls, "hair");
 }
 
+TEST_F(Requests, AForgingThatTheLockRefusesStillBlocksTheScreen) {
+  ASSERT_TRUE(KXProtocol::TrySend(WEAPON_FORGING));
+  WeaponForgingProtocol::SendRPC([&](const std::vector<int>&) { calls += "forged"; }, 1, 1);
+  EXPECT_TRUE(host->isBlockedAtOnce);
+  EXPECT_FALSE(WeaponForgingProtocol::HasCallback());
+  KXProtocol::GetProtocol(WEAPON_FORGING)->Unlock();
+}
+
 TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
   UseSpaMilkProtocol::SendRPC(Note("milk"), 1, 1);
   EquipSyntheticProtocol::SendRPC(Note("first"), 1);
