@@ -103,6 +103,10 @@ TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
   EXPECT_EQ(config.SensorDataURL, "https://sensor.example/");
 }
 
+TEST_F(ScriptHost, MakesTheChibisEmptyModelFactory) {
+  VordaLua::DoString("assert(vorda.ModelFactory() ~= nil, 'no model factory')");
+}
+
 TEST_F(ScriptHost, InitialisesOnceForEachEnvironment) {
   EXPECT_GT(VordaLua::GetLuaMemory(), 0) << "the environment comes with the host";
   VordaLua::InitVordaEnv();

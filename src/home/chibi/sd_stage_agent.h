@@ -98,6 +98,9 @@ class SDPricessAgent : public Component {
   bool IsDone = false;
 };
 
+/// Holds nothing; the chibis' scripts may make one.
+class ModelFactory {};
+
 /// The chibi's event row, for its tree.
 class SDAgentDaze : public Component {
  public:
