@@ -233,12 +233,19 @@ TEST_F(Requests, AFailedHairCleaningIsCompletedByTheNextActionThatSucceeds) {
   EXPECT_EQ(calls, "hair");
 }
 
-TEST_F(Requests, AForgingThatTheLockRefusesStillBlocksTheScreen) {
+TEST_F(Requests, AForgingOrMilkThatTheLockRefusesStillBlocksTheScreen) {
   ASSERT_TRUE(KXProtocol::TrySend(WEAPON_FORGING));
   WeaponForgingProtocol::SendRPC([&](const std::vector<int>&) { calls += "forged"; }, 1, 1);
   EXPECT_TRUE(host->isBlockedAtOnce);
   EXPECT_FALSE(WeaponForgingProtocol::HasCallback());
   KXProtocol::GetProtocol(WEAPON_FORGING)->Unlock();
+
+  host->isBlockedAtOnce = false;
+  ASSERT_TRUE(KXProtocol::TrySend(HANG_MILK_USE));
+  UseSpaMilkProtocol::SendRPC(Note("milk"), 1, 1);
+  EXPECT_TRUE(host->isBlockedAtOnce);
+  EXPECT_FALSE(UseSpaMilkProtocol::HasCallback());
+  KXProtocol::GetProtocol(HANG_MILK_USE)->Unlock();
 }
 
 TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
@@ -389,6 +396,11 @@ TEST_F(Requests, ASuccessAfterTheResultPushKeepsTheNextLock) {
       {CARD_DECOMPOSE_PREVIEW, [] { DecomposePreviewProtocol::SendRPC(nullptr, {}); }},
       {FEED_HERO, [] { FeedHeroProtocol::SendRPC(nullptr, 1, 1); }},
       {POKE_REWARD, [] { PokeProtocol::SendRPC(1, nullptr); }},
+      {MAKE_FOOD, [] { FoodMakeProtocol::SendRPC(nullptr, {}); }},
+      {TRY_MAKEFOOD, [] { FoodTryProtocol::SendRPC(nullptr, {}); }},
+      {TRY_MAKEFOOD_RECORD_LIST, [] { FoodTrySelfRecordProtocol::SendRPC(nullptr); }},
+      {TRY_MAKEFOOD_RECORD_SHARE_LIST, [] { FoodTryShareRecordProtocol::SendRPC(nullptr); }},
+      {TRY_MAKEFOOD_COLLECT_LIST, [] { FoodTryFavorListProtocol::SendRPC(nullptr); }},
   };
   for (const auto& [code, send] : sends) {
     send();

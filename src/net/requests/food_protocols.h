@@ -8,7 +8,8 @@
 
 namespace vorda {
 
-class FoodMakeProtocol : public Request<ServerCSCmdsCodes::MAKE_FOOD, kSavesGuide, const Game::MakeFoodResult&> {
+class FoodMakeProtocol
+    : public Request<ServerCSCmdsCodes::MAKE_FOOD, kSavesGuide | kUnlockedByResult, const Game::MakeFoodResult&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::MAKE_FOOD;
 
@@ -16,7 +17,8 @@ class FoodMakeProtocol : public Request<ServerCSCmdsCodes::MAKE_FOOD, kSavesGuid
   static void Response(const Game::MakeFoodResult& result);
 };
 
-class FoodTryProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUsual, const Game::TryMakeFoodResultData&> {
+class FoodTryProtocol
+    : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUnlockedByResult, const Game::TryMakeFoodResultData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD;
 
@@ -25,8 +27,8 @@ class FoodTryProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUsual, 
   static void Response(const Game::TryMakeFoodResultData& result);
 };
 
-class FoodTrySelfRecordProtocol
-    : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST, kUsual, const Game::TryMakeFoodRecordListData&> {
+class FoodTrySelfRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST, kUnlockedByResult,
+                                                 const Game::TryMakeFoodRecordListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST;
 
@@ -34,7 +36,7 @@ class FoodTrySelfRecordProtocol
   static void Response(const Game::TryMakeFoodRecordListData& records);
 };
 
-class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST, kUsual,
+class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST, kUnlockedByResult,
                                                   const Game::TryMakeFoodRecordShareListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST;
@@ -43,8 +45,8 @@ class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOO
   static void Response(const Game::TryMakeFoodRecordShareListData& records);
 };
 
-class FoodTryFavorListProtocol
-    : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST, kUsual, const Game::TryMakeFoodRecordListData&> {
+class FoodTryFavorListProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST, kUnlockedByResult,
+                                                const Game::TryMakeFoodRecordListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST;
 
