@@ -12,6 +12,7 @@
 #include "net/requests/excursion_protocols.h"
 #include "net/requests/food_protocols.h"
 #include "net/requests/hero_protocols.h"
+#include "net/requests/home_protocols.h"
 #include "net/requests/mail_protocols.h"
 #include "net/requests/profile_protocols.h"
 #include "net/requests/progress_protocols.h"
@@ -260,6 +261,26 @@ TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
   EquipSyntheticProtocol::SendRPC(Note("second"), 1);
   Answer(WEAPON_MAKE, ErrCode::SUCCESS);
   EXPECT_EQ(calls, "second");
+}
+
+// Another acknowledgement may close the blocker while a request that blocks at once is unanswered; a second tap,
+// which its lock refuses, blocks again until the first is answered.
+TEST_F(Requests, ASendThatItsLockRefusesStillBlocksUntilTheEarlierOneIsAnswered) {
+  const std::pair<int16_t, Action<>> blocking[] = {
+      {HANG_MILK_USE, [] { UseSpaMilkProtocol::SendRPC({}, 1, 1); }},
+      {WEAPON_FORGING, [] { WeaponForgingProtocol::SendRPC({}, 1, 1); }},
+      {USE_CHOICE_GITF, [] { SelectRewardItemProtocol::SendRPC({}, {}); }},
+      {HONJIN_TRYST, [] { ShakeStrangerPanelProtocol::SendRPC({}, 1); }},
+  };
+  for (const auto& [code, send] : blocking) {
+    send();
+    host->CloseBusyView();
+    send();
+    EXPECT_TRUE(host->isBlockedAtOnce) << code;
+    Answer(code, ErrCode::SUCCESS);
+    EXPECT_FALSE(host->isBlockedAtOnce) << code;
+    EXPECT_EQ(MessagesOf(code).size(), 1u) << code;
+  }
 }
 
 // Weapon making is busy while its request is unanswered: a further one is dropped and the first keeps its callback.

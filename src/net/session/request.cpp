@@ -28,11 +28,13 @@ void RequestBase::OnWithheld() {
   if (traits & kClosesBlocker) SessionHost::Current().CloseBusyView();
 }
 
-bool RequestBase::TryLock(int16_t code, unsigned traits) { return (traits & kNoLock) || TrySend(code); }
+bool RequestBase::TryLock(int16_t code, unsigned traits) {
+  if ((traits & kBlocksAtOnce) == kBlocksAtOnce) SessionHost::Current().BlockAtOnce();
+  return (traits & kNoLock) || TrySend(code);
+}
 
 bool RequestBase::TryTransmit(int16_t code, unsigned traits, const Argument& arg) {
   if (!PlayerNetWork::Instance()->Accepts(code)) return false;
-  if ((traits & kBlocksAtOnce) == kBlocksAtOnce) SessionHost::Current().BlockAtOnce();
   Transmit(code, arg, !(traits & kInBackground));
   return true;
 }

@@ -22,7 +22,8 @@ enum RequestTrait : unsigned {
   kInBackground = 1 << 2,
   /// The blocker is closed by every acknowledgement, whoever opened it.
   kClosesBlocker = 1 << 3,
-  /// The blocker catches touches at once, and is closed by every acknowledgement.
+  /// The blocker catches touches from the moment of the send, also one that the lock refuses, until an
+  /// acknowledgement closes it: every acknowledgement does.
   kBlocksAtOnce = 1 << 4 | kClosesBlocker,
 
   /// A failure shows nothing.
@@ -52,7 +53,8 @@ class RequestBase : public KXProtocol {
  protected:
   RequestBase(int16_t code, unsigned traits);
 
-  /// Takes the code's send lock, unless the class goes without one; false when the lock is held.
+  /// Takes the code's send lock, unless the class goes without one; false when the lock is held. A class that blocks
+  /// at once has opened its blocker by then.
   static bool TryLock(int16_t code, unsigned traits);
   /// False when the session refuses it: no connection, or an unanswered request of the same code.
   static bool TryTransmit(int16_t code, unsigned traits, const Argument& arg);
