@@ -283,6 +283,19 @@ TEST_F(Requests, ASendThatItsLockRefusesStillBlocksUntilTheEarlierOneIsAnswered)
   }
 }
 
+// The composed card comes by push: an acknowledgement ahead of it leaves the lock held for it.
+TEST_F(Requests, AComposeHoldsItsLockPastItsAcknowledgementUntilTheCardIsPushed) {
+  ComposeProtocol::SendRPC([&](int uid) { calls += fmt::format("composed {}", uid); }, 30001);
+  Answer(CARDCHIPCOMPOSE, ErrCode::SUCCESS);
+  const KXProtocol& lock = *KXProtocol::GetProtocol(CARDCHIPCOMPOSE);
+  EXPECT_TRUE(lock.IsLock());
+  ComposeProtocol::SendRPC(Action<int>([&](int) { calls += "again"; }), 30001);
+  ComposeProtocol::Receive(5);
+  EXPECT_FALSE(lock.IsLock());
+  EXPECT_EQ(calls, "composed 5");
+  EXPECT_EQ(MessagesOf(CARDCHIPCOMPOSE).size(), 1u);
+}
+
 // Weapon making is busy while its request is unanswered: a further one is dropped and the first keeps its callback.
 TEST_F(Requests, WeaponMakingDropsASecondRequestWhileTheFirstIsUnanswered) {
   EquipSyntheticProtocol::SendRPC(Note("first "), 1);

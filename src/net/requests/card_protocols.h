@@ -40,7 +40,7 @@ class DecomposePreviewProtocol
 };
 
 /// Makes a card of its chips; the callback receives the new card's uid.
-class ComposeProtocol : public Request<ServerCSCmdsCodes::CARDCHIPCOMPOSE, kUsual, int> {
+class ComposeProtocol : public Request<ServerCSCmdsCodes::CARDCHIPCOMPOSE, kUnlockedByResult, int> {
  public:
   static void SendRPC(Action<int> callback, int chipID);
   static void Receive(int uid);
