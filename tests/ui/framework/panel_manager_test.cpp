@@ -1,3 +1,5 @@
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
 #include "engine/input/touch_gestures.h"
 #include "engine/object/time.h"
@@ -243,6 +245,23 @@ TEST_F(PanelManager, OnlyTheTopFullScreenPanelIsDrawn) {
   probe->Close();
   EXPECT_EQ(TakeHooks().back(), "hub ");
   EXPECT_EQ(home->cullingMask, 1u);
+}
+
+// The panel that comes back on top is shown again before those it now covers are hidden, so that what its coming back
+// raises still finds them drawn.
+TEST_F(PanelManager, APanelComesBackOnTopBeforeThoseItCoversAreHidden) {
+  AddPanel("MailPanel", "layOut = 3");
+  Start();
+  ui->Registry()->fullSreenPanel.push_back("ProbePanel");
+  ui->OpenWindow("MailPanel");
+  const Handle<ProbePanel> probe = OpenProbe();
+  std::vector<int> probeLayers;
+  WorldEvent::RegisterEvent(EventConfig::OPEN_PANEL_EVENT,
+                            [&](const CBEvent&) { probeLayers.push_back(probe->Source()->Layer()); });
+  ui->DisableWindow("MailPanel");
+  ui->EnableWindow("MailPanel");
+  EXPECT_THAT(probeLayers, ElementsAre(engine::Layers::kUi));
+  EXPECT_EQ(probe->Source()->Layer(), engine::Layers::Index(CBUIManager::kIgnoreLayer));
 }
 
 // A panel closed for good lets the device free the copies of its pictures once a frame is drawn without it, here to be

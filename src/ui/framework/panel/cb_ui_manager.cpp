@@ -268,12 +268,13 @@ void CBUIManager::ClearCachePanel() { uiDicCache.clear(); }
 void CBUIManager::MarkTopPanelLayer(const std::string& openPanelName) {
   Panels panels = ActiveFullScreenPanels();
   std::ranges::stable_sort(panels, sortPanel2);
+  if (!panels.empty()) Uncover(panels.front(), openPanelName);
   const int ignoreLayer = engine::Layers::Index(kIgnoreLayer);
   for (std::size_t i = 1; i < panels.size(); ++i) {
-    const Handle<GameObject> covered = panels[i]->Source();
-    if (covered->Layer() != ignoreLayer) CGameObjectTool::SetGOWholeLayer(covered, ignoreLayer);
+    // The hooks of the panel on top may have closed this one.
+    const Handle<GameObject> covered = panels[i] ? panels[i]->Source() : nullptr;
+    if (covered && covered->Layer() != ignoreLayer) CGameObjectTool::SetGOWholeLayer(covered, ignoreLayer);
   }
-  if (!panels.empty()) Uncover(panels.front(), openPanelName);
 
   const Handle<GameObject> rig = engine::Global<UiFrameworkPorts>().homeCameraRig();
   if (!rig) return;
