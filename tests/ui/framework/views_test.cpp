@@ -17,6 +17,7 @@
 #include "ui/framework/panel_fixture.h"
 #include "ui/framework/scripted/auto_bind_com.h"
 #include "ui/framework/scripted/cb_lua_cell.h"
+#include "ui/framework/view/auto_bind_info.h"
 #include "ui/widgets/animation/cb_animation_view.h"
 
 namespace vorda {
@@ -77,6 +78,11 @@ classList:
   EXPECT_EQ(probe->extra->Name(), "btnGo");
   EXPECT_FALSE(probe->btnGo || probe->icon || probe->holder->icon);
   EXPECT_THAT(gaps, ElementsAre("ProbePanel::icon"));
+  const AutoBindClassInfo* info = nullptr;
+  EXPECT_TRUE(AutoBindInfo::IsSkipAutoBind("test::ProbeHolder<engine::Image>", info));
+  EXPECT_FALSE(AutoBindInfo::IsSkipAutoBind("test::ProbePanel", info));
+  EXPECT_EQ(info->fieldList.size(), 3u);
+  EXPECT_FALSE(AutoBindInfo::IsSkipAutoBind("test::ProbeView", info) || info);
 }
 
 TEST_F(Views, HooksRunOnceForEachChange) {

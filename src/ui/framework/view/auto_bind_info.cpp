@@ -26,11 +26,12 @@ const AutoBindFieldInfo* AutoBindClassInfo::Find(std::string_view fieldName) con
   return found == fieldList.rend() ? nullptr : &*found;
 }
 
-const AutoBindClassInfo* AutoBindInfo::FindClassInfo(std::string_view fullName) {
+bool AutoBindInfo::IsSkipAutoBind(std::string_view fullName, const AutoBindClassInfo*& classInfo) {
   const auto& classes = engine::Global<ClassDic>().byName;
   // Every instance of a class template shares the entry of the template's bare name.
   const auto found = classes.find(fullName.substr(0, fullName.find('<')));
-  return found == classes.end() ? nullptr : &found->second;
+  classInfo = found == classes.end() ? nullptr : &found->second;
+  return classInfo && classInfo->fieldList.empty();
 }
 
 }  // namespace vorda

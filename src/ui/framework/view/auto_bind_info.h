@@ -34,8 +34,9 @@ struct AutoBindClassInfo {
 /// whatever their marks say.
 class AutoBindInfo : public engine::Asset {
  public:
-  /// Null for a class that is not listed. Of two entries the later one holds.
-  static const AutoBindClassInfo* FindClassInfo(std::string_view fullName);
+  /// Whether the class is listed without a field, so binds nothing. `classInfo` becomes its entry, or null for a class
+  /// that is not listed. Of two entries the later one holds.
+  static bool IsSkipAutoBind(std::string_view fullName, const AutoBindClassInfo*& classInfo);
 
   std::vector<AutoBindClassInfo> classList;
 };

@@ -131,8 +131,9 @@ Handle<Component> BindableObjects::FindComponent(std::string_view name, std::str
 namespace FieldBinding {
 
 std::vector<BoundField> FieldsOf(const Class& viewClass) {
-  const AutoBindClassInfo* table = AutoBindInfo::FindClassInfo(viewClass.qualifiedName);
+  const AutoBindClassInfo* table = nullptr;
   std::vector<BoundField> fields;
+  if (AutoBindInfo::IsSkipAutoBind(viewClass.qualifiedName, table)) return fields;
   for (const Class::Member member : viewClass.fields) {
     if (auto info = table ? InfoFromTable(*table, *member.field) : InfoFromMarks(*member.field)) {
       fields.push_back(Describe(member, *std::move(info)));
