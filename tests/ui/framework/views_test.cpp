@@ -270,7 +270,10 @@ TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   const Handle<CBModelBase> byName = CBM::GetModel("test::ProbeModel");
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
   CBM::DisposeAll();
-  EXPECT_TRUE(!byName && CBM::Value<test::ProbeModel>());
+  EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName) << "the typed model stays the one it was";
+  const Handle<CBModelBase> anew = CBM::GetModel("test::ProbeModel");
+  EXPECT_TRUE(anew && anew != byName);
+  EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
   EXPECT_THAT(TakeHooks(), ElementsAre("onInit", "onDispose", "onInit"));
   EXPECT_THROW(CBM::GetModel("CBView"), std::invalid_argument);
 

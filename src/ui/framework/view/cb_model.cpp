@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/object/global.h"
@@ -12,6 +14,8 @@ namespace {
 
 struct Registry {
   std::vector<Owned<CBModelBase>> models;
+  /// Those that `DisposeAll` forgot, which `Value` may still give.
+  std::vector<Owned<CBModelBase>> forgotten;
 };
 
 std::vector<Owned<CBModelBase>>& Models() { return engine::Global<Registry>().models; }
@@ -55,7 +59,9 @@ void SaveAll() { ForEachModel(&CBModelBase::Save); }
 
 void DisposeAll() {
   ForEachModel(&CBModelBase::Dispose);
-  Models().clear();
+  Registry& registry = engine::Global<Registry>();
+  std::ranges::move(registry.models, std::back_inserter(registry.forgotten));
+  registry.models.clear();
 }
 
 }  // namespace CBM

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/events/cb_event_dispatcher.h"
+#include "engine/object/global.h"
 #include "ui/framework/view/cb_view.h"
 
 namespace vorda {
@@ -34,9 +35,19 @@ namespace CBM {
 /// Throws std::invalid_argument when no model class has that name.
 Handle<CBModelBase> GetModel(std::string_view mName);
 
+namespace detail {
+template <class modelType>
+struct Cached {
+  Handle<modelType> _value;
+};
+}  // namespace detail
+
+/// The model of that class, found or made the first time. It stays the same one after `DisposeAll`.
 template <std::derived_from<CBModelBase> modelType>
 Handle<modelType> Value() {
-  return GetModel(engine::QualifiedName<modelType>()).template As<modelType>();
+  Handle<modelType>& value = engine::Global<detail::Cached<modelType>>()._value;
+  if (!value) value = GetModel(engine::QualifiedName<modelType>()).template As<modelType>();
+  return value;
 }
 
 /// Each runs on the model of that class, which is made first where there is none yet. It stays among the models.
@@ -56,7 +67,7 @@ void Save() {
 // In the order in which the models were made.
 void ClearAll();
 void SaveAll();
-/// Also forgets them.
+/// Also forgets them: `GetModel` makes new ones, while `Value` keeps giving those it gave before.
 void DisposeAll();
 
 }  // namespace CBM
