@@ -113,7 +113,7 @@ assert(game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "her story is ne
 local function top(path) return game.find(path):GetTransform():WorldCorners()[2].y end
 assert(top("MemoriesPanel/heroMemoryChatperList/imgNew") <= top("MemoriesPanel/heroMemoryChatperList/Viewport"),
   "the new mark is cut off")
--- The server refuses the reward: its reason shows, and the reward counts as taken, so it is not asked for again.
+-- The server refuses the reward the first time: its reason shows, and the reward is still there to claim.
 local REWARD = vorda.ServerCSCmdsCodes.PLAYERSTORY_REWARD
 game.server.refuse(REWARD, vorda.ErrCode.ERR_STORYID_INVALID)
 game.tap("MemoriesPanel/heroMemoryChatperList/item (0)")
@@ -123,10 +123,17 @@ game.wait_panel("TipsToolPanel")
 game.tap({60, 60})
 game.wait(function() return not ui:GetPanel("TipsToolPanel") end, "the toast to go")
 assert(not ui:GetPanel("RewardPanel"))
-assert(not game.find("MemoriesPanel/heroMemoryChatperList/huikan"), "the refused reward is still offered")
-assert(game.find("MemoriesPanel/heroMemoryChatperList/Img_yiling"), "the refused reward is not marked taken")
+assert(game.find("MemoriesPanel/heroMemoryChatperList/huikan"), "the reward is still to claim")
 assert(not game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "no longer new")
 game.server.refuse(REWARD, nil)
+game.tap("MemoriesPanel/heroMemoryChatperList/item (0)")
+game.wait_panel("StoryPanel")
+game.read_story()
+game.wait_panel("RewardPanel")
+game.advance(0.5)
+game.tap("RewardPanel/btnOk")
+game.wait(function() return not ui:GetPanel("RewardPanel") end, "the reward to close")
+assert(not game.find("MemoriesPanel/heroMemoryChatperList/imgNew"), "no longer new")
 assert(vorda.PlayerResources.Instance():GetStoryState(vorda.StoryClass.StoryClass_Hero, 101) ==
        vorda.HeroInfoState.HeroInfoState_Read)
 game.tap("MemoriesPanel/btnBack")

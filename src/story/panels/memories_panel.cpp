@@ -210,15 +210,15 @@ void MemoriesPanel::onFinish(Handle<CProcess> p) {
 }
 
 void MemoriesPanel::ClaimReward(Game::StoryClass storyClass, int storyID, int rewardID) {
-  const Handle<MemoryItem> cell = Shared().lastTarget;
-  if (cell && cell->HasData() && cell->Data().storyID == storyID) {
-    cell->hasReward = false;
-    ExtentionNorra::SetActive(cell->huikan, false);
-    ExtentionNorra::SetActive(cell->Img_yiling, true);
-  }
-  // Taken here before the server is asked, so that a refusal, whose reason the toast shows, is not asked for again.
-  PlayerResources::Instance()->SetStoryRewardState(storyClass, storyID);
-  StoryRewardProtocol::SendRPC(storyID, storyClass, [rewardID] {
+  // Marked claimed only once the server has given it, so that a refusal leaves it to claim again.
+  StoryRewardProtocol::SendRPC(storyID, storyClass, [storyClass, storyID, rewardID] {
+    PlayerResources::Instance()->SetStoryRewardState(storyClass, storyID);
+    const Handle<MemoryItem> cell = Shared().lastTarget;
+    if (cell && cell->HasData() && cell->Data().storyID == storyID) {
+      cell->hasReward = false;
+      ExtentionNorra::SetActive(cell->huikan, false);
+      ExtentionNorra::SetActive(cell->Img_yiling, true);
+    }
     if (const StoryRewardConfig* reward = StoryRewardConfig::_()->GetData(rewardID)) {
       RewardPanel::ShowReward(reward->rewardList);
     }
