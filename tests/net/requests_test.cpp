@@ -249,6 +249,15 @@ TEST_F(Requests, AForgingOrMilkThatTheLockRefusesStillBlocksTheScreen) {
   KXProtocol::GetProtocol(HANG_MILK_USE)->Unlock();
 }
 
+// The gacha screen asks for a history as often as it shows one; only an unanswered request of the code stops it.
+TEST_F(Requests, AGachaHistoryTakesNoSendLock) {
+  LotteryRecordProtocol::SendRPC(1);
+  Answer(LOTTERY_RECORD_LIST, ErrCode::ERR_FORBID);
+  LotteryRecordProtocol::SendRPC(1);
+  Answer(LOTTERY_RECORD_LIST, ErrCode::SUCCESS);
+  EXPECT_EQ(MessagesOf(LOTTERY_RECORD_LIST).size(), 2u);
+}
+
 TEST_F(Requests, AWithheldResultNeitherKeepsTheBlockerNorBarsTheNextSend) {
   UseSpaMilkProtocol::SendRPC(Note("milk"), 1, 1);
   EquipSyntheticProtocol::SendRPC(Note("first"), 1);
@@ -435,6 +444,8 @@ TEST_F(Requests, ASuccessAfterTheResultPushKeepsTheNextLock) {
       {TRY_MAKEFOOD_RECORD_LIST, [] { FoodTrySelfRecordProtocol::SendRPC(nullptr); }},
       {TRY_MAKEFOOD_RECORD_SHARE_LIST, [] { FoodTryShareRecordProtocol::SendRPC(nullptr); }},
       {TRY_MAKEFOOD_COLLECT_LIST, [] { FoodTryFavorListProtocol::SendRPC(nullptr); }},
+      {MAIL_GETITEM, [] { MailRewardProtocol::SendRPC(nullptr, 1); }},
+      {MAIL_GETALL, [] { MailRewardAllProtocol::SendRPC(nullptr, false); }},
   };
   for (const auto& [code, send] : sends) {
     send();

@@ -21,14 +21,14 @@ class MailReadProtocol : public Request<ServerCSCmdsCodes::MAIL_READ, kSilent> {
 };
 
 class MailRewardProtocol
-    : public Request<ServerCSCmdsCodes::MAIL_GETITEM, kUsual, const std::vector<std::shared_ptr<Item>>&> {
+    : public Request<ServerCSCmdsCodes::MAIL_GETITEM, kUnlockedByResult, const std::vector<std::shared_ptr<Item>>&> {
  public:
   static void SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, int64_t mailID);
   static void Response(const std::vector<std::shared_ptr<Item>>& items);
 };
 
 class MailRewardAllProtocol
-    : public Request<ServerCSCmdsCodes::MAIL_GETALL, kUsual, const std::vector<std::shared_ptr<Item>>&> {
+    : public Request<ServerCSCmdsCodes::MAIL_GETALL, kUnlockedByResult, const std::vector<std::shared_ptr<Item>>&> {
  public:
   static void SendRPC(Action<const std::vector<std::shared_ptr<Item>>&> callback, bool includeStamina);
   static void Response(const std::vector<std::shared_ptr<Item>>& items);

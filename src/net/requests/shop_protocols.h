@@ -43,7 +43,7 @@ class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock 
 };
 
 /// The gacha information screen sends it. The history comes as a push, which the screen shows while it is open.
-class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNamesError> {
+class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNoLock | kNamesError> {
  public:
   static void SendRPC(int32_t recordType);
 };
