@@ -42,7 +42,8 @@ void Follow(const BendingSegment& segment, float radiansToTarget, float& angle) 
 
 void Bend(BendingSegment& segment, Vector3 target) {
   const Vector3 ahead = ParentRotation(segment) * segment.referenceLookDir;
-  const Vector3 up = ParentRotation(segment) * segment.referenceUpDir;
+  segment.dirUp = ParentRotation(segment) * segment.referenceUpDir;
+  const Vector3 up = segment.dirUp;
   const Vector3 side = glm::cross(up, ahead);
   const Vector3 toTarget = target - segment.lastTransform->Position();
   const Vector2 level(glm::dot(toTarget, ahead), glm::dot(toTarget, side));
@@ -65,7 +66,9 @@ void HeadLookController::OnFirstFrame() {
     const Quaternion rest = glm::inverse(ParentRotation(segment)) * GetTransform()->Rotation();
     segment.referenceLookDir = rest * Vector3(0, 0, 1);
     segment.referenceUpDir = rest * Vector3(0, 1, 0);
-    for (const Handle<Transform>& bone : Chain(segment)) segment.origRotations.push_back(bone->LocalRotation());
+    const std::vector<Handle<Transform>> bones = Chain(segment);
+    segment.chainLength = static_cast<int>(bones.size());
+    for (const Handle<Transform>& bone : bones) segment.origRotations.push_back(bone->LocalRotation());
   }
 }
 

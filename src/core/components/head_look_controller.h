@@ -26,9 +26,13 @@ struct BendingSegment {
   // The present turn, sideways and upward.
   TRANSIENT float angleH = 0;
   TRANSIENT float angleV = 0;
+  /// The chain's up direction in the world, as it last bent.
+  TRANSIENT Vector3 dirUp{0};
   /// The chain's directions at rest, as its parent sees them.
   TRANSIENT Vector3 referenceLookDir{0};
   TRANSIENT Vector3 referenceUpDir{0};
+  /// The bones from the first to the last.
+  TRANSIENT int chainLength = 0;
   /// The local rotations at rest, from the last bone up.
   TRANSIENT std::vector<Quaternion> origRotations;
 };

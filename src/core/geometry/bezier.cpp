@@ -34,6 +34,7 @@ BezierSpline::BezierSpline(const std::vector<Vector2>& points, float smoothness)
 
 void BezierSpline::init(const std::vector<Vector2>& points, float smoothness) {
   if (points.size() < 2) throw std::out_of_range("interpolating on one point");
+  polygon.clear();
   polygon.reserve(points.size() + 2);
   polygon.push_back(points.front());
   polygon.insert(polygon.end(), points.begin(), points.end());
@@ -52,6 +53,7 @@ void BezierSpline::CalcBezierParameters() {
   const std::vector<Vector2>& p = polygon;
   lengths.assign(n, 0);
   std::vector<Vector2> mid(n);
+  totalLength = 0;
   for (int i = 0; i < n; ++i) {
     lengths[i] = glm::length(p[Next(i)] - p[i]);
     mid[i] = (p[Next(i)] + p[i]) / 2.0f;

@@ -36,6 +36,9 @@ class BezierSpline {
   /// `smoothness` is how far the control points reach. Throws `std::out_of_range` for fewer than two points.
   explicit BezierSpline(const std::vector<Vector2>& points, float smoothness = 0.7f);
 
+  /// Builds the curve again through other points.
+  void init(const std::vector<Vector2>& points, float smoothness);
+
   /// The neighbours of an index of the points, which wrap around.
   int Prev(int index) const;
   int Next(int index) const;
@@ -45,7 +48,6 @@ class BezierSpline {
   float TotalLength() const { return totalLength; }
 
  private:
-  void init(const std::vector<Vector2>& points, float smoothness);
   void CalcBezierParameters();
 
   /// The points, with the first and the last written twice.

@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "core/components/follow_target.h"
 #include "core/components/head_look_controller.h"
 #include "core/components/stay_upright.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/reflection.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -75,6 +80,17 @@ TEST(Placement, AHeadTurnsByItsShareWhileAnArmKeepsItsDirection) {
 
   EXPECT_NEAR(head->EulerAngles().y, 45 * 0.6, 0.01);
   EXPECT_NEAR(hand->Position().z, 0, 0.01);
+  EXPECT_EQ(look->segments[0].chainLength, 2);
+  EXPECT_EQ(look->segments[0].dirUp, Vector3(0, 1, 0));
+}
+
+TEST(Placement, ABendingSegmentHoldsItsSettingsAndStateInTheirOrder) {
+  std::vector<std::string> names;
+  for (const auto& member : engine::ClassOf<BendingSegment>().fields) names.emplace_back(member.field->name);
+  EXPECT_THAT(names, testing::ElementsAre("bodyPart", "firstTransform", "lastTransform", "thresholdAngleDifference",
+                                          "bendingMultiplier", "maxAngleDifference", "maxBendingAngle",
+                                          "responsiveness", "angleH", "angleV", "dirUp", "referenceLookDir",
+                                          "referenceUpDir", "chainLength", "origRotations"));
 }
 
 }  // namespace

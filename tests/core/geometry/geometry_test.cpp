@@ -96,5 +96,14 @@ TEST(Geometry, ASplinePassesSmoothlyThroughItsPoints) {
   EXPECT_EQ(line.Next(1), 2);
 }
 
+TEST(Geometry, ASplineBuiltAgainFollowsOnlyItsNewPoints) {
+  BezierSpline spline({{0, 0}, {10, 0}});
+  spline.init({{0, 0}, {0, 4}, {0, 8}}, 0.5f);
+  EXPECT_EQ(spline.TotalLength(), 8);
+  EXPECT_EQ(spline.Next(4), 0);
+  EXPECT_EQ(spline.GetPoint(0.5f), Vector2(0, 4));
+  EXPECT_EQ(spline.GetPoint(1), Vector2(0, 8));
+}
+
 }  // namespace
 }  // namespace vorda
