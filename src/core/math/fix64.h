@@ -62,7 +62,7 @@ class Fix64 {
   /// Converts a decimal numeral exactly, truncating toward zero. It may have surrounding white space, a leading or
   /// trailing sign and "," between digit groups. Throws `std::invalid_argument` or `std::overflow_error`.
   static Fix64 Parse(std::string_view text);
-  /// As `Parse`, but answers false and zero where that throws.
+  /// As `Parse`, but answers false and zero for text that is no numeral. A numeral out of range still throws.
   static bool TryParse(std::string_view text, Fix64& result);
 
   /// The raw value, which may also be written in place.

@@ -80,27 +80,31 @@ std::string FractionDigits(uint64_t fraction) {
   return digits;
 }
 
+Fix64 ConvertOrThrow(const Numeral& numeral, std::string_view text) {
+  const std::optional<Fix64> value = Convert(numeral);
+  if (!value) throw std::overflow_error(fmt::format("{} is outside the fixed-point range", text));
+  return *value;
+}
+
 }  // namespace
 
 Fix64 Fix64::Parse(std::string_view text) {
   const std::optional<Numeral> numeral = ReadNumeral(text);
   if (!numeral) throw std::invalid_argument(fmt::format("\"{}\" is not a decimal number", text));
-  const std::optional<Fix64> value = Convert(*numeral);
-  if (!value) throw std::overflow_error(fmt::format("{} is outside the fixed-point range", text));
-  return *value;
+  return ConvertOrThrow(*numeral, text);
 }
 
 bool Fix64::TryParse(std::string_view text, Fix64& result) {
   const std::optional<Numeral> numeral = ReadNumeral(text);
-  const std::optional<Fix64> value = numeral ? Convert(*numeral) : std::nullopt;
-  result = value.value_or(Zero);
-  return value.has_value();
+  result = numeral ? ConvertOrThrow(*numeral, text) : Zero;
+  return numeral.has_value();
 }
 
 Fix64 Fix64::FromData(const engine::Data& data) {
   // A number is printed in its shortest form, which is how it was written, unless that form has an exponent.
   const std::string text = data.IsNumber() ? fmt::format("{}", data.AsNumber()) : data.AsString();
-  if (Fix64 value; TryParse(text, value)) return value;
+  const std::optional<Numeral> numeral = ReadNumeral(text);
+  if (const std::optional<Fix64> value = numeral ? Convert(*numeral) : std::nullopt) return *value;
   if (data.IsNumber() && std::abs(data.AsNumber()) < 1) return FromDouble(data.AsNumber());
   throw engine::DataError(fmt::format("\"{}\" is not a fixed-point number", text));
 }

@@ -183,9 +183,13 @@ TEST(Fix64, NumeralsConvertExactly) {
   }
   for (const char* text : {"2147483648", "-2147483648.000000001", "99999999999999999999999"}) {
     EXPECT_THROW(Fix64::Parse(text), std::overflow_error) << text;
+    Fix64 result;
+    EXPECT_THROW(Fix64::TryParse(text, result), std::overflow_error) << text;
+  }
+  for (const char* text : {"", "1e3", "nil"}) {
     Fix64 result = Fix64::One;
-    EXPECT_FALSE(Fix64::TryParse(text, result));
-    EXPECT_EQ(result, Fix64::Zero);
+    EXPECT_FALSE(Fix64::TryParse(text, result)) << text;
+    EXPECT_EQ(result, Fix64::Zero) << text;
   }
 }
 
