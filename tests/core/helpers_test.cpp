@@ -5,12 +5,14 @@
 #include "core/util/argument_errors.h"
 #include "core/util/big_endian_helper.h"
 #include "core/util/collections.h"
+#include "core/util/constants.h"
 #include "core/util/digests.h"
 #include "core/util/files.h"
 #include "core/util/mt_random.h"
 #include "core/util/values.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/render/screen.h"
 #include "support/isolation.h"
 
 namespace vorda {
@@ -49,6 +51,14 @@ TEST(CollectionHelpers, UniqueRandomDrawsAgainUntilThePlaceDiffers) {
     EXPECT_EQ(GetUniqueRandom(list, 2), list[expected]) << seed;
     EXPECT_EQ(engine::Random::Bits(), next) << seed;
   }
+}
+
+TEST(GestureThresholds, AreMeasuredOnTheScreenOfTheirFirstUse) {
+  Screen::SetDpi(100);
+  EXPECT_FLOAT_EQ(ControlConf::MaxDeltaPositionForTap(), 10);
+  Screen::SetDpi(200);
+  EXPECT_FLOAT_EQ(ControlConf::MaxDeltaPositionForTap(), 10);
+  EXPECT_FLOAT_EQ(ControlConf::MinDeltaPositionForSwipe(), 40);
 }
 
 TEST(ValueHelpers, ReadColorsAndVectors) {

@@ -1,5 +1,6 @@
 #include "core/util/constants.h"
 
+#include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/render/screen.h"
 
@@ -8,12 +9,22 @@ namespace {
 
 float Inches(float length) { return Screen::Dpi() * length; }
 
+/// Measured on the screen of the first use, and kept.
+struct Thresholds {
+  float dragForRunning = Inches(0.23f);
+  float tap = Inches(0.1f);
+  float press = Inches(0.2f);
+  float swipe = Inches(0.4f);
+};
+
+const Thresholds& Measured() { return engine::Global<Thresholds>(); }
+
 }  // namespace
 
-float DragThreholdForRunning() { return Inches(0.23f); }
-float MaxDeltaPositionForTap() { return Inches(0.1f); }
-float MaxDeltaPositionForPress() { return Inches(0.2f); }
-float MinDeltaPositionForSwipe() { return Inches(0.4f); }
+float DragThreholdForRunning() { return Measured().dragForRunning; }
+float MaxDeltaPositionForTap() { return Measured().tap; }
+float MaxDeltaPositionForPress() { return Measured().press; }
+float MinDeltaPositionForSwipe() { return Measured().swipe; }
 
 }  // namespace vorda::ControlConf
 
