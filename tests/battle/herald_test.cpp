@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/frame.h"
+#include "engine/scene/scene.h"
 
 namespace vorda {
 namespace {
@@ -60,9 +61,16 @@ TEST_F(HeraldTest, QuittingForgetsAllButThePermanentTypes) {
 }
 
 TEST_F(HeraldTest, NamesTheTypeOfABroadcastWhoseListenersExpectAnotherSignature) {
+  ASSERT_FALSE(engine::Scenes::FindObject("KnightsRadiant"));
   EXPECT_STREQ(Herald::CreateBroadcastSignatureException(OnStageWaveStart).what(),
                "Broadcasting message \"OnStageWaveStart\" but listeners have a different signature than the "
                "broadcaster.");
+  EXPECT_TRUE(engine::Scenes::FindObject("KnightsRadiant")) << "made on the messenger's first use";
+}
+
+TEST_F(HeraldTest, ComesToLifeOnTheFirstUseOfAnyOperation) {
+  Herald::PrintEventTable();
+  EXPECT_TRUE(engine::Scenes::FindObject("KnightsRadiant"));
 }
 
 }  // namespace

@@ -54,9 +54,13 @@ void OnListenerRemoved(LorkeEventType) {}
 
 void OnBroadcasting(LorkeEventType) {}
 
-void PrintEventTable() {}
+void PrintEventTable() {
+  for ([[maybe_unused]] const auto& entry : engine::Global<Messenger>().eventTable) {
+  }
+}
 
 BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType) {
+  engine::Global<Messenger>();  // The messenger comes to life on its first use, whatever that is.
   return BroadcastException(
       fmt::format("Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
                   engine::EnumName(eventType)));

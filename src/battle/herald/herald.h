@@ -14,7 +14,7 @@ class Zaku;
 /// What a stage event is about: a unit for the two deaths, else the stage.
 struct StageContext {
   Handle<Zaku> owner;
-  std::shared_ptr<StageStatus> stageStatus;
+  std::shared_ptr<vorda::StageStatus> StageStatus;
 };
 
 /// The messenger for the events of a stage. Unlike `WorldEvent` it is typed, and is emptied when a battle ends.

@@ -302,19 +302,19 @@ void BattlePanel::UpdateLimitTime() {
 // The stage's events.
 
 void BattlePanel::OnStageStart(StageContext ctx) {
-  if (!ctx.stageStatus) return;
-  round->SetText(ctx.stageStatus->Progress());
-  levelInfo->SetText(ctx.stageStatus->stageName);
+  if (!ctx.StageStatus) return;
+  round->SetText(ctx.StageStatus->Progress());
+  levelInfo->SetText(ctx.StageStatus->stageName);
 }
 
 void BattlePanel::OnStageWaveStart(StageContext ctx) {
-  if (!ctx.stageStatus) return;
-  const StageStatus& status = *ctx.stageStatus;
+  if (!ctx.StageStatus) return;
+  const StageStatus& status = *ctx.StageStatus;
   round->SetText(status.Progress());
   const int w = status.waveindex;
   const int t = status.totalwave;
   if (w < t) {
-    waveInfo->SetTemplate(ctx.stageStatus);
+    waveInfo->SetTemplate(ctx.StageStatus);
     if (w != status.triggerWaveIndex) {
       PlayHeroLines();
       return;

@@ -56,7 +56,7 @@ Vector3 LookAt() { return FestraEngine::CameraLookAt()->GetTransform()->Position
 float LeftEdge(const StageManager& stage) { return LookAt().x - stage.ScreenSizeInWorldCoordinates().x / 2; }
 
 void BroadcastStage(Herald::LorkeEventType type, const Handle<StageManager>& stage) {
-  Herald::Broadcast(type, {.stageStatus = stage ? stage->GetStageStatus() : nullptr});
+  Herald::Broadcast(type, {.StageStatus = stage ? stage->GetStageStatus() : nullptr});
 }
 
 void PlayBasic(Zaku& hero, BasicMoveInfo BasicMoves::*move) {

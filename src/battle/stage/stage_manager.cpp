@@ -147,7 +147,7 @@ std::vector<StageManager::Card4Result> StageManager::LineupCards() const {
 void StageManager::StartStage() {
   _Finished = false;
   _Started = true;
-  Herald::Broadcast(Herald::LorkeEventType::OnStageStart, {.stageStatus = _StageStatus});
+  Herald::Broadcast(Herald::LorkeEventType::OnStageStart, {.StageStatus = _StageStatus});
 }
 
 void StageManager::FollowTarget(Handle<engine::Transform> target, bool smooth) {
@@ -187,7 +187,7 @@ void StageManager::DoSomeUpdate(float targetDeltaTime) {
   if (!IsCurrentWaveDone()) return;
   if (_WaveInited) {
     _WaveInited = false;
-    Herald::Broadcast(Herald::LorkeEventType::OnStageWaveFinish, {.stageStatus = _StageStatus});
+    Herald::Broadcast(Herald::LorkeEventType::OnStageWaveFinish, {.StageStatus = _StageStatus});
     FestraEngine::ClearCameraZone();
   }
   ++currentWaveIndex;
@@ -217,7 +217,7 @@ void StageManager::SpawnWave(int waveIndex) {
 
 void StageManager::StartWave(int waveIndex, float offsetX) {
   _StageStatus->waveindex = waveIndex;
-  Herald::Broadcast(Herald::LorkeEventType::OnStageWaveStart, {.stageStatus = _StageStatus});
+  Herald::Broadcast(Herald::LorkeEventType::OnStageWaveStart, {.StageStatus = _StageStatus});
   // The tutorial's events stop at its eighth wave.
   if (waveIndex >= 1 && waveIndex <= EventNames::kWaves) Chiron::Raise(EventNames::WAVE_START[waveIndex - 1]);
   _WaveOriginPos = FestraEngine::CameraLookAt()->GetTransform()->Position();

@@ -72,7 +72,7 @@ TEST_F(StageManagerTest, AWaveStartsOnceRelativeToTheCameraAndEndsWhenItsEnemies
              {{.id = 1, .mon = 1002, .num = 1, .level = 1}}});
   std::vector<int> starts;
   Herald::AddListener(Herald::LorkeEventType::OnStageWaveStart,
-                      Bind(&*stage, [&](StageContext ctx) { starts.push_back(ctx.stageStatus->waveindex); }));
+                      Bind(&*stage, [&](StageContext ctx) { starts.push_back(ctx.StageStatus->waveindex); }));
   const float origin = FestraEngine::CameraLookAt()->GetTransform()->Position().x;
   Tick();
   EXPECT_EQ(waveIndex(), 1);
