@@ -4,7 +4,6 @@
 #include "core/events/world_event.h"
 #include "net/records/item_records.h"
 #include "net/session/player_net_work.h"
-#include "net/session/session_host.h"
 #include "net/transport/pack_util.h"
 #include "player/card.h"
 
@@ -33,8 +32,6 @@ void EquipWeaponProtocol::OnFailure(Command& cmd, ErrCode ec) {
 }
 
 void WeaponForgingProtocol::SendRPC(Action<const std::vector<int>&> callback, int Id, int Count) {
-  // The blocker comes before the lock: a tap that the lock refuses leaves it to the answer of the forging under way.
-  SessionHost::Current().BlockAtOnce();
   Send(callback, Game::ForgingData{.ForgID = Id, .Count = Count});
 }
 

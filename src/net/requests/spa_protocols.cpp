@@ -1,7 +1,6 @@
 #include "net/requests/spa_protocols.h"
 
 #include "net/ports.h"
-#include "net/session/session_host.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -45,8 +44,6 @@ void SpaLuckEventProtocol::HangLuckyAwardDataAck(const Game::HangLuckyAwardData&
 }
 
 void UseSpaMilkProtocol::SendRPC(Action<> callback, int itemId, int heroid) {
-  // The blocker comes before the lock: a tap that the lock refuses leaves it to the answer of the milk under way.
-  SessionHost::Current().BlockAtOnce();
   Send(callback, Game::HangMilk{.HeroID = heroid, .ItemID = itemId});
 }
 
