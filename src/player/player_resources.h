@@ -713,10 +713,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   // The stages of Init, in their order.
   void FillIdentity(const Game::PlayerWrap& player);
-  void ForgetHoldings();
+  void ForgetHoldings(const Game::PlayerWrap& player);
   void FillProgress(const Game::PlayerWrap& player);
-  void FillHoldings(const Game::PlayerWrap& player);
-  void FillTasks(const Game::PlayerWrap& player);
   void FillFeatures(const Game::PlayerWrap& player);
   void FillProfile(const Game::PlayerWrap& player);
 

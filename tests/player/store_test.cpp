@@ -95,6 +95,19 @@ TEST_F(PlayerStore, ALoginAnnouncesTheShowerGelAfterTheSideStories) {
   EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point", "spa_showergel"));
 }
 
+// Each part of the snapshot is in before the news of the parts that come after it: the wanted board, for one, is
+// taken in before the cards.
+TEST_F(PlayerStore, ALoginTakesTheWantedBoardInBeforeTheCards) {
+  snapshot.Mufus = {{.MufuID = 7}, {.MufuID = 8}};
+  store->wantedTaskList.clear();
+  std::vector<size_t> heard;
+  WorldEvent::RegisterEvent("card_data_event", [&](const CBEvent&) { heard.push_back(store->wantedTaskList.size()); });
+  Reload();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front(), 2u);
+  EXPECT_EQ(store->wantedTaskList.size(), 2u);
+}
+
 // A heroine announces her unlocks as she takes them in, before her fatigue and the rest that follows them.
 TEST_F(PlayerStore, AHeroineAnnouncesHerUnlocksBeforeHerFatigueIsTakenIn) {
   Game::HeroData record = snapshot.Heros.HeroDatas.front();

@@ -22,17 +22,15 @@ std::string WithoutPlatform(const std::string& guid, const std::string& platform
 }  // namespace
 
 void PlayerResources::Init(const Game::PlayerWrap& player) {
-  // The clocks come first, so that nothing below sees 1970 or the time of an earlier login.
+  // The clocks come first: the spa's news, among others, asks how long its baths have run, and must not do so by
+  // 1970 or by the time of an earlier login.
   SetSeverTime(player.ServerTime);
   _initservertime = _TM;
   _initclienttime = _TMLocal;
-  Zion::Init();
 
   FillIdentity(player);
-  ForgetHoldings();
+  ForgetHoldings(player);
   FillProgress(player);
-  FillHoldings(player);
-  FillTasks(player);
   FillFeatures(player);
   FillProfile(player);
 }
@@ -44,54 +42,53 @@ void PlayerResources::FillIdentity(const Game::PlayerWrap& player) {
   ports.attributeLogin(Account);
   representHero = player.GuardID;
   _lastGuardAwardTime = player.LastGuardAwardTime;
+  Zion::Init();
   HasStartGift = player.StartPriv;
   SetPlayerId(player.UID);
   SetPlayerName(player.UserName);
   SetPlayerLevel(player.Level);
+  mufuStateData = player.MufuStateData;
+  wantedTaskList = player.Mufus;
 }
 
-void PlayerResources::ForgetHoldings() {
+void PlayerResources::ForgetHoldings(const Game::PlayerWrap& player) {
   _Heros.clear();
   Cards.clear();
   cardList.clear();
   Weapons.clear();
   weaponList.clear();
-  _Items.clear();
   _Foods.clear();
   _Gems.clear();
-  foodCondimentDic.clear();
   lsBpData.clear();
-  mailDic.clear();
-  msgList.clear();
-  ResetRecipe();
-  ResetFoodMaterial();
-}
-
-void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
+  foodCondimentDic.clear();
   _mainStoryID = player.StoryID;
   InitStoryRecord(player.UnlockStory);
   InitTaleStoryRecord();
-  ResetTokoyo();
-  ResetOpenfunction();
-  // Before the stages are recorded, which end the big steps that they complete.
-  engine::Global<PlayerPorts>().startTutorial(player.TutorialData, player.InitialTaskFinish);
-  RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
-
   passedStageDic.clear();
-  for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
-  triggerStages.clear();
-  for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
-  NewFinishedHash = {player.PlayedBattleID.begin(), player.PlayedBattleID.end()};
-  FoodChapterTimes = player.FoodChapterTimes;
-  RefreshChapter();
-  for (const Game::ChapterWrap& chapter : player.ChapData) RefreshChapterStar(chapter);
+  mailDic.clear();
+  dicOllaData.clear();
+  dicOllaFinishData.clear();
+  dicBV.clear();
+  msgList.clear();
+  Sign = player.Sign;
+  EquipSoulGoldReduce = FromTenThousandths(player.EquipSoulGoldReduce);
+  EquipEnhanceGoldReduce = FromTenThousandths(player.EnhanceGoldReduce);
+  InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
+  ResetTokoyo();
+  ResetRecipe();
+  ResetFoodMaterial();
+  ResetOpenfunction();
 }
 
-void PlayerResources::FillHoldings(const Game::PlayerWrap& player) {
+void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  ports.startTutorial(player.TutorialData, player.InitialTaskFinish);
+  RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
+  for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
   ports.loadGrowthRoads(player.Heros.HeroDatas);
   for (const Game::HeroData& hero : player.Heros.HeroDatas) RefreshHero(hero);
   for (const Game::EquipData& equip : player.Equips) UpdateEquip(equip);
+  _Items.clear();
   for (const Game::ItemData& item : player.Items) RefreshItem(item);
   DispatcherItemChange();
   for (const Game::GemData& gem : player.Gems) AddGem(gem);
@@ -101,86 +98,79 @@ void PlayerResources::FillHoldings(const Game::PlayerWrap& player) {
   Cards.reserve(player.Cards.size());
   cardList.reserve(player.Cards.size());
   for (const Game::CardData& card : player.Cards) RefreshCard(card);
+  triggerStages.clear();
+  for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
 
-  gettedSkillList = player.Skills.SkillDatas;
-  unlockWeaponList = {player.UnlockWeapon.begin(), player.UnlockWeapon.end()};
-  EquipSoulGoldReduce = FromTenThousandths(player.EquipSoulGoldReduce);
-  EquipEnhanceGoldReduce = FromTenThousandths(player.EnhanceGoldReduce);
-  WarriorRoadConditionDic.clear();
-  for (const auto [condition, progress] : player.RoadConditionValue) WarriorRoadConditionDic[condition] = progress;
-  ReadHeroSortType();
-  dicBV.clear();
-  InitBottegaVeneta();
-}
-
-void PlayerResources::FillTasks(const Game::PlayerWrap& player) {
-  NewbieTaskEndTimeNum = player.NewbieTaskEndTime;
-  NewbieTaskEndTime = UtilGame::ConvertIntDateTime(player.NewbieTaskEndTime);
   ResetNewbieTask();
   for (const Game::NewbieTaskData& task : player.NewbieTasks) RefreshNewbieTask(task);
   // After the tasks, since it also sets the mark that tells of them.
   RefreshNewbieTaskAward(player.NewbieAwards);
-
   dailyTaskDic.clear();
   for (const Game::DailyTaskData& task : player.DailyTasks) RefreshDailyTask(task);
   ResetAchievement();
   for (const Game::AchievementData& achievement : player.Achievements) RefreshAchievement(achievement);
-  activityTaskDic.clear();
-  for (const Game::OpTaskData& task : player.OpTasks) RefreshActivityTask(task);
-  mufuStateData = player.MufuStateData;
-  wantedTaskList = player.Mufus;
 }
 
 void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
   dailyTokoyoLevel = player.TokoyoLevel;
   operationTokoyoLevel = player.OpTokoyoLevel;
   for (const Game::TokoyoData& layer : player.TokoyoDatas) RefreshTokoyo(layer);
-
   PvPWins = player.PvPWins;
-  PvPRefreshTime = player.PvPRefreshTime;
-  PvPRankReward = player.PvPRankReward;
+  Statistics = player.Statistics;
+  CreateTime = player.CreateTime;
 
-  for (const Game::ShopData& offer : player.Shops) StoreConfig::_()->SetBuyCount(offer.ShopID, offer.BuyCount);
-  walkShop = player.WalkShop;
-  ShopGifts = player.ShopGifts;
-
-  dicOllaData.clear();
-  dicOllaFinishData.clear();
-  for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
-  InviteDailyFinishCnt = player.OllaDailyRefreshCnt;
-
-  HonjinArea = player.HonjinArea.AreaID;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   ports.loadTeams(player.Lineup);
   ports.loadSpa(player.Hangs.HangDatas);
   ports.loadDojo(player.Dojos);
   ports.loadGaidens(player.HonjinGaiden, player.GaidenHistory);
+  HonjinArea = player.HonjinArea.AreaID;
+  gettedSkillList = player.Skills.SkillDatas;
+  _LastFail = false;
+  _FailGuideSubInded = 0;
+  _LimitData = player.Limits;
+
+  for (const Game::ShopData& offer : player.Shops) StoreConfig::_()->SetBuyCount(offer.ShopID, offer.BuyCount);
+  walkShop = player.WalkShop;
+  PvPRefreshTime = player.PvPRefreshTime;
+  PvPRankReward = player.PvPRankReward;
+  NewFinishedHash = {player.PlayedBattleID.begin(), player.PlayedBattleID.end()};
+  RefreshChapter();
+  for (const Game::ChapterWrap& chapter : player.ChapData) RefreshChapterStar(chapter);
   ports.setHomeBack(HonJinTopology::honjin);
-  if (!ports.isWelcomeDone() && ports.lastOfflineTime() == -1) {
-    ports.setLastOffline(player.LastLogoutTime, player.LastLogoutActivity);
-  }
-  // The shower gel's news comes after the side stories'.
-  ports.loadSpaGel(player.HangDove);
+  ShopGifts = player.ShopGifts;
+  wantedTaskList = player.Mufus;
+  InitBottegaVeneta();
 }
 
 void PlayerResources::FillProfile(const Game::PlayerWrap& player) {
-  Sign = player.Sign;
   IconID = player.IconID;
   IconBorder = player.IconBorder;
+  RenameCount = player.RenameCount;
   UnlockIcon = player.UnlockIcon;
   UnlockBorder = player.UnlockBorder;
-  HouseBgID = std::max(player.HouseBackground, 1);
-  RenameCount = player.RenameCount;
-  CreateTime = player.CreateTime;
-  Statistics = player.Statistics;
-  _LimitData = player.Limits;
+  unlockWeaponList = {player.UnlockWeapon.begin(), player.UnlockWeapon.end()};
+  FriendRejectApplied = player.FriendInvitedNotAllowed;
   TotalhangTimes = player.TotalHangTimes;
   TotalGardens = player.TotalGaidens;
   DailyCheckinToday = player.LongSigninData.SigninStatus;
-  FriendRejectApplied = player.FriendInvitedNotAllowed;
+  FoodChapterTimes = player.FoodChapterTimes;
+  WarriorRoadConditionDic.clear();
+  for (const auto [condition, progress] : player.RoadConditionValue) WarriorRoadConditionDic[condition] = progress;
+
+  const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  if (!ports.isWelcomeDone() && ports.lastOfflineTime() == -1) {
+    ports.setLastOffline(player.LastLogoutTime, player.LastLogoutActivity);
+  }
+  HouseBgID = std::max(player.HouseBackground, 1);
+  ReadHeroSortType();
+  for (const Game::OllaData& outing : player.OllaDatas) UpdateOlla(outing);
+  activityTaskDic.clear();
+  for (const Game::OpTaskData& task : player.OpTasks) RefreshActivityTask(task);
+  ports.loadSpaGel(player.HangDove);
   FriendRefreshTime = CurServerTime();
-  _LastFail = false;
-  _FailGuideSubInded = 0;
+  NewbieTaskEndTime = UtilGame::ConvertIntDateTime(player.NewbieTaskEndTime);
+  NewbieTaskEndTimeNum = player.NewbieTaskEndTime;
 }
 
 }  // namespace vorda
