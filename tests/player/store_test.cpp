@@ -249,6 +249,24 @@ TEST_F(PlayerStore, ADishAddsItsCondimentAndARecipeTellsWhatALevelChanged) {
   EXPECT_EQ(std::pair(lines.back().prev, lines.back().post), std::pair(std::string("60"), std::string("120")));
 }
 
+TEST_F(PlayerStore, ARecipeFlagsItsLevelGainsOnTheSharedRowAndFollowsItsLevel) {
+  Recipe& recipe = *store->recipeDic.at(51001);
+  std::vector<PropAdd>& gains = recipe.config->propAddList;
+  ASSERT_GE(gains.size(), 2u);
+  gains[1].level = gains[0].level;
+  gains[1].isFirst = true;  // as another recipe of the same row could have left it
+  recipe.level = gains[0].level;
+  recipe.PropAddList();
+  EXPECT_TRUE(gains[0].isFirst);
+  EXPECT_TRUE(gains[1].isFirst) << "a flag once set is never cleared";
+  EXPECT_TRUE(gains[1].isOpen);
+
+  recipe.level = 0;
+  EXPECT_EQ(recipe.Upgrade()->level, 1);
+  recipe.level = 2;
+  EXPECT_EQ(recipe.Upgrade()->level, 2) << "the kept row follows the level";
+}
+
 TEST_F(PlayerStore, GatesFunctionsAndKeepsClosedOnesClosed) {
   OpenFunctionConfig* row =
       detail::FirstRow(OpenFunctionConfig::_()->Rows(), [](auto* r) { return !r->PanelName.empty(); });

@@ -21,8 +21,10 @@ Item::Item(const Game::ItemData& data) : Item(data.ItemID, data.Count) { ItemUID
 bool Item::IsGold() const { return ItemID == GOLD_ID; }
 
 WeaponEmbryoConfig* Item::Embryo() const {
-  if (!Config || Config->ItemType != ItemType::GOODS_TYPE_WEAPONDESIGN) return nullptr;
-  return WeaponEmbryoConfig::_()->GetData(ItemID);
+  if (Config && Config->ItemType == ItemType::GOODS_TYPE_WEAPONDESIGN && !embryo) {
+    embryo = WeaponEmbryoConfig::_()->GetData(ItemID);
+  }
+  return embryo;
 }
 
 std::shared_ptr<Item> Item::Clone() const { return std::make_shared<Item>(*this); }

@@ -46,6 +46,8 @@ class Item {
   /// The server's instance id; 0 for an item made from an id and a count.
   int ItemUID = 0;
   int Count = 0;
+  /// The blueprint's row, once `Embryo` has looked it up.
+  mutable WeaponEmbryoConfig* embryo = nullptr;
 };
 
 using ItemList = std::vector<std::shared_ptr<Item>>;

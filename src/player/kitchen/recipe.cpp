@@ -32,16 +32,26 @@ int Recipe::ID() const { return config->id; }
 
 int Recipe::Count() const { return item ? item->Count : 0; }
 
-const RecipeTypeConfig* Recipe::TypeConfig() const { return RecipeTypeConfig::_()->GetData(config->type); }
+const RecipeTypeConfig* Recipe::TypeConfig() const {
+  if (!_typeConfig) _typeConfig = RecipeTypeConfig::_()->GetData(config->type);
+  return _typeConfig;
+}
 
-const RecipeLevelConfig* Recipe::Upgrade() const { return RecipeLevelConfig::_()->GetData(std::max(level, 1)); }
+const RecipeLevelConfig* Recipe::Upgrade() const {
+  if (!upgrade || upgrade->level != level) upgrade = RecipeLevelConfig::_()->GetData(std::max(level, 1));
+  return upgrade;
+}
 
 bool Recipe::IsMaxLevel() const { return !Upgrade() || Upgrade()->needExp < 1; }
 
 const std::vector<PropAdd>& Recipe::PropAddList() {
   int previousLevel = 0;
   for (PropAdd& gain : config->propAddList) {
-    gain.isFirst = gain.level != std::exchange(previousLevel, gain.level);
+    // The list is the row's own: a flag once set stays set for every recipe that shares it.
+    if (gain.level != previousLevel) {
+      gain.isFirst = true;
+      previousLevel = gain.level;
+    }
     gain.isOpen = level >= gain.level;
   }
   return config->propAddList;

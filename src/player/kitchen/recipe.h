@@ -55,6 +55,10 @@ class Recipe {
   const vorda::FoodConfig* FoodConfig = nullptr;
   /// For a screen or a script to set.
   std::shared_ptr<Item> condimentItem;
+
+ private:
+  mutable const RecipeLevelConfig* upgrade = nullptr;
+  mutable const RecipeTypeConfig* _typeConfig = nullptr;
 };
 
 }  // namespace vorda
