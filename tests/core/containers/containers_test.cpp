@@ -65,6 +65,98 @@ TEST(PoolList, AWalkVisitsWhatIsAppendedDuringIt) {
   EXPECT_THROW((*list)[-1], std::out_of_range);
 }
 
+TEST(PoolList, ComesBackEmptyWithTheCapacityItReached) {
+  auto list = PoolList<int>::Get();
+  const PoolList<int>* first = list.get();
+  list->AddRange(std::vector{1, 2, 3});
+  PoolList<int>::Release(std::move(list));
+  const auto again = PoolList<int>::Get();
+  EXPECT_EQ(again.get(), first);
+  EXPECT_EQ(again->Count(), 0);
+  EXPECT_GE(again->Capacity(), 3);
+}
+
+TEST(PoolList, SearchesAnswerMinusOneOrTheDefaultAndRangesOutsideThrow) {
+  PoolList<int> list{5, 1, 4, 1, 3};
+  const auto isOne = [](int n) { return n == 1; };
+  const auto isNine = [](int n) { return n == 9; };
+  EXPECT_EQ(list.IndexOf(1), 1);
+  EXPECT_EQ(list.IndexOf(1, 2), 3);
+  EXPECT_EQ(list.IndexOf(1, 2, 1), -1);
+  EXPECT_EQ(list.LastIndexOf(1), 3);
+  EXPECT_EQ(list.LastIndexOf(1, 2), 1);
+  EXPECT_EQ(list.LastIndexOf(1, 2, 1), -1);
+  EXPECT_EQ(list.FindIndex(2, isOne), 3);
+  EXPECT_EQ(list.FindLastIndex(isOne), 3);
+  EXPECT_EQ(list.FindLastIndex(2, 2, isOne), 1);
+  EXPECT_EQ(list.Find(isNine), 0);
+  EXPECT_EQ(list.FindLast([](int n) { return n > 3; }), 4);
+  EXPECT_THAT(list.FindAll(isOne), ElementsAre(1, 1));
+  EXPECT_TRUE(list.Exists(isOne));
+  EXPECT_FALSE(list.TrueForAll(isOne));
+  EXPECT_TRUE(PoolList<int>().TrueForAll(isOne));
+  EXPECT_EQ(PoolList<int>().LastIndexOf(1), -1);
+
+  EXPECT_THROW(list.IndexOf(1, 6), std::out_of_range);
+  EXPECT_THROW(list.IndexOf(1, 3, 3), std::out_of_range);
+  EXPECT_THROW(list.LastIndexOf(1, 2, 4), std::out_of_range);
+  EXPECT_THROW(list.FindLastIndex(5, isOne), std::out_of_range);
+  EXPECT_THROW(list.Insert(6, 0), std::out_of_range);
+  EXPECT_THROW(list.RemoveAt(5), std::out_of_range);
+  EXPECT_THROW(list.RemoveRange(4, 2), std::out_of_range);
+  EXPECT_THROW(list.SetCapacity(4), std::out_of_range);
+  std::vector<int> small(4);
+  EXPECT_THROW(list.CopyTo(small), std::out_of_range);
+  EXPECT_THAT(list, ElementsAre(5, 1, 4, 1, 3));
+}
+
+TEST(PoolList, ChangesInPlace) {
+  PoolList<int> list{5, 1, 4};
+  list.Insert(3, 9);
+  list.InsertRange(0, std::vector{7, 8});
+  list.RemoveAt(2);
+  EXPECT_THAT(list, ElementsAre(7, 8, 1, 4, 9));
+  list.RemoveRange(0, 2);
+  list.Reverse(1, 2);
+  EXPECT_THAT(list, ElementsAre(1, 9, 4));
+  EXPECT_EQ(list.RemoveAll([](int n) { return n > 3; }), 2);
+  list.AddRange(list);
+  list.Add(0);
+  list.Sort();
+  EXPECT_THAT(list, ElementsAre(0, 1, 1));
+  EXPECT_EQ(list.BinarySearch(1), 1);
+  EXPECT_EQ(list.BinarySearch(2), ~3);
+  EXPECT_EQ(list.BinarySearch(-1), ~0);
+  list.Sort([](int a, int b) { return b - a; });
+  EXPECT_THAT(list, ElementsAre(1, 1, 0));
+  EXPECT_EQ(list.BinarySearch(0, [](int a, int b) { return b - a; }), 2);
+  std::vector<int> copy(4, -1);
+  list.CopyTo(copy, 1);
+  EXPECT_THAT(copy, ElementsAre(-1, 1, 1, 0));
+  list.SetCapacity(10);
+  EXPECT_EQ(list.Capacity(), 10);
+  list.Clear();
+  list.TrimExcess();
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PoolList, AnEnumeratorReadsTheListAsItIsAtEachStep) {
+  PoolList<int> list{1, 2};
+  auto walk = list.GetEnumerator();
+  EXPECT_EQ(walk.Current(), 0);
+  ASSERT_TRUE(walk.MoveNext());
+  list.Add(3);
+  list.RemoveAt(0);
+  std::vector<int> seen{walk.Current()};
+  while (walk.MoveNext()) seen.push_back(walk.Current());
+  EXPECT_THAT(seen, ElementsAre(1, 3));
+  EXPECT_EQ(walk.Current(), 0);
+  EXPECT_FALSE(walk.MoveNext());
+  walk.Reset();
+  ASSERT_TRUE(walk.MoveNext());
+  EXPECT_EQ(walk.Current(), 2);
+}
+
 TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
   ParamsBuffer<int> buffer{1, 2, 3, 4, 5};
   buffer.RemoveAt(1);
