@@ -219,9 +219,29 @@ TEST_F(ListsTest, RowsAreCentredAndMakeRoomForTheUnfoldedOne) {
 }
 
 TEST_F(ListsTest, ALoadedListIsAsLongAsItsViewBeforeItHasData) {
-  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template, offset: [0, 60]}"),
-                  "Content, anchor: top_left, size: 400", "Content, anchor: top_left, size: 100"));
-  EXPECT_EQ(Content()->Size().y, 400);
+  const std::pair<std::string, std::string> lists[] = {
+      {"list", "GridList"}, {"form", "GridFormMono"}, {"grid", "GridView"}};
+  std::string scrollers;
+  for (const auto& [name, kind] : lists) {
+    scrollers += (scrollers.empty() ? "" : ", ") +
+                 ReplaceAll(Scroller(name, kind + ": {itemTemplate: template, offset: [0, 60]}"),
+                            "Content, anchor: top_left, size: 400", "Content, anchor: top_left, size: 100");
+  }
+  Show(scrollers);
+  for (const auto& [name, kind] : lists) {
+    EXPECT_EQ(test::Find(root, name + "/Viewport/Content")->Size().y, 400) << kind;
+  }
+}
+
+TEST_F(ListsTest, AHintShowsUntilTheVeryEndOfTheScroll) {
+  ShowList();
+  const Handle<GridList> list = screen->list->gridView;
+  list->nextTips = GameObject::Create("hint");
+  screen->list->SetData(Numbers(10), 0);
+  list->OnValueChanged({0, 1e-9f});
+  EXPECT_TRUE(list->nextTips->IsActiveSelf());
+  list->OnValueChanged({0, 0});
+  EXPECT_FALSE(list->nextTips->IsActiveSelf());
 }
 
 TEST_F(ListsTest, APickerFollowsTheFingerAndSettlesOnARow) {
@@ -376,6 +396,24 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
   EXPECT_EQ(Content()->Size().y, 2000);
 }
 
+// A new map leaves the cells where they stand, unknown to the grid, and the next data takes them all again.
+TEST_F(ListsTest, AGridStartingANewMapLosesNoCell) {
+  Show(Scroller("grid", "GridView: {itemTemplate: template, groupSize: 4}"));
+  const Handle<GridView> grid = screen->grid->gridView;
+  screen->grid->SetData(Ints(10), -1);
+  grid->FreshSize(true);
+  EXPECT_FALSE(grid->GetItem(0));
+  EXPECT_EQ(Content()->Size().y, 300);
+
+  screen->grid->SetData(Ints(20), -1);
+  std::vector<Handle<RectTransform>> cells;
+  for (int i = 0; i < 20; ++i) cells.push_back(grid->GetItem(i));
+  for (size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_TRUE(cells[i]) << i;
+    EXPECT_EQ(std::ranges::count(cells, cells[i]), 1) << i;
+  }
+}
+
 TEST_F(ListsTest, AShortGridCentresItself) {
   Show(Scroller("grid", "GridView: {itemTemplate: template, isCenter: true}", kCell, true));
   screen->grid->SetData(Ints(2), -1);
@@ -389,6 +427,17 @@ TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
   Show(Scroller("stack", "GridViewEx: {ignorPos: true, offset: [0, 5, 0, 0]}", cells));
   screen->stack->SetData(Ints(12), -1);
   EXPECT_EQ(screen->stack->gridView->GetItem(2)->AnchoredPosition().y, -(5 + 85 + 35));
+
+  // Stacking again makes every child of the content the pool, and starts a new map.
+  const Handle<GridViewEx> stack = screen->stack->gridView;
+  const Handle<RectTransform> third = stack->GetItem(2);
+  third->SetAnchoredPosition({0, 0});
+  stack->_modify = true;
+  test::StepFrames(2);
+  EXPECT_EQ(third->AnchoredPosition().y, -(5 + 85 + 35));
+  EXPECT_FALSE(stack->GetItem(2));
+  EXPECT_EQ(Content()->Size().y, 85 + 11 * 35 - 5);
+  screen->stack->SetData(Ints(12), -1);
   screen->stack->SetData(Ints(1), -1);
   EXPECT_TRUE(screen->stack->itemList[0]->IsActive());
   EXPECT_FALSE(screen->stack->itemList[1]->IsActive());

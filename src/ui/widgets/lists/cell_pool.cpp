@@ -16,7 +16,12 @@ auto SortKey(Handle<RectTransform> cell) {
 
 int CellPool::Size() const { return static_cast<int>(free.size() + bound.size()); }
 
-void CellPool::Stock(std::vector<Handle<RectTransform>> cells) { free = std::move(cells); }
+void CellPool::Stock(std::vector<Handle<RectTransform>> cells) {
+  std::erase_if(cells, [this](Handle<RectTransform> cell) {
+    return std::ranges::find(bound, cell, &Binding::cell) != bound.end();
+  });
+  free = std::move(cells);
+}
 
 void CellPool::SortFree() { std::ranges::stable_sort(free, {}, SortKey); }
 
@@ -58,6 +63,13 @@ void CellPool::CloseGap(int removed) {
   for (Binding& binding : bound) {
     if (binding.index > removed) --binding.index;
   }
+}
+
+void CellPool::ForgetBound() {
+  for (const Binding& binding : bound) {
+    if (std::ranges::find(free, binding.cell) == free.end()) free.push_back(binding.cell);
+  }
+  bound.clear();
 }
 
 }  // namespace vorda

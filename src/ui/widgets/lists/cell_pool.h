@@ -22,7 +22,7 @@ class UNREFLECTED CellPool {
   const std::vector<Binding>& Bound() const { return bound; }
   int Size() const;
 
-  /// These become the free cells.
+  /// These become the free cells, but for those that are bound.
   void Stock(std::vector<Handle<RectTransform>> cells);
   /// Lines the free cells up by name, and the numbered copies of a template by number.
   void SortFree();
@@ -38,6 +38,9 @@ class UNREFLECTED CellPool {
   std::optional<int> FirstOutside(int first, int end) const;
   /// Lowers every index above `removed` by one.
   void CloseGap(int removed);
+  /// Starts a new, empty map without a word to anyone. A cell that leaves it joins the free cells, unless it is among
+  /// them already, so that none is lost from both.
+  void ForgetBound();
 
  private:
   std::vector<Handle<RectTransform>> free;

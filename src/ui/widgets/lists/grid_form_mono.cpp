@@ -15,6 +15,7 @@ void GridFormMono::SetData(int count, int selectIndex) {
 void GridFormMono::FreshPosition(int) { PlaceBoundCells(); }
 
 void GridFormMono::FreshSize() {
+  pool.ForgetBound();
   // Never shorter than the form, in play too, so that the scroll range is never negative.
   SizeContent(std::max(GroupsLength(), ViewLength()));
 }
@@ -35,9 +36,13 @@ void GridFormMono::FreshEditor() {
   }
 }
 
-void GridFormMono::OnValueChanged(Vector2 position) {
-  ExtentionNorra::SafeSetActive(nextTips, groupView < groupCount && ProgressAt(position) < 1);
-  GroupedGrid::OnValueChanged(position);
+void GridFormMono::OnAfterLoad() {
+  GroupedGrid::OnAfterLoad();
+  if (scrollRect) FreshSize();
+}
+
+void GridFormMono::OnScrolled(Vector2 position) {
+  ExtentionNorra::SafeSetActive(nextTips, groupView < groupCount && IsBeforeEnd(position));
 }
 
 Handle<RectTransform> GridFormMono::MakeCell(const std::string& cellName) {

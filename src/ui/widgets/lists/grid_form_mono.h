@@ -12,9 +12,9 @@ class GridFormMono : public GroupedGrid {
   void SetData(int count, int selectIndex);
   /// Puts the bound cells in their places again.
   void FreshPosition(int index = 0);
+  /// Starts a new, empty map and sizes the content, never shorter than the form.
   void FreshSize();
   void FreshEditor() override;
-  void OnValueChanged(Vector2 position) override;
 
   /// For the screen; the grid does not read it.
   bool selectUnique = true;
@@ -25,6 +25,8 @@ class GridFormMono : public GroupedGrid {
   Action<Handle<RectTransform>, int> OnItemFresh;
 
  private:
+  void OnAfterLoad() override;
+  void OnScrolled(Vector2 position) override;
   Handle<RectTransform> MakeCell(const std::string& cellName) override;
   void Report(Handle<RectTransform> cell, int dataIndex, int group) override;
 };

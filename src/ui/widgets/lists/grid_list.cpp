@@ -165,7 +165,7 @@ float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, S
 
 void GridList::OnValueChanged(Vector2 position) {
   const float distance = std::max(ScrollDistance(), 0.0f);
-  ExtentionNorra::SafeSetActive(nextTips, dataCount > viewCount && ProgressAt(position) < 1);
+  ExtentionNorra::SafeSetActive(nextTips, dataCount > viewCount && IsBeforeEnd(position));
   if (dataCount > cacheCount || dataIndex > 0) RefreshData(WindowAt(distance));
 
   if (!isDragging || !isAutoChangeSelect || dataCount == 0) return;

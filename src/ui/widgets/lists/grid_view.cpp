@@ -11,7 +11,7 @@ using engine::kVertical;
 void GridView::SetData(int count, int selectIndex) {
   Regroup(count, selectIndex);
   unfolderIndex = selectIndex < 0 ? -1 : selectIndex / groupSize;
-  FreshSize();
+  FreshSize(true);
   Reveal(selectIndex);
   if (isCenter && count < groupView) Center(count);
 }
@@ -28,7 +28,7 @@ void GridView::Center(int count) {
 
 void GridView::SetUnFolder(int index) {
   FreshPosition(index);
-  FreshSize();
+  FreshSize(false);
 }
 
 void GridView::FreshPosition(int index) {
@@ -36,9 +36,20 @@ void GridView::FreshPosition(int index) {
   PlaceBoundCells();
 }
 
-void GridView::FreshSize() {
+void GridView::FreshSize(bool isRestGrid) {
+  if (isRestGrid) pool.ForgetBound();
+  SizeGroups(false);
+}
+
+void GridView::SizeGroups(bool isLoading) {
   if (direction == kHorizontal) Content()->SetAnchoredPosition({-groupIndex * itemWidth, 0});
-  SizeContent(GroupsLength() + (unfolderIndex >= 0 ? unfolderSize : 0));
+  const float length = GroupsLength() + (unfolderIndex >= 0 ? unfolderSize : 0);
+  SizeContent(isLoading ? std::max(length, ViewLength()) : length);
+}
+
+void GridView::OnAfterLoad() {
+  Recycler::OnAfterLoad();
+  if (scrollRect) SizeGroups(true);
 }
 
 void GridView::FreshEditor() { ignorPos ? AdoptChildren() : GroupedGrid::FreshEditor(); }
@@ -77,13 +88,22 @@ void GridViewEx::Measure() {
   if (_InvariableItem) groupView -= _InvariableItem->Size()[direction] / GroupLength();
 }
 
+void GridViewEx::OnAfterLoad() {
+  Recycler::OnAfterLoad();
+  if (scrollRect) FreshSize();
+}
+
 void GridViewEx::FreshGridView() {
+  PivotOnTopLeftIfCentred();
+  HangContentFromTopLeft();
   Measure();
   FreshEditor();
+  FreshSize();
 }
 
 void GridViewEx::FreshEditor() {
-  if (pool.Bound().empty()) AdoptChildren();
+  AdoptChildren();
+  NameTemplate();
 
   const float gap = offset.Min()[direction];
   float length = 0;
@@ -95,8 +115,14 @@ void GridViewEx::FreshEditor() {
     cell->SetAnchoredPosition(position);
     length += GetMaxSizeOfChildren(cell)[direction] + gap;
   }
-  SizeContent(direction == kVertical ? std::abs(offset.height - length)
-                                     : std::max(length + offset.width, ViewLength()));
+  stackedLength = length;
+}
+
+void GridViewEx::FreshSize() {
+  pool.ForgetBound();
+  SizeContent(direction == kVertical ? std::abs(offset.height - stackedLength)
+                                     : std::max(stackedLength + offset.width, ViewLength()));
+  stackedLength = 0;
 }
 
 Vector2 GridViewEx::GetMaxSizeOfChildren(Handle<RectTransform> cell) const {

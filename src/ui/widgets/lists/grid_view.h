@@ -14,8 +14,9 @@ class GridView : public GroupedGrid {
   void SetUnFolder(int index);
   /// The same, but the content keeps its size.
   void FreshPosition(int index);
-  /// A grid that scrolls sideways also jumps to the start of its window.
-  void FreshSize();
+  /// Sizes the content; `isRestGrid` also starts a new, empty map. A grid that scrolls sideways also jumps to the start
+  /// of its window.
+  void FreshSize(bool isRestGrid);
   void FreshEditor() override;
 
   int unfolderIndex = -1;
@@ -28,6 +29,9 @@ class GridView : public GroupedGrid {
   /// Gives the cell, its data index and its group; -1 for both when it has been freed.
   Action<Handle<RectTransform>, int, int> OnItemFresh;
 
+ protected:
+  void OnAfterLoad() override;
+
  private:
   void Report(Handle<RectTransform> cell, int dataIndex, int group) override;
   float DistanceOf(int group) const override;
@@ -36,6 +40,8 @@ class GridView : public GroupedGrid {
 
   bool IsAfterUnfolded(int group) const;
   void Center(int count);
+  /// A grid being laid out from its template is never shorter than its view; in play it may be.
+  void SizeGroups(bool isLoading);
 };
 
 /// A short list of cells of different sizes, stacked one after another. Its panel gives every entry a cell, so nothing
@@ -46,7 +52,11 @@ class GridViewEx : public GridView {
 
   /// Stacks the cells that are shown, and fits the content to them.
   void FreshGridView();
+  /// The children of the content become the pool, and those that are shown are stacked.
   void FreshEditor() override;
+  using GridView::FreshSize;
+  /// Starts a new, empty map and fits the content to the stack.
+  void FreshSize();
   /// The cell's size, lengthened to that of its longest child.
   Vector2 GetMaxSizeOfChildren(Handle<RectTransform> cell) const;
 
@@ -57,9 +67,13 @@ class GridViewEx : public GridView {
   Handle<RectTransform> _InvariableItem;
 
  private:
+  void OnAfterLoad() override;
   void OnCreate() override;
   void OnFrame() override;
   void Measure() override;
+
+  /// How far the last stacking reached.
+  float stackedLength = 0;
 };
 
 }  // namespace vorda

@@ -90,6 +90,7 @@ void GroupedGrid::PlaceBoundCells() {
 void GroupedGrid::OnValueChanged(Vector2 position) {
   const int group = ScrollDistance() > 0 ? ClampWindow(GroupAt(ScrollDistance())) : 0;
   OnProgress(ProgressAt(position));
+  OnScrolled(position);
   SetGroupIndex(group);
 }
 
@@ -104,6 +105,8 @@ float GroupedGrid::DistanceOf(int group) const { return group * GroupLength(); }
 int GroupedGrid::GroupAt(float distance) const { return static_cast<int>(std::floor(distance / GroupLength())); }
 
 bool GroupedGrid::PlacesCells() const { return true; }
+
+void GroupedGrid::OnScrolled(Vector2) {}
 
 float GroupedGrid::GroupsLength() const { return offset.Size()[direction] + GroupLength() * groupCount; }
 

@@ -54,6 +54,8 @@ class GroupedGrid : public Recycler {
   virtual int GroupAt(float distance) const;
   /// Whether binding a cell moves it.
   virtual bool PlacesCells() const;
+  /// Told of every scroll, after the progress and before the window moves.
+  virtual void OnScrolled(Vector2 position);
 
   /// The first half of taking new data: frees every cell, and puts the window on the selection.
   void Regroup(int count, int selectIndex);

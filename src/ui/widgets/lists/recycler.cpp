@@ -43,8 +43,8 @@ void Recycler::OnAfterLoad() {
 
   direction = scrollRect->horizontal ? engine::kHorizontal : engine::kVertical;
   PivotOnTopLeftIfCentred();
-  HangFromTopLeft(*Content(), Across());
-  if (itemTemplate) itemTemplate->GetGameObject()->SetName("template");
+  HangContentFromTopLeft();
+  NameTemplate();
   Measure();
   FreshEditor();
 }
@@ -61,6 +61,12 @@ void Recycler::Start() {
 
 void Recycler::PivotOnTopLeftIfCentred() {
   if (GetRectTransform()->Pivot() == Vector2(0.5f)) PivotOnTopLeft(*GetRectTransform());
+}
+
+void Recycler::HangContentFromTopLeft() { HangFromTopLeft(*Content(), Across()); }
+
+void Recycler::NameTemplate() {
+  if (itemTemplate) itemTemplate->GetGameObject()->SetName("template");
 }
 
 void Recycler::Resize() {
@@ -130,6 +136,10 @@ engine::Axis Recycler::Across() const {
 
 float Recycler::ProgressAt(Vector2 position) const {
   return direction == engine::kVertical ? 1 - position.y : position.x;
+}
+
+bool Recycler::IsBeforeEnd(Vector2 position) const {
+  return direction == engine::kVertical ? position.y > 0 : position.x < 1;
 }
 
 }  // namespace vorda

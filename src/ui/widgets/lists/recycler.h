@@ -34,6 +34,8 @@ class Recycler : public engine::UiComponent {
 
   /// A list centred on its rectangle is pivoted on its upper left corner, where it stays.
   void PivotOnTopLeftIfCentred();
+  void HangContentFromTopLeft();
+  void NameTemplate();
   /// Works out `cacheCount` and its kin from the list's rectangle.
   virtual void Measure() = 0;
   virtual void SetItemPosition(Handle<RectTransform> cell, int index) = 0;
@@ -62,6 +64,8 @@ class Recycler : public engine::UiComponent {
   engine::Axis Across() const;
   /// Of a normalised position of the scroll view: 0 at the first entry and 1 at the last.
   float ProgressAt(Vector2 position) const;
+  /// Whether a normalised position of the scroll view stops short of the last entry.
+  bool IsBeforeEnd(Vector2 position) const;
 
   UNREFLECTED CellPool pool;
 };
