@@ -1,4 +1,5 @@
 // The stage's time limits, its end test, the end report and the ways out of the battle.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/actors/zaku.h"
@@ -34,8 +35,8 @@
 namespace vorda {
 namespace {
 
-/// The arena's sides fight three against three.
-constexpr int kArenaSide = 3;
+/// A team has three heroines, and each side of the arena three units.
+constexpr int kTeamSize = 3;
 
 bool IsArena() {
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
@@ -151,8 +152,8 @@ bool StageManager::IsStageDone(bool& success) {
   }
   if (!LimitTimeOver()) return false;
   if (IsArena()) {
-    const int heroesAlive = kArenaSide - CountDead(FestraEngine::heroList());
-    const int enemiesAlive = kArenaSide - CountDead(FestraEngine::aiList());
+    const int heroesAlive = kTeamSize - CountDead(FestraEngine::heroList());
+    const int enemiesAlive = kTeamSize - CountDead(FestraEngine::aiList());
     if (heroesAlive > enemiesAlive) {
       SetHpToZero(FestraEngine::aiList());
       _StageStatus->timeOver = false;
@@ -194,7 +195,7 @@ void StageManager::Finish(bool success, int wave) {
   _WaveInited = false;
   performanceDone = false;
   PlayActionBeforeFinish();
-  if (IsSpecialBattle) StartRoutine(FinishRoutine());
+  if (IsSpecialBattle) StartRoutine(Finish());
 }
 
 void StageManager::SendEndReport(bool success, int wave) {
@@ -208,7 +209,7 @@ void StageManager::SendEndReport(bool success, int wave) {
     PVPResultProtocol::SendRPC(Bind(this,
                                     [this] {
                                       currentWaveIndex = 1;
-                                      StartRoutine(FinishRoutine());
+                                      StartRoutine(Finish());
                                     }),
                                report);
     return;
@@ -235,7 +236,7 @@ void StageManager::SendEndReport(bool success, int wave) {
 
 std::vector<Game::StageCardData> StageManager::CardData() const {
   std::vector<Game::StageCardData> cards;
-  cards.reserve(kArenaSide);
+  cards.reserve(kTeamSize);
   for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
     if (!hero || !hero->card || hero->card->instanceID < 1 || !hero->unit()) continue;
     const std::array<int, 4>& combos = hero->CombosStatstic();
@@ -249,7 +250,7 @@ std::vector<Game::StageCardData> StageManager::CardData() const {
 
 std::vector<Game::BattleCardInit> StageManager::BattleCards() const {
   std::vector<Game::BattleCardInit> cards;
-  cards.reserve(kArenaSide);
+  cards.reserve(kTeamSize);
   for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
     if (!hero || !hero->card || hero->card->instanceID < 1) continue;
     const Card& card = *hero->card;
@@ -317,10 +318,10 @@ void StageManager::RpcEND_STAGE() {
   // Without a lineup the result screens still open, with nothing to compare.
   const std::vector<Card4Result> cards = LineupCards();
   _ExpCardEnd.insert(_ExpCardEnd.end(), cards.begin(), cards.end());
-  StartRoutine(FinishRoutine());
+  StartRoutine(Finish());
 }
 
-engine::Routine StageManager::FinishRoutine() {
+engine::Routine StageManager::Finish() {
   while (!performanceDone) co_await engine::NextFrame();
   SoundManager::Instance()->PlayMusic(_StageStatus->success ? "PveWin" : "PveLose", 0, 0);
   if (IsSpecialBattle) {
@@ -333,8 +334,9 @@ engine::Routine StageManager::FinishRoutine() {
     CBGameUIManager::Instance()->OpenWindow("PVPFinishPanel");
     co_return;
   }
-  // Drawn among the heroines present, from the engine's shared generator, not the battle's.
-  const int present = std::max(1, static_cast<int>(FestraEngine::heroList().size()));
+  // One of the three heroines of a team, from the engine's shared generator, not the battle's; a smaller team draws
+  // among those it has, so that the screen shows one of them.
+  const int present = std::clamp(static_cast<int>(FestraEngine::heroList().size()), 1, kTeamSize);
   const int portrait = FestraEngine::RandomRange(0, present);
   FinishPanel::Show(portrait);
 }

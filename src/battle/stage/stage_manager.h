@@ -87,6 +87,8 @@ class StageManager : public SingletonMono<StageManager> {
   bool IsStageDone(bool& success);
   /// Reports the end once, then plays the end performance.
   void Finish(bool success, int wave);
+  /// Once the end performance is done: the result music, then the result screen, or for a special battle the way out.
+  engine::Routine Finish();
   /// The waves reported as cleared.
   int FinishWaveCount() const;
   void PlayActionBeforeFinish();
@@ -162,7 +164,6 @@ class StageManager : public SingletonMono<StageManager> {
   void SendEndReport(bool success, int wave);
   engine::Routine WaitForKillOtherHero();
   engine::Routine WaitForKillEscorted(Handle<Zaku> escorted);
-  engine::Routine FinishRoutine();
   engine::Routine _FinishEnd();
   engine::Routine _CheckFailEnd();
   engine::Routine _ForceEnd();

@@ -9,10 +9,12 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
+#include "battle/result/finish_panel.h"
 #include "battle/stage/over_action.h"
 #include "battle/stage/stage_status.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/tutorial/chiron.h"
+#include "core/math/mersenne_twister.h"
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_data.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -24,6 +26,7 @@
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
+#include "support/panels.h"
 #include "support/test_battle.h"
 
 namespace vorda {
@@ -210,6 +213,21 @@ TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
   ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
   EXPECT_EQ(FestraEngine::aiList()[0]->unit()->hp.CurrentHP(), Fix64(30));
   EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
+}
+
+TEST_F(StageManagerTest, TheResultScreenCentresOnOneOfTheTeamsThreeHeroines) {
+  // An escorted heroine stands fourth in the list.
+  ASSERT_THAT(FestraEngine::heroList(), testing::SizeIs(3));
+  FestraEngine::heroList().push_back(FestraEngine::heroList()[0]);
+  ASSERT_TRUE(test::StartUi());
+  int seed = 0;
+  while (MersenneTwister(seed).NextUInt32(4) != 3) ++seed;
+  FestraEngine::SeedGlobalRandom(seed);
+  stage->performanceDone = true;
+  stage->StartRoutine(stage->Finish());
+  Handle<FinishPanel> panel;
+  ASSERT_TRUE(test::StepUntil([&] { return bool(panel = CBGameUIManager::Instance()->GetPanel<FinishPanel>()); }, 3));
+  EXPECT_EQ(panel->Center(), static_cast<int>(MersenneTwister(seed).NextUInt32(3)));
 }
 
 TEST_F(StageManagerTest, AWonStageRanksTheHeroesAndTheCameraFollowsTheSecond) {
