@@ -193,6 +193,9 @@ TEST_F(StageManagerTest, ALostTowerBattleRecordsTheLivingAndTheUnspawned) {
   EXPECT_EQ(record.WaveIndex, 1);
   EXPECT_THAT(record.MonsterIDs, testing::ElementsAre(1001, 1002));
   EXPECT_THAT(record.MonsterHPs, testing::ElementsAre(120, WaveMonsterRecordData::NOT_SPAWNED));
+  // A stage that counted no enemy hit points reports none left, not a division by zero.
+  status().totalEnemyHP = 0;
+  EXPECT_EQ(TowerProgress(1).StageHP, 0);
 }
 
 TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {

@@ -57,6 +57,22 @@ TEST(StageDataTest, ReadsTheWavesOfAStageInTheirOrder) {
   EXPECT_EQ(lesson->captain, 0);
 }
 
+TEST(StageDataTest, AWaveThatCannotBeReadLeavesTheOthersConsecutive) {
+  test::StartBundles();
+  test::ProvideTable("Combat", "KS,S,N[]\nid,map,waves\nthree,lantern_road,11|12|13");
+  // The wave table lacks a column, so the one wave that has rows cannot be read.
+  test::ProvideTable("Wave",
+                     "KN,N,N,N,N,F,F,F\nid,wave,mon,num,level,delay,interval,dis_factor\n121,12,1001,1,1,0,0,0");
+  GameDesign::Init();
+  const std::shared_ptr<CombatData> cd = StageData::LoadStage("three");
+  ASSERT_TRUE(cd);
+  EXPECT_EQ(cd->realWaves, 2);
+  // Under keys 1 and 3 the stage would be won on the missing second, before the third was fought.
+  EXPECT_TRUE(cd->waves.contains(1));
+  EXPECT_TRUE(cd->waves.contains(2));
+  EXPECT_FALSE(cd->waves.contains(3));
+}
+
 TEST(StageDataTest, AWaveRecordGroupsItsMonstersAndHandsThemOutInOrder) {
   Packet packet = Encoded(3, {5, 7, 5}, {100, 30, -100});
   WaveMonsterRecordData record;
