@@ -94,8 +94,7 @@ void StageLoadingPanel::OnDispose() {
 
 std::string StageLoadingPanel::GetRandomTips() {
   // Drawn before the battle seeds the engine's generator, so the battle's sequence is not disturbed.
-  const int count = std::max(GlobalDesignConfig::_()->LoadingTipsCount, 1);
-  const int r = FestraEngine::RandomRange(0, count);
+  const int r = FestraEngine::RandomRange(0, GlobalDesignConfig::_()->LoadingTipsCount);
   return ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", r + 1));
 }
 
@@ -123,7 +122,6 @@ void StageLoadingPanel::StartLoad(const vorda::StageConfig& stageConfig) {
 void StageLoadingPanel::StartLoadArena() { AssetBundleManager::Instance()->StartRoutine(PreloadArena(this)); }
 
 Handle<BattlePanel> StageLoadingPanel::OpenBattlePanel(Handle<FestraEngine> engine) {
-  SkillActionCellHelper::CacheEffects();
   const Handle<BattlePanel> battlePanel = CBGameUIManager::Instance()->OpenWindow<BattlePanel>();
   engine->BindBattleUI(battlePanel);
   return battlePanel;
@@ -164,6 +162,7 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
   if (!engine) co_return;
   const Handle<StageManager> manager = StageManager::Instance();
   manager->GetStageStatus()->totalEnemyHP = engine->GetMonstersTotalHPFromWaveIndex(0, nullptr);
+  SkillActionCellHelper::CacheEffects();
   const Handle<BattlePanel> battlePanel = OpenBattlePanel(engine);
   if (bHasShow) {
     if (battlePanel) battlePanel->SetVisible(false);
@@ -200,6 +199,7 @@ engine::Routine StageLoadingPanel::PreloadArena(Handle<StageLoadingPanel> panel)
   engine->SetAllHeroesPrepareStart();
   engine->AddSpecialModifier();
   co_await engine->LoadGameFinish();
+  SkillActionCellHelper::CacheEffects();
   co_await FadeInfo(panel);
   if (!engine) co_return;
   OpenBattlePanel(engine);
