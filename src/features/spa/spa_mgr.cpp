@@ -203,8 +203,11 @@ bool SpaMgr::IsRepeatHeroid(int HeroId, std::string& errorcode) const {
 
 bool SpaMgr::IsFreeForSpa(int heroid) const {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
-  return hero && hero->UnlockSpa() && hero->Fatigue < hero->FatigueMax &&
-         hero->HeroState == Game::HeroState::HeroState_None;
+  // Bathing, on a side story, on an outing or travelling; a state the client does not know leaves her free.
+  const auto state = static_cast<int>(hero ? hero->HeroState : Game::HeroState::HeroState_None);
+  const bool busy = state >= static_cast<int>(Game::HeroState::HeroState_Hang) &&
+                    state <= static_cast<int>(Game::HeroState::HeroState_Travel);
+  return hero && hero->UnlockSpa() && hero->Fatigue < hero->FatigueMax && !busy;
 }
 
 bool SpaMgr::IsNeedFinishSpa() const {

@@ -133,6 +133,14 @@ TEST_F(Spa, TheMapHintsAtAStayThatIsOverOrAFreeSlotButNotWhileTheSpaIsClosed) {
   spa->CacheHangData({Stay(kMio, 1201, 2 * kHour)}, false);
   EXPECT_TRUE(spa->IsNeedFinishSpa());
 
+  // Each heroine is away, or in a state that the server has added since: only the latter may bathe.
+  SetLimit(2);
+  spa->CacheHangData({Stay(kMio, 1201, 10)}, false);
+  for (const auto& hero : store->GetAllHero()) hero->HeroState = Game::HeroState::HeroState_Travel;
+  EXPECT_FALSE(spa->IsNeedFinishSpa());
+  store->GetHero(kYuna)->HeroState = static_cast<Game::HeroState>(5);
+  EXPECT_TRUE(spa->IsNeedFinishSpa());
+
   store = test::LogInAs(test::SampleSnapshot("newcomer"));
   spa->CacheHangData({Stay(kAkari, 1201, 2 * kHour)}, false);
   EXPECT_FALSE(spa->IsNeedFinishSpa()) << "the spa opens at level 3";
