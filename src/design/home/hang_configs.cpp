@@ -50,7 +50,7 @@ std::string TrainConfig::GetRelationIcon(int heroid) const {
   return std::string(relation == Relation::Like ? ICON_LIKE : relation == Relation::Hate ? ICON_HATE : ICON_NORMAL);
 }
 
-std::string TrainConfig::IconClass() const { return Format("UIMain/Common/Common_Icon_zhiye{0}_s", Class); }
+std::string TrainConfig::IconClass() const { return Format(IconClassTemplate, Class); }
 
 void TrainConfig::InitInstance() { ReadTable("Train", &TrainConfig::ItemID); }
 

@@ -97,6 +97,8 @@ class TrainConfig : public SingletonConfig<int, TrainConfig> {
   static constexpr std::string_view ICON_LIKE = "UIMain/Common/Common_Like";
   static constexpr std::string_view ICON_HATE = "UIMain/Common/Common_Hate";
   static constexpr std::string_view ICON_NORMAL = "UIMain/Common/Common_Normal";
+  /// The class icon's sprite, the class in place of "{0}"; the cards' class icons use the same.
+  static constexpr std::string_view IconClassTemplate = "UIMain/Common/Common_Icon_zhiye{0}_s";
 
   /// A heroine in both lists dislikes it.
   Relation GetRelation(int heroid) const;
