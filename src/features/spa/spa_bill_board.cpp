@@ -1,6 +1,5 @@
 #include "features/spa/spa_bill_board.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "assets/asset_bundle_manager.h"
@@ -11,6 +10,7 @@
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
@@ -212,16 +212,19 @@ void SpaLockTipsPanel::Show() {
 
 void SpaLockTipsPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  screenBtn->AddClickEvent(Bind(this, &SpaLockTipsPanel::Close));
+  screenBtn->AddClickEvent(Bind(this, &SpaLockTipsPanel::onClose));
   defaultWidth = message->GetWidth();
 }
+
+void SpaLockTipsPanel::onClose() { Close(); }
 
 void SpaLockTipsPanel::ToolText(const std::string& msg) {
   message->SetText(msg);
   // A character takes the room of the font's size, in the units of the text's own characters.
   const float wanted = static_cast<float>(Utf16::FromUtf8(msg).size() * message->FontSize());
   const float screen = GetRectTransform()->GetRect().width;
-  const float width = std::clamp(wanted, defaultWidth, std::max(defaultWidth, screen));
+  // On a screen narrower than the template a long text takes the screen's width, a short one the template's.
+  const float width = engine::Clamp(wanted, defaultWidth, screen);
   message->SetWidth(width);
   bg->GetRectTransform()->SetSizeDelta({width, bg->GetRectTransform()->SizeDelta().y});
 }

@@ -90,6 +90,7 @@ class SpaLockTipsPanel : public CBBridgePanelBase {
  public:
   static void Show();
   void ToolText(const std::string& msg);
+  void onClose();
 
   BIND Handle<CBBridgeLabel> message;
   BIND Handle<engine::Image> bg;

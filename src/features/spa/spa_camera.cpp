@@ -1,9 +1,9 @@
 #include "features/spa/spa_camera.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "home/hub/hon_jin_manager.h"
@@ -34,7 +34,7 @@ void SpaCamera::OnFirstFrame() {
   if (_LookAt) defaultPos = _LookAt->LocalPosition();
   const Handle<ArchitectureCfgList> panoramas = ArchitectureCfgList::_();
   const ArchitectureCfg* row = panoramas && _HJM ? panoramas->Get(_HJM->_HonJinResName) : nullptr;
-  if (row) SPA_IN = std::clamp(SPA_IN, row->bake_camera_left, std::max(row->bake_camera_left, row->bake_camera_right));
+  if (row) SPA_IN = engine::Clamp(SPA_IN, row->bake_camera_left, row->bake_camera_right);
 }
 
 void SpaCamera::EnableSpa(bool flag, Action<bool> cb) {

@@ -45,5 +45,15 @@ TEST_F(LockTip, IsAsWideAsItsCharactersAtTheFontsSizeWithinTheTemplateAndTheScre
   EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, Screen());
 }
 
+TEST_F(LockTip, OnAScreenNarrowerThanTheTemplateKeepsALongTextToTheScreen) {
+  const Handle<RectTransform> rect = tip->GetRectTransform();
+  rect->SetSizeDelta({rect->SizeDelta().x - (Screen() - kTemplateWidth / 2), rect->SizeDelta().y});
+  ASSERT_FLOAT_EQ(Screen(), kTemplateWidth / 2);
+  tip->ToolText(std::string(200, 'x'));
+  EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, kTemplateWidth / 2);
+  tip->ToolText("x");
+  EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, kTemplateWidth);
+}
+
 }  // namespace
 }  // namespace vorda
