@@ -298,6 +298,11 @@ record.DojoStartTime = record.DojoStartTime - 3000
 dojo().dicPosBB[pos]:Refreash(Op.HangOP_Start, pos, chibi_at(pos):GetTransform(), 0.5, -1)
 game.advance(1)
 assert(game.find(tostring(pos) .. "/doing") and not game.find(tostring(pos) .. "/done"), "the done button came by itself")
+-- Her slot runs on until then too: a tap on her asks whether to break the stay off.
+tap_chibi(pos)
+game.wait_for("Dojo1Panel/quitPanel")
+game.tap("Dojo1Panel/quitPanel/box/btnCancel")
+game.wait_gone("Dojo1Panel/quitPanel")
 record.DojoStartTime = record.DojoStartTime + 3000
 dojo():RefreshSlot(pos)
 

@@ -208,7 +208,8 @@ bool DojoMgr::EnterPainting(int pos) {
   HonJinGod::Instance()->RevertHonjinWindow();
   const DojoHangData* entry = SlotAt(pos);
   if (!entry) return false;
-  const CardHangOP state = StateOf(*entry);
+  // By the slot's own state: a stay that ran out while watched is still running here, and asks to be broken off.
+  const CardHangOP state = entry->_op();
   if (state != CardHangOP::HangOP_Finish && state != CardHangOP::HangOP_Start) return false;
   Hang_Dn(entry->_hd->CardUID, state);
   return true;
@@ -221,17 +222,22 @@ int DojoMgr::UsedSlots() const {
 
 int DojoMgr::GetFreePos() const {
   if (UsedSlots() >= PlayerResources::Instance()->_LimitData.MaxDojo) return -1;
-  std::vector<int> taken;
-  for (const auto& [pos, entry] : dicSlotHand) {
-    if (entry._hd->CardUID != 0) taken.push_back(entry._hd->Pos);
-  }
-  std::vector<int> free;
+  const auto taken = [this](int post) {
+    return std::ranges::any_of(dicSlotHand, [post](const auto& slot) {
+      return slot.second._hd->CardUID != 0 && slot.second._hd->Pos == post;
+    });
+  };
+  std::vector<int> posts;
   for (const HangConfig* slot : HangConfig::_()->GetItems(static_cast<int>(HonJinTopology::dojo))) {
-    if (std::ranges::find(taken, slot->HonjinPost) == taken.end()) free.push_back(slot->HonjinPost);
+    posts.push_back(slot->HonjinPost);
   }
-  if (free.empty()) return -1;
-  const int drawn = engine::Random::Range(0, static_cast<int>(free.size()));
-  return free[drawn];
+  // Drawn among all the posts, again while the drawn one is taken.
+  if (std::ranges::all_of(posts, taken)) return -1;
+  int drawn = 0;
+  do {
+    drawn = posts[engine::Random::Range(0, static_cast<int>(posts.size()))];
+  } while (taken(drawn));
+  return drawn;
 }
 
 bool DojoMgr::IsRepeatHeroid(int HeroID, std::string& errorcode) const {

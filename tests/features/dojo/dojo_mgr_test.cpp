@@ -6,6 +6,8 @@
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/dojo_config.h"
+#include "design/home/hang_configs.h"
+#include "engine/object/random.h"
 #include "player/card.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
@@ -54,7 +56,8 @@ TEST_F(Dojo, AStayThatRunsOutWhileWatchedIsOverAndAPushDoesNotMakeItRunAgain) {
   EXPECT_GT(LastAt(1401), 0);
   test::StepFrames(1, 2);
   EXPECT_EQ(LastAt(1401), 0) << "never below 0";
-  EXPECT_EQ(StateAt(1401), HangOP_Finish) << "a tap asks to collect it, not to break it off";
+  EXPECT_EQ(StateAt(1401), HangOP_Finish) << "its billboard, once refreshed, shows it over";
+  EXPECT_EQ(dojo->SlotAt(1401)->_op(), HangOP_Start) << "its slot runs on, and a tap on her asks to break it off";
   dojo->CacheHangData(Stay(CardOfHero(1), 1401, 0));
   EXPECT_EQ(StateAt(1401), HangOP_Finish) << "the same stay pushed again is still over";
 }
@@ -110,6 +113,23 @@ TEST_F(Dojo, AFullDojoTakesNoOne) {
   dojo->Hang(CardOfHero(5), hour.ID, HangOP_Ready, 0);
   EXPECT_EQ(dojo->GetFreePos(), -1) << "every post is taken";
   EXPECT_EQ(dojo->UsedSlots(), 4);
+}
+
+TEST_F(Dojo, AFreePostIsDrawnAmongAllThePostsAgainWhileTheDrawnOneIsTaken) {
+  store->_LimitData.MaxDojo = 10;
+  dojo->CacheHangData({Stay(CardOfHero(1), 1401, 0), Stay(CardOfHero(2), 1403, 0)});
+  std::vector<int> posts;
+  for (const HangConfig* row : HangConfig::_()->GetItems(14)) posts.push_back(row->HonjinPost);
+  ASSERT_GT(posts.size(), 2u);
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    engine::Random::Seed(seed);
+    int drawn = 0;
+    do {
+      drawn = posts[engine::Random::Range(0, static_cast<int>(posts.size()))];
+    } while (drawn == 1401 || drawn == 1403);
+    engine::Random::Seed(seed);
+    EXPECT_EQ(dojo->GetFreePos(), drawn) << "seed " << seed;
+  }
 }
 
 TEST_F(Dojo, ARemovedCardLeavesItsSlotAndTheCache) {
