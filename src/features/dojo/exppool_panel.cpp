@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "battle/numeric/unit.h"
-#include "battle/numeric/zion.h"
 #include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
-#include "core/text/format.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -48,11 +46,6 @@ Handle<ExpPool> Model() { return ExpPool::Instance(); }
 float Ratio(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
 
 Fix64 Basic(const Card& card, const char* attribute) { return card.CardUnit->LookupBasic(attribute); }
-
-/// As the card window shows an attribute.
-std::string Shown(const char* attribute, Fix64 value) {
-  return Format(Zion::VocabularyDisplay(attribute), value.ToDouble());
-}
 
 /// An item cell's button: a tap marks the cell and goes to the screen's handler of its kind.
 template <class Cell>
@@ -281,8 +274,7 @@ void ExppoolPanel::ShowChar() {
       ->SetColor(Color::FromHex(player->Coin < cost ? kCoinShort : kCoinEnough).value_or(Color{}));
   SetText(charator, "levelbg/levelcur", std::to_string(card->Level) + "/" + std::to_string(card->LevelMax()));
   for (int row = 1; row <= 4; ++row) {
-    SetText(charator, "shuxingbg/" + std::to_string(row) + "/value",
-            Shown(kRows[row - 1], Basic(*card, kRows[row - 1])));
+    SetText(charator, "shuxingbg/" + std::to_string(row) + "/value", Basic(*card, kRows[row - 1]).ToString());
   }
   float start = Ratio(static_cast<double>(card->Exp), static_cast<double>(card->ExpMax()));
   // The last training's result is where the bar starts once, and only for the card that it trained.
@@ -319,7 +311,7 @@ void ExppoolPanel::ShowNextCard() {
   const std::shared_ptr<Card> now = Model()->GetCard(*card, card->Level);
   for (int row = 1; row <= 4; ++row) {
     const Fix64 gain = Basic(*then, kRows[row - 1]) - Basic(*now, kRows[row - 1]);
-    SetText(charator, "shuxingbg/" + std::to_string(row) + "/add", "+" + Shown(kRows[row - 1], gain));
+    SetText(charator, "shuxingbg/" + std::to_string(row) + "/add", "+" + gain.ToString());
   }
   bar->SetFillAmount(Ratio(static_cast<double>(card->Exp), static_cast<double>(card->ExpMax())));
   engine::Tweens::FillAmount(bar, Ratio(static_cast<double>(after), static_cast<double>(card->ExpMax())), kBarSeconds);
