@@ -184,5 +184,28 @@ TEST_F(Pushes, TheActivityListIsAnnouncedAndToldToTheScripts) {
   EXPECT_EQ(VordaLua::Globals().Get<int>("changes"), 1);
 }
 
+TEST_F(Pushes, ThePushesThatTheGameLeavesAloneHaveHandlersThatScriptsCanReplace) {
+  VordaLua::DoString(R"(
+    ignored = {}
+    for _, name in ipairs({"PlayerError", "GameVersionError", "TaskInviteNtf", "ServerVersionAck", "TaskInviteHeroNtf",
+                           "HonjinAddNtf", "HonjinRefreshNtf", "DayChangeNtf", "FCMRemindNtf", "TriggerGiftNtf",
+                           "TriggerGiftListNtf"}) do
+      hotfix(vorda.ClientCmds, name, function() ignored[#ignored + 1] = name end)
+    end)");
+  IClientCmds& handlers = cmds;
+  handlers.PlayerError(cmd, 1);
+  handlers.GameVersionError(cmd, "1.0");
+  handlers.TaskInviteNtf(cmd, 1);
+  handlers.ServerVersionAck(cmd, {});
+  handlers.TaskInviteHeroNtf(cmd, {});
+  handlers.HonjinAddNtf(cmd, {});
+  handlers.HonjinRefreshNtf(cmd, 1);
+  handlers.DayChangeNtf(cmd);
+  handlers.FCMRemindNtf(cmd, {});
+  handlers.TriggerGiftNtf(cmd, {});
+  handlers.TriggerGiftListNtf(cmd, {});
+  EXPECT_EQ(VordaLua::DoString("return #ignored").at(0).As<int64_t>(), 11);
+}
+
 }  // namespace
 }  // namespace vorda

@@ -39,6 +39,16 @@ void ClientCmds::HonjinAreaNtf(Command& cmd, const Game::HonjinAreaList& data) {
   PlayerResources::Instance()->HonjinArea = data.AreaID;
 }
 
+// The game takes these and does nothing with them; a hot-fix may.
+
+void ClientCmds::TaskInviteNtf(Command& cmd, int32_t inviteID) {}
+
+void ClientCmds::TaskInviteHeroNtf(Command& cmd, const Game::TaskInviteDataList& data) {}
+
+void ClientCmds::HonjinAddNtf(Command& cmd, const Game::HonjinAddData& data) {}
+
+void ClientCmds::HonjinRefreshNtf(Command& cmd, int64_t NextTime) {}
+
 void ClientCmds::TaskAwardNtf(Command& cmd, const Game::ItemDataList& items) { Ports().taskAward(items); }
 
 void ClientCmds::HonjinTriggerEventAwardNtf(Command& cmd, const Game::HonjinTriggerAwardResult& data) {

@@ -73,6 +73,18 @@ void ClientCmds::AFEventNtf(Command& cmd, const Game::AFEventWrap& data) {
   engine::Global<NetPorts>().sendAttributionEvent(data.Event, values);
 }
 
+// The game takes these and does nothing with them; a hot-fix may.
+
+void ClientCmds::PlayerError(Command& cmd, int32_t errorCode) {}
+
+void ClientCmds::GameVersionError(Command& cmd, const std::string& serverGameVersion) {}
+
+void ClientCmds::ServerVersionAck(Command& cmd, const Game::VersionData& data) {}
+
+void ClientCmds::DayChangeNtf(Command& cmd) {}
+
+void ClientCmds::FCMRemindNtf(Command& cmd, const Game::FCMRemindWrap& data) {}
+
 void ClientCmds::ClientOperateAck(Command& cmd, int16_t OpID, int16_t SeqID, int32_t Ret) {
   cmd.SetSeqID(SeqID);
   rpc.CallAck(cmd, OpID, Ret);

@@ -72,6 +72,12 @@ void ClientCmds::LotteryRecordListNtf(Command& cmd, const Game::LotteryRecordLis
   engine::Global<NetPorts>().lotteryRecords(data);
 }
 
+// Pushed gift packs: the game takes them and does nothing with them; a hot-fix may.
+
+void ClientCmds::TriggerGiftNtf(Command& cmd, const Game::TriggerGiftWrap& data) {}
+
+void ClientCmds::TriggerGiftListNtf(Command& cmd, const Game::TriggerGiftList& lst) {}
+
 // Activities and sign-in
 
 void ClientCmds::OperationActivityNtf(Command& cmd, const Game::OperationList& data) {
