@@ -58,9 +58,20 @@ TEST(RequestClasses, EachHasACodeOfItsOwnInTheRegistryThatTheSessionFills) {
   for (const engine::Class* type : engine::AllClasses()) {
     if (!type->IsA(engine::ClassOf<RequestBase>()) || !type->construct) continue;
     const std::unique_ptr<KXProtocol> request(type->New().As<KXProtocol>());
+    if (type->Name() == "HonjinUnlockProtocol") continue;  // The second class of its code.
     const KXProtocol& registered = *KXProtocol::GetProtocol(request->GetProType());
     EXPECT_EQ(engine::FindClass(typeid(registered)), type) << type->Name();
   }
+}
+
+TEST(RequestClasses, TheUnlockOfAHomeLocationHasTwoClassesAndTheFirstIsRegistered) {
+  PlayerNetWork::Instance();
+  const engine::Class* second = engine::FindClass("HonjinUnlockProtocol");
+  ASSERT_TRUE(second && second->construct);
+  const std::unique_ptr<KXProtocol> request(second->New().As<KXProtocol>());
+  EXPECT_EQ(request->GetProType(), HONJINID_UNLOCK);
+  const KXProtocol& registered = *KXProtocol::GetProtocol(HONJINID_UNLOCK);
+  EXPECT_EQ(engine::FindClass(typeid(registered)), &engine::GetClass("HonjinUnLockProtocol"));
 }
 
 TEST(SessionKeyExchange, ShowsScriptsItsGroup) {

@@ -10,6 +10,10 @@ class HonjinLockProtocol : public Request<ServerCSCmdsCodes::HONJINID_LOCK, kNam
 
 class HonjinUnLockProtocol : public Request<ServerCSCmdsCodes::HONJINID_UNLOCK, kNamesError> {};
 
+/// The same request under a second name. The registry keeps the first class of a code, so acknowledgements go to
+/// HonjinUnLockProtocol.
+class HonjinUnlockProtocol : public Request<ServerCSCmdsCodes::HONJINID_UNLOCK, kNamesError> {};
+
 class HonjinReadFinishProtocol : public Request<ServerCSCmdsCodes::READHONJIN_FINISHED, kNamesError> {};
 
 class InviteSBProtocol : public Request<ServerCSCmdsCodes::TASK_INVITE, kNamesError> {};
