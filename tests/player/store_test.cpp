@@ -141,7 +141,7 @@ TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
 TEST_F(PlayerStore, CutsThePlatformOffTheAccount) {
   PlayerNetWork::Instance()->UserData().SetAccountPID("zr");
   for (const auto& [guid, account] : std::map<std::string, std::string>{
-           {"ada@zr", "ada"}, {"ada@talvo", "ada@talvo"}, {"zr", "zr"}, {"@zr", "@zr"}, {"", ""}}) {
+           {"ada@zr", "ada"}, {"ada@talvo", "ada@talvo"}, {"zr", "zr"}, {"@zr", ""}, {"", ""}}) {
     snapshot.GUID = guid;
     Reload();
     EXPECT_EQ(store->Account, account);

@@ -13,10 +13,11 @@
 namespace vorda {
 namespace {
 
-/// An account's GUID may end in a separator and the id of its platform.
+/// An account's GUID may end in a separator and the id of its platform. An id with no character before it is no such
+/// ending.
 std::string WithoutPlatform(const std::string& guid, const std::string& platformID) {
   const size_t suffix = platformID.size() + 1;
-  return guid.size() > suffix && guid.ends_with(platformID) ? guid.substr(0, guid.size() - suffix) : guid;
+  return guid.size() >= suffix && guid.ends_with(platformID) ? guid.substr(0, guid.size() - suffix) : guid;
 }
 
 }  // namespace
