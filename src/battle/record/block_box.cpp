@@ -29,9 +29,9 @@ bool BlockBox::Cackle() {
 
 bool BlockBox::UseBlock(int unit, int count, int startPos) {
   const int kind = GetBlockType(unit);
-  if (kind < 0 || startPos > std::ssize(box) - int64_t{count}) return false;
-  for (int offset = count - 1; offset >= 0; --offset) {
-    if (!Take(kind, startPos + offset)) return false;
+  if (kind < 0) return false;
+  for (int64_t pos = int64_t{startPos} + count - 1; pos >= startPos; --pos) {
+    if (!Take(kind, pos)) return false;
   }
   return true;
 }
@@ -41,7 +41,7 @@ bool BlockBox::UseSp(int unit, int pos) {
   return kind >= 0 && Take(kind, pos);
 }
 
-bool BlockBox::Take(int kind, int pos) {
+bool BlockBox::Take(int kind, int64_t pos) {
   if (pos < 0 || pos >= std::ssize(box) || box[pos] != kind) return false;
   box.erase(box.begin() + pos);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class BlockBox {
   /// -1 for a unit outside the team.
   int GetBlockType(int unitSeq) const;
   int GetSpBlockType(int unitSeq) const;
+  int GetBlockTypeForPos(int teamPos) const { return teamPos; }
   int GetSpForPos(int teamPos) const;
   int GetTrueBlockTypeForShuffleBox(int pos) const;
 
@@ -42,7 +44,7 @@ class BlockBox {
 
  private:
   int TeamSize() const { return static_cast<int>(team.size()); }
-  bool Take(int kind, int pos);
+  bool Take(int kind, int64_t pos);
 
   std::vector<int> team;
   int captain;

@@ -15,11 +15,12 @@ class ShuffleBox {
   ShuffleBox(int typeCount, int blockCountForEachType, std::shared_ptr<MersenneTwister> rng);
 
   int Get();
+  /// Mixes the bag in its current order and starts handing it out from the first entry again. Draws one number fewer
+  /// than the bag has entries.
+  void shuffle();
+  void swap(int i, int j);
 
  private:
-  /// Draws one number fewer than the bag has entries.
-  void Shuffle();
-
   std::vector<int> box;
   std::shared_ptr<MersenneTwister> rng;
   size_t curser = 0;

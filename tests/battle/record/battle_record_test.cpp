@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "battle/numeric/numeric_fixture.h"
 #include "battle/record/compress_utils.h"
 #include "core/formula/expression_parser.h"
@@ -194,6 +196,10 @@ TEST_F(BattleRecord, TheModelOfABarChecksEveryUse) {
   bar.Cackle();
   EXPECT_TRUE(bar.UseSp(12, 1));
   EXPECT_EQ(bar.ToString(), "[0] <- []");
+  // A run of no blocks takes nothing, wherever it starts.
+  EXPECT_TRUE(bar.UseBlock(11, 0, 5));
+  EXPECT_EQ(bar.GetBlockTypeForPos(1), 1);
+  EXPECT_EQ(bar.GetSpForPos(1), 4);
 }
 
 TEST_F(BattleRecord, ABagDealsEveryKindBeforeItRepeats) {
@@ -206,6 +212,15 @@ TEST_F(BattleRecord, ABagDealsEveryKindBeforeItRepeats) {
   std::mt19937 twin(5);
   twin.discard(7);
   EXPECT_EQ(generator->NextUInt32(), twin());
+
+  // Shuffled again, the bag starts over; a swap trades two of its entries.
+  bag.shuffle();
+  twin.discard(7);
+  EXPECT_EQ(generator->NextUInt32(), twin());
+  const int first = bag.Get();
+  bag.swap(0, 1);
+  EXPECT_EQ(bag.Get(), first);
+  EXPECT_THROW(bag.swap(0, 8), std::out_of_range);
 }
 
 }  // namespace
