@@ -26,7 +26,7 @@ constexpr float kArrivedLength = 0.0001f;
 
 Voxel::Voxel(Handle<Minecraft> field) : field(field) {}
 
-void Voxel::AddCastEvent(Action<Handle<Voxel>> call) { _castCall = std::move(call); }
+void Voxel::AddCastEvent(Action<Handle<Voxel>> call) { _castCall.Add(std::move(call)); }
 
 void Voxel::LoadWithUI(Handle<SkillActionCell> c) {
   targetUI = c;
@@ -92,7 +92,7 @@ void Voxel::arrived() {
 }
 
 void Voxel::Cast() {
-  if (_isArrived && _castCall) _castCall(this);
+  if (_isArrived && !_castCall.Empty()) _castCall(this);
 }
 
 void Voxel::SetIndex(int value) {
@@ -106,7 +106,7 @@ void Voxel::SetCurrentCombo(int value) {
   if (targetUI && skillData) targetUI->ComboForming(value, skillData->PositionInTeam);
 }
 
-bool Voxel::Valid() const { return _isArrived && static_cast<bool>(_castCall); }
+bool Voxel::Valid() const { return _isArrived && !_castCall.Empty(); }
 
 bool Voxel::IsAppliable() const {
   const Handle<Zaku> owner = GetOwner();
@@ -129,7 +129,8 @@ bool Voxel::HasComboWith(int itemIndex) const {
 
 void VoxelLink::Load(std::shared_ptr<SkillActionTemplate> v) {
   Template = std::move(v);
-  if (targetUI) targetUI->SetTemplate(Template);
+  // Loading nothing leaves the panel's link as it shows.
+  if (Template && targetUI) targetUI->SetTemplate(Template);
 }
 
 void VoxelLink::Unload() {

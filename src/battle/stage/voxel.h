@@ -7,6 +7,7 @@
 #include "engine/object/action.h"
 #include "engine/object/math.h"
 #include "engine/object/object.h"
+#include "engine/object/signal.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ class Voxel : public engine::Object {
  public:
   explicit Voxel(Handle<Minecraft> field);
 
+  /// Adds a use routine; a tap on the arrived cell calls each in turn.
   void AddCastEvent(Action<Handle<Voxel>> call);
   /// Mirrors the cell onto a block cell of the panel, whose taps then cast it.
   void LoadWithUI(Handle<SkillActionCell> c);
@@ -83,7 +85,7 @@ class Voxel : public engine::Object {
   int _index = 0;
   int _currentCombo = 0;
   int _currentComboIndex = 0;
-  Action<Handle<Voxel>> _castCall;
+  Signal<Handle<Voxel>> _castCall;
 };
 
 /// Shows that the cells on either side of it belong to one run.

@@ -194,6 +194,20 @@ TEST_F(MinecraftTest, TheStageFinishStopsTheBar) {
   EXPECT_TRUE(bar->ActionList().empty());
 }
 
+TEST(Voxel, ATapOnAnArrivedSlotCallsEveryUseRoutineAddedToIt) {
+  const engine::Owned<Voxel> cell = engine::MakeOwned<Voxel>(nullptr);
+  std::vector<int> called;
+  cell->AddCastEvent([&](Handle<Voxel>) { called.push_back(1); });
+  cell->AddCastEvent([&](Handle<Voxel>) { called.push_back(2); });
+  cell->Cast();
+  EXPECT_TRUE(called.empty()) << "not arrived";
+  cell->StartMove(cell->Position);
+  cell->Update(0.02f, SkillBlockMovingCurveOptions{});
+  ASSERT_TRUE(cell->Valid());
+  cell->Cast();
+  EXPECT_THAT(called, testing::ElementsAre(1, 2));
+}
+
 TEST(PortalTester, MarksTheTopLeftOfItsCanvasWithARectangleOfItsOwn) {
   const Handle<engine::GameObject> root = engine::GameObject::Create<engine::RectTransform>("canvas");
   root->GetTransform()->SetPosition({3, 4, 0});
