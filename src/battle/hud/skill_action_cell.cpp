@@ -7,6 +7,7 @@
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/hud/scriptable_effect.h"
 #include "battle/stage/skill_action_template.h"
+#include "battle/tutorial/chiron.h"
 #include "battle/units/modifier.h"
 #include "design/framework/table/csv_info.h"
 #include "design/game_design.h"
@@ -129,9 +130,10 @@ void SkillActionCell::StopLoopingEffect() {
   _damageEffectId = 0;
 }
 
-// Whether the tutorial lets the tap cast is for the bar to decide, which knows the runs.
+// While the tutorial holds the blocks back, only a tap on the run of the block it marked casts.
 void SkillActionCell::onClickEvent() {
-  if (!_castCall.Empty()) _castCall();
+  if (_castCall.Empty() || !Chiron::AllowsTap(Index)) return;
+  _castCall();
 }
 
 void SkillActionCell::ComboForming(int combo, int posInTeam) {

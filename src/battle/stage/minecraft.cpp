@@ -250,8 +250,7 @@ void Minecraft::pushToMove(Voxel& cell, float target) {
 }
 
 void Minecraft::OnCast(Handle<Voxel> cell) {
-  if (!cell || !Chiron::AllowsTap(*cell)) return;
-  UseRun(*cell);
+  if (cell) UseRun(*cell);
 }
 
 void Minecraft::PlaySkill(int index) {

@@ -48,7 +48,7 @@ void Chiron::Dismiss() {
 
 bool Chiron::AllowsTimedBlocks() { return !Instance() || Instance()->normalGenWhenTutorial; }
 
-bool Chiron::AllowsTap(const Voxel& cell) { return !Instance() || Instance()->MayTap(cell); }
+bool Chiron::AllowsTap(int index) { return !Instance() || Instance()->MayTap(index); }
 
 bool Chiron::AllowsSp() { return !Instance() || Instance()->spEnabled; }
 
@@ -98,9 +98,9 @@ Handle<BattlePanel> Chiron::battlePanel() {
 
 Handle<Minecraft> Chiron::Bar() { return FestraEngine::minecraft(); }
 
-bool Chiron::MayTap(const Voxel& cell) const {
+bool Chiron::MayTap(int index) const {
   if (blockApplyEnabled) return true;
-  return SpecialAppliable && SpecialAppliable->HasComboWith(cell.Index());
+  return SpecialAppliable && SpecialAppliable->HasComboWith(index);
 }
 
 void Chiron::VORDA_ToggleNormalBlockGen(bool flag) { normalGenWhenTutorial = flag; }

@@ -32,8 +32,8 @@ class Chiron : public engine::Component {
 
   /// Whether the bar deals blocks on its timer.
   static bool AllowsTimedBlocks();
-  /// Whether a tap on that cell may use its block.
-  static bool AllowsTap(const Voxel& cell);
+  /// Whether a tap on the panel's block cell at that place in the row may use its block.
+  static bool AllowsTap(int index);
   /// Whether the heroes' MP may rise.
   static bool AllowsSp();
   /// Hands the event to the graphs; without a driver nobody listens.
@@ -83,7 +83,7 @@ class Chiron : public engine::Component {
   /// The first usable block of the hero at `index`, of her SP skill or a normal one, from the newest or the oldest.
   void SetAppliable(int index, bool special, bool newest);
   void SetSP(int index, int value);
-  bool MayTap(const Voxel& cell) const;
+  bool MayTap(int index) const;
   void OnStageEnd(StageContext context);
   /// Plays that animation of the spirit on her track, looping only her idle; none without her skeleton.
   engine::TrackEntryPtr Play(const std::string& animation);

@@ -137,6 +137,54 @@ TEST_F(BattlePanelTest, TheTutorialsHandPointsAtTheBlocksItLetsThePlayerUse) {
   EXPECT_TRUE(pointedAt(1));
 }
 
+// The tutorial holds back the player's taps on the panel's cells; a slot of the bar casts whatever it is told to.
+TEST_F(BattlePanelTest, WithApplyOffOnlyATapOnTheMarkedRunCastsAndTheSlotsThemselvesStillDo) {
+  const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
+  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  // The blocks dealt at the start come in first; the driver deals no more.
+  test::StepSeconds(4);
+  driver->VORDA_ClearActionBar();
+  for (const int entry : {0, 2, 2, 1}) driver->VORDA_CreateBlock(entry);
+  const std::vector<Handle<Voxel>>& blocks = bar->ActionList();
+  const auto arrived = [&](std::size_t count) {
+    return blocks.size() == count && bar->CurrentBlockCount() == int(count);
+  };
+  ASSERT_TRUE(test::StepUntil([&] { return arrived(4); }, 5));
+  driver->VORDA_ToggleApplyAction(false);
+  driver->VORDA_SetNewestAppliable(2);
+  const auto tap = [&](int block) {
+    test::TapOn(blocks[block]->UICell()->actionButton->Source()->GetComponent<engine::Image>());
+    test::StepFrames();
+  };
+  tap(0);
+  tap(3);
+  EXPECT_EQ(blocks.size(), 4u);
+  tap(1);
+  ASSERT_EQ(blocks.size(), 2u);
+
+  ASSERT_TRUE(test::StepUntil([&] { return arrived(2); }, 5));
+  blocks[0]->Cast();
+  EXPECT_EQ(blocks.size(), 1u);
+}
+
+// A link that is given no run leaves its panel link as it shows; emptying it clears that.
+TEST_F(BattlePanelTest, ALinkLoadedWithNothingLeavesItsPanelLinkShowing) {
+  const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
+  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  test::StepSeconds(4);
+  driver->VORDA_ClearActionBar();
+  driver->VORDA_CreateBlock(0);
+  driver->VORDA_CreateBlock(0);
+  ASSERT_TRUE(test::StepUntil([&] { return bar->CurrentBlockCount() == 2; }, 5));
+  const Handle<ComboLinkCell> shown = panel->link->List()[0];
+  ASSERT_TRUE(shown->Template());
+  bar->link()[0]->Load(nullptr);
+  EXPECT_FALSE(bar->link()[0]->Template);
+  EXPECT_TRUE(shown->Template());
+  bar->link()[0]->Unload();
+  EXPECT_FALSE(shown->Template());
+}
+
 TEST_F(BattlePanelTest, ABlockWhoseIconIsMissingStillShowsItsIconImage) {
   const Handle<SkillActionCell> cell = panel->actions->List().front();
   auto block = std::make_shared<SkillActionTemplate>();

@@ -162,7 +162,7 @@ TEST_F(ChironTest, ASpecialBlockWaitsForSpAndAnnouncesItself) {
   EXPECT_THAT(Heard(), ElementsAre("BLOCK_APPLY_0_SP", "APPLY_ANY"));
 }
 
-TEST_F(ChironTest, WithApplyOffOnlyTheChosenBlocksRunAnswersATap) {
+TEST_F(ChironTest, WithApplyOffOnlyATapOnTheChosenBlocksRunIsLetThrough) {
   const Handle<Chiron> driver = CreateDriver();
   const Handle<Minecraft> bar = CreateBar();
   bar->CreateBlock(0);
@@ -179,14 +179,12 @@ TEST_F(ChironTest, WithApplyOffOnlyTheChosenBlocksRunAnswersATap) {
   EXPECT_EQ(driver->SpecialAppliable, bar->ActionList()[0]) << "no SP block: the choice stays";
 
   driver->VORDA_SetNewestAppliable(2);
-  Heard();
-  bar->ActionList()[0]->Cast();
-  bar->ActionList()[3]->Cast();
-  EXPECT_TRUE(Heard().empty());
-  EXPECT_EQ(bar->ActionList().size(), 4u);
-  bar->ActionList()[1]->Cast();
-  EXPECT_THAT(Heard(), ElementsAre("BLOCK_APPLY_2_COMBO_2", "BLOCK_APPLY_ANY", "APPLY_ANY"));
-  EXPECT_EQ(bar->ActionList().size(), 2u);
+  EXPECT_FALSE(Chiron::AllowsTap(0));
+  EXPECT_FALSE(Chiron::AllowsTap(3));
+  EXPECT_TRUE(Chiron::AllowsTap(1));
+  EXPECT_TRUE(Chiron::AllowsTap(2));
+  driver->VORDA_ToggleApplyAction(true);
+  EXPECT_TRUE(Chiron::AllowsTap(0));
 }
 
 TEST_F(ChironTest, TimedBlocksComeOnlyWhenTheTutorialLetsThem) {
