@@ -77,18 +77,18 @@ void GroundBlockGroup::Setup(Handle<engine::Camera> camera) {
 
 void GroundBlockGroup::RecycleBlock(Handle<GroundBlock> block) { m_recycledBlocks.push_back(block); }
 
-Rect GroundBlockGroup::CalculateCameraRange(const engine::Camera& camera, const engine::Transform& cameraTrans,
-                                            const engine::Transform& ownTrans) {
+void GroundBlockGroup::CalculateCameraRange(const engine::Camera& camera, const engine::Transform& cameraTrans,
+                                            const engine::Transform& ownTrans, Rect& range) {
   const Vector3 eye = cameraTrans.Position();
   const float d = std::abs(eye.z - ownTrans.Position().z);
   const float h = d * std::tan(glm::radians(camera.fieldOfView / 2));
   const float aspect = camera.Aspect();
-  return Rect(eye.x - aspect * h, eye.y - h, 2 * aspect * h, 2 * h);
+  range = Rect(eye.x - aspect * h, eye.y - h, 2 * aspect * h, 2 * h);
 }
 
 void GroundBlockGroup::DoUpdate() {
   if (Blocks.empty() || !m_camera) return;
-  m_cameraRange = CalculateCameraRange(*m_camera, *m_camera->GetTransform(), *GetTransform());
+  CalculateCameraRange(*m_camera, *m_camera->GetTransform(), *GetTransform(), m_cameraRange);
   for (const Handle<GroundBlock>& block : Blocks) {
     if (block && !block->IsRecycled()) block->DoUpdate(m_cameraRange);
   }

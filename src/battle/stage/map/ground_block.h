@@ -51,8 +51,8 @@ class GroundBlockGroup : public engine::Component {
   /// A recycled block next to `baseBlock`; null when none is free.
   Handle<GroundBlock> ShowBlock(Handle<GroundBlock> baseBlock, bool bLeft);
   /// What the camera sees at the group's depth.
-  static Rect CalculateCameraRange(const engine::Camera& camera, const engine::Transform& cameraTrans,
-                                   const engine::Transform& ownTrans);
+  static void CalculateCameraRange(const engine::Camera& camera, const engine::Transform& cameraTrans,
+                                   const engine::Transform& ownTrans, Rect& range);
 
   float Margin = 0;
   std::vector<Handle<GroundBlock>> Blocks;
