@@ -1,9 +1,13 @@
 #include "home/scene/map_parallax.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "core/text/text.h"
+#include "engine/bundle/resources.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/physics/box_collider.h"
@@ -15,6 +19,7 @@
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "home/scene/tiled_mesh.h"
 #include "ui/effects/effect_group.h"
 
@@ -23,6 +28,8 @@ namespace {
 
 /// The layer on which the finish boundary stands.
 constexpr int kBoundaryLayer = 1;
+/// The built-in template of a prop's label, and the label's name.
+constexpr char kPropLabel[] = "proplabel";
 
 /// The map of the current scene, and the areas entered and not yet taken, for the whole process.
 struct MapState {
@@ -220,6 +227,30 @@ void MapParallax::Rebulid() {
   const std::vector<Handle<engine::Transform>> children = root->Children();
   for (int i = 0; i < std::ssize(children); ++i) AddParallaxLayer(children[i]->GetGameObject(), i);
   if (const Handle<engine::Transform> props = root->Find("props")) ModifyLayer(props->GetGameObject());
+}
+
+void MapParallax::EditorLabelProps(bool show) {
+  Rebulid();
+  const Handle<engine::Transform> props = GetTransform()->Find("props");
+  if (!props) return;
+  for (const Handle<engine::Transform>& prop : props->Children()) {
+    for (const Handle<engine::Transform>& child : prop->Children()) {
+      if (child->GetGameObject()->Name() == kPropLabel) engine::Destroy(child->GetGameObject());
+    }
+    if (show) LabelProp(prop);
+  }
+}
+
+void MapParallax::LabelProp(Handle<engine::Transform> prop) {
+  const Handle<engine::Template> original = engine::Resources::Load<engine::Template>(kPropLabel);
+  if (!original) throw std::runtime_error("the built-in template proplabel is missing");
+  const Vector2 range = GetLayerGroup(prop->GetGameObject());
+  const Handle<engine::GameObject> label = engine::Instantiate(original->Root(), prop);
+  label->SetName(kPropLabel);
+  label->GetTransform()->SetLocalPosition(Vector3(0));
+  label->GetComponent<engine::Text>()->SetText(
+      fmt::format("{}[{}, {}]", ExtentionBase::ToColor(prop->GetGameObject()->Name(), "red"),
+                  static_cast<int64_t>(range.x), static_cast<int64_t>(range.y)));
 }
 
 void MapParallax::AddParallaxLayer(Handle<engine::GameObject> object, int i) {

@@ -157,6 +157,9 @@ class MapParallax : public engine::Component {
   static Handle<MapBase> DeQueneTrigger();
   void DoTriggers();
   void Rebulid();
+  /// Rebuilds the layers and takes the props' labels away; with `show`, writes each prop's name and sorting range over
+  /// it again.
+  void EditorLabelProps(bool show);
   /// Gives the layer its sorting order by its index, and the sprites within it their order by depth.
   int ModifySpriteLayer(Handle<engine::GameObject> object, int i);
   static void ModifyOrderPerLayer(Handle<engine::GameObject> object, int baselayer);
@@ -176,6 +179,7 @@ class MapParallax : public engine::Component {
  private:
   static engine::Routine SpawnMapEvent(MapData data);
   Handle<engine::Transform> FindProp(const std::string& propname) const;
+  static void LabelProp(Handle<engine::Transform> prop);
 
   TRANSIENT tsl::ordered_map<std::string, Vector2> dicProp;
   TRANSIENT tsl::ordered_map<std::string, int> dicPropBind;

@@ -16,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "home/scene/map_parallax.h"
 #include "home/scene/tiled_mesh.h"
 #include "support/content.h"
@@ -91,6 +92,33 @@ TEST(MapTest, ALayerTakesItsOrderByIndexAndItsSpritesStepByDepth) {
   EXPECT_EQ(map->ModifySpriteLayer(layer, 0), 0);
   Vector2 range;
   EXPECT_FALSE(map->GetLayer("lantern", range));
+}
+
+TEST(MapTest, LabellingThePropsWritesEachOnesNameAndRangeOverItOnceAndTakesTheLabelsAwayAgain) {
+  const Handle<MapParallax> map = engine::GameObject::Create("Map")->AddComponent<MapParallax>();
+  engine::GameObject::Create("Ground", map->GetTransform());
+  const Handle<engine::GameObject> props = engine::GameObject::Create("props", map->GetTransform());
+  const Handle<engine::GameObject> lantern = engine::GameObject::Create("lantern", props->GetTransform());
+  lantern->GetTransform()->SetPosition({7, -2, 0});
+  lantern->AddComponent<engine::SpriteRenderer>()->sortingOrder = 19085;
+  const auto labels = [&] {
+    std::vector<std::string> texts;
+    for (const Handle<engine::Transform>& child : lantern->GetTransform()->Children()) {
+      if (child->GetGameObject()->Name() == "proplabel")
+        texts.push_back(child->GetComponent<engine::Text>()->GetText());
+    }
+    return texts;
+  };
+
+  map->EditorLabelProps(true);
+  map->EditorLabelProps(true);
+  test::StepFrames();
+  EXPECT_EQ(lantern->Name(), "props_0") << "the layers are rebuilt first";
+  EXPECT_THAT(labels(), testing::ElementsAre("<color=red>props_0</color>[19085, 19085]"));
+  EXPECT_EQ(lantern->GetTransform()->Find("proplabel")->Position(), Vector3(7, -2, 0));
+  map->EditorLabelProps(false);
+  test::StepFrames();
+  EXPECT_TRUE(labels().empty());
 }
 
 TEST(MapTest, TheGroundIsFlatOutsideItsRectangleAndItsMeshSharesCorners) {
@@ -177,6 +205,10 @@ TEST(MapTest, AGroundGroupStartsAgainWhereTheCameraHasJumped) {
   }
   group->FirstBlock = group->Blocks[0];
   group->Setup(camera);
+  Rect seen;
+  GroundBlockGroup::CalculateCameraRange(*camera, *camera->GetTransform(), *group->GetTransform(), seen);
+  EXPECT_FLOAT_EQ(seen.height, 20 * std::tan(glm::radians(30.0f)));
+  EXPECT_FLOAT_EQ(seen.x, -camera->Aspect() * seen.height / 2);
   group->DoUpdate();
   EXPECT_FALSE(group->Blocks[1]->IsRecycled() && group->Blocks[2]->IsRecycled()) << "neighbours fill the view";
 
