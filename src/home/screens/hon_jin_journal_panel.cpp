@@ -147,7 +147,7 @@ void HonJinJournalPanel::ShowActivity() {
 
 void HonJinJournalPanel::CollectFinished(std::vector<std::shared_ptr<LogData>>& lines, int64_t& last) {
   for (const std::shared_ptr<Game::HonjinFinishedDate>& record : RedAlert::_().listhonjinfinish) {
-    const bool isnew = std::exchange(record->ReadFlag, 1) == 0;
+    const bool isnew = MarkRead(*record);
     lines.push_back(std::make_shared<LogData>(record, true, isnew));
     last = std::max(last, record->HonjinFinishTime);
   }

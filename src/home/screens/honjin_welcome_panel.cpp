@@ -140,7 +140,7 @@ void HonjinWelcomePanel::FreshLog() {
   int64_t last = 0;
   for (const std::shared_ptr<Game::HonjinFinishedDate>& record : RedAlert::_().listhonjinfinish) {
     if (record->HonjinFinishTime < since) continue;
-    const bool isnew = std::exchange(record->ReadFlag, 1) == 0;
+    const bool isnew = MarkRead(*record);
     lines.push_back(std::make_shared<LogData>(record, true, isnew));
     gained += record->ActivityAdd;
     last = std::max(last, record->HonjinFinishTime);
@@ -149,8 +149,9 @@ void HonjinWelcomePanel::FreshLog() {
   for (int k = 0; k < kShownLines - static_cast<int>(lines.size()); ++k) {
     lines.push_back(std::make_shared<LogData>(last + 1 + k, false, false));
   }
-  arrow->SetActive(static_cast<int>(lines.size()) >= kArrowFromLines);
+  const int count = static_cast<int>(lines.size());
   gridCard->SetData(std::move(lines), 0);
+  arrow->SetActive(count >= kArrowFromLines);
   PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::READHONJIN_FINISHED, {}, true);
   txtaddactive->SetText("+" + std::to_string(gained));
   HonJinGod::Instance()->_LastOfflineActive = ActivityPoints() - gained;

@@ -120,6 +120,12 @@ JournalLogData::JournalLogData(int64_t HonjinFinishTime, bool isdone, bool showd
 
 int JournalLogData::CompareTo(const JournalLogData& other) const { return UtilGame::CompareDateTime(dt, other.dt); }
 
+bool MarkRead(Game::HonjinFinishedDate& record) {
+  if (record.ReadFlag != 0) return false;
+  record.ReadFlag = 1;
+  return true;
+}
+
 DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll) {
   const DateTime day = UtilGame::ConvertIntDateTime(static_cast<double>(lllll));
   if (day.Month() != lastDT.Month() || day.Day() != lastDT.Day()) {

@@ -41,6 +41,9 @@ struct JournalLogData {
   bool showday = false;
 };
 
+/// Whether the record is still unread; an unread one is marked read, so that it is new on one line only.
+bool MarkRead(Game::HonjinFinishedDate& record);
+
 /// The day of `lllll` (server seconds); a date line is added to `list` first when its month or day differs from that of
 /// `lastDT`. The year is not compared.
 DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll);

@@ -63,7 +63,7 @@ class HomeLogs : public testing::Test {
   RedAlert& cache = RedAlert::_();
 };
 
-TEST_F(HomeLogs, TheJournalListsTheLogByDayThenTheDelegationsUnderWayAndMarksEverythingRead) {
+TEST_F(HomeLogs, TheJournalListsTheLogByDayThenTheDelegationsUnderWayAndMarksTheUnreadRead) {
   // Akari stands at her delegation, which she is doing now.
   const std::vector<Game::HonjinDate> places{{.HonjinID = 104, .HonjinState = 1, .HonjinArea = 1, .HonjinPost = 104}};
   const std::vector<Game::HonjinFinishedDate> none;
@@ -71,7 +71,7 @@ TEST_F(HomeLogs, TheJournalListsTheLogByDayThenTheDelegationsUnderWayAndMarksEve
   cache.HonJinData(&places, &none, &tasks);
   cache.HonjinDataReal();
   cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Tryst, 101, kMay3 + kDay),
-                            Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 0, 1),
+                            Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 0, 2),
                             Entry(Kind::HonjinFinishedType_Faker, 2, kMay3 + 60),
                             Entry(Kind::HonjinFinishedType_Tale, 1, kMay3 - 366 * kDay)};
 
@@ -80,7 +80,10 @@ TEST_F(HomeLogs, TheJournalListsTheLogByDayThenTheDelegationsUnderWayAndMarksEve
 
   // The same day of another year shares the date line of the day before it.
   EXPECT_THAT(Lines(*journal), ElementsAre("date 5/3", "1", "1", "2", "date 5/4", "101", "+104", "blank", "blank"));
-  EXPECT_TRUE(std::ranges::all_of(cache.listhonjinfinish, [](const auto& e) { return e->ReadFlag == 1; }));
+  // Only an unread record is marked read; one marked otherwise keeps its mark.
+  std::vector<int> marks;
+  for (const auto& e : cache.listhonjinfinish) marks.push_back(e->ReadFlag);
+  EXPECT_THAT(marks, ElementsAre(1, 2, 1, 1));
   EXPECT_FALSE(LineAt(*journal, 2)->isnew) << "it was read before";
   EXPECT_TRUE(LineAt(*journal, 3)->isnew);
 
@@ -106,7 +109,7 @@ TEST_F(HomeLogs, TheWelcomeListsWhatFinishedSinceTheLogoutNewestFirstFilledOutWi
   for (const Case c : {Case{0, 3}, {1, 3}, {2, 4}, {3, 4}, {4, 5}, {6, 6}}) {
     cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Faker, 99, kMay3 - 1, 5)};
     for (int i = 0; i < c.records; ++i)
-      cache.listhonjinfinish.push_back(Entry(Kind::HonjinFinishedType_Faker, i, kMay3 + i, 2));
+      cache.listhonjinfinish.push_back(Entry(Kind::HonjinFinishedType_Faker, i, kMay3 + i, 2, i == 0 ? 2 : 0));
     const Handle<HonjinWelcomePanel> welcome = ui->OpenWindow<HonjinWelcomePanel>();
     EXPECT_EQ(welcome->gridCard->dataList.Count(), static_cast<int>(c.lines)) << c.records << " records";
     EXPECT_EQ(welcome->arrow->IsActiveSelf(), c.lines >= 4) << c.records << " records";
@@ -116,6 +119,7 @@ TEST_F(HomeLogs, TheWelcomeListsWhatFinishedSinceTheLogoutNewestFirstFilledOutWi
       EXPECT_EQ(LineAt(*welcome, 0)->cell->ID, c.records - 1) << "the newest first";
     }
     EXPECT_EQ(cache.listhonjinfinish.front()->ReadFlag, 0) << "one a second before the logout is not listed";
+    if (c.records > 0) EXPECT_EQ(cache.listhonjinfinish[1]->ReadFlag, 2) << "a read record keeps its mark";
     // The scroll bar alone decides the arrow, however short the list.
     welcome->_Scrollbar->onValueChanged.Raise(0.06f);
     EXPECT_TRUE(welcome->arrow->IsActiveSelf()) << c.records << " records";
