@@ -63,7 +63,7 @@ void ChapterStarChest::Refresh(const Game::ChapterWrap& data) {
     RewardWrap& chest = *starChestList[i];
     const RewardState earned = GetAt(data.Award, i) ? RewardState::Got : RewardState::CanGet;
     chest.state = ownStar >= chest.StarCount ? earned : RewardState::None;
-    percent += UtilGame::GetPercent(ownStar, previousStep, chest.StarCount) / std::ssize(starChestList);
+    percent += 1.0f / std::ssize(starChestList) * UtilGame::GetPercent(ownStar, previousStep, chest.StarCount);
     previousStep = chest.StarCount;
   }
 }
