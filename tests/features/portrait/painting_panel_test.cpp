@@ -101,6 +101,21 @@ TEST_F(PortraitPanel, LikedDishesComeFirstAndEachGroupByItsUID) {
   EXPECT_THAT(uids(), ElementsAre(2, 1));
 }
 
+TEST_F(PortraitPanel, AFoodCellLeftForAnotherLosesItsBackgroundAsWellAsItsHighlight) {
+  panel->RefreshFoodList(false);
+  const auto first = panel->gridFood->GetItem(0);
+  const auto second = panel->gridFood->GetItem(1);
+  ASSERT_TRUE(first && second);
+  const auto tap = [](Handle<FoodItemView> cell) { cell->btn->onClick.Raise(); };
+  tap(first);
+  EXPECT_TRUE(first->imgBg->GetGameObject()->IsActiveSelf());
+  tap(second);
+  EXPECT_FALSE(first->imgBg->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(first->select->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(second->imgBg->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(panel->GetCurrentFood(), panel->FoodList()[1]);
+}
+
 TEST_F(PortraitPanel, BackLeavesPokeModeFirstAndDoesNothingWhileThePokeIsFull) {
   mgr->ChangeStateToPreTouch();
   panel->btnBack->onClick.Raise();
@@ -198,6 +213,23 @@ TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
 
 namespace vorda {
 namespace {
+
+TEST_F(PortraitPanel, TheTasteOverHerHeadGoesWithTheMealAndIsNotKeptForLater) {
+  panel->RefreshFoodList(false);
+  panel->gridFood->GetItem(0)->btn->onClick.Raise();
+  panel->PlayFeedAnimation();
+  test::StepSeconds(1.1f);
+  const Handle<Transform> stage = mgr->GetTransform()->Find("food/animation");
+  ASSERT_TRUE(stage);
+  Handle<GameObject> object;
+  for (int i = 0; i < stage->ChildCount(); ++i) {
+    if (stage->Child(i)->GetGameObject()->Name() == "Effect/Prefabe/uieffect_meiwei_other")
+      object = stage->Child(i)->GetGameObject();
+  }
+  ASSERT_TRUE(object) << "the taste of a plain dish over her head";
+  test::StepSeconds(6);
+  EXPECT_FALSE(object) << "destroyed at its end, not given back to the pool";
+}
 
 TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
   HeroConfig* row = HeroConfig::_()->GetData(kAkari);

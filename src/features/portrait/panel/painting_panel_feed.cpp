@@ -70,7 +70,6 @@ std::string Fullness(const Hero& hero) { return Format("{0}/{1}", hero.CurrentFu
 
 void FoodItemView::OnReady() {
   GridItem::OnReady();
-  selectComponent = select;
   btn->onClick.Add(Bind(this, &FoodItemView::OnBtnClick));
   btnFeed->onClick.Add(Bind(this, &FoodItemView::OnFeed));
 }
@@ -359,8 +358,12 @@ void PaintingPanel::PlayHeadEffect(Handle<SpineAnimationMono> chibi, float lengt
   const Vector3 scale = chibi->GetTransform()->WorldScale();
   const Vector3 at = Vector3(bone->worldX * scale.x, bone->worldY * scale.y, 0) + chibi->GetTransform()->Position() +
                      Vector3(0, -0.5f, 0);
-  const auto effect = PortraitEffects::Play(loveEffects[status], length, FoodStage("animation")->GetTransform());
-  if (const Handle<GameObject> object = PortraitEffects::ObjectOf(effect)) object->GetTransform()->SetPosition(at);
+  const auto effect =
+      PortraitEffects::Play(loveEffects[status], length, FoodStage("animation")->GetTransform(), {}, true);
+  if (const Handle<GameObject> object = PortraitEffects::ObjectOf(effect)) {
+    object->GetTransform()->SetPosition(at);
+    EffectGroup::PlaySfx(object);
+  }
 }
 
 void PaintingPanel::OnPartnerChibi(Handle<SpineAnimationMono> chibi) {
