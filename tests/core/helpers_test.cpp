@@ -12,6 +12,7 @@
 #include "core/util/values.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
+#include "engine/object/random.h"
 #include "engine/render/screen.h"
 #include "support/isolation.h"
 
@@ -33,23 +34,28 @@ TEST(CollectionHelpers, MissesGiveTheDefault) {
 }
 
 TEST(CollectionHelpers, UniqueRandomAvoidsThePreviousItem) {
-  engine::Random::Seed(1);
+  Random = MersenneTwister(1);
   std::set<int> seen;
   for (int i = 0; i < 50; ++i) seen.insert(GetUniqueRandom(std::vector{1, 2, 3}, 2));
   EXPECT_THAT(seen, ElementsAre(1, 3));
   EXPECT_EQ(GetUniqueRandom(std::vector{2}, 2), 2);
 }
 
-TEST(CollectionHelpers, UniqueRandomDrawsAgainUntilThePlaceDiffers) {
+TEST(CollectionHelpers, PicksDrawFromTheLibrarysOwnGeneratorAndOnlyWhenThereIsAChoice) {
   const std::vector list{1, 2, 3};
-  for (uint32_t seed = 0; seed < 20; ++seed) {
-    engine::Random::Seed(seed);
-    int expected = engine::Random::Range(0, 3);
-    while (expected == 1) expected = engine::Random::Range(0, 3);
-    const uint32_t next = engine::Random::Bits();
-    engine::Random::Seed(seed);
+  for (int32_t seed = 0; seed < 20; ++seed) {
+    MersenneTwister reference(seed);
+    uint32_t expected = reference.NextUInt32(3);
+    while (expected == 1) expected = reference.NextUInt32(3);
+    const uint32_t next = reference.NextUInt32();
+    Random = MersenneTwister(seed);
+    engine::Random::Seed(5);
+    const uint32_t general = engine::Random::Bits();
+    engine::Random::Seed(5);
     EXPECT_EQ(GetUniqueRandom(list, 2), list[expected]) << seed;
-    EXPECT_EQ(engine::Random::Bits(), next) << seed;
+    EXPECT_EQ(GetRandom(std::vector{9}), 9);
+    EXPECT_EQ(Random.NextUInt32(), next) << seed;
+    EXPECT_EQ(engine::Random::Bits(), general) << "the engine's generator moved on";
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/math/mersenne_twister.h"
+#include "core/util/collections.h"
 #include "engine/object/global.h"
 #include "fixtures/shop.h"
 #include "script/binding/lua_env.h"
@@ -61,6 +63,20 @@ TEST_F(LuaBinding, PicksOverloadsAndReturnsOutputs) {
     local ware = vorda.Ware({name = "a name too long for a short string"})
     assert(shop:Sell(ware) == "Welcome, " .. ware.name)
   )");
+}
+
+TEST_F(LuaBinding, AScriptReplacesTheGeneratorOfRandomPicks) {
+  Run("original = vorda.ExtentionBase.Random; vorda.ExtentionBase.Random = vorda.MersenneTwister(11)");
+  const std::vector<int> list{10, 20, 30, 40};
+  MersenneTwister reference(11);
+  std::vector<int> expected;
+  std::vector<int> picked;
+  for (int i = 0; i < 8; ++i) {
+    expected.push_back(list[reference.NextUInt32(4)]);
+    picked.push_back(ExtentionBase::GetRandom(list));
+  }
+  EXPECT_EQ(picked, expected);
+  Run("assert(vorda.ExtentionBase.Random:NextUInt32(4) < 4)");
 }
 
 TEST_F(LuaBinding, KeepsIdentityAndRunTimeClasses) {

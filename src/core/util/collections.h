@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/math/mersenne_twister.h"
 #include "core/text/format.h"
-#include "engine/object/random.h"
 
 namespace vorda {
 namespace ExtentionBase {
+
+/// The generator behind every random pick. Each run draws another sequence; a script may read it, or put another in its
+/// place, from which every later pick draws.
+inline MersenneTwister Random;
 
 template <std::ranges::sized_range List>
 int GetCount(const List& list) {
@@ -36,9 +40,12 @@ auto _GetAt(const auto& list, int index) { return GetAt(list, index); }
 auto _Last(const auto& list) { return _GetLast(list); }
 auto _LastOrDefault(const auto& list) { return _GetLast(list); }
 
+/// A place of a list of `count` elements, drawn from `Random`.
+inline int DrawPlace(int count) { return static_cast<int>(Random.NextUInt32(static_cast<uint32_t>(count))); }
+
 /// Draws nothing unless there is a choice.
 auto GetRandom(const std::ranges::random_access_range auto& list) {
-  return GetAt(list, GetCount(list) > 1 ? engine::Random::Range(0, GetCount(list)) : 0);
+  return GetAt(list, GetCount(list) > 1 ? DrawPlace(GetCount(list)) : 0);
 }
 
 /// As GetRandom, but never the first place that holds `preItem`, unless it is the only one: it draws again until the
@@ -47,8 +54,8 @@ template <std::ranges::random_access_range List>
 auto GetUniqueRandom(const List& list, const std::ranges::range_value_t<List>& preItem) {
   if (GetCount(list) <= 1) return GetRandom(list);
   const auto avoided = std::ranges::find(list, preItem) - std::ranges::begin(list);
-  int index = engine::Random::Range(0, GetCount(list));
-  while (index == avoided) index = engine::Random::Range(0, GetCount(list));
+  int index = DrawPlace(GetCount(list));
+  while (index == avoided) index = DrawPlace(GetCount(list));
   return GetAt(list, index);
 }
 

@@ -1,6 +1,7 @@
 #include "design/stages/stage_result_configs.h"
 
 #include "core/util/collections.h"
+#include "engine/object/random.h"
 
 namespace vorda {
 

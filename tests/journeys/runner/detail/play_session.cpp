@@ -15,6 +15,8 @@
 #include "core/deployment/login_info.h"
 #include "core/deployment/platform_settings.h"
 #include "core/deployment/session_settings.h"
+#include "core/math/mersenne_twister.h"
+#include "core/util/collections.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/pending_io.h"
@@ -194,6 +196,7 @@ void PlaySession::Start(bool asNewDevice) {
   }
   if (!shotsFolder.empty()) engine::Graphics::OpenDevice();
   engine::Random::Seed(kSeed);
+  vorda::ExtentionBase::Random = vorda::MersenneTwister(kSeed);
   engine::Time::SetWallClock(wallClock);
 
   auto& gaps = engine::Global<vorda::ContentGaps>();
