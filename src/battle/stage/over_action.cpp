@@ -224,7 +224,6 @@ engine::Routine OverActionBase::LoadActor(Vector3 pos) {
   skeleton->Initialize(true);
   actor = object->AddComponent<SpineAnimationMono>();
   PlaceFigure(actor, pos);
-  co_await engine::NextFrame();
 }
 
 void OverActionBase::Mirror() {
@@ -248,7 +247,7 @@ engine::Routine OverActionBase::Walk(float targetX, float speed) {
   while (actor) {
     const float x = actor->GetTransform()->Position().x;
     if (speed > 0 ? x >= targetX : x <= targetX) break;
-    MoveFigureX(actor, speed > 0 ? step : -step);
+    MoveFigureX(actor, step);
     co_await engine::NextFrame();
   }
 }

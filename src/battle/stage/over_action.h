@@ -40,7 +40,8 @@ class OverActionBase : public engine::Object {
   void PoseLost();
   /// Every hero stands on the ground and plays her victory.
   void PoseWon();
-  /// The figure walks along x at `speed` per rendered frame until it reaches `targetX`.
+  /// The figure walks along x, to the left for a negative `speed`, by `speed` fixed steps per rendered frame until it
+  /// reaches `targetX`.
   engine::Routine Walk(float targetX, float speed);
   void Mirror();
   void PlayFigure(const std::string& name, bool loop);

@@ -264,6 +264,41 @@ TEST_F(StageManagerTest, AnEndPerformanceWithoutItsFigureStillEnds) {
   }
 }
 
+TEST_F(StageManagerTest, AnEmergencyStagesBossWalksUpToFightAndRunsOffToFlee) {
+  StageManager::actionStageID() = 104;  // its second wave has a boss
+  status().success = true;
+  for (const bool dojo : {true, false}) {
+    engine::Owned<OverActionBase> action;
+    if (dojo) {
+      action = engine::MakeOwned<DojoFightAction>();
+    } else {
+      action = engine::MakeOwned<ChaseGhostAction>();
+    }
+    bool ended = false;
+    action->Start(Bind(&*stage, [&ended] { ended = true; }), stage);
+    Handle<SpineAnimationMono> figure;
+    ASSERT_TRUE(
+        test::StepUntil([&] { return bool(figure = engine::Scenes::FindComponent<SpineAnimationMono>()); }, 10));
+    const float lookAt = FestraEngine::CameraLookAt()->GetTransform()->Position().x;
+    EXPECT_NEAR(figure->GetTransform()->Position().x, lookAt + (dojo ? 6 : 2.5), 0.1);
+    EXPECT_LT(figure->GetTransform()->LocalScale().x, 0) << "it faces the heroines from its first frame";
+    if (dojo) {
+      // The look-at follows the regrouped heroines, so the boss stops two units before where it then stands.
+      const float start = figure->GetTransform()->Position().x;
+      test::StepSeconds(3);
+      const float stop = figure->GetTransform()->Position().x;
+      EXPECT_LT(stop, start - 2) << "the boss walks up to the heroines";
+      test::StepSeconds(1);
+      EXPECT_FLOAT_EQ(figure->GetTransform()->Position().x, stop) << "and stands before them";
+    } else {
+      EXPECT_TRUE(test::StepUntil([&] { return !figure; }, 10)) << "the ghost runs off and is gone";
+    }
+    EXPECT_TRUE(test::StepUntil([&] { return ended; }, 20)) << (dojo ? "the dojo" : "the chase");
+    if (figure) engine::Destroy(figure->GetGameObject());
+    test::StepFrames();
+  }
+}
+
 TEST_F(StageManagerTest, AnAnnouncedTraderCowersAtTheSecondToLastWaveAndWalksOffAtTheLast) {
   const engine::Owned<TraderAction> trader = engine::MakeOwned<TraderAction>(stage);
   trader->spawnWave(1, 2);
