@@ -277,6 +277,16 @@ TEST(MapTest, AnAnimatedCameraMovementTakesTheCameraOnceAndGivesItBackAfterItsTi
   EXPECT_FALSE(FestraEngine::freeCamera());
 }
 
+TEST(MapTest, AShakersFallOffIsTheDefaultUntilItsSceneGivesItsOwn) {
+  const Handle<engine::GameObject> eye = engine::GameObject::Create("eye");
+  const Handle<PerlinShake2D> shaker = eye->AddComponent<PerlinShake2D>();
+  ASSERT_EQ(shaker->damper.keys.size(), 3u);
+  EXPECT_FLOAT_EQ(shaker->damper.Evaluate(0.9f), 0.33f);
+  shaker->damper = AnimationCurve::Linear(0, 1, 1, 1);
+  const Handle<engine::GameObject> copy = engine::Instantiate(eye);
+  EXPECT_FLOAT_EQ(copy->GetComponent<PerlinShake2D>()->damper.Evaluate(0.9f), 1) << "the copy keeps the given curve";
+}
+
 TEST(MapTest, AShakeShiftsTheLensAndPutsTheProjectionBackAtItsEnd) {
   const Handle<engine::Camera> camera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();
   camera->orthographic = false;

@@ -18,18 +18,15 @@ namespace {
 
 float TanDegrees(float degrees) { return std::tan(glm::radians(degrees)); }
 
-/// The default fall-off of a shake: whole at first, a third near the end, nothing at the end.
-AnimationCurve DefaultDamper() {
-  AnimationCurve curve;
-  curve.keys = {{0, 1, 0, 0}, {0.9f, 0.33f, -2, -2}, {1, 0, -5.65f, -5.65f}};
-  return curve;
-}
-
 }  // namespace
 
 // The shaker
 
-void PerlinShake2D::OnCreate() { damper = DefaultDamper(); }
+AnimationCurve PerlinShake2D::DefaultDamper() {
+  AnimationCurve curve;
+  curve.keys = {{0, 1, 0, 0}, {0.9f, 0.33f, -2, -2}, {1, 0, -5.65f, -5.65f}};
+  return curve;
+}
 
 void PerlinShake2D::OnFirstFrame() {
   if (!thisCamera) thisCamera = GetComponent<engine::Camera>();

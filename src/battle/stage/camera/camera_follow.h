@@ -31,11 +31,13 @@ class PerlinShake2D : public engine::Component {
   /// The lens shift: `x` and `y` in world units on the near plane.
   static void OffsetCameraObliqueness(engine::Camera& camera, float xOffset, float yOffset);
 
+  /// Whole at first, a third near the end, nothing at the end.
+  static AnimationCurve DefaultDamper();
+
   float cullingFieldOfView = 60;
-  AnimationCurve damper;
+  AnimationCurve damper = DefaultDamper();
 
  protected:
-  void OnCreate() override;
   void OnFirstFrame() override;
 
  private:
