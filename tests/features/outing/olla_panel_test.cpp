@@ -422,6 +422,17 @@ TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNext
   EXPECT_TRUE(!panel || panel->_isSceneLoadFinished) << "picks are taken again";
 }
 
+TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndNoneWithoutOne) {
+  const Handle<engine::Image> background = Part(panel->gridxdf, "_face/gridbg")->GetComponent<engine::Image>();
+  panel->ShowHeader(store->dicOllaData[kStage]);
+  EXPECT_TRUE(background->GetSprite());
+  OllaStageConfig& stage = *OllaStageConfig::_()->GetData(panel->Stage()->id);
+  const std::string kept = std::exchange(stage.Bg, "");
+  panel->ShowHeader(store->dicOllaData[kStage]);
+  stage.Bg = kept;
+  EXPECT_FALSE(background->GetSprite()) << "the previous stage's picture stays";
+}
+
 TEST_F(OutingScreen, ATapDuringAZoneSwitchLeavesTheMarkOnTheAreaBeingShown) {
   Game::OllaData& outing = store->dicOllaData[kStage];
   outing.HeroID = kMio;
