@@ -182,7 +182,7 @@ void Actor::SetSpeed(float speed) { animator->speed = std::abs(speed); }
 
 void Actor::SetSpeed(AnimationData* animData, float speed) {
   if (!animData) return;
-  animData->normalizedSpeed = animData->originalSpeed != 0 ? speed / animData->originalSpeed : speed;
+  animData->normalizedSpeed = speed / animData->originalSpeed;
   animData->speed = speed;
   if (animData == current) SetSpeed(speed);
 }
@@ -232,7 +232,10 @@ void Actor::DoSomeUpdate(float targetDeltaTime) {
   animator->Update(targetDeltaTime);
   if (current && current->currentClip()) {
     current->secondsPlayed += animator->speed * targetDeltaTime;
-    if (current->length > 0) current->normalizedTime = current->secondsPlayed / current->length;
+    // A clip of no length is over once it has played any time; only one that has played none keeps its position.
+    if (current->length > 0 || current->secondsPlayed != 0) {
+      current->normalizedTime = current->secondsPlayed / current->length;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "battle/engine/festra_engine.h"
 #include "core/math/mersenne_twister.h"
@@ -94,7 +95,7 @@ TEST_F(ActorTest, StepsWithTheGivenTimeAndClampsPositionsThatAreSet) {
   EXPECT_EQ(actor->GetSpeed(), 1);
 }
 
-TEST_F(ActorTest, AClipAtSpeedZeroOrOfNoLengthKeepsItsTimesNumbers) {
+TEST_F(ActorTest, AStillClipKeepsItsTimesNumbersAndOneOfNoLengthIsOverOnceItPlays) {
   const engine::Owned<AnimationClip> still = Clip("still", 0);
   actor->AddClip(still, "still", 0, WrapMode::Loop);
   actor->Play("still", 0, 0.5f);
@@ -103,7 +104,14 @@ TEST_F(ActorTest, AClipAtSpeedZeroOrOfNoLengthKeepsItsTimesNumbers) {
   EXPECT_EQ(played.secondsPlayed, 0);
   EXPECT_FALSE(std::isnan(played.normalizedTime));
   actor->SetSpeed(actor->GetAnimationData("still"), 2);
-  EXPECT_FALSE(std::isnan(played.normalizedSpeed));
+  EXPECT_EQ(played.normalizedSpeed, std::numeric_limits<float>::infinity()) << "twice a speed of none";
+
+  // A clip of no length that plays is over at its first step, so a hard stun on it ends.
+  const engine::Owned<AnimationClip> flash = Clip("flash", 0);
+  actor->AddClip(flash, "flash", 1, WrapMode::Once);
+  actor->Play("flash", 0, 0);
+  actor->DoSomeUpdate(0.1f);
+  EXPECT_GT(actor->GetAnimationData("flash")->normalizedTime, 0.99f);
 }
 
 TEST_F(ActorTest, BeforeItsFirstFrameAnActorAnswersAndPlaysWithoutACurrentClip) {
