@@ -41,7 +41,9 @@ void ParticleUVAnimator::SetUp() {
 }
 
 void ParticleUVAnimator::ScrollTo(float share) {
-  ownMaterial->SetVector(kTextureOffset, {1, 1, tilingCurveX.Evaluate(share), tilingCurveY.Evaluate(share)});
+  const Vector4 tilingAndOffset = ownMaterial->GetVector(kTextureOffset);
+  ownMaterial->SetVector(kTextureOffset, {tilingAndOffset.x, tilingAndOffset.y, tilingCurveX.Evaluate(share),
+                                          tilingCurveY.Evaluate(share)});
 }
 
 void ParticleUVAnimator::OnFixedStep() {
@@ -95,7 +97,7 @@ void HeroColorController::StartFade(float delay, float sa, float turn) {
   _startAngle = sa;
   _deltalValue = turn - sa;
   _easay = 0;
-  FadeStep(0);
+  FadeStep(engine::Time::Delta());
 }
 
 void HeroColorController::FadeOut(float delay, float sa) { StartFade(delay, sa, std::numbers::pi_v<float>); }
@@ -105,8 +107,6 @@ void HeroColorController::FadeIn(float delay, float sa) { StartFade(delay, sa, 2
 void HeroColorController::StopFade() {
   color.a = (std::cos(_deltalValue + _startAngle) + 1) * 0.5f;
   SetColor(color);
-  // Ended here, or the next frame would carry on from where the fade was.
-  _fadeTime = 0;
 }
 
 void HeroColorController::OnFrame() { FadeStep(engine::Time::Delta()); }

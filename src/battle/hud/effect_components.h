@@ -38,7 +38,7 @@ class ParticleUVAnimator : public engine::Component {
 
  private:
   void SetUp();
-  /// The offset at that share of a particle's life; the tiling stays 1.
+  /// The offset at that share of a particle's life; the tiling stays as it is.
   void ScrollTo(float share);
 
   bool hasInstiated = false;
@@ -69,7 +69,7 @@ class HeroColorController : public engine::Component {
   void FadeOut(float delay, float sa);
   /// With `sa` pi, from clear to opaque.
   void FadeIn(float delay, float sa);
-  /// Ends the fade at once, on the alpha that it would have ended on.
+  /// Shows the alpha that the fade will end on; a running fade carries on from where it was at the next frame.
   void StopFade();
   bool IsFadeOver() const { return _fadeTime <= 0; }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/scene/game_object.h"
 #include "support/frames.h"
 
@@ -50,21 +53,28 @@ TEST_F(BattleParticleCacheTest, TheEndDestroysEveryObjectOnce) {
 }  // namespace vorda
 
 #include "battle/hud/effect_components.h"
+#include "engine/object/time.h"
 
 namespace vorda {
 namespace {
 
-TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeEndsItOnItsLastAlpha) {
+TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsItsLastAlphaUntilTheNextStep) {
   const Handle<HeroColorController> tint = GameObject::Create("figure")->AddComponent<HeroColorController>();
+  test::StepFrames();
+  // The fade takes its first step at once, with the frame's time.
   tint->FadeOut(1, 0);
-  EXPECT_EQ(tint->color.a, 1);
+  EXPECT_NEAR(tint->color.a, (std::cos(std::numbers::pi_v<float> * engine::Time::Delta()) + 1) / 2, 1e-5f);
+  EXPECT_LT(tint->color.a, 1);
   test::StepSeconds(0.5);
-  EXPECT_NEAR(tint->color.a, 0.5f, 0.03f);
+  EXPECT_NEAR(tint->color.a, 0.5f, 0.06f);
   tint->StopFade();
   EXPECT_NEAR(tint->color.a, 0, 0.0001f);
+  EXPECT_FALSE(tint->IsFadeOver());
+  test::StepFrames();
+  EXPECT_GT(tint->color.a, 0.3f) << "the fade goes on from where it was";
+  test::StepSeconds(1);
+  EXPECT_NEAR(tint->color.a, 0, 0.01f);
   EXPECT_TRUE(tint->IsFadeOver());
-  test::StepSeconds(0.2);
-  EXPECT_NEAR(tint->color.a, 0, 0.0001f);
 }
 
 }  // namespace
@@ -86,6 +96,7 @@ TEST(ParticleUVAnimator, ScrollsOverAParticlesLifeAndStartsAgainOnlyWhenTheSyste
     particles->loop = loop;
     const Handle<ParticleUVAnimator> scroll = object->AddComponent<ParticleUVAnimator>();
     const engine::Owned<engine::Material> material = engine::MakeOwned<engine::Material>();
+    material->SetVector(ParticleUVAnimator::kTextureOffset, {2, 3, 0, 0});
     scroll->material = material;
     scroll->tilingCurveY = AnimationCurve::Linear(0, 0, 1, 2);
     object->SetActive(true);
@@ -98,6 +109,8 @@ TEST(ParticleUVAnimator, ScrollsOverAParticlesLifeAndStartsAgainOnlyWhenTheSyste
     test::StepFrames(5);  // the last scroll at 0.08 s: two fifths of the particle's life
     EXPECT_NEAR(offset().x, 0.4f, 1e-5f) << loop;
     EXPECT_NEAR(offset().y, 0.8f, 1e-5f) << loop;
+    const Vector4 st = particles->SharedMaterial()->GetVector(ParticleUVAnimator::kTextureOffset);
+    EXPECT_EQ(Vector2(st.x, st.y), Vector2(2, 3)) << "the tiling is the material's";
     test::StepFrames();  // past the duration
     EXPECT_NEAR(offset().x, loop ? 0 : 0.4f, 1e-5f) << loop;
     EXPECT_NEAR(offset().y, loop ? 0 : 0.8f, 1e-5f) << loop;
