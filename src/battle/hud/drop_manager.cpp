@@ -1,6 +1,7 @@
 #include "battle/hud/drop_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/engine/festra_engine.h"
@@ -48,6 +49,11 @@ void AddCoins(int n, std::vector<DropShowData>& pieces) {
 }
 }  // namespace
 
+int DropItemData::CompareTo(const DropItemData& other) const {
+  if (targetY > other.targetY) return 1;
+  return targetY < other.targetY ? -1 : 0;
+}
+
 // One piece.
 
 void DropItemMono::OnFirstFrame() {
@@ -62,7 +68,8 @@ void DropItemMono::SetData(DropItemData value, Action<int, int> OverAction) {
   state = DropItemState::Start;
 }
 
-void DropItemMono::DoUpdate(Vector3 targetPos, DropManager& manager, float dt) {
+void DropItemMono::DoUpdate(Vector3 targetPos, DropManager& manager) {
+  const float dt = FestraEngine::MainDelta();
   switch (state) {
     case DropItemState::Start:
       curTime += dt;
@@ -144,18 +151,18 @@ void DropManager::SetData(const Game::StageWaveDrop& waveDrop, Vector3 from, Han
   uiCamera = ui ? ui->UICamera() : nullptr;
   _panel = ui ? ui->GetPanel<BattlePanel>() : nullptr;
   showDatas = ParseDropData(waveDrop);
-  StartRoutine(Play(from, target, showDatas));
+  StartRoutine(Play(from, target));
 }
 
-void DropManager::Replay() { StartRoutine(Play(GetTransform()->Position(), GetTransform(), showDatas)); }
+void DropManager::Replay() { StartRoutine(Play(GetTransform()->Position(), GetTransform())); }
 
-engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target, std::vector<DropShowData> shown) {
+engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target) {
   GetTransform()->SetPosition(from);
   curLowLayer = lowLayerStartIndex;
   curHighLayer = highLayerStartIndex;
   std::vector<Handle<DropItemMono>> pieces;
   std::vector<DropItemData> datas;
-  for (const DropShowData& show : shown) {
+  for (const DropShowData& show : showDatas) {
     const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(show.path, GetTransform());
     const Handle<DropItemMono> piece = made ? made->GetComponent<DropItemMono>() : nullptr;
     if (piece) {
@@ -165,13 +172,13 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
     }
     pieces.push_back(piece);
     // Drawn for a piece that failed to load too: the enemies' choices share the generator.
-    datas.push_back(FillData(show, target));
+    FillData(show, datas.emplace_back(), target);
   }
   // Earlier shows go on: their pieces are still counted and stepped.
   ShowCount += static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return bool(piece); }));
   co_await engine::Seconds(0.1f);
 
-  std::ranges::stable_sort(datas, {}, &DropItemData::targetY);
+  std::ranges::stable_sort(datas, [](const DropItemData& a, const DropItemData& b) { return a.CompareTo(b) < 0; });
   for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) {
     const Handle<DropItemMono>& piece = pieces[i];
     if (!piece) continue;
@@ -182,12 +189,13 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
     if (piece->imgshadow) piece->imgshadow->sortingOrder = layer;
     if (piece->icon) piece->icon->sortingOrder = layer + 1;
     layer += 2;
-    items.push_back(piece);
   }
+  // Stepped in the order they were made, after those of earlier shows.
+  std::ranges::copy_if(pieces, std::back_inserter(items),
+                       [](const Handle<DropItemMono>& piece) { return bool(piece); });
 }
 
-DropItemData DropManager::FillData(const DropShowData& showData, Handle<engine::Transform> target) const {
-  DropItemData data;
+void DropManager::FillData(const DropShowData& showData, DropItemData& data, Handle<engine::Transform> target) const {
   data.coinNum = showData.coinNum;
   data.boxNum = showData.boxNum;
   data.speedX = FestraEngine::RandomRange(minSpeedX, maxSpeedX);
@@ -196,7 +204,6 @@ DropItemData DropManager::FillData(const DropShowData& showData, Handle<engine::
   data.forceG = forceG;
   data.waitOnFloor = waitOnFloor;
   data.finalTargt = target;
-  return data;
 }
 
 void DropManager::OnItemArrive(int coinNum, int boxNum) {
@@ -216,9 +223,8 @@ void DropManager::OnFrame() {
   if (ShowCount <= 0) return;
   const std::optional<Vector3> target = CounterPoint();
   if (!target) return;
-  const float dt = FestraEngine::MainDelta();
   for (const Handle<DropItemMono>& piece : items) {
-    if (piece) piece->DoUpdate(*target, *this, dt);
+    if (piece) piece->DoUpdate(*target, *this);
   }
   std::erase_if(items,
                 [](const Handle<DropItemMono>& piece) { return !piece || piece->State() == DropItemState::Over; });

@@ -43,6 +43,9 @@ struct DropItemData {
   Handle<engine::Transform> finalTargt;
   int coinNum = 0;
   int boxNum = 0;
+
+  /// By the height of the floor line: 1 when this one's is higher, -1 when lower, 0 when the same.
+  int CompareTo(const DropItemData& other) const;
 };
 
 enum class DropItemState { None, Start, OnFloor, Move, Over };
@@ -55,8 +58,8 @@ class DropItemMono : public engine::Component {
   static constexpr float kShadowDrop = 0.3f;
 
   void SetData(DropItemData value, Action<int, int> OverAction);
-  /// One step of `dt` seconds of the battle's clock, towards the counter at `targetPos`.
-  void DoUpdate(Vector3 targetPos, DropManager& manager, float dt);
+  /// One step of the battle's main clock, towards the counter at `targetPos`.
+  void DoUpdate(Vector3 targetPos, DropManager& manager);
   DropItemState State() const { return state; }
 
   Handle<engine::SpriteRenderer> icon;
@@ -115,8 +118,9 @@ class DropManager : public engine::Component {
   void OnFrame() override;
 
  private:
-  engine::Routine Play(Vector3 from, Handle<engine::Transform> target, std::vector<DropShowData> shown);
-  DropItemData FillData(const DropShowData& showData, Handle<engine::Transform> target) const;
+  /// Shows `showDatas`, which it reads before its first wait.
+  engine::Routine Play(Vector3 from, Handle<engine::Transform> target);
+  void FillData(const DropShowData& showData, DropItemData& data, Handle<engine::Transform> target) const;
   /// Where the panel's coin counter appears in the battle's world; none while it cannot be seen.
   std::optional<Vector3> CounterPoint() const;
 

@@ -59,6 +59,15 @@ TEST_F(DropManagerTest, CoinsGoFromTheLargestAndBoxesByQuality) {
               ElementsAre(Pair("gold", 1000), Pair("gold", 1000), Pair("gold", 1000), Pair("silver", 1000)));
 }
 
+TEST(DropItemData, OrdersByTheHeightOfItsFloorLine) {
+  const auto compare = [](float a, float b) {
+    return DropItemData{.targetY = a}.CompareTo(DropItemData{.targetY = b});
+  };
+  EXPECT_EQ(compare(0.1f, -0.1f), 1);
+  EXPECT_EQ(compare(-0.1f, 0.1f), -1);
+  EXPECT_EQ(compare(0.05f, 0.05f), 0);
+}
+
 TEST_F(DropManagerTest, TheServersCountsNeitherOutrunItsIdsNorFloodTheScreen) {
   EXPECT_EQ(DropManager::ParseDropData(Drop({2, 10010}, {40})).size(), 2u);
   EXPECT_EQ(DropManager::ParseDropData(Drop({10010}, {1000000})).size(), 60u);
