@@ -52,12 +52,10 @@ bool Chiron::AllowsTap(int index) { return !Instance() || Instance()->MayTap(ind
 
 bool Chiron::AllowsSp() { return !Instance() || Instance()->spEnabled; }
 
-void Chiron::Raise(const std::string& name) {
-  if (Instance()) TutorialEvents::Raise(name);
-}
+void Chiron::Raise(const std::string& name) { TutorialEvents::Raise(name); }
 
 void Chiron::RaiseApply(int positionInTeam, bool special, int combo) {
-  if (!Instance() || positionInTeam < 0 || positionInTeam >= EventNames::kTeam) return;
+  if (positionInTeam < 0 || positionInTeam >= EventNames::kTeam) return;
   const int column = special ? 0 : combo;
   if (column < 0 || column > 3) return;
   TutorialEvents::Raise(EventNames::BLOCK_APPLY[positionInTeam][column]);

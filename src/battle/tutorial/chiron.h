@@ -36,7 +36,7 @@ class Chiron : public engine::Component {
   static bool AllowsTap(int index);
   /// Whether the heroes' MP may rise.
   static bool AllowsSp();
-  /// Hands the event to the graphs; without a driver nobody listens.
+  /// Hands the event to the graphs, and to whoever else listens, with or without a driver.
   static void Raise(const std::string& name);
   /// The events of a played block: the one of its hero and run (or SP block), then the ones of any play.
   static void RaiseApply(int positionInTeam, bool special, int combo);

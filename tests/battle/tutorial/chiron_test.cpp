@@ -121,6 +121,17 @@ TEST_F(ChironTest, TheFirstDriverStaysInChargeAndAGoneOneCountsAsNone) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(ChironTest, TheBarsEventsAreRaisedWithoutADriverToo) {
+  const Handle<Minecraft> bar = FestraEngine::CreateMinecraft(false);
+  bar->shouldGenBlocks = false;
+  bar->Init(FestraEngine::config().skillBlockMovingCurveOptions, FestraEngine::heroList(), 1, 0, nullptr);
+  bar->CreateBlock(0);
+  ASSERT_TRUE(test::StepUntil([&] { return Arrived(*bar, 1); }, 5));
+  bar->PlaySkill(0);
+  EXPECT_THAT(Heard(),
+              ElementsAre("GAME_STARTED", "BLOCK_ARRIVE_0", "BLOCK_APPLY_0_COMBO_1", "BLOCK_APPLY_ANY", "APPLY_ANY"));
+}
+
 TEST_F(ChironTest, PlayingBlocksTellsTheGraphsWhoseRunOfHowManyItWas) {
   CreateDriver();
   const Handle<Minecraft> bar = CreateBar();
