@@ -254,8 +254,7 @@ void MapParallax::LabelProp(Handle<engine::Transform> prop) {
 }
 
 void MapParallax::AddParallaxLayer(Handle<engine::GameObject> object, int i) {
-  ParallaxLayers.push_back(
-      {.LayerMask = engine::LayerMask(1u << object->Layer()), .LayerInt = i, .trans = object->GetTransform()});
+  ParallaxLayers.push_back({.LayerInt = i, .trans = object->GetTransform()});
 }
 
 void MapParallax::ModifyLayer(Handle<engine::GameObject> object) {

@@ -114,6 +114,10 @@ TEST(MapTest, LabellingThePropsWritesEachOnesNameAndRangeOverItOnceAndTakesTheLa
   map->EditorLabelProps(true);
   test::StepFrames();
   EXPECT_EQ(lantern->Name(), "props_0") << "the layers are rebuilt first";
+  ASSERT_EQ(map->ParallaxLayers.size(), 2u);
+  EXPECT_EQ(map->ParallaxLayers[1].LayerInt, 1);
+  EXPECT_EQ(map->ParallaxLayers[1].trans, props->GetTransform());
+  EXPECT_EQ(map->ParallaxLayers[1].LayerMask, engine::LayerMask()) << "a layer is given its place, not a mask";
   EXPECT_THAT(labels(), testing::ElementsAre("<color=red>props_0</color>[19085, 19085]"));
   EXPECT_EQ(lantern->GetTransform()->Find("proplabel")->Position(), Vector3(7, -2, 0));
   map->EditorLabelProps(false);
