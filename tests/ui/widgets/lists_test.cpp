@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/layout.h"
 #include "fixtures/list_screens.h"
+#include "script/binding/lua_env.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/ui.h"
@@ -368,6 +369,9 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
   grid->SetData(Ints(10), -1);
   EXPECT_EQ(grid->GetItemList().size(), 10);
   EXPECT_EQ(grid->itemList[0]->parentPanel, screen);
+  LuaEnv lua;
+  lua.Global().Set("grid", grid);
+  lua.DoString("assert(#grid:ItemList() == 20 and #grid:GetItemList() == 10 and grid:curItem() == nil)", "test");
 
   grid->SetData(Ints(80), 7);
   EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(4, 5, 6, 7));

@@ -45,13 +45,16 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     if (gridView->isSelectClick) this->Click(index);
   }
 
-  /// Removes the entry from the data too, and clicks the one that takes its place.
+  /// Removes the entry from the data too, and clicks the one that takes its place. With one cell to a row, the list
+  /// moves the rows after it up and binds them again itself; with more, the rows in view are bound again here.
   void Remove(int index) {
     if (!this->dataList.HasIndex(index)) return;
     this->RemoveEntry(index);
     if (RowCount() < gridView->DataCount()) gridView->RemoveItem(index / groupSize);
-    for (int row = gridView->dataIndex; row < gridView->dataIndex + gridView->cacheCount; ++row) {
-      OnItemFresh(gridView->GetItem(row), row);
+    if (groupSize > 1) {
+      for (int row = gridView->dataIndex; row < gridView->dataIndex + gridView->cacheCount; ++row) {
+        OnItemFresh(gridView->GetItem(row), row);
+      }
     }
     this->Click(this->ClampToData(index));
   }

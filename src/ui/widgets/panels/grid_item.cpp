@@ -21,9 +21,14 @@ void GridItemBase::Rebind(bool hasEntry, int newIndex) {
 }
 
 void GridItemBase::OnData() {
-  if (none != detail) ExtentionNorra::SetActive(none, !hasData);
-  ExtentionNorra::SetActive(detail, hasData);
-  if (hasData) ExtentionNorra::SetActive(selectComponent, IsSelected);
+  if (hasData) {
+    if (none != detail) ExtentionNorra::InActive(none);
+    ExtentionNorra::Active(detail);
+    ExtentionNorra::SetActive(selectComponent, IsSelected);
+  } else {
+    ExtentionNorra::InActive(detail);
+    if (none != detail) ExtentionNorra::Active(none);
+  }
 }
 
 void GridItemBase::Click() { OnClick(this); }

@@ -94,6 +94,8 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
   /// The cell of the entry that was clicked last.
   REFLECTED Handle<ItemType> GetLast() const { return last; }
   REFLECTED Handle<ItemType> curItem() const { return last; }
+  /// Every cell, in the order of the pool.
+  REFLECTED std::vector<Handle<ItemType>> ItemList() const { return this->itemList; }
 
   /// The cells that are shown, in the order of the pool.
   REFLECTED std::vector<Handle<ItemType>> GetItemList() const {
@@ -117,8 +119,11 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
   void OnItemFresh(Handle<RectTransform> object, int index, int row) override {
     if (!object) return;
     const Handle<ItemType> cell = this->itemDic.at(object);
+    // An index past the data has no entry, even where entries are plain values, so its cell hides.
     cell->SetData(this->dataList.At(index), row, index);
     if (row < 0) return;
+    // Only the cell of the entry clicked last is marked again, and the next click unmarks it: marking its whole row
+    // would leave marks that no click takes off.
     if (row == selectGroupIndex && index == SelectIndex) {
       last = cell;
       cell->Select();
