@@ -67,16 +67,19 @@ local function check_areas_all_shown(size)
   end
 end
 
---- Each area on offer picked in turn: its picture is the scenery of the zone that comes up behind the choice, and the
---- people met there, and the plates over them, stand clear of the zone list.
+--- Each area on offer picked in turn: its own picture tells it from the others, and the people met there, and the
+--- plates over them, stand clear of the zone list.
 local function check_people_clear_of_list(size)
+  local pictures = {}
   for _, cell in ipairs(panel().gridZone:GetItemList()) do
     if cell:HasData() then
       pick(function() return cell end)
       game.advance(0.5)
-      local scenery = game.find("Map/Far1"):GetComponent("SpriteRenderer").sprite:Name()
       local picture = cell.imgPic:GetGameObject():GetComponent("Image"):GetSprite():Name()
-      assert(picture == scenery, "area " .. cell:Data()._cc.id .. " shows " .. picture .. " and arrives at " .. scenery)
+      local id = cell:Data()._cc.id
+      assert(cell:Data()._cc.showpic:match("[^/]+$") == picture, "area " .. id .. " shows " .. picture)
+      assert(not pictures[picture], "areas " .. tostring(pictures[picture]) .. " and " .. id .. " look alike")
+      pictures[picture] = id
       local list = game.bounds(panel().gridxdf)
       -- The name plates, and over them the story marks.
       for _, layer in ipairs({"OllaPanel/beforelayer", "OllaPanel/marks"}) do

@@ -129,7 +129,6 @@ class OllaPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<GameObject> imgSelect;
     BIND Handle<CBBridgeButton> btnIcon;
     BIND Handle<engine::Image> imgPic;
-    BIND Handle<engine::Text> txtName;
     BIND_INACTIVE Handle<RectTransform> p1;
     BIND_INACTIVE Handle<RectTransform> p2;
     BIND_INACTIVE Handle<RectTransform> p3;

@@ -70,7 +70,6 @@ void OllaPanel::OPAreaView::OnData() {
   GridItem::OnData();
   if (!HasData() || !data._cc) return;
   imgPic->SetSprite(UtilGame::LoadAtlasSprite(imgPic, data._cc->showpic));
-  txtName->SetText(ExtentionNorra::ToI18n(data._cc->Title));
   const std::array<Handle<RectTransform>, kEventSlots> slots{p1, p2, p3, p4};
   for (const Handle<RectTransform> slot : slots) slot->GetGameObject()->SetActive(false);
   int n = 0;
