@@ -80,7 +80,7 @@ void StageLoadingPanel::OnShow() {
   const std::string picture = LoadingCGConfig::_()->GetRandomRes();
   if (!picture.empty()) UtilGame::ShowImageCG(imgCG, picture);
   txtTips->SetText(GetRandomTips());
-  // The tween dies with the label, so it never touches a panel that is gone.
+  // The tween dies with the panel, so it never touches a panel that is gone.
   loadingText = engine::Tweens::FromTo(this, 1, kLoadingTexts, 2, Bind(this, [this](int n) {
                                          txtLoading->SetText(ToI18n(fmt::format("loading-txt-{}", n)));
                                        }));

@@ -5,6 +5,7 @@
 
 #include "design/heroes/painting_config.h"
 #include "engine/scene/game_object.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "support/frames.h"
@@ -45,6 +46,14 @@ TEST_F(BattleShowPanelTest, TheSpiritSummonsTheHeroinesOnceAndTakesItsGlowAway) 
   panel->PlaySummonEffect([&] { ++summoned; });
   test::StepSeconds(6);
   EXPECT_EQ(summoned, 2);
+}
+
+TEST_F(BattleShowPanelTest, ASpiritWithoutItsSkeletonSummonsTheHeroinesAtOnce) {
+  panel->m_summonerSkeleton->skeletonDataAsset = nullptr;
+  panel->m_summonerSkeleton->Initialize(true);
+  int summoned = 0;
+  panel->PlaySummonEffect([&] { ++summoned; });
+  EXPECT_EQ(summoned, 1) << "no animation would ever call them";
 }
 
 TEST_F(BattleShowPanelTest, ALineFitsItsBackgroundAndTheFirstLineHidesThePanelOnItsOwnTime) {
