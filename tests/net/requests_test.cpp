@@ -11,6 +11,7 @@
 #include "net/requests/equip_protocols.h"
 #include "net/requests/excursion_protocols.h"
 #include "net/requests/food_protocols.h"
+#include "net/requests/friend_protocols.h"
 #include "net/requests/hero_protocols.h"
 #include "net/requests/home_protocols.h"
 #include "net/requests/mail_protocols.h"
@@ -372,6 +373,44 @@ TEST_F(Requests, AnIconChangeTellsItsCallerBeforeEveryoneElse) {
   IconChangeProtocol::SendRPC(Note("caller "), 3);
   Answer(ICON_CHANGE, ErrCode::SUCCESS);
   EXPECT_EQ(calls, "caller event");
+}
+
+// The friends' screen changes its lists once the server has taken the change, and not after a refusal.
+TEST_F(Requests, AFriendChangeTellsItsCallerOnlyOnceTheServerHasTakenIt) {
+  const std::pair<int16_t, Action<>> cases[] = {
+      {FRIEND_INVITE, [&] { AddFriendProtocol::SendRPC({.UID = 7}, Note("invited ")); }},
+      {FRIEND_INVITE_ACCEPT, [&] { AcceptAppliedProtocol::SendRPC(7, Note("accepted ")); }},
+      {FRIEND_INVITE_REFUSE, [&] { RejectAppliedProtocol::SendRPC(7, Note("refused ")); }},
+      {FRIEND_REMOVE, [&] { RemoveFriendProtocol::SendRPC(7, Note("removed ")); }},
+      {FRIEND_REMOVE_ALL,
+       [&] {
+         MultiRemoveFriendProtocol::SendRPC({.FriendUID = {7, 8}}, Note("all removed "));
+       }},
+  };
+  for (const auto& [code, send] : cases) {
+    const std::string before = calls;
+    send();
+    Answer(code, ErrCode::ERR_FRIEND_ALREADY_FRIENDS);
+    EXPECT_EQ(calls, before) << code;
+    send();
+    Answer(code, ErrCode::SUCCESS);
+  }
+  const std::string refused = "toast ERR_FRIEND_ALREADY_FRIENDS";
+  EXPECT_THAT(host->shown, ElementsAre(refused, "toast FriendApplySuccess", refused, refused, refused, refused));
+  EXPECT_EQ(calls, "invited accepted refused removed all removed ");
+}
+
+TEST_F(Requests, AScriptSendsAFriendChangeWithItsArgumentAlone) {
+  VordaLua::DoString(R"(
+    vorda.AddFriendProtocol.SendRPC({UID = 7, Message = "Hello"})
+    vorda.AcceptAppliedProtocol.SendRPC(7)
+    vorda.RejectAppliedProtocol.SendRPC(8)
+    vorda.RemoveFriendProtocol.SendRPC(9)
+  )");
+  for (const int16_t code : {FRIEND_INVITE, FRIEND_INVITE_ACCEPT, FRIEND_INVITE_REFUSE, FRIEND_REMOVE}) {
+    ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(code); })) << code;
+    EXPECT_EQ(MessagesOf(code).size(), 1u) << code;
+  }
 }
 
 TEST_F(Requests, AnEndReportRefusedByNumberIsToastedAndMaySendAgain) {

@@ -42,6 +42,7 @@ void AddFriendProtocol::SendRPC(const Game::InviteFriendData& invitation, Action
 void AddFriendProtocol::OnSuccess(Command& cmd) {
   SessionHost& host = SessionHost::Current();
   host.ShowToast(host.Localize("FriendApplySuccess"));
+  Request::OnSuccess(cmd);
 }
 
 void AcceptAppliedProtocol::SendRPC(int64_t uid, Action<> callback) { Send(callback, uid); }

@@ -53,11 +53,12 @@ class IgnoreFriendAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INV
   static void SendRPC(bool refusesAll);
 };
 
-// The lists change once the server has taken a change, so that a refused or lost one leaves them as they were.
+// The friends' screen changes its lists once the server has taken a change, so that a refused or lost one leaves them
+// as they were; a caller that keeps no list passes no callback.
 
 class AddFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE> {
  public:
-  static void SendRPC(const Game::InviteFriendData& invitation, Action<> callback);
+  static void SendRPC(const Game::InviteFriendData& invitation, Action<> callback = {});
 
  protected:
   void OnSuccess(Command& cmd) override;
@@ -65,17 +66,17 @@ class AddFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE> {
 
 class AcceptAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_ACCEPT> {
  public:
-  static void SendRPC(int64_t uid, Action<> callback);
+  static void SendRPC(int64_t uid, Action<> callback = {});
 };
 
 class RejectAppliedProtocol : public Request<ServerCSCmdsCodes::FRIEND_INVITE_REFUSE> {
  public:
-  static void SendRPC(int64_t uid, Action<> callback);
+  static void SendRPC(int64_t uid, Action<> callback = {});
 };
 
 class RemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE> {
  public:
-  static void SendRPC(int64_t uid, Action<> callback);
+  static void SendRPC(int64_t uid, Action<> callback = {});
 };
 
 class MultiRemoveFriendProtocol : public Request<ServerCSCmdsCodes::FRIEND_REMOVE_ALL, kKeepsAfterFailure> {
