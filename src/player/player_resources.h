@@ -628,7 +628,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   std::vector<Game::PlayerBaseInfoData> AppliedFriendList;
   std::vector<Game::PlayerBaseInfoData> RecommendFriendList;
   std::vector<Game::PlayerBaseInfoData> PlatformFriendList;
-  /// One entry for each player in FriendList or PlatformFriendList.
+  /// An entry for each player of FriendList, then one for each of PlatformFriendList.
   std::vector<Game::FriendGiftData> FriendGiftList;
   bool FriendRejectApplied = false;
   /// Gifts received today.

@@ -311,23 +311,34 @@ TEST_F(PlayerStore, SortsFriendsByLevelAndWholeId) {
                                              testing::Field(&Game::PlayerBaseInfoData::UID, 5)));
 }
 
-TEST_F(PlayerStore, KeepsOneGiftEntryForEachCurrentFriend) {
-  const Game::FriendPlatformListData platform{{{{.UID = 2, .UserName = "Bo"}, "bo", false, true}}};
+// The friends' list starts the gift entries afresh, and each platform list adds its own after them.
+TEST_F(PlayerStore, KeepsAGiftEntryForEachFriendOfEachList) {
+  const Game::FriendPlatformListData platform{{{{.UID = 2, .UserName = "Bo"}, "bo", true, true}}};
+  store->UpdatePlatformFriendList(platform);
   store->UpdateFriendList({{{{.UID = 1}, true, false}, {{.UID = 2}, false, true}}});
   store->UpdatePlatformFriendList(platform);
   store->UpdatePlatformFriendList(platform);
-  EXPECT_EQ(store->FriendGiftList.size(), 2);
+  const auto gifts = [&](auto field) {
+    std::vector<std::remove_cvref_t<decltype(store->FriendGiftList[0].*field)>> values;
+    for (const Game::FriendGiftData& gift : store->FriendGiftList) values.push_back(gift.*field);
+    return values;
+  };
+  EXPECT_THAT(gifts(&Game::FriendGiftData::UID), ElementsAre(1, 2, 2, 2));
   EXPECT_EQ(store->GetPlatformFriend(2)->UserName, "Bo(bo)");
+  EXPECT_FALSE(store->FindGiftData(2)->GiftReceive) << "the first entry answers";
+  store->UpdateFriendGiftList({.UID = 2, .GiftReceive = false, .GiftSend = true});
+  EXPECT_THAT(gifts(&Game::FriendGiftData::GiftReceive), ElementsAre(true, false, false, false));
   EXPECT_TRUE(store->isFriendRed());
   store->ReceivedFriendPoint = 20;
   EXPECT_FALSE(store->isFriendRed());
 
+  // A removed friend's gift could be neither sent nor received.
   store->ReceivedFriendPoint = 0;
   store->FriendListDelete(1);
   store->FriendListDelete(2);
   EXPECT_FALSE(store->CanReceiveFriendPoint());
   EXPECT_FALSE(store->CanSendFriendPoint());
-  EXPECT_NE(store->FindGiftData(2), nullptr);
+  EXPECT_NE(store->FindGiftData(2), nullptr) << "she is still a platform friend";
 }
 
 TEST_F(PlayerStore, UpdatesMailInPlaceAndListsAttachmentsFirst) {

@@ -1,4 +1,3 @@
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/events/world_event.h"
@@ -31,20 +30,6 @@ PlayerBaseInfoData AsApplicant(const Game::FriendInvitedData& application) {
   return applicant;
 }
 
-/// Sets each player's gift record, in time linear in the lists' lengths, as a list of thousands of friends needs.
-void SetGifts(std::vector<FriendGiftData>& records, const std::vector<FriendGiftData>& gifts) {
-  std::unordered_map<int64_t, size_t> places;
-  for (size_t i = 0; i < records.size(); ++i) places.emplace(records[i].UID, i);
-  for (const FriendGiftData& gift : gifts) {
-    const auto [place, isNew] = places.emplace(gift.UID, records.size());
-    if (isNew) {
-      records.push_back(gift);
-    } else {
-      records[place->second] = gift;
-    }
-  }
-}
-
 std::unordered_set<int64_t> UidsOf(const Players& players) {
   std::unordered_set<int64_t> uids;
   for (const PlayerBaseInfoData& player : players) uids.insert(player.UID);
@@ -58,28 +43,24 @@ void AnnounceApplications() {
 
 }  // namespace
 
+// The friends' list comes first after each login, so it starts the gift list afresh.
 void PlayerResources::UpdateFriendList(const Game::FriendListData& data) {
   FriendList.clear();
-  std::vector<FriendGiftData> gifts;
+  FriendGiftList.clear();
   for (const Game::FriendData& entry : data.Friends) {
     FriendList.push_back(entry.PlayerBaseInfo);
-    gifts.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
-  SetGifts(FriendGiftList, gifts);
   Sort(FriendList);
-  DropGiftsOfStrangers();
 }
 
 void PlayerResources::UpdatePlatformFriendList(const Game::FriendPlatformListData& data) {
   PlatformFriendList.clear();
-  std::vector<FriendGiftData> gifts;
   for (const Game::FriendPlatformData& entry : data.FriendPlatforms) {
     PlatformFriendList.emplace_back(entry.PlayerBaseInfo).UserName += "(" + entry.NickName + ")";
-    gifts.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
-  SetGifts(FriendGiftList, gifts);
   Sort(PlatformFriendList);
-  DropGiftsOfStrangers();
 }
 
 void PlayerResources::UpdateAppliedFriendList(const Game::FriendInvitedListData& data) {
@@ -94,8 +75,11 @@ void PlayerResources::UpdateRecommendFriendList(const Game::FriendRecommendListD
   }
 }
 
+// A player who is a friend and a platform friend has two entries.
 void PlayerResources::UpdateFriendGiftList(const FriendGiftData& data) {
-  if (FriendGiftData* gift = FindGiftData(data.UID)) *gift = data;
+  for (FriendGiftData& gift : FriendGiftList) {
+    if (gift.UID == data.UID) gift = data;
+  }
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
 }
 
@@ -104,7 +88,7 @@ void PlayerResources::AddFriendGiftList(const FriendGiftData& data) {
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
 }
 
-// Such an entry could never be sent to or received from, and would keep the red dots lit.
+// A removed friend's entry could never be sent to or received from, and would keep the red dots lit.
 void PlayerResources::DropGiftsOfStrangers() {
   const std::unordered_set<int64_t> friends = UidsOf(FriendList);
   const std::unordered_set<int64_t> platformFriends = UidsOf(PlatformFriendList);
