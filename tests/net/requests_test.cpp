@@ -422,6 +422,45 @@ TEST_F(Requests, AnEndReportRefusedByNumberIsToastedAndMaySendAgain) {
   EXPECT_EQ(calls, "ended ");
 }
 
+// A battle reports its end once and opens its results only when the report is taken: any refusal leaves it.
+TEST_F(Requests, ARefusedEndReportOfAnyCodeLeavesTheBattle) {
+  int left = 0;
+  engine::Global<NetPorts>().leaveFailedBattle = [&] { ++left; };
+  const std::pair<int16_t, Action<>> cases[] = {
+      {END_STAGE, [&] { StageEndProtocol::SendRPC(Note("ended "), {}); }},
+      {PVP_RESULT, [&] { PVPResultProtocol::SendRPC(Note("reported "), {}); }},
+  };
+  for (const auto& [code, send] : cases) {
+    for (const ErrCode refusal : {static_cast<ErrCode>(118), ErrCode::ERR_UNKNOWN}) {
+      send();
+      Answer(code, refusal);
+    }
+  }
+  EXPECT_EQ(left, 4);
+  EXPECT_EQ(calls, "");
+}
+
+// A step has no record: it is written and sent the way a script sends a request, and a script's hot-fix sees it.
+TEST_F(Requests, AnExplorationStepIsSentThroughTheScriptsRoad) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  VordaLua::DoString(R"(
+    stepped = {}
+    hotfix(vorda.LuaNet, "SendRPC", function(opcode, pkt, needLoading)
+      stepped[#stepped + 1] = opcode
+      stepped[#stepped + 1] = needLoading
+    end)
+  )");
+  TokoyoGoProtocol::SendRPC(nullptr, 3, true);
+  const std::vector<Any> stepped = VordaLua::DoString("return stepped[1], stepped[2]");
+  VordaLua::DoString("hotfix(vorda.LuaNet, 'SendRPC', nil)");
+  ASSERT_EQ(stepped.size(), 2u);
+  EXPECT_EQ(stepped[0].As<int64_t>(), TOKOYO_GO);
+  EXPECT_TRUE(stepped[1].As<bool>());
+  EXPECT_FALSE(session->IsOpCodeUnAcked(TOKOYO_GO)) << "only the script's road sends it";
+}
+
 TEST_F(Requests, MailRewardsArriveByPushBeforeTheAcknowledgement) {
   server->SetHandler({MAIL_GETITEM, +[](devserver::Context& context, int64_t) {
                         context.Push(ClientCmdsCodes::GET_MAIL_ITEM_RESULT, Game::ItemDataList{{{2, 0, 100}}});

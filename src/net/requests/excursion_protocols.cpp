@@ -2,6 +2,7 @@
 
 #include "engine/object/global.h"
 #include "net/session/lua_net.h"
+#include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
 
 namespace vorda {
@@ -19,14 +20,16 @@ void OllaRefreshProtocol::SendRPC(Action<Command&, ErrCode> callback, int stageI
 void OllaGiveupProtocol::SendRPC(Action<Command&, ErrCode> callback, int stageID) { Send(callback, stageID); }
 
 void TokoyoGoProtocol::SendRPC(Action<const Game::TokoyoGoResp&> callback, int level, bool isAuto, Action<> refused) {
-  // It has no record, so it is written the way a script would write it.
-  const auto body = LuaNet::GetPacket();
-  body->PutInt(level);
-  body->PutBool(isAuto);
-  if (!Send(callback, Argument::FromBody(*body))) {
+  const bool locked = TakeLock(std::move(callback));
+  if (!locked || !PlayerNetWork::Instance()->Accepts(ServerCSCmdsCodes::TOKOYO_GO)) {
     if (refused) refused();
     return;
   }
+  // It has no record, so it is written and sent the way a script sends a request.
+  const auto body = LuaNet::GetPacket();
+  body->PutInt(level);
+  body->PutBool(isAuto);
+  LuaNet::SendRPC(ServerCSCmdsCodes::TOKOYO_GO, *body, true);
   Refused() = std::move(refused);
 }
 
