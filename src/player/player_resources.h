@@ -353,6 +353,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void ChangeHeroSortType(int sortType);
 
   int lastSortHeroType = 0;
+  /// The device's preference that keeps lastSortHeroType.
+  std::string helpSortTip = "LastSortHeroType";
   /// The server's progress on the conditions of growth-road nodes.
   std::map<int, int> WarriorRoadConditionDic;
 

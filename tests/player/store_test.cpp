@@ -1,5 +1,6 @@
 #include "core/events/world_event.h"
 #include "core/time/util_time.h"
+#include "core/util/preferences.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skin_config.h"
 #include "design/detail/row_queries.h"
@@ -136,6 +137,13 @@ TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
   EXPECT_TRUE(store->IsFunctionOpen(8));
   EXPECT_FALSE(store->IsNewbieRed());
   EXPECT_FALSE(PlayerResources::IsPalaceOnceShowing());
+}
+
+TEST_F(PlayerStore, KeepsTheHeroSortUnderThePreferenceThatItNames) {
+  EXPECT_EQ(store->helpSortTip, "LastSortHeroType");
+  VordaLua::DoString("vorda.PlayerResources.Instance().helpSortTip = 'HeroSortOfTheTest'");
+  store->ChangeHeroSortType(3);
+  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int>("HeroSortOfTheTest"), 3);
 }
 
 TEST_F(PlayerStore, CutsThePlatformOffTheAccount) {

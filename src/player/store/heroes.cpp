@@ -9,11 +9,6 @@
 #include "player/wire_units.h"
 
 namespace vorda {
-namespace {
-
-constexpr char kSortTypePref[] = "LastSortHeroType";
-
-}  // namespace
 
 void PlayerResources::AddHero(const Game::HeroData& data) {
   if (_Heros.contains(data.HeroID)) throw std::invalid_argument(Format("Hero {0} is stored already.", data.HeroID));
@@ -83,11 +78,11 @@ int PlayerResources::GetHeroBathrobe(int heroID) const {
   return hero->UnlockSpa() ? 3 : 1;
 }
 
-void PlayerResources::ReadHeroSortType() { lastSortHeroType = UtilNorra::ReadPlayerPrefs<int>(kSortTypePref); }
+void PlayerResources::ReadHeroSortType() { lastSortHeroType = UtilNorra::ReadPlayerPrefs<int>(helpSortTip); }
 
 void PlayerResources::ChangeHeroSortType(int sortType) {
   lastSortHeroType = sortType;
-  UtilNorra::WritePlayerPrefs(kSortTypePref, sortType);
+  UtilNorra::WritePlayerPrefs(helpSortTip, sortType);
 }
 
 }  // namespace vorda
