@@ -30,6 +30,9 @@ TEST(CollectionHelpers, MissesGiveTheDefault) {
   EXPECT_EQ(_GetValue(dic, "a", 7), 1);
   EXPECT_EQ(_GetValue(dic, "b", 7), 7);
   EXPECT_THAT(_ToList(_ToHash(std::vector{2, 2, 1})), ElementsAre(2, 1));
+  const std::vector<engine::Any> objects = _ToObjectList(std::vector<std::string>{"x", "y"});
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[1].As<std::string>(), "y");
   EXPECT_EQ(_Log(list), "arrary length = 2 \n [0] = 4 \n [1] = 5 \n");
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/math/mersenne_twister.h"
 #include "core/text/format.h"
+#include "engine/object/any.h"
 
 namespace vorda {
 namespace ExtentionBase {
@@ -76,6 +77,12 @@ std::vector<std::ranges::range_value_t<Range>> _ToList(const Range& range) {
 template <std::ranges::range Range>
 tsl::ordered_set<std::ranges::range_value_t<Range>> _ToHash(const Range& range) {
   return {std::ranges::begin(range), std::ranges::end(range)};
+}
+
+/// The same elements as values of any type, in order.
+template <std::ranges::range Range>
+std::vector<engine::Any> _ToObjectList(const Range& list) {
+  return std::vector<engine::Any>(std::ranges::begin(list), std::ranges::end(list));
 }
 
 inline std::vector<int> _ToIntList(std::span<const int16_t> values) { return {values.begin(), values.end()}; }
