@@ -78,6 +78,8 @@ class SharedPool {
  public:
   static Pooled<T> Get() { return Pool().Get(); }
   static void Release(Pooled<T> toRelease) { Pool().Release(std::move(toRelease)); }
+  /// Adds an object that was made elsewhere to the idle ones.
+  static void Release(std::unique_ptr<T> toRelease) { Pool().Release(std::move(toRelease)); }
 
  private:
   static ObjectPool<T>& Pool() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <ranges>
 #include <span>
 #include <stdexcept>
@@ -25,10 +27,18 @@ class PoolList : public std::vector<T> {
   /// Negative, zero or positive, as the first is ordered before, with or after the second.
   using Comparison = std::function<int(const T&, const T&)>;
 
-  using std::vector<T>::vector;
+  PoolList() = default;
+  /// Empty, with room for `capacity` elements.
+  explicit PoolList(int capacity) { this->reserve(capacity); }
+  /// A copy of the collection, in order.
+  explicit PoolList(const std::ranges::input_range auto& collection)
+      : std::vector<T>(std::ranges::begin(collection), std::ranges::end(collection)) {}
+  PoolList(std::initializer_list<T> collection) : std::vector<T>(collection) {}
 
   static Pooled<PoolList> Get() { return ContainerPool<PoolList>::Get(); }
   static void Release(Pooled<PoolList> toRelease) { toRelease.reset(); }
+  /// A list made with a constructor joins the pool as well.
+  static void Release(std::unique_ptr<PoolList> toRelease) { ContainerPool<PoolList>::Release(std::move(toRelease)); }
 
   T& operator[](int index) { return this->at(index); }
   const T& operator[](int index) const { return this->at(index); }

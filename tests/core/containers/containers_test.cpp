@@ -74,6 +74,17 @@ TEST(PoolList, ComesBackEmptyWithTheCapacityItReached) {
   EXPECT_EQ(again.get(), first);
   EXPECT_EQ(again->Count(), 0);
   EXPECT_GE(again->Capacity(), 3);
+
+  auto made = std::make_unique<PoolList<int>>(std::vector{4});
+  const PoolList<int>* madeFirst = made.get();
+  PoolList<int>::Release(std::move(made));
+  const auto lent = PoolList<int>::Get();
+  EXPECT_EQ(lent.get(), madeFirst);
+  EXPECT_EQ(lent->Count(), 0);
+
+  const PoolList<int> roomy(8);
+  EXPECT_EQ(roomy.Count(), 0);
+  EXPECT_GE(roomy.Capacity(), 8);
 }
 
 TEST(PoolList, SearchesAnswerMinusOneOrTheDefaultAndRangesOutsideThrow) {
