@@ -1,9 +1,8 @@
 #include "battle/units/time_scaled_stack.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
+#include "core/text/format.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
 #include "engine/scene/game_object.h"
@@ -20,7 +19,7 @@ struct TimeScaleIds {
 TimeScaleData::TimeScaleData(float scale, float time, engine::Action<> callback)
     : scale(scale), time(time), callback(std::move(callback)) {}
 
-std::string TimeScaleData::ToString() const { return fmt::format("[TimeScaleData: scale={}, time={}]", scale, time); }
+std::string TimeScaleData::ToString() const { return Format("[TimeScaleData: scale={0}, time={1}]", scale, time); }
 
 int TimeScaledStack::GetNewId() { return engine::Global<TimeScaleIds>().currentId++; }
 

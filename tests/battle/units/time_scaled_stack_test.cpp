@@ -70,6 +70,7 @@ TEST(TimeScaledStack, RefusesEmptyRequestsAndCancelsWithoutCallingBack) {
   EXPECT_THAT(held.reports, ElementsAre(0.1f, 0.4f, 1, 1));
   EXPECT_FALSE(calledBack);
   EXPECT_EQ(TimeScaleData(0.5f, 2).ToString(), "[TimeScaleData: scale=0.5, time=2]");
+  EXPECT_EQ(TimeScaleData(1e-5f, 1e7f).ToString(), "[TimeScaleData: scale=1E-05, time=1E+07]");
 }
 
 TEST(TimeScaledFx, AnEffectIsBoundOnceAndItsOwnTimelineCanBeReKeyed) {
