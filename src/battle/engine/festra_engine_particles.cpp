@@ -141,6 +141,7 @@ Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& prefabName
   } else {
     instance = engine::Instantiate(prefab->Root(), position, rotation);
     instance->SetName(name);
+    ParticleMarkCanRecycle::CheckCanRecyle(instance);
   }
   if (BattleParticleCache* cache = particleCache()) cache->CacheLivingParticles(instance);
   SetParticleParent(instance);
@@ -178,6 +179,7 @@ void FestraEngine::PrewarmParticle(Zaku& owner, const std::string& particleName,
   if (!instance) {
     instance = engine::Instantiate(particleObj->Root());
     instance->SetName(name);
+    ParticleMarkCanRecycle::CheckCanRecyle(instance);
     if (const Handle<ScriptableEffect> effect = instance->GetComponent<ScriptableEffect>()) effect->Prewarm(owner);
   }
   RecycleParticle(instance, true);

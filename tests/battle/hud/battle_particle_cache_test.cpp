@@ -119,3 +119,38 @@ TEST(ParticleUVAnimator, ScrollsOverAParticlesLifeAndStartsAgainOnlyWhenTheSyste
 
 }  // namespace
 }  // namespace vorda
+
+#include "battle/actors/zaku.h"
+#include "battle/engine/festra_engine.h"
+#include "core/scene/util_scene.h"
+#include "engine/scene/template.h"
+#include "script/vorda_lua.h"
+#include "support/content.h"
+#include "support/panels.h"
+#include "support/test_battle.h"
+
+namespace vorda {
+namespace {
+
+// The hook has no behaviour of its own: a script that takes it over sees each effect object that the battle makes.
+TEST(ParticleMarkCanRecycle, SeesEachEffectObjectThatTheBattleMakesAndNoneThatItReuses) {
+  test::StartUi();
+  ASSERT_TRUE(test::LoadTestBattle());
+  const auto effect = test::LoadAsset<engine::Template>("Map/lantern_road_strip");
+  VordaLua::DoString(
+      "made = {}; hotfix(vorda.ParticleMarkCanRecycle, 'CheckCanRecyle', "
+      "function(go) made[#made + 1] = go:Name() end)");
+  const Handle<GameObject> first = FestraEngine::GetCachedParticle("glow", effect, Vector3(0), Quaternion(1, 0, 0, 0));
+  FestraEngine::RecycleParticle(first, false);
+  FestraEngine::GetCachedParticle("glow", effect, Vector3(0), Quaternion(1, 0, 0, 0));
+  FestraEngine::PrewarmParticle(*FestraEngine::heroList()[0], "spark", effect);
+  FestraEngine::PrewarmParticle(*FestraEngine::heroList()[0], "spark", effect);
+  const auto seen = VordaLua::DoString(
+      "hotfix(vorda.ParticleMarkCanRecycle, 'CheckCanRecyle', nil); "
+      "return table.concat(made, ',')");
+  EXPECT_EQ(seen.at(0).As<std::string>(), "glow,spark");
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
+}
+
+}  // namespace
+}  // namespace vorda
