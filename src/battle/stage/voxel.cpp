@@ -140,8 +140,8 @@ void VoxelLink::Unload() {
 
 void PortalTester::OnFirstFrame() {
   if (uis || !canvas) return;
-  uis = engine::RectTransform::Require(
-      engine::GameObject::Create<engine::RectTransform>("tutui", canvas->GetTransform()));
+  uis = engine::RectTransform::Require(engine::GameObject::Create<engine::RectTransform>("tutui"));
+  uis->SetParent(canvas->GetTransform());
   uis->SetPosition(uis->Position() + canvas->GetTransform()->Position());
   const Vector2 topLeft(0, 1);
   uis->SetAnchorMin(topLeft);

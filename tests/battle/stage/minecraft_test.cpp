@@ -218,6 +218,7 @@ TEST(PortalTester, MarksTheTopLeftOfItsCanvasWithARectangleOfItsOwn) {
   ASSERT_TRUE(tester->uis);
   EXPECT_EQ(tester->uis->GetGameObject()->Name(), "tutui");
   EXPECT_EQ(tester->uis->Parent(), root->GetTransform());
+  EXPECT_EQ(tester->uis->AnchoredPosition(), Vector2(0, 0)) << "on the canvas's top left corner";
   EXPECT_EQ(tester->uis->AnchorMin(), Vector2(0, 1));
   EXPECT_EQ(tester->uis->AnchorMax(), Vector2(0, 1));
   EXPECT_EQ(tester->uis->Pivot(), Vector2(0, 1));
