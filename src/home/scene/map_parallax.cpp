@@ -118,6 +118,8 @@ Vector3 MapZone::ToggleBoundary(bool) {
   return GetTransform()->Position() + Vector3(rect.width, 0, 0);
 }
 
+void MapTrigger::OnFrame() { rect = {0, 0, _Width, _Height}; }
+
 void MapTrigger::EnteredTrigger() {
   MapBase::EnteredTrigger();
   MapParallax::QueneTrigger(this);

@@ -109,6 +109,9 @@ class MapTrigger : public MapBase {
 
   MapEvent _Event;
   TRANSIENT Rect rect;
+
+ protected:
+  void OnFrame() override;
 };
 
 /// The areas of one kind, as the map lists them.

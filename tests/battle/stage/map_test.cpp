@@ -55,6 +55,8 @@ TEST(MapTest, AnAreaNoticesEachCrossingOnceAndATriggerPlacesItsTemplateOnlyTheFi
     test::StepSeconds(0.5);
   };
   trigger->Toggle(true);
+  test::StepFrames();
+  EXPECT_EQ(trigger->rect, Rect(0, 0, 2, 2)) << "its rectangle, as a zone's, from its size";
 
   standAt(1);
   standAt(1.5f);
