@@ -194,7 +194,11 @@ void CGoodItemTip::ShowGemSlots(Handle<GameObject> row, const Weapon* weapon) {
   const Handle<GameObject> slots = row->FindChild("gemInfo");
   if (!slots) return;
   SetText(row, "txtTitle", ToI18n("tips_demcount"));
-  const std::vector<Handle<engine::Image>> images = slots->GetComponentsInChildren<engine::Image>(true);
+  // One picture a slot: the picture of each of the slots' own objects that has one.
+  std::vector<Handle<engine::Image>> images;
+  for (const Handle<Transform> slot : slots->GetTransform()->Children()) {
+    if (const Handle<engine::Image> image = slot->GetComponent<engine::Image>()) images.push_back(image);
+  }
   for (std::size_t i = 0; i < images.size(); ++i) {
     const bool used =
         i < weapon->slotDatas.size() && weapon->slotDatas[i].SlotType != Game::WeaponSlotType::WeaponSlotType_None;

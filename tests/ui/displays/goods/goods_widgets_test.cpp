@@ -197,5 +197,23 @@ TEST_F(GoodsWidgets, AWeaponWithoutGemSlotsEmptiesTheSlotsRow) {
   EXPECT_EQ(row->GetTransform()->ChildCount(), 0);
 }
 
+// The slots' pictures are the pictures of the slots' own objects, one a slot in order; a picture inside one is its own.
+TEST_F(GoodsWidgets, EachGemSlotShowsOnTheSlotOfItsPlace) {
+  const auto weapon = std::make_shared<Weapon>(kHammer, 1);
+  weapon->slotDatas = {{.SlotType = Game::WeaponSlotType::WeaponSlotType_A},
+                       {.SlotType = Game::WeaponSlotType::WeaponSlotType_D}};
+  CGoodItemTip::Open(ItemConfig::_()->GetData(kHammer), {});
+  const auto tip = ui->GetPanel<CGoodItemTip>();
+  ASSERT_TRUE(tip);
+  const Handle<Transform> slots = tip->TWeapon->FindChild("item4")->FindChild("gemInfo")->GetTransform();
+  ASSERT_GE(slots->ChildCount(), 3);
+  const auto inner = GameObject::Create<RectTransform>("shine", slots->Child(0));
+  inner->AddComponent<engine::Image>();
+  tip->Refresh(ItemConfig::_()->GetData(kHammer), {Any(weapon)});
+  EXPECT_TRUE(slots->Child(1)->GetGameObject()->IsActiveSelf()) << "the second slot holds the second gem";
+  EXPECT_FALSE(slots->Child(2)->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(inner->IsActiveSelf()) << "a picture inside a slot is no slot";
+}
+
 }  // namespace
 }  // namespace vorda
