@@ -107,6 +107,18 @@ TEST_F(Bag, ARebuildChoosesTheEntryLastUsedAndATabChangeForgetsIt) {
   EXPECT_FALSE(bag->daoju->IsActiveSelf());
 }
 
+TEST_F(Bag, AToggleOfAnotherNameShowsNoTab) {
+  const Handle<BackPackPanel> bag = Open();
+  const Handle<engine::Toggle> other = TabToggle(bag, "Toggle2");
+  other->GetGameObject()->SetName("ToggleExtra");
+  store->GetBottegaIndex(PBType::PBType_6, kParcel);
+  other->SetIsOn(true);
+  ASSERT_TRUE(bag->selectActData->ic) << "the gifts stay listed and chosen";
+  EXPECT_EQ(bag->selectActData->ic->ItemID, kParcel);
+  EXPECT_TRUE(bag->daoju->IsActiveSelf());
+  EXPECT_EQ(store->GetBottegaIndex(PBType::PBType_6, -1), -1) << "turning it on still forgets the choices";
+}
+
 TEST_F(Bag, ABatchTakesAtMostTheRowsLimit) {
   const Handle<BackPackPanel> bag = Open();
   store->RefreshItem(kParcel, 30);

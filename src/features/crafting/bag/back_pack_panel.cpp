@@ -199,7 +199,7 @@ void BackPackPanel::onValueChanged(bool select) {
     const Handle<GameObject> object = toggle->GetGameObject();
     if (toggle->IsOn()) {
       if (select) Store()->ResetBottegaVeneta();
-      Show(TabOf(*toggle), toggle);
+      if (const PBType tab = TabOf(*toggle); tab != PBType::Null) Show(tab, toggle);
     }
     ShowChild(object, "1", !toggle->IsOn());
     ShowChild(object, "2", toggle->IsOn());
