@@ -200,5 +200,32 @@ TEST_F(Cooking, WhatFallsShortIsRedAndSendsNothing) {
   EXPECT_FALSE(FoodMakeProtocol::HasCallback());
 }
 
+// A gain's level label and text go with its lock or its check, so a row that a level-up opens shows its lock's no more.
+TEST_F(Cooking, AGainThatALevelOpensShowsOnlyItsUnlockedLook) {
+  const std::shared_ptr<Recipe> recipe = store->recipeDic.at(51001);
+  const int level = std::exchange(recipe->level, 1);
+  const Handle<RecipeMakePanel> cooking = Open(51001);
+  cooking->upgradeInfo->SetActive(true);
+  int locked = -1;
+  for (int i = 0; i < cooking->gridUpgrade->dataList.Count() && locked < 0; ++i) {
+    const PropAdd gain = *cooking->gridUpgrade->dataList.At(i);
+    if (!gain.isOpen && gain.isFirst) locked = i;
+  }
+  ASSERT_GE(locked, 0) << "a gain above the first level";
+  const auto cell = cooking->gridUpgrade->GetItem(locked);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->txtLevelLock->GetGameObject()->IsActiveInHierarchy());
+  recipe->level = 99;
+  cooking->Refresh();
+  EXPECT_TRUE(cell->txtLevelUnlock->GetGameObject()->IsActiveInHierarchy());
+  EXPECT_FALSE(cell->txtLevelLock->GetGameObject()->IsActiveInHierarchy());
+  EXPECT_FALSE(cell->txtAddLock->GetGameObject()->IsActiveInHierarchy());
+  recipe->level = 1;
+  cooking->Refresh();
+  EXPECT_FALSE(cell->txtLevelUnlock->GetGameObject()->IsActiveInHierarchy()) << "and back";
+  EXPECT_FALSE(cell->txtAddUnlock->GetGameObject()->IsActiveInHierarchy());
+  recipe->level = level;
+}
+
 }  // namespace
 }  // namespace vorda

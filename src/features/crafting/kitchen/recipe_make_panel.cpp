@@ -171,8 +171,6 @@ void RecipeMakePanel::UpgradeView::OnData() {
   const std::string level = _ToI18nFormate("LvDes", gain.level);
   imgLock->SetActive(!gain.isOpen);
   imgUnlock->GetGameObject()->SetActive(gain.isOpen);
-  txtAddLock->GetGameObject()->SetActive(!gain.isOpen);
-  txtAddUnlock->GetGameObject()->SetActive(gain.isOpen);
   if (gain.isOpen) {
     txtAddUnlock->SetText(gain.PropAddDes());
     imgUnlock->SetEnabled(gain.isFirst);
