@@ -16,6 +16,7 @@
 #include "support/player.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
 namespace {
@@ -165,6 +166,19 @@ TEST_F(Kitchen, AFailedTrialsRecordShowsTheBurntDish) {
   EXPECT_EQ(FoodTryPanel::RecordView::GetFood(0)->ItemID, GlobalDesignConfig::_()->TryMakeFoodFailedFoodUID);
   EXPECT_EQ(FoodTryPanel::RecordView::GetFood(51001)->ItemID, 50001) << "a recipe's first dish";
   EXPECT_EQ(FoodTryPanel::RecordView::GetFood(50012)->ItemID, 50012) << "a dish by its own id";
+}
+
+// The tabs are named by the book's own template; showing the book again leaves their names as they are.
+TEST_F(Kitchen, TheRecipeTabsKeepTheNamesOfTheirTemplate) {
+  const Handle<RecipeListPanel> book = ui->OpenWindow<RecipeListPanel>();
+  test::StepFrames(2);
+  const Handle<engine::Text> label = book->btnGroup->Item(1)->GetGameObject()->GetComponentInChildren<engine::Text>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetText(), "Rice");
+  label->SetText("Rice bowls");
+  book->Hide();
+  book->Show();
+  EXPECT_EQ(label->GetText(), "Rice bowls");
 }
 
 class Cooking : public Kitchen {

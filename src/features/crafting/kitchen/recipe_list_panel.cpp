@@ -9,6 +9,7 @@
 #include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
@@ -20,6 +21,7 @@
 #include "ui/displays/prop_view.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/widgets/animation/animation_event_controller.h"
 #include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
@@ -45,12 +47,7 @@ void RecipeListPanel::OnShow() {
   for (const Handle<Transform> child : btnGroup->GetTransform()->Children())
     child->GetGameObject()->SetActive(at++ == 0);
   for (const RecipeTypeConfig* type : RecipeTypeConfig::_()->Rows()) {
-    const Handle<ButtonGroupItem> tab = btnGroup->Item(type->id);
-    if (!tab) continue;
-    tab->GetGameObject()->SetActive(true);
-    if (const Handle<GameObject> label = tab->GetGameObject()->FindChild("_label")) {
-      label->GetComponent<engine::Text>()->SetText(type->Name());
-    }
+    if (const Handle<ButtonGroupItem> tab = btnGroup->Item(type->id)) tab->GetGameObject()->SetActive(true);
   }
   btnGroup->Select(kAllTypes);
 }
@@ -65,6 +62,9 @@ void RecipeListPanel::OnClick(int type) {
 
 void RecipeListPanel::RecipeView::OnReady() {
   GridItem::OnReady();
+  if (animatorEvent) {
+    animatorEvent->AddAnimationClipEvent(Bind(this, [this](int) { animatorEvent->Anim()->SetEnabled(false); }));
+  }
   btnGet->AddClickEvent(Bind(this, &RecipeView::OnGet));
   btnMake->AddClickEvent(Bind(this, &RecipeView::OnMake));
   btnDetail->AddClickEvent(Bind(this, &RecipeView::OnMake));

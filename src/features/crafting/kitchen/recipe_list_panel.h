@@ -25,6 +25,7 @@ class Text;
 
 namespace vorda {
 
+class AnimationEventController;
 class AnimatorEvent;
 class ButtonGroup;
 class CBBridgeButton;
@@ -41,6 +42,8 @@ class RecipeListPanel : public CBBridgePanelBase {
     /// Opens the cooking of the recipe.
     void OnMake();
 
+    /// The cell's animation, which switches its animator off once it raises its clip event.
+    BIND_OPTIONAL Handle<AnimationEventController> animatorEvent;
     BIND Handle<engine::Text> txtName;
     BIND Handle<engine::Image> imgRecipeIcon;
     BIND Handle<RectTransform> rtfmUseType;
