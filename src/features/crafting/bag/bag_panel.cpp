@@ -95,7 +95,7 @@ void BagPanel::UpdateTxt(int index) {
 void BagPanel::onClose(const CBEvent&) {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (UtilGame::IsMainCity()) {
-    if (const Handle<MainCity> city = MainCity::Instance()) city->GetGameObject()->SetActive(true);
+    if (const Handle<MainCity> city = MainCity::Instance()) city->SetVisible(true);
   } else {
     ui->CloseWindow(PanelName());
   }
