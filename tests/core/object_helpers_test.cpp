@@ -72,6 +72,14 @@ TEST_F(ObjectHelpers, ChildrenAreShownByIndexAndClearedLater) {
   test::StepFrames();
   EXPECT_EQ(root->ChildCount(), 0);
   EXPECT_NO_THROW(Active(left));
+
+  const Handle<Transform> other = Make("other");
+  const Handle<Transform> child = Make("child", other);
+  Make("grandchild", child);
+  Make("second", other);
+  ClearChildForEditor(other);
+  EXPECT_EQ(other->ChildCount(), 0);
+  EXPECT_FALSE(child);
 }
 
 TEST_F(ObjectHelpers, ACloneIsShownInThePlaceOfItsTarget) {
