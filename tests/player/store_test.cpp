@@ -296,11 +296,21 @@ TEST_F(PlayerStore, GatesFunctionsAndKeepsClosedOnesClosed) {
   EXPECT_EQ(events.Take().size(), 2);
 }
 
+/// Counts the times that its object is switched on.
+class EnableCounter : public engine::Component {
+ public:
+  int enabled = 0;
+
+ private:
+  void OnEnable() override { ++enabled; }
+};
+
 TEST_F(PlayerStore, DressesTheButtonOfALockedFunction) {
   OpenFunctionConfig* row = *OpenFunctionConfig::_()->Rows().begin();
   const Handle<GameObject> object = GameObject::Create<RectTransform>("button");
   const auto image = object->AddComponent<engine::Image>();
   const auto button = object->AddComponent<engine::Button>();
+  const auto counter = object->AddComponent<EnableCounter>();
   store->ResetOpenfunction();
   for (const UnlockType look : {UnlockType::Gray, UnlockType::Hide, UnlockType::Tips}) {
     row->locktype = look;
@@ -308,6 +318,13 @@ TEST_F(PlayerStore, DressesTheButtonOfALockedFunction) {
     EXPECT_EQ(object->IsActiveSelf(), look != UnlockType::Hide);
     EXPECT_EQ(image->GetMaterial() == store->Gray(), look == UnlockType::Gray);
   }
+  // A hidden button is shown before its lock is looked at, and hidden again by it.
+  row->locktype = UnlockType::Hide;
+  store->CheckOpenFunction(button, row->id);
+  counter->enabled = 0;
+  store->CheckOpenFunction(button, row->id);
+  EXPECT_EQ(counter->enabled, 1);
+  EXPECT_FALSE(object->IsActiveSelf());
   EXPECT_TRUE(store->CheckOpenFunction(button, 9999));
 }
 

@@ -57,14 +57,18 @@ bool PlayerResources::IsStatusLocked(int funcID) const {
 
 bool PlayerResources::CheckOpenFunction(Handle<engine::Button> button, int funcId) {
   if (IsClosedByReview(funcId)) {
-    ExtentionNorra::SetActive(button, false);
+    ExtentionNorra::InActive(button);
     return false;
   }
-  const bool locked = IsStatusLocked(funcId);
-  const UnlockType look = locked ? openFuncDic.at(funcId)->config->locktype : UnlockType::Tips;
-  ExtentionNorra::SetActive(button, look != UnlockType::Hide);
-  ExtentionNorra::SetUIGray(Handle<Component>(button), look == UnlockType::Gray ? Gray() : nullptr);
-  return !locked;
+  ExtentionNorra::Active(button);
+  ExtentionNorra::SetUIGray(Handle<Component>(button), nullptr);
+  if (!IsStatusLocked(funcId)) return true;
+  switch (openFuncDic.at(funcId)->config->locktype) {
+    case UnlockType::Gray: ExtentionNorra::SetUIGray(Handle<Component>(button), Gray()); break;
+    case UnlockType::Hide: ExtentionNorra::InActive(button); break;
+    default: break;
+  }
+  return false;
 }
 
 bool PlayerResources::CheckOpenFunction(Handle<CBBridgeButton> button, int funcId) {
