@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/time/coroutine_mgr.h"
+#include "core/time/util_time.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -64,6 +65,10 @@ std::vector<Handle<engine::Animator>> FinishMarks(Handle<GameObject> neizhi) {
 }
 
 }  // namespace
+
+int HonjinWelcomePanel::LogData::CompareTo(const LogData& other) const {
+  return UtilGame::CompareDateTime(other.dt, dt);
+}
 
 int HonjinWelcomePanel::GetLayout() const { return kLayout; }
 
@@ -145,7 +150,7 @@ void HonjinWelcomePanel::FreshLog() {
     gained += record->ActivityAdd;
     last = std::max(last, record->HonjinFinishTime);
   }
-  std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return b->CompareTo(*a) < 0; });
+  std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   for (int k = 0; k < kShownLines - static_cast<int>(lines.size()); ++k) {
     lines.push_back(std::make_shared<LogData>(last + 1 + k, false, false));
   }

@@ -25,8 +25,12 @@ class CBBridgeButton;
 
 class HonjinWelcomePanel : public CBBridgePanelBase {
  public:
-  /// Sorted newest first.
-  using LogData = JournalLogData;
+  /// A line of the welcome's log, which sorts newest first.
+  struct LogData : JournalLogData {
+    using JournalLogData::JournalLogData;
+    /// By time: -1 when this one is later, 0 when equal, 1 when earlier.
+    int CompareTo(const LogData& other) const;
+  };
 
   /// A line: an entry, or a blank that fills the list out.
   class LogView : public GridItem<std::shared_ptr<LogData>, HonjinWelcomePanel> {

@@ -129,6 +129,14 @@ TEST_F(HomeLogs, TheWelcomeListsWhatFinishedSinceTheLogoutNewestFirstFilledOutWi
   }
 }
 
+TEST_F(HomeLogs, TheWelcomesLinesCompareTheLaterFirst) {
+  const HonjinWelcomePanel::LogData earlier(kMay3, false, false);
+  const HonjinWelcomePanel::LogData later(kMay3 + kDay, false, false);
+  EXPECT_EQ(later.CompareTo(earlier), -1);
+  EXPECT_EQ(earlier.CompareTo(later), 1);
+  EXPECT_EQ(later.CompareTo(later), 0);
+}
+
 TEST_F(HomeLogs, TheWelcomeOpensOnceAfterALongEnoughAbsence) {
   const Handle<HonJinGod> home = HonJinGod::Instance();
   cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Faker, 1, store->CurServerTime() - 60)};
