@@ -238,6 +238,8 @@ TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {
 TEST_F(Views, AListFillsItsCellsByPosition) {
   Open();
   const auto row = probe->AddView<test::NumberRow>(Make("row", 3));
+  EXPECT_THAT(TakeHooks(), ElementsAre("ready at 0", "ready at 0", "ready at 0")) << "places come once all are ready";
+  EXPECT_EQ(row->At(2)->Index, 2);
   row->SetSourceData({4, 5, 6, 7});
   TakeHooks();
   row->SetSourceData({4, 9});

@@ -28,12 +28,15 @@ class ScriptLists : public test::PanelFixture {
            Rows(1) + "}]}]}";
   }
 
-  void Open(const std::string& listClass, const std::string& yaml, const std::string& rowScript) {
+  /// `atOpen` runs in the frame in which the screen opens.
+  void Open(const std::string& listClass, const std::string& yaml, const std::string& rowScript,
+            const std::function<void()>& atOpen = nullptr) {
     AddPanel("Shelf", "list = vorda." + listClass + "('Row')", "{anchor: stretch, children: [" + yaml + "]}");
     sources["scripts/UIMain/Row.lua"] = "label = vorda.AutoBindCom.Text\n" + rowScript;
     Start();
     Overhear("row");
     object = ui->OpenWindow("Shelf")->Source();
+    if (atOpen) atOpen();
     Run("list = _G['UIMain/Shelf'].list");
   }
 
@@ -92,7 +95,12 @@ TEST_F(ScriptLists, ALoopingGridGivesItsFewCellsTheEntriesInView) {
       "[{name: list, anchor: top_left, size: [100, 200], components: {GridAndLoop: {}}, children: " +
       Rows(4) + "}]}]}";
   // A cell binds the views of its table, not its component requests.
-  Open("CBLuaGridPanel", yaml, "label = vorda.CBBridgeLabel()\nfunction onTemplate(data) label:SetText(data) end");
+  const auto grids = [&] {
+    return test::Find(object, "list")->GetGameObject()->GetComponents<GridAndLoopBase>().size();
+  };
+  Open("CBLuaGridPanel", yaml, "label = vorda.CBBridgeLabel()\nfunction onTemplate(data) label:SetText(data) end",
+       [&] { EXPECT_EQ(grids(), 2) << "the template's grid stays to the end of the frame"; });
+  EXPECT_EQ(grids(), 1);
   Run("list:SetSourceData({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})");
   EXPECT_THAT(Shown(), testing::IsSupersetOf({"a", "b"}));
   for (int y = 50; y <= 600; y += 50) {

@@ -25,7 +25,6 @@ class REFLECTED CBListCell : public CBView {
   void OnReady() override {
     for (const Handle<Transform> child : Source()->GetTransform()->Children()) {
       Owned<itemType> cell = MakeCell();
-      if constexpr (std::derived_from<itemType, CBItemCellBase>) cell->Index = Count();
       items.push_back(cell);
       AddView(std::move(cell), child->GetGameObject());
     }
@@ -49,6 +48,12 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
   }
 
  protected:
+  /// Every cell learns its place once all are ready.
+  void OnReady() override {
+    CBListCell<itemType>::OnReady();
+    for (int i = 0; i < this->Count(); ++i) this->At(i)->Index = i;
+  }
+
   virtual void onSourceData() {
     for (int i = 0; i < this->Count(); ++i)
       this->At(i)->SetTemplate(i < ItemCount() ? sourceData[i] : sourceTemplateType{});

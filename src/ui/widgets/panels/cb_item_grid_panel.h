@@ -44,7 +44,7 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
     gridLoop->ConstraintCount = authored->ConstraintCount;
     gridLoop->arrangeType = authored->arrangeType;
     gridLoop->cullContent = false;
-    engine::DestroyNow(authored);
+    engine::Destroy(authored);
   }
 
   void RefreshItem(Handle<GameObject> item, int wrapIndex, int realIndex) {
