@@ -66,6 +66,7 @@ constexpr char kGridRow[] = R"(
 TEST_F(ScriptLists, ARecycledRowDrawsItsEntryAndCanClickItself) {
   Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
   Run(R"(list:SetDatas({{id = 1}, {id = 2}}, -1)
+         assert(list:GetItem(1).luaTable.Data.id == 2)
          list.OnClick = function(row) vorda.WorldEvent.Dispatcher("row", "clicked " .. row:Data().id) end)");
   EXPECT_THAT(Shown(), ElementsAre("Shelf1", "Shelf2"));
   const auto second = ui->GetPanel("Shelf")->GetControl("list").As<LuaGridList>()->GetItem(1);
@@ -85,7 +86,8 @@ TEST_F(ScriptLists, AStaticRowWithoutDataHidesAndStaysHidden) {
   Open("LuaList", "{name: list, children: " + Rows(3) + "}", R"(
     function OnData() label:SetText(Data) end
     function OnRefresh() label:SetText(label:GetText() .. "!") end)");
-  Run("list:SetDatas({'a', 'b'}); list:SetDatas({'c', 'd', 'e'}); list:Refresh()");
+  Run("list:SetDatas({'a', 'b'}); list:SetDatas({'c', 'd', 'e'}); list:Refresh(); assert(list:Item(1).luaTable.Data == "
+      "'d')");
   EXPECT_THAT(Shown(), ElementsAre("c!!", "d!!"));
 }
 

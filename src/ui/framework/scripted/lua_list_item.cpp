@@ -5,11 +5,10 @@
 namespace vorda {
 
 void LuaListItem::SetLuaTable(LuaTable table) {
-  table.Set("rectTransform", GetRectTransform());
-  script = ViewScript(std::move(table), {"OnReady", "OnData", "OnRefresh", "OnDispose"});
+  luaTable = std::move(table);
+  luaTable.Set("rectTransform", GetRectTransform());
+  script = ViewScript(luaTable, {"OnReady", "OnData", "OnRefresh", "OnDispose"});
 }
-
-LuaTable LuaListItem::GetLuaTable() const { return script.Table(); }
 
 void LuaListItem::SetData(const Any& data) {
   if (!data.HasValue()) return SetVisible(false);
@@ -27,6 +26,7 @@ void LuaListItem::OnReady() {
 void LuaListItem::OnDispose() {
   script.Call("OnDispose");
   script = {};
+  luaTable = {};
 }
 
 }  // namespace vorda

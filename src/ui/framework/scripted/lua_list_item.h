@@ -9,12 +9,14 @@ namespace vorda {
 /// `panel` (this row) and `Data`.
 class LuaListItem : public CBView {
  public:
-  /// Once the row has its source, and before it is attached.
+  /// Once the row has its source, and before it is attached: gives it `luaTable` and reads its hooks.
   void SetLuaTable(LuaTable table);
-  LuaTable GetLuaTable() const;
 
   /// No data hides the row; showing it again is up to the script.
   void SetData(const Any& data);
+
+  /// The row's own script table.
+  TRANSIENT LuaTable luaTable;
 
  private:
   void OnReady() override;

@@ -4,10 +4,9 @@
 
 namespace vorda {
 
-LuaTable LuaGridItem::GetLuaTable() const { return script.Table(); }
-
 void LuaGridItem::SetLuaTable(LuaTable table) {
-  script = ViewScript(std::move(table), {"OnReady", "OnEnable", "OnDisable", "OnData", "OnRefresh", "OnDispose"});
+  luaTable = std::move(table);
+  script = ViewScript(luaTable, {"OnReady", "OnEnable", "OnDisable", "OnData", "OnRefresh", "OnDispose"});
 }
 
 void LuaGridItem::SetSelectComponent(Handle<RectTransform> selectObj) { selectComponent = selectObj; }
@@ -38,7 +37,7 @@ void LuaGridItem::OnRefresh() { script.Call("OnRefresh"); }
 
 void LuaGridItem::OnDispose() {
   script.Call("OnDispose");
-  script = {};
+  SetLuaTable({});
 }
 
 }  // namespace vorda

@@ -10,12 +10,14 @@ namespace vorda {
 /// `SetSelectComponent(rectangle)`.
 class LuaGridItem : public GridItem<Any, CBLuaPanel> {
  public:
-  LuaTable GetLuaTable() const;
-  /// Before the row is attached.
+  /// Before the row is attached: gives it `luaTable` and reads its hooks. None leaves it without hooks.
   void SetLuaTable(LuaTable table);
   void SetSelectComponent(Handle<RectTransform> selectObj);
 
   void OnRefresh() override;
+
+  /// The row's own script table.
+  TRANSIENT LuaTable luaTable;
 
  private:
   void OnReady() override;

@@ -38,7 +38,7 @@ void LuaList::SetDatas(const LuaTable& luaTable, int) {
 }
 
 void LuaList::Refresh() {
-  for (const Handle<LuaListItem> item : childList) ExtentionBase::_DoFunction(item->GetLuaTable(), "OnRefresh");
+  for (const Handle<LuaListItem> item : childList) ExtentionBase::_DoFunction(item->luaTable, "OnRefresh");
 }
 
 Owned<LuaListItem> LuaList::MakeItem(Handle<GameObject> object) {
@@ -53,6 +53,10 @@ LuaListCom::LuaListCom(std::string itemLuaPath) : itemLuaPath(std::move(itemLuaP
 CBLuaGridPanel::CBLuaGridPanel(std::string luaPath, std::string controlName, bool isAuto)
     : CBItemGridPanel(std::move(controlName), isAuto), cellLuaPath(std::move(luaPath)) {}
 
-Owned<CBLuaCell> CBLuaGridPanel::MakeCell() { return MakeOwned<CBLuaCell>(cellLuaPath); }
+Owned<CBLuaCell> CBLuaGridPanel::MakeCell() {
+  Owned<CBLuaCell> cell = MakeOwned<CBLuaCell>(cellLuaPath);
+  cell->Index = Count();
+  return cell;
+}
 
 }  // namespace vorda
