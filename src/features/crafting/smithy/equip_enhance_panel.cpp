@@ -138,13 +138,13 @@ void EquipEnhancePanel::Fresh() {
   levelwithmax->SetText(UtilGame::GetDivdeDes(target.Level, target.LevelMax()));
 
   const int slots = target.config->MaxPropCount();
-  for (const Handle<PropertieInfo> cell : propList->List()) {
-    const bool open = cell->Index < slots;
+  for (int i = 0; i < propList->Count(); ++i) {
+    const Handle<PropertieInfo> cell = propList->At(i);
+    const bool open = i < slots;
     cell->Source()->SetActive(open);
     if (!open) continue;
-    cell->SetTemplate(cell->Index < std::ssize(target.Property) ? std::optional(target.Property[cell->Index])
-                                                                : std::nullopt);
-    cell->Refresh(levelNext >= kLevelsPerProperty * cell->Index);
+    cell->SetTemplate(i < std::ssize(target.Property) ? std::optional(target.Property[i]) : std::nullopt);
+    cell->Refresh(levelNext >= kLevelsPerProperty * i);
   }
   UtilGame::ShowLevel(target.SoulLevel, GlobalDesignConfig::EquipSoulLevelMax, soulbg, soul);
   ShowPrice(totalExp);

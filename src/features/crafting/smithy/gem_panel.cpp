@@ -158,9 +158,10 @@ void GemPanel::GemView::OnRefresh() {
 
 void GemWeaponInfo::OnReady() {
   CBSubPanel::OnReady();
-  for (const Handle<SlotInfo> cell : gemInfo->List()) {
-    const int index = cell->Index;
-    AddView<CBBridgeButton>(cell->Source())->AddClickEvent(Bind(this, [this, index] { OnClickSlot(index); }));
+  for (int index = 0; index < gemInfo->Count(); ++index) {
+    AddView<CBBridgeButton>(gemInfo->At(index)->Source())->AddClickEvent(Bind(this, [this, index] {
+      OnClickSlot(index);
+    }));
   }
   gemInBagDetail->onClickEquip = Bind(this, &GemWeaponInfo::EquipGem);
 }
@@ -181,9 +182,10 @@ void GemWeaponInfo::Fresh(const std::shared_ptr<Weapon>& shown) {
         ExtentionNorra::ToI18n(weapon->config->starsLevel == kSlotsOfThreeStars ? "WeaponSRNoSlot" : "WeaponNoSlot"));
     return;
   }
-  for (const Handle<SlotInfo> cell : gemInfo->List()) {
+  for (int i = 0; i < gemInfo->Count(); ++i) {
+    const Handle<SlotInfo> cell = gemInfo->At(i);
     cell->SetWeapon(weapon);
-    const Game::SlotData* slot = SlotOf(cell->Index);
+    const Game::SlotData* slot = SlotOf(i);
     cell->SetTemplate(slot ? std::optional(*slot) : std::nullopt);
   }
 }
@@ -198,9 +200,9 @@ void GemWeaponInfo::OnClickSlot(int index) {
 
 void GemWeaponInfo::ShowSelect(int index) {
   curSelectSlot = index;
-  for (const Handle<SlotInfo> cell : gemInfo->List()) {
-    if (const Handle<Transform> mark = cell->Source()->GetTransform()->Find("selected")) {
-      mark->GetGameObject()->SetActive(cell->Index == index);
+  for (int i = 0; i < gemInfo->Count(); ++i) {
+    if (const Handle<Transform> mark = gemInfo->At(i)->Source()->GetTransform()->Find("selected")) {
+      mark->GetGameObject()->SetActive(i == index);
     }
   }
   if (index < 0) {

@@ -34,11 +34,11 @@ void WeaponView::Fresh(const std::shared_ptr<Weapon>& weapon) {
 
 void WeaponView::ShowSlots(const CBListCell<SlotInfo>& slots, const std::shared_ptr<Weapon>& weapon) {
   const std::vector<Game::SlotData>& records = weapon->slotDatas;
-  for (const Handle<SlotInfo> cell : slots.List()) {
+  for (int i = 0; i < slots.Count(); ++i) {
+    const Handle<SlotInfo> cell = slots.At(i);
     cell->SetWeapon(weapon);
-    const bool isSlot =
-        cell->Index < std::ssize(records) && records[cell->Index].SlotType != Game::WeaponSlotType::WeaponSlotType_None;
-    cell->SetTemplate(isSlot ? std::optional(records[cell->Index]) : std::nullopt);
+    const bool isSlot = i < std::ssize(records) && records[i].SlotType != Game::WeaponSlotType::WeaponSlotType_None;
+    cell->SetTemplate(isSlot ? std::optional(records[i]) : std::nullopt);
   }
   slots.Source()->SetActive(weapon->config->CanInlay());
 }
@@ -49,12 +49,12 @@ void WeaponView::ShowProperties(Handle<RectTransform> area, const CBListCell<Pro
   SetShown(area, shown);
   if (!shown) return;
   const int slots = weapon.config->MaxPropCount();
-  for (const Handle<PropertieInfo> cell : cells.List()) {
-    const bool open = cell->Index < slots;
+  for (int i = 0; i < cells.Count(); ++i) {
+    const Handle<PropertieInfo> cell = cells.At(i);
+    const bool open = i < slots;
     cell->Source()->SetActive(open);
     if (!open) continue;
-    cell->SetTemplate(cell->Index < std::ssize(weapon.Property) ? std::optional(weapon.Property[cell->Index])
-                                                                : std::nullopt);
+    cell->SetTemplate(i < std::ssize(weapon.Property) ? std::optional(weapon.Property[i]) : std::nullopt);
   }
 }
 
