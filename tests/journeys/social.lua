@@ -325,6 +325,9 @@ game.close_toast(vorda.ExtentionNorra.ToI18n("FriendApplySuccess"))
 idle()
 game.tap({60, 60})
 game.wait_gone("FriendPanel/transDetail")
+-- Once the server has taken the application, the Find page shows the recommendations again, and not her.
+assert(not cells()[JUNIPER], "she is still on the Find page after the application")
+game.shot("friend_applied")
 
 -- An application: a refused accept changes nothing, and an accepted one makes a friend.
 game.tap("FriendPanel/buttons/btnApplied")
