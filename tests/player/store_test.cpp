@@ -186,6 +186,19 @@ TEST_F(PlayerStore, SetsCurrenciesAbsolutelyAndAnnouncesThem) {
   EXPECT_EQ(store->GetItemCount(9), 0);
 }
 
+TEST_F(PlayerStore, SetsThePokesLeftThroughTheirOwnSetter) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  VordaLua::DoString(
+      "pokes = nil; hotfix(vorda.PlayerResources, 'RefreshPoke', function(self, times) pokes = times end)");
+  store->RefreshItem({Game::GOODS_ID::GOODS_ID_POKESTAMINA, 0, 4});
+  const std::vector<Any> pokes = VordaLua::DoString("return pokes");
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'RefreshPoke', nil)");
+  ASSERT_FALSE(pokes.empty());
+  EXPECT_EQ(pokes[0].Get<int>(), 4);
+}
+
 TEST_F(PlayerStore, StoresAndAnnouncesAnItemByItsType) {
   struct Case {
     const char* what;

@@ -26,6 +26,8 @@ struct Currency {
   const char* event = nullptr;
   /// GetItemCount answers with the balance.
   bool counted = true;
+  /// Sets the balance in its place, where the store has a setter for it.
+  void (PlayerResources::*set)(int) = nullptr;
 };
 
 constexpr std::array<Currency, 11> kCurrencies{{
@@ -37,7 +39,10 @@ constexpr std::array<Currency, 11> kCurrencies{{
     {GOODS_ID_SCORE, &PlayerResources::Score},
     {GOODS_ID_PVPTICKET, &PlayerResources::PvPTicket},
     {.itemID = GOODS_ID_TASKINVITE, .balance = &PlayerResources::TASKINVITE, .counted = false},
-    {.itemID = GOODS_ID_POKESTAMINA, .balance = &PlayerResources::pokeCount, .counted = false},
+    {.itemID = GOODS_ID_POKESTAMINA,
+     .balance = &PlayerResources::pokeCount,
+     .counted = false,
+     .set = &PlayerResources::RefreshPoke},
     {GOODS_ID_TOKOYOSTAMINA, &PlayerResources::TokoyoStamina, EventConfig::TOKOYO_STAMINA},
     {GOODS_ID_PENGLAISHI, &PlayerResources::Penglaishi},
 }};
@@ -54,7 +59,11 @@ void UnlockSkin(const PlayerResources& store, int skinID) {
 void PlayerResources::RefreshItem(const Game::ItemData& data) {
   const Currency* currency = FindCurrency(data.ItemID);
   if (!currency) return RefreshItem(data.ItemID, data.Count);
-  this->*currency->balance = data.Count;
+  if (currency->set) {
+    (this->*currency->set)(data.Count);
+  } else {
+    this->*currency->balance = data.Count;
+  }
   if (currency->event) WorldEvent::Dispatcher(currency->event);
 }
 
