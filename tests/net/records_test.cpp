@@ -7,6 +7,7 @@
 #include "net/records/login_records.h"
 #include "net/records/snapshot_records.h"
 #include "net/transport/record_codec.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -43,6 +44,22 @@ TEST(Records, AnAutomaticMailIsASystemMailWithItsPeriodBehind) {
   EXPECT_THAT((std::vector{automatic.AutoTimeStart, automatic.AutoTimeEnd, automatic.AutoTimeDetail}),
               ElementsAre(4, 5, 6));
   EXPECT_EQ(Encoded(SystemMailData{.MailID = 1, .Title = "t", .MinLevel = 2, .MailDeleteTag = 3}), Hex(mail));
+}
+
+TEST(Records, ScriptsEncodeAndDecodeARecordThroughItsOwnMembers) {
+  const std::vector<Any> results = VordaLua::DoString(R"(
+    local packet = vorda.Packet()
+    vorda.GmCmdDataReq({Kind = "gold", Dataid = "2", Count = 500}):Encode(packet)
+    local bytes = packet:Position()
+    packet:SetPosition(0)
+    local back = vorda.GmCmdDataReq()
+    back:Decode(packet)
+    return bytes, back.Kind, back.Dataid, back.Count)");
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[0].As<int64_t>(), std::ssize(Encoded(GmCmdDataReq{"gold", "2", 500})));
+  EXPECT_EQ(results[1].As<std::string>(), "gold");
+  EXPECT_EQ(results[2].As<std::string>(), "2");
+  EXPECT_EQ(results[3].As<int64_t>(), 500);
 }
 
 TEST(Records, LoginRequest) {

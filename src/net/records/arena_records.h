@@ -9,12 +9,15 @@
 #include "net/records/common_records.h"
 #include "net/records/item_records.h"
 #include "net/records/stage_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
 /// The start of an arena battle.
 struct PvPStartData {
   int32_t BattleSeed = 0;
+
+  WIRE_RECORD;
 };
 
 /// The end report of an arena battle.
@@ -23,6 +26,8 @@ struct PvPEndReq {
   bool Result = false;   // the battle was won
   std::vector<StageCardData> CardData;
   BattleData Data;
+
+  WIRE_RECORD;
 };
 
 /// The result of an arena battle.
@@ -33,18 +38,24 @@ struct PvPBattleResult {
   std::vector<int16_t> Wins;  // the five battles of the series: 0 not fought, 1 won, 2 lost
   int32_t AddScore = 0;
   int32_t NowScore = 0;  // the player's arena score after the battle
+
+  WIRE_RECORD;
 };
 
 /// The series results of a player.
 struct PlayerPvPWins {
   int64_t UID = 0;
   std::vector<int16_t> PvPWins;  // as in PvPBattleResult::Wins
+
+  WIRE_RECORD;
 };
 
 /// One weapon of a ranking card.
 struct PvPEquipData {
   int32_t EquipID = 0;
   int32_t EquipLevel = 0;
+
+  WIRE_RECORD;
 };
 
 /// One card of a ranking entry.
@@ -56,6 +67,8 @@ struct PvPCardData {
   std::vector<SkillData> CardSkill;
   std::vector<PvPEquipData> CardEquip;
   std::vector<IntFloatPairWrap> ExtraProp;
+
+  WIRE_RECORD;
 };
 
 /// One entry of a ranking list.
@@ -71,6 +84,8 @@ struct PvPPlayerDataWrap {
   std::vector<PvPCardData> Cards;
   bool StartPriv = false;
   int16_t ZRVipKind = 0;
+
+  WIRE_RECORD;
 };
 
 /// A ranking list, the answer to the ranking request.
@@ -78,6 +93,8 @@ struct TopListWrap {
   int16_t Kind = 0;
   std::vector<PvPPlayerDataWrap> List;
   int32_t SelfRank = 0;
+
+  WIRE_RECORD;
 };
 
 /// The ranking list of an event.
@@ -87,6 +104,8 @@ struct OpTopListWrap {
   int32_t SelfRank = 0;
   int32_t ItemID = 0;
   int32_t SelfValue = 0;
+
+  WIRE_RECORD;
 };
 
 /// A ranking entry with a list of values.
@@ -95,6 +114,8 @@ struct TopRankWrap {
   std::string Name;
   int32_t IconID = 0;
   std::vector<int32_t> Data;
+
+  WIRE_RECORD;
 };
 
 /// The player's state in one tower.
@@ -105,10 +126,14 @@ struct TowerData {
   StageProgress Data;
   ItemDataList TotalItems;
   int32_t State = 0;
+
+  WIRE_RECORD;
 };
 
 struct TowerDataList {
   std::vector<TowerData> Data;
+
+  WIRE_RECORD;
 };
 
 /// The guard heroine and her timed award.
@@ -117,6 +142,8 @@ struct GuardData {
   int64_t LastGuardAwardTime = 0;
   int32_t AddFavor = 0;
   bool IsFavorMax = false;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

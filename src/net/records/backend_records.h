@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "net/records/wire_record.h"
+
 namespace Game {
 
 /// A new account as the global server records it.
@@ -28,6 +30,8 @@ struct GBCreateUserData {
   int16_t OSType = 0;
   std::string PayToken;
   std::string InstallChannel;
+
+  WIRE_RECORD;
 };
 
 /// One player as the global server lists it.
@@ -46,10 +50,14 @@ struct GlobalUserDataWrap {
   int32_t IconID = 0;
   int32_t IconBorder = 0;
   int32_t PvPCardLevel = 0;
+
+  WIRE_RECORD;
 };
 
 struct GlobalUserList {
   std::vector<GlobalUserDataWrap> Users;
+
+  WIRE_RECORD;
 };
 
 /// A game-master command.
@@ -57,12 +65,16 @@ struct GmCmdDataReq {
   std::string Kind;
   std::string Dataid;
   int32_t Count = 0;
+
+  WIRE_RECORD;
 };
 
 /// A reference to a command handled later.
 struct InternalAsyncCmd {
   int16_t SeqID = 0;
   int16_t Opcode = 0;
+
+  WIRE_RECORD;
 };
 
 /// A mail that the operators' service sends to one player.
@@ -75,6 +87,8 @@ struct OpsaMailData {
   int32_t Type = 0;
   int32_t ItemId = 0;
   int32_t ItemNum = 0;
+
+  WIRE_RECORD;
 };
 
 /// A system mail addressed to players by level and account age.
@@ -91,6 +105,8 @@ struct SystemMailData {
   std::string Attachment;
   int64_t MailTime = 0;
   int32_t MailDeleteTag = 0;
+
+  WIRE_RECORD;
 };
 
 /// A SystemMailData that is sent automatically within a period.
@@ -110,25 +126,35 @@ struct SystemAutoMailData {
   int64_t AutoTimeStart = 0;
   int64_t AutoTimeEnd = 0;
   int64_t AutoTimeDetail = 0;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendData {
   int64_t UID = 0;
   bool GiftReceive = false;
   bool GiftSend = false;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendListData {
   std::vector<InternalFriendData> Friends;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendInvitedData {
   int64_t UID = 0;
   std::string Message;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendInvitedListData {
   std::vector<InternalFriendInvitedData> FriendInviteds;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendPlatformData {
@@ -136,36 +162,52 @@ struct InternalFriendPlatformData {
   std::string NickName;
   bool GiftReceive = false;
   bool GiftSend = false;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendPlatformListData {
   std::vector<InternalFriendPlatformData> FriendPlatforms;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendRecommendListData {
   std::vector<int64_t> FriendRecommends;
+
+  WIRE_RECORD;
 };
 
 struct InternalFriendsData {
   std::vector<int64_t> Friends;
+
+  WIRE_RECORD;
 };
 
 struct InternalPlatformFriendData {
   std::string GUID;
   std::string NickName;
+
+  WIRE_RECORD;
 };
 
 struct InternalPlatformFriendListData {
   std::vector<InternalPlatformFriendData> PlatformFriends;
+
+  WIRE_RECORD;
 };
 
 struct InternalPlatformFriendPlayerData {
   int64_t UID = 0;
   std::string NickName;
+
+  WIRE_RECORD;
 };
 
 struct InternalPlatformFriendPlayerListData {
   std::vector<InternalPlatformFriendPlayerData> PlatformFriendPlayers;
+
+  WIRE_RECORD;
 };
 
 /// A player's profile as the servers exchange it.
@@ -190,10 +232,14 @@ struct InternalPlayerData {
   int64_t SessionId = 0;
   bool StartPriv = false;
   int32_t ZRVIPKind = 0;
+
+  WIRE_RECORD;
 };
 
 struct InternalPlayerListData {
   std::vector<InternalPlayerData> Players;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "net/records/common_records.h"
 #include "net/records/enums.h"
 #include "net/records/item_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -16,12 +17,16 @@ struct SlotData {
   int32_t GemID = 0;  // gem inlaid in the slot (key of GemConfig)
   std::vector<IntFloatPairWrap> Props;
   float PropExtra = 0;
+
+  WIRE_RECORD;
 };
 
 /// One sub-property of a weapon.
 struct EquipProperty {
   int32_t SubPID = 0;
   int32_t Level = 0;
+
+  WIRE_RECORD;
 };
 
 /// The full record of one owned weapon.
@@ -37,15 +42,21 @@ struct EquipData {
   int32_t SoulLevel = 0;
   std::vector<EquipProperty> Property;
   IntFloatPairWrap InitProp;
+
+  WIRE_RECORD;
 };
 
 struct EquipDataList {
   std::vector<EquipData> ListData;
+
+  WIRE_RECORD;
 };
 
 /// Weapons that no longer exist.
 struct EquipDeleteWrap {
   std::vector<int32_t> EquipUID;
+
+  WIRE_RECORD;
 };
 
 /// Enhance a weapon by consuming other weapons and materials.
@@ -53,12 +64,16 @@ struct EquipEnhanceReq {
   int32_t EquipUID = 0;
   std::vector<int32_t> ConsumeUID;
   std::vector<ItemData> ItemDatas;
+
+  WIRE_RECORD;
 };
 
 /// Merge another weapon into a weapon's soul.
 struct EquipSoulReq {
   int32_t EquipUID = 0;
   int32_t ConsumeUID = 0;
+
+  WIRE_RECORD;
 };
 
 /// Put a gem into a slot of a weapon.
@@ -66,6 +81,8 @@ struct EquipEmbedGemReq {
   int32_t EquipUID = 0;
   int16_t Slot = 0;
   int32_t GemUID = 0;
+
+  WIRE_RECORD;
 };
 
 /// Pass one weapon's growth to another.
@@ -73,6 +90,8 @@ struct EquipInheritReq {
   int32_t EquipUID = 0;
   int32_t InheritUID = 0;  // instance id of the weapon inherited from
   std::vector<ItemData> ItemDatas;
+
+  WIRE_RECORD;
 };
 
 /// One owned gem stack.
@@ -81,27 +100,37 @@ struct GemData {
   int32_t GemUID = 0;
   int32_t Count = 0;
   std::vector<IntFloatPairWrap> Props;  // the gem's attributes (attribute id, value)
+
+  WIRE_RECORD;
 };
 
 /// Forge weapons.
 struct ForgingData {
   int32_t ForgID = 0;
   int32_t Count = 0;
+
+  WIRE_RECORD;
 };
 
 /// The weapons a forging produced.
 struct ForgingList {
   std::vector<int32_t> EquipUID;
+
+  WIRE_RECORD;
 };
 
 /// One running potion.
 struct PotionData {
   int32_t SeriesID = 0;
   int64_t PotionEndTime = 0;
+
+  WIRE_RECORD;
 };
 
 struct PotionDataList {
   std::vector<PotionData> Potions;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/item_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -14,12 +15,16 @@ struct TokoyoStarCond {
   bool State = false;  // the condition is met
   int32_t Process = 0;
   int32_t Total = 0;
+
+  WIRE_RECORD;
 };
 
 /// One card of the exploring lineup.
 struct TokoyoCardData {
   int32_t CardUID = 0;
   int32_t HPRate = 0;  // hit points left, in ten-thousandths of the maximum
+
+  WIRE_RECORD;
 };
 
 /// The player's state in one layer.
@@ -36,6 +41,8 @@ struct TokoyoData {
   std::vector<int32_t> EverPassGrids;  // way points ever passed
   ItemDataList TotalItems;
   int16_t NewFlag = 0;  // 0 while the player has not yet seen the open layer
+
+  WIRE_RECORD;
 };
 
 /// One crossroads condition.
@@ -43,12 +50,16 @@ struct TokoyoCrossCondStatus {
   int32_t Condid = 0;
   int32_t Heroid = 0;
   bool Status = false;  // the condition is met
+
+  WIRE_RECORD;
 };
 
 /// The outcome of a crossroads.
 struct TokoyoCrossCond {
   bool IsLeftRoad = false;
   std::vector<TokoyoCrossCondStatus> CondStatus;
+
+  WIRE_RECORD;
 };
 
 /// The answer to one exploration step.
@@ -59,12 +70,16 @@ struct TokoyoGoResp {
   TokoyoCrossCond Conditions;
   int32_t Event = 0;
   std::vector<ItemData> EventItems;
+
+  WIRE_RECORD;
 };
 
 /// Claim a star box of a layer.
 struct TokoyoAwardRequest {
   int32_t Level = 0;  // the layer id
   int32_t AwardID = 0;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

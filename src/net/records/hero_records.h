@@ -8,6 +8,7 @@
 #include "net/records/enums.h"
 #include "net/records/item_records.h"
 #include "net/records/side_story_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -16,23 +17,31 @@ struct InfoData {
   int32_t InfoID = 0;
   HeroInfoState InfoState{};
   int16_t RewardFlag = 0;
+
+  WIRE_RECORD;
 };
 
 /// One information text or voice line of a heroine.
 struct HeroInfo {
   int32_t InfoID = 0;
   HeroInfoState InfoState{};
+
+  WIRE_RECORD;
 };
 
 /// One entry of a heroine's card history.
 struct CardHistory {
   int32_t CardID = 0;
+
+  WIRE_RECORD;
 };
 
 /// One relation level reached by a heroine.
 struct HeroRelationWrap {
   int32_t RelationID = 0;
   int32_t Level = 0;
+
+  WIRE_RECORD;
 };
 
 /// The full record of one owned heroine.
@@ -73,10 +82,14 @@ struct HeroData {
   bool OpenFavorAddition = false;  // the favor-addition part of her growth tree is open
   std::vector<HeroRelationWrap> HeroRelations;
   std::vector<IntFloatPairWrap> TrainProp;
+
+  WIRE_RECORD;
 };
 
 struct HeroDataList {
   std::vector<HeroData> HeroDatas;
+
+  WIRE_RECORD;
 };
 
 /// A partial update of one heroine.
@@ -106,24 +119,32 @@ struct HeroShortData {
   int32_t TrystMax = 0;
   std::vector<IntPairWrap> SeriesMaxStar;  // (series id, star)
   int32_t HeroState = 0;                   // a HeroState value
+
+  WIRE_RECORD;
 };
 
 /// An information text or voice line named by kind.
 struct HeroInfoData {
   Game::HeroInfoType HeroInfoType{};
   int32_t InfoID = 0;
+
+  WIRE_RECORD;
 };
 
 /// A CG entry with its state.
 struct CGInfo {
   int32_t InfoID = 0;
   HeroInfoState InfoState{};
+
+  WIRE_RECORD;
 };
 
 /// A heroine's story entry.
 struct HeroStoryInfo {
   HeroInfo Info;
   int16_t RewardFlag = 0;
+
+  WIRE_RECORD;
 };
 
 /// Claim the reward of the next level of a relation.
@@ -131,6 +152,8 @@ struct HeroRelationRewardReq {
   int32_t HeroID = 0;
   int32_t RelationID = 0;
   int32_t Level = 0;
+
+  WIRE_RECORD;
 };
 
 /// Favor gained by one heroine in an activity or an outing.
@@ -138,6 +161,8 @@ struct HeroFavor {
   int32_t HeroID = 0;
   int32_t FavorAdd = 0;
   int32_t FavorAddExtra = 0;
+
+  WIRE_RECORD;
 };
 
 /// Favor gained by one heroine in a battle.
@@ -147,6 +172,8 @@ struct HeroAddFavor {
   int32_t OverFavor = 0;  // favor beyond the level cap
   int32_t OldLevel = 0;
   int32_t NewLevel = 0;
+
+  WIRE_RECORD;
 };
 
 /// A favor level-up.
@@ -157,98 +184,134 @@ struct HeroFavorLevelUpData {
   int32_t OriLevel = 0;
   int32_t AddFavor = 0;
   int32_t CriticalFavor = 0;
+
+  WIRE_RECORD;
 };
 
 /// Foods that a heroine is now known to like.
 struct HeroFavorFoodData {
   int32_t HeroId = 0;
   std::vector<int32_t> FavorFoods;
+
+  WIRE_RECORD;
 };
 
 /// A heroine's care event in the portrait screen.
 struct HeroEventWrap {
   int32_t HeroID = 0;
   HeroEventType EventType{};
+
+  WIRE_RECORD;
 };
 
 /// The fatigue of one heroine.
 struct HeroFatigueData {
   int32_t HeroID = 0;
   int32_t Fatigue = 0;  // in hundredths
+
+  WIRE_RECORD;
 };
 
 struct HeroFatigueDataList {
   std::vector<HeroFatigueData> Fatigues;
+
+  WIRE_RECORD;
 };
 
 /// One follower slot.
 struct FollowData {
   int32_t EffectHeroID = 0;  // the heroine on whom it takes effect; 0 for none
   int32_t HeroID = 0;        // the heroine in the slot; 0 for none
+
+  WIRE_RECORD;
 };
 
 struct FollowDataList {
   std::vector<FollowData> Follows;
+
+  WIRE_RECORD;
 };
 
 /// Put a heroine into a follower slot.
 struct HeroFollowExchange {
   int32_t Pos = 0;  // slot position (index in the follower list)
   int32_t Heroid = 0;
+
+  WIRE_RECORD;
 };
 
 /// Follow or unfollow.
 struct HeroFollowOpReq {
   int32_t Heroid = 0;
   HeroFollowOp OperateType{};
+
+  WIRE_RECORD;
 };
 
 /// A list of following heroines.
 struct HeroFollowList {
   std::vector<int32_t> Heros;
+
+  WIRE_RECORD;
 };
 
 /// Whether a heroine's follower effect (favor buff) is active.
 struct FollowEffectData {
   int32_t HeroID = 0;
   bool Valid = false;
+
+  WIRE_RECORD;
 };
 
 struct FollowEffectDataList {
   std::vector<FollowEffectData> EffectData;
+
+  WIRE_RECORD;
 };
 
 /// Feed a food to a heroine in the portrait screen.
 struct FeedHeroWrap {
   int32_t HeroID = 0;
   int32_t FoodUID = 0;
+
+  WIRE_RECORD;
 };
 
 /// The heroine's reaction to the food.
 struct FeedHeroResult {
   int32_t HeroID = 0;
   int16_t LikeFlag = 0;  // 1 when she likes it
+
+  WIRE_RECORD;
 };
 
 /// The poke timer of the portrait screen.
 struct PokeData {
   int64_t PokeNextTime = 0;
+
+  WIRE_RECORD;
 };
 
 /// The reward of a poke.
 struct PokeResultData {
   ItemDataList Items;
   int32_t AddFavor = 0;
+
+  WIRE_RECORD;
 };
 
 /// One figure of the figure collection.
 struct FigureData {
   int32_t FigureID = 0;
   bool Award = false;  // its award was taken
+
+  WIRE_RECORD;
 };
 
 struct FiguresList {
   std::vector<FigureData> Figures;
+
+  WIRE_RECORD;
 };
 
 /// One owned book.
@@ -257,10 +320,14 @@ struct BookData {
   int32_t BookUID = 0;
   std::vector<IntFloatPairWrap> Props;  // its attributes (attribute id, value)
   std::vector<int32_t> Tags;
+
+  WIRE_RECORD;
 };
 
 struct BookDataList {
   std::vector<BookData> Data;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

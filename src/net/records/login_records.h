@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "net/records/wire_record.h"
+
 namespace Game {
 
 /// The argument of LOGIN_PLATFORM, for both the device and the account login.
@@ -32,6 +34,8 @@ struct LoginTokenDataReq {
   bool StartPriv = false;  // launched from a messenger platform
   std::string PF;
   std::string PFValue;
+
+  WIRE_RECORD;
 };
 
 /// The argument of LOGIN_GUEST.
@@ -46,36 +50,50 @@ struct LoginGuestDataReq {
   bool Reconnect = false;
   int32_t BuildNum = 0;
   std::string PayToken;
+
+  WIRE_RECORD;
 };
 
 /// Extra login data.
 struct LoginExtend {
   std::string IP;
   std::string ClientAcc;
+
+  WIRE_RECORD;
 };
 
 /// Pushed while the server holds the login in a queue.
 struct LoginQueueData {
   int32_t Seq = 0;  // the player's position in the login queue
+
+  WIRE_RECORD;
 };
 
 struct VersionData {
   std::vector<int32_t> Version;
+
+  WIRE_RECORD;
 };
 
 /// One design table and its check value.
 struct MDCheckData {
   std::string Name;
   std::string Value;
+
+  WIRE_RECORD;
 };
 
 struct MDCheckDataList {
   std::vector<MDCheckData> Datas;
+
+  WIRE_RECORD;
 };
 
 /// The design tables whose local copy differs from the server's.
 struct MDResultData {
   std::vector<std::string> Name;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "net/records/wanted_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
 /// Functions that are open, have just been unlocked or are closed, as the carrying message says.
 struct OpenFunctionList {
   std::vector<int16_t> FunctionID;
+
+  WIRE_RECORD;
 };
 
 /// The player's caps.
@@ -37,6 +40,8 @@ struct LimitData {
   int32_t MaxTanuki = 0;
   int32_t MaxGaiden = 0;
   int32_t MaxOllaRefreshCnt = 0;
+
+  WIRE_RECORD;
 };
 
 /// Another player's short profile.
@@ -50,6 +55,8 @@ struct PlayerBaseInfoData {
   int64_t LastLogoutTime = 0;  // 0 while the player is online
   bool StartPriv = false;
   int32_t ZRVIPKind = 0;  // 0 none, 1 VIP, 2 super VIP
+
+  WIRE_RECORD;
 };
 
 /// An update of the player's brief profile values.
@@ -68,6 +75,8 @@ struct PlayerBriefData {
   int32_t EnhanceGoldReduce = 0;  // in ten-thousandths
   int32_t PvPRankReward = 0;
   int64_t NewbieTaskEndTime = 0;
+
+  WIRE_RECORD;
 };
 
 /// The player's own statistics.
@@ -81,6 +90,8 @@ struct PlayerStatisticsData {
   int32_t TotalPvp = 0;
   int32_t TotalEvent = 0;
   int32_t TotalInvite = 0;
+
+  WIRE_RECORD;
 };
 
 /// Another player's profile.
@@ -102,6 +113,8 @@ struct PlayerInfoData {
   int32_t TotalInvite = 0;
   bool StartPriv = false;
   int32_t ZRVIPKind = 0;
+
+  WIRE_RECORD;
 };
 
 /// A shorter form of another player's profile.
@@ -120,10 +133,14 @@ struct PlayerShowData {
   int32_t TotalPvp = 0;
   int32_t TotalEvent = 0;
   int32_t TotalInvite = 0;
+
+  WIRE_RECORD;
 };
 
 struct PlayerInfoListData {
   std::vector<PlayerInfoData> PlayerInfos;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

@@ -23,6 +23,7 @@
 #include "net/records/story_records.h"
 #include "net/records/task_records.h"
 #include "net/records/wanted_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -104,11 +105,15 @@ struct PlayerWrap {
   HangDoveData HangDove;
   int32_t PvPRankReward = 0;
   int64_t NewbieTaskEndTime = 0;
+
+  WIRE_RECORD;
 };
 
 /// The arena opponents on offer.
 struct PvPPlayerDataList {
   std::vector<PlayerWrap> Data;  // each has at least one lineup; the first is the one that fights
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

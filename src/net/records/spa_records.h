@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/enums.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -16,10 +17,14 @@ struct HangData {
   HeroEventType EventState{};
   bool LuckyState = false;  // true while a lucky event can be collected from this heroine
   int32_t MaxHangTime = 0;  // longest stay in seconds
+
+  WIRE_RECORD;
 };
 
 struct HangDataList {
   std::vector<HangData> HangDatas;
+
+  WIRE_RECORD;
 };
 
 /// Start or finish of a stay.
@@ -27,6 +32,8 @@ struct HangOPReq {
   int32_t Pos = 0;
   int32_t HeroID = 0;
   Game::CardHangOP CardHangOP{};
+
+  WIRE_RECORD;
 };
 
 /// The outcome of a finished stay.
@@ -35,6 +42,8 @@ struct HangFinishData {
   int32_t AddFavor = 0;
   int32_t AddFatigue = 0;  // fatigue restored, in hundredths
   int32_t HangTime = 0;    // seconds the heroine stayed
+
+  WIRE_RECORD;
 };
 
 /// The outcome of leaving the spa early.
@@ -42,30 +51,40 @@ struct HangTryData {
   int32_t HeroID = 0;
   int32_t FavorAdd = 0;
   int32_t FatigueAdd = 0;
+
+  WIRE_RECORD;
 };
 
 /// The award of a lucky event.
 struct HangLuckyAwardData {
   int32_t HeroID = 0;
   int32_t AddFavor = 0;
+
+  WIRE_RECORD;
 };
 
 /// Use of spa milk on a heroine.
 struct HangMilk {
   int32_t HeroID = 0;
   int32_t ItemID = 0;
+
+  WIRE_RECORD;
 };
 
 /// One output item.
 struct HangDoveOPItem {
   int32_t ItemId = 0;  // item id (key of ItemConfig)
   int32_t ItemCnt = 0;
+
+  WIRE_RECORD;
 };
 
 /// A gel and a count.
 struct HangDoveItem {
   int32_t ItemId = 0;  // gel id (key of ShowerGelConfig)
   int32_t ItemCnt = 0;
+
+  WIRE_RECORD;
 };
 
 /// The spa's shower gels.
@@ -76,10 +95,14 @@ struct HangDoveData {
   int64_t ActiveTime = 0;
   std::vector<HangDoveOPItem> OutputList;
   std::vector<HangDoveItem> DoveList;  // gels the player owns
+
+  WIRE_RECORD;
 };
 
 struct HangDoveItemList {
   std::vector<HangDoveData> HangDoveDatas;
+
+  WIRE_RECORD;
 };
 
 /// One dojo slot.
@@ -88,6 +111,8 @@ struct DojoData {
   int32_t Pos = 0;
   int32_t DojoID = 0;
   int64_t DojoStartTime = 0;
+
+  WIRE_RECORD;
 };
 
 /// Start of a training.
@@ -95,6 +120,8 @@ struct DojoStartData {
   int32_t CardUID = 0;
   int32_t Pos = 0;
   int32_t DojoID = 0;
+
+  WIRE_RECORD;
 };
 
 /// The outcome of a finished training.
@@ -107,6 +134,8 @@ struct DojoFinishResult {
   int32_t CurrentLevel = 0;
   int32_t CurrentExp = 0;
   int32_t AddExp = 0;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game

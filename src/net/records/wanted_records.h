@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/records/stage_records.h"
+#include "net/records/wire_record.h"
 
 namespace Game {
 
@@ -18,6 +19,8 @@ struct MufuStateData {
   int32_t MufuExtraExp = 0;
   bool MufuExtraReward = false;
   int32_t MufuRemainNum = 0;
+
+  WIRE_RECORD;
 };
 
 /// One wanted task.
@@ -28,10 +31,14 @@ struct MufuData {
   int32_t MufuPos = 0;
   int32_t MufuDiffLevelID = 0;
   int64_t MufuFinishTime = 0;
+
+  WIRE_RECORD;
 };
 
 struct MufuDataList {
   std::vector<MufuData> MufuDatas;
+
+  WIRE_RECORD;
 };
 
 /// Start a wanted task.
@@ -39,11 +46,15 @@ struct MufuStartData {
   int32_t MufuID = 0;
   int32_t MufuDiffLevel = 0;
   int32_t MufuPos = 0;
+
+  WIRE_RECORD;
 };
 
 /// Refresh the tasks of a difficulty.
 struct MufuRefreshData {
   int32_t MufuDiffLevel = 0;
+
+  WIRE_RECORD;
 };
 
 /// The end report of a wanted-task battle.
@@ -52,6 +63,8 @@ struct MufuEndData {
   int32_t MufuDiffLevel = 0;
   int32_t MufuPos = 0;
   Game::StageEndData StageEndData;
+
+  WIRE_RECORD;
 };
 
 }  // namespace Game
