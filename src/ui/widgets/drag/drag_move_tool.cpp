@@ -54,6 +54,7 @@ void DragMoveTool::ChangeNext(int dir) {
 
 void DragMoveTool::ChangeHead(int index) {
   headNodeOffset = index;
+  // The turns only carry the pictures round: finishing a step here would move the entry just made current.
   for (int turns = Wrap(index, static_cast<int>(dragObjList.size())); turns > 0; --turns) MovePositions(1, -1);
   isAutoMoving = true;
   percent = 1;

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Vector2 kTopLeft(0, 1);
 
-/// The rectangle stays where it is.
+/// The rectangle stays where it is. The shift goes by the size delta, which is the size of a rectangle with fixed
+/// anchors, and which keeps a stretched one in place as well.
 void PivotOnTopLeft(RectTransform& rect) {
   const Vector2 shift = (kTopLeft - rect.Pivot()) * rect.SizeDelta();
   rect.SetPivot(kTopLeft);

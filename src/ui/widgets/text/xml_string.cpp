@@ -68,6 +68,7 @@ FontTag::FontTag(std::string_view v)
 
 std::string FontNode::onParse(std::string_view v) {
   const std::string tags = WithoutFirstCharacter(v.substr(0, v.find(')')));
+  // An empty piece is no tag: the label would show its "<>" as text.
   for (const std::string& tag : SplitAny(tags, ",", SplitOptions::RemoveEmpty)) _tags.emplace_back(tag);
   const size_t first = v.find('{') + 1;
   return std::string(v.substr(first, v.find('}') - first));
