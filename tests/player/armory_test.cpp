@@ -179,6 +179,10 @@ TEST_F(Armory, AForgedWeaponIsHandedOverOnceAndAnUnlockCountsOnce) {
   store->TriggerEquipSynthetic(9999);
   EXPECT_FALSE(store->OnWeaponSynthetic);
   EXPECT_THAT(forged, ElementsAre(sword.EquipUID));
+  // The slot is emptied after the call, also of a callback that the call set.
+  store->OnWeaponSynthetic = [&](const std::shared_ptr<Weapon>&) { store->OnWeaponSynthetic = note; };
+  store->TriggerEquipSynthetic(sword.EquipUID);
+  EXPECT_FALSE(store->OnWeaponSynthetic);
 
   int owned = 0, total = 0;
   store->unlockWeapon(sword.EquipID);
@@ -264,6 +268,14 @@ TEST_F(Armory, EnhanceMaterialsComeCheapestFirst) {
     offered.push_back(entry.isWeapon ? entry.weapon->InstanceID : entry.itemID);
   }
   EXPECT_THAT(offered, ElementsAre(10001, 10002, 10003, 5, 4, 7, 3, 2));
+
+  // A stack that a screen has run down to nothing is no material.
+  store->GetItem(10002)->Count = 0;
+  std::vector<int> items;
+  for (const WeaponResource& entry : store->GetEnhanceResources(target)) {
+    if (!entry.isWeapon) items.push_back(entry.itemID);
+  }
+  EXPECT_THAT(items, ElementsAre(10001, 10003));
   EXPECT_THAT(Each(store->GetSoupWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5));
   EXPECT_THAT(Each(store->GetInheritanceWeapons(target), &Weapon::InstanceID), ElementsAre(4, 5, 6));
 }

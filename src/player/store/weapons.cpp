@@ -20,6 +20,7 @@ bool IsWorn(const Weapon& weapon) { return weapon.CardUID != 0; }
 }  // namespace
 
 void PlayerResources::UpdateEquip(const Game::EquipData& data) {
+  // Also before a refresh: a weapon refreshed to a type without a row would keep half the record and no row.
   if (!WeaponConfig::_()->ContainsKey(data.EquipID)) return;
   if (const std::shared_ptr<Weapon> held = GetWeapon(data.EquipUID)) return held->Fresh(data);
   Weapons[data.EquipUID] = weaponList.emplace_back(std::make_shared<Weapon>(data));
@@ -60,7 +61,9 @@ std::vector<WeaponResource> PlayerResources::GetEnhanceResources(const Weapon& w
   });
 
   std::vector<WeaponResource> resources;
-  for (const auto& item : materials) resources.push_back({.itemID = item->ItemID, .itemCount = item->Count});
+  for (const auto& item : materials) {
+    if (item->Count > 0) resources.push_back({.itemID = item->ItemID, .itemCount = item->Count});
+  }
   for (const auto& spare : spares) resources.push_back({.isWeapon = true, .weapon = spare});
   return resources;
 }
@@ -82,8 +85,10 @@ float PlayerResources::WeaponEnhanceCostRate() const {
 }
 
 void PlayerResources::TriggerEquipSynthetic(int uid) {
-  const auto callback = std::exchange(OnWeaponSynthetic, nullptr);
+  // A copy runs, since the callback may set the slot while it runs; whatever it set is cleared after it.
+  const auto callback = OnWeaponSynthetic;
   if (const std::shared_ptr<Weapon> weapon = GetWeapon(uid)) callback(weapon);
+  OnWeaponSynthetic = nullptr;
 }
 
 void PlayerResources::AddGem(const Game::GemData& data) {
