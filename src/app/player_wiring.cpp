@@ -90,7 +90,10 @@ void WireLineups(PlayerPorts& ports) {
   ports.loadTeams = [](const std::vector<Game::LineupData>& lineups) { TeamPrefs::_()->InitTeam(lineups); };
   ports.updateTeam = [](const Game::LineupData& lineup) { TeamPrefs::_()->UpdateTeam(lineup); };
   ports.lineupStateOf = [](const Card& card) { return TeamPrefs::_()->curTeam()->StateOf(card); };
-  ports.teamStateOf = [](int teamID, const Card& card) { return TeamPrefs::_()->Team(teamID)->StateOf(card); };
+  ports.teamStateOf = [](int teamID, const Card& card) {
+    const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->GetData(teamID);
+    return team ? team->StateOf(card) : 0;
+  };
   ports.isCaptain = [](const Card& card) { return TeamPrefs::_()->curTeam()->captain.get() == &card; };
   ports.isTowerLineup = [] { return LineupPanel::IsTokoyoTower; };
   ports.heroListLineupRank = &HeroListPanel::LineupRank;

@@ -1,3 +1,4 @@
+#include "battle/stage/team_prefs.h"
 #include "core/events/world_event.h"
 #include "core/time/util_time.h"
 #include "core/util/preferences.h"
@@ -470,6 +471,23 @@ TEST_F(PlayerStore, ReplacesStageRecordsAndTellsOfEachTriggeredStageThatCloses) 
   for (const int stage : {301, 301, 302}) store->DeleteTriggerStage(stage);
   EXPECT_FALSE(store->TriggerStages().contains(301));
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PlayerStore, ACardExploresOnlyInATeamThatExistsAndAskingMakesNone) {
+  const int dailyTeam = ChapterConfig::_()->Tokoyo()->teamID;
+  const auto hasTeam = [&] { return TeamPrefs::_()->GetData(dailyTeam) != nullptr; };
+  std::erase_if(snapshot.Lineup, [&](const Game::LineupData& team) { return team.LineupID == dailyTeam; });
+  snapshot.TokoyoLevel = 1;
+  Reload();
+  ASSERT_FALSE(hasTeam());
+  const Card& card = *store->CardList().front();
+  EXPECT_FALSE(store->IsCardInTokoyo(card));
+  EXPECT_FALSE(hasTeam());
+
+  TeamPrefs::_()->Team(dailyTeam)->heroList = {store->CardList().front()};
+  EXPECT_TRUE(store->IsCardInTokoyo(card));
+  store->dailyTokoyoLevel = 0;
+  EXPECT_FALSE(store->IsCardInTokoyo(card));
 }
 
 TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
