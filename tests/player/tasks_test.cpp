@@ -134,6 +134,32 @@ TEST_F(PlayerTasks, TasksListTheirRewardsFirst) {
               ElementsAre(501, 201, 301, 101, 601, 0));
 }
 
+TEST_F(PlayerTasks, StatusesThatNoOrderRanksCompareEqualOrByTheirRows) {
+  // A daily task not begun and a closed one stand together, whatever their sort.
+  const DailyTask waiting(Game::DailyTaskData{1, Wire(DailyTaskState_None)});
+  const DailyTask closed(Game::DailyTaskData{2, Wire(DailyTaskState_Closed)});
+  EXPECT_EQ(waiting.CompareTo(closed), 0);
+  EXPECT_EQ(closed.CompareTo(waiting), 0);
+
+  // So do two achievements of statuses that the server does not send.
+  Achievement first(AchievementConfig::_()->GetData(101));
+  Achievement later(AchievementConfig::_()->GetData(201));
+  first.Refresh({101, 3});
+  later.Refresh({201, 4});
+  EXPECT_EQ(first.CompareTo(later), 0);
+
+  // Activity tasks past closed go by their ids.
+  ActivityTask closedTask(ActivityTaskConfig::_()->GetData(2));
+  ActivityTask beyond(ActivityTaskConfig::_()->GetData(1));
+  closedTask.Refresh({.TaskID = 2, .Status = 3});
+  beyond.Refresh({.TaskID = 1, .Status = 4});
+  closedTask.RefreshStatus();
+  beyond.RefreshStatus();
+  ASSERT_EQ(closedTask.status, DailyTaskState_Closed);
+  EXPECT_GT(closedTask.CompareTo(beyond), 0);
+  EXPECT_LT(beyond.CompareTo(closedTask), 0);
+}
+
 TEST_F(PlayerTasks, AnActivityTaskIsLockedUntilItsTime) {
   ActivityTaskConfig& row = *ActivityTaskConfig::_()->GetData(1);
   row.finishType = 11;

@@ -27,11 +27,11 @@ bool Achievement::IsRed() const { return status() == AchievementState_CanFinish;
 bool Achievement::IsFinish() const { return status() == AchievementState_Finish; }
 
 int Achievement::CompareTo(const Achievement& other) const {
-  const auto key = [](const Achievement& a) {
-    return std::pair(RankIn({AchievementState_CanFinish, AchievementState_None, AchievementState_Finish}, a.status()),
-                     a.config->sort);
+  if (status() == other.status()) return Compare(config->sort, other.config->sort);
+  const auto rank = [](Game::AchievementState state) {
+    return RankIn({AchievementState_CanFinish, AchievementState_None, AchievementState_Finish}, state);
   };
-  return Compare(key(*this), key(other));
+  return Compare(rank(status()), rank(other.status()));
 }
 
 AchievementMember::AchievementMember(const NewbieClassConfig* row) : config(row) {

@@ -50,12 +50,15 @@ std::string ActivityTask::RemainTime() const {
 }
 
 int ActivityTask::CompareTo(const ActivityTask& other) const {
-  const auto key = [](const ActivityTask& task) {
-    const Game::DailyTaskState shown = task.status == DailyTaskState_None ? DailyTaskState_Active : task.status;
-    const auto order = {DailyTaskState_CanFinish, DailyTaskState_Active, DailyTaskState_Finish, DailyTaskState_Closed};
-    return std::pair(RankIn(order, shown), task.config->sort);
+  // The locked stand with those in progress, and the closed after the finished.
+  const auto rank = [](Game::DailyTaskState state) {
+    const Game::DailyTaskState shown = state == DailyTaskState_None ? DailyTaskState_Active : state;
+    return RankIn({DailyTaskState_CanFinish, DailyTaskState_Active, DailyTaskState_Finish}, shown);
   };
-  return Compare(key(*this), key(other));
+  const int mine = rank(status);
+  const int theirs = rank(other.status);
+  if (status == other.status || (mine == 1 && theirs == 1)) return Compare(config->sort, other.config->sort);
+  return mine == theirs ? Compare(config->id, other.config->id) : Compare(mine, theirs);
 }
 
 }  // namespace vorda

@@ -28,11 +28,12 @@ ItemList DailyTask::RewardList() const {
 
 int DailyTask::CompareTo(const DailyTask& other) const {
   using enum Game::DailyTaskState;
-  const auto key = [](const DailyTask& task) {
-    return std::pair(RankIn({DailyTaskState_CanFinish, DailyTaskState_Active, DailyTaskState_Finish}, task.status),
-                     task.config->sort);
+  if (status == other.status) return Compare(config->sort, other.config->sort);
+  // Any two others, not begun or closed, stand together.
+  const auto rank = [](Game::DailyTaskState state) {
+    return RankIn({DailyTaskState_CanFinish, DailyTaskState_Active, DailyTaskState_Finish}, state);
   };
-  return Compare(key(*this), key(other));
+  return Compare(rank(status), rank(other.status));
 }
 
 }  // namespace vorda
