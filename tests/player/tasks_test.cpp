@@ -198,8 +198,10 @@ TEST_F(PlayerTasks, ANewbieClassUnfoldsAsItsTasksAreFinished) {
   tasks.allTaskList.resize(2);
   const int first = IdOf(*tasks.allTaskList[0]), second = IdOf(*tasks.allTaskList[1]);
   NewbieTaskConfig::_()->GetData(second)->PreTaskID = first;
+  EXPECT_EQ(tasks.allTaskList[1]->preTask, nullptr);
   tasks.RefeshShowTask();
   EXPECT_THAT(Each(tasks.showTaskList, IdOf<NewbieTask>), ElementsAre(first));
+  EXPECT_EQ(tasks.allTaskList[1]->preTask, tasks.allTaskList[0]);
 
   store->RefreshNewbieTask({first, Wire(NewbieTaskState_Finish)});
   tasks.RefeshShowTask();

@@ -29,11 +29,11 @@ void NewbieTask::Refresh(const Game::NewbieTaskData& _data) {
   progress = static_cast<float>(process) / config->Goal();
 }
 
-std::shared_ptr<NewbieTask> NewbieTask::PreTask() const {
-  return _Get(PlayerResources::Instance()->newbieTaskDic, config->PreTaskID);
+bool NewbieTask::IsFinishPreTask() {
+  if (config->PreTaskID == 0) return true;
+  preTask = _Get(PlayerResources::Instance()->newbieTaskDic, config->PreTaskID);
+  return preTask && preTask->IsFinish();
 }
-
-bool NewbieTask::IsFinishPreTask() const { return config->PreTaskID == 0 || (PreTask() && PreTask()->IsFinish()); }
 
 bool NewbieTask::IsFinish() const { return status == NewbieTaskState_Finish; }
 
@@ -53,9 +53,8 @@ NewbieClass::NewbieClass(const NewbieClassConfig* row) : config(row) {
 }
 
 void NewbieClass::RefeshShowTask() {
-  showTaskList = Select(allTaskList, [](const NewbieTask& task) {
-    return task.status != NewbieTaskState_None || task.IsFinishPreTask();
-  });
+  showTaskList = Select(allTaskList,
+                        [](NewbieTask& task) { return task.status != NewbieTaskState_None || task.IsFinishPreTask(); });
   SortNaturally(showTaskList);
 }
 
@@ -96,7 +95,10 @@ void NewbieTaskAward::Refresh(const Game::NewbieAwardData& data) {
   }
 }
 
-float NewbieTaskAward::Progress() const { return total > 0 ? static_cast<float>(process) / total : 0; }
+float NewbieTaskAward::Progress() const {
+  // Without task rows there is nothing to finish, and no share to divide.
+  return total > 0 ? static_cast<float>(process) / total : 0;
+}
 
 bool NewbieTaskAward::HasCanAward() const {
   return std::ranges::count(configList, NewbieAwardState::CanAward, &NewbieTaskAwardConfig::status) > 0;

@@ -19,9 +19,8 @@ class NewbieTask {
   explicit NewbieTask(const NewbieTaskConfig* row);
 
   void Refresh(const Game::NewbieTaskData& _data);
-  /// The store's task that must be finished first; null for none.
-  std::shared_ptr<NewbieTask> PreTask() const;
-  bool IsFinishPreTask() const;
+  /// Looks up the task that must be finished first, into `preTask`.
+  bool IsFinishPreTask();
   bool IsFinish() const;
   /// It can be accepted, or handed in.
   bool IsRed() const;
@@ -34,6 +33,8 @@ class NewbieTask {
   int process = 0;
   /// `process` as a fraction of the goal.
   float progress = 0;
+  /// The store's task that must be finished first, once `IsFinishPreTask` has looked it up.
+  std::shared_ptr<NewbieTask> preTask;
 };
 
 /// One tab of the screen.
