@@ -5,6 +5,7 @@
 #include "assets/asset_bundle_manager.h"
 #include "battle/stage/stage_cfg.h"
 #include "engine/object/time.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
@@ -19,6 +20,11 @@ namespace {
 Handle<engine::Canvas> CanvasOf(const engine::Text& text) { return engine::Canvas::Above(text.GetGameObject()); }
 
 bool IsValidPart(const Handle<engine::Component>& part) { return part && part->GetGameObject()->IsActiveSelf(); }
+
+/// An outline takes its colour in whole steps of a byte.
+void SetOutline(engine::Text& text, engine::Color color) {
+  text.SetOutline(engine::Color32(color).ToColor(), text.OutlineWidth());
+}
 }  // namespace
 
 HUDEffectDB HUDEffectDB::GetDefaultDB() {
@@ -149,11 +155,11 @@ void BattleHUDView::FadeText(engine::Text& text, engine::Color color, engine::Co
   const engine::Color over = m_hudEffect->OverlayColor;
   if (overlay) {
     text.SetColor(over + (color - over) * *overlay);
-    text.SetOutline(over + (outline - over) * *overlay, text.OutlineWidth());
+    SetOutline(text, over + (outline - over) * *overlay);
     return;
   }
   text.SetColor(color.WithAlpha(beginAlpha + (endAlpha - beginAlpha) * curve.Evaluate(t)));
-  text.SetOutline(outline, text.OutlineWidth());
+  SetOutline(text, outline);
 }
 
 void BattleHUDView::PlayFinish() {

@@ -115,6 +115,13 @@ TEST_F(BattleHUDControllerTest, APlayingPopUpsTextsAreOutlinedInBlackWhateverThe
   view->Play({0, 0, 0}, &effect, "5", "");
   view->OnUpdate(0.1f);
   EXPECT_EQ(view->NumberText->OutlineColor(), engine::Color::kBlack);
+
+  // Blended from a white overlay a quarter of the way back to black, in whole steps of a byte.
+  effect.OverlayColor = engine::Color::kWhite;
+  effect.OverlayValidRange = {0.1f, 0.3f};
+  view->Play({0, 0, 0}, &effect, "5", "");
+  view->OnUpdate(0.15f);
+  EXPECT_EQ(view->NumberText->OutlineColor(), engine::Color(64 / 255.0f, 64 / 255.0f, 64 / 255.0f, 1));
 }
 
 }  // namespace
