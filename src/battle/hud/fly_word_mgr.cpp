@@ -8,6 +8,7 @@
 #include "core/containers/flags256.h"
 #include "core/visuals/rects.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/time.h"
 #include "engine/scene/template.h"
@@ -20,6 +21,11 @@ namespace vorda {
 namespace {
 /// Where an idle word waits.
 constexpr Vector2 kParked{10000, 10000};
+
+struct NextWord {
+  std::string showImg;
+  bool shield = false;
+};
 
 bool Holds(const Flags256& tags, std::string_view name) {
   return Flags256::Compare(tags, Zion::HitTagSystem().Convert(name)) >= 1;
@@ -161,8 +167,8 @@ void FlyWordMgr::CastFloating(Zaku& receiver, int damage, const Flags256& tags) 
   const bool critical = Holds(tags, Reserved::CRITICAL);
   const bool miss = Holds(tags, Reserved::MISS);
   const bool shielded = Holds(tags, Reserved::SHIELD);
-  showImg.clear();
-  shield = false;
+  showImg().clear();
+  shield() = false;
   int value = damage;
   FlyWordType type = FlyWordType::Normal;
   if (damage < 0) {
@@ -170,9 +176,9 @@ void FlyWordMgr::CastFloating(Zaku& receiver, int damage, const Flags256& tags) 
     type = FlyWordType::Cure;
   } else if (damage == 0) {
     if (!miss) return;
-    showImg = std::string(Reserved::MISS);
+    showImg() = std::string(Reserved::MISS);
   } else if (shielded) {
-    shield = true;
+    shield() = true;
     value = -damage;
   } else if (critical) {
     type = FlyWordType::Crit;
@@ -215,8 +221,8 @@ Handle<FlyWordBase> FlyWordMgr::CreateDamage(FlyWordType type) {
     word->GetGameObject()->SetActive(true);
   }
   if (const Handle<FlyWordNormal> plain = word.As<FlyWordNormal>()) {
-    plain->showImg = GetShowImgPath(showImg);
-    plain->shield = shield;
+    plain->showImg = GetShowImgPath(showImg());
+    plain->shield = shield();
   }
   word->GetTransform()->SetParent(rootShow, false);
   word->GetTransform()->SetLocalScale(Vector3(1));
@@ -251,6 +257,10 @@ void FlyWordMgr::Clear() {
     pool->clear();
   }
 }
+
+std::string& FlyWordMgr::showImg() { return engine::Global<NextWord>().showImg; }
+
+bool& FlyWordMgr::shield() { return engine::Global<NextWord>().shield; }
 
 std::optional<std::string> FlyWordMgr::MarkMyWord(const Flags256& tags) {
   for (const char* tag : checklist) {

@@ -90,9 +90,13 @@ class FlyWordCure : public FlyWordBase {};
 /// Counts the words of a burst: those that come within `limitTime` of each other.
 class FlyWordState {
  public:
+  FlyWordState() = default;
+  /// The limit stays 0.3 s whatever is given.
+  explicit FlyWordState(float /*limitTime*/) {}
+
   int GetCount();
 
-  float lastTime = -1e9f;
+  float lastTime = 0;
   float limitTime = 0.3f;
   int count = -1;
 };
@@ -113,6 +117,9 @@ class FlyWordMgr : public SingletonUI<FlyWordMgr> {
   void Clear();
   /// The first tag of the checklist that `tags` holds, if any.
   static std::optional<std::string> MarkMyWord(const Flags256& tags);
+  /// What the next normal word shows: an image by its name, empty for none, and whether the hit was shielded.
+  static std::string& showImg();
+  static bool& shield();
 
   bool isTest = false;
   Handle<Transform> rootShow;
@@ -133,9 +140,6 @@ class FlyWordMgr : public SingletonUI<FlyWordMgr> {
   std::deque<Handle<FlyWordBase>> cirtPool;
   std::deque<Handle<FlyWordBase>> curePool;
   std::map<std::string, std::string> m_dicShowImgPath;
-  /// What the next normal word shows, set by `CastFloating`.
-  std::string showImg;
-  bool shield = false;
   FlyWordState normalState;
   FlyWordState critState;
 };

@@ -67,9 +67,23 @@ TEST_F(FlyWordTest, AChangeShowsAsTheWordOfItsKind) {
   EXPECT_EQ(missed->showImg, "UIMain/Txt/flyword/miss");
   EXPECT_EQ(missed->text->GetText(), "");
 
+  // A word that a script shows next takes what the last change left.
+  EXPECT_EQ(FlyWordMgr::showImg(), "miss");
+  words->ShowFlyWord(5, Vector2(0), 1, FlyWordMgr::FlyWordType::Normal);
+  EXPECT_EQ(Newest().As<FlyWordNormal>()->showImg, "UIMain/Txt/flyword/miss");
+
   const int shown = static_cast<int>(words->rootShow->Children().size());
   words->CastFloating(slime, 0, {});
   EXPECT_EQ(static_cast<int>(words->rootShow->Children().size()), shown);
+  EXPECT_EQ(FlyWordMgr::showImg(), "");
+}
+
+TEST(FlyWordState, CountsFromNoughtWithinTheClocksFirstLimitAndKeepsItsLimit) {
+  FlyWordState burst(1.0f);
+  EXPECT_EQ(burst.GetCount(), 0);
+  EXPECT_EQ(burst.GetCount(), 1);
+  test::StepSeconds(0.5);
+  EXPECT_EQ(burst.GetCount(), 1);
 }
 
 TEST_F(FlyWordTest, ABurstTakesTheSlotsInTurnAndAWordIsReusedOldestFirst) {
