@@ -16,6 +16,7 @@
 #include "battle/stage/battle_show_panel.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
+#include "battle/stage/team_prefs.h"
 #include "core/events/world_event.h"
 #include "core/touch/c_event_touch_distrubtion.h"
 #include "core/util/collections.h"
@@ -125,7 +126,6 @@ void BattlePanel::OnReady() {
   pause->AddClickEvent(Bind(this, &BattlePanel::OnPause));
   pause->SetVisible(PlayerResources::Instance()->IsHeadStoryOver());
   animator = Source()->GetComponent<engine::Animator>();
-  pauseInfo->SetActive(false);
   ReadyAutoPilot();
   ShowSkillHelp();
   WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_SHOW, Bind(this, &BattlePanel::OnBattleCutInShowCallback));
@@ -239,10 +239,9 @@ void BattlePanel::ShowSkillHelp() {
 }
 
 void BattlePanel::FillOperationTips() {
-  // The heroes who fight are the current team, in its order.
   std::vector<const CardConfig*> team;
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
-    if (hero && hero->card && hero->card->config) team.push_back(hero->card->config);
+  for (const std::shared_ptr<Card>& card : TeamPrefs::_()->curTeam()->heroList) {
+    if (card && card->config) team.push_back(card->config);
   }
   const Handle<Transform> overlay = toggleCanvas->GetTransform();
   if (square.empty()) {
@@ -379,7 +378,7 @@ void BattlePanel::PlayHeroLines() {
   const int id = m_playHeroLinesCount < count ? m_listHeroPaintingIDs[m_playHeroLinesCount]
                  : count > 0                  ? ExtentionBase::GetRandom(m_listHeroPaintingIDs)
                                               : 0;
-  if (const Handle<BattleShowPanel> show = ShowPanel(); show && id > 0) show->PlayLinesEffect(id);
+  if (const Handle<BattleShowPanel> show = ShowPanel()) show->PlayLinesEffect(id);
   ++m_playHeroLinesCount;
 }
 

@@ -142,7 +142,7 @@ class BattlePanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> pause;
   BIND Handle<engine::Toggle> autopilot;
   BIND Handle<CBEffectView> AutoPilotEffect;
-  BIND Handle<PauseInfo> pauseInfo;
+  BIND_INACTIVE Handle<PauseInfo> pauseInfo;
   BIND_INACTIVE Handle<engine::Animator> emergency;
   BIND Handle<engine::Text> emergency_txt;
   BIND Handle<GameObject> awards;

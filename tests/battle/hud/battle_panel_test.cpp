@@ -15,10 +15,12 @@
 #include "battle/stage/minecraft.h"
 #include "battle/stage/skill_action_template.h"
 #include "battle/stage/stage_status.h"
+#include "battle/stage/team_prefs.h"
 #include "battle/stage/voxel.h"
 #include "battle/tutorial/chiron.h"
 #include "core/scene/util_scene.h"
 #include "core/util/preferences.h"
+#include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/open_function_config.h"
 #include "engine/clock/clock.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
@@ -286,6 +289,30 @@ TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle
   EXPECT_EQ(panel->round->Text(), "2/3");
   EXPECT_FLOAT_EQ(RootScale(), 1);
   EXPECT_FALSE(panel->IsWarningDisplaying());
+}
+
+TEST_F(BattlePanelTest, AWaveWhoseHeroesGiveNoLinesStillPlaysTheShowsLine) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList()) hero->card = nullptr;
+  WaveStarts(1, 3);
+  EXPECT_TRUE(panel->HeroLineIds().empty());
+  EXPECT_TRUE(panel->ShowPanel()->Source()->IsActiveSelf());
+}
+
+// The overlay names the heroines of the current team, whoever the battle has brought.
+TEST(BattlePanelOverlay, NamesTheRolesOfTheCurrentTeam) {
+  test::StartUi();
+  UtilNorra::WritePlayerPrefs(FestraEngine::kOperationTipsKey, 0);
+  ASSERT_TRUE(test::LoadTestBattle());
+  const Handle<BattlePanel> panel = CBGameUIManager::Instance()->GetPanel<BattlePanel>();
+  TeamPrefs::_()->curTeam()->heroList = {std::make_shared<Card>(20031, 1, 0, 0)};
+  FestraEngine::OperationTips() = true;
+  panel->ShowSkillHelp();
+  const auto role = [&](int n) {
+    return panel->toggleCanvas->GetTransform()->Find(fmt::format("bg/squareTxt{0}", n))->GetComponent<engine::Text>();
+  };
+  EXPECT_EQ(role(1)->GetText(), CardConfig::Instance()->GetData(20031)->DisposeType());
+  EXPECT_EQ(role(2)->GetText(), "");
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
 }
 
 TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembered) {
