@@ -65,29 +65,32 @@ void BarBase::Update() {
 }
 
 void BarBase::RestartTrail(const Handle<engine::Image>& hp, const Handle<engine::Image>& hpeffect, float before,
-                           float start) const {
+                           float start) {
   if (!hpeffect || Fill(hp) == before) return;
   hpeffect->StopAllRoutines();
-  hpeffect->StartRoutine(YieldUpdateHpBoss(hpeffect, start, Fill(hp), _infoConfig ? _infoConfig->bossHpSpeed : 0.5f));
+  hpeffect->StartRoutine(YieldUpdateHpBoss(hpeffect, start, Fill(hp)));
 }
 
-engine::Routine BarBase::YieldUpdateHpBoss(Handle<engine::Image> hpeffect, float preAmout, float toAmount,
-                                           float speed) {
+// Both run on the trail image, which can outlive the bar's view: they hold the look, not the bar.
+
+engine::Routine BarBase::YieldUpdateHpBoss(Handle<engine::Image> hpeffect, float preAmout, float toAmount) {
+  const Handle<HpInfoConfig> look = _infoConfig;
   hpeffect->SetFillAmount(preAmout);
-  while (hpeffect && hpeffect->FillAmount() > toAmount) {
-    hpeffect->SetFillAmount(hpeffect->FillAmount() - speed * engine::Time::Delta());
+  while (hpeffect && look && hpeffect->FillAmount() > toAmount) {
+    hpeffect->SetFillAmount(hpeffect->FillAmount() - look->bossHpSpeed * engine::Time::Delta());
     co_await engine::NextFrame();
   }
 }
 
-engine::Routine BarBase::YieldUpdateHp(Handle<engine::Image> hpeffect, float preAmout, float toAmount, float delay) {
+engine::Routine BarBase::YieldUpdateHp(Handle<engine::Image> hpeffect, float preAmout, float toAmount) {
+  const float delay = _infoConfig->hpDelay;
   hpeffect->SetFillAmount(preAmout);
   co_await engine::Seconds(delay);
   if (hpeffect) hpeffect->SetFillAmount(toAmount);
 }
 
-void BarBase::updateShieldBar(const Handle<CBView>& shield, const Handle<engine::Image> (&layers)[3],
-                              const Handle<engine::RawImage>& scale) const {
+void BarBase::ShowShields(const Handle<CBView>& shield, const Handle<engine::Image> (&layers)[3],
+                          const Handle<engine::RawImage>& scale) const {
   const Handle<Zaku> unit = Template();
   const std::vector<Handle<Modifier>> shields =
       unit && unit->unit() ? unit->unit()->GetShieldModifiers() : std::vector<Handle<Modifier>>{};
@@ -177,8 +180,10 @@ void CBHeroBar::SetHeadInfoActive(bool active) {
 
 void CBHeroBar::UpdateShowModifiers() {
   ShowModifiers(modList);
-  updateShieldBar(shield, {sh_1, sh_2, sh_3}, sh_scale);
+  updateShieldBar();
 }
+
+void CBHeroBar::updateShieldBar() { ShowShields(shield, {sh_1, sh_2, sh_3}, sh_scale); }
 
 // An enemy's bar.
 
@@ -188,8 +193,10 @@ void CBEnemyBar::onUpdate() {
   const float before = Fill(_hp);
   SetFill(_hp, unit->unit()->hp.FillRate());
   RestartTrail(_hp, hpeffect, before, before);
-  updateShieldBar(shield, {sh_1, sh_2, sh_3}, sh_scale);
+  updateShieldBar();
 }
+
+void CBEnemyBar::updateShieldBar() { ShowShields(shield, {sh_1, sh_2, sh_3}, sh_scale); }
 
 // A boss's bar.
 
@@ -239,12 +246,16 @@ void CBBossBar::onUpdate() {
   const float before = Fill(_hp);
   SetFill(_hp, fill);
   RestartTrail(_hp, hpeffect, before, layerChanged ? 1 : before);
-  UpdateShowModifiers();
+  SetHeadInfoActive(FestraEngine::showHeadInfo());
   HideWhenTinted();
-  updateShieldBar(shield, {sh_1, sh_2, sh_3}, sh_scale);
+  updateShieldBar();
 }
 
+void CBBossBar::SetHeadInfoActive(bool) { UpdateShowModifiers(); }
+
 void CBBossBar::UpdateShowModifiers() { ShowModifiers(modList); }
+
+void CBBossBar::updateShieldBar() { ShowShields(shield, {sh_1, sh_2, sh_3}, sh_scale); }
 
 // The layer.
 

@@ -60,20 +60,19 @@ class BarBase : public CBItemCell<Handle<Zaku>> {
   /// The trail drops from `preAmout` towards `toAmount` at the drain speed, ending at or just below it. After a gain
   /// it only shows `preAmout`.
   /// Each runs on the trail image.
-  static engine::Routine YieldUpdateHpBoss(Handle<engine::Image> hpeffect, float preAmout, float toAmount, float speed);
+  engine::Routine YieldUpdateHpBoss(Handle<engine::Image> hpeffect, float preAmout, float toAmount);
   /// Shows `preAmout`, then `toAmount` after the delay.
-  static engine::Routine YieldUpdateHp(Handle<engine::Image> hpeffect, float preAmout, float toAmount, float delay);
+  engine::Routine YieldUpdateHp(Handle<engine::Image> hpeffect, float preAmout, float toAmount);
 
   int Index = 0;
 
  protected:
   virtual void onUpdate() {}
   /// Restarts the trail behind `hp` when its fill has moved from `before`.
-  void RestartTrail(const Handle<engine::Image>& hp, const Handle<engine::Image>& hpeffect, float before,
-                    float start) const;
+  void RestartTrail(const Handle<engine::Image>& hp, const Handle<engine::Image>& hpeffect, float before, float start);
   /// The three stacked shield layers, by kind, over the largest total.
-  void updateShieldBar(const Handle<CBView>& shield, const Handle<engine::Image> (&layers)[3],
-                       const Handle<engine::RawImage>& scale) const;
+  void ShowShields(const Handle<CBView>& shield, const Handle<engine::Image> (&layers)[3],
+                   const Handle<engine::RawImage>& scale) const;
   /// The three modifier cells get the unit's shown modifiers.
   void ShowModifiers(const Handle<ModifierList>& modList);
   /// Hides the bar when the unit's figure is tinted by a colour controller.
@@ -92,6 +91,7 @@ class CBHeroBar : public BarBase {
   void SetIsCaptain(bool captain);
   void SetHeadInfoActive(bool active);
   void UpdateShowModifiers();
+  void updateShieldBar();
 
   BIND Handle<CBView> headInfo;
   BIND Handle<engine::Image> skillBg;
@@ -125,6 +125,7 @@ class CBEnemyBar : public BarBase {
  public:
   float AbsHeight() const override { return 16; }
   float AbsWidth() const override { return 80; }
+  void updateShieldBar();
 
   BIND Handle<engine::Image> _hp;
   BIND Handle<engine::Image> hpeffect;
@@ -146,7 +147,10 @@ class CBBossBar : public BarBase {
   float AbsHeight() const override { return 32; }
   float AbsWidth() const override { return 65; }
   void showHp();
+  /// Only the modifiers: a boss's bar has no head information.
+  void SetHeadInfoActive(bool active);
   void UpdateShowModifiers();
+  void updateShieldBar();
   int CurCount() const { return curCount; }
 
   BIND Handle<engine::Image> bossIcon;

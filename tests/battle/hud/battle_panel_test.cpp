@@ -234,6 +234,36 @@ TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
   resume();
 }
 
+// The trails and the shield rows as scripts reach them on a bar.
+TEST_F(BattlePanelTest, ABarsTrailsTakeTheirPaceFromTheLayersLookAndItsRowsRefreshOnRequest) {
+  test::StepFrames(2);
+  const Handle<CBHeroBar> heroBar = BarOf<CBHeroBar>(FestraEngine::heroList()[0]);
+  ASSERT_TRUE(heroBar);
+  HpInfoConfig& look = *panel->headHpBars->Source()->GetComponent<HpInfoConfig>();
+  look.hpDelay = 0.2f;
+  const Handle<engine::Image> trail = heroBar->hpeffect;
+  trail->StopAllRoutines();
+  trail->StartRoutine(heroBar->YieldUpdateHp(trail, 1, 0.25f));
+  test::StepSeconds(0.1);
+  EXPECT_EQ(trail->FillAmount(), 1);
+  test::StepSeconds(0.2);
+  EXPECT_EQ(trail->FillAmount(), 0.25f);
+
+  look.bossHpSpeed = 1;
+  trail->StartRoutine(heroBar->YieldUpdateHpBoss(trail, 1, 0));
+  test::StepSeconds(0.5);
+  EXPECT_NEAR(trail->FillAmount(), 0.5f, 0.05f);
+
+  heroBar->updateShieldBar();
+  EXPECT_FALSE(heroBar->shield->IsActive());
+  const auto boss = std::ranges::find_if(FestraEngine::aiList(), [](const Handle<Zaku>& z) { return z->isBoss; });
+  const Handle<CBBossBar> bossBar = BarOf<CBBossBar>(*boss);
+  ASSERT_TRUE(bossBar);
+  bossBar->SetHeadInfoActive(false);
+  bossBar->updateShieldBar();
+  EXPECT_FALSE(bossBar->shield->IsActive());
+}
+
 TEST_F(BattlePanelTest, TheLastWaveSlowsTheBattleAndPauseWaitsForItsBanner) {
   WaveStarts(1, 1);
   EXPECT_FLOAT_EQ(RootScale(), 0.2f);
