@@ -11,6 +11,7 @@
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/ui.h"
+#include "ui/widgets/effects/ui_masks.h"
 #include "ui/widgets/lists/grid_and_loop.h"
 #include "ui/widgets/lists/ugui_com_un_list.h"
 
@@ -416,6 +417,22 @@ TEST_F(ListsTest, AGridStartingANewMapLosesNoCell) {
     EXPECT_TRUE(cells[i]) << i;
     EXPECT_EQ(std::ranges::count(cells, cells[i]), 1) << i;
   }
+}
+
+// New data measures the clip mask of the grid itself, and leaves those of its cells to themselves.
+TEST_F(ListsTest, AGridMeasuresItsOwnClipMaskForNewData) {
+  const std::string cell = "{name: template, size: 100, components: {UIClipMask: {}}}";
+  Show(Scroller("grid", "GridView: {itemTemplate: template}, UIClipMask: {}", cell));
+  const Handle<GridView> grid = screen->grid->gridView;
+  screen->grid->SetData(Ints(3), -1);
+  test::StepFrames();
+  grid->GetComponent<UIClipMask>()->rectOffset = Rect();
+  for (const Handle<UIClipMask> mask : Content()->GetGameObject()->GetComponentsInChildren<UIClipMask>(true))
+    mask->rectOffset = Rect();
+  screen->grid->SetData(Ints(3), -1);
+  EXPECT_NE(grid->GetComponent<UIClipMask>()->rectOffset, Rect());
+  for (const Handle<UIClipMask> mask : Content()->GetGameObject()->GetComponentsInChildren<UIClipMask>(true))
+    EXPECT_EQ(mask->rectOffset, Rect()) << mask->GetGameObject()->Name();
 }
 
 TEST_F(ListsTest, AShortGridCentresItself) {

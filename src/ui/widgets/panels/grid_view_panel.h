@@ -3,8 +3,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/object/global.h"
-#include "ui/framework/ports.h"
 #include "ui/widgets/effects/ui_masks.h"
 #include "ui/widgets/lists/grid_view.h"
 #include "ui/widgets/panels/grid_view_item.h"
@@ -63,7 +61,7 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
   void SetData(SharedList<typename ItemType::Entry> list, int index) {
     this->dataList = std::move(list);
     this->gridView->SetData(this->dataList.Count(), index);
-    engine::Global<UiFrameworkPorts>().refreshClipMasks(this->Source());
+    if (const Handle<UIClipMask> clip = this->gridView->template GetComponent<UIClipMask>()) clip->SetMat();
     if (const Handle<UIImageMask> mask = this->gridView->template GetComponent<UIImageMask>()) mask->SetMat();
   }
 
