@@ -66,7 +66,6 @@ void WireHome(PlayerPorts& ports) {
     ActivityPanel::IS_AUTO_TRIGGER() = true;
     const Handle<ActivityPanel> screen = CBGameUIManager::Instance()->OpenWindow<ActivityPanel>();
     if (screen && operationID != 0) screen->JumpOpration(operationID);
-    return screen != nullptr;
   };
   ports.checkInToday = [] { DailyCheckinProtocol::SendRPC(&DailyCheckinPanel::Show); };
   ports.isMainCity = &UtilGame::IsMainCity;

@@ -71,8 +71,8 @@ struct PlayerPorts {
   Func<bool()> hasWelcome;
   Action<> openWelcome;
   /// Opens the activity screen as a step of the pop-ups on entering the home base, on that activity, or on its first
-  /// for 0; says whether it opened.
-  Func<bool(int operationID)> openActivities;
+  /// for 0.
+  Action<int> openActivities;
   /// Asks the server for today's check-in, whose answer opens the check-in screen.
   Action<> checkInToday;
   Func<bool()> isMainCity;

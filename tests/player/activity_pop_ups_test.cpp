@@ -12,10 +12,7 @@ class ActivityPopUps : public StoreTest {
  protected:
   ActivityPopUps() {
     PlayerPorts& ports = engine::Global<PlayerPorts>();
-    ports.openActivities = [this](int id) {
-      opened.push_back(id);
-      return true;
-    };
+    ports.openActivities = [this](int id) { opened.push_back(id); };
     ports.isMainCity = [this] { return inMainCity; };
     store->operationList = Game::OperationList{.Operations = {8}};
     store->SignOpDataList = {{.OpID = 8, .SignDay = 1, .MaxSignDay = 2, .SignFlag = true}};
@@ -49,6 +46,13 @@ TEST_F(ActivityPopUps, TheWeeklyCheckInOpensAgainWhenTheCalendarDayTurns) {
   at(12, 5);
   EXPECT_FALSE(store->ShowActivity());
   EXPECT_THAT(opened, ElementsAre(0, 0));
+}
+
+// The entry's prompts stop at either, whether or not the activity screen came up.
+TEST_F(ActivityPopUps, EitherPromptCountsAsShownOnceItHasAskedForTheScreen) {
+  engine::Global<PlayerPorts>().openActivities = nullptr;
+  EXPECT_TRUE(store->ShowActivity());
+  EXPECT_TRUE(store->ShowSignActivity());
 }
 
 TEST_F(ActivityPopUps, NothingOpensOutsideTheMainCity) {

@@ -47,14 +47,16 @@ bool PlayerResources::ShowActivity() {
   const int today = ExtentionBase::_TotalDays(Now());
   if (UtilNorra::ReadPlayerPrefs<int32_t>(kWeeklySignShown) >= today) return false;
   UtilNorra::WritePlayerPrefs(kWeeklySignShown, today);
-  return ports.openActivities(0);
+  ports.openActivities(0);
+  return true;
 }
 
 bool PlayerResources::ShowSignActivity() {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
   const int activity = ActivitySignOpId();
   if (activity == 0 || !ports.isMainCity()) return false;
-  return ports.openActivities(activity);
+  ports.openActivities(activity);
+  return true;
 }
 
 bool PlayerResources::ShowHonjinWelcome() {
