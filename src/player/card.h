@@ -114,6 +114,9 @@ class Card : public std::enable_shared_from_this<Card> {
   /// By the favor of their heroines.
   static int SortCardConfig(const CardConfig& x, const CardConfig& y);
 
+  /// Just drawn.
+  bool isNew = false;
+  bool isNpc = false;
   const CardConfig* config = nullptr;
   /// The server's id; -1 for a card of design data.
   int instanceID = 0;
@@ -128,9 +131,6 @@ class Card : public std::enable_shared_from_this<Card> {
   bool IsLock = false;
   /// It shows its advanced painting.
   bool SkillAdvancePainting = false;
-  /// Just drawn.
-  bool isNew = false;
-  bool isNpc = false;
   /// Runs when its weapon or special skill has changed.
   Action<Card&> OnAttributeChange;
 

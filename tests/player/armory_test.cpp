@@ -6,6 +6,7 @@
 #include "design/food/food_config.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "engine/object/reflection.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/prop_lines.h"
@@ -47,6 +48,13 @@ TEST_F(Armory, ACardFollowsItsWeaponAndItsHeroineWithoutARecordOfItsOwn) {
   EXPECT_GT(grown, armed + 19);
   store->RefreshCard(snapshot.Cards.at(3));
   EXPECT_EQ(AttackOf(*card), grown);
+}
+
+TEST_F(Armory, ACardShowsScriptsItsFieldsInTheirOrder) {
+  std::vector<std::string_view> names;
+  for (const engine::Class::Member& member : engine::GetClass("Card").fields) names.push_back(member.field->name);
+  names.resize(4);
+  EXPECT_THAT(names, ElementsAre("isNew", "isNpc", "config", "instanceID"));
 }
 
 TEST_F(Armory, ACardThatPrecedesItsHeroineGetsHerBonusesOnceSheArrives) {
