@@ -10,6 +10,7 @@
 #include "design/food/food_try_configs.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/interface/guide_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/items/item_config.h"
 #include "design/items/prop_data.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "features/guide/guide_manager.h"
 #include "net/records/constants.h"
 #include "net/session/player_net_work.h"
 #include "player/bag/bp_data.h"
@@ -424,6 +426,21 @@ TEST_F(PlayerStore, TheMainStoryOnlyMovesForward) {
   EXPECT_TRUE(store->GetStoryRewardState(StoryClass_Main, 20002));
   store->SetStoryRewardState(StoryClass_Main, 20002);
   EXPECT_FALSE(store->GetStoryRewardState(StoryClass_Main, 20002));
+}
+
+// The guide is asked once whether it runs, before both of its events.
+TEST_F(PlayerStore, AMainStoryRaisesTheGuidesTriggerAfterASaveThatEndedTheGuide) {
+  GuideManager::Init({}, false);
+  ASSERT_FALSE(GuideManager::IsGuideOver());
+  test::EventLog events({"guide_save_event", "guide_trigger_event"});
+  WorldEvent::RegisterEvent(EventConfig::GUIDE_SAVE_EVENT, Bind(&events, [](const CBEvent&) {
+                              for (const GuideBigStepConfig* step : GuideBigStepConfig::_()->Rows()) {
+                                GuideManager::OnBigStepOver(step->ID);
+                              }
+                            }));
+  store->OnStoryUnlock({StoryClass_Main, 20002, HeroInfoState_Read});
+  EXPECT_TRUE(GuideManager::IsGuideOver());
+  EXPECT_THAT(events.Take(), ElementsAre("guide_save_event", "guide_trigger_event"));
 }
 
 TEST_F(PlayerStore, ADrawnTaleKeepsItsStoriesAndStaysUnread) {

@@ -1,4 +1,5 @@
 #include "core/events/world_event.h"
+#include "design/interface/guide_events.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/loading_cg_config.h"
 #include "design/stories/story_config.h"
@@ -130,9 +131,11 @@ void PlayerResources::SetMainStoryID(int storyID) {
   if (!story || !story->IsAfter(_mainStoryID)) return;
   _mainStoryID = storyID;
   WorldEvent::Dispatcher(EventConfig::NEW_MAINSTORY_EVENT, std::to_string(storyID));
-  const PlayerPorts& ports = engine::Global<PlayerPorts>();
-  ports.raiseTutorialSave(GuideEnums::SaveCondition::Story, storyID);
-  ports.raiseTutorialTrigger(GuideEnums::TriggerType::StoryID, std::to_string(storyID));
+  // Asked once: the save may end the guide, and the trigger follows it all the same.
+  if (engine::Global<PlayerPorts>().isTutorialOver()) return;
+  WorldEvent::Dispatcher(EventConfig::GUIDE_SAVE_EVENT, Any(GuideSaveEvent{GuideEnums::SaveCondition::Story, storyID}));
+  WorldEvent::Dispatcher(EventConfig::GUIDE_TRIGGER_EVENT,
+                         Any(GuideTrigger(GuideEnums::TriggerType::StoryID, std::to_string(storyID))));
 }
 
 const StoryConfig* PlayerResources::NextMainStory() const {
