@@ -130,8 +130,7 @@ void SkillActionCell::StopLoopingEffect() {
   _damageEffectId = 0;
 }
 
-// While the tutorial holds the blocks back, only a tap on the run of the block it marked casts.
-void SkillActionCell::onClickEvent() {
+void SkillActionCell::onClickEvent(const CBEvent&) {
   if (_castCall.Empty() || !Chiron::AllowsTap(Index)) return;
   _castCall();
 }

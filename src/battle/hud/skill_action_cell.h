@@ -21,6 +21,7 @@ class CBBridgeButton;
 class CBEffectView;
 class Modifier;
 class SkillActionTemplate;
+struct CBEvent;
 
 /// Warms the effects of the block cells while a battle loads.
 namespace SkillActionCellHelper {
@@ -51,6 +52,8 @@ class SkillActionCell : public CBItemCell<std::shared_ptr<SkillActionTemplate>> 
   static float ScreenRatioScale(float ratio);
 
   void AddCastEvent(Action<> call) { _castCall.Add(std::move(call)); }
+  /// While the tutorial holds the blocks back, only a tap on the run of the block it marked casts.
+  void onClickEvent(const CBEvent& e);
   void UpdatePosition(Vector2 pos) { SetPosition(pos); }
   void Arrived(bool isMovingHead) {}
   void ComboForming(int combo, int posInTeam);
@@ -81,7 +84,6 @@ class SkillActionCell : public CBItemCell<std::shared_ptr<SkillActionTemplate>> 
   void OnDispose() override;
 
  private:
-  void onClickEvent();
   void StopLoopingEffect();
 
   std::vector<Handle<GameObject>> attachedEffects;

@@ -18,6 +18,7 @@
 #include "battle/stage/team_prefs.h"
 #include "battle/stage/voxel.h"
 #include "battle/tutorial/chiron.h"
+#include "core/events/cb_event.h"
 #include "core/scene/util_scene.h"
 #include "core/util/preferences.h"
 #include "design/cards/card_config.h"
@@ -166,6 +167,8 @@ TEST_F(BattlePanelTest, WithApplyOffOnlyATapOnTheMarkedRunCastsAndTheSlotsThemse
   ASSERT_EQ(blocks.size(), 2u);
 
   ASSERT_TRUE(test::StepUntil([&] { return arrived(2); }, 5));
+  blocks[1]->UICell()->onClickEvent(CBEvent());
+  EXPECT_EQ(blocks.size(), 2u);
   blocks[0]->Cast();
   EXPECT_EQ(blocks.size(), 1u);
 }
