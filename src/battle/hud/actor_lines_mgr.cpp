@@ -40,10 +40,7 @@ void ActorLinesBase::Recite(int id) {
   if (txtTitle) txtTitle->SetText(ToI18n(line->Title));
   if (txtLine) txtLine->SetText(ToI18n(line->Line));
   UtilGame::ShowImage(imgHeadIcon, line->HeadIcon);
-  if (_Anim) {
-    _Anim->speed = 1;
-    _Anim->Play("ActorLinesFlyIn", 0, 0);
-  }
+  if (_Anim) _Anim->Play("ActorLinesFlyIn", 0, 0);
   _State = PlayBackState::Entering;
   _ShowTime = line->Time;
   _GlobalCD = Now();

@@ -8,6 +8,7 @@
 
 #include "design/battle/unit_configs.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
@@ -79,6 +80,15 @@ TEST_F(ActorLinesTest, ALineWithoutAShowingTimeLeavesAsSoonAsItHasFlownIn) {
   test::StepSeconds(1.2);
   row->Time = authored;
   EXPECT_EQ(lines->_Friends->State(), State::Idle) << "flown in, then faded out, with no wait between";
+}
+
+// The fly-in plays at whatever pace the box's animation has; only the wait and the fade-out set one.
+TEST_F(ActorLinesTest, ALineFliesInAtThePaceTheBoxsAnimationHas) {
+  const Handle<engine::Animator> animation = lines->_Friends->GetComponent<engine::Animator>();
+  animation->speed = 0.5f;
+  lines->Recite(3, true);
+  EXPECT_EQ(lines->_Friends->State(), State::Entering);
+  EXPECT_EQ(animation->speed, 0.5f);
 }
 
 }  // namespace
