@@ -20,6 +20,7 @@
 #include "design/heroes/painting_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/effects/screen_shock_waves.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -99,7 +100,6 @@ void CutinEffect::BigBrotherWatching(Zaku& owner) {
       m_curHero->skeletonDataAsset = painting;
       m_curHero->initialSkinName = ExtentionNorra::FirstOrDefaultSkin(painting);
       m_curHero->animationName = kAnimation;
-      m_curHero->loop = true;
       m_curHero->Initialize(true);
       CentreOnFace();
     }
@@ -200,14 +200,15 @@ engine::Routine Ghoster::Ghost(Handle<engine::SkeletonRenderer> figure) {
   ++mirrorCounter;
   const Handle<Transform> owner = zaku->GetTransform();
   const Quaternion facing = zaku->physics() ? zaku->physics()->GetTransform()->Rotation() : owner->Rotation();
+  const Handle<engine::MeshRenderer> ghost =
+      MakeGhost("O_o", figure->BakeMesh(), figure->Atlas(), ghostMtl, owner->Position(), facing);
   Handle<GameObject> particle;
   if (optionalParticle) {
     const Handle<Transform> authored = optionalParticle->Root()->GetTransform();
     particle = engine::Instantiate(optionalParticle->Root(),
                                    owner->Position() + Vector3(0, authored->LocalPosition().y, 0), facing);
+    if (const Handle<engine::ParticleSystem> system = particle->GetComponent<engine::ParticleSystem>()) system->Play();
   }
-  const Handle<engine::MeshRenderer> ghost =
-      MakeGhost("O_o", figure->BakeMesh(), figure->Atlas(), ghostMtl, owner->Position(), facing);
   const Handle<engine::Material> look = ghost->OwnMaterial();
   look->SetFloat(kGhostAlpha, 0);
   if (eternity) {
@@ -335,13 +336,13 @@ void MaskFadeout::OnFrame() {
   if (m_timeElapsed >= DelayPlayTime + FadeoutTime) m_isPlaying = false;
 }
 
-void MaskEffect::OnCreate() { m_maskFadeout = GetComponent<MaskFadeout>(); }
+void Festra::Effect::Mask::OnCreate() { m_maskFadeout = GetComponent<MaskFadeout>(); }
 
-void MaskEffect::InitTransform(Vector3, Quaternion) {
+void Festra::Effect::Mask::InitTransform(Vector3, Quaternion) {
   GetTransform()->SetPosition(FestraEngine::CameraLookAt()->GetTransform()->Position());
 }
 
-void MaskEffect::BigBrotherWatching(Zaku& zaku) {
+void Festra::Effect::Mask::BigBrotherWatching(Zaku& zaku) {
   owner = &zaku;
   originOrder = zaku.CurrentOrderInLayer();
   zaku.ModifyRenderSort(kRaisedOrder);
@@ -349,11 +350,11 @@ void MaskEffect::BigBrotherWatching(Zaku& zaku) {
   if (m_maskFadeout) m_maskFadeout->Play();
 }
 
-void MaskEffect::OnPlayFinished() {
+void Festra::Effect::Mask::OnPlayFinished() {
   if (m_maskFadeout) m_maskFadeout->Stop();
 }
 
-bool MaskEffect::CheckRecycle() {
+bool Festra::Effect::Mask::CheckRecycle() {
   if (owner) {
     owner->ModifyRenderSort(originOrder);
     owner->_CellRuntimeProperty.ReSorting(originOrder);

@@ -204,8 +204,12 @@ class MaskFadeout : public engine::Component {
   Handle<engine::SpriteRenderer> m_sprRender;
 };
 
-/// Darkens the screen behind its owner, whom it raises above the mask while it plays.
-class MaskEffect : public ScriptableEffect {
+// Apart from the interface's own masks, which content names plainly "Mask".
+namespace Festra::Effect {
+
+/// Darkens the screen behind its owner, whom it raises above the mask while it plays. Content names it
+/// "vorda::Festra::Effect::Mask".
+class Mask : public ScriptableEffect {
  public:
   static constexpr int kRaisedOrder = 20001;
 
@@ -222,6 +226,8 @@ class MaskEffect : public ScriptableEffect {
   Handle<MaskFadeout> m_maskFadeout;
   int originOrder = 0;
 };
+
+}  // namespace Festra::Effect
 
 /// The name and kind of a skill, shown on the battle panel beside the caster's head.
 class SkillInfoEffect : public ScriptableEffect {

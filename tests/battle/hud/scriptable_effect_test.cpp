@@ -13,12 +13,14 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/clock.h"
 #include "engine/object/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/effects/screen_shock_waves.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_renderer.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -91,6 +93,50 @@ TEST_F(ScriptableEffectTest, AFoesCutinEndsBeforeItShows) {
   const Handle<GameObject> idle = FestraEngine::GetCachedParticle(cutin.PrefabName());
   ASSERT_TRUE(idle);
   EXPECT_FALSE(idle->IsActiveSelf());
+}
+
+// Both layouts carry the heroine; a wide test screen shows the wide one.
+constexpr char kCutinWithHeroine[] = R"(
+name: cutin_heroine
+components:
+  CutinEffect: {m_highRootObj: high, m_highSpineHero: high/hero, m_wideRootObj: wide, m_wideSpineHero: wide/hero}
+children:
+  - {name: high, children: [{name: hero, components: {SkeletonAnimation: {}}}]}
+  - {name: wide, children: [{name: hero, components: {SkeletonAnimation: {}}}]}
+)";
+
+TEST_F(ScriptableEffectTest, ACutinsHeroinePlaysHerIdleAndLoopsItOnlyAsHerLayoutSays) {
+  templates.push_back(engine::Template::Load("cutin_heroine", test::Yaml(kCutinWithHeroine)));
+  const Handle<CutinEffect> cutin = engine::Instantiate(templates.back()->Root())->GetComponent<CutinEffect>();
+  ASSERT_TRUE(cutin);
+  Zaku& akari = *FestraEngine::heroList()[0];
+  FestraEngine::CreateScriptableEffect(akari, *cutin, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  const Handle<engine::SkeletonAnimation> hero = cutin->m_wideSpineHero;
+  EXPECT_TRUE(hero->skeletonDataAsset);
+  EXPECT_EQ(hero->animationName, CutinEffect::kAnimation);
+  EXPECT_FALSE(hero->loop);
+}
+
+constexpr char kMask[] = R"(
+name: mask
+components:
+  SpriteRenderer: {}
+  MaskFadeout: {}
+  vorda::Festra::Effect::Mask: {}
+)";
+
+TEST_F(ScriptableEffectTest, AMaskRaisesItsOwnerAboveItUntilItIsRecycled) {
+  templates.push_back(engine::Template::Load("mask", test::Yaml(kMask)));
+  const Handle<GameObject> copy = engine::Instantiate(templates.back()->Root());
+  const Handle<Festra::Effect::Mask> mask = copy->GetComponent<Festra::Effect::Mask>();
+  ASSERT_TRUE(mask);
+  Zaku& akari = *FestraEngine::heroList()[0];
+  const int before = akari.CurrentOrderInLayer();
+  FestraEngine::CreateScriptableEffect(akari, *mask, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  EXPECT_EQ(akari.CurrentOrderInLayer(), Festra::Effect::Mask::kRaisedOrder);
+  EXPECT_TRUE(copy->GetComponent<MaskFadeout>()->IsPlaying());
+  EXPECT_TRUE(mask->CheckRecycle());
+  EXPECT_EQ(akari.CurrentOrderInLayer(), before);
 }
 
 TEST_F(ScriptableEffectTest, AShockWaveStartsAtEverySpawnFromTheCacheButNotWhenPrewarmed) {
@@ -176,6 +222,28 @@ TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndN
     test::StepFrames(1, engine::Time::kFixedDelta);
   }
   EXPECT_EQ(trail->GhostsAlive(), 2 * figures);
+  resume();
+}
+
+TEST_F(ScriptableEffectTest, AGhostsParticleCopyPlaysEvenWhereItsTemplateWaitsToBeTold) {
+  Zaku& akari = *FestraEngine::heroList()[0];
+  ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari.currentMove); }, 10));
+  const Action<> resume = FestraEngine::PauseTheGame();
+  templates.push_back(engine::Template::Load("spark", test::Yaml(R"(
+name: spark
+components:
+  ParticleSystem: {playOnEnable: false}
+)")));
+  const Handle<Ghoster> trail = GameObject::Create("trail")->AddComponent<Ghoster>();
+  trail->optionalParticle = templates.back();
+  FestraEngine::CreateScriptableEffect(akari, *trail, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  for (int i = 0; i < 2; ++i) {
+    akari.physics()->moveForce = {1, 0, 0};
+    test::StepFrames(1, engine::Time::kFixedDelta);
+  }
+  const Handle<GameObject> spark = engine::Scenes::FindObject("spark");
+  ASSERT_TRUE(spark);
+  EXPECT_TRUE(spark->GetComponent<engine::ParticleSystem>()->IsAlive());
   resume();
 }
 
