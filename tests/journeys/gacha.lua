@@ -62,8 +62,8 @@ local function expect_new_marks(reveal, entries, new_before)
       assert(cell.card and cell.card.CardId == entry.ItemID, "cell " .. cell.index .. " shows its entry")
       local new = new_before[entry.ItemID] and not announced[entry.ItemID]
       announced[entry.ItemID] = true
-      assert(cell.imgNew:IsActiveSelf() == new, "cell " .. cell.index .. (new and " is new" or " was had before"))
-      assert(cell.imgNew:IsActiveSelf() == entry.NewFlag, "cell " .. cell.index .. " marks new what the server does not")
+      assert(cell.imgNew:GetGameObject():IsActiveSelf() == new, "cell " .. cell.index .. (new and " is new" or " was had before"))
+      assert(cell.imgNew:GetGameObject():IsActiveSelf() == entry.NewFlag, "cell " .. cell.index .. " marks new what the server does not")
       assert(not cell:Source():FindChild("imgCopy"), "cell " .. cell.index .. " has a mark of a copy")
     end
   end
@@ -153,6 +153,12 @@ local ten = middle_of_the_grid()
 assert(math.abs(ten[1] - single[1]) < 0.05 and math.abs(ten[2] - single[2]) < 0.05,
        "the single card stands at " .. single[1] .. ", " .. single[2] .. " and the ten around " .. ten[1] .. ", " .. ten[2])
 game.shots("ten_result")
+-- Its Share button, which the reveal's script answers, opens the share screen over the grid.
+game.tap("LotteryGetPanel/finish/btnShare")
+game.wait_panel("SharePanel")
+game.advance(0.5)
+game.tap("SharePanel/btnclose")
+game.wait(function() return not ui:GetPanel("SharePanel") end, "the share screen to close")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")
 

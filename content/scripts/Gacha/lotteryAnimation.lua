@@ -99,6 +99,7 @@ local function begin(panel, queue)
   onTap(panel, "reveal/btnNext", function() presentNext(panel) end)
   onTap(panel, "btnSkip", function() finish(panel) end)
   onTap(panel, "finish/btnOK", function() panel:Close() end)
+  onTap(panel, "finish/btnShare", function() vorda.SharePanel.Show(vorda.SharePanel.ShareType.Lottery) end)
   presentNext(panel)
 end
 

@@ -20,7 +20,6 @@
 #include "features/guide/guide_manager.h"
 #include "features/portrait/chibis.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
-#include "platform/share/share_panel.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -88,7 +87,7 @@ void LotteryDataItem::OnData(const Game::LotteryData& entry) {
   if (cardWidget) engine::Destroy(std::exchange(cardWidget, nullptr));
   const ItemConfig* item = HasData() ? ItemConfig::_()->GetData(entry.ItemID) : nullptr;
   card = item && item->ItemType == ItemType::GOODS_TYPE_CARD ? CardConfig::_()->GetData(entry.ItemID) : nullptr;
-  imgNew->SetActive(card && entry.NewFlag);
+  imgNew->GetGameObject()->SetActive(card && entry.NewFlag);
   if (!card) return;
   int up = 0;
   if (parentPanel && parentPanel->isTen) up = index < 6 ? 1 : 2;
@@ -118,7 +117,6 @@ int LotteryGetPanel::GetLayout() const { return 1201; }
 void LotteryGetPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   BindCells();
-  btnShare->AddClickEvent([] { SharePanel::Show(SharePanel::ShareType::Lottery); });
 }
 
 void LotteryGetPanel::BindCells() {
@@ -147,7 +145,15 @@ void LotteryGetPanel::Init(const LotteryConfig* data, const Game::LotteryDataLis
   _itemList = itemList;
   cardConfigList.clear();
   cardList.clear();
-  isTen = _itemList.LotteryDatas.size() > 1;
+  // An empty result leaves the reveal's width as it was.
+  if (!_itemList.LotteryDatas.empty()) {
+    isTen = _itemList.LotteryDatas.size() > 1;
+    ListCards();
+  }
+  CallScript("LotteryAnimation.start", Handle<LotteryGetPanel>(this));
+}
+
+void LotteryGetPanel::ListCards() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   for (const Game::LotteryData& entry : _itemList.LotteryDatas) {
     const ItemConfig* item = ItemConfig::_()->GetData(entry.ItemID);
@@ -164,7 +170,6 @@ void LotteryGetPanel::Init(const LotteryConfig* data, const Game::LotteryDataLis
       cardList.push_back(nullptr);
     }
   }
-  CallScript("LotteryAnimation.start", Handle<LotteryGetPanel>(this));
 }
 
 void LotteryGetPanel::SetCloseCallback(Action<> callback) { _OnClose = std::move(callback); }
@@ -181,7 +186,6 @@ void LotteryGetPanel::PlayNewCard(int cardID, bool isNew, bool openHonjin) {
 
 void LotteryGetPanel::LoadCard(CardConfig* cardConfig) {
   if (!cardConfig) return;
-  card = cardConfig;
   const HeroConfig* hero = cardConfig->HeroConf();
   txtName1->SetText(hero ? ExtentionNorra::ToI18n(hero->CVName) : "");
   UtilGame::ShowImage(texName, cardConfig->ArtNameImage());
@@ -246,8 +250,7 @@ void LotteryGetPanel::FinishAnimator() {
   cardViewList->Source()->SetActive(true);
   cardViewList->SetData(_itemList.LotteryDatas, -1);
   const Handle<engine::ScrollView> scroll = cardViewList->Source()->GetComponent<engine::ScrollView>();
-  // Back to the start of the scroll.
-  if (scroll && scroll->content) scroll->content->SetAnchoredPosition({0, 0});
+  if (scroll && scroll->content) scroll->content->SetLocalPosition(Vector3(0));
   cardViewList->GetRectTransform()->SetLocalPosition(_itemList.LotteryDatas.size() > 1 ? gridPos : gridPos2);
   for (const Handle<LotteryDataItem>& cell : cardViewList->GetItemList()) {
     if (!AddRarityEffect(cell)) return;

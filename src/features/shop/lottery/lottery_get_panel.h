@@ -23,7 +23,7 @@ class LotteryGetPanel;
 /// A cell of the final grid: one drawn entry, with its card when it is one.
 class LotteryDataItem : public GridViewItem<Game::LotteryData, LotteryGetPanel> {
  public:
-  BIND_INACTIVE Handle<GameObject> imgNew;
+  BIND_INACTIVE Handle<engine::Image> imgNew;
   BIND Handle<engine::Image> imgFrameBg;
 
   void AddClickEvent(Action<Handle<LotteryDataItem>> handler);
@@ -144,6 +144,8 @@ class LotteryGetPanel : public CBBridgePanelBase {
 
  private:
   void BindCells();
+  /// The card, and the owned card, of each entry of the result that has one.
+  void ListCards();
   void ShowSkill(Handle<engine::Image> icon, int skillID);
   void ShowChibi(const CardConfig& cardConfig);
   /// False when the cell is gone, which ends the layout.

@@ -4,8 +4,10 @@
 
 #include "design/cards/card_config.h"
 #include "design/shop/lottery_configs.h"
+#include "engine/object/reflection.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
-#include "platform/share/share_panel.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "player/card.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -109,7 +111,44 @@ TEST_F(Reveal, ASingleResultStandsInItsOwnPlaceWithItsNewMark) {
   const std::vector<Handle<LotteryDataItem>> cells = panel->cardViewList->GetItemList();
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->card->CardId, kShion);
-  EXPECT_TRUE(cells[0]->imgNew->IsActiveSelf());
+  EXPECT_TRUE(cells[0]->imgNew->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(Reveal, AnEmptyResultKeepsTheRevealsWidth) {
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  panel->isTen = true;
+  panel->Init(LotteryConfig::_()->GetData(kTenDraw), {}, nullptr, nullptr);
+  EXPECT_TRUE(panel->isTen);
+  EXPECT_TRUE(panel->cardConfigList.empty());
+}
+
+TEST_F(Reveal, PresentingACardLeavesTheCardThatTheRevealWasOpenedFor) {
+  LotteryGetPanel::ShowGetCard(kShion, true, false);
+  test::StepFrames();
+  const Handle<LotteryGetPanel> panel = Open();
+  ASSERT_TRUE(panel);
+  panel->LoadCard(CardConfig::_()->GetData(kAkari));
+  const engine::Instance self = engine::InstanceOf(*panel);
+  const engine::Class::Member* field = self.type->FindField("card");
+  ASSERT_TRUE(field);
+  EXPECT_EQ((*static_cast<CardConfig**>(field->AddressIn(self)))->CardId, kShion);
+  EXPECT_EQ(panel->txtDlgname->GetText(), CardConfig::_()->GetData(kAkari)->HeroName());
+}
+
+TEST_F(Reveal, TheGridStartsAtTheTopOfItsScrollWithItsContentAtItsOrigin) {
+  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
+  Game::LotteryDataList result;
+  for (int i = 0; i < 10; ++i) result.LotteryDatas.push_back({.ItemID = kShion, .ItemUID = 0, .Count = 1});
+  panel->Init(LotteryConfig::_()->GetData(kTenDraw), result, nullptr, nullptr);
+  const Handle<engine::ScrollView> scroll = panel->cardViewList->Source()->GetComponent<engine::ScrollView>();
+  scroll->content->SetLocalPosition({0, 300, 0});
+  panel->FinishAnimator();
+  test::StepFrames();
+  EXPECT_EQ(scroll->content->LocalPosition(), Vector3(0));
+  const auto view = scroll->viewport->WorldCorners();
+  const auto first = panel->cardViewList->GetItemList().front()->GetRectTransform()->WorldCorners();
+  EXPECT_NEAR(first[1].x, view[1].x, 1e-3f) << "the first card stands at the view's left";
+  EXPECT_NEAR(first[1].y, view[1].y, 1e-3f) << "and at its top";
 }
 
 TEST_F(Reveal, ACardsLightStandsAtItsCellsOriginAndShinesBehindTheMiddleOfTheCard) {
@@ -132,18 +171,6 @@ TEST_F(Reveal, ACardsLightStandsAtItsCellsOriginAndShinesBehindTheMiddleOfTheCar
   const Vector3 glow = light->Find("glow")->Position();
   EXPECT_NEAR(glow.x, middle.x, 1e-3f);
   EXPECT_NEAR(glow.y, middle.y, 1e-3f);
-}
-
-TEST_F(Reveal, ItsShareButtonOpensTheShareScreen) {
-  const Handle<LotteryGetPanel> panel = ui->OpenWindow<LotteryGetPanel>();
-  panel->Init(LotteryConfig::_()->GetData(1), {{{.ItemID = kShion, .ItemUID = 0, .Count = 1, .NewFlag = true}}},
-              nullptr, nullptr);
-  panel->FinishAnimator();
-  test::StepFrames();
-  ASSERT_TRUE(panel->btnShare->Source()->IsActiveInHierarchy());
-  test::TapOn(panel->btnShare->GetButton());
-  test::StepFrames();
-  EXPECT_TRUE(SharePanel::IsOpen());
 }
 
 }  // namespace
