@@ -12,6 +12,7 @@
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
+#include "battle/stage/stage_manager.h"
 #include "battle/units/choose_option.h"
 #include "battle/units/modifier.h"
 #include "battle/units/target.h"
@@ -37,7 +38,6 @@ struct Fronts {
   float left = 0;
   float zoneLeft = -kFloatMax;
   float zoneRight = kFloatMax;
-  float cameraWidth = 0;
   Handle<engine::GameObject> cameraLookAt;
 };
 
@@ -222,7 +222,12 @@ Handle<engine::GameObject> FestraEngine::CameraLookAt() {
   return lookAt;
 }
 
-void FestraEngine::SetCameraWorldWidth(float width) { State().fronts.cameraWidth = width; }
+namespace {
+/// The camera's view in world units, as the stage took it from the camera controller at its entry.
+float CameraWorldWidth() {
+  return StageManager::HasInstance() ? StageManager::Instance()->ScreenSizeInWorldCoordinates().x : 0;
+}
+}  // namespace
 
 void FestraEngine::ResetFrontLines() {
   State().fronts.right = kFloatMax;
@@ -241,7 +246,7 @@ void FestraEngine::UpdateFrontLineWith(Zaku& z) {
   if (box.Max().x <= fronts.left) return;
   fronts.left = box.Max().x;
   const Vector3 figure = (z.character ? z.character->GetTransform() : z.GetTransform())->Position();
-  const float half = fronts.cameraWidth / 2;
+  const float half = CameraWorldWidth() / 2;
   float x = figure.x + kFrontOffset;
   if (fronts.zoneLeft > x - half) x = fronts.zoneLeft + half;
   if (fronts.zoneRight < x + half) x = fronts.zoneRight - half;

@@ -226,8 +226,6 @@ class FestraEngine : public engine::Component {
   static void ClearCameraZone();
   /// What the camera follows: placed in front of the foremost heroine.
   static Handle<engine::GameObject> CameraLookAt();
-  /// The width of the camera's view in world units, which keeps the look-at inside the zone.
-  static void SetCameraWorldWidth(float width);
   /// Puts both fronts at the far ends, as each frame's front pass starts.
   static void ResetFrontLines();
   /// Moves the front of the actor's camp to its hit box; a heroine who leads also takes the camera's look-at along.

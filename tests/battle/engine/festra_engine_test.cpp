@@ -29,6 +29,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_loading.h"
+#include "battle/stage/stage_manager.h"
 #include "battle/units/choose_option.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
@@ -232,6 +233,24 @@ TEST_F(FestraEngineTest, AnActorsSideForTheFrontsIsItsFacing) {
   EXPECT_FLOAT_EQ(FestraEngine::RightFrontLine(), box.Min().x);
   EXPECT_FLOAT_EQ(FestraEngine::LeftFrontLine(), -3.4028235e38f);
   EXPECT_FLOAT_EQ(FestraEngine::GetOpposingFrontier(hero), -3.4028235e38f);
+}
+
+TEST_F(FestraEngineTest, TheLookAtStaysHalfTheStagesScreenInsideTheZoneAndTheRightEdgeWinsInANarrowOne) {
+  StartHarness(7);
+  test::StepFrames();
+  engine::GameObject::Create("StageManager")->AddComponent<StageManager>()->SetScreenSizeInWorldCoordinates({10, 6});
+  Zaku& lead = *FestraEngine::heroList()[0];
+  const float figure = lead.character->GetTransform()->Position().x;
+  struct Case {
+    float zoneLeft, zoneRight, lookAt;
+  };
+  for (const Case& c : {Case{figure - 2, figure + 50, figure + 3}, Case{figure - 2, figure + 4, figure - 1},
+                        Case{figure - 50, figure + 50, figure + 0.8f}}) {
+    FestraEngine::SetCameraZone(c.zoneLeft, c.zoneRight);
+    FestraEngine::ResetFrontLines();
+    FestraEngine::UpdateFrontLineWith(lead);
+    EXPECT_FLOAT_EQ(FestraEngine::CameraLookAt()->GetTransform()->Position().x, c.lookAt) << c.zoneRight - figure;
+  }
 }
 
 TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreReused) {
