@@ -8,6 +8,7 @@
 #include "battle/herald/herald.h"
 #include "battle/hud/head_hp_bars.h"
 #include "battle/hud/pause_info.h"
+#include "battle/hud/scriptable_effect.h"
 #include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion_context.h"
@@ -346,6 +347,14 @@ TEST(BattlePanelOverlay, NamesTheRolesOfTheCurrentTeam) {
   EXPECT_EQ(role(1)->GetText(), CardConfig::Instance()->GetData(20031)->DisposeType());
   EXPECT_EQ(role(2)->GetText(), "");
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
+}
+
+TEST_F(BattlePanelTest, ASkillsBannerTakesItsPlaceInThePanelsContainer) {
+  const Handle<SkillInfoEffect> banner = GameObject::Create<RectTransform>("banner")->AddComponent<SkillInfoEffect>();
+  const Handle<Transform> container = banner->GetTransform()->Parent();
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->GetGameObject()->Name(), "LTContainer");
+  EXPECT_EQ(container->Parent(), panel->Source()->GetTransform());
 }
 
 TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembered) {
