@@ -113,8 +113,8 @@ void GuidePanel::Show(const GuideConfig* guideConfig, Handle<GameObject> clickOb
     GuideManager::CloseGuide();
     return;
   }
-  const CProcess::ProcessDelegete storyDone = [](Handle<CProcess>) {
-    GuideManager::CloseGuide();
+  const CProcess::ProcessDelegete storyDone = [self = Handle<GuidePanel>(this)](Handle<CProcess>) {
+    if (self) self->CloseSelf();
     GuideManager::StepNextGuide(false);
     HonJinApi::Quit();
   };
@@ -205,9 +205,6 @@ void GuidePanel::ShowGuideFinger() {
     return;
   }
   SetFingerPos();
-  // The ring circles what may be tapped. A world target has no highlight, and its size is the ring's alone.
-  const Vector2 ringSize = _currentGuideConfig->HighLightSize;
-  if (ringSize.x > 0 && ringSize.y > 0) SetSize(lightCircleTrans, ringSize);
   const bool pointing = _currentGuideConfig->NeedShowGuideFinger;
   ShowPart(fingerTrans, pointing);
   if (pointing) {

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "features/guide/guide_manager.h"
+#include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -20,16 +21,20 @@ namespace {
 using engine::CanvasGroup;
 
 // One big step: a forced tap on a control of the shelf that is not there, then one on its card, which takes no taps,
-// and a last sub-step for another screen. Another forced tap on the shelf's button says how large its ring is.
+// and a last sub-step for another screen. Another forced tap on the shelf's button says how large its ring is. A second
+// big step: a story that cannot be loaded, which ends its sub-step as a story does, and a tap on another screen.
 constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endParam,honjinNight,closeFunction,closeTips
-1,nil,nil,0,0,0,nil,nil)";
+1,nil,nil,0,0,0,nil,nil
+2,nil,nil,0,0,0,nil,nil)";
 
 constexpr char kSubSteps[] =
-    R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask,highLightSize
-11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1,0|0
-12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1,0|0
-13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0
-14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1,240|90)";
+    R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask,highLightSize,guideStory
+11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1,0|0,nil
+12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1,0|0,nil
+13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil
+14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1,240|90,nil
+15,16,2,1,SampleShelfPanel,nil,0,0,0|0,no_such_story
+16,-1,2,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil)";
 
 class GuideOverlay : public testing::Test {
  protected:
@@ -72,6 +77,16 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   EXPECT_TRUE(BackTakesHits());
 }
 
+TEST_F(GuideOverlay, AStorysEndClosesTheOverlayAndKeepsTheRestrictionOfTheForcedTapBeforeIt) {
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(14));
+  ASSERT_TRUE(ui->GetPanel<GuidePanel>());
+  ASSERT_FALSE(BackTakesHits());
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(15));
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<GuidePanel>());
+  EXPECT_FALSE(BackTakesHits()) << "the rest of the screen stays off until the guide ends";
+}
+
 TEST_F(GuideOverlay, TheRingAndTheTappableAreaStandOnTheirTargetsPositionAndShareTheirSize) {
   // The button is pinned to the bottom of its card, and so is its pivot: the step's offsets are what bring the ring
   // to its middle, and this step has none.
@@ -85,7 +100,7 @@ TEST_F(GuideOverlay, TheRingAndTheTappableAreaStandOnTheirTargetsPositionAndShar
   for (const Handle<Transform> placed : {overlay->lightCircleTrans, overlay->highLightArea}) {
     EXPECT_NEAR(placed->Position().x, pivot.x, 1e-3f) << placed->GetGameObject()->Name();
     EXPECT_NEAR(placed->Position().y, pivot.y, 1e-3f) << placed->GetGameObject()->Name();
-    EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->SizeDelta(), Vector2(240, 90))
+    EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->GetRect().Size(), Vector2(240, 90))
         << "the ring circles what may be tapped";
   }
 }
