@@ -87,7 +87,7 @@ void ShowCharacterAction::onStart() {
     _isComplete = true;
     return;
   }
-  if (AttachProcess->IsBottomLeftPlayerName(character)) {
+  if (CProcess::IsBottomLeftPlayerName(character)) {
     ShowPlayer(static_cast<int>(sceneType));
     return;
   }
@@ -298,7 +298,7 @@ void HideCharacterAction::onStart() {
   }
   _paintingGO = _owner->GetPaintingTrans(meta.character);
   if (!_paintingGO) {
-    if (AttachProcess->IsBottomLeftPlayerName(meta.character)) {
+    if (CProcess::IsBottomLeftPlayerName(meta.character)) {
       _owner->princessImg->GetGameObject()->SetActive(false);
     } else {
       _isComplete = true;
@@ -367,8 +367,7 @@ bool HideCharacterAction::IgnoreWhenSkip() const { return false; }
 void MoveCharacterAction::onStart() {
   CActionBaseOf::onStart();
   const MoveCharacterMeta& meta = realMeta();
-  _targetTrans =
-      AttachProcess->IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
+  _targetTrans = CProcess::IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
   if (!_targetTrans) {
     _isComplete = true;
     return;
@@ -452,7 +451,7 @@ void ZoomCharacterAction::onStart() {
   CActionBaseOf::onStart();
   const ZoomCharacterMeta& meta = realMeta();
   const Handle<Transform> root =
-      AttachProcess->IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
+      CProcess::IsBottomLeftPlayerName(meta.character) ? nullptr : _owner->GetPaintingTrans(meta.character);
   _zaku = root ? root->Find("body") : nullptr;
   if (!_zaku) {
     _isComplete = true;
@@ -484,7 +483,7 @@ void ZoomCharacterAction::onComplete() {
 void ShakeCharacterAction::onStart() {
   CActionBaseOf::onStart();
   const ShakeCharacterMeta& meta = realMeta();
-  if (AttachProcess->IsBottomLeftPlayerName(meta.character)) {
+  if (CProcess::IsBottomLeftPlayerName(meta.character)) {
     if (_owner->princessSpine) _targetTrans = _owner->princessSpine->GetTransform();
   } else {
     _targetTrans = _owner->GetPaintingTrans(meta.character);

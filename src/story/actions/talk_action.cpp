@@ -110,7 +110,7 @@ void TalkAction::FillHeadIcon() {
 
 void TalkAction::ShowPrincess() {
   const Handle<engine::RawImage> princess = _targetPanel->princessImg;
-  const bool show = AttachProcess->IsBottomLeftPlayerName(realMeta().character) && princess->MainTexture() &&
+  const bool show = CProcess::IsBottomLeftPlayerName(realMeta().character) && princess->MainTexture() &&
                     !_targetPanel->HasActiveNearCG();
   princess->GetGameObject()->SetActive(show);
 }
@@ -118,7 +118,7 @@ void TalkAction::ShowPrincess() {
 Handle<GameObject> TalkAction::FindSpeaker() const {
   const std::string& character = realMeta().character;
   if (character.empty()) return nullptr;
-  if (AttachProcess->IsBottomLeftPlayerName(character)) {
+  if (CProcess::IsBottomLeftPlayerName(character)) {
     return _targetPanel->princessSpine ? _targetPanel->princessSpine->GetGameObject() : nullptr;
   }
   const Handle<Transform> painting = _targetPanel->GetPaintingTrans(character);

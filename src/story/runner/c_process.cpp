@@ -10,6 +10,7 @@
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "net/requests/progress_protocols.h"
@@ -382,8 +383,19 @@ void CProcess::RunChain(std::vector<ProcessDelegete>& chain) {
   for (const ProcessDelegete& call : calls) call(this);
 }
 
+void CProcess::OnCreate() { engine::Frame::OnPause().Add(Bind(this, &CProcess::OnApplicationPause)); }
+
 void CProcess::OnDestroy() {
   WorldEvent::UnRegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, Bind(this, &CProcess::OnMainStoryAck));
+  engine::Frame::OnPause().Remove(Bind(this, &CProcess::OnApplicationPause));
+}
+
+void CProcess::OnApplicationPause(bool isPaused) {
+  if (isPaused) {
+    PauseStageBGM();
+  } else {
+    ResumeStageBGM();
+  }
 }
 
 void CProcess::AddCompleteDelegate(ProcessDelegete call) { _onCompleteDelegate.push_back(call); }
@@ -441,8 +453,6 @@ bool CProcess::IsHeadStory() const {
   const StoryConfig* row = StoryConfig::_()->GetData(CurrentStoryID);
   return row && (HasFlag(row->storyType, StoryType::Head) || HasFlag(row->storyType, StoryType::Head2Part));
 }
-
-std::string CProcess::PlayerName() const { return PlayerResources::Instance()->PlayerName(); }
 
 LuaTable CProcess::LuaCondition() {
   if (!_luaCondition) _luaCondition = VordaLua::Load("story/condition");

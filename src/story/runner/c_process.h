@@ -106,7 +106,7 @@ class CProcess : public Component {
   /// Puts a figure at the depth of its height above the scene's base line, as the story's figures stand. For scripts.
   void RefreshSDPlayerPosZ(Handle<GameObject> figure) const;
   /// Whether a speaker is the player, shown at the bottom left.
-  bool IsBottomLeftPlayerName(const std::string& name) const;
+  static bool IsBottomLeftPlayerName(const std::string& name);
   /// The speaker's name without the markers that say where to show her.
   static std::string GetTalkShowName(const std::string& name);
 
@@ -130,7 +130,6 @@ class CProcess : public Component {
   void OnEnterBattle(int stageId);
   /// A story of the prologue.
   bool IsHeadStory() const;
-  std::string PlayerName() const;
   /// The condition script of branches, loaded on first use.
   LuaTable LuaCondition();
   bool CanShowBasicMenu() const;
@@ -155,8 +154,11 @@ class CProcess : public Component {
   std::optional<int> CurrentBGM;
 
  protected:
+  void OnCreate() override;
   void OnFrame() override;
   void OnDestroy() override;
+  /// The stage music waits while the application is in the background.
+  void OnApplicationPause(bool isPaused);
 
   /// Starts the batch after `current`, or the first one.
   void Next(Handle<CActionBase> current);

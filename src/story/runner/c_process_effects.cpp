@@ -7,8 +7,6 @@
 #include "home/chibi/sd_agent.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
-#include "story/actions/effect_actions.h"
-#include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "story/script/story_item.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -57,16 +55,12 @@ void CProcess::PlayEndEffect(Action<> overDelegate) {
 void CProcess::PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone) {
   const Handle<CBEffectPool> pool = CBEffectPool::Instance();
   const std::string& effect = _startEndEffects[static_cast<std::size_t>(part)];
-  const auto instance =
-      _ownerPanel ? pool->PlayEffectWithContainer(effect, lifeTime, _ownerPanel->uiEffectRoot->GetGameObject(), true,
-                                                  false, false, true)
-                  : pool->PlayEffect(effect, lifeTime, false, false);
+  const auto instance = pool->PlayEffect(effect, lifeTime, false, false);
   const Handle<GameObject> title = instance ? instance->Effect() : nullptr;
   if (!title) {
     onDone();
     return;
   }
-  if (_ownerPanel) StoryEffects::StretchOverParent(title);
   if (const auto label = title->GetComponentInChildren<engine::Text>()) label->SetText(text);
   if (title->GetTransform()->ChildCount() > 0) {
     if (const auto named = title->GetTransform()->Child(0)->Find(_storyNamePath)) named->SetLocalPosition(place);
@@ -115,11 +109,12 @@ void CProcess::ResumeStageBGM() {
   if (CurrentBGM) SoundManager::Instance()->ResumeMusic();
 }
 
-bool CProcess::IsBottomLeftPlayerName(const std::string& name) const {
+bool CProcess::IsBottomLeftPlayerName(const std::string& name) {
   if (name.empty()) return false;
   if (name.find(SmallHeadShowFlag) != std::string::npos) return true;
-  const std::string player = PlayerName();
-  // Before the login there is no name, and an empty one is in every text.
+  const std::string player = PlayerResources::Instance()->PlayerName();
+  // Before the login there is no name, and an empty one is in every text: every speaker of the opening story would
+  // show as the player at the bottom left.
   return !player.empty() && name.find(player) != std::string::npos && name.find(LihuiShowFlag) == std::string::npos;
 }
 

@@ -1,15 +1,20 @@
 #include "core/visuals/fps_viewer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "features/spa/spa_mgr.h"
 #include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_camera.h"
+#include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
 #include "support/isolation.h"
 #include "support/player.h"
+#include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace vorda {
@@ -189,6 +194,59 @@ TEST_F(StoryRunner, AFigureTakesTheDepthOfItsHeightAboveTheScenesBaseLine) {
   process->RefreshSDPlayerPosZ(figure);
   EXPECT_EQ(figure->GetTransform()->Position(), Vector3(3, 1.5f, 3.5f));
   process->RefreshSDPlayerPosZ(nullptr);
+}
+
+TEST_F(StoryRunner, TheStartTitlePlaysFromTheEffectPoolWithTheNameMovedToItsPlace) {
+  auto story = StoryItem::FromXml(
+      fmt::format(R"(<StoryItem startEffect="true"><Name>Dawn</Name><list>{}</list></StoryItem>)", Clock(5, false)));
+  CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_None, 0, story, nullptr, nullptr, false);
+  ASSERT_TRUE(CProcess::IsPlayLoadingEffect());
+  const Handle<GameObject> pool = CBEffectPool::Instance()->GetGameObject();
+  const Handle<Transform> effects = pool->GetTransform()->Find("EffectPool");
+  Handle<Transform> title;
+  for (const Handle<Transform>& played : effects->Children()) {
+    if (played->GetGameObject()->IsActiveInHierarchy()) title = played;
+  }
+  ASSERT_TRUE(title) << "played among the pool's effects, not over the story panel";
+  EXPECT_EQ(title->GetGameObject()->Layer(), engine::Layers::Index(CBEffectPool::GAME_EFECT_LAYER));
+  EXPECT_EQ(title->GetGameObject()->GetComponentInChildren<engine::Text>()->GetText(), "Dawn");
+  const Handle<Transform> name = title->Child(0)->Find("story_title");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->LocalPosition(), Vector3(-2, 0, -1));
+}
+
+// The player's own character is told by her name, or by the small head's mark, from scripts too.
+TEST_F(StoryRunner, ASpeakerIsThePlayerShownAtTheBottomLeftByHerNameOrTheHeadsMark) {
+  PlayerResources::Instance()->SetPlayerName("Mio");
+  EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("Mio"));
+  EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("#lihui#Mio"));
+  EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("#head#Akari"));
+  EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("Akari"));
+  const std::vector<Any> read = VordaLua::DoString(
+      "return vorda.CProcess.IsBottomLeftPlayerName('#head#x'), vorda.CProcess.IsBottomLeftPlayerName('Akari')");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<bool>(), true);
+  EXPECT_EQ(read[1].As<bool>(), false);
+}
+
+TEST_F(StoryRunner, TheStageMusicPausesInTheBackgroundAndResumesOnlyWhileTheStoryKeepsIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<CProcess> process = Play(Clock(5, false));
+  VordaLua::DoString(R"(
+    heard = {}
+    hotfix(vorda.CProcess, "PauseStageBGM", function(self) heard[#heard + 1] = "pause" end)
+    hotfix(vorda.SoundManager, "ResumeMusic", function(self) heard[#heard + 1] = "resume" end)
+  )");
+  engine::Frame::OnPause()(true);
+  engine::Frame::OnPause()(false);
+  process->CurrentBGM = 3;
+  engine::Frame::OnPause()(false);
+  const std::vector<Any> heard = VordaLua::DoString("return table.concat(heard, ' ')");
+  VordaLua::DoString("hotfix(vorda.CProcess, 'PauseStageBGM', nil) hotfix(vorda.SoundManager, 'ResumeMusic', nil)");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].As<std::string>(), "pause resume");
 }
 
 // The dojo's go the same way, which its journey plays out.
