@@ -211,7 +211,7 @@ void TalkAction::OnPageShown(bool interrupted) {
     _isTalkContentOver = true;
     EndTalk();
   }
-  if (CStoryModel::Instance()->IsAuto && !_autoPlayCoroutineId) {
+  if (CStoryModel::Instance()->IsAuto) {
     _autoPlayCoroutineId = CoroutineMgr::Instance()->MyStartCoroutine(AutoPlay());
   }
 }
