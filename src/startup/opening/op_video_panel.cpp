@@ -102,7 +102,10 @@ void OPVideoPanel::OnVideoOver() {
   SoundManager::Instance()->ResumeMusic();
   Close();
   SaveOPVideoStatus();
-  if (Action<> over = std::exchange(_overCallback(), {})) over();
+  if (const Action<> over = _overCallback()) {
+    over();
+    _overCallback() = {};
+  }
 }
 
 void OPVideoPanel::OnUpdateProcess(const std::string& msg, float process, bool isDownloading) {
