@@ -145,7 +145,7 @@ game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("handbook_weapons_wide")
 game.resize(1334, 750)
-game.tap("IllustratedWeaponPanel/btnBack")
+game.tap("IllustratedWeaponPanel/btnCloseWeaponList")
 back_to("IllustratedHandbookPanel")
 
 -- The follow slots: the chooser opens without a target, so OK without a tap sends nothing; a tap and OK put her in.

@@ -159,7 +159,7 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(0.3)
   local where = size[1] .. "x" .. size[2]
-  local card = game.bounds(game.find("RecordPanel/card"))
+  local card = game.bounds(game.find("RecordPanel/player"))
   local band = (game.bounds(game.find("RecordPanel/counters"))[2] - game.bounds(game.find("RecordPanel/btnShare"))[4])
     / (card[3] - card[1]) * 760
   assert(band < 40, where .. ": an empty band of " .. band .. " units above the record's buttons")

@@ -398,7 +398,7 @@ game.tap("HonJinPanel/animatorEvent/TL/player/btnPlayer")
 local record = game.wait_panel("RecordPanel")
 game.advance(2)
 game.shot("record")
-assert(game.text("RecordPanel/card/txtPlayerName") == store:PlayerName())
+assert(game.text("RecordPanel/player/txtPlayerName") == store:PlayerName())
 --- Fails unless she stands at her place beside the card, whole at the left and clear of the card, her sword too, and
 --- clear of the title.
 local function stands_clear(where)
@@ -406,7 +406,7 @@ local function stands_clear(where)
   local at = painting.bodyWrapTrans:LocalPosition().x
   assert(math.abs(at + 3.42) < 1e-4, where .. ": she stands at " .. at)
   local figure = game.figure_on_screen(painting.bodyWrapTrans)
-  assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/card")),
+  assert(figure and not game.overlap(figure, game.screen_bounds("RecordPanel/player")),
          where .. ": her portrait touches the card")
   assert(not game.overlap(figure, game.screen_bounds("RecordPanel/_txt_record_title")), where .. ": she hides the title")
   assert(figure[1] >= 0, where .. ": her portrait is cut at the left, at " .. figure[1])
@@ -420,10 +420,10 @@ assert(portrait == game.drawing_order("RecordPanel") + 1, "her portrait is drawn
 for _, path in ipairs({"RecordPanel/_backdrop", "RecordPanel/_bar"}) do
   assert(not over_portrait(path), path .. " covers her portrait")
 end
-for _, path in ipairs({"RecordPanel/_txt_record_title", "RecordPanel/btnBack", "RecordPanel/card"}) do
+for _, path in ipairs({"RecordPanel/_txt_record_title", "RecordPanel/btnBack", "RecordPanel/player"}) do
   assert(over_portrait(path), path .. " is drawn under her portrait")
 end
-assert(game.text("RecordPanel/card/txtSignature") == "The kettle is always on.")
+assert(game.text("RecordPanel/player/txtSignature") == "The kettle is always on.")
 -- Her counters are those of the account: the battles behind her and the heroines she holds.
 local counts = vorda.Journey.StoredAccount().Statistics
 for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", TotalCard = "txtTotalCard",
@@ -432,18 +432,18 @@ for field, shown in pairs({TotalPve = "txtTotalPVE", TotalPvp = "txtTotalPVP", T
   assert(game.text("RecordPanel/" .. shown) == tostring(counts[field]), shown .. ": " .. game.text("RecordPanel/" .. shown))
 end
 -- The first counts the kinds of card among hers, which two cards of one heroine make two, and its caption says so.
-local kinds_caption = game.text("RecordPanel/card/counters/rowDistinct/_txt_friend_collection")
+local kinds_caption = game.text("RecordPanel/player/counters/rowDistinct/_txt_friend_collection")
 assert(kinds_caption:lower():find("card") and not kinds_caption:lower():find("heroine"),
        "the count of kinds of card reads " .. kinds_caption)
 
 -- A refused sign leaves the editor open and the sign as it was; a taken one shows.
-game.tap("RecordPanel/card/btnChangeSign")
+game.tap("RecordPanel/player/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 assert(over_portrait("RecordPanel/changeSign/signDialog"), "the sign's editor is drawn under her portrait")
 -- The back key leaves the sign's editor, and the name's, by their close buttons, and not her record.
 game.key("Escape")
 game.wait_gone("RecordPanel/changeSign")
-game.tap("RecordPanel/card/btnChangeName")
+game.tap("RecordPanel/player/btnChangeName")
 game.wait_for("RecordPanel/changename")
 game.key("Escape")
 game.wait_gone("RecordPanel/changename")
@@ -456,7 +456,7 @@ assert(too_few:lower():find(rename_cost:lower(), 1, true), "a rename without its
 -- Her first new name is free; the next costs what the editor shows, and the stand-in takes just that.
 local design = vorda.GlobalDesignConfig._()
 local function rename(name)
-  game.tap("RecordPanel/card/btnChangeName")
+  game.tap("RecordPanel/player/btnChangeName")
   game.wait_for("RecordPanel/changename")
   game.tap("RecordPanel/changename/nameDialog/inputName")
   for _ = 1, 24 do game.key("Backspace") end
@@ -469,9 +469,9 @@ local first_name = store:PlayerName()
 assert(store.RenameCount < design.FreeRenameCount, "a free name is left")
 -- The name goes and stays as typed, the spaces around it too, which do not count towards its length.
 rename(" Lantern Host ")
-assert(game.text("RecordPanel/card/txtPlayerName") == " Lantern Host ", "the card shows " .. game.text("RecordPanel/card/txtPlayerName"))
+assert(game.text("RecordPanel/player/txtPlayerName") == " Lantern Host ", "the card shows " .. game.text("RecordPanel/player/txtPlayerName"))
 game.expect_store_to_match_account()
-game.tap("RecordPanel/card/btnChangeName")
+game.tap("RecordPanel/player/btnChangeName")
 game.wait_for("RecordPanel/changename")
 local held = store:GetItemCount(design.ChangeNameCostItem)
 assert(game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum") == held .. "/" .. design.ChangeNameCostNum,
@@ -484,7 +484,7 @@ assert(store:GetItemCount(design.ChangeNameCostItem) == held - design.ChangeName
   "a paid name took %d of %s where its editor showed %d", held - store:GetItemCount(design.ChangeNameCostItem),
   rename_cost, design.ChangeNameCostNum))
 game.expect_store_to_match_account()
-game.tap("RecordPanel/card/btnChangeSign")
+game.tap("RecordPanel/player/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 game.server.refuse(codes.USER_SIGN_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
 game.tap("RecordPanel/changeSign/signDialog/inputSignature")
@@ -496,11 +496,11 @@ assert(game.find("RecordPanel/changeSign") and store.Sign == "The kettle is alwa
 game.server.refuse(codes.USER_SIGN_CHANGE, nil)
 game.tap("RecordPanel/changeSign/signDialog/btnSignEnsure")
 game.wait_gone("RecordPanel/changeSign")
-assert(store.Sign == "Tea and lanterns" and game.text("RecordPanel/card/txtSignature") == "Tea and lanterns")
+assert(store.Sign == "Tea and lanterns" and game.text("RecordPanel/player/txtSignature") == "Tea and lanterns")
 -- A sign of three lines ends in an ellipsis in its box of two, above the arena's heading.
 local long_sign = "WANDERERS WELCOME! Warm miso, woven quilts, wide mountain views and a worried innkeeper who watches the road, MOSTLY!!"
 assert(#long_sign == 118)
-game.tap("RecordPanel/card/btnChangeSign")
+game.tap("RecordPanel/player/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")
 game.tap("RecordPanel/changeSign/signDialog/inputSignature")
 for _ = 1, #store.Sign do game.key("Backspace") end
@@ -510,14 +510,14 @@ game.wait_gone("RecordPanel/changeSign")
 assert(store.Sign == long_sign, store.Sign)
 game.advance(0.5)
 game.shot("record_long_sign")
-local sign_label = game.find("RecordPanel/card/txtSignature"):GetComponent("Text")
+local sign_label = game.find("RecordPanel/player/txtSignature"):GetComponent("Text")
 local sign_box = sign_label:GetRectTransform():Size().y
 assert(sign_label:RenderedSize().y <= sign_box, "the sign runs " .. sign_label:RenderedSize().y .. " high in " .. sign_box)
-assert(not game.overlap(game.bounds(sign_label:GetGameObject()), game.bounds(game.find("RecordPanel/card/_txt_record_arena"))),
+assert(not game.overlap(game.bounds(sign_label:GetGameObject()), game.bounds(game.find("RecordPanel/player/_txt_record_arena"))),
        "the sign's box reaches the arena's heading")
 
 -- The head chooser opens on the frames; on the heads, Yuna's is worn.
-game.tap("RecordPanel/card/headSlot/btnChangeHead")
+game.tap("RecordPanel/player/headSlot/btnChangeHead")
 local chooser = game.wait_panel("ChangeHeadPanel")
 game.advance(0.5)
 game.shot("head_frames")

@@ -7,7 +7,7 @@ local util = {}
 local WAYS_OUT = {}
 for _, name in ipairs({"anyClick", "anyClickClose", "backHome", "btnBack", "btnBg", "btnBlanck", "btnClose",
                        "Btn_Back", "BtnBack", "BtnClose", "btclose", "btnCancel", "btnCancelBuy", "btnCancle",
-                       "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnDetailClose", "btnJapanCancel",
+                       "btnCloseexit", "btnCloseHeroList", "btnClosePaintingMgr", "btnCloseWeaponList", "btnDetailClose", "btnJapanCancel",
                        "btnJapanCloselinheritCode", "btnJapanRightClose", "btnJapanRightCloseFinish", "btnMask",
                        "btnMilkNo", "btnxuanrenbangzhuClose", "closeButton", "closeFavorPanel", "endclick",
                        "hidePreview", "hideProp", "JapanTipsBtnMask", "m_backBtn", "quitButton", "quitPanelclose",

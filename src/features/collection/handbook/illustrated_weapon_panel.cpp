@@ -29,7 +29,7 @@ void ShowParent(Handle<Component> part, bool show) { part->GetTransform()->Paren
 }  // namespace
 
 void IllustratedWeaponPanel::OnReady() {
-  btnBack->AddClickEvent(Bind(this, &IllustratedWeaponPanel::Close));
+  btnCloseWeaponList->AddClickEvent(Bind(this, &IllustratedWeaponPanel::Close));
   btnFilter->AddClickEvent(
       Bind(this, [this] { CardFilterIllustrated::Show(Bind(this, &IllustratedWeaponPanel::showWeaponList)); }));
   btnShareWeapon->AddClickEvent(Bind(this, [] { SharePanel::Show(SharePanel::ShareType::WeaponList); }));

@@ -56,7 +56,7 @@ class IllustratedWeaponPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtMaxLevel;
   BIND Handle<engine::Text> txtWeaponProgress;
   BIND Handle<GameObject> soul;
-  BIND Handle<CBBridgeButton> btnBack;
+  BIND Handle<CBBridgeButton> btnCloseWeaponList;
 
  protected:
   void OnReady() override;
