@@ -6,6 +6,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/sample_rig.h"
@@ -165,7 +167,7 @@ TEST_F(Views, ATouchButtonAnswersWorldTouches) {
   EXPECT_THAT(TakeHooks(), ElementsAre("click"));
 }
 
-TEST_F(Views, AnImageBridgeLeavesWhatItIsGivenAlone) {
+TEST_F(Views, AnImageBridgeReleasesNothingButItsMaterialsTexture) {
   Open();
   engine::Texture texture(engine::Bitmap(40, 10));
   Material shared;
@@ -178,8 +180,20 @@ TEST_F(Views, AnImageBridgeLeavesWhatItIsGivenAlone) {
   EXPECT_EQ(bridge->GetRectTransform()->Size(), Vector2(200, 50));
   bridge->SetMainMovie(&texture);
   EXPECT_FALSE(bridge->GetSprite());
+  bridge->SetMainTexture(&texture);
   bridge->Dispose();
-  EXPECT_TRUE(shared.GetTexture());
+  EXPECT_FALSE(shared.GetTexture()) << "the material still shows the texture";
+  EXPECT_TRUE(probe->innerIcon->GetComponent<engine::Image>()->GetSprite());
+
+  // A raw image's bridge does the same, and leaves the raw image its texture.
+  const Handle<GameObject> raw = Make("raw");
+  raw->AddComponent<engine::RawImage>()->SetTexture(&texture);
+  shared.SetTexture(Material::kMainTexture, &texture);
+  const auto rawBridge = probe->AddView<CBBridgeRawTexture>(raw);
+  rawBridge->SetMaterial(&shared);
+  rawBridge->Dispose();
+  EXPECT_FALSE(shared.GetTexture());
+  EXPECT_EQ(raw->GetComponent<engine::RawImage>()->MainTexture(), &texture);
 }
 
 TEST_F(Views, ASkeletonBridgeHearsTheEventsOfOneAnimation) {

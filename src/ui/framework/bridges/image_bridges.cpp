@@ -72,7 +72,12 @@ void CBBridgeTextue::OnReady() {
   if (image) defaultSprite = image->GetSprite();
 }
 
-void CBBridgeTextue::OnDispose() { image = nullptr; }
+void CBBridgeTextue::OnDispose() {
+  if (!image || !image->GetMaterial()) return;
+  // The material may be shared with other images: what it showed is let go for all of them.
+  image->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
+  image = nullptr;
+}
 
 CBSpriteBridge::CBSpriteBridge(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
@@ -96,7 +101,11 @@ void CBBridgeRawTexture::SetColor(Color value) { image->SetColor(value); }
 
 void CBBridgeRawTexture::OnReady() { image = Source()->GetComponent<engine::RawImage>(); }
 
-void CBBridgeRawTexture::OnDispose() { image = nullptr; }
+void CBBridgeRawTexture::OnDispose() {
+  if (!image || !image->GetMaterial()) return;
+  image->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
+  image = nullptr;
+}
 
 CBSceneEyeTexture::CBSceneEyeTexture(std::string controlName, bool isAuto)
     : CBBridgeRawTexture(std::move(controlName), isAuto) {}
