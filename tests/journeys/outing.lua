@@ -155,6 +155,17 @@ local function story_step(shot)
   game.tap(area.btnIcon:Source())
   game.wait(function() return panel()._isSceneLoaded and panel()._isSceneLoadFinished end, "the area's zone")
   game.tap("OllaPanel/btGooo")
+  -- She walks in at the pace of her walk, not spinning her legs through it.
+  local timeline, was = panel()._OllaTimeline, nil
+  local walker = game.wait(function()
+    local copy = timeline._SDOllaAgent
+    local x = copy and copy:GetTransform():Position().x
+    local moved = was and x and x ~= was and math.abs(x - was) < 0.5  -- a step of her walk, not her placing
+    was = x
+    return moved and copy
+  end, "her walk in")
+  local walk = walker:GetGameObject():GetComponent("SkeletonAnimation"):GetState():GetCurrent(0).timeScale
+  assert(walk <= 1.5, "her walk plays " .. walk .. " times its pace")
   game.wait(function() return panel()._IsYanchu end, "the step's playback")
   game.advance(1.5)
   game.shot(shot)
