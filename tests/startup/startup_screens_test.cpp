@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/deployment/login_info.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -44,6 +45,13 @@ TEST(StartupMembers, TheOpeningMovieStartsByAMethodOfItsPanel) {
   // The skip is a click handler, handed the click as every one is.
   const auto skip = engine::ClassOf<OPVideoPanel>().FindMethods("OnBtnSkipClick").methods;
   EXPECT_TRUE(std::ranges::any_of(skip, [](const engine::Method* m) { return m->Parameters().size() == 1; }));
+}
+
+TEST(StartupMembers, TheLoginSettingsOfferScriptsTheResourcesVersion) {
+  const engine::Class::Member* version = engine::ClassOf<LoginInfo>().FindField("ResVersion");
+  ASSERT_TRUE(version);
+  LoginInfo::Instance().ResVersion = "7";
+  EXPECT_EQ(LoginInfo::_().ResVersion, "7");
 }
 
 TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {

@@ -4,6 +4,7 @@
 
 #include "core/deployment/vemra_cfg.h"
 #include "engine/object/asset.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 
@@ -60,6 +61,8 @@ class LoginInfo : public engine::Asset {
   bool isSkipLogin = false;
   bool isVemra = false;
   bool isDevelopmentBuild = false;
+  /// The resources' version, for scripts; the game itself keeps none here.
+  TRANSIENT std::string ResVersion;
 
   /// The client's version as the login requests and the telemetry give it.
   std::string Version() const;
