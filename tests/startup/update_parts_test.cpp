@@ -27,7 +27,7 @@ std::string Downloaded(const std::string& name) { return AssetBundlePathResolver
 
 void PutDownloaded(const std::string& name) { engine::File::WriteAllText(Downloaded(name), "bundle"); }
 
-TEST(UpdateDialog, EachShowingReplacesBothActions) {
+TEST(UpdateDialog, EachShowingReplacesTheCancelActionAndOnlyAGivenOkAction) {
   test::StartBundles();
   const Handle<AssetBundleExceptionTips> tips = AssetBundleExceptionTips::Instance();
   ASSERT_TRUE(tips);
@@ -46,10 +46,22 @@ TEST(UpdateDialog, EachShowingReplacesBothActions) {
   test::StepFrames();
   // The dialog's own white sheet is drawn over whatever the screen shows.
   EXPECT_TRUE(test::Shows(test::Picture("update_dialog"), {667, 375}, {255, 255, 255, 255}, 40));
+  // A showing without an OK action keeps the cancelled one's, which its OK runs, once.
   tips->SetAssetBundleTips("Broken files", "OK", {}, {});
   tips->OnClickOK();
-  EXPECT_THAT(ran, ElementsAre("keep"));
+  EXPECT_THAT(ran, ElementsAre("keep", "delete"));
   EXPECT_FALSE(tips->IsShown());
+  tips->SetAssetBundleTips("Broken files", "OK", {}, {});
+  tips->OnClickOK();
+  EXPECT_THAT(ran, ElementsAre("keep", "delete"));
+  // The note that nothing is kept goes on by an OK of its own.
+  tips->SetAssetBundleTips(
+      "Delete everything?", "OK", [&ran] { ran.push_back("delete"); }, [tips] { tips->Hide(); });
+  tips->OnClickCancel();
+  AssetBundleExceptionTips::TellFilesNotKept(nullptr);
+  EXPECT_TRUE(tips->IsShown());
+  tips->OnClickOK();
+  EXPECT_THAT(ran, ElementsAre("keep", "delete"));
 
   tips->SetAssetBundleTips("Quit?", "OK", {}, {});
   tips->OnClickCancel();

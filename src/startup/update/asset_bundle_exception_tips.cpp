@@ -5,7 +5,6 @@
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_path_resolver.h"
 #include "core/ports.h"
-#include "core/scene/re_build_game.h"
 #include "core/scene/util_scene.h"
 #include "core/text/text.h"
 #include "engine/bundle/resources.h"
@@ -17,15 +16,13 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session/player_net_work.h"
+#include "startup/login/i_will_be_back.h"
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_update_assistant.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
 namespace {
-
-/// The roots that going back to the start keeps: the audio middleware, the notifications, the update service.
-constexpr std::string_view kKeptPrefixes[] = {"cri", "notification", "qbvemra"};
 
 /// The painting takes no touch while the dialog is up.
 constexpr int kAllTouchAreasClosed = 0;
@@ -34,11 +31,6 @@ constexpr int kAllTouchAreasClosed = 0;
 struct FilesNotKept {
   bool told = false;
 };
-
-bool IsKept(const GameObject& root) {
-  const std::string name = ToLower(root.Name());
-  return std::ranges::any_of(kKeptPrefixes, [&name](std::string_view prefix) { return name.starts_with(prefix); });
-}
 
 /// Whether the bundle's downloaded file is there, and no longer than the manifest gives it, in whole kilobytes: a
 /// longer one is damaged, and is fetched again rather than read.
@@ -100,8 +92,8 @@ void AssetBundleExceptionTips::SetAssetBundleTips(const std::string& strDecompos
                                                   Action<> callback, Action<> cancel_Callback) {
   if (_txt_DecomposeDialog2) _txt_DecomposeDialog2->SetText(strDecomposeDialog2);
   if (txtOk) txtOk->SetText(strTxtOk);
-  // An earlier dialog's action must never run from this one, such as deleting every resource.
-  m_CallBack = std::move(callback);
+  // A showing without an OK action keeps the one still held.
+  if (callback) m_CallBack = std::move(callback);
   m_Cancel_CallBack = std::move(cancel_Callback);
   Show();
   if (engine::Global<BundlePort>().inited())
@@ -114,10 +106,14 @@ void AssetBundleExceptionTips::TellFilesNotKept(Action<> then) {
     if (then) then();
     return;
   }
-  // Either button goes on: the game plays on without keeping what it would write.
-  tips->SetAssetBundleTips(tips->GetLangueByKey("filesNotKept"), tips->GetLangueByKey("confim"), then, [tips, then] {
-    tips->Hide();
+  // Either button goes on: the game plays on without keeping what it would write. The OK action is always one of
+  // its own, so that no earlier dialog's action runs from this one.
+  const Action<> goOn = [then] {
     if (then) then();
+  };
+  tips->SetAssetBundleTips(tips->GetLangueByKey("filesNotKept"), tips->GetLangueByKey("confim"), goOn, [tips, goOn] {
+    tips->Hide();
+    goOn();
   });
 }
 
@@ -175,9 +171,9 @@ void AssetBundleExceptionTips::BackLogin() {
   if (const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance()) return updater->Retry(false);
   const Handle<AssetBundleExceptionTips> dialog = HasInstance() ? Instance() : nullptr;
   const std::vector<Handle<GameObject>> roots =
-      ReBuildGame::GetAllObjectsInScene(true, dialog ? dialog->GetGameObject() : nullptr);
+      IWillBeBack::GetAllObjectsInScene(true, dialog ? dialog->GetGameObject() : nullptr);
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-    if (*root && !IsKept(**root)) engine::Destroy(*root);
+    if (*root && !IWillBeBack::IsKept((*root)->Name())) engine::Destroy(*root);
   }
   UtilScene::LoadScene("StartupScene", engine::SceneMode::Single, false);
 }

@@ -28,7 +28,8 @@ class AssetBundleExceptionTips : public SingletonMono<AssetBundleExceptionTips> 
   /// The text of the dialog's own table; empty for a key that it lacks.
   std::string GetLangueByKey(const std::string& key) const;
 
-  /// Shows the message. Each showing replaces both actions: none given means none runs.
+  /// Shows the message. The Cancel action is replaced at each showing; the OK action only by one given, so that a
+  /// showing without one keeps the action still held.
   void SetAssetBundleTips(const std::string& strDecomposeDialog2, const std::string& strTxtOk, Action<> callback,
                           Action<> cancel_Callback);
   /// Tells the player, once a run, that the game cannot write its files on this device, and runs `then` when she has
