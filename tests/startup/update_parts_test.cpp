@@ -225,15 +225,15 @@ TEST_F(Sink, APartThatDoesNotFollowThePartialFileIsNeverWritten) {
   EXPECT_EQ(engine::File::ReadAllBytes(Target()), Bytes(3000, 2));
 }
 
-TEST_F(Sink, ACompletionWithoutTheFileIsAFailure) {
-  const test::WarningLog log;
+TEST_F(Sink, ACompletionWithoutTheFileStillNamesItsPlace) {
+  const test::WarningLog log(engine::LogLevel::Info);
   _DownloadHandler sink(Target());
   std::vector<std::string> completed;
   sink.RegisteCompleteBack([&completed](const std::string& path) { completed.push_back(path); });
   sink.OnDispose();
   engine::File::Delete(Target() + ".temp");
   sink.CompleteContent();
-  EXPECT_THAT(completed, ElementsAre(""));
+  EXPECT_THAT(completed, ElementsAre(Target()));
   EXPECT_FALSE(engine::File::Exists(Target()));
   EXPECT_THAT(log.messages, ElementsAre("生成文件失败=>下载的文件不存在！"));
 }

@@ -95,15 +95,16 @@ void DownloadContinue::StopDownload(const std::string& url) { DownlaodFile::Inst
 
 void DownloadContinue::Complete(const std::string& path) {
   if (!m_info) return;
+  // The handler names the final path also when it put nothing there.
+  const bool cannotWrite = m_handler && m_handler->WriteFailed();
+  const bool placed = !cannotWrite && engine::File::Exists(path);
   if (m_info->fileState == FileState::Loading) {
-    // The handler names no file when there was none to put in place.
-    const bool cannotWrite = m_handler && m_handler->WriteFailed();
-    m_info->fileState = !path.empty() ? FileState::Success
-                        : cannotWrite ? FileState::LocalFileError
-                                      : FileState::ServerNetWorkError;
+    m_info->fileState = cannotWrite ? FileState::LocalFileError
+                        : placed    ? FileState::Success
+                                    : FileState::ServerNetWorkError;
   }
   const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance();
-  if (path.empty() || !updater) return;
+  if (!placed || !updater) return;
   if (m_info->abIndex == updater->downCount) updater->DwonFinish();
 }
 

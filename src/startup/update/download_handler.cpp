@@ -96,19 +96,18 @@ bool _DownloadHandler::ReceiveData(engine::ByteView data) {
 void _DownloadHandler::CompleteContent() {
   const std::string finalPath = DirectoryPath() + "/" + FileName();
   OnDispose();
-  std::string completed;
   if (engine::File::Exists(TempPath())) {
     try {
       engine::File::Move(TempPath(), finalPath);
-      completed = finalPath;
     } catch (const engine::IoError& error) {
       Log::Warning("Could not make the downloaded file: {}", error.what());
       _writeFailed = true;
     }
   } else {
-    Log::Warning("生成文件失败=>下载的文件不存在！");
+    Log::Info("生成文件失败=>下载的文件不存在！");
   }
-  for (const auto& back : _eventComplete) back(completed);
+  // Also when nothing was put there: the file's check then finds it missing.
+  for (const auto& back : _eventComplete) back(finalPath);
 }
 
 }  // namespace vorda

@@ -32,7 +32,7 @@ class _DownloadHandler : public engine::HttpSink {
   void RegisteReceiveTotalLengthBack(Action<int64_t> back);
   /// Told the fraction done and the bytes of the latest piece.
   void RegisteProgressBack(Action<float, float> back);
-  /// Told the final path once the file is in place, or the empty text when there was nothing to put there.
+  /// Told the final path at the end, also when there was nothing to put there.
   void RegisteCompleteBack(Action<const std::string&> back);
 
   /// Closes the temporary file, which stays for the next attempt.
