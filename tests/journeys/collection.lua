@@ -691,8 +691,8 @@ do
   assert(player:GetItemCount(CHIP) == 4, "the chips are spent: " .. player:GetItemCount(CHIP))
   game.advance(2)
   game.shot("compose_reveal")
-  while game.find("LotteryGetPanel/reveal/btnNext") do
-    game.tap("LotteryGetPanel/reveal/btnNext")
+  while game.find("LotteryGetPanel/chouka/btnNext") do
+    game.tap("LotteryGetPanel/chouka/btnNext")
     game.advance(0.6)
   end
   game.wait_for("LotteryGetPanel/finish/btnOK")

@@ -45,7 +45,7 @@ game.advance(0.3)
 local function painting_fills_the_height(name)
   game.resize(1024, 768)
   game.advance(0.3)
-  local painting, screen = game.bounds(game.find("LotteryGetPanel/reveal/lihui")), game.bounds(ui:Root())
+  local painting, screen = game.bounds(game.find("LotteryGetPanel/chouka/lihui")), game.bounds(ui:Root())
   assert(painting[2] <= screen[2] + 1e-3 and painting[4] >= screen[4] - 1e-3, "her painting fills the screen's height")
   game.shot(name .. "_tall")
   game.resize()
@@ -78,14 +78,14 @@ local function draw(button, presented)
   game.tap("LotteryPanel/banner/draws/" .. button)
   local reveal = game.wait_panel("LotteryGetPanel")
   assert(panel.clickmask:IsActiveSelf() or not reveal.isTen, "the screen is blocked while the draw is under way")
-  game.wait_for("LotteryGetPanel/reveal/btnNext")
+  game.wait_for("LotteryGetPanel/chouka/btnNext")
   game.advance(0.6)
   -- A guest whom she had before is presented as another copy of her card.
   local first = reveal._itemList.LotteryDatas[1]
   if not reveal.isTen then
-    local note = reveal:Source():FindChild("reveal/dlg/copyNote")
+    local note = reveal:Source():FindChild("UICanvas/chouka/Dlg/copyNote")
     assert(note:IsActiveSelf() == not first.NewFlag, "the reveal marks a copy: " .. tostring(not first.NewFlag))
-    if not first.NewFlag then assert(game.text("LotteryGetPanel/reveal/dlg/copyNote/_txt_lottery_copy_note") == "Already yours, another copy") end
+    if not first.NewFlag then assert(game.text("LotteryGetPanel/chouka/Dlg/copyNote/_txt_lottery_copy_note") == "Already yours, another copy") end
   end
   local backdrop = game.find("LotteryGetPanel/bg")
   assert(backdrop:GetComponent("Image"):GetColor().a == 1 and game.inside(game.bounds(ui:Root()), game.bounds(backdrop)),
@@ -104,8 +104,8 @@ local function draw(button, presented)
   assert(game.text(credit:Child(0):GetGameObject()) == "CV" and game.text("LotteryGetPanel/cv/txtName1") ~= "",
          "the voice's credit reads " .. game.text(credit:Child(0):GetGameObject()))
   painting_fills_the_height(presented)
-  while game.find("LotteryGetPanel/reveal/btnNext") do
-    game.tap("LotteryGetPanel/reveal/btnNext")
+  while game.find("LotteryGetPanel/chouka/btnNext") do
+    game.tap("LotteryGetPanel/chouka/btnNext")
     game.advance(0.6)
   end
   game.wait_for("LotteryGetPanel/finish/btnOK")
@@ -154,11 +154,17 @@ assert(math.abs(ten[1] - single[1]) < 0.05 and math.abs(ten[2] - single[2]) < 0.
        "the single card stands at " .. single[1] .. ", " .. single[2] .. " and the ten around " .. ten[1] .. ", " .. ten[2])
 game.shots("ten_result")
 -- Its Share button, which the reveal's script answers, opens the share screen over the grid.
-game.tap("LotteryGetPanel/finish/btnShare")
+-- The picture leaves out the Share button, and the button is back once the screen closes.
+local result = ui:GetPanel("LotteryGetPanel"):Source()
+local share, dialogue = result:FindChild("UICanvas/btnShare"), result:FindChild("UICanvas/chouka/Dlg")
+game.tap("LotteryGetPanel/btnShare")
 game.wait_panel("SharePanel")
 game.advance(0.5)
+game.shot("ten_result_shared")
+assert(not share:IsActiveSelf() and not dialogue:IsActiveInHierarchy(), "the shared picture shows the reveal's own parts")
 game.tap("SharePanel/btnclose")
 game.wait(function() return not ui:GetPanel("SharePanel") end, "the share screen to close")
+assert(share:IsActiveSelf(), "the Share button is not back")
 game.tap("LotteryGetPanel/finish/btnOK")
 game.wait_gone("LotteryGetPanel/finish/btnOK")
 

@@ -43,9 +43,9 @@ local function draw(button)
   game.tap("LotteryPanel/banner/draws/" .. button)
   wait_back(crashes)
   local reveal = game.wait_panel("LotteryGetPanel")
-  game.wait_for("LotteryGetPanel/reveal/btnNext")
-  while game.find("LotteryGetPanel/reveal/btnNext") do
-    game.tap("LotteryGetPanel/reveal/btnNext")
+  game.wait_for("LotteryGetPanel/chouka/btnNext")
+  while game.find("LotteryGetPanel/chouka/btnNext") do
+    game.tap("LotteryGetPanel/chouka/btnNext")
     game.advance(0.6)
   end
   game.wait_for("LotteryGetPanel/finish/btnOK")

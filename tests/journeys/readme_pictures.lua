@@ -51,12 +51,12 @@ game.wait_panel("LotteryPanel")
 game.tap("LotteryPanel/pages/page2")
 game.advance(0.5)
 game.tap("LotteryPanel/banner/draws/one/btnOne")
-game.wait_for("LotteryGetPanel/reveal/btnNext")
+game.wait_for("LotteryGetPanel/chouka/btnNext")
 game.advance(1)
 game.shot("gacha")
 game.wait(function()
   if game.find("LotteryGetPanel/finish/btnOK") then return true end
-  if game.find("LotteryGetPanel/reveal/btnNext") then game.tap("LotteryGetPanel/reveal/btnNext") end
+  if game.find("LotteryGetPanel/chouka/btnNext") then game.tap("LotteryGetPanel/chouka/btnNext") end
   game.advance(0.5)
 end, "the end of the reveal")
 game.tap("LotteryGetPanel/finish/btnOK")

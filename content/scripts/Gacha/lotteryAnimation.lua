@@ -14,7 +14,7 @@ local current = nil
 
 --- A part of the panel by its path, shown or not.
 local function find(panel, path)
-  return panel:Source():GetTransform():Find(path):GetGameObject()
+  return panel:Source():GetTransform():Find("UICanvas/" .. path):GetGameObject()
 end
 
 local function onTap(panel, name, action)
@@ -27,8 +27,9 @@ local function play(panel, clip)
   panel:Source():GetComponent("Animator"):Play(clip)
 end
 
+-- The share button goes with the grid, where the panel shows it once sharing is open.
 local function showOnly(panel, shown)
-  for _, name in ipairs({"opening", "reveal", "finish", "btnSkip"}) do
+  for _, name in ipairs({"opening", "chouka", "finish", "btnShare", "btnSkip"}) do
     find(panel, name):SetActive(shown[name] == true)
   end
 end
@@ -56,8 +57,8 @@ local function present(panel, guest)
   panel:LoadCard(guest.card)
   showPortrait(panel, guest.card)
   panel.txtDlgCOnent:SetText(firstWords(guest.card))
-  find(panel, "reveal/dlg/copyNote"):SetActive(not guest.new)
-  showOnly(panel, {reveal = true, btnSkip = true})
+  find(panel, "chouka/Dlg/copyNote"):SetActive(not guest.new)
+  showOnly(panel, {chouka = true, btnSkip = true})
   play(panel, "arrive")
 end
 
@@ -96,10 +97,10 @@ end
 
 local function begin(panel, queue)
   current = {panel = panel, queue = queue, finished = false, guests = current and current.guests}
-  onTap(panel, "reveal/btnNext", function() presentNext(panel) end)
+  onTap(panel, "chouka/btnNext", function() presentNext(panel) end)
   onTap(panel, "btnSkip", function() finish(panel) end)
   onTap(panel, "finish/btnOK", function() panel:Close() end)
-  onTap(panel, "finish/btnShare", function() vorda.SharePanel.Show(vorda.SharePanel.ShareType.Lottery) end)
+  onTap(panel, "btnShare", function() vorda.SharePanel.Show(vorda.SharePanel.ShareType.Lottery) end)
   presentNext(panel)
 end
 
