@@ -334,6 +334,7 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.advance(0.2)
   local where = string.format("%dx%d", size[1], size[2])
   local card, camera = game.find("FavorUpPanel/panelCard"), ui:UICamera()
+  assert(game.inside(game.bounds(game.find("FavorUpPanel/btnShare")), game.bounds(card)), where .. ": the share button leaves the card")
   local talk = vorda.PaintingMgr.Instance():dialogTrans():GetGameObject()
   assert(not game.overlap(screen_rect(card, camera), screen_rect(talk, camera)),
     where .. ": the level's card covers her talk")
