@@ -318,6 +318,7 @@ void MapHeightCurver::OnFirstFrame() { ReadRectangle(); }
 void MapHeightCurver::OnLateFrame() { ReadRectangle(); }
 
 float MapHeightCurver::GetYOffset(float x) const {
+  // An area of no width would read its curve at 0 / 0 where x is its left edge, and give a height that is not a number.
   if (x < _Root.x || x > _Root.x + _Width || _Width <= 0) return 0;
   return terrienCurve.Evaluate((x - _Root.x) / _Width) * _Height + _Root.y;
 }

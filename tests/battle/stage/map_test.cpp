@@ -192,6 +192,9 @@ TEST(MapTest, TheStripsKeepTheLookAtsOwnAndOneOnEitherSide) {
   system->Ensure(-0.5f * 8);
   EXPECT_THAT(blocks(), testing::ElementsAre(-1, 0, 1));
   EXPECT_FLOAT_EQ(system->live[0]->GetTransform()->LocalPosition().x, system->live[0]->block * 8.0f);
+  system->tileLength = -8;  // strips laid out leftwards still cover the look-at
+  system->Ensure(2.5f * 8);
+  EXPECT_THAT(blocks(), testing::ElementsAre(-3, -2, -1));
 }
 
 TEST(MapTest, AGroundGroupStartsAgainWhereTheCameraHasJumped) {

@@ -62,7 +62,8 @@ void TiledSpriteSystem::OnFrame() {
 }
 
 void TiledSpriteSystem::Ensure(float x) {
-  if (tileLength <= 0) return;
+  // A strip of no length would divide by zero, and its block would be no number at all.
+  if (tileLength == 0) return;
   const int a = static_cast<int>(std::trunc(x / tileLength));
   std::erase_if(live, [&](const Handle<TiledSprite>& strip) {
     if (!strip) return true;
