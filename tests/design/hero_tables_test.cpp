@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "design/framework/table/csv_mgr.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
@@ -31,6 +32,28 @@ TEST_F(HeroTables, TheFirstRaceEntryOverridesTheColumnIfItIsANumber) {
   EXPECT_THAT(Each(HeroConfig::_()->Rows(), &HeroConfig::Race), ElementsAre(Race::Monster, Race::Ghost, Race::Xinren));
   EXPECT_THAT(Each(HeroInfoConfig::_()->GetLockItems(1), &HeroInfoConfig::ID), ElementsAre(1));
   EXPECT_THAT(Each(HeroInfoConfig::_()->GetInfoItems(1), &HeroInfoConfig::ID), ElementsAre(2, 3));
+}
+
+TEST_F(HeroTables, ATableLackingColumnsNamesTheFirstThatItsRowsReadAndKeepsTheHeroinesStoredBefore) {
+  struct Case {
+    std::vector<std::string> without;
+    std::string firstMissing;
+    bool firstKept;
+  };
+  for (const Case& each :
+       {Case{{"heroRace"}, "heroRace", true}, Case{{"bathrobeCost", "FavorLevelInit"}, "FavorLevelInit", true},
+        Case{{"Tag", "desc"}, "desc", false}}) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows("HeroDesign", "hid,name\n1,akari\n2,yuna", each.without);
+    try {
+      HeroConfig::InitOrReset(true);
+      ADD_FAILURE() << "read without " << each.firstMissing;
+    } catch (const std::out_of_range& missing) {
+      EXPECT_EQ(missing.what(), each.firstMissing);
+    }
+    EXPECT_EQ(HeroConfig::_()->GetData(1) != nullptr, each.firstKept) << each.firstMissing;
+    EXPECT_FALSE(HeroConfig::_()->GetData(2)) << each.firstMissing;
+  }
 }
 
 TEST_F(HeroTables, ALifeSkillIsThatOfHerFirstSuchNode) {

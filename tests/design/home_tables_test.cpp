@@ -1,6 +1,9 @@
 // The home base's zones, locations, chibis, tasks, slots and outings.
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "design/framework/table/csv_mgr.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/hon_jin_zone_config.h"
@@ -94,6 +97,30 @@ TEST_F(HomeTables, ChibiIdlesAndBubblesAreReadyWhenLoaded) {
 
   ProvideRows("SDEvent", "id,ismove,isflip\n1,yes,false");
   EXPECT_THROW(SDEventConfig::InitOrReset(true), TableError);
+}
+
+TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
+  struct Case {
+    std::string table;
+    std::vector<std::string> without;
+    std::string firstMissing;
+    std::function<void()> read;
+  };
+  const std::vector<Case> cases = {
+      {"SD", {"walk", "dir"}, "dir", [] { SDConfig::InitOrReset(true); }},
+      {"SD", {"attach", "scale"}, "scale", [] { SDConfig::InitOrReset(true); }},
+      {"SDEvent", {"attach", "idle"}, "idle", [] { SDEventConfig::InitOrReset(true); }},
+  };
+  for (const Case& each : cases) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, "id,name\n1,one", each.without);
+    try {
+      each.read();
+      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
+    } catch (const std::out_of_range& missing) {
+      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
+    }
+  }
 }
 
 TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {

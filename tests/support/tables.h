@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace test {
 
@@ -10,7 +11,8 @@ namespace test {
 void ProvideTable(std::string name, std::string_view csv);
 
 /// The same for a table of the sample content, of which `csv` gives only some columns: their names, then the rows. The
-/// other cells are empty, and the sample's key columns are the keys. Needs `StartBundles`.
-void ProvideRows(std::string name, std::string_view csv);
+/// other cells are empty, and the sample's key columns are the keys. The columns named in `without` are left out of
+/// the table altogether. Needs `StartBundles`.
+void ProvideRows(std::string name, std::string_view csv, const std::vector<std::string>& without = {});
 
 }  // namespace test

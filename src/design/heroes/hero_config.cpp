@@ -48,9 +48,18 @@ void HeroConfig::InitInstance() {
     row->ArtNameImage = Format(ImageArtNameTemplate, name);
     Localise(row->Desc, row->CVName);
     row->seriesConfig = CardSeriesDesign::_()->GetData(row->origingshowcard, SkinType::Normal);
-    row->TakeRaceFromProfile();
     TryAddItem(row->HeroID, row);
+    row->TakeRaceFromProfile();
+    row->ReadLastColumns(cells);
   }
+}
+
+void HeroConfig::ReadLastColumns(const RowCells& cells) {
+  HeroRace = cells.Int("heroRace");
+  FavorLevelInit = cells.Int("FavorLevelInit");
+  bathrobeRes = cells.String("bathrobeRes");
+  costItemID = cells.Int("bathrobeItemID");
+  costItemCount = cells.Int("bathrobeCost");
 }
 
 void HeroConfig::TakeRaceFromProfile() {

@@ -64,42 +64,41 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   /// The bathrobes of the heroines open at the first call, refreshed and sorted.
   const std::vector<std::shared_ptr<HeroBathrobe>>& BathrobeList() const;
 
+  // Filled in this order, row by row.
   COLUMN_NAMED("hid") int HeroID = 0;
+  // Localised, from the name word.
+  std::string HeroName;
+  std::string ArtNameImage;
   COLUMN_NAMED("type") HeroType Type{};
   COLUMN_NAMED("race") vorda::Race Race{};
-  /// The race that the filters test.
-  COLUMN_NAMED("heroRace") int HeroRace = 0;
   COLUMN_NAMED("gender") vorda::Gender Gender{};
-  COLUMN std::vector<int> Tag;
-
-  // Localised.
-  std::string HeroName;
-  COLUMN_NAMED("desc") std::string Desc;
-  COLUMN_NAMED("cvName") std::string CVName;
-
   /// Her curve in `FavorConfig`.
   COLUMN_NAMED("favorType") int FavorType = 0;
-  COLUMN int FavorLevelInit = 0;
   COLUMN_NAMED("foodType") int FoodType = 0;
   COLUMN_NAMED("maxFullPoint") int MaxFullPoint = 0;
   COLUMN_NAMED("fullPointReduce") int FullPointReduceSpeed = 0;
-  COLUMN std::vector<std::string> likeTag;
-  COLUMN std::vector<std::string> hateTag;
-
+  // Localised.
+  COLUMN_NAMED("desc") std::string Desc;
+  COLUMN_NAMED("cvName") std::string CVName;
   COLUMN_NAMED("storyReview") bool NeedShowInStoryReview = false;
   COLUMN_NAMED("storyReviewOrder") int StoryReviewOrder = 0;
-
-  std::string ArtNameImage;
+  COLUMN std::vector<std::string> likeTag;
+  COLUMN std::vector<std::string> hateTag;
+  COLUMN std::vector<int> Tag;
   COLUMN_NAMED("readBookAnimation") std::string ReadBookAnimation;
   COLUMN_NAMED("growRoadBg") std::string GrowRoadBg;
   /// The series of her base look, and its row if it has one.
   COLUMN int origingshowcard = 0;
   CardSeriesDesign* seriesConfig = nullptr;
 
+  // Read once the row is stored and her race is taken from her profile.
+  /// The race that the filters test.
+  int HeroRace = 0;
+  int FavorLevelInit = 0;
   /// Empty when she has no bathrobe.
-  COLUMN std::string bathrobeRes;
-  COLUMN_NAMED("bathrobeItemID") int costItemID = 0;
-  COLUMN_NAMED("bathrobeCost") int costItemCount = 0;
+  std::string bathrobeRes;
+  int costItemID = 0;
+  int costItemCount = 0;
 
   /// Her first card. The card table sets it.
   CardConfig* DefaultCard = nullptr;
@@ -109,6 +108,7 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
  private:
   void InitInstance() override;
   void TakeRaceFromProfile();
+  void ReadLastColumns(const RowCells& cells);
 
   mutable std::vector<HeroConfig*> illustrateList;
   /// Made at the first call, of the heroines open then; a list that came out empty stays so.

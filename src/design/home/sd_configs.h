@@ -11,24 +11,24 @@ class SDConfig : public SingletonConfigKey2<int, std::string, SDConfig> {
   static SDConfig* LoadSD(int id);
   static SDConfig* LoadSD(std::string_view name);
 
+  // Filled in this order, row by row.
   COLUMN int id = 0;
   COLUMN std::string name;
-  COLUMN_NAMED("painting") int heroid = 0;
-
   // The folder of its skeleton, and the skeleton in it.
   COLUMN std::string res;
   std::string resFullName;
-
   /// An animation that the figure must have.
   COLUMN std::string spineanimation;
+  /// For scripts.
+  COLUMN int dir = 0;
+  /// For scripts.
+  COLUMN float scale = 0;
   COLUMN std::string walk;
+  COLUMN std::string attach;
+  COLUMN_NAMED("painting") int heroid = 0;
   /// The pace at which `walk` looks right, in hundredths.
   COLUMN float speed = 0;
-  COLUMN std::string attach;
-
   // For scripts.
-  COLUMN int dir = 0;
-  COLUMN float scale = 0;
   COLUMN int height = 0;
   COLUMN int width = 0;
 
@@ -41,22 +41,20 @@ class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
  public:
   static SDEventConfig* LoadSDEventCSV(int eventid);
 
+  // Filled in this order, row by row; the two truth values, written as text, are read after the rest.
   COLUMN int id = 0;
   COLUMN std::string name;
   /// Its behaviour tree, whose name's ending also chooses the object template.
   COLUMN std::string ai;
   bool ismove = false;
   COLUMN float speed = 0;
-  bool isflip = false;
-  COLUMN std::string attach;
-
   // Its animation and motion group when idle, and when tapped. The key frame is in milliseconds.
   COLUMN std::string idle;
   COLUMN float idlekeyframe = 0;
   COLUMN std::string idlemotion;
   COLUMN std::string click;
   COLUMN std::string clickmotion;
-
+  bool isflip = false;
   // Its own effect and that of the incident's state, as names of `SDEffectConfig`. Offsets are in hundredths of a unit.
   COLUMN std::string effect;
   COLUMN int effect_offset_x = 0;
@@ -64,6 +62,7 @@ class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
   COLUMN std::string effect_state;
   COLUMN int effect_state_offset_x = 0;
   COLUMN int effect_state_offset_y = 0;
+  COLUMN std::string attach;
 
  private:
   void InitInstance() override;
