@@ -767,9 +767,14 @@ TEST(AccountForm, DecodesTheQueryInOrderAndKeepsAPlus) {
 
 TEST(ServerRecords, ReadFlagsAndStatusAsNumbersOrTextAndRefuseOtherTypes) {
   const auto parse = [](std::string_view extra) {
-    return ServerInfo::ParseServerInfo(engine::Json::Parse(fmt::format(
-        R"({{"server_id":"1","create_time":"2024-03-09 05:00:00","ip":"h","port":"9","name":"Moss",{}}})", extra)));
+    return ServerInfo::ParseServerInfo(
+               engine::Json::Parse(fmt::format(
+                   R"({{"server_id":"1","create_time":"2024-03-09 05:00:00","ip":"h","port":"9","name":"Moss",{}}})",
+                   extra)))
+        .value();
   };
+  EXPECT_FALSE(ServerInfo::ParseServerInfo(engine::Data()));
+  EXPECT_THROW(ServerInfo::ParseServerList(R"({"data":[null]})"), FormatError);
   const ServerInfo a = parse(R"("status":"3","new":"2","recommand":2)");
   EXPECT_EQ(a.status, ServerStatus::Maintain);
   EXPECT_TRUE(a.isNew);

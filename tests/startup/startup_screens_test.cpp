@@ -5,6 +5,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/stages/loading_cg_config.h"
+#include "engine/bundle/resources.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
@@ -52,6 +53,14 @@ TEST(StartupMembers, TheLoginSettingsOfferScriptsTheResourcesVersion) {
   ASSERT_TRUE(version);
   LoginInfo::Instance().ResVersion = "7";
   EXPECT_EQ(LoginInfo::_().ResVersion, "7");
+}
+
+TEST(StartupMembers, TheBuiltInDeploymentsListTheOneInUse) {
+  const Handle<ServerConfigList> deployments = engine::Resources::Load<ServerConfigList>("ServerConfigList");
+  ASSERT_TRUE(deployments);
+  ASSERT_FALSE(deployments->list.empty());
+  EXPECT_EQ(deployments->list[0].Name, LoginInfo::Instance().serverConfig.Name);
+  EXPECT_EQ(deployments->list[0].ServerListAPI(), LoginInfo::Instance().ServerListURL());
 }
 
 TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/deployment/vemra_cfg.h"
 #include "engine/object/asset.h"
@@ -36,6 +37,12 @@ struct ServerConfig {
   /// The addresses with the version filled in.
   std::string NoticeAPI() const;
   std::string ServerListAPI() const;
+};
+
+/// The deployments that a build can choose among: the built-in resource "ServerConfigList".
+class ServerConfigList : public engine::Asset {
+ public:
+  std::vector<ServerConfig> list;
 };
 
 /// The login's settings: the chosen deployment and how this build signs in. It is the built-in resource "LoginInfo",

@@ -39,7 +39,8 @@ ServerStatus StatusMember(const engine::Data& item) {
 
 }  // namespace
 
-ServerInfo ServerInfo::ParseServerInfo(const engine::Data& item) {
+std::optional<ServerInfo> ServerInfo::ParseServerInfo(const engine::Data& item) {
+  if (item.IsNull()) return std::nullopt;
   ServerInfo server;
   server.id = TextMember(item, "server_id");
   server.createDate = DateTime::Parse(TextMember(item, "create_time"));
@@ -55,7 +56,11 @@ ServerInfo ServerInfo::ParseServerInfo(const engine::Data& item) {
 std::vector<ServerInfo> ServerInfo::ParseServerList(const std::string& answer) {
   const engine::Data reply = engine::Json::Parse(answer);
   std::vector<ServerInfo> all;
-  for (const engine::Data& item : reply["data"].AsList()) all.push_back(ParseServerInfo(item));
+  for (const engine::Data& item : reply["data"].AsList()) {
+    std::optional<ServerInfo> server = ParseServerInfo(item);
+    if (!server) throw FormatError("server info is null");
+    all.push_back(std::move(*server));
+  }
   return all;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ enum class ServerStatus : int32_t { Hot = 1, Fluent = 2, Maintain = 3 };
 
 /// One game server, as the server-list service describes it.
 struct ServerInfo {
-  /// Reads one element of the service's "data" array. Throws FormatError for a member of the wrong type.
-  static ServerInfo ParseServerInfo(const engine::Data& item);
-  /// Reads a whole answer of the service, whose "data" lists the servers. Throws for anything else.
+  /// Reads one element of the service's "data" array; none for a null element. Throws FormatError for a member of the
+  /// wrong type.
+  static std::optional<ServerInfo> ParseServerInfo(const engine::Data& item);
+  /// Reads a whole answer of the service, whose "data" lists the servers. Throws for anything else, a null server
+  /// among them.
   static std::vector<ServerInfo> ParseServerList(const std::string& answer);
 
   /// "name ip:port".
