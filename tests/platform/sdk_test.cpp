@@ -138,6 +138,7 @@ TEST_F(Sdk, TheFirstFailureCannotBlockSinceNoWindowIsOpenYet) {
 TEST_F(Sdk, ABlockSurvivesARestartButEndsOnTime) {
   Configure("60|3|30");
   Fail(3);
+  EXPECT_GT(UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailTimeKey), 0) << "the block's start, kept as an int";
   Restart(std::chrono::seconds(10));
   EXPECT_FALSE(manager->IsCanCallLogin());
   StepSeconds(21);
@@ -147,14 +148,15 @@ TEST_F(Sdk, ABlockSurvivesARestartButEndsOnTime) {
   Restart(std::chrono::seconds(40));
   EXPECT_TRUE(manager->IsCanCallLogin());
   EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey), 0);
-  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int64_t>(SDKManager::kFailTimeKey), 0);
+  EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailTimeKey), 0);
 }
 
 TEST_F(Sdk, AStoredTotalBeyondEveryStepStillEnds) {
   UtilNorra::WritePlayerPrefs(SDKManager::kFailCountKey, 9);
   UtilNorra::WritePlayerPrefs(
       SDKManager::kFailTimeKey,
-      std::chrono::duration_cast<std::chrono::seconds>(engine::Time::WallClock().time_since_epoch()).count());
+      static_cast<int32_t>(
+          std::chrono::duration_cast<std::chrono::seconds>(engine::Time::WallClock().time_since_epoch()).count()));
   Configure("60|3|30");
   EXPECT_FALSE(manager->IsCanCallLogin());
   StepSeconds(31);

@@ -27,8 +27,10 @@ struct Slot {
   Handle<SDKManager> instance;
 };
 
-int64_t UnixNow() {
-  return std::chrono::duration_cast<std::chrono::seconds>(engine::Time::WallClock().time_since_epoch()).count();
+/// Stored as an int, as the block's start has always been kept.
+int32_t UnixNow() {
+  return static_cast<int32_t>(
+      std::chrono::duration_cast<std::chrono::seconds>(engine::Time::WallClock().time_since_epoch()).count());
 }
 
 int StoredFailTotal() { return UtilNorra::ReadPlayerPrefs<int32_t>(SDKManager::kFailCountKey); }
@@ -84,7 +86,7 @@ void SDKManager::InitConfigFinish() {
     LoginFailConfigList.push_back({Parse<int>(parts[0]), Parse<int>(parts[1]), Parse<int>(parts[2])});
   }
   LoginFailCount = totalLoginFailCount = StoredFailTotal();
-  const int64_t blockStart = UtilNorra::ReadPlayerPrefs<int64_t>(kFailTimeKey);
+  const int32_t blockStart = UtilNorra::ReadPlayerPrefs<int32_t>(kFailTimeKey);
   if (blockStart < 1 || LoginFailConfigList.empty()) return;
 
   const auto elapsed = static_cast<float>(UnixNow() - blockStart);
@@ -182,7 +184,7 @@ const SDKManager::LoginFailConfig* SDKManager::StepFor(int failTotal) const {
 
 void SDKManager::ForgetStoredFailures() {
   UtilNorra::WritePlayerPrefs(kFailCountKey, 0);
-  UtilNorra::WritePlayerPrefs(kFailTimeKey, int64_t{0});
+  UtilNorra::WritePlayerPrefs(kFailTimeKey, 0);
 }
 
 }  // namespace vorda
