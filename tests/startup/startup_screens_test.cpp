@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/deployment/login_info.h"
+#include "core/time/date_time.h"
+#include "core/util/player_prefs.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -61,6 +63,15 @@ TEST(StartupMembers, TheBuiltInDeploymentsListTheOneInUse) {
   ASSERT_FALSE(deployments->list.empty());
   EXPECT_EQ(deployments->list[0].Name, LoginInfo::Instance().serverConfig.Name);
   EXPECT_EQ(deployments->list[0].ServerListAPI(), LoginInfo::Instance().ServerListURL());
+}
+
+TEST(StartupMembers, ARememberedTokenLastsUntilTheEndOfTheDayOfItsTimeKeptAsAnInt) {
+  EXPECT_FALSE(LoginPanel::IsTokenValid()) << "no time kept";
+  const auto now = static_cast<int32_t>(ExtentionBase::_ToUnixMillisecond(DateTime::Now()) / 1000);
+  UtilNorra::WritePlayerPrefs(PlayerPrefs::LogTokenTime, now);
+  EXPECT_TRUE(LoginPanel::IsTokenValid());
+  UtilNorra::WritePlayerPrefs(PlayerPrefs::LogTokenTime, now - 2 * 86400);
+  EXPECT_FALSE(LoginPanel::IsTokenValid());
 }
 
 TEST_F(StartupScreens, TheOpeningMoviePlaysUntilItHasEndedOnceAndAReplayAlwaysPlays) {

@@ -7,6 +7,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "core/time/date_time.h"
 #include "core/util/platform.h"
+#include "core/util/player_prefs.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/i18n.h"
 #include "design/framework/locale/to_i18n.h"
@@ -45,11 +46,11 @@
 namespace vorda {
 namespace {
 
-constexpr char kServerKey[] = "SERVER_KEY";
-constexpr char kLastAccount[] = "lastAccount";
-constexpr char kLastAccountPW[] = "lastAccountPW";
-constexpr char kLogToken[] = "LogToken";
-constexpr char kLogTokenTime[] = "LogTokenTime";
+constexpr const char* kServerKey = PlayerPrefs::ServerKey;
+constexpr const char* kLastAccount = PlayerPrefs::Account;
+constexpr const char* kLastAccountPW = PlayerPrefs::Password;
+constexpr const char* kLogToken = PlayerPrefs::LogToken;
+constexpr const char* kLogTokenTime = PlayerPrefs::LogTokenTime;
 constexpr int kCodeWaitSeconds = 60;
 constexpr int kDeviceIdTaps = 4;
 constexpr char kSdkLoginEvent[] = "3rd_party_sdk_login";
@@ -248,7 +249,7 @@ void LoginPanel::HideLoginPanel() {
 }
 
 bool LoginPanel::IsTokenValid() {
-  const int64_t seconds = UtilNorra::ReadPlayerPrefs<int64_t>(kLogTokenTime);
+  const int32_t seconds = UtilNorra::ReadPlayerPrefs<int32_t>(kLogTokenTime);
   const DateTime issued = (DateTime::LocalEpoch() + TimeSpan::FromSeconds(static_cast<double>(seconds))).Date();
   return issued >= DateTime::Now().Date();
 }
@@ -429,7 +430,7 @@ Routine LoginPanel::AccountLogin(engine::HttpForm form) {
   }
   StoreSecret(kLogToken, token->AsString());
   PlayerNetWork::Instance()->UserData().AccessToken = token->AsString();
-  UtilNorra::WritePlayerPrefs(kLogTokenTime, tokenTime->AsInteger());
+  UtilNorra::WritePlayerPrefs(kLogTokenTime, static_cast<int32_t>(tokenTime->AsInteger()));
   co_await RequestDefaultServerInfo();
 }
 
