@@ -115,6 +115,9 @@ TEST_F(Services, AttributionEventsCarryTheServerAndTheLevelThatWasLeft) {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   store->ServerID = 3;
   const Handle<AppsFlyerHelper> attribution = AppsFlyerHelper::Instance();
+  EXPECT_EQ(attribution->AppID, "com.quarbel.drevalune");
+  EXPECT_EQ(attribution->AppKey, PlatformSettings::Instance().AppKey);
+  attribution->AppID = "com.quarbel.other";  // the service starts with the component's own
   test::StepFrames();
   store->SetPlayerLevel(6);
   store->SetPlayerLevel(7);
@@ -127,8 +130,7 @@ TEST_F(Services, AttributionEventsCarryTheServerAndTheLevelThatWasLeft) {
   EXPECT_THAT(
       CallsTo(NativeClasses::kAttribution),
       ElementsAre("SetDevKey " + PlatformSettings::Instance().AppKey, "SetCurrencyCode JPY",
-                  "SetAppId com.quarbel.drevalune",
-                  "Init " + PlatformSettings::Instance().AppKey + " AttributionCallback",
+                  "SetAppId com.quarbel.other", "Init " + PlatformSettings::Instance().AppKey + " AttributionCallback",
                   R"(TrackEvent pelm_level {"level":"6","server":"3"})",
                   R"(TrackEvent pelm_level {"level":"7","server":"3"})", R"(TrackEvent pelm_valid_user {"value":"3"})",
                   R"(TrackEvent pelm_register {"value":"true"})", R"(TrackEvent pelm_active {"value":"3"})",
@@ -184,6 +186,16 @@ TEST_F(Services, TheCrashFixIsTriedOnceASecondUntilItHolds) {
   GameObject::Create("Fix")->AddComponent<FixAndroidCrash>();
   test::StepSeconds(10);
   EXPECT_EQ(tries, 4);
+
+  // An answer that is no boolean is a failed call, which ends the tries.
+  NativeBridge::Install(NativeClasses::kCrashFix, "TryFix", [&tries](const NativeBridge::Args&) {
+    ++tries;
+    return NativeBridge::Value{std::string("yes")};
+  });
+  tries = 0;
+  GameObject::Create("Fix")->AddComponent<FixAndroidCrash>();
+  test::StepSeconds(5);
+  EXPECT_EQ(tries, 1);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ NativeBridge::Value CallUtils(std::string_view method, const NativeBridge::Args&
 
 bool AsFlag(const NativeBridge::Value& value) {
   const bool* flag = std::get_if<bool>(&value);
-  return flag && *flag;
+  if (!flag) throw NativeBridge::NativeError("A native call answered no boolean.");
+  return *flag;
 }
 
 int64_t AsNumber(const NativeBridge::Value& value) {

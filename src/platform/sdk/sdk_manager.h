@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/player_prefs.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -30,8 +31,8 @@ class SDKManager : public Component {
   /// The edition that this build is.
   static constexpr ESDKType kEdition = ESDKType::GoogleSDK;
 
-  static constexpr char kFailCountKey[] = "LOGINFAILCOUNT";
-  static constexpr char kFailTimeKey[] = "LOGINFAILTIME";
+  static constexpr const char* kFailCountKey = PlayerPrefs::LOGINFAILCOUNT;
+  static constexpr const char* kFailTimeKey = PlayerPrefs::LOGINFAILTIME;
 
   SDKManager();
   ~SDKManager() override;

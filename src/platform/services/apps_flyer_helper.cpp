@@ -19,12 +19,17 @@ void CallAttribution(std::string_view method, const NativeBridge::Args& args) {
 
 }  // namespace
 
-void AppsFlyerHelper::OnFirstFrame() {
+void AppsFlyerHelper::OnAwake() {
   const PlatformSettings& settings = PlatformSettings::Instance();
-  CallAttribution("SetDevKey", {settings.AppKey});
+  AppID = settings.AppID;
+  AppKey = settings.AppKey;
+}
+
+void AppsFlyerHelper::OnFirstFrame() {
+  CallAttribution("SetDevKey", {AppKey});
   CallAttribution("SetCurrencyCode", {std::string("JPY")});
-  CallAttribution("SetAppId", {settings.AppID});
-  CallAttribution("Init", {settings.AppKey, settings.attributionReceiverName});
+  CallAttribution("SetAppId", {AppID});
+  CallAttribution("Init", {AppKey, PlatformSettings::Instance().attributionReceiverName});
 }
 
 void AppsFlyerHelper::SetUserID(const std::string& userID) { CallAttribution("SetCustomerUserId", {userID}); }

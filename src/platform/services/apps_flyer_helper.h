@@ -31,7 +31,13 @@ class AppsFlyerHelper : public SingletonMono<AppsFlyerHelper> {
   /// The game server has confirmed the player's first name.
   void OnServerNameOK();
 
+  /// The app's package id, from the platform settings.
+  TRANSIENT std::string AppID;
+  /// The service's developer key, a secret of the platform settings.
+  TRANSIENT std::string AppKey;
+
  protected:
+  void OnAwake() override;
   void OnFirstFrame() override;
 
  private:

@@ -21,7 +21,7 @@ class IOSIAPManager : public SDKBase {
   void CreateRole(const std::string& roleId, const std::string& roleName) override;
   void Logout(ESDKLoginType type) override;
   void CallbackOnInit(int code, const SdkParams& para) override;
-  /// Only a successful result is handed on; a failure counts against the login throttle.
+  /// Hands the token, the JSON text of "access_token", to the account client whatever the code; counts nothing.
   void CallbackOnLogin(int code, const SdkParams& para) override;
   void CallbackOnLogout(int code, const SdkParams& para) override;
 
