@@ -39,7 +39,6 @@ class UploadMgr : public SingletonMono<UploadMgr> {
     /// The client's version, which the update can change.
     Func<std::string()> version;
   };
-  /// Nothing is sent while the address is empty.
   static Deployment& CurrentDeployment();
 
   /// One upload, for a long-lived component to run. Keys and values pair by index; a value without a key is signed

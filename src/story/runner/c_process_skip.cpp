@@ -24,12 +24,12 @@ Routine CProcess::Skip(Action<> overCallback) {
   while (!_actionPool.empty()) {
     const Handle<CActionBase> action = _actionPool.front();
     if (!action->CanSkip()) break;
-    const bool wasRunning = action->IsStart();
+    const bool wasShowing = action->IsStart() && dynamic_cast<TalkAction*>(action.Get());
     action->Skip();
     co_await UntilSkipDone(action);
     if (!action || !action->IsComplete()) break;
-    // A step passed over while it ran lets go of what it listened to, or a line would page on later taps.
-    if (wasRunning) action->Stop();
+    // A line passed over while it showed stops listening, or it would page on later taps.
+    if (wasShowing) action->Stop();
     std::erase(_actionPool, action);
   }
   if (!_actionPool.empty()) {

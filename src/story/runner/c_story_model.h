@@ -39,7 +39,7 @@ class CStoryModel : public CBModelBase {
                                   CProcess::ProcessDelegete completeDelegate, CProcess::ProcessDelegete closeDelegate,
                                   bool isReviewMode);
 
-  /// A home-base story that cannot be found leaves story mode and calls `completeDelegate` with no runner.
+  /// A home-base story that cannot be found leaves story mode and calls nothing.
   Handle<CProcess> CreateLivingStory(Game::StoryClass storyClass, int storyID,
                                      CProcess::ProcessDelegete completeDelegate = nullptr,
                                      CProcess::ProcessDelegete closeDelegate = nullptr, bool isReviewMode = false,

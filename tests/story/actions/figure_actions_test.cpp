@@ -280,5 +280,20 @@ TEST_F(FigureActions, AFiguresEffectStandsAtItsHeadAboveItWhileItWalks) {
   EXPECT_EQ(walking, orders) << "the walk sorts the figure and its shadow, not what hangs on it";
 }
 
+// A skip passes over an effect that is still playing on a figure and lets it play out its life.
+TEST_F(FigureActions, AnEffectPassedOverWhileItPlaysPlaysOutItsLife) {
+  Play(Create("mio", {1, 0, 0}, "") +
+       "<PlayerEffectMeta><playerName>mio</playerName><source>Effect/Prefabe/uieffect_dianji</source>"
+       "<effectID>spark</effectID><lifeTime>3</lifeTime><isFollow>true</isFollow></PlayerEffectMeta>"
+       "<ClockMeta><delay>10</delay><pass>false</pass></ClockMeta>");
+  ASSERT_TRUE(test::StepUntil([this] { return static_cast<bool>(runner->GetEffect("spark")); }));
+  runner->StartRoutine(runner->Skip(nullptr));
+  test::StepFrames(2);
+  EXPECT_TRUE(Done(1));
+  EXPECT_TRUE(runner->GetEffect("spark")) << "the skip does not cut it short";
+  test::StepSeconds(3.5);
+  EXPECT_FALSE(runner->GetEffect("spark")) << "it ends with its life";
+}
+
 }  // namespace
 }  // namespace vorda
