@@ -39,8 +39,8 @@ class UNREFLECTED ColumnSequence {
   std::vector<int> successors;
 };
 
-/// The cells of one row, for what `COLUMN` cannot express. They behave as the getters of `CSVInfo`, and also log a
-/// warning for a column of the wrong kind, which is nearly always a slip in the table's first line.
+/// The cells of one row, for what `COLUMN` cannot express. They behave as the getters of `CSVInfo`: a column of another
+/// kind reads as 0 or empty.
 class UNREFLECTED RowCells {
  public:
   /// With a `sequence`, which outlives these cells, the columns are found through it.
