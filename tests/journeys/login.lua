@@ -120,6 +120,9 @@ local function listed()
 end
 local cells, names = listed()
 assert(names == "Old Shrine, Moss Garden, Lantern Road", names)
+-- The panel's own list is sorted so, as scripts read it, and not only the cells.
+local function first_of(list) return vorda.CBGameUIManager.Instance():GetPanel("ServerPanel")[list][1].name end
+assert(first_of("allList") == "Old Shrine", first_of("allList"))
 -- Each state has its icon: the shrine is in maintenance, the garden busy, the road running smoothly.
 local icons = {}
 for _, cell in ipairs(cells) do icons[#icons + 1] = cell.imgState:GetSprite():Name() end
@@ -130,6 +133,7 @@ game.tap("ServerPanel/btnRecommend")
 game.advance()
 cells, names = listed()
 assert(names == "Moss Garden, Lantern Road", names)
+assert(first_of("recommendList") == "Moss Garden", first_of("recommendList"))
 game.tap(cells[1].btnClick:Source())
 assert(game.text("ServerPanel/txtSelectedServer") == "Moss Garden")
 for _, state in ipairs({"imgState", "imgState1"}) do

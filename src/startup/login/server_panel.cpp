@@ -134,9 +134,9 @@ void ServerPanel::FreshServerList(bool isAll) {
   rectServerList->SetActive(true);
   allInfo->SetActive(isAll);
   recommendInfo->SetActive(!isAll);
-  std::vector<ServerInfo> shown = isAll ? allList : recommendList;
+  std::vector<ServerInfo>& shown = isAll ? allList : recommendList;
   std::ranges::stable_sort(shown, std::less<>());
-  gridGroup->SetData(std::move(shown), -1);
+  gridGroup->SetData(shown, -1);
 }
 
 void ServerPanel::OnGridClick(Handle<ServerView> view) {
