@@ -96,6 +96,10 @@ for _, dialog in ipairs({{"LoginPanel/btnInheritAccount", "LoginPanel/JapanLogin
 end
 game.tap("LoginPanel/BtnJapanTouchStartGame")
 game.wait_panel("ServerPanel")
+-- Scripts reach the welcome frame and the developers' button, which stays hidden.
+local server_panel = vorda.CBGameUIManager.Instance():GetPanel("ServerPanel")
+assert(server_panel.welcome and server_panel.btnGm, "the welcome frame and the developers' button")
+assert(not server_panel.btnGm:Source():IsActiveSelf(), "the developers' button shown")
 -- The game's name stays at the head of the server's screen.
 assert(game.text("ServerPanel/title") == "Vorda", "the game's name")
 same_height({"ServerPanel/btnNotice", "ServerPanel/btnOpVideo", "ServerPanel/btnAccount"})

@@ -60,6 +60,8 @@ class ServerPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnStartGame;
   BIND Handle<CBBridgeButton> btnChangeServer;
   BIND Handle<CBBridgeButton> btnClose;
+  BIND_INACTIVE Handle<CBBridgeButton> btnGm;
+  BIND Handle<GameObject> welcome;
   BIND_INACTIVE Handle<GameObject> rectServerList;
   BIND Handle<GameObject> recommendInfo;
   BIND Handle<GameObject> allInfo;
