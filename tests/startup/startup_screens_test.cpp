@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/button.h"
 #include "platform/sound/movie_mgr.h"
 #include "startup/login/account_logic.h"
+#include "startup/login/login.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
 #include "startup/opening/op_video_panel.h"
@@ -48,6 +49,12 @@ TEST(StartupMembers, TheOpeningMovieStartsByAMethodOfItsPanel) {
   // The skip is a click handler, handed the click as every one is.
   const auto skip = engine::ClassOf<OPVideoPanel>().FindMethods("OnBtnSkipClick").methods;
   EXPECT_TRUE(std::ranges::any_of(skip, [](const engine::Method* m) { return m->Parameters().size() == 1; }));
+}
+
+TEST(StartupMembers, TheStartUpDriverHasItsOwnHideAndDestroyForScriptsToTakeOver) {
+  for (const char* name : {"Hide", "OnDestroy"}) {
+    EXPECT_EQ(engine::ClassOf<Login>().FindMethods(name).owner, &engine::ClassOf<Login>()) << name;
+  }
 }
 
 TEST(StartupMembers, TheLoginSettingsOfferScriptsTheResourcesVersion) {

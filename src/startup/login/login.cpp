@@ -24,6 +24,10 @@
 
 namespace vorda {
 
+void Login::Hide() { SingletonMono::Hide(); }
+
+void Login::OnDestroy() { SingletonMono::OnDestroy(); }
+
 void Login::OnFirstFrame() { StartRoutine(StartUp()); }
 
 Routine Login::StartUp() {

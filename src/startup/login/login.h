@@ -11,6 +11,12 @@ namespace vorda {
 /// It runs once each time the start-up scene is loaded, and only once the update phase has ended.
 class Login : public SingletonMono<Login> {
  public:
+  /// Hides the driver's object, as the base does; scripts may take over the driver's own.
+  void Hide() override;
+
+ protected:
+  void OnDestroy() override;
+
  private:
   void OnFirstFrame() override;
   Routine StartUp();
