@@ -153,5 +153,27 @@ TEST_F(Notifications, ASwitchIsOnUntilSetOffAndComingBackClearsOnlyWhenLoggedIn)
   EXPECT_EQ(NativeBridge::Calls()[0].method, "ClearShowingNotifications");
 }
 
+// The trial notifications carry the game's colour, flags and channel; only the one that shows the big icon names it.
+TEST_F(Notifications, OnlyTheBigIconTrialNamesTheLargeIcon) {
+  const struct {
+    void (Notification::*trial)();
+    const char* method;
+    size_t largeIcon;
+    const char* icon;
+  } cases[] = {{&Notification::OneTime, "Schedule", 8, ""},
+               {&Notification::OneTimeBigIcon, "Schedule", 8, "app_icon"},
+               {&Notification::OneTimeWithActions, "Schedule", 8, ""},
+               {&Notification::Repeating, "ScheduleRepeating", 9, ""}};
+  for (const auto& c : cases) {
+    NativeBridge::ClearCalls();
+    (*Notification::Instance().*c.trial)();
+    ASSERT_EQ(NativeBridge::Calls().size(), 1u) << c.method;
+    const auto& call = NativeBridge::Calls()[0];
+    EXPECT_EQ(call.method, c.method);
+    EXPECT_EQ(NativeBridge::ToText(call.args.at(c.largeIcon)), c.icon) << c.method;
+    EXPECT_EQ(NativeBridge::ToText(call.args.at(c.largeIcon + 2)), "default") << c.method;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

@@ -94,7 +94,7 @@ void Notification::Repeating() {
   NativePlugins::Call(
       NativeClasses::kNotifications, "ScheduleRepeating",
       {int64_t{1}, int64_t{5000}, int64_t{60000}, std::string("Title"), std::string("Long message text"),
-       std::string(kBackground), true, true, true, std::string(kLargeIcon), std::string(), std::string(kChannel)});
+       std::string(kBackground), true, true, true, std::string(), std::string(), std::string(kChannel)});
 }
 
 void Notification::Stop() { NativePlugins::Call(NativeClasses::kNotifications, "Cancel", {int64_t{1}}); }
