@@ -101,9 +101,8 @@ void CProcess::CloseAllUI() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   for (const Handle<CBBridgePanelBase> panel : _hideUI) {
     if (!panel) continue;
-    const std::string name = panel->PanelName();
-    ui->UnlockAndEnablePanel(name);
-    ui->CloseWindow(name, false);
+    panel->CloseProtect = false;
+    ui->CloseWindow(panel->PanelName(), false);
   }
   _hideUI.clear();
   _hasHideList = false;
@@ -163,8 +162,12 @@ void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffec
   if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->UnsealHonjin = topology;
   // The place opens its own window, not the screen the story was started from.
   UnlockPanelBackHonjin();
-  if (TravelHome(topology, gotoCallback)) return;
+  if (HonJinGod::Instance()->GotoHonJin(topology, nullptr, gotoCallback, false)) {
+    CloseAllUI();
+    return;
+  }
   // A journey that the home base refuses gives the screens back rather than leaving the player before nothing.
+  RestoreAllUI();
   gotoCallback();
 }
 

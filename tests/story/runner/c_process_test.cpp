@@ -12,10 +12,12 @@
 #include "script/vorda_lua.h"
 #include "story/actions/talk_action.h"
 #include "story/story_fixture.h"
+#include "support/courtyard.h"
 #include "support/isolation.h"
 #include "support/player.h"
 #include "ui/effects/cb_effect_pool.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/framework/ports.h"
 
 namespace vorda {
 namespace {
@@ -290,6 +292,26 @@ TEST_F(StoryRunner, AScreenGivenBackAfterAStoryTakesItsPlaceBelowTheStoryPanel) 
   ASSERT_TRUE(shelf->Source()->IsActiveSelf());
   EXPECT_EQ(shelf->baseCanvasSortingOrder(), before);
   EXPECT_LT(shelf->baseCanvasSortingOrder(), story);
+}
+
+// A story that names a place of the home base closes the screens that it hid, unseen, and takes the player there.
+TEST_F(StoryRunner, AStoryThatSendsThePlayerHomeClosesTheScreensItHidWithoutShowingThem) {
+  ASSERT_TRUE(test::EnterCourtyard());
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<CBBridgePanelBase> shelf = ui->OpenWindow("BackPackPanel").As<CBBridgePanelBase>();
+  ASSERT_TRUE(shelf);
+  test::StepFrames(2);
+  Play(Talk("Akari", "Hello."), R"(backHonjin="honjin")");
+  test::StepFrames(2);
+  ASSERT_FALSE(shelf->Source()->IsActiveSelf()) << "hidden under the story";
+  // The statistics time each screen from its showing.
+  std::vector<std::string> shown;
+  engine::Global<UiFrameworkPorts>().openFunctionStart = [&shown](const std::string& name) { shown.push_back(name); };
+  Tap();
+  test::StepFrames();
+  EXPECT_THAT(ends, testing::Contains("complete"));
+  EXPECT_THAT(shown, testing::Not(testing::Contains("BackPackPanel"))) << "closed while hidden";
+  EXPECT_THAT(ui->GetActivePanels(), testing::Not(testing::Contains(shelf)));
 }
 
 TEST_F(StoryRunner, ANewPortraitGoesBelowThePortraitsWhateverTheEffectsOnThemDrawAt) {
