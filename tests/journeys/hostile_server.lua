@@ -32,7 +32,7 @@ allow_losses()
 local FROZEN_MS = 1000
 
 -- The floods of pushes take minutes under the sanitizers, where a frame does a fraction of the work; the channel's and
--- the session's tests play their limits there, and the release build plays them whole.
+-- the session's tests play them there in small, and the release build plays them whole.
 if os.getenv("HOSTILE_SERVER_FLOODS") ~= "off" then
   -- A flood of 300 pushes a frame, 9,000 a second: the screens still open at once, and every push is taken.
   game.server.flood(300)
@@ -43,58 +43,28 @@ if os.getenv("HOSTILE_SERVER_FLOODS") ~= "off" then
   game.advance(3)
   game.expect_store_to_match_account()
 
-  -- A flood of 1,000 pushes a frame, 30,000 a second, more than the game takes in: it falls behind until a heartbeat has
-  -- waited too long behind the pushes, then ends the connection and dials again, so that each answer comes within a
-  -- bounded wait rather than later and later. A server that floods each new connection is given up on at the third loss,
-  -- with the word that the connection was lost, and the game leads back to the login. Each wait, the worst frame and the
-  -- resident memory are printed. Several seconds in one frame is a frozen game, and an answer that waits more than half
-  -- a minute is one that fell ever further behind.
-  local function given_up() return ui():GetPanel("PlayerNetWorkPanel") end
-  game.allow_error("The server sends more than the game can take in")
+  -- A flood of 1,000 pushes a frame, 30,000 a second: the game works off all that a read brings in the frame that reads
+  -- it, so each answer comes at once behind the pushes sent before it, and the connection stays. Each wait, the worst
+  -- frame and the resident memory are printed; several seconds in one frame is a frozen game.
   game.server.flood(1000)
   game.worst_frame()
   local resident = game.resident_megabytes()
   local waits = {}
-  while not given_up() do
-    game.wait(function()
-      return given_up() or vorda.PlayerResources.Instance().HasLogin and not ui():GetPanel("PlayerNetWorkBusying")
-    end, "the game between two visits in a flood", 30)
-    if given_up() then break end
+  for visit = 1, 5 do
     local started = vorda.Time.RealNow()
-    game.tap("HonJinPanel/btnFriend")
-    game.wait(function()
-      return given_up() or ui():GetPanel("FriendPanel") and not ui():GetPanel("PlayerNetWorkBusying")
-    end, "the friends during a flood of 30,000 pushes a second", 30)
-    if given_up() then break end
-    waits[#waits + 1] = ("%.1f s"):format(vorda.Time.RealNow() - started)
-    print(("The friends answered a flood's visit %d in %s"):format(#waits, waits[#waits]))
-    game.tap("FriendPanel/btnBack")
-    game.wait_gone("FriendPanel")
-    game.advance(5)
-    assert(#waits < 20, "the game went on dialling again under a flood that never stops")
+    visit_friends("the friends during a flood of 30,000 pushes a second", 10)
+    waits[visit] = ("%.1f s"):format(vorda.Time.RealNow() - started)
+    game.advance(3)
+    assert(vorda.PlayerResources.Instance().HasLogin and not ui():GetPanel("PlayerNetWorkPanel"),
+      "the flood cost the connection at visit " .. visit)
   end
   local worst, grown = game.worst_frame(), game.resident_megabytes() - resident
-  print(("Under 30,000 pushes a second the friends answered in %s, then the game gave up; worst frame %.0f ms, resident "
-    .. "memory %+.1f MB"):format(table.concat(waits, ", "), worst, grown))
+  print(("Under 30,000 pushes a second the friends answered in %s; worst frame %.0f ms, resident memory %+.1f MB")
+    :format(table.concat(waits, ", "), worst, grown))
   assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
-  assert(game.text("PlayerNetWorkPanel/txtContent") == "The connection was lost. Please sign in again.",
-    game.text("PlayerNetWorkPanel/txtContent"))
-  game.shot("flood_given_up")
+  game.shot("during_heavy_flood")
   game.server.flood(nil)
-  game.tap("PlayerNetWorkPanel/btnOk")
-  game.wait_panel("LoginPanel")
-  game.log_in("veteran")
-  game.go_home()
-  game.close_greetings()
-  -- On a new session the flood's first loss is dialled again at once, and what came before the flood's end is worked
-  -- off, or once more too far behind to wait for: the store holds what the stand-in keeps.
-  game.server.flood(1000)
-  game.wait(function() return not vorda.PlayerResources.Instance().HasLogin end, "the loss behind a flood", 30)
-  reconnected("the game after the flood's loss")
-  assert(not given_up(), "the flood's first loss ended the session")
-  game.server.flood(nil)
-  game.advance(15)
-  reconnected("the game after the flood")
+  game.advance(3)
   game.expect_store_to_match_account()
 end
 

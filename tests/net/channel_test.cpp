@@ -195,20 +195,19 @@ TEST_F(Channel, TheServersLastWordsAreDispatchedBeforeTheLoss) {
   EXPECT_EQ(events, "connect lost ");
 }
 
-TEST_F(Channel, AFloodIsDispatchedOverFramesInOrderAndWholeBeforeTheLoss) {
+TEST_F(Channel, AFloodIsDispatchedInOrderAndWholeInTheFrameThatTakesItIn) {
   test::ExpectError("[ERROR] Sock.Receive ==== 0");
-  constexpr int kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
-  // Each handler takes a millisecond, so that a frame's budget is spent before the least that it works off.
+  constexpr int kBodies = 300;
+  // Slow handlers still see every body that one read took in, however long the frame takes.
   onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
   for (int16_t code = 1; code <= kBodies; ++code) Push({code});
   peer.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // until all of it waits for one read
   Step();
-  EXPECT_GE(invoked.size(), 1u);
-  EXPECT_LE(invoked.size(), size_t{SimpleRPC::kDispatchedAtLeast}) << "one frame went on past its budget";
-  for (int frame = 0; frame < 4 * kBodies && events == "connect "; ++frame) Step();
   std::vector<int16_t> all(kBodies);
   std::iota(all.begin(), all.end(), int16_t{1});
   EXPECT_EQ(invoked, all);
+  for (int i = 0; i < 4; ++i) Step();
   EXPECT_EQ(events, "connect lost ");
 }
 
@@ -266,38 +265,6 @@ TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
   test::ExpectError("[ERROR] heart beat timeout");
   Step(0.2);
   EXPECT_FALSE(rpc.IsConnected());
-}
-
-TEST_F(Channel, MessagesThatWaitForTheirTurnHoldTheHeartbeatLimitOff) {
-  rpc.SetIsHeartBeatOpen(true);
-  Step();
-  rpc.HeartBeatCallBack();
-  onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-  constexpr size_t kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
-  for (int16_t code = 1; code <= int16_t{kBodies}; ++code) Push({code});
-  Step(31);
-  EXPECT_TRUE(rpc.IsConnected()) << "the server answered, only faster than the screens could take it";
-  ASSERT_LT(invoked.size(), kBodies);
-  test::ExpectError("[ERROR] heart beat timeout");
-  for (int frame = 0; frame < 4 * int{kBodies} && rpc.IsConnected(); ++frame) Step();
-  EXPECT_EQ(invoked.size(), kBodies);
-  EXPECT_FALSE(rpc.IsConnected());
-}
-
-TEST_F(Channel, AFloodThatKeepsAHeartbeatBehindItTooLongEndsTheConnection) {
-  rpc.SetIsHeartBeatOpen(true);
-  Step();
-  onInvoke = [](Command&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-  constexpr size_t kBodies = 3 * SimpleRPC::kDispatchedAtLeast;
-  for (int16_t code = 1; code <= int16_t{kBodies}; ++code) Push({code});
-  Step(SimpleRPC::kMostLagSeconds - 1);
-  EXPECT_TRUE(rpc.IsConnected()) << "the first heartbeat's reply may still be behind what waits";
-  test::ExpectError(
-      "[ERROR] The server sends more than the game can take in: what it sent 11 s ago is still on its way");
-  Step(2);
-  ASSERT_LT(invoked.size(), kBodies);
-  Step();
-  EXPECT_EQ(events, "connect lost ");
 }
 
 TEST_F(Channel, AConnectThatIsNeverAnsweredEndsAfter30Seconds) {

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "core/deployment/login_info.h"
 #include "core/deployment/session_settings.h"
 #include "core/events/world_event.h"
@@ -261,31 +259,6 @@ TEST_F(Requesting, AServerThatTricklesItsAnswersMeetsALimitAndThenTheDialog) {
   EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips", "login screen"));
 }
 
-/// Slow pushes, so that the frame's budget takes only a few of them.
-struct SlowScripts : IScriptProtocols {
-  bool CheckReplaceProtocol(int16_t opcode) const override { return opcode == ClientCmdsCodes::ITEM_CHANGE_NTF; }
-  void HandleProtocol(int16_t, Packet&) override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
-  bool ContainInLuaRPC(int16_t) const override { return false; }
-  void HandleRPC(int16_t, int) override {}
-};
-
-TEST_F(Requesting, AnAnswerThatWaitsBehindAFloodIsNotLate) {
-  host->newScripts = [] { return new SlowScripts; };
-  LogIn();
-  server->faults.floodPerPoll = 3 * SimpleRPC::kDispatchedAtLeast;
-  for (int frame = 0; frame < 2; ++frame) {
-    test::StepFrames();
-    server->Poll();
-  }
-  StarUpProtocol::SendRPC([this] { outcome = "starred"; }, 1);
-  test::StepFrames();
-  server->Poll();
-  test::StepFrames(1, 21);
-  server->faults.floodPerPoll = 0;
-  ASSERT_TRUE(RunUntil([this] { return outcome == "starred"; })) << testing::PrintToString(host->shown);
-  EXPECT_THAT(host->shown, IsEmpty());
-}
-
 TEST_F(Login, AServerThatTricklesTheLoginIsReportedUnreachable) {
   server->faults.bytesPerSecond = 1;
   StartLogin();
@@ -509,26 +482,6 @@ TEST_F(Reconnect, GivesUpOnAServerThatAcceptsButNeverAnswers) {
   RunFor(50);
   EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
   EXPECT_FALSE(host->busyView);
-}
-
-TEST_F(Reconnect, GivesUpOnAFloodThatFollowsEachNewConnection) {
-  host->newScripts = [] { return new SlowScripts; };
-  LogIn();
-  ExpectLoss();
-  test::ExpectError("The server sends more than the game can take in");
-  server->faults.floodPerPoll = 3 * SimpleRPC::kDispatchedAtLeast;
-  for (double waited = 0; waited < 120 && host->shown.empty(); waited += 0.5) {
-    while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
-    test::StepFrames(1, 0.5);
-    server->Poll();
-  }
-  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips"));
-  EXPECT_THAT(events, ElementsAre("network_disconnect", "network_reconnect_success", "network_disconnect",
-                                  "network_reconnect_success", "network_disconnect"));
-  EXPECT_FALSE(host->busyView);
-  server->faults.floodPerPoll = 0;
-  host->closeDialog();
-  EXPECT_THAT(host->shown, ElementsAre("dialog DisconnectTips", "login screen"));
 }
 
 /// A friend list of 20,000 players, which the session asks for after each login, is a frame above the receive limit.

@@ -18,9 +18,8 @@ constexpr float kReconnectStepSeconds = 5;
 constexpr int kMaxReconnectCount = 8;
 /// A reconnect that took more steps than this was long enough for the player to want to hear of its success.
 constexpr int kQuietReconnectCount = 2;
-/// A server that ends each new connection by what it sends, a flood that the game falls too far behind again or a
-/// frame too large to take, is given up on after as many connections as this, as one that cannot be reached is: about
-/// as long as the reconnect clock waits for one.
+/// A server that ends each new connection by a frame too large to take is given up on after as many connections as
+/// this, as one that cannot be reached is: about as long as the reconnect clock waits for one.
 constexpr int kMostStreamFaultsInARow = 3;
 
 /// Null when the server gave no reason, and the connection is worth making again.

@@ -78,8 +78,7 @@ void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
 }
 
 bool PlayerNetWork::CheckAnswerTimes() {
-  // Answers that have come and wait for their turn are not late.
-  if (waitReturnToLogin || (rpc && rpc->HasBacklog())) return true;
+  if (waitReturnToLogin) return true;
   const double now = engine::Time::RealNow();
   if (loginSentAt && now - *loginSentAt > kAnswerPatience) {
     Log::Warning("The server has not answered the login for {} seconds", kAnswerPatience);

@@ -67,7 +67,6 @@ void SimpleRPC::Disconnect(bool ignoreEvent) {
   sockConn.Disconnect(ignoreEvent);
   sendQueue.clear();
   recvQueue.clear();
-  readSkipped = false;
   frames.Clear();
   HeartBeatReset();
   address = {};
@@ -165,14 +164,7 @@ void SimpleRPC::FrameQueuedBodies() {
   }
 }
 
-// One read per frame, and none while earlier messages wait: the server's last words are dispatched before the next
-// read finds the connection closed.
 void SimpleRPC::OnRecv() {
-  if (!recvQueue.empty()) {
-    readSkipped = true;
-    return;
-  }
-  readSkipped = false;
   const std::optional<size_t> received = sockConn.Sock()->Receive(frames.ReceiveSpace());
   if (!received) return;
   if (*received == 0) {
@@ -202,10 +194,7 @@ void SimpleRPC::DropFaultyStream(double now) {
 }
 
 void SimpleRPC::ProcessMsg() {
-  const auto deadline = std::chrono::steady_clock::now() + kDispatchBudget;
-  for (int dispatched = 0;
-       !recvQueue.empty() && (dispatched < kDispatchedAtLeast || std::chrono::steady_clock::now() < deadline);
-       ++dispatched) {
+  while (!recvQueue.empty()) {
     const PooledPacket body = std::move(recvQueue.front());
     recvQueue.pop_front();
     try {
@@ -231,35 +220,21 @@ void SimpleRPC::CheckHeartBeat() {
   if (!heartBeatSendTime || now - *heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
-    heartBeatsInFlight.push_back(now);
   }
-  if (IsTooFarBehind(now)) {
-    L::Error(
-        "The server sends more than the game can take in: what it sent {0} s ago is still on its way, so the "
-        "connection is made anew",
-        static_cast<int>(now - heartBeatsInFlight.front()));
-    return DropFaultyStream(now);
-  }
-  if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT && !HasBacklog()) {
+  if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT) {
     L::Error("heart beat timeout");
     Disconnect(false);
   }
 }
 
-bool SimpleRPC::IsTooFarBehind(double now) const {
-  return HasBacklog() && !heartBeatsInFlight.empty() && now - heartBeatsInFlight.front() > kMostLagSeconds;
-}
-
 void SimpleRPC::HeartBeatCallBack() {
   heartBeatRecvTime = Time::RealNow();
-  if (!heartBeatsInFlight.empty()) heartBeatsInFlight.pop_front();
   if (heartBeatSendTime) heartBeatDelay = static_cast<float>(*heartBeatRecvTime - *heartBeatSendTime);
 }
 
 void SimpleRPC::HeartBeatReset() {
   heartBeatSendTime.reset();
   heartBeatRecvTime.reset();
-  heartBeatsInFlight.clear();
   heartBeatDelay = -1;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -27,19 +26,8 @@ class SimpleRPC final : private ISocketHandler {
   /// In seconds of real time. The time-out limits both a connect and the silence after a heartbeat reply.
   static constexpr float HEART_BEAT_INTERVAL = 5;
   static constexpr float CONNECTION_TIMEOUT = 30;
-  /// How long one frame may spend on what has arrived; the rest waits for the next frames, and the socket is not read
-  /// again until it is done, so a flood slows the server down rather than the screen.
-  static constexpr std::chrono::milliseconds kDispatchBudget{6};
-  /// A frame works off at least this many, however slow the machine, so that an answer and the pushes before it, which
-  /// come together, are taken in the same frame; only a flood is left to later frames.
-  static constexpr int kDispatchedAtLeast = 100;
-  /// How far behind the server's stream the game may fall while it works off what has come: a heartbeat unanswered for
-  /// longer, with messages still waiting, is a flood that the game cannot catch up with, and the connection is made
-  /// anew rather than fall further behind.
-  static constexpr double kMostLagSeconds = 10;
-  /// A loss that the server's own stream brings about, a flood that the game cannot catch up with or a frame that it
-  /// cannot take, which ends the connection again within this many seconds of the last is the same fault, one that
-  /// the server repeats after each new connection.
+  /// A frame that the game cannot take, which ends the connection again within this many seconds of the last, is the
+  /// same fault, one that the server repeats after each new connection.
   static constexpr double kStreamFaultsApartSeconds = 60;
 
   /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
@@ -94,9 +82,6 @@ class SimpleRPC final : private ISocketHandler {
   IScriptProtocols* LuaHandler() const { return luaHandler.get(); }
   bool IsConnected() const;
   bool IsConnecting() const;
-  /// Messages have arrived that are still waiting for their turn, or the socket has not been read since they were
-  /// worked off: the server is answering.
-  bool HasBacklog() const { return !recvQueue.empty() || readSkipped; }
   /// How many connections in a row the server's stream has ended, each within a minute of the one before; a loss of
   /// another kind between them starts the row anew.
   int StreamFaultsInARow() const { return streamFaultsInARow; }
@@ -118,8 +103,6 @@ class SimpleRPC final : private ISocketHandler {
   void ProcessMsg();
   void Dispatch(Packet& body);
   void CheckHeartBeat();
-  /// Whether the oldest heartbeat that is still unanswered, with messages waiting, shows the game too far behind.
-  bool IsTooFarBehind(double now) const;
 
   std::string name;
   NetAddress address;
@@ -130,16 +113,11 @@ class SimpleRPC final : private ISocketHandler {
 
   std::deque<PooledPacket> sendQueue;
   std::deque<PooledPacket> recvQueue;
-  /// The last receive poll left the socket unread because messages were waiting.
-  bool readSkipped = false;
   int16_t seqID = 0;
 
   bool heartBeatOpen = false;
   std::optional<double> heartBeatSendTime;
   std::optional<double> heartBeatRecvTime;
-  /// When each heartbeat not yet answered was sent, oldest first: the server answers them in order, each behind all
-  /// that it sent before.
-  std::deque<double> heartBeatsInFlight;
   float heartBeatDelay = -1;
   int streamFaultsInARow = 0;
   /// The connection that is closing was ended by a fault of the stream.
