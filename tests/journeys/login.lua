@@ -329,6 +329,17 @@ game.wait(function() return tip_shown("The phone number or password is not right
 game.tap("LoginPanel/inputPasswordPwd")
 for _ = 1, #"lamp" do game.key("Backspace") end
 game.type("LoginPanel/inputPasswordPwd", "lantern")
+-- A password that the account server takes while the sign-in is held back leaves no blocker up, only the wait.
+local sdk = vorda.SDKManager.Instance()
+sdk.isCanCallLogin = false
+sdk.disabledLoginTime = 30
+sdk.currentTime = 0
+game.tap("LoginPanel/btntPasswordtLogin")
+game.wait_panel("TipsToolPanel")
+assert(game.text("TipsToolPanel/message"):find("^Too many failed sign%-ins"), game.text("TipsToolPanel/message"))
+game.wait(function() return not blocked() end, "the blocker to go", 2)
+game.tap("TipsToolPanel/screenBtn")
+game.advance(31)
 game.tap("LoginPanel/btntPasswordtLogin")
 game.wait_panel("ServerPanel")
 assert(vorda.PlayerNetWork.Instance():UserData().username == "09012345678")

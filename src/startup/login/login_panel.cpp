@@ -431,6 +431,8 @@ Routine LoginPanel::AccountLogin(engine::HttpForm form) {
   StoreSecret(kLogToken, token->AsString());
   PlayerNetWork::Instance()->UserData().AccessToken = token->AsString();
   UtilNorra::WritePlayerPrefs(kLogTokenTime, static_cast<int32_t>(tokenTime->AsInteger()));
+  // The default server's request shows a blocker of its own, and none when the sign-in is held back.
+  PlayerNetWorkBusying::Hide();
   co_await RequestDefaultServerInfo();
 }
 
