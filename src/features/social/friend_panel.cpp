@@ -226,7 +226,9 @@ void FriendPanel::ShowFriendCount() {
   txtFriendCount->SetText(Format("{0}/{1}", Store()->FriendList.size(), GlobalDesignConfig::_()->FriendNumMax));
 }
 
-void FriendPanel::RebindKeeping(Players list) {
+/// The server's answer can come after the player has gone to another page, whose list stays.
+void FriendPanel::RebindKeeping(State page, Players list) {
+  if (_PageState != page) return;
   const Handle<FriendView> last = srvFriend->GetLast();
   SetGridData(std::move(list), last ? last->dataIndex : 0);
 }
@@ -363,11 +365,13 @@ void FriendPanel::OnApplyEnsure() {
   BlockWordsConfig::Init(false);
   if (!BlockWordsConfig::IsValid(typed)) return TipsToolPanel::Show(ToI18n("message_invalid"), -1);
   const int64_t uid = _SelectUuid;
-  AddFriendProtocol::SendRPC({.UID = uid, .Message = typed.empty() ? Introduction() : typed}, Bind(this, [this, uid] {
-                               if (_PageState == State::Channel) RebindKeeping(Store()->PlatformFriendList);
-                               if (_PageState == State::Find) {
+  const State page = _PageState;
+  AddFriendProtocol::SendRPC({.UID = uid, .Message = typed.empty() ? Introduction() : typed},
+                             Bind(this, [this, uid, page] {
+                               if (page == State::Channel) RebindKeeping(page, Store()->PlatformFriendList);
+                               if (page == State::Find) {
                                  Store()->RecommendFriendListDelete(uid);
-                                 RebindKeeping(Store()->RecommendFriendList);
+                                 RebindKeeping(page, Store()->RecommendFriendList);
                                }
                              }));
   ShowIf(transApply, false);
@@ -376,7 +380,7 @@ void FriendPanel::OnApplyEnsure() {
 void FriendPanel::onAgree(int64_t uuid) {
   AcceptAppliedProtocol::SendRPC(uuid, Bind(this, [this, uuid] {
                                    Store()->AppliedFriendListDelete(uuid);
-                                   RebindKeeping(Store()->AppliedFriendList);
+                                   RebindKeeping(State::Applied, Store()->AppliedFriendList);
                                    ShowIf(imgAppliedRed, Store()->isFriendApply());
                                  }));
 }
@@ -384,7 +388,7 @@ void FriendPanel::onAgree(int64_t uuid) {
 void FriendPanel::onReject(int64_t uuid) {
   RejectAppliedProtocol::SendRPC(uuid, Bind(this, [this, uuid] {
                                    Store()->AppliedFriendListDelete(uuid);
-                                   RebindKeeping(Store()->AppliedFriendList);
+                                   RebindKeeping(State::Applied, Store()->AppliedFriendList);
                                    ShowIf(imgAppliedRed, Store()->isFriendApply());
                                  }));
 }
@@ -425,15 +429,14 @@ void FriendPanel::ConfirmBatchDeletion() {
 /// scrolled out of sight too, in one request.
 void FriendPanel::OnDeleteConfirmed() {
   const Action<> removed = Bind(this, [this] {
-    RebindKeeping(Store()->FriendList);
+    RebindKeeping(State::Friend, Store()->FriendList);
     ShowFriendCount();
   });
   if (pendingDeletion == Deletion::Single) {
     transDetail->SetActive(false);
     const int64_t uid = _SelectUuid;
-    RemoveFriendProtocol::SendRPC(uid, Bind(this, [this, uid, removed] {
+    RemoveFriendProtocol::SendRPC(uid, Bind(this, [uid, removed] {
                                     Store()->FriendListDelete(uid);
-                                    DicDeleteState.erase(uid);
                                     removed();
                                   }));
   } else if (pendingDeletion == Deletion::Batch) {
@@ -443,10 +446,9 @@ void FriendPanel::OnDeleteConfirmed() {
       if (tick != DicDeleteState.end() && tick->second) ticked.FriendUID.push_back(friendInfo.UID);
     }
     if (!ticked.FriendUID.empty()) {
-      MultiRemoveFriendProtocol::SendRPC(ticked, Bind(this, [this, ticked, removed] {
+      MultiRemoveFriendProtocol::SendRPC(ticked, Bind(this, [ticked, removed] {
                                            for (const int64_t uid : ticked.FriendUID) {
                                              Store()->FriendListDelete(uid);
-                                             DicDeleteState.erase(uid);
                                            }
                                            removed();
                                          }));

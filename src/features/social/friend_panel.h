@@ -192,7 +192,7 @@ class FriendPanel : public CBBridgePanelBase {
   void ConfirmSingleDeletion();
   void ConfirmBatchDeletion();
   void OnDeleteConfirmed();
-  void RebindKeeping(std::vector<Game::PlayerBaseInfoData> list);
+  void RebindKeeping(State page, std::vector<Game::PlayerBaseInfoData> list);
   void ShowFriendCount();
   void OnSendAll();
   void OnReceiveAll();

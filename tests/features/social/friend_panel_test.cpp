@@ -6,6 +6,8 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "net/requests/friend_protocols.h"
+#include "net/transport/command.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -94,6 +96,69 @@ TEST(FriendPanelGifts, TheButtonsForAllAreGreyWithNothingToSendOrTake) {
   for (const Handle<CBBridgeButton>& button : {panel->btnReceiveAll, panel->btnSendAll}) {
     EXPECT_EQ(button->Source()->GetComponent<engine::Image>()->GetColor(), Color::kGrey) << button->Source()->Name();
   }
+}
+
+/// The server takes the request of this class.
+template <class Protocol>
+void Acknowledge() {
+  Packet none;
+  Command cmd(1, 0, none);
+  Protocol().Process(cmd, ErrCode::SUCCESS);
+}
+
+Handle<FriendView> CellOf(const Handle<FriendPanel>& panel, int64_t uid) {
+  for (const Handle<FriendView>& cell : panel->srvFriend->GetItemList()) {
+    if (cell->HasData() && cell->Data().UID == uid) return cell;
+  }
+  return nullptr;
+}
+
+// The ticks of a batch deletion stay with the players it removed: one who becomes a friend again is ticked as before.
+TEST(FriendPanelDeletion, TheTicksOutlastTheFriendsABatchRemoves) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Game::PlayerBaseInfoData hazel{.UID = 900011, .UserName = "Hazel", .Level = 20};
+  const Game::PlayerBaseInfoData rowan{.UID = 900012, .UserName = "Rowan", .Level = 10};
+  store->FriendList = {hazel, rowan};
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  test::TapOn(panel->btnDelete->Source()->GetTransform());
+  test::StepFrames();
+  CellOf(panel, hazel.UID)->TogDel->SetIsOn(true);
+  for (const Handle<CBBridgeButton>& button : {panel->btnDeleteEnsure, panel->btnDeleteConfirmEnsure}) {
+    test::TapOn(button->Source()->GetTransform());
+    test::StepFrames();
+  }
+  Acknowledge<MultiRemoveFriendProtocol>();
+  ASSERT_FALSE(store->IsFriend(hazel.UID));
+
+  store->FriendList.push_back(hazel);
+  test::TapOn(panel->btnFriend->Source()->GetTransform());
+  test::TapOn(panel->btnDelete->Source()->GetTransform());
+  test::StepFrames();
+  EXPECT_TRUE(CellOf(panel, hazel.UID)->TogDel->IsOn());
+  EXPECT_FALSE(CellOf(panel, rowan.UID)->TogDel->IsOn());
+}
+
+// An answer that comes once the player has gone to another page edits the store, and leaves that page's list alone.
+TEST(FriendPanelApplications, AnAcceptanceTakenAfterThePageChangedLeavesThatPage) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->FriendList = {{.UID = 900021, .UserName = "Hazel"}};
+  store->AppliedFriendList = {{.UID = 900022, .UserName = "Juniper"}};
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  test::TapOn(panel->btnApplied->Source()->GetTransform());
+  test::StepFrames();
+  panel->onAgree(900022);
+  test::TapOn(panel->btnFriend->Source()->GetTransform());
+  test::StepFrames();
+  Acknowledge<AcceptAppliedProtocol>();
+  test::StepFrames();
+
+  EXPECT_TRUE(store->AppliedFriendList.empty());
+  EXPECT_FALSE(panel->noFriendData->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(CellOf(panel, 900021));
 }
 
 }  // namespace
