@@ -7,6 +7,7 @@
 
 #include "devserver/handler.h"
 #include "devserver/server/loopback.h"
+#include "engine/object/time.h"
 #include "net/hex.h"
 #include "net/transport/ipv6_support_midleware.h"
 #include "net/transport/key_exchange.h"
@@ -247,6 +248,11 @@ TEST_F(Channel, AHandlerMayFailOrDisposeOfTheChannel) {
 }
 
 TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
+  // No heartbeat has been sent: its time counts as -1.
+  rpc.HeartBeatCallBack();
+  EXPECT_FLOAT_EQ(rpc.DelayTime(), static_cast<float>(engine::Time::RealNow() + 1));
+  rpc.HeartBeatReset();
+  Step(5);  // the first heartbeat leaves once the clock has passed 4 s
   rpc.SetIsHeartBeatOpen(true);
   Step();
   Step(4.9);

@@ -217,11 +217,11 @@ void SimpleRPC::Dispatch(Packet& body) {
 void SimpleRPC::CheckHeartBeat() {
   if (!IsConnected() || !encryptKeyInited) return;
   const double now = Time::RealNow();
-  if (!heartBeatSendTime || now - *heartBeatSendTime > HEART_BEAT_INTERVAL) {
+  if (now - heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
     heartBeatSendTime = now;
   }
-  if (heartBeatRecvTime && now - *heartBeatRecvTime > CONNECTION_TIMEOUT) {
+  if (heartBeatRecvTime > 0 && now - heartBeatRecvTime > CONNECTION_TIMEOUT) {
     L::Error("heart beat timeout");
     Disconnect(false);
   }
@@ -229,12 +229,12 @@ void SimpleRPC::CheckHeartBeat() {
 
 void SimpleRPC::HeartBeatCallBack() {
   heartBeatRecvTime = Time::RealNow();
-  if (heartBeatSendTime) heartBeatDelay = static_cast<float>(*heartBeatRecvTime - *heartBeatSendTime);
+  heartBeatDelay = static_cast<float>(heartBeatRecvTime - heartBeatSendTime);
 }
 
 void SimpleRPC::HeartBeatReset() {
-  heartBeatSendTime.reset();
-  heartBeatRecvTime.reset();
+  heartBeatSendTime = -1;
+  heartBeatRecvTime = -1;
   heartBeatDelay = -1;
 }
 

@@ -116,8 +116,9 @@ class SimpleRPC final : private ISocketHandler {
   int16_t seqID = 0;
 
   bool heartBeatOpen = false;
-  std::optional<double> heartBeatSendTime;
-  std::optional<double> heartBeatRecvTime;
+  /// Seconds of real time; -1 while there has been none since the last reset.
+  double heartBeatSendTime = -1;
+  double heartBeatRecvTime = -1;
   float heartBeatDelay = -1;
   int streamFaultsInARow = 0;
   /// The connection that is closing was ended by a fault of the stream.
