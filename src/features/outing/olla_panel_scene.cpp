@@ -255,17 +255,22 @@ void OllaPanel::LoadOllaSD() {
     const OllaEventConfig* row = OllaEventConfig::_()->GetData(event.EventID);
     const SDConfig* figure = post ? SDConfig::_()->GetData(post->SD) : nullptr;
     const SDEventConfig* pose = post ? SDEventConfig::_()->GetData(post->SDEvent) : nullptr;
-    const Handle<GameObject> spot =
-        post ? engine::Scenes::FindObject(std::to_string(post->Area) + "/" + std::to_string(post->Pos)) : nullptr;
-    if (!row || !figure || !pose || !spot) continue;
+    if (!row || !figure || !pose) continue;
     const Handle<SpineAnimationMono> chibi = UtilGame::CreateAnimationMono(figure->res, nullptr, true, true);
     if (!chibi) continue;
     chibi->GetGameObject()->SetName(std::to_string(post->ID));
     ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kDefault);
-    chibi->GetTransform()->SetParent(spot->GetTransform(), false);
-    chibi->GetTransform()->SetLocalPosition({0, 0, 0});
-    const float scale = post->scale > 0 ? post->scale : 1;
-    chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
+    // A post whose position the zone lacks keeps its chibi where it was made.
+    const Handle<GameObject> spot =
+        OllaZonePosConfig::_()->GetData(post->Pos)
+            ? engine::Scenes::FindObject(std::to_string(post->Area) + "/" + std::to_string(post->Pos))
+            : nullptr;
+    if (spot) {
+      chibi->GetTransform()->SetParent(spot->GetTransform(), false);
+      chibi->GetTransform()->SetLocalPosition({0, 0, 0});
+      const float scale = post->scale > 0 ? post->scale : 1;
+      chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
+    }
     GiveController(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed / kSpeedPercent);
     const Handle<SDOllaAgent> agent = GiveAgent(chibi->GetGameObject(), pose->idle);
     agent->GetComponent<engine::BehaviourTree>()->Start();

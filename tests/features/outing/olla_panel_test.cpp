@@ -38,6 +38,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/tables.h"
 #include "support/ui.h"
 #include "ui/dialogs/dialog_panel.h"
 #include "ui/dialogs/tips_panels.h"
@@ -409,6 +410,48 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
     EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
     EXPECT_EQ(panel->beforelayer->GetTransform()->LocalScale(), Vector3(1)) << "the plates come back";
   }
+}
+
+// The people met stand at their posts; one whose post the zone lacks, or whose position has no row, is still made, kept
+// with the others and named on its plate, where it was made.
+TEST_F(OutingScreen, ThePeopleMetStandAtTheirPostsAndThoseWithoutOneStayWhereTheyWereMade) {
+  const OllaPostConfig& post = *OllaPostConfig::_()->GetData(1);
+  const auto makeZone = [&post] {
+    const Handle<GameObject> zone = GameObject::Create(std::to_string(post.Area));
+    const Handle<GameObject> spot = GameObject::Create(std::to_string(post.Pos));
+    spot->GetTransform()->SetParent(zone->GetTransform(), false);
+    spot->GetTransform()->SetPosition({2, 1, 0});
+    return zone;
+  };
+  store->dicOllaData[kStage].Area = {{.AreaID = 1, .OllaEvent = {{.EventID = 1, .PostID = 1}}}};
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
+  ASSERT_EQ(panel->Stage()->id, kStage);
+  /// Loads the area's people, and gives the one met, standing where she was put, with her plate.
+  const auto load = [this](std::string_view why) -> Handle<SpineAnimationMono> {
+    panel->UnloadAllSD();
+    test::StepFrames(1);
+    panel->LoadOllaSD();
+    EXPECT_EQ(panel->listPostSDAgents.size(), 1u) << why;
+    EXPECT_EQ(panel->dicHead.size(), 1u) << why;
+    return panel->listPostSDAgents.empty() ? nullptr : panel->listPostSDAgents.back().second;
+  };
+
+  Handle<GameObject> zone = makeZone();
+  Handle<SpineAnimationMono> met = load("at her post");
+  ASSERT_TRUE(met);
+  EXPECT_EQ(met->GetTransform()->Position(), Vector3(2, 1, 0));
+
+  Destroy(zone);
+  met = load("without the post's object");
+  ASSERT_TRUE(met);
+  EXPECT_FALSE(met->GetTransform()->Parent());
+
+  zone = makeZone();
+  test::ProvideTable("OllaZonePos", "KN,N,N\nid,zoneid,areaid\n99,1,1");
+  OllaZonePosConfig::InitOrReset(true);
+  met = load("without the position's row");
+  ASSERT_TRUE(met);
+  EXPECT_FALSE(met->GetTransform()->Parent());
 }
 
 TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNextVisit) {
