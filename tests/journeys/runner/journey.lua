@@ -803,9 +803,9 @@ end
 --- Taps the target and lets the screen come to rest. Where that changed nothing on it, and nothing changes on it while
 --- it is left for 3 s more, as a floating tip fades or a line that she speaks ends, taps the same point again, and
 --- fails where the second tap changes what the first did not: a control that answers only a second tap. A first tap on
---- a screen that was changing and let it go, by the table `CHANGING`, proves nothing; nor does a second that touches
---- something else than the first, as where a list still springing back or coasting after a drag has brought a row under
---- the point, or taken one away. Gives whether the first tap changed the screen. `what` names the target in the
+--- a screen that was changing and let it go, by the table `CHANGING`, proves nothing; nor does one let go on something
+--- else than it pressed, or a second that touches something else than the first, as where a list still springing back
+--- or coasting after a drag has brought a row under the point, or taken one away. Gives whether the first tap changed the screen. `what` names the target in the
 --- failure, where it is a point.
 --- The balances that come back with time, stamina and the like: each comes back by a push of its own, which redraws
 --- the screens that list items, as the bag does.
@@ -820,10 +820,14 @@ function game.expect_first_tap(target, what)
   local at = point(target)
   local before = screen_state()
   local touched, changing = Runner.TouchedAt(at), changing_screen()
-  game.tap(at)
+  lastStep = "tap"
+  pointer("Down", at)
+  -- A list still coasting under the finger may carry the button away before it is let go, which is no tap of it.
+  local carried = Runner.TouchedAt(at) ~= touched
+  pointer("Up", at)
   settle_after_tap()
   if screen_state() ~= before then return true end
-  if changing then return false end
+  if changing or carried then return false end
   -- The hub's banner lets a tap go while it turns to its next page, as its carousel is made to.
   local name = type(target) == "string" and target or what or ""
   if name:find("BannerPanel/", 1, true) then return false end
