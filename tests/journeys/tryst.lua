@@ -157,6 +157,16 @@ assert(not panel.isCanClick, "still disarmed")
 game.tap("ShakeStrangerPanel/ButtonYaoYue")
 game.advance(0.5)
 assert(not panel.zhaoren:IsActiveSelf() and not ui:GetPanel("TipsToolPanel"), "nothing was sent")
+-- So a press while it is disarmed changes nothing and the next, once it is armed again, answers: no tap lost.
+game.advance(2)
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_TRYST, vorda.ErrCode.ERR_HERO_ACTION_INVALID)
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.close_toast("She does not need that right now.")
+assert(not panel.isCanClick and not game.expect_first_tap("ShakeStrangerPanel/ButtonYaoYue"), "disarmed")
+game.advance(1.5)
+game.tap("ShakeStrangerPanel/ButtonYaoYue")
+game.close_toast("She does not need that right now.")
+game.server.refuse(vorda.ServerCSCmdsCodes.HONJIN_TRYST, nil)
 game.expect_store_to_match_account()
 
 -- From the list, the side stories' board is a tap away.

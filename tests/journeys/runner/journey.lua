@@ -784,11 +784,13 @@ local function settle_after_tap()
   end, "the screen to settle after a tap")
 end
 
---- The screens that let a tap on their controls go while they change, as they are made to, each with what tells that
---- it is changing, by its panel's name.
+--- The screens that let a tap on their controls go for a while, as they are made to, while they change or after a
+--- press, each with what tells that it does so now, by its panel's name.
 local CHANGING = {
   -- The heroines' tabs wait until the fan has folded and opened again on the tab before.
   IllustratedHeroListPanel = function(panel) return panel.isAction end,
+  -- The invitation of a tryst is disarmed for a moment after each press.
+  ShakeStrangerPanel = function(panel) return not panel.isCanClick end,
 }
 
 --- Whether an open screen is changing, and lets a tap on its controls go.
