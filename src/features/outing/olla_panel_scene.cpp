@@ -272,7 +272,7 @@ void OllaPanel::LoadOllaSD() {
       chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
     }
     GiveController(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed / kSpeedPercent);
-    const Handle<SDOllaAgent> agent = GiveAgent(chibi->GetGameObject(), pose->idle);
+    const Handle<SDOllaAgent> agent = GiveAgent(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed);
     agent->GetComponent<engine::BehaviourTree>()->Start();
     agent->Play(pose->idle, -1, true);
     listPostSDAgents.emplace_back(event, chibi);

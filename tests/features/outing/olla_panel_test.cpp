@@ -12,6 +12,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/olla_configs.h"
+#include "design/home/sd_configs.h"
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -436,10 +437,16 @@ TEST_F(OutingScreen, ThePeopleMetStandAtTheirPostsAndThoseWithoutOneStayWhereThe
     return panel->listPostSDAgents.empty() ? nullptr : panel->listPostSDAgents.back().second;
   };
 
+  SDConfig* look = SDConfig::_()->GetData(post.SD);
+  look->walk = "B_walk02";
   Handle<GameObject> zone = makeZone();
   Handle<SpineAnimationMono> met = load("at her post");
   ASSERT_TRUE(met);
   EXPECT_EQ(met->GetTransform()->Position(), Vector3(2, 1, 0));
+  // She walks as her figure does.
+  const Handle<engine::BehaviourTree> tree = met->GetComponent<engine::BehaviourTree>();
+  EXPECT_EQ(tree->GetVariable("walkname").As<std::string>(), "B_walk02");
+  EXPECT_EQ(tree->GetVariable("speed").As<float>(), look->speed);
 
   Destroy(zone);
   met = load("without the post's object");

@@ -8,15 +8,16 @@
 
 namespace vorda::outing {
 
-Handle<SDOllaAgent> GiveAgent(Handle<GameObject> figure, const std::string& idle) {
+Handle<SDOllaAgent> GiveAgent(Handle<GameObject> figure, const std::string& idle, const std::string& walk,
+                              float speed) {
   const Handle<engine::BehaviourTree> tree = figure->AddComponent<engine::BehaviourTree>();
   tree->startWhenEnabled = false;
   tree->SetEnabled(false);
   tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(figure, "AI/OllaSD"));
-  tree->SetVariable("speed", engine::Any(1.0f));
+  tree->SetVariable("speed", engine::Any(speed));
   tree->SetVariable("distance", engine::Any(0.05f));
   tree->SetVariable("idlename", engine::Any(idle));
-  tree->SetVariable("walkname", engine::Any(std::string(kWalk)));
+  tree->SetVariable("walkname", engine::Any(walk));
   tree->SetEnabled(true);
   return figure->AddComponent<SDOllaAgent>();
 }
