@@ -178,6 +178,12 @@ TEST_F(Views, AnImageBridgeReleasesNothingButItsMaterialsTexture) {
   for (const float width : {200, 50}) bridge->SetWidth(width);
   bridge->FixHeightByWidth();
   EXPECT_EQ(bridge->GetRectTransform()->Size(), Vector2(200, 50));
+  // The height is the sprite's over its width's share of the rectangle's, rounded as that reads.
+  engine::Texture narrow(engine::Bitmap(3, 7));
+  bridge->SetMainTexture(&narrow);
+  bridge->FixHeightByWidth();
+  EXPECT_EQ(bridge->GetRectTransform()->Size().y, 7.0f / (3.0f / 200.0f));
+  bridge->SetMainTexture(&texture);
   bridge->SetMainMovie(&texture);
   EXPECT_FALSE(bridge->GetSprite());
   bridge->SetMainTexture(&texture);

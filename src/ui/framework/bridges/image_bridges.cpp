@@ -62,7 +62,7 @@ void CBBridgeTextue::FixHeightByWidth() {
   if (!image || !GetSprite()) return;
   const Vector2 shape = GetSprite()->size;
   const float width = GetRectTransform()->Size().x;
-  GetRectTransform()->SetSizeDelta({width, width * shape.y / shape.x});
+  GetRectTransform()->SetSizeDelta({width, shape.y / (shape.x / width)});
 }
 
 void CBBridgeTextue::UpdateStretch() { GetRectTransform()->SetSizeDelta(MainTexture()->Size()); }
