@@ -8,13 +8,13 @@ namespace vorda {
 
 HonJinSDCfg::HonJinSDCfg(const HonJinConfig* hjc)
     : HeroID(hjc->HID),
-      HonJinID(hjc->HonjinID),
-      EventType(hjc->EventType),
-      isactive(true),
-      sdc(SDConfig::LoadSD(hjc->SDID)),
       SDID(hjc->SDID),
+      HonJinID(hjc->HonjinID),
+      birthPost(hjc->HonjinPost),
+      isactive(true),
+      EventType(hjc->EventType),
       sdeventid(hjc->SDEventID),
-      birthPost(hjc->HonjinPost) {
+      sdc(SDConfig::LoadSD(hjc->SDID)) {
   if (!sdc) throw TableError(Format("location {0}: the figure {1} has no row", HonJinID, SDID));
   sdname = sdc->name;
 }
@@ -29,13 +29,13 @@ HonJinSDCfg::HonJinSDCfg(const HonJinConfig* hjc, HonJinConfigType hjct) : HonJi
 
 HonJinSDCfg::HonJinSDCfg(const HangHonjinConfig* hhc, HonJinConfigType hjct, const SDConfig* sdc, int HonjinPost)
     : HeroID(sdc->heroid),
-      HonJinID(hhc->HONJINID),
-      EventType(hjct),
-      sdc(sdc),
       SDID(sdc->id),
+      HonJinID(hhc->HONJINID),
       sdname(sdc->name),
+      birthPost(HonjinPost),
+      EventType(hjct),
       sdeventid(hhc->SDEventID),
-      birthPost(HonjinPost) {}
+      sdc(sdc) {}
 
 void HonJinSDCfg::CopyFrom(const HonJinSDCfg& other) {
   const SDConfig* figure = sdc;

@@ -25,30 +25,27 @@ class HonJinSDCfg {
   void CopyFrom(const HonJinSDCfg& other);
 
   int HeroID = 0;
-  int HonJinID = 0;
-  HonJinConfigType EventType{};
-  /// Its task's id.
-  std::string EventID;
-  /// It answers taps.
-  bool isactive = false;
-
-  // Its figure, and its row of `SDEventConfig` (-1 for none).
-  const SDConfig* sdc = nullptr;
   int SDID = 0;
+  int HonJinID = 0;
   std::string sdname;
-  int sdeventid = 0;
-
   /// The way point where it appears; -1 for none.
   int birthPost = 0;
   /// The walk-grid cell where it appears instead, if any.
   std::optional<Point> point;
-
+  /// It answers taps.
+  bool isactive = false;
+  HonJinConfigType EventType{};
+  /// Its task's id.
+  std::string EventID;
+  std::string paintingdialog;
   // The template of the task marker over it, and that marker's offset as "x|y".
   std::string comma;
   std::string commaoffset;
   /// The name of another chibi, which this one's behaviour taps.
   std::string display;
-  std::string paintingdialog;
+  // Its row of `SDEventConfig` (-1 for none), and its figure.
+  int sdeventid = 0;
+  const SDConfig* sdc = nullptr;
 };
 
 }  // namespace vorda

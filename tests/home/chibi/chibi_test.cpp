@@ -9,9 +9,11 @@
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "home/chibi/hon_jin_sd_cfg.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
 #include "home/chibi/sd_shadow.h"
@@ -339,6 +341,14 @@ TEST_F(CourtyardChibis, AStoryActorWalksAndPlaysOnCommandAndSaysWhenDone) {
   ASSERT_TRUE(test::StepUntil([&] { return done.size() == 2; }, 3));
   EXPECT_EQ(done.back(), SDStageCmd::Action);
   EXPECT_EQ(actor->AnimationController()->CurrentIdleName(), "B_idle01") << "back to idle as asked";
+}
+
+TEST(ChibiStageCommands, AChibisIncidentShowsScriptsItsFieldsInTheirOrder) {
+  std::vector<std::string_view> names;
+  for (const auto& member : engine::ClassOf<HonJinSDCfg>().fields) names.push_back(member.field->name);
+  EXPECT_THAT(
+      names, testing::ElementsAre("HeroID", "SDID", "HonJinID", "sdname", "birthPost", "point", "isactive", "EventType",
+                                  "EventID", "paintingdialog", "comma", "commaoffset", "display", "sdeventid", "sdc"));
 }
 
 TEST(ChibiStageCommands, QueuedCommandsComeOutInOrderAndThenTheMarker) {
