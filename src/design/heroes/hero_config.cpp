@@ -20,6 +20,9 @@ constexpr char ImageArtNameTemplate[] = "UIMain/Txt/char_artname/{0}_artname";
 /// Her bathrobe heads the shop's list.
 constexpr int kFeaturedBathrobeHero = 22;
 
+/// A heroine the player lacks goes after those she owns of the same openness: taken by id against them alone, the order
+/// would run in circles (a lacked 2 before an owned 3 that her favor puts before an owned 1 that goes before the 2) and
+/// no sort could follow it. The player's own tree is equal to itself.
 auto SortKey(const HeroConfig& config) {
   const std::optional<OwnedHero> hero = engine::Global<PlayerStatePort>().hero(config.HeroID);
   return std::tuple(config.HeroID != HeroConfig::PlayerTreeHeroID, !(hero && hero->openHonjin), !hero,
