@@ -32,12 +32,10 @@ constexpr float kBarSeconds = 1;
 
 const PVPRankConfig& RankOf(int score) { return *PVPRankConfig::_()->GetConfigByScore(score); }
 
-/// Puts an effect under a UI element, at its own size, drawn among the UI.
+/// Puts an effect under a UI element, at its own size.
 Handle<GameObject> PlaceEffect(std::string_view path, Handle<Transform> parent) {
   const Handle<GameObject> effect = AssetBundleManager::Instance()->InstantiatePrefab(path, parent, false);
-  if (!effect) return nullptr;
-  effect->GetTransform()->SetLocalScale({1, 1, 1});
-  CBGameUIManager::Instance()->ResetEffectLayer(effect, 1, true);
+  if (effect) effect->GetTransform()->SetLocalScale({1, 1, 1});
   return effect;
 }
 
@@ -80,6 +78,7 @@ engine::Routine PVPFinishPanel::StartPlay() {
   // The winner is named: the player, or after a loss the opponent.
   const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
   const bool theyWon = !won && opponent;
+  // Other players write their names themselves: markup in one would restyle the screen.
   name->SetRichText(false);
   name->SetText(theyWon ? opponent->PlayerName : store->PlayerName());
   level->SetText(std::to_string(theyWon ? opponent->PlayerLevel : store->PlayerLevel()));
@@ -89,6 +88,8 @@ engine::Routine PVPFinishPanel::StartPlay() {
   const bool seasonUpdate = store->seasonUpdate;
   const std::vector<int16_t> preWins = seasonUpdate ? store->PvPWins : loader->prePvPWins;
   const int nextShowIndex = static_cast<int>(std::ranges::count_if(preWins, [](int16_t mark) { return mark != 0; }));
+  // The slots past the marks are emptied: a panel kept from an earlier fight would still show that fight's marks there,
+  // as after a new season's first fight.
   for (int i = 0; i < results->Count(); ++i) {
     results->Item(i)->Show(i < static_cast<int>(preWins.size()) ? preWins[i] : 0);
   }
@@ -110,7 +111,9 @@ engine::Routine PVPFinishPanel::StartPlay() {
   } else {
     co_await engine::NextFrame();
     if (nextShowIndex < results->Count()) {
-      PlaceEffect(won ? Effect_Path_Win : Effect_Path_Lose, results->Item(nextShowIndex)->Source()->GetTransform());
+      const Handle<GameObject> mark =
+          PlaceEffect(won ? Effect_Path_Win : Effect_Path_Lose, results->Item(nextShowIndex)->Source()->GetTransform());
+      if (mark) CBGameUIManager::Instance()->ResetEffectLayer(mark, 1, true);
     }
     co_await engine::NextFrame();
   }
@@ -158,8 +161,7 @@ void PVPFinishPanel::onAnyClick(const CBEvent& event) {
   const Handle<FinishPanel> finish = CBGameUIManager::Instance()->OpenWindow<FinishPanel>();
   FinishPanel::skipActive = false;
   if (!finish) return;
-  const int heroes = std::max(1, static_cast<int>(FestraEngine::heroList().size()));
-  const int portrait = FestraEngine::RandomRange(0, heroes);
+  const int portrait = FestraEngine::RandomRange(0, static_cast<int>(FestraEngine::heroList().size()));
   finish->SetLihui(portrait);
   finish->PVPShowCard();
 }
