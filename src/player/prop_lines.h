@@ -16,7 +16,8 @@ struct StarUpProp {
   std::string key;
   std::string before;
   std::string after;
-  /// The gain. A value that is no whole number, or is negative, counts as 0.
+  /// The gain. A value that is no whole number, or is negative, counts as 0. A fall shows as a negative gain: worked
+  /// out in unsigned 32 bits, a fall of 30 would read as a gain of 4294967266.
   std::string add;
 };
 

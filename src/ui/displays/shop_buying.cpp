@@ -76,6 +76,8 @@ void GoToShop(int itemID, const std::string& backPanel) {
 
 bool OpenShopPage(int id, int subID, const std::string& backPanel, int selectIndex) {
   const Handle<ICBPanel> store = CBGameUIManager::Instance()->OpenWindow("StorePanel", backPanel, false, true);
+  // A shop whose panel did not open is no shop opened: a caller told otherwise would close the portrait over a screen
+  // that stays as it was.
   if (!store) return false;
   engine::Global<ScreenPorts>().showShopPage(store, id, subID, selectIndex);
   return true;

@@ -59,6 +59,8 @@ void CanvasAdjust::Adjust() {
   root->SetLocalScale(Vector3(scale));
   PlaceSideBars(manager->CanvasMask(), size.x);
 
+  // A phone's screen keeps its size, but a desktop window can be resized; the fit of the old size would leave the UI
+  // cut off or short of the edges, so the fitting runs again for the new one.
   const Action<> again = Bind(this, &CanvasAdjust::Adjust);
   if (!Screen::Resized().Contains(again)) Screen::Resized().Add(again);
 }
@@ -69,6 +71,7 @@ void CanvasAdjust::OnCreate() {
 }
 
 void CanvasAdjust::OnFrame() {
+  // A "k" or an "r" typed into a text field, such as a heroine's name, would otherwise lay the whole UI out anew.
   if (Input::IsTyping()) return;
   if (Input::KeyDown(engine::Key{'k'})) AdjustByScript("adjustByScale");
   if (Input::KeyDown(engine::Key{'r'})) AdjustByScript("adjustByAnchor");
