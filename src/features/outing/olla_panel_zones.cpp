@@ -218,7 +218,8 @@ std::vector<std::string> OllaPanel::freshZone(int stageid, int index) {
 void OllaPanel::onClickZone(Handle<OPAreaView> cell) {
   if (!cell || !cell->HasData()) return;
   if (!_isSceneLoadFinished) {
-    // The list has already marked the tapped cell: the mark goes back to the area being shown.
+    // The list has already marked the tapped cell: the mark goes back to the area being shown, or it would stand on an
+    // area other than the one that the confirm button sends.
     if (_targetOPArea) gridZone->Select(_targetOPArea->_order);
     return;
   }
@@ -319,6 +320,7 @@ void OllaPanel::OpenYYMB() {
   yaoyuemubiao->SetActive(true);
   const Game::OllaData* data = StageData();
   if (!data) return;
+  // Rows without a goal of this outing are hidden, or they would still list the goals of an earlier one.
   for (int row = 1; row <= kGoalRows; ++row) ShowPart(yaoyuemubiao, "Condition" + std::to_string(row), false);
   for (size_t i = 0; i < data->Cond.size() && i < kGoalRows; ++i) {
     const OllaConditionConfig* config = OllaConditionConfig::_()->GetData(data->Cond[i].ConditionID);

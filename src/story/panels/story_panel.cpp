@@ -153,6 +153,8 @@ void StoryPanel::StopAllProcesses() {
     // A runner that could not be stopped, or was gone, leaves the stack all the same.
     if (!_subProcesses.empty() && _subProcesses.back() == top) _subProcesses.pop_back();
   }
+  // The main runner is forgotten before it stops: its close handler would otherwise close the panel once more, in the
+  // midst of the hiding or disposing that stops it.
   if (const Handle<CProcess> main = _mainProcess) {
     _mainProcess = nullptr;
     main->StopProcess();

@@ -69,7 +69,9 @@ std::string PictureOf(const HeroConfig& row) {
 }
 
 /// A description of several lines takes the height of its lines, and its middle goes half the difference of the heights
-/// above the middle of its grandparent, so that it starts at the top of that place.
+/// above the middle of its grandparent, so that it starts at the top of that place. That half difference is taken
+/// within the grandparent: taken as a height in the world, where a world unit holds a hundred of the UI's, it would put
+/// the text far above the screen.
 void FitText(Handle<engine::Text> text) {
   const engine::TextLayout& layout = text->GetLayout();
   if (layout.lines.size() < 2) return;
@@ -91,6 +93,7 @@ void FitText(Handle<engine::Text> text) {
 namespace LifeSkillLayout {
 
 float BlockHeight(float gridWidth, Vector2 cellSize, Vector2 spacing, int heroes) {
+  // A grid too narrow for one cell would have no columns, and its rows would divide by zero.
   const int columns = std::max(1, static_cast<int>(gridWidth / (cellSize.x + spacing.x)));
   const int rows = (heroes + columns - 1) / columns;
   return (cellSize.y + spacing.y) * rows + kBlockMargin;
