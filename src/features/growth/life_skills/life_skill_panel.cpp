@@ -229,6 +229,8 @@ void LifeSkillPanel::ClearTips() {
 void LifeSkillPanel::FreshLifeSkillTips(int heroId) {
   const std::vector<int> grids = LifeSkillNodes(heroId);
   const HeroConfig* row = HeroConfig::_()->GetData(heroId);
+  // The tips follow the heroine selected, also one with a single talent: kept from the one before, they would name that
+  // one, show her talents and open her tree.
   if (row) {
     const bool owned = GrowRoadMgr::Instance()->IsOwn(heroId);
     imgNotGet->SetActive(!owned);
@@ -239,7 +241,6 @@ void LifeSkillPanel::FreshLifeSkillTips(int heroId) {
       const auto tree = CBGameUIManager::Instance()->OpenWindow(GrowRoadTree::kName, -1).As<GrowRoadTree>();
       if (tree) tree->ReLoad(heroId);
     });
-    // A heroine with a single talent shows it alone, rather than beside the talents of the one before.
     ClearTips();
     if (!grids.empty()) ShowSkill(txtLifeSkillName1, txtLifeSkillDes1, SkillOf(heroId, grids[0]));
     if (grids.size() >= 2) ShowSkill(txtLifeSkillName2, txtLifeSkillDes2, SkillOf(heroId, grids[1]));
