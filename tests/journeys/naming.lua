@@ -99,6 +99,17 @@ end, "the first-show card", 30)
 game.advance(1.2)
 game.shot("first_show")
 assert(game.text("StoryPanel/firstShow/cv/cvName") ~= "" and game.text("StoryPanel/firstShow/info/infoTxt_title") == "Profile")
+-- Her painting stands on the screen's lower edge on a taller screen too, where its picture would end in a hard line
+-- above it.
+for _, screen in ipairs({{1024, 768}, {2160, 1080}}) do
+  game.resize(screen[1], screen[2])
+  game.advance()
+  game.shot("first_show_" .. screen[1])
+  local card = game.screen_bounds("StoryPanel/firstShow/cardImage")
+  assert(card[2] <= 0.5, string.format("%dx%d: the painting ends %.0f above the lower edge", screen[1], screen[2], card[2]))
+end
+game.resize()
+game.advance()
 game.tap("StoryPanel/firstShow")
 game.advance(1)
 assert(game.find("StoryPanel/firstShow") and not ended, "a tap while the card holds closes it")
