@@ -212,6 +212,19 @@ TEST_F(Channel, AFloodIsDispatchedInOrderAndWholeInTheFrameThatTakesItIn) {
   EXPECT_EQ(events, "connect lost ");
 }
 
+// The buffer holds the length field beside the largest frame that the size check lets through.
+TEST_F(Channel, TheLargestFrameThatMayComeIsTakenWhole) {
+  engine::Bytes body(SimpleRPC::RECV_BUFF_SIZE - 6, 0);  // enciphered to 1048576 bytes
+  body[2] = 5;
+  far.Write(Packet(std::move(body)));
+  for (int frame = 0; frame < 1000 && invoked.empty(); ++frame) {
+    if (!far.Outgoing().empty()) far.MarkSent(peer->Send(far.Outgoing()).value_or(0));
+    Step();
+  }
+  EXPECT_THAT(invoked, ElementsAre(5));
+  EXPECT_TRUE(rpc.IsConnected());
+}
+
 TEST_F(Channel, ABadFrameEndsTheConnection) {
   const std::pair<const char*, const char*> cases[] = {
       {"01001000", "too huge package on receive, len=1048577"},

@@ -8,6 +8,8 @@
 
 namespace vorda {
 
+// The room holds the length field beside the largest frame, so that every frame the size check lets through fits whole
+// and none fills the room without being complete, which would end the connection over a frame it may carry.
 FrameStream::FrameStream(engine::Bytes key, engine::Bytes iv, size_t maxIncomingLength)
     : cipher(std::move(iv)),
       key(std::move(key)),
