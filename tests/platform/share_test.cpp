@@ -17,6 +17,7 @@
 #include "support/pictures.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 #include "ui/dialogs/network_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -193,6 +194,12 @@ TEST_F(Share, ASuccessTellsTheServerAndCloses) {
   EXPECT_FALSE(Panel());
   ASSERT_TRUE(ui->GetPanel<TipsToolPanel>());
   EXPECT_EQ(ui->GetPanel<TipsToolPanel>()->message->Text(), "Shared!");
+
+  // The share is over: a late answer finds no one subscribed, and passes in silence.
+  const test::WarningLog warnings;
+  NativeBridge::SendMessage(ShareSDKReceiver::kObjectName, "OnShareSdkCallback", R"({"kind": "share", "state": 1})");
+  test::StepFrames(2);
+  EXPECT_THAT(warnings.messages, testing::IsEmpty());
 }
 
 TEST_F(Share, ACancelToastsAndStays) {

@@ -107,8 +107,10 @@ void ShareSDKShare::OnAuthResult(State state, const std::string& stack, const st
 }
 
 void ShareSDKReceiver::OnShareSdkCallback(const std::string& json) {
+  // An answer that comes when no share waits for it is nobody's.
+  if (!listener) return;
   const std::optional<engine::Data> answer = engine::Json::TryParse(json);
-  if (!answer || !listener) {
+  if (!answer) {
     Log::Warning("A share answer was dropped.");
     return;
   }
