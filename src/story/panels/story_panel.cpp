@@ -154,7 +154,7 @@ void StoryPanel::StopAllProcesses() {
     if (!_subProcesses.empty() && _subProcesses.back() == top) _subProcesses.pop_back();
   }
   // The main runner is forgotten before it stops: its close handler would otherwise close the panel once more, in the
-  // midst of the hiding or disposing that stops it.
+  // midst of the hiding or disposing that stops it, and use the objects that the first close has taken away.
   if (const Handle<CProcess> main = _mainProcess) {
     _mainProcess = nullptr;
     main->StopProcess();

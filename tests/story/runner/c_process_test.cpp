@@ -54,6 +54,15 @@ TEST_F(StoryRunner, FinishingTwiceRunsTheEndStepsOnce) {
   EXPECT_THAT(ends, ElementsAre("complete"));
 }
 
+TEST_F(StoryRunner, ClosingThePanelStopsItsStoryOnceAndClosesItOnce) {
+  Play(Clock(5, false));
+  test::StepFrames();
+  Panel()->Close();
+  EXPECT_THAT(ends, ElementsAre("close"));
+  EXPECT_FALSE(Panel());
+  EXPECT_FALSE(CStoryModel::IsPlayingStory());
+}
+
 TEST_F(StoryRunner, ABatchRunsToTheFirstStepThatIsNotParallel) {
   const Handle<CProcess> process =
       Play(Clock(0.1f, true) + Clock(0.5f, true) + Clock(0.1f, false) + Clock(0.1f, true) + Clock(0.1f, false));
