@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/object/global.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/ui/widgets/input_field.h"
+#include "script/vorda_lua.h"
+#include "support/fingers.h"
+#include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
 #include "ui/framework/ports.h"
@@ -38,6 +43,18 @@ TEST_F(ScreenFitting, TheRootGrowsAlongOneAxisAndFillsTheHeight) {
     EXPECT_NEAR(test::ScreenRectOf(test::Find(ui->CanvasMask(), "left")).Max().x, shown.x, 0.1);
     EXPECT_NEAR(test::ScreenRectOf(test::Find(ui->CanvasMask(), "right")).x, shown.Max().x, 0.1);
   }
+}
+
+TEST_F(ScreenFitting, TheDeveloperKeysHandTheFittingToTheScriptButNotWhileATextIsTyped) {
+  VordaLua::DoString("screenAdjust = {adjustUI = function(mode) fittedBy = (fittedBy or '') .. mode .. ' ' end}");
+  test::HitKey(engine::Key{'k'});
+  test::HitKey(engine::Key{'r'});
+  const auto field = test::ShowUi("kit/input")->GetComponent<engine::InputField>();
+  test::TapOn(field);
+  ASSERT_TRUE(Input::IsTyping());
+  test::HitKey(engine::Key{'k'});
+  test::HitKey(engine::Key{'r'});
+  EXPECT_EQ(VordaLua::DoString("return fittedBy").at(0).As<std::string>(), "adjustByScale adjustByAnchor ");
 }
 
 TEST_F(ScreenFitting, AnAdjustorAppliesItsStyleOnce) {
