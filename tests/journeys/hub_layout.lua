@@ -239,6 +239,23 @@ for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
   game.advance(0.5)
   assert(bubbles_whole_and_clear(screen[1] .. "x" .. screen[2]) > 0, "the ground lies in the first view")
 end
+-- A guide's step that turns the view leaves it there for the rest of the visit, so the bubbles stay whole and clear
+-- in its view too.
+local manager = vorda.HonJinManager._()
+for _, step in ipairs(vorda.GuideConfig._():GetDataList()) do
+  if step.CameraLookAt then
+    for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
+      game.resize(screen[1], screen[2])
+      manager:LookAt(step.CameraLookAt.x, 0)
+      game.advance(0.5)
+      local where = string.format("%dx%d, in the view of the guide's step %d", screen[1], screen[2], step.ID)
+      assert(bubbles_whole_and_clear(where) > 0, where .. ": the ground lies in the view")
+    end
+  end
+end
+manager:LookAt(0, 0)
+game.resize()
+game.advance(0.5)
 
 -- Every chibi's bubble stands where her billboard puts it, at the top of her head, however the lines and the screens
 -- change: nothing moves it aside, even over the hub's card, its ways in or another's words.

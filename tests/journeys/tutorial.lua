@@ -87,7 +87,7 @@ assert(current() == 102)
 assert(game.text("GuidePanel/talkingText") == "Your heroine is waiting for you. Tap here to see her.")
 game.shot("guide_forced_tap")
 local lookAt = vorda.HonJinManager._()._LookAt:Position().x
-assert(math.abs(lookAt - 3) < 1e-3, "the view is brought to where the step wants it")
+assert(math.abs(lookAt - 1) < 1e-3, "the view is brought to where the step wants it")
 ring_fits("HonJinPanel/btnHero", "guide_heroine_button")
 game.tap({60, 720})
 game.advance(0.5)
