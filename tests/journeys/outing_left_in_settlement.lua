@@ -1,5 +1,6 @@
--- Two outings on one screen; the second is left from its settlement by the close button while her favor popup is up,
--- and by "later" in the leave popup: what the box held shows, as it does when the box opens.
+-- Three outings on one screen; the second is left from its settlement by the close button while her favor popup is
+-- up, and by "later" in the leave popup, the third by the back key while that popup is up: what the box held shows, as
+-- it does when the box opens.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -79,6 +80,22 @@ game.wait_panel("HonJinPanel")
 assert(not ui:GetPanel("AddFavorPopPanel"), "her favor popup stays neither over the hub nor over the box")
 game.advance(1)
 game.shot("outing_box_after_leaving")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel")
+game.expect_store_to_match_account()
+
+-- The favor popup takes no taps and floats over the settlement: the back key passes it by to the screen's own way out.
+game.tap("HonJinPanel/btnOlla")
+game.wait_panel("OllaPanel")
+game.advance(1)
+out_to_the_settlement()
+game.wait(function() return ui:GetPanel("AddFavorPopPanel") end, "her favor popup")
+game.key("Escape")
+assert(not panel(), "the back key leaves the outing while her favor popup is up")
+game.wait(function() return box() end, "the third outing's box")
+game.wait_panel("HonJinPanel")
+assert(not ui:GetPanel("AddFavorPopPanel"), "her favor popup goes with the outing")
+game.advance(1)
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel")
 game.expect_store_to_match_account()

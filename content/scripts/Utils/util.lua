@@ -25,8 +25,9 @@ local ABOVE_THE_TOP = {StoryPanel = true, CGoodItemTip = true}
 local HOLD_THE_KEY = {PlayerNetWorkPanel = true, PlayerNetWorkBusying = true}
 
 -- Panels that show over a screen and take no taps, and so never take the back key: a battle's show panel, on which the
--- heroines appear and speak over the battle, and a floating tip, which goes by itself.
-local SHOWS_OVER = {BattleShowPanel = true, PopTipsPanel = true}
+-- heroines appear and speak over the battle, a floating tip, which goes by itself, and a heroine's favor gain, which
+-- floats up over the screen that gave it.
+local SHOWS_OVER = {BattleShowPanel = true, PopTipsPanel = true, AddFavorPopPanel = true}
 
 local function holds_the_key(ui)
   for _, open in ipairs(ui:GetActivePanels()) do
