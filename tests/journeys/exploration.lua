@@ -394,7 +394,7 @@ assert(not game.find("PlayTokoyoPanel/btnAutoMask"), "no cover is left")
 game.shot("exploration_auto_refused")
 
 -- The festival's layers, while its activity runs: the Normal tab, its layer's screen and its help.
-game.close_toast("That text cannot be used.")
+game.close_toast("That cannot be done.")
 game.tap("PlayTokoyoPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 game.advance(1)

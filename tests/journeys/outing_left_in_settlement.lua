@@ -1,6 +1,7 @@
--- Three outings on one screen; the second is left from its settlement by the close button while her favor popup is
--- up, and by "later" in the leave popup, the third by the back key while that popup is up: what the box held shows, as
--- it does when the box opens.
+-- Three outings on one screen. In the first one's settlement the leave popup still offers to give the outing up,
+-- which the server, having ended it, refuses. The second is left from its settlement by the close button while her
+-- favor popup is up, and by "later" in the leave popup, the third by the back key while that popup is up: what the box
+-- held shows, as it does when the box opens.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -63,6 +64,15 @@ game.tap("HonJinPanel/btnOlla")
 game.wait_panel("OllaPanel")
 game.advance(1)
 out_to_the_settlement()
+game.tap("OllaPanel/xdfClosed")
+game.wait_for("OllaPanel/likai")
+game.tap("OllaPanel/likai/btnOver")
+game.wait_panel("DialogPanel")
+game.tap("DialogPanel/btnOk")
+game.close_toast("That cannot be done.", "outing_given_up_when_over")
+assert(game.find("OllaPanel/likai"), "a refused give-up leaves the leave popup as it was")
+game.tap("OllaPanel/likai/BtnCloseProb")
+game.wait_gone("OllaPanel/likai")
 game.wait(function() return box() or game.find("OllaPanel/jiesuan/OverT/btnOver") end, "the first outing's end", 30)
 game.advance(1)
 game.tap(box() and "RewardPanel/btnOk" or "OllaPanel/jiesuan/OverT/btnOver")
