@@ -31,12 +31,9 @@ int Mail::CompareTo(const Mail& other) const {
   return Compare(std::pair(other.HasItems(), other.mailTime), std::pair(HasItems(), mailTime));
 }
 
-std::optional<std::string> Mail::WebLink(int index) const {
+std::optional<std::string> Mail::Link(int index) const {
   if (index < 0 || index >= std::ssize(URLArrary)) return std::nullopt;
-  const std::string& address = URLArrary[index];
-  const std::string scheme = ToLower(address.substr(0, address.find(':')));
-  if (address.find(':') == std::string::npos || (scheme != "http" && scheme != "https")) return std::nullopt;
-  return address;
+  return URLArrary[index];
 }
 
 }  // namespace vorda

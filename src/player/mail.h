@@ -24,8 +24,9 @@ class Mail {
   int IconIndex() const;
   /// Those with something to take first, then the newest.
   int CompareTo(const Mail& other) const;
-  /// The address of the body's link `index`, when there is one and it leads to a web page (http or https).
-  std::optional<std::string> WebLink(int index) const;
+  /// The address of the body's link `index`, when there is one. The notice panel's web view decides which
+  /// addresses it loads.
+  std::optional<std::string> Link(int index) const;
 
   Game::MailData data;
   DateTime mailTime;

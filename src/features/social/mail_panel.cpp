@@ -151,7 +151,7 @@ void MailPanel::OnRewardAll() {
 
 void MailPanel::OnClickLink(int index, const std::string&) {
   if (!mail) return;
-  if (const std::optional<std::string> address = mail->WebLink(index))
+  if (const std::optional<std::string> address = mail->Link(index))
     engine::Global<ScreenPorts>().openPageInNotice(*address);
 }
 
