@@ -219,7 +219,7 @@ void EquipSoulPanel::OnOk() {
   const Weapon& target = *weapon();
   const Game::EquipSoulReq request{.EquipUID = target.InstanceID,
                                    .ConsumeUID = selectCostWeapon->SoulItem ? 0 : selectCostWeapon->InstanceID};
-  // The choice stays until the merge is done, so that a refused one can be confirmed again.
+  selectCostWeapon = nullptr;
   const int before = target.SoulLevel;
   EquipSoulProtocol::SendRPC(Bind(this, [this, before] { OnMerged(before); }), request);
 }
@@ -244,7 +244,6 @@ bool EquipSoulPanel::IsResourcesEnough() {
 // What follows a merge
 
 void EquipSoulPanel::OnMerged(int before) {
-  selectCostWeapon = nullptr;
   weapon() = PlayerResources::Instance()->GetWeapon(weapon()->InstanceID);
   if (!weapon()) return Close();
   waitForAnimationOver = true;

@@ -225,25 +225,23 @@ TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(variant, true), 0.6f);
 }
 
-TEST_F(Smithy, ARefusedSoulMergeKeepsItsMaterialToConfirmAgain) {
+TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
   EquipSoulPanel::weapon() = sword;
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
   test::StepFrames();
   ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
-  const std::shared_ptr<Weapon> material = screen->selectCostWeapon;
   server->faults.refuseRequests[EQUIP_SOUL] = static_cast<int>(ErrCode::ERR_ITEM_NOT_ENOUGH);
   screen->OnOk();
+  EXPECT_FALSE(screen->selectCostWeapon);
   ASSERT_TRUE(Acknowledged(EQUIP_SOUL));
-  EXPECT_EQ(screen->selectCostWeapon, material);
   EXPECT_THAT(host->shown, ElementsAre("toast ERR_ITEM_NOT_ENOUGH"));
-  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 0);
 
   server->faults.refuseRequests.clear();
   screen->OnOk();
-  ASSERT_TRUE(Acknowledged(EQUIP_SOUL));
-  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, material->SoulItem ? 1 : material->SoulLevel + 1);
-  EXPECT_NE(screen->selectCostWeapon, material) << "the list, rebuilt without it, chooses its first again";
+  EXPECT_FALSE(session->IsOpCodeUnAcked(EQUIP_SOUL)) << "nothing is sent without a material";
+  RunFor(1);
+  EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 0);
 }
 
 TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
