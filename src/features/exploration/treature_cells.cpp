@@ -5,12 +5,10 @@
 
 namespace vorda {
 
-void TreatureCell::OnReady() {
-  add->AddClickEvent(Bind(this, [this] { onAdd(nullptr); }));
-}
+void TreatureCell::OnReady() { add->AddClickEvent(Bind(this, &TreatureCell::onAdd)); }
 
 /// Where more of a resource comes from is for the screen that places the bar to say.
-void TreatureCell::onAdd(const CBEvent* e) {}
+void TreatureCell::onAdd(const CBEvent& e) {}
 
 void TreatureCell::onTemplate(const TreatureTemplate& v) {
   if (v.Id == 0) return;

@@ -30,7 +30,7 @@ class TreatureCell : public CBItemCell<TreatureTemplate> {
  public:
   using CBItemCell::CBItemCell;
 
-  void onAdd(const CBEvent* e);
+  void onAdd(const CBEvent& e);
 
   BIND Handle<CBBridgeButton> add;
   BIND Handle<engine::Image> tag;

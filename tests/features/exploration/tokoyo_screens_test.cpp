@@ -19,6 +19,7 @@
 #include "features/exploration/play_tokoyo_panel.h"
 #include "features/exploration/play_tokoyo_select.h"
 #include "features/exploration/play_tokoyo_splash.h"
+#include "features/exploration/treature_cells.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
@@ -321,6 +322,29 @@ TEST(TokoyoFestivalTime, ShowsHoursWithinTheLastDayAndWholeDaysBeforeIt) {
     EXPECT_EQ(number, c.number);
     EXPECT_EQ(unit, ExtentionNorra::ToI18n(c.unit));
   }
+}
+
+// Whoever places the bar decides what its add button does; a script that takes the handler over gets the click.
+TEST_F(TokoyoScreens, ATreasureCellsAddButtonHandsItsClickToItsHandler) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<CBView> screen = ui->OpenWindow("SampleLetterPanel").As<CBView>();
+  const Handle<GameObject> object = GameObject::Create<RectTransform>("cell", screen->GetRectTransform());
+  GameObject::Create<RectTransform>("add", object->GetTransform())->AddComponent<engine::Button>();
+  GameObject::Create<RectTransform>("tag", object->GetTransform())->AddComponent<engine::Image>();
+  GameObject::Create<RectTransform>("coin", object->GetTransform())->AddComponent<engine::Text>();
+  const Handle<TreatureCell> cell = screen->AddView<TreatureCell>(object);
+  test::StepFrames();
+  VordaLua::DoString(R"(
+    added = "none"
+    hotfix(vorda.TreatureCell, "onAdd", function(self, e) added = e.ID end)
+  )");
+  cell->add->Dispatch(CBEventView::CLICK);
+  const std::vector<Any> added = VordaLua::DoString("return added");
+  VordaLua::DoString("hotfix(vorda.TreatureCell, 'onAdd', nil)");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(added[0].As<std::string>(), CBEventView::CLICK);
 }
 
 }  // namespace
