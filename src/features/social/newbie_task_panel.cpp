@@ -146,8 +146,6 @@ void NewbieTaskPanel::RefreshAwardInfo() {
   for (int k = 0; k < awardList->Count(); ++k) {
     const bool hasRow = awards && k < std::ssize(awards->configList);
     awardList->Item(k)->SetData(hasRow ? awards->configList[k] : nullptr);
-    // The bar fills by the count of all the tasks, so a chest spaced evenly would look reached before its count is.
-    if (hasRow && total > 0) awardList->Item(k)->StandAt(static_cast<float>(awards->configList[k]->count) / total);
   }
   ShowIf(rtfmSSRTips, finished < kSSRTipsBelow);
 }
@@ -240,14 +238,6 @@ void NewbieTaskPanel::AwardView::SetData(NewbieTaskAwardConfig* row) {
     root->Child(i)->GetGameObject()->SetActive(i == state || i == kChestFrame || i == kChestCount);
   }
   txtProcess->SetText(std::to_string(row->count));
-}
-
-void NewbieTaskPanel::AwardView::StandAt(float fraction) {
-  const Handle<RectTransform> rect = Source()->GetComponent<RectTransform>();
-  const float along = std::clamp(fraction, 0.0f, 1.0f);
-  rect->SetAnchors({along, 0.5f}, {along, 0.5f});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetAnchoredPosition({0, 0});
 }
 
 void NewbieTaskPanel::AwardView::OnTap() {

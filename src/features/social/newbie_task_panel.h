@@ -19,6 +19,7 @@ class Text;
 
 namespace vorda {
 
+class AnimatorEvent;
 class CBBridgeButton;
 class NewbieTaskAwardConfig;
 
@@ -33,8 +34,6 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   class AwardView : public CBView {
    public:
     void SetData(NewbieTaskAwardConfig* row);
-    /// Stands the chest over the point of the bar that its count reaches, a fraction of the bar's length.
-    void StandAt(float fraction);
 
     BIND Handle<CBBridgeButton> btnClick;
     BIND Handle<engine::Text> txtProcess;
@@ -127,6 +126,7 @@ class NewbieTaskPanel : public CBBridgePanelBase {
   BIND_PATH("btnSSRMask/prize/btnClose") Handle<CBBridgeButton> btnSSRClose;
   BIND_INACTIVE Handle<RectTransform> rtfmSSRTips;
   BIND Handle<engine::Text> txtRemainTime;
+  BIND Handle<AnimatorEvent> animatorEvent;
 
   std::vector<std::shared_ptr<NewbieClass>> classDataList;
   Handle<NewbieClassView> selectClassView;

@@ -1,0 +1,32 @@
+#include "features/social/newbie_task_panel.h"
+
+#include "engine/ui/rect_transform.h"
+#include "player/player_resources.h"
+#include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+
+namespace vorda {
+namespace {
+
+// The chests keep the places that the screen's template gives them along the bar, whatever the counts.
+TEST(NewbieTaskChests, StandWhereTheTemplatePlacesThem) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<NewbieTaskPanel> panel = ui->OpenWindow<NewbieTaskPanel>();
+  test::StepFrames();
+  ASSERT_TRUE(store->newbieTaskAward);
+  store->newbieTaskAward->total *= 2;
+  panel->RefreshAwardInfo();
+  const float placed[] = {0.2f, 0.4f, 0.6f, 1};
+  ASSERT_EQ(panel->awardList->Count(), 4);
+  for (int k = 0; k < 4; ++k) {
+    const Handle<RectTransform> chest = panel->awardList->Item(k)->GetRectTransform();
+    EXPECT_EQ(chest->AnchorMin(), Vector2(placed[k], 0.5f)) << k;
+    EXPECT_EQ(chest->AnchorMax(), Vector2(placed[k], 0.5f)) << k;
+  }
+  EXPECT_TRUE(panel->animatorEvent);
+}
+
+}  // namespace
+}  // namespace vorda
