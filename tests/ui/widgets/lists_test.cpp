@@ -368,11 +368,17 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
   const auto grid = screen->grid;
   grid->OnClick = [&](int entry) { clicks.push_back(entry); };
   grid->SetData(Ints(10), -1);
-  EXPECT_EQ(grid->GetItemList().size(), 10);
+  // A value is never absent: the last row's two cells past the data show the value 0.
+  std::vector<std::pair<int, int>> shown;
+  for (const auto cell : grid->GetItemList()) shown.emplace_back(cell->dataIndex, cell->Data());
+  std::ranges::sort(shown);
+  EXPECT_EQ(shown.size(), 12);
+  EXPECT_THAT(std::vector(shown.end() - 3, shown.end()),
+              ElementsAre(std::pair(9, 9), std::pair(10, 0), std::pair(11, 0)));
   EXPECT_EQ(grid->itemList[0]->parentPanel, screen);
   LuaEnv lua;
   lua.Global().Set("grid", grid);
-  lua.DoString("assert(#grid:ItemList() == 20 and #grid:GetItemList() == 10 and grid:curItem() == nil)", "test");
+  lua.DoString("assert(#grid:ItemList() == 20 and #grid:GetItemList() == 12 and grid:curItem() == nil)", "test");
 
   grid->SetData(Ints(80), 7);
   EXPECT_THAT(GridCellsThatAre(&Cell::isUnFolder), ElementsAre(4, 5, 6, 7));
@@ -462,6 +468,7 @@ TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
   screen->stack->SetData(Ints(1), -1);
   EXPECT_TRUE(screen->stack->itemList[0]->IsActive());
   EXPECT_FALSE(screen->stack->itemList[1]->IsActive());
+  EXPECT_EQ(screen->stack->itemList[1]->rectTransform, screen->stack->itemList[1]->GetRectTransform());
 }
 
 TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "ui/framework/view/cb_view.h"
 
@@ -12,7 +13,8 @@ class GridViewItemBase : public CBView {
  public:
   using CBView::CBView;
 
-  /// False while the cell is parked, or stands past the end of the data.
+  /// False while the cell is parked, or stands past the end of the data. A plain value is never absent: past the end
+  /// of the data such a cell holds the type's default, and shows it.
   bool HasData() const { return hasData; }
 
   /// Tells the panel, as a tap does. It leaves the selection mark alone.
@@ -56,7 +58,7 @@ class GridViewItem : public GridViewItemBase {
   void SetData(std::optional<DataType> newData, int group, int index) {
     groupIndex = group;
     dataIndex = index;
-    hasData = newData.has_value();
+    hasData = newData.has_value() || (kPlainValue && index >= 0);
     data = newData ? std::move(*newData) : DataType();
     OnData(data);
   }
@@ -76,6 +78,9 @@ class GridViewItem : public GridViewItemBase {
   }
 
   DataType data{};
+
+ private:
+  static constexpr bool kPlainValue = std::is_arithmetic_v<DataType> || std::is_enum_v<DataType>;
 };
 
 /// The cell of a `GridViewExPanel`. It is shown and hidden as a view, so its activation hooks run.
@@ -99,7 +104,15 @@ class GridViewExItem : public GridViewItem<DataType, ParentPanel> {
     this->OnClick();
   }
 
+  /// The cell's own rectangle, taken when it is ready.
+  REFLECTED Handle<RectTransform> rectTransform;
+
  protected:
+  void OnReady() override {
+    GridViewItem<DataType, ParentPanel>::OnReady();
+    rectTransform = this->GetRectTransform();
+  }
+
   void OnData(const DataType& newData) override {
     this->SetActive(this->hasData);
     this->DropStateIfEmpty();
