@@ -134,6 +134,9 @@ namespace {
 
 // The hook has no behaviour of its own: a script that takes it over sees each effect object that the battle makes.
 TEST(ParticleMarkCanRecycle, SeesEachEffectObjectThatTheBattleMakesAndNoneThatItReuses) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a script takes the hook over through a hot-fix, which this processor cannot take";
+#endif
   test::StartUi();
   ASSERT_TRUE(test::LoadTestBattle());
   const auto effect = test::LoadAsset<engine::Template>("Map/lantern_road_strip");
