@@ -8,7 +8,6 @@
 #include "net/transport/request_codes.h"
 #include "platform/sound/sound_manager.h"
 #include "player/hero.h"
-#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -104,20 +103,17 @@ void GrowRoadMgr::ForEachMarked(const Report& report, const std::function<void(G
   if (Game::HeroData* record = GetHeroData(report.heroId)) {
     VisitMarked(*record, report.entry, report.firstOnly, visit);
   }
-  if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(report.heroId)) {
-    VisitMarked(*hero, report.entry, report.firstOnly, visit);
-  }
 }
 
 void GrowRoadMgr::QueueReport(Report report) {
-  // The session keeps some answers to itself. Such a report has failed, and must not hold up the rest.
+  // A report waits for the ones before it, where the session's lock would drop it and the server never learn of the
+  // read. The session keeps some answers to itself. Such a report has failed, and must not hold up the rest.
   if (!reports.empty() && !IsUnanswered(reports.front().opcode)) EndFirstReport(false);
 
-  if (Game::HeroData* record = GetHeroData(report.heroId)) {
-    VisitMarked(*record, report.entry, report.firstOnly,
-                [&](const Game::HeroInfo& known, size_t) { report.statesBefore.push_back(known.InfoState); });
-  }
-  ForEachMarked(report, [](Game::HeroInfo& known, size_t) { known.InfoState = HeroInfoState_Read; });
+  ForEachMarked(report, [&](Game::HeroInfo& known, size_t) {
+    report.statesBefore.push_back(known.InfoState);
+    known.InfoState = HeroInfoState_Read;
+  });
   reports.push_back(std::move(report));
   if (reports.size() == 1) SendFirstReport();
 }
@@ -137,7 +133,8 @@ void GrowRoadMgr::EndFirstReport(bool accepted) {
   const Report report = reports.front();
   reports.pop_front();
   if (!report.statesBefore.empty()) {
-    // Marked again on success, as a record that came in the meantime does not know of the read.
+    // A refused read gives each entry back the state it had, so that nothing shows as read that the server never
+    // took. Marked again on success, as a record that came in the meantime does not know of the read.
     ForEachMarked(report, [&](Game::HeroInfo& known, size_t place) {
       if (accepted)
         known.InfoState = HeroInfoState_Read;

@@ -128,7 +128,7 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
 
   /// Null without a record or such an entry.
   Game::HeroInfo* FindEntry(int heroId, const Game::HeroInfoData& entry);
-  /// Each entry that the report marks, in her record and in her copy in the store, with its place among them.
+  /// Each entry of her record that the report marks, with its place among them.
   void ForEachMarked(const Report& report, const std::function<void(Game::HeroInfo&, size_t)>& visit);
   /// Marks its entries read and sends it, or keeps it until the reports before it are answered.
   void QueueReport(Report report);
