@@ -634,6 +634,17 @@ assert(window.PropertyPanel:TabIndex() == 3, "the weapon tab is open")
 local chibi, ways = game.bounds(game.find("CardWeapon/rectSD")), game.bounds(game.find("CardWeapon/btnChangeWeapon"))
 assert(chibi[1] >= game.bounds(game.find("GrowRoadDetailPanel/sideButtons"))[3], "her chibi covers the window's buttons")
 assert(math.abs((chibi[1] + chibi[3]) / 2 - (ways[1] + ways[3]) / 2) < 1, "her chibi stands over the ways")
+-- Her weapons, as they fold or open, tapped again in the frame that they come to rest: the tap turns them back, which
+-- leaves the screen as it was, and the check of first taps takes that for no lost tap.
+do
+  local weapon = vorda.CBGameUIManager.Instance():GetPanel("CardWeapon")
+  local folding = weapon.animatorEvent:GetGameObject():GetComponent("Animator")
+  local folded = weapon.isFold
+  game.tap("CardWeapon/btnFold")
+  game.wait(function() return folding:CurrentState().normalizedTime >= 0.9 end, "the weapons nearly turned")
+  assert(not game.expect_first_tap("CardWeapon/btnFold"), "the screen is as it was")
+  assert(weapon.isFold == folded, "turned back")
+end
 game.tap("GrowRoadDetailPanel/tab2")
 game.wait_panel("CardStarUp")
 window:Fresh(window:Cards(), card_of(20061), nil)

@@ -808,9 +808,9 @@ end
 --- it is left for 3 s more, as a floating tip fades or a line that she speaks ends, taps the same point again, and
 --- fails where the second tap changes what the first did not: a control that answers only a second tap. A first tap on
 --- a screen that was changing and let it go, by the table `CHANGING`, proves nothing; nor does one let go on something
---- else than it pressed, or a second that touches something else than the first, as where a list still springing back
---- or coasting after a drag has brought a row under the point, or taken one away. Gives whether the first tap changed the screen. `what` names the target in the
---- failure, where it is a point.
+--- else than it pressed, or one during whose press the screen changed, or a second that touches something else than the
+--- first, as where a list still springing back or coasting after a drag has brought a row under the point, or taken one
+--- away. Gives whether the first tap changed the screen. `what` names the target in the failure, where it is a point.
 --- The balances that come back with time, stamina and the like: each comes back by a push of its own, which redraws
 --- the screens that list items, as the bag does.
 local COME_BACK = {4, 5, 9, 19}
@@ -828,10 +828,13 @@ function game.expect_first_tap(target, what)
   pointer("Down", at)
   -- A list still coasting under the finger may carry the button away before it is let go, which is no tap of it.
   local carried = Runner.TouchedAt(at) ~= touched
+  -- What the screen shows while the finger is down: changed by the press, or by what an earlier touch began, as a
+  -- list that folds away, the tap may undo that change and leave the screen as it was before, having done something.
+  local pressed = screen_state()
   pointer("Up", at)
   settle_after_tap()
   if screen_state() ~= before then return true end
-  if changing or carried then return false end
+  if changing or carried or pressed ~= before then return false end
   -- The hub's banner lets a tap go while it turns to its next page, as its carousel is made to.
   local name = type(target) == "string" and target or what or ""
   if name:find("BannerPanel/", 1, true) then return false end
