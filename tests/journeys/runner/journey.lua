@@ -791,6 +791,8 @@ local CHANGING = {
   IllustratedHeroListPanel = function(panel) return panel.isAction end,
   -- The invitation of a tryst is disarmed for a moment after each press.
   ShakeStrangerPanel = function(panel) return not panel.isCanClick end,
+  -- The wanted board's rows let a tap go while its cards turn.
+  WantedPanel = function(panel) return not panel.canTouch end,
   -- Once the stage is over, the battle's screen lets a tap go until its result comes up by itself.
   BattlePanel = function() return vorda.StageManager.HasInstance() and vorda.StageManager.Instance():Finished() end,
 }
