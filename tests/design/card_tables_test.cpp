@@ -8,6 +8,7 @@
 #include "design/game_design.h"
 #include "design/heroes/hero_config.h"
 #include "design/row_ids.h"
+#include "engine/object/reflection.h"
 #include "support/bundles.h"
 #include "support/isolation.h"
 #include "support/tables.h"
@@ -129,6 +130,10 @@ TEST_F(CardTables, AStarUnlocksSomethingWhenItHasATextOrAnIcon) {
   for (int star = 0; star <= 7; ++star) EXPECT_EQ(row->IsUnlock(star), star == 2 || star == 6) << star;
   EXPECT_EQ(row->UnlockDes2(), "Her light burns brighter.");
   EXPECT_EQ(row->GetUnlockIcon(6), "a/b");
+  // Scripts read the cells by their column names.
+  for (const char* field : {"unlockIcon2", "unlockDes2", "unlockIcon6", "unlockDes6"}) {
+    EXPECT_NE(engine::GetClass("CardStarUpConfig").FindField(field), nullptr) << field;
+  }
 }
 
 TEST_F(CardTables, SkillTagsAndDescriptions) {

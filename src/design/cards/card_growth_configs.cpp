@@ -9,12 +9,6 @@
 #include "engine/object/log.h"
 
 namespace vorda {
-namespace {
-
-constexpr int kFirstUnlockStar = 2;
-constexpr int kLastUnlockStar = 6;
-
-}  // namespace
 
 void CardUpgradeConfig::InitInstance() {
   const CardUpgradeConfig* previous = nullptr;
@@ -84,16 +78,18 @@ int CardStarUpgradeConfig::GetMaxStar(int Cardid) const {
 }
 
 void CardStarUpConfig::InitInstance() {
-  for (auto [row, cells] : ReadRows("CardStarUp")) {
-    for (int star = kFirstUnlockStar; star <= kLastUnlockStar; ++star) {
-      row->unlocks.push_back({cells.String(Format("unlockIcon{0}", star)), cells.String(Format("unlockDes{0}", star))});
-    }
-    TryAddItem(row->id, row);
-  }
+  for (auto [row, cells] : ReadRows("CardStarUp")) TryAddItem(row->id, row);
 }
 
 CardStarUpConfig::Unlock CardStarUpConfig::UnlockAt(int star) const {
-  return ExtentionBase::GetAt(unlocks, star - kFirstUnlockStar);
+  switch (star) {
+    case 2: return {unlockIcon2, unlockDes2};
+    case 3: return {unlockIcon3, unlockDes3};
+    case 4: return {unlockIcon4, unlockDes4};
+    case 5: return {unlockIcon5, unlockDes5};
+    case 6: return {unlockIcon6, unlockDes6};
+    default: return {};
+  }
 }
 
 std::string CardStarUpConfig::Dialog() const { return ToI18n(dialog); }

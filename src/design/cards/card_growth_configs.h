@@ -79,6 +79,17 @@ class CardStarUpConfig : public SingletonConfig<int, CardStarUpConfig> {
 
   COLUMN_NAMED("cid") int id = 0;
   COLUMN std::string dialog;
+  // The icon path and the text key of what each star unlocks.
+  COLUMN std::string unlockIcon2;
+  COLUMN std::string unlockDes2;
+  COLUMN std::string unlockIcon3;
+  COLUMN std::string unlockDes3;
+  COLUMN std::string unlockIcon4;
+  COLUMN std::string unlockDes4;
+  COLUMN std::string unlockIcon5;
+  COLUMN std::string unlockDes5;
+  COLUMN std::string unlockIcon6;
+  COLUMN std::string unlockDes6;
 
  private:
   struct Unlock {
@@ -88,8 +99,6 @@ class CardStarUpConfig : public SingletonConfig<int, CardStarUpConfig> {
 
   void InitInstance() override;
   UNREFLECTED Unlock UnlockAt(int star) const;
-
-  UNREFLECTED std::vector<Unlock> unlocks;
 };
 
 /// What a card of a given star yields when it is decomposed.
