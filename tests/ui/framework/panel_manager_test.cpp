@@ -305,6 +305,19 @@ TEST_F(PanelManager, HidingAllSparesTheStoryAndRestoresTheOrder) {
   EXPECT_THAT(Shown(), ElementsAre("A"));
 }
 
+// A caller that names the hidden panels has hidden them its own way, and may have closed them: they all come back.
+TEST_F(PanelManager, RestoringAGivenListShowsEachOfItsPanels) {
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
+  probe->Close();
+  probe->CloseProtect = true;
+  ui->HideAllUI(std::vector<Handle<ICBPanel>>{probe});
+  ASSERT_THAT(Shown(), IsEmpty());
+  ui->RestoreAllUI();
+  EXPECT_THAT(Shown(), ElementsAre("ProbePanel"));
+  EXPECT_FALSE(probe->CloseProtect);
+}
+
 TEST_F(PanelManager, TouchesOnTheUiCanBeAskedAboutAndLocked) {
   Start();
   int clicks = 0;
@@ -370,6 +383,8 @@ TEST_F(PanelManager, TheWhiteEndsAFrameAfterItsSecond) {
   ui->FadeOut([&] { ++fades; });
   for (; fades == 0 && frames < 200; ++frames) test::StepFrames();
   EXPECT_EQ(frames, lowerings + 1);
+  // Each lowering takes the frame's share of the whole alpha, so the last one passes below nothing.
+  EXPECT_NEAR(ui->_CBGameUICamera->_Image->GetColor().a, 1 - lowerings * float(test::kFrame), 1e-4);
 }
 
 TEST_F(PanelManager, TheFirstRootOutlastsTheStartUpSceneComingAgain) {

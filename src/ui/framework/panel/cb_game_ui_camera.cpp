@@ -28,7 +28,7 @@ Routine CBGameUICamera::FadeWhite(Action<> callback) {
   float during = 0;
   while (during <= WHITEDURING) {
     during += Time::Delta();
-    ExtentionNorra::SetAlpha(_Image, engine::Clamp01(_Image->GetColor().a - Time::Delta() / WHITEDURING));
+    ExtentionNorra::SetAlpha(_Image, _Image->GetColor().a - Time::Delta() / WHITEDURING);
     co_await engine::NextFrame();
   }
   co_await engine::EndOfFrame();

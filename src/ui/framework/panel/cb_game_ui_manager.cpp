@@ -202,7 +202,7 @@ void CBGameUIManager::ProtocolCallback(int lotteryType, const Game::LotteryDataL
 void CBGameUIManager::RestoreAllUI() {
   hideAllUI = false;
   for (const Handle<ICBPanel> panel : std::exchange(hideUI, {})) {
-    if (!panel || ui->IsPanelInCache(panel)) continue;
+    if (!panel) continue;
     panel->CloseProtect = false;
     EnableWindow(panel->Name());
   }
