@@ -29,13 +29,13 @@ void SDShadow::Setup(Handle<engine::SkeletonAnimation> skeletonAnim) {
   const engine::Bone* down = skeleton ? skeleton->FindBone(s_down_bone_name) : nullptr;
   const engine::Bone* downRight = skeleton ? skeleton->FindBone(s_down_right_bone_name) : nullptr;
   m_hasDownBone = down != nullptr;
-  if (!down || !downRight) {
-    GetGameObject()->SetActive(false);
-    return;
-  }
   // As wide as the feet stand apart in the set-up pose, whatever pose the figure is in.
-  GetTransform()->SetLocalScale(Vector3(std::abs(downRight->data->x) / s_base_half_width));
-  InstantiateShadow();
+  if (downRight) GetTransform()->SetLocalScale(Vector3(std::abs(downRight->data->x) / s_base_half_width));
+  if (down && downRight) {
+    InstantiateShadow();
+  } else {
+    GetGameObject()->SetActive(false);
+  }
 }
 
 void SDShadow::InstantiateShadow() {

@@ -79,7 +79,7 @@ void SDGaidenAgent::SDGaidenAgent_Msg_Start(HonJinConfigType t, int hostid, int 
   _hostid = hostid;
   _finishid = finishid;
   _selectid = selectid;
-  _HonjinTaskState = HonjinTaskState::Received;
+  _HonjinTaskState = Game::HonjinTaskState::HonjinTaskState_Received;
 }
 
 void SDGaidenAgent::SDGaidenAgent_Msg_Done(int hosthonjinid) {
@@ -89,7 +89,7 @@ void SDGaidenAgent::SDGaidenAgent_Msg_Done(int hosthonjinid) {
         IncidentMgr::Instance()->GaidenAward(_hostid, _selectid, _finishid);
       } else if (hosthonjinid == 0) {
         IncidentMgr::Instance()->GaidenArrive(_hostid, _selectid, _finishid);
-        _HonjinTaskState = HonjinTaskState::Finish;
+        _HonjinTaskState = Game::HonjinTaskState::HonjinTaskState_Finish;
       }
       break;
     case HonJinConfigType::HonjinEventType_RunningMan:

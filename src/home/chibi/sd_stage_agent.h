@@ -9,6 +9,7 @@
 #include "engine/object/any.h"
 #include "engine/object/signal.h"
 #include "engine/scene/game_object.h"
+#include "net/records/enums.h"
 
 namespace engine {
 class BehaviourTree;
@@ -81,8 +82,7 @@ class SDGaidenAgent : public Component {
   /// The tree's message on arrival; `hosthonjinid` is its "showhonjinid".
   void SDGaidenAgent_Msg_Done(int hosthonjinid);
 
-  enum class HonjinTaskState { None, Received, Finish, Giveup };
-  HonjinTaskState _HonjinTaskState = HonjinTaskState::None;
+  Game::HonjinTaskState _HonjinTaskState = Game::HonjinTaskState::HonjinTaskState_None;
   int _hostid = 0;
   int _finishid = 0;
   int _selectid = 0;

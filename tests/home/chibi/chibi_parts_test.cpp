@@ -8,16 +8,20 @@
 #include "design/home/sd_configs.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/io/json.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data_asset.h"
 #include "home/chibi/motion_agent.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_agent_bubble.h"
 #include "home/chibi/sd_nav_mesh_agent.h"
 #include "home/chibi/sd_shadow.h"
 #include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
 #include "home/chibi/task_agent.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
@@ -25,6 +29,7 @@
 #include "home/scene/map_parallax.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
+#include "net/records/enums.h"
 #include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -213,6 +218,30 @@ TEST_F(ChibiParts, TheShadowIsAsWideAsTheFeet) {
   const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>()->GetSkeleton();
   const float feet = std::abs(skeleton->FindBone("down_right")->data->x);
   EXPECT_NEAR(chibi->Shadow()->GetTransform()->LocalScale().x, feet / SDShadow::s_base_half_width, 1e-5);
+}
+
+// Without the bone at the feet there is no shadow to show, but the width is still taken from the feet's edge.
+TEST(ChibiShadow, FeetWithoutTheirMiddleBoneAreMeasuredAndCastNothing) {
+  engine::SkeletonDataAsset rig{engine::Json::Parse(R"({"bones": {"root": {}, "down_right": {"parent": "root",
+                                                                           "at": [-3.4, 0]}}})")};
+  const Handle<GameObject> figure = GameObject::Create("figure");
+  const Handle<engine::SkeletonAnimation> skeleton = figure->AddComponent<engine::SkeletonAnimation>();
+  skeleton->skeletonDataAsset = &rig;
+  const Handle<SDShadow> shadow = SDShadow::CreateShadow(figure->GetTransform(), skeleton);
+  EXPECT_NEAR(shadow->GetTransform()->LocalScale().x, 2, 1e-5);
+  EXPECT_FALSE(shadow->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(shadow->Renderer());
+  engine::Destroy(figure);
+}
+
+TEST(ChibiGaidenAgent, KeepsTheTaskStateOfTheHomeBaseRecords) {
+  const Handle<GameObject> guest = GameObject::Create("guest");
+  const Handle<SDGaidenAgent> agent = guest->AddComponent<SDGaidenAgent>();
+  EXPECT_EQ(engine::GetClass("SDGaidenAgent").FindField("_HonjinTaskState")->field->type,
+            &engine::TypeOf<Game::HonjinTaskState>());
+  agent->SDGaidenAgent_Msg_Start(HonJinConfigType::HonjinEventType_RunningMan, 7, -1, -1);
+  EXPECT_EQ(static_cast<int>(agent->_HonjinTaskState), 1) << "received";
+  engine::Destroy(guest);
 }
 
 TEST_F(ChibiParts, ABirthPostAtAPropSortsJustBehindOrInFrontOfItAndAnExchangeLeavesTheOrder) {
