@@ -67,7 +67,9 @@ bool IsTokoyoStage(int stageId) {
 void BattleTipsPanel::Show(Action<> onClosedCallback) {
   // Over the screen that opens it, which stays open.
   const Handle<BattleTipsPanel> panel = CBGameUIManager::Instance()->OpenWindow<BattleTipsPanel>(false);
-  if (panel) panel->m_onCloseActon = std::move(onClosedCallback);
+  if (!panel) return;
+  panel->m_onCloseActon.Clear();
+  if (onClosedCallback) panel->m_onCloseActon.Add(std::move(onClosedCallback));
 }
 
 void BattleTipsPanel::OnReady() {
@@ -84,9 +86,10 @@ void BattleTipsPanel::OnShow() {
 
 void BattleTipsPanel::OnNextClicked() {
   if (showHelpIndex > showHelpMaxIndex) {
-    const Action<> onClose = std::exchange(m_onCloseActon, nullptr);
+    // Closing may take the panel with it.
+    const engine::UiEvent onClose = m_onCloseActon;
     Close();
-    if (onClose) onClose();
+    onClose.Raise();
     return;
   }
   UtilGame::ShowImage(helpImage, fmt::format(fmt::runtime(helpPath), showHelpIndex));
@@ -294,6 +297,7 @@ void BattlePanel::UpdateLimitTime() {
   limitTime->SetText("");
   const auto stage = CurrentStage();
   if (!stage || !stage->limitOpen) return;
+  // The time left runs below 0 when the limit is reached; as unsigned seconds that would read as millions of minutes.
   const auto seconds = static_cast<uint32_t>(std::max(0.0f, std::ceil(stage->limitTimes)));
   limitTime->SetText(std::string(m_timeStrTools->FormatTime(seconds)));
 }

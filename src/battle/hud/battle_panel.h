@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text/string_tools.h"
+#include "engine/ui/events/ui_event.h"
 #include "ui/framework/cells/cb_item_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
@@ -67,13 +68,12 @@ class BattleTipsPanel : public CBBridgePanelBase {
   int showHelpIndex = 1;
   int showHelpMaxIndex = 3;
   std::string helpPath = "uimain/txt/tips_pic/Ready_xiaochutips0{0}";
+  /// Runs when the guide closes: the callback of the last `Show`, and what scripts add.
+  TRANSIENT engine::UiEvent m_onCloseActon;
 
  protected:
   void OnReady() override;
   void OnShow() override;
-
- private:
-  Action<> m_onCloseActon;
 };
 
 /// A hero's head with her HP and MP, which a panel's template may place.

@@ -392,6 +392,9 @@ TEST_F(BattlePanelTest, ThePictureGuidePausesTheBattleForItsPagesAndResumesItAft
   const Handle<BattleTipsPanel> guide = CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>();
   ASSERT_TRUE(guide);
   EXPECT_EQ(RootScale(), 0);
+  // Others may listen to the closing beside the battle's own callback.
+  int closings = 0;
+  guide->m_onCloseActon.Add([&closings] { ++closings; });
   std::vector<std::string> pages;
   for (int tap = 0; tap < 3 && CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>(); ++tap) {
     pages.push_back(guide->helpImage->GetSprite() ? guide->helpImage->GetSprite()->Name() : "");
@@ -401,6 +404,7 @@ TEST_F(BattlePanelTest, ThePictureGuidePausesTheBattleForItsPagesAndResumesItAft
   EXPECT_THAT(pages, testing::ElementsAre(testing::EndsWith("01"), testing::EndsWith("02"), testing::EndsWith("03")));
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<BattleTipsPanel>());
   EXPECT_FLOAT_EQ(RootScale(), 1);
+  EXPECT_EQ(closings, 1);
 }
 
 TEST_F(BattlePanelTest, ALockedAutomaticCombatOnlySaysSoAndQuittingWithoutAStageAsksAsForTheArena) {
