@@ -37,13 +37,13 @@ Handle<T> OpenTip(bool closeSameLayer = true) {
   return ui ? ui->OpenWindow<T>(closeSameLayer) : nullptr;
 }
 
-/// A copy of a pattern beside it, shown.
+/// A copy of a pattern beside it, shown unless told otherwise.
 template <class T>
-Handle<T> CopyOf(Handle<T> pattern) {
+Handle<T> CopyOf(Handle<T> pattern, bool shown = true) {
   const Handle<GameObject> copy = engine::Instantiate(pattern->GetGameObject(), pattern->GetTransform()->Parent());
   if (!copy) return nullptr;
   copy->SetName(pattern->GetGameObject()->Name());
-  copy->SetActive(true);
+  if (shown) copy->SetActive(true);
   return copy->GetComponent<T>();
 }
 
@@ -110,7 +110,8 @@ Handle<PopTipsPanelMono> PopTipsPanel::Float(const std::string& text, Action<> o
 
 void PopTipsPanel::FinishOne(const Action<>& onOk) {
   if (onOk) onOk();
-  // Several tips may float at once: the panel goes with the last of them.
+  // Several tips may float at once: the panel goes with the last of them. Going with the first would destroy the
+  // others unfinished, and their `onOk`, which callers go on from, would never run.
   if (--floating <= 0) Close();
 }
 
@@ -175,15 +176,17 @@ void CollectTipsPanel::Start(int id, Action<> onOk) {
 
 Routine CollectTipsPanel::ShowTips(Handle<CollectTipsPanel> panel, int id, Action<> onOk) {
   co_await engine::Seconds(kCollectDelay);
-  const CollectTipsConfig* config = CollectTipsConfig::_()->GetData(id);
-  // A tip that the table does not know is left out, so that it cannot keep the panel open.
-  if (!panel || !config) co_return;
-  const Handle<CollectTipsPanelMono> card = CopyOf(panel->tipTemplate);
+  if (!panel) co_return;
+  // The card shows itself once it has its texts.
+  const Handle<CollectTipsPanelMono> card = CopyOf(panel->tipTemplate, false);
   if (!card) co_return;
   card->GetTransform()->SetParent(panel->obj, false);
   const Vector3 position = card->GetTransform()->LocalPosition();
   card->GetTransform()->SetLocalPosition({position.x, panel->y * static_cast<float>(panel->tipsCount), position.z});
   ++panel->tipsCount;
+  // A tip that the table does not know keeps its place and its count, and the panel stays until it is hidden.
+  const CollectTipsConfig* config = CollectTipsConfig::_()->GetData(id);
+  if (!config) co_return;
   card->Show(ToI18n(config->Title), ToI18n(config->ContentText), config->ImagePath,
              Bind(panel, [panel = panel.Get(), onOk] { panel->FinishOne(onOk); }));
 }

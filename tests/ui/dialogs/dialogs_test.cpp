@@ -269,18 +269,25 @@ TEST_F(Dialogs, EveryFloatingTipRisesFromThePatternsPlace) {
   ASSERT_TRUE(test::StepUntil([this] { return !Open<PopTipsPanel>(); }));
 }
 
-TEST_F(Dialogs, CollectionCardsStackOnceEachAndUnknownOnesAreLeftOut) {
+TEST_F(Dialogs, CollectionCardsStackOnceEachAndAnUnknownOneKeepsItsPlaceAndThePanel) {
   const test::WarningLog warnings;
   for (const int id : {2, 2, 3, 999, 4}) CollectTipsPanel::Show(id, Note(std::to_string(id)));
   test::StepSeconds(0.7);
   const auto panel = Open<CollectTipsPanel>();
   std::vector<float> heights;
-  for (const Handle<Transform> card : panel->obj->Children()) heights.push_back(card->LocalPosition().y);
-  EXPECT_THAT(heights, ElementsAre(0, -130, -260));
+  std::vector<bool> shown;
+  for (const Handle<Transform> card : panel->obj->Children()) {
+    heights.push_back(card->LocalPosition().y);
+    shown.push_back(card->GetGameObject()->IsActiveSelf());
+  }
+  EXPECT_THAT(heights, ElementsAre(0, -130, -260, -390));
+  EXPECT_THAT(shown, ElementsAre(true, true, false, true)) << "the unknown tip's card has nothing to show";
   EXPECT_FALSE(panel->tipTemplate->GetGameObject()->IsActiveSelf()) << "the pattern itself stays hidden";
-  ASSERT_TRUE(test::StepUntil([this] { return !Open<CollectTipsPanel>(); }));
+  ASSERT_TRUE(test::StepUntil([this] { return heard.size() == 3; }));
   EXPECT_THAT(heard, ElementsAre("2", "3", "4"));
-  EXPECT_THAT(warnings.messages, IsEmpty()) << "an unknown tip is left out without a word";
+  test::StepSeconds(1);
+  EXPECT_TRUE(Open<CollectTipsPanel>()) << "the unknown tip is still counted";
+  EXPECT_THAT(warnings.messages, IsEmpty());
 }
 
 TEST_F(Dialogs, TheSpinnerWaitsHalfASecond) {
