@@ -75,7 +75,6 @@ void PlayTriggerPanel::TriggerStageView::OnData(const TriggerStageConfig& entry)
   txtStamina->SetText(std::to_string(entry.stageConfig->allEnergy()));
   btnLock->Source()->SetActive(!entry.stageConfig->IsOpen());
   SetActiveUpdate(true);
-  onUpdate();
 }
 
 void PlayTriggerPanel::TriggerStageView::onUpdate() {

@@ -95,7 +95,7 @@ void PlayWeaponPanel::WeaponStageView::OnRefresh() {
   ExtentionNorra::SetUIGray(Source(), open ? nullptr : PlayerResources::Instance()->Gray());
   btn->GetButton()->SetInteractable(open);
   select->SetActive(IsSelected);
-  imgIcon->SetColor(IsSelected ? Color(1, 1, 1, 1) : Color(0.6f, 0.6f, 0.6f, 1));
+  imgIcon->SetColor(IsSelected ? Color::kWhite : Color::kGrey);
 }
 
 }  // namespace vorda

@@ -13,6 +13,7 @@
 #include "features/stage/play_food_panel.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
+#include "features/stage/play_weapon_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
 #include "support/frames.h"
@@ -146,6 +147,21 @@ TEST_F(PlayStages, TheFoodStageCellsSitOnAGreyRim) {
   const auto cells = panel->gridStage->GetItemList();
   ASSERT_FALSE(cells.empty());
   for (const auto& cell : cells) EXPECT_EQ(cell->imgbg->GetColor(), Color::kGrey);
+}
+
+TEST_F(PlayStages, AWeaponStageIconIsWhiteWhileSelectedAndGreyOtherwise) {
+  PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
+  const Handle<PlayWeaponPanel> panel = ui->Open<PlayWeaponPanel>();
+  test::StepFrames(3);
+  PlayWeaponPanel::chapter = nullptr;
+  const auto cells = panel->gridStage->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  const auto cell = cells.front();
+  ASSERT_TRUE(cell->IsSelected);
+  EXPECT_EQ(cell->imgIcon->GetColor(), Color::kWhite);
+  cell->IsSelected = false;
+  cell->OnRefresh();
+  EXPECT_EQ(cell->imgIcon->GetColor(), Color::kGrey);
 }
 
 TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
