@@ -180,7 +180,7 @@ int SpaMgr::GetFreePos() const {
 }
 
 bool SpaMgr::IsUnLock(int pos) const {
-  const std::vector<HangConfig*> rows = HangConfig::_()->GetItems(kTopology);
+  const std::vector<HangConfig*> rows = HangConfig::_()->GetItems(static_cast<int>(_HonJinTopology));
   const int open = std::min<int>(std::max(MaxHang(), 0), static_cast<int>(rows.size()));
   return std::any_of(rows.begin(), rows.begin() + open,
                      [pos](const HangConfig* row) { return row->HonjinPost == pos; });

@@ -71,6 +71,7 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   int64_t GetDuring(const SpaHangData& shd) const;
   /// The first free post within the player's limit, or -1.
   int GetFreePos() const;
+  /// Whether the post is among the first posts, up to the player's limit, of the place last loaded.
   bool IsUnLock(int pos) const;
   /// Whether she already occupies a slot, with the hint that says so.
   bool IsRepeatHeroid(int HeroId, std::string& errorcode) const;

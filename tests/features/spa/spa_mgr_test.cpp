@@ -80,6 +80,8 @@ TEST_F(Spa, APostIsFreeInFillOrderWithinTheLimitAndAProposalTakesIt) {
   spa->Hang(kAkari, HangOP_Ready, 1201);
   spa->CacheHangData({Stay(kMio, 1202, 10)}, true);
   EXPECT_EQ(spa->GetFreePos(), -1) << "a third post is there, beyond the limit";
+  EXPECT_FALSE(spa->IsUnLock(1202)) << "the posts are those of the place last loaded, which is not the spa";
+  spa->_HonJinTopology = HonJinTopology::spa;
   EXPECT_TRUE(spa->IsUnLock(1202));
   EXPECT_FALSE(spa->IsUnLock(1203));
   SetLimit(3);
