@@ -73,7 +73,8 @@ void ActivityItemPanelTmp::OnReady() {
 void ActivityItemPanelTmp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
 
 void ActivityItemPanelTmp::OnSetOperationID() {
-  // Each activity brings its own pictures.
+  // Each activity brings its own pictures: a page drawn once in its life would show the first activity's pictures and
+  // rewards for every activity that shares it.
   m_initImage = false;
   ActivityChild::OnSetOperationID();
   RefreshImage();
@@ -123,7 +124,10 @@ bool ActivityStripOp::DrawStripOnce() {
   if (_initImage || OperationID() < 1) return false;
   _initImage = true;
   _showConf = DrawStrip(OperationID(), {BgImage1, BgImage2, BgImage3}, Points, ScrollView);
-  btnHelp->Source()->SetActive(_showConf != nullptr);
+  // Without a help row the button keeps its state, the template's at first; the help of an activity before is no
+  // longer this page's to show.
+  if (_showConf || m_helpShown) btnHelp->Source()->SetActive(_showConf != nullptr);
+  m_helpShown = _showConf != nullptr;
   return true;
 }
 

@@ -75,6 +75,10 @@ class ActivityStripOp : public ActivityChild {
   void OnPageChangedCallback(int index);
   /// Draws the strip and the help button the first time the page has its activity; false when it drew nothing.
   bool DrawStripOnce();
+
+ private:
+  /// The help button shows a help row that the page drew.
+  bool m_helpShown = false;
 };
 
 /// Up to three pictures on a strip; the help goes by the first row that has a help text.

@@ -75,6 +75,17 @@ TEST_F(ReboundPages, APageOfPicturesTakesTheHelpOfEachActivity) {
   EXPECT_FALSE(page->btnHelp->Source()->IsActiveSelf()) << "activity 7 has no help left to show";
 }
 
+TEST_F(ReboundPages, APageOfPicturesWithoutAHelpRowLeavesTheHelpButtonAsItsTemplateHasIt) {
+  for (OperationShowConfig* row : OperationShowConfig::GetOperationShowConfig(7)) row->Tips.clear();
+  const Handle<ActivityHiddenTreasureOp> page = Open<ActivityHiddenTreasureOp>();
+  const bool asTemplate = page->btnHelp->Source()->IsActiveSelf();
+  page->SetOperationID(7);
+  EXPECT_EQ(page->btnHelp->Source()->IsActiveSelf(), asTemplate);
+  page->btnHelp->Source()->SetActive(!asTemplate);
+  page->SetOperationID(9);
+  EXPECT_TRUE(page->btnHelp->Source()->IsActiveSelf()) << "the second row's help";
+}
+
 TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
   OperationConfig::_()->GetData(6)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
