@@ -77,12 +77,30 @@ local FAULTS = {
 }
 local FAULT_NAMES = {"refuse", "stall", "dribble", "cut"}
 
-local fault = {name = nil, ends = nil, left = 0}
+--- `heldBack` stays on from a fault's end until the answers that it held back have come.
+local fault = {name = nil, ends = nil, left = 0, heldBack = false}
 local faultCounts = {}
+
+--- Whether the game still waits for the answer to a request.
+local function awaits_an_answer()
+  local net = vorda.PlayerNetWork.Instance()
+  for _, code in ipairs(game.server.requests()) do
+    if net:IsOpCodeUnAcked(code) then return true end
+  end
+  return false
+end
 
 local function end_fault()
   if fault.ends then fault.ends() end
-  fault.name, fault.ends, fault.left = nil, nil, 0
+  fault.name, fault.ends, fault.left, fault.heldBack = nil, nil, 0, true
+end
+
+--- Whether a fault of the stand-in holds an answer back: while it lasts, and after it until the game waits for no
+--- answer, since what it held back comes in its own time and may set off requests of its own, whose answers may show
+--- again what a tap took away, as a refusal does.
+local function answers_held_back()
+  fault.heldBack = fault.name ~= nil or (fault.heldBack and awaits_an_answer())
+  return fault.heldBack
 end
 
 local function maybe_fault()
@@ -130,9 +148,13 @@ end
 local MOVES = {
   {weight = 70, name = "tap", run = function(controls)
     if #controls == 0 then return false end
-    -- A control that answers only a second tap fails, where no fault of the stand-in holds the answer back.
+    -- A control that answers only a second tap fails, where no fault of the stand-in holds an answer back.
     local control = pick_control(controls)
-    if fault.name then game.tap(control.point) else game.expect_first_tap(control.point, control.object:Path()) end
+    if answers_held_back() then
+      game.tap(control.point)
+    else
+      game.expect_first_tap(control.point, control.object:Path())
+    end
   end},
   {weight = 12, name = "drag", run = function(controls)
     if #controls == 0 then return false end
@@ -256,14 +278,8 @@ if not walked then error(failure, 0) end
 
 -- Everything settles: the faults end, the answers come, and the store is the stand-in's account.
 end_fault()
-local net = vorda.PlayerNetWork.Instance()
-game.wait(function()
-  net = vorda.PlayerNetWork.Instance()
-  for _, code in ipairs(game.server.requests()) do
-    if net:IsOpCodeUnAcked(code) then return false end
-  end
-  return not ui():GetPanel("PlayerNetWorkBusying")
-end, "the answers to come", 60)
+game.wait(function() return not awaits_an_answer() and not ui():GetPanel("PlayerNetWorkBusying") end,
+  "the answers to come", 60)
 game.advance(1)
 
 local function counts(list)
