@@ -83,6 +83,13 @@ void ZPacket::GetBytes(std::span<uint8_t> dest) {
   pos += static_cast<int>(dest.size());
 }
 
+void ZPacket::GetBytes(std::span<uint8_t> dest, int start, int length) {
+  if (start < 0 || length < 0 || start > std::ssize(dest) - length) {
+    throw std::out_of_range(fmt::format("{} bytes from {} do not fit into {}", length, start, dest.size()));
+  }
+  GetBytes(dest.subspan(static_cast<size_t>(start), static_cast<size_t>(length)));
+}
+
 std::string ZPacket::GetString() {
   const int start = pos;
   const int count = GetShort();

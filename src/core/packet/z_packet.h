@@ -66,6 +66,8 @@ class ZPacket {
   double GetDouble() { return GetNumber<double>(); }
   /// Fills all of `dest`.
   void GetBytes(std::span<uint8_t> dest);
+  /// Fills `length` bytes of `dest` from index `start`. Throws `std::out_of_range` when they do not lie inside it.
+  void GetBytes(std::span<uint8_t> dest, int start, int length);
   std::string GetString();
   /// The 32-bit length of a list. Throws `std::out_of_range` when it is negative, or more than there are bytes left.
   int GetCount();

@@ -37,6 +37,17 @@ TEST(BattlePacket, ReadsPastItsDataUpToTheEndOfItsStorage) {
   EXPECT_EQ(packet.Position(), 8);
 }
 
+TEST(BattlePacket, CopiesBytesIntoPartOfAnArray) {
+  ZPacket packet(engine::Bytes{1, 2, 3, 4});
+  packet.GetByte();
+  engine::Bytes dest(5, 9);
+  packet.GetBytes(dest, 1, 2);
+  EXPECT_THAT(dest, ElementsAre(9, 2, 3, 9, 9));
+  EXPECT_EQ(packet.Position(), 3);
+  EXPECT_THROW(packet.GetBytes(dest, 4, 2), std::out_of_range);
+  EXPECT_EQ(packet.Position(), 3);
+}
+
 TEST(BattlePacket, GrowsByDoublingUpToItsLimit) {
   ZPacket packet;
   for (int i = 0; i < 257; ++i) packet.PutBool(true);
