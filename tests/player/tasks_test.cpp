@@ -277,6 +277,12 @@ TEST_F(PlayerTasks, AnActivitysLayerIsListedOnlyWhileItRuns) {
   store->operationList = {{TokoyoLayerConfig::_()->GetData(2)->OperationID}};
   EXPECT_EQ(store->OperationTokoyoDefault()->config->id, 2);
 
+  // Layers compare by the difference of their order, as a script sorting them may read it.
+  TokoyoLayerConfig::_()->GetData(1)->order = 3;
+  TokoyoLayerConfig::_()->GetData(2)->order = 10;
+  EXPECT_EQ(store->tokoyoDic.at(1)->CompareTo(*store->tokoyoDic.at(2)), -7);
+  EXPECT_EQ(store->tokoyoDic.at(2)->CompareTo(*store->tokoyoDic.at(1)), 7);
+
   TokoyoLayerConfig::_()->GetData(1)->nextID = 2;
   store->tokoyoDic.at(2)->openDateTime = store->Now();
   EXPECT_EQ(store->GetTokoyoDataByType(TokoyoLayerType::Daily).size(), 1);

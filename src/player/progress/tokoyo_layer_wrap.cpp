@@ -1,6 +1,5 @@
 #include "player/progress/tokoyo_layer_wrap.h"
 
-#include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/exploration/tokoyo_layer_config.h"
@@ -87,8 +86,6 @@ bool TokoyoLayerWrap::IsRed() const {
   return AnyOf(starRewardList, [](const RewardWrap& reward) { return reward.state == RewardState::CanGet; });
 }
 
-int TokoyoLayerWrap::CompareTo(const TokoyoLayerWrap& other) const {
-  return Compare(config->order, other.config->order);
-}
+int TokoyoLayerWrap::CompareTo(const TokoyoLayerWrap& other) const { return config->order - other.config->order; }
 
 }  // namespace vorda
