@@ -12,6 +12,7 @@
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/units/modifier.h"
+#include "core/objects/c_game_object_tool.h"
 #include "core/objects/hierarchy.h"
 #include "design/battle/unit_configs.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -57,7 +58,7 @@ void BarBase::Update() {
   if (unit && battle && ui) {
     const Vector3 feet = unit->GetTransform()->Position();
     const float height = unit->thisInfo ? unit->thisInfo->height : 0;
-    const Vector3 screen = battle->WorldToScreenPoint({feet.x, feet.y + height, feet.z});
+    const Vector3 screen = battle->WorldToScreenPoint({feet.x, feet.y + height, 0});
     const Vector3 world = ui->ScreenToWorldPoint(screen);
     _org = {world.x, world.y, 0};
   }
@@ -276,7 +277,8 @@ void HeadHpBars::onActive() {
 
 template <class Bar>
 Handle<Bar> HeadHpBars::CloneBar(const Handle<Bar>& original, int index) {
-  const Handle<GameObject> copy = engine::Instantiate(original->Source(), Source()->GetTransform());
+  const Handle<GameObject> copy = engine::Instantiate(original->Source());
+  CGameObjectTool::AddGamejectToParent(copy, Source());
   Owned<Bar> bar = MakeOwned<Bar>();
   bar->IsAutoActive = true;
   const Handle<Bar> handle = bar;

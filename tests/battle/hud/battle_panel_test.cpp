@@ -28,6 +28,7 @@
 #include "engine/clock/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -236,6 +237,21 @@ TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
     EXPECT_EQ(heroBar->_hp->GetColor(), colour) << share;
   }
   resume();
+}
+
+TEST_F(BattlePanelTest, ANewBarStandsUnscaledOnTheLayersOwnLayer) {
+  HeadHpBars& layer = *panel->headHpBars;
+  const Handle<Transform> original = layer.heroBar->Source()->GetTransform();
+  original->SetLocalScale(Vector3(0.5f));
+  original->GetGameObject()->SetLayer(engine::Layers::Index("IngorRenderLayer"));
+  // Activating the layer again forgets its bars, so the next pass clones new ones.
+  layer.SetActive(false);
+  layer.SetActive(true);
+  test::StepFrames(1);
+  const Handle<CBHeroBar> bar = BarOf<CBHeroBar>(FestraEngine::heroList()[0]);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->Source()->GetTransform()->LocalScale(), Vector3(1));
+  EXPECT_EQ(bar->Source()->Layer(), layer.Source()->Layer());
 }
 
 // The trails and the shield rows as scripts reach them on a bar.
