@@ -138,6 +138,7 @@ void PlUpdateAssistant::Conclude() {
 }
 
 void PlUpdateAssistant::AskToDownload(bool isIntact) {
+  // Counted afresh: the cut download of an earlier check, since finished, says nothing of what is left.
   tempAbSize = 0;
   if (const auto path = DwonloadAbConfig::PathInside(BundleFolder(), m_verUpdateInfoList->m_info.front()->abName)) {
     const std::string temp = *path + ".temp";
@@ -267,6 +268,7 @@ Routine PlUpdateAssistant::GetAssetbundleVer() {
 
 Routine PlUpdateAssistant::CheckLocalApkVersion() {
   co_await GetStreamingManifest();
+  // A packaged manifest that cannot be read is neither copied into the bundle folder nor hidden by the reset's phase.
   if (m_phase == UpdatePhase::Failed) co_return;
   if (m_iLocalApkVer >= Shared().abVer || (isFirstDownLoad && StreamingManiFestJson) ||
       (m_iLocalApkVer >= m_assetbundleVersion && m_iLocalApkVer >= m_dlingAbVer)) {
