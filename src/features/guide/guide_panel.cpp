@@ -1,7 +1,6 @@
 #include "features/guide/guide_panel.h"
 
 #include <array>
-#include <cmath>
 
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
@@ -12,6 +11,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/guide_config.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
@@ -73,6 +73,19 @@ bool SendClick(Handle<GameObject> target, const UiPointerEvent& event) {
   return received;
 }
 
+/// The sibling indices from the root down.
+std::vector<int> PlaceInHierarchy(Handle<Transform> transform) {
+  std::vector<int> place = transform->Parent() ? PlaceInHierarchy(transform->Parent()) : std::vector<int>();
+  place.push_back(transform->SiblingIndex());
+  return place;
+}
+
+/// Whether `a` comes after `b` in hierarchy order: the first sibling index that differs decides, and a descendant
+/// comes after its ancestors.
+bool ComesAfter(Handle<GameObject> a, Handle<GameObject> b) {
+  return PlaceInHierarchy(a->GetTransform()) > PlaceInHierarchy(b->GetTransform());
+}
+
 /// The angle that turns the finger, which points down, towards a target near an edge.
 float EdgeAngle(Vector2 at, Vector2 half) {
   const bool low = at.y < kEdgeMargin - half.y;
@@ -84,6 +97,8 @@ float EdgeAngle(Vector2 at, Vector2 half) {
 
 }  // namespace
 
+// The pictures' button is wired once: a listener added for each series of pictures would turn a page for each series
+// shown before, at every tap.
 void GuidePanel::OnReady() { btnCloseGuideImage->onClick.Add(Bind(this, &GuidePanel::OnGuideImageCloseClick)); }
 
 void GuidePanel::OnShow() {
@@ -210,6 +225,7 @@ void GuidePanel::ShowGuideFinger() {
   if (pointing) {
     const int rotation = _currentGuideConfig->FingerRotation;
     fingerTrans->SetLocalEulerAngles({0, 0, rotation != 0 ? static_cast<float>(rotation) : FingerAngle()});
+    // A finger shown again pulses once, from its own size, rather than under two tweens at a time.
     if (_fingerPulse) _fingerPulse->Kill();
     fingerTrans->SetLocalScale({1, 1, 1});
     _fingerPulse = engine::Tweens::Scale(fingerTrans, Vector3(1.1f), 1)
@@ -226,12 +242,10 @@ void GuidePanel::ShowGuideFinger() {
 }
 
 float GuidePanel::FingerAngle() const {
-  const Handle<GameObject> root = Panels()->Root();
-  const Vector3 at = root->GetTransform()->InverseTransformPoint(fingerTrans->Position());
-  const auto rect = root->GetComponent<engine::RectTransform>();
-  const Vector2 half =
-      rect ? rect->Size() / 2.0f : Vector2(CBGameUIManager::UI_Width(), CBGameUIManager::UI_Height()) / 2.0f;
-  return EdgeAngle({at.x, at.y}, {std::floor(half.x), std::floor(half.y)});
+  const Vector3 at = Panels()->Root()->GetTransform()->InverseTransformPoint(fingerTrans->Position());
+  // The edges are half the screen in whole pixels from its middle, whatever the UI root's own size.
+  const Vector2 half(Screen::Width() / 2, Screen::Height() / 2);
+  return EdgeAngle({at.x, at.y}, half);
 }
 
 Vector3 GuidePanel::TargetInUi(Handle<Transform> placed) const {
@@ -299,13 +313,14 @@ void GuidePanel::OnTargetAreaClick(Handle<GameObject> go, const UiPointerEvent& 
 void GuidePanel::OnClickMaskTap(const UiPointerEvent& eventData) { OnMaskClick(clickMask->GetGameObject(), eventData); }
 
 void GuidePanel::OnMaskClick(Handle<GameObject> go, const UiPointerEvent& eventData) {
-  Handle<GameObject> chosen;
-  for (const engine::UiHit& hit : engine::GraphicRaycaster::RaycastAll(eventData.position)) {
+  const engine::UiHit* best = nullptr;
+  const std::vector<engine::UiHit> hits = engine::GraphicRaycaster::RaycastAll(eventData.position);
+  for (const engine::UiHit& hit : hits) {
     if (hit.object == go || hit.object->Layer() != engine::Layers::kUi) continue;
-    chosen = hit.object;  // topmost first, by sorting order and then by place in the hierarchy
-    break;
+    if (!best || hit.sortingOrder > best->sortingOrder || ComesAfter(hit.object, best->object)) best = &hit;
   }
-  if (!chosen) return;
+  if (!best) return;
+  const Handle<GameObject> chosen = best->object;
   UiPointerEvent event = eventData;
   event.hit = chosen;
   for (Handle<GameObject> object = chosen; object; object = object->Parent()) {

@@ -3,16 +3,23 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "design/interface/guide_config.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
+#include "support/ui.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -28,13 +35,15 @@ constexpr char kBigSteps[] = R"(ID,startCondition,startParam,endCondition,endPar
 2,nil,nil,0,0,0,nil,nil)";
 
 constexpr char kSubSteps[] =
-    R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask,highLightSize,guideStory
-11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1,0|0,nil
-12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1,0|0,nil
-13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil
-14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1,240|90,nil
-15,16,2,1,SampleShelfPanel,nil,0,0,0|0,no_such_story
-16,-1,2,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil)";
+    R"(ID,nextID,belongBigStep,triggerType,triggerParam,objPath,forceClick,needShowBlackMask,highLightSize,guideStory,needShowGuideFinger
+11,12,1,1,SampleShelfPanel,SampleShelfPanel/card/missing,1,1,0|0,nil,0
+12,13,1,1,SampleShelfPanel,SampleShelfPanel/card,1,1,0|0,nil,0
+13,-1,1,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil,0
+14,-1,1,1,SampleShelfPanel,SampleShelfPanel/card/btnRead,1,1,240|90,nil,0
+15,16,2,1,SampleShelfPanel,nil,0,0,0|0,no_such_story,0
+16,-1,2,1,SampleLetterPanel,SampleLetterPanel/card/btnReply,1,1,0|0,nil,0
+17,-1,1,1,SampleShelfPanel,SampleShelfPanel/btnBack,1,1,0|0,nil,1
+18,-1,1,1,SampleShelfPanel,SampleShelfPanel/btnBack,0,0,0|0,nil,0)";
 
 class GuideOverlay : public testing::Test {
  protected:
@@ -103,6 +112,45 @@ TEST_F(GuideOverlay, TheRingAndTheTappableAreaStandOnTheirTargetsPositionAndShar
     EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->GetRect().Size(), Vector2(240, 90))
         << "the ring circles what may be tapped";
   }
+}
+
+// The back button stands in the top left corner of the UI. Whether the finger turns towards that corner is measured
+// against half the screen in pixels: on a screen of twice the UI's pixels the corner lies inside that margin.
+TEST_F(GuideOverlay, TheFingerTurnsTowardsACornerThatLiesWithinSeventyPixelsOfTheScreensEdge) {
+  for (const auto& [width, height, angle] : {std::tuple{1334, 750, -135.0f}, std::tuple{2668, 1500, 0.0f}}) {
+    Screen::Resize(width, height);
+    test::StepFrames();
+    GuideManager::ShowGuide(GuideConfig::_()->GetData(17));
+    const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+    ASSERT_TRUE(overlay);
+    const float turned = overlay->fingerTrans->LocalEulerAngles().z;
+    EXPECT_NEAR(std::remainder(turned - angle, 360.0f), 0, 1e-3f) << width;
+    GuideManager::CloseGuide();
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
+// A tap beside the target of a step that does not force it goes to what lies under it. Of the screens there, the one
+// later in the hierarchy takes it even when the other is sorted above it.
+TEST_F(GuideOverlay, ATapBesideTheTargetGoesToTheControlLaterInTheHierarchy) {
+  const Handle<ICBPanel> letter = ui->OpenWindow("SampleLetterPanel", false, false);
+  ASSERT_TRUE(letter);
+  const auto canvasOf = [](const Handle<ICBPanel>& panel) { return panel->Source()->GetComponent<engine::Canvas>(); };
+  canvasOf(shelf)->SetSortingOrder(canvasOf(letter)->SortingOrder() + 10);
+  std::vector<std::string> pressed;
+  for (const auto& [panel, path] :
+       {std::pair{Handle<ICBPanel>(shelf), "card/btnRead"}, std::pair{letter, "card/btnReply"}}) {
+    const Handle<engine::Button> button = panel->Source()->FindChild(path)->GetComponent<engine::Button>();
+    ASSERT_TRUE(button) << path;
+    button->onClick.Add([&pressed, name = std::string(path)] { pressed.push_back(name); });
+  }
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(18));
+  const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+  ASSERT_TRUE(overlay);
+  engine::UiPointerEvent tap;
+  tap.position = test::ScreenRectOf(shelf->Source()->FindChild("card/btnRead")->GetTransform()).Center();
+  overlay->OnMaskClick(overlay->clickMask->GetGameObject(), tap);
+  EXPECT_THAT(pressed, testing::ElementsAre("card/btnReply"));
 }
 
 }  // namespace
