@@ -34,6 +34,13 @@ constexpr Vector2 kMarkUnderName{8, -44};
 
 void ShowIf(const Handle<engine::Image>& image, bool shown) { image->GetGameObject()->SetActive(shown); }
 
+/// The item widget of a pack's line, in the row itself and in the middle of it, wherever the list hangs the row from.
+void CreateInRow(Handle<RectTransform> row, const GiftConfig& content) {
+  UtilGame::CreateItem(row, content.dropId, content.count, true);
+  if (row->ChildCount() == 0) return;
+  row->Child(row->ChildCount() - 1)->SetLocalPosition(Vector3(row->GetRect().Center(), 0));
+}
+
 void ShowCurrencyIcon(const Handle<engine::Image>& image, int currencyId) {
   if (const ItemConfig* currency = ItemConfig::_()->GetData(currencyId))
     UtilGame::ShowImage(image, currency->Icon + "_s");
@@ -223,12 +230,12 @@ void GiftListItem::OnData(const std::shared_ptr<GiftConfig>& item) {
 
 void GiftListItem2::OnData() {
   GridItem::OnData();
-  if (HasData() && data) UtilGame::CreateItem(icon, data->dropId, data->count, true);
+  if (HasData() && data) CreateInRow(GetRectTransform(), *data);
 }
 
 void GiftListItem3::OnData(const std::shared_ptr<GiftConfig>& item) {
   GridViewItem::OnData(item);
-  if (HasData() && item) UtilGame::CreateItem(icon, item->dropId, item->count, true);
+  if (HasData() && item) CreateInRow(GetRectTransform(), *item);
 }
 
 }  // namespace vorda

@@ -115,11 +115,8 @@ class GiftListItem : public GridViewItem<std::shared_ptr<GiftConfig>> {
 };
 
 /// A line of a gift pack as an item widget, which opens the item's tip, in a plain list. The widget stands in the
-/// middle of `icon`, which fills the row.
+/// middle of the row.
 class GiftListItem2 : public GridItem<std::shared_ptr<GiftConfig>> {
- public:
-  BIND Handle<RectTransform> icon;
-
  protected:
   void OnData() override;
 };
@@ -128,8 +125,6 @@ class GiftListItem2 : public GridItem<std::shared_ptr<GiftConfig>> {
 class GiftListItem3 : public GridViewItem<std::shared_ptr<GiftConfig>> {
  public:
   using GridViewItem::GridViewItem;
-
-  BIND Handle<RectTransform> icon;
 
  protected:
   void OnData(std::shared_ptr<GiftConfig> const& item) override;

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
+#include "features/shop/store_list_item.h"
 #include "net/commands/client_cmds.h"
 #include "net/records/shop_records.h"
 #include "net/transport/simple_rpc.h"
@@ -24,6 +25,7 @@
 #include "support/ui.h"
 #include "support/web_view.h"
 #include "ui/dialogs/dialog_panel.h"
+#include "ui/displays/goods/c_good_base.h"
 #include "ui/displays/reward_panels.h"
 #include "ui/displays/shop_buying.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -287,6 +289,23 @@ TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
   }
   row->_currencyCount = price;
   row->boughtCount = 0;
+}
+
+TEST_F(Shop, APacksContentsStandInTheMiddleOfTheirOwnRows) {
+  const Handle<StoreCardDetailPanel> pack = ui->OpenWindow<StoreCardDetailPanel>();
+  pack->QuickBuy(StoreConfig::_()->GetData(kPackOffer), nullptr);
+  test::StepFrames();
+  int shown = 0;
+  for (const Handle<GiftListItem3> row : pack->directPackage->ItemList()) {
+    if (!row->Data()) continue;
+    const Handle<RectTransform> place = row->GetRectTransform();
+    ASSERT_EQ(place->ChildCount(), 1);
+    const Handle<Transform> widget = place->Child(0);
+    EXPECT_TRUE(widget->GetGameObject()->GetComponent<CGoodBase>());
+    EXPECT_EQ(Vector2(widget->LocalPosition()), place->GetRect().Center());
+    ++shown;
+  }
+  EXPECT_EQ(shown, 3);
 }
 
 TEST_F(Shop, APriceThatCannotBePaidTurnsRed) {
