@@ -2,14 +2,23 @@
 #include "app/wiring.h"
 #include "battle/lineup/lineup_panel.h"
 #include "battle/stage/team_prefs.h"
+#include "design/home/sd_configs.h"
+#include "engine/behaviour/behaviour_tree.h"
 #include "features/activities/activity_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/guide/guide_manager.h"
+#include "features/outing/olla_panel.h"
 #include "features/social/daily_checkin_panel.h"
 #include "features/spa/spa_mgr.h"
+#include "home/chibi/motion_agent.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_nav_mesh_agent.h"
+#include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
 #include "home/gaiden/gaiden_center.h"
+#include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/screens/honjin_welcome_panel.h"
@@ -113,6 +122,57 @@ void WireScreens(PlayerPorts& ports) {
   ports.showLevelUps = [] { PlayerLevelUpPanel::TryShowLimited(); };
 }
 
+void WireOutingChibis(OutingChibiPorts& ports) {
+  ports.newCacheChibi = [](const SDConfig& look, const std::string& ai, bool isStoryMode) {
+    return HonJinCache::_().NewCacheSDAgent(look, ai, isStoryMode);
+  };
+  ports.setShadowLayer = [](Handle<SDAgent> chibi, const std::string& layer) { chibi->SetShadowLayer(layer); };
+  ports.readyForOuting = [](Handle<SDAgent> chibi, const SDConfig& look, const SDEventConfig& motion) {
+    if (const auto nav = chibi->GetComponent<SDNavMeshAgent>()) nav->IsEndAndStopPos = true;
+    chibi->_MotionAgent = chibi->GetComponent<MotionAgent>();
+    const Handle<SDSpineAnimationController> controller = chibi->AnimationController();
+    controller->SetIdleWalk(motion.idle, look.walk);
+    controller->EditorMoveSpeed = look.speed / 100;
+    controller->Speed(motion.speed);
+    const Handle<engine::BehaviourTree> tree = chibi->GetMainBT();
+    if (!tree) return;
+    try {
+      tree->SetVariable("speed", engine::Any(look.speed));
+      tree->SetVariable("distance", engine::Any(0.05f));
+      tree->SetVariable("idlename", engine::Any(motion.idle));
+      tree->SetVariable("walkname", engine::Any(look.walk));
+    } catch (const std::exception&) {
+      // A tree that takes other values keeps its own.
+    }
+  };
+  ports.play = [](Handle<SDAgent> chibi, const std::string& animation, int playCount, bool overToIdle) {
+    if (const auto agent = chibi->GetComponent<SDOllaAgent>()) agent->Play(animation, playCount, overToIdle);
+  };
+  ports.setFlip = [](Handle<SDAgent> chibi, bool flip) { chibi->SetFlip(flip); };
+  ports.homeHeroOf = [](Handle<SDAgent> chibi) -> std::optional<int> {
+    if (!chibi || !chibi->_HJEvent) return std::nullopt;
+    return chibi->_HJEvent->HeroID;
+  };
+}
+
+/// On the outing screen while it is open.
+template <class... Args>
+Action<Args...> OnOutingScreen(void (OllaPanel::*mark)(Args...)) {
+  return [mark](Args... args) {
+    if (const Handle<OllaPanel> screen = CBGameUIManager::Instance()->GetPanel<OllaPanel>()) {
+      ((*screen).*mark)(args...);
+    }
+  };
+}
+
+void WireOutingMarks(OutingMarkPorts& ports) {
+  ports.registHead = OnOutingScreen(&OllaPanel::RegistOllaHead);
+  ports.registAvg = OnOutingScreen(&OllaPanel::RegistOllaAvg);
+  ports.unregistHead = OnOutingScreen(&OllaPanel::UnregistOllaHead);
+  ports.unregistFavor = OnOutingScreen(&OllaPanel::UnregistOllaFavor);
+  ports.unregistAvg = OnOutingScreen(&OllaPanel::UnregistOllaAvg);
+}
+
 void WireSession(PlayerPorts& ports) {
   ports.accountPID = [] { return PlayerNetWork::Instance()->UserData().AccountPID(); };
   ports.platform = [] { return PlayerNetWork::Instance()->UserData().Platform; };
@@ -136,6 +196,8 @@ void WirePlayerPorts() {
   WireHome(ports);
   WireLineups(ports);
   WireScreens(ports);
+  WireOutingChibis(ports.outingChibis);
+  WireOutingMarks(ports.outingMarks);
   WireSession(ports);
 }
 

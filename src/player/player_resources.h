@@ -62,9 +62,13 @@ class Mail;
 class NewbieClass;
 class NewbieTask;
 class NewbieTaskAward;
+class OllaEventConfig;
+class OllaStageAreaConfig;
+class OllaStageConfig;
 class OpenFunction;
 class OperationConfig;
 class Recipe;
+class SDAgent;
 class StoryConfig;
 class TokoyoLayerWrap;
 class Weapon;
@@ -683,13 +687,25 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Handle<engine::RenderTexture> GetOllaRenderTexture();
   /// For skeletons drawn in the UI.
   Handle<engine::Material> SpineGraMat();
-  // The people met in an outing's area are the outing screen's: it makes them, and lets them go with the screen.
+  /// Places the chibis of the area's events of the stage's outing at their posts, each with its marks on the outing
+  /// screen.
+  void LoadOllaSD(const OllaStageConfig& oszc, const OllaStageAreaConfig& osac);
+  /// The chibi of one event, resting in its idle and marked on the outing screen; none without its rows or figure.
+  Handle<SDAgent> LoadSD(const Game::OllaEventData& t);
+  void RegistOllaSD(Handle<SDAgent> sda, const std::string& showname, const OllaEventConfig& oec);
+  void UnregistOllaSD(Handle<SDAgent> sda);
+  /// Takes every placed chibi and its marks away.
+  void UnloadAllSD();
+  /// The first placed chibi whose home-base configuration is the heroine's.
+  Handle<SDAgent> ShowOllaSD(int heroid);
 
   /// By stage.
   tsl::ordered_map<int, Game::OllaData> dicOllaData;
   tsl::ordered_map<int, Game::OllaFinishData> dicOllaFinishData;
   std::optional<Game::OllaSelectFinishData> _OllaSelectFinishData;
   std::optional<Game::OllaRecentData> _OllaRecentData;
+  /// The chibis at the posts of the area shown, in the order of its events.
+  TRANSIENT std::vector<std::pair<Game::OllaEventData, Handle<SDAgent>>> listPostSDAgents;
 
   // ---- red_dots.cpp: worked out afresh on every read.
 

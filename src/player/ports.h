@@ -14,6 +14,7 @@
 #include "design/interface/guide_enums.h"
 #include "engine/object/action.h"
 #include "engine/object/global.h"
+#include "engine/object/handle.h"
 
 namespace Game {
 struct DojoData;
@@ -33,7 +34,39 @@ namespace vorda {
 class Argument;
 class Card;
 class OpenFunction;
+class SDAgent;
+class SDConfig;
+class SDEventConfig;
 enum class PlatformEnum;
+
+/// What the store asks of the chibis that stand at an outing's posts, which the home base makes and commands.
+struct OutingChibiPorts {
+  /// A clone of the home base's cached chibi of the kind that `ai` ends in, with the look's skeleton; none for an
+  /// unknown kind, or a skeleton without the look's idle.
+  Func<Handle<SDAgent>(const SDConfig& look, const std::string& ai, bool isStoryMode)> newCacheChibi;
+  Action<Handle<SDAgent>, const std::string&> setShadowLayer;
+  /// Given the look and the motion, it stops at the end of its way and keeps its motion agent; it rests in the
+  /// motion's idle and walks in the look's walk, at the look's speed, and its main tree is told the same. A tree that
+  /// takes no such values is left so.
+  Action<Handle<SDAgent>, const SDConfig&, const SDEventConfig&> readyForOuting;
+  /// A command to its outing agent: the animation, played once (0), for ever (-1) or n times, and back to idle after
+  /// or not.
+  Action<Handle<SDAgent>, const std::string&, int, bool> play;
+  Action<Handle<SDAgent>, bool> setFlip;
+  /// The heroine of its home-base configuration; none without one.
+  Func<std::optional<int>(Handle<SDAgent>)> homeHeroOf;
+};
+
+/// The marks over a chibi on the outing screen. Nothing happens while the screen is not open.
+struct OutingMarkPorts {
+  /// With the name and the picture.
+  Action<Handle<SDAgent>, const std::string&, const std::string&> registHead;
+  /// The story mark, with its picture.
+  Action<Handle<SDAgent>, const std::string&> registAvg;
+  Action<Handle<SDAgent>> unregistHead;
+  Action<Handle<SDAgent>> unregistFavor;
+  Action<Handle<SDAgent>> unregistAvg;
+};
 
 /// Reach it as `engine::Global<PlayerPorts>()`.
 struct PlayerPorts {
@@ -117,6 +150,11 @@ struct PlayerPorts {
   Action<int> setCelebratedLevel;
   /// Shows the levels gained since the last time, unless a battle is on screen.
   Action<> showLevelUps;
+
+  // The outing
+
+  OutingChibiPorts outingChibis;
+  OutingMarkPorts outingMarks;
 
   // The session and the telemetry
 

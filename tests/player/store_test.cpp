@@ -10,6 +10,9 @@
 #include "design/food/food_try_configs.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
+#include "design/home/olla_configs.h"
+#include "design/home/sd_configs.h"
 #include "design/interface/guide_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/items/item_config.h"
@@ -19,10 +22,13 @@
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
 #include "engine/render/material.h"
+#include "engine/scene/layers.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
+#include "home/chibi/sd_agent.h"
 #include "net/records/constants.h"
 #include "net/session/player_net_work.h"
 #include "player/bag/bp_data.h"
@@ -32,6 +38,7 @@
 #include "player/kitchen/ingredients.h"
 #include "player/kitchen/recipe.h"
 #include "player/mail.h"
+#include "player/ports.h"
 #include "player/progress/chapter_wrap.h"
 #include "player/store_fixture.h"
 #include "script/vorda_lua.h"
@@ -524,6 +531,107 @@ TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
   store->GetBottegaIndex(kPage, 4);
   Reload();
   EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
+}
+
+// The chibis at an outing's posts, with the marks that the outing screen is asked to put over them noted in order.
+class OutingChibis : public StoreTest {
+ protected:
+  void SetUp() override {
+    OutingMarkPorts& marks = engine::Global<PlayerPorts>().outingMarks;
+    marks.registHead = [this](Handle<SDAgent> chibi, const std::string& name, const std::string& picture) {
+      Note("head", chibi, name + " " + picture);
+    };
+    marks.registAvg = [this](Handle<SDAgent> chibi, const std::string& picture) { Note("story", chibi, picture); };
+    marks.unregistHead = [this](Handle<SDAgent> chibi) { Note("-head", chibi); };
+    marks.unregistFavor = [this](Handle<SDAgent> chibi) { Note("-favor", chibi); };
+    marks.unregistAvg = [this](Handle<SDAgent> chibi) { Note("-story", chibi); };
+    // Area 2 before area 1, whose second event has no post.
+    store->dicOllaData[kStage] = {
+        .StageID = kStage,
+        .Area = {{.AreaID = 2, .OllaEvent = {{.EventID = 2, .PostID = 2}}},
+                 {.AreaID = 1, .OllaEvent = {{.EventID = 1, .PostID = 1}, {.EventID = 4, .PostID = 99}}}}};
+  }
+
+  void Note(std::string_view kind, Handle<SDAgent> chibi, std::string_view what = "") {
+    noted.push_back(fmt::format("{} {} {}", kind, chibi ? chibi->GetGameObject()->Name() : "gone", what));
+  }
+
+  void Load(int stage = kStage) {
+    store->LoadOllaSD(*OllaStageConfig::_()->GetData(stage), *OllaStageAreaConfig::_()->GetData(1));
+  }
+
+  static constexpr int kStage = 1;
+  std::vector<std::string> noted;
+};
+
+TEST_F(OutingChibis, TheChosenAreasChibisStandAtTheirPostsFacingAsTheirMotionsSayWithTheirMarks) {
+  const Handle<GameObject> zone = GameObject::Create("1");
+  GameObject::Create("11", zone->GetTransform())->GetTransform()->SetPosition({2, 1, 0});
+  SDEventConfig& motion = *SDEventConfig::_()->GetData(OllaPostConfig::_()->GetData(1)->SDEvent);
+  motion.isflip = true;
+  motion.speed = 3;
+  Load();
+
+  ASSERT_EQ(store->listPostSDAgents.size(), 1u) << "the other area's event, and one without a post, are passed over";
+  const auto& [event, chibi] = store->listPostSDAgents[0];
+  EXPECT_EQ(event.PostID, 1);
+  const Handle<GameObject> object = chibi->GetGameObject();
+  EXPECT_EQ(object->Name(), "1");
+  EXPECT_EQ(object->Layer(), engine::Layers::Index("Default"));
+  EXPECT_EQ(object->GetTransform()->Position(), Vector3(2, 1, 0));
+  EXPECT_FALSE(object->GetTransform()->Parent());
+  EXPECT_LT(object->GetTransform()->LocalScale().x, 0);
+  EXPECT_EQ(motion.speed, 1) << "the shared row takes the outing's speed";
+  test::StepFrames(2);
+  const engine::TrackEntryPtr pose = chibi->GetComponent<engine::SkeletonAnimation>()->GetState()->GetCurrent(0);
+  ASSERT_TRUE(pose && pose->GetAnimation());
+  EXPECT_EQ(pose->AnimationName(), motion.idle) << "she takes her post's pose";
+  const std::string mio = ExtentionNorra::ToI18n(HeroConfig::_()->GetData(3)->HeroName);
+  EXPECT_THAT(noted,
+              ElementsAre("head 1 " + mio + " UIMain/Img/Head/mio_head", "story 1 uimain/Benzhen/benzhen_juqingrenwu"));
+  EXPECT_FALSE(store->ShowOllaSD(3)) << "a chibi of the outing has no home-base configuration";
+}
+
+TEST_F(OutingChibis, AChibiWhosePostTheSceneLacksIsKeptWhereItWasMadeAndAStageWithoutARecordPlacesNone) {
+  Load();
+  ASSERT_EQ(store->listPostSDAgents.size(), 1u);
+  const Handle<SDAgent> chibi = store->listPostSDAgents[0].second;
+  EXPECT_TRUE(chibi);
+  EXPECT_THAT(noted, testing::SizeIs(2)) << "her marks all the same";
+
+  store->UnloadAllSD();
+  noted.clear();
+  Load(2);
+  EXPECT_THAT(store->listPostSDAgents, IsEmpty());
+  EXPECT_THAT(noted, IsEmpty());
+}
+
+TEST_F(OutingChibis, UnloadingTakesEachChibisMarksAwayInOrderAndItsObjectAndALoginDoesToo) {
+  store->dicOllaData[kStage].Area[1].OllaEvent.push_back({.EventID = 3, .PostID = 3});
+  Load();
+  ASSERT_EQ(store->listPostSDAgents.size(), 2u);
+  const Handle<SDAgent> first = store->listPostSDAgents[0].second;
+  const Handle<SDAgent> second = store->listPostSDAgents[1].second;
+  engine::DestroyNow(second->GetGameObject());
+  noted.clear();
+  store->UnloadAllSD();
+  EXPECT_THAT(noted, ElementsAre("-head 1 ", "-favor 1 ", "-story 1 ", "-head gone ", "-favor gone ", "-story gone "));
+  EXPECT_THAT(store->listPostSDAgents, IsEmpty());
+  test::StepFrames(1);
+  EXPECT_FALSE(first);
+  noted.clear();
+  store->UnloadAllSD();
+  EXPECT_THAT(noted, IsEmpty()) << "nothing placed, nothing to take away";
+
+  // They outlive every scene, so a login that only forgot them would leave them standing.
+  Load();
+  const Handle<SDAgent> placed = store->listPostSDAgents[0].second;
+  noted.clear();
+  Reload();
+  EXPECT_THAT(noted, testing::SizeIs(6));
+  EXPECT_THAT(store->listPostSDAgents, IsEmpty());
+  test::StepFrames(1);
+  EXPECT_FALSE(placed);
 }
 
 // The outing's mark: invitations at their cap, or an outing under way. Without a refill row the count is never full.

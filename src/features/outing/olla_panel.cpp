@@ -197,7 +197,9 @@ void OllaPanel::onActive() {
 
 void OllaPanel::OnDispose() {
   Listen(false);
-  UnloadAllSD();
+  // A screen that goes without closing, as on the way back to the login, would leave its people met standing: they
+  // outlive every scene.
+  PlayerResources::Instance()->UnloadAllSD();
   if (_ScenePool) ClearCacheScene(true);
   CBBridgePanelBase::OnDispose();
 }
@@ -236,7 +238,7 @@ void OllaPanel::onClose() {
 
 void OllaPanel::CLear(bool dispose) {
   ClearCacheScene(dispose);
-  UnloadAllSD();
+  PlayerResources::Instance()->UnloadAllSD();
   _LoadScene.clear();
   _isSceneLoaded = false;
   UnloadFigures();

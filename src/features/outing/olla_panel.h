@@ -33,6 +33,7 @@ class OllaEventConfig;
 class OllaStageAreaConfig;
 class OllaStageConfig;
 class OllaTimeline;
+class SDAgent;
 class SDOllaAgent;
 class SpineAnimationMono;
 struct CBEvent;
@@ -186,7 +187,7 @@ class OllaPanel : public CBBridgePanelBase {
   // ---- the scene: olla_panel_scene.cpp
 
   /// Each chibi's plate, in the order of registration.
-  using Plates = std::vector<std::pair<Handle<SpineAnimationMono>, Handle<GameObject>>>;
+  using Plates = std::vector<std::pair<Handle<SDAgent>, Handle<GameObject>>>;
 
   Routine CacheScene(std::vector<std::string> names);
   void ClearCacheScene(bool dispose);
@@ -204,16 +205,13 @@ class OllaPanel : public CBBridgePanelBase {
   /// Sizes the zone's picture to the screen and fits its camera to the screen's shape, as the zone comes and whenever
   /// the screen is resized.
   void FitZoneView();
-  /// The people met in the chosen area, at their posts, with their plates.
-  void LoadOllaSD();
-  void UnloadAllSD();
-  void RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::string& name, const std::string& picture);
-  void RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::string& picture);
+  void RegistOllaHead(Handle<SDAgent> chibi, const std::string& name, const std::string& picture);
+  void RegistOllaAvg(Handle<SDAgent> chibi, const std::string& picture);
   /// Hidden, as its template is, until a step shows the favor that her heroine gained.
-  void RegistOllaFavor(Handle<SpineAnimationMono> chibi, const std::string& text);
-  void UnregistOllaHead(Handle<SpineAnimationMono> chibi);
-  void UnregistOllaFavor(Handle<SpineAnimationMono> chibi);
-  void UnregistOllaAvg(Handle<SpineAnimationMono> chibi);
+  void RegistOllaFavor(Handle<SDAgent> chibi, const std::string& text);
+  void UnregistOllaHead(Handle<SDAgent> chibi);
+  void UnregistOllaFavor(Handle<SDAgent> chibi);
+  void UnregistOllaAvg(Handle<SDAgent> chibi);
 
   // ---- the bubble: olla_panel_bubble.cpp
 
@@ -243,7 +241,7 @@ class OllaPanel : public CBBridgePanelBase {
   struct StepPair {
     Game::OllaSelectHeroData hero;
     const OllaEventConfig* event = nullptr;
-    Handle<SpineAnimationMono> chibi;
+    Handle<SDAgent> chibi;
   };
 
   /// Who gained favor in the step; waits for the player's tap.
@@ -411,8 +409,6 @@ class OllaPanel : public CBBridgePanelBase {
   bool _isSceneLoadFinished = true;
   Handle<GameObject> goLDLack;
   Handle<engine::Camera> _OllaSceneCamera;
-  /// The people met in the area shown, in the order of its events.
-  TRANSIENT std::vector<std::pair<Game::OllaEventData, Handle<SpineAnimationMono>>> listPostSDAgents;
   TRANSIENT Plates dicHead;
   TRANSIENT Plates dicFavor;
   TRANSIENT Plates dicAvg;
@@ -453,7 +449,7 @@ class OllaPanel : public CBBridgePanelBase {
   void StopSwitch();
   Vector3 ProjectOnUi(Vector3 world) const;
   /// Over a person met, where a marker of the playback starts; none without the scene's camera.
-  std::optional<Vector3> MarkerAnchor(Handle<SpineAnimationMono> chibi, float height) const;
+  std::optional<Vector3> MarkerAnchor(Handle<SDAgent> chibi, float height) const;
   static int ExpNeedOf(int level);
   void ShowExp(int exp, int need);
   void ShowTopLevel();

@@ -18,6 +18,7 @@
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_agent.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "ui/effects/cb_effect_pool.h"
@@ -95,7 +96,7 @@ std::vector<OllaPanel::StepPair> OllaPanel::StepPairs() const {
   const auto& step = StepResult();
   if (!step) return pairs;
   for (const Game::OllaSelectHeroData& hero : step->Datas) {
-    for (const auto& [met, chibi] : listPostSDAgents) {
+    for (const auto& [met, chibi] : PlayerResources::Instance()->listPostSDAgents) {
       const OllaPostConfig* post = OllaPostConfig::_()->GetData(met.PostID);
       const OllaEventConfig* event = OllaEventConfig::_()->GetData(met.EventID);
       if (post && event && post->HeroID == hero.HeroID) pairs.push_back({hero, event, chibi});
@@ -104,7 +105,7 @@ std::vector<OllaPanel::StepPair> OllaPanel::StepPairs() const {
   return pairs;
 }
 
-std::optional<Vector3> OllaPanel::MarkerAnchor(Handle<SpineAnimationMono> chibi, float height) const {
+std::optional<Vector3> OllaPanel::MarkerAnchor(Handle<SDAgent> chibi, float height) const {
   if (!chibi || !_OllaSceneCamera) return std::nullopt;
   return ProjectOnUi(chibi->GetTransform()->Position() + Vector3(0, height, 0));
 }

@@ -7,17 +7,12 @@
 #include "core/objects/hierarchy.h"
 #include "core/scene/scene_pool.h"
 #include "core/time/coroutine_mgr.h"
-#include "design/framework/locale/to_i18n.h"
-#include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
-#include "design/home/sd_configs.h"
-#include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -25,12 +20,9 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
-#include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_panel.h"
-#include "features/portrait/chibis.h"
-#include "features/portrait/skeleton/spine_animation_mono.h"
-#include "home/chibi/sd_stage_agent.h"
+#include "home/chibi/sd_agent.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -46,12 +38,8 @@ constexpr float kFade = 0.25f;
 /// The reference layout's width over its height, for which each zone's camera was set.
 constexpr float kReferenceAspect = 1334.0f / 750.0f;
 constexpr float kFollow = 0.15f;
-constexpr char kStoryMark[] = "uimain/Benzhen/benzhen_juqingrenwu";
 /// How far above a chibi's feet its favor plate and story mark sit, in the UI's world units.
 constexpr float kPlateRise = 1.7f;
-constexpr int kStoryEvent = 1;
-/// A chibi's row gives its natural walking speed in hundredths.
-constexpr float kSpeedPercent = 100;
 constexpr int kZoneMusic = 18;
 constexpr char kDoorPanel[] = "NewOpenDoorPanel";
 
@@ -154,7 +142,7 @@ Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
   const auto stillLoading = [&] { return scene && scene->Name() == _LoadScene; };
   co_await engine::EndOfFrame();
   if (!stillLoading()) co_return;
-  UnloadAllSD();
+  PlayerResources::Instance()->UnloadAllSD();
   co_await engine::EndOfFrame();
   if (!stillLoading() || !LoadedScene()) co_return;
   co_await engine::EndOfFrame();
@@ -172,7 +160,10 @@ bool OllaPanel::LoadedScene() {
     return false;
   }
   rawImge->GetGameObject()->SetActive(true);
-  LoadOllaSD();
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  if (const OllaStageConfig* stage = Stage()) store->LoadOllaSD(*stage, *_targetOPArea->_cc);
+  // Each of the people met has a favor plate, hidden until a step shows what her heroine gained.
+  for (const auto& [event, chibi] : store->listPostSDAgents) RegistOllaFavor(chibi, "");
   _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
   FitZoneView();
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
@@ -243,55 +234,6 @@ Routine OllaPanel::_OnAfterDoorClosed() {
   co_await ReFreshXDF(true);
 }
 
-// The people met in the area.
-
-void OllaPanel::LoadOllaSD() {
-  const Game::OllaData* data = StageData();
-  if (!data || !_targetOPArea) return;
-  const auto area = std::ranges::find(data->Area, _targetOPArea->_cc->id, &Game::OllaAreaData::AreaID);
-  if (area == data->Area.end()) return;
-  for (const Game::OllaEventData& event : area->OllaEvent) {
-    const OllaPostConfig* post = OllaPostConfig::_()->GetData(event.PostID);
-    const OllaEventConfig* row = OllaEventConfig::_()->GetData(event.EventID);
-    const SDConfig* figure = post ? SDConfig::_()->GetData(post->SD) : nullptr;
-    const SDEventConfig* pose = post ? SDEventConfig::_()->GetData(post->SDEvent) : nullptr;
-    if (!row || !figure || !pose) continue;
-    const Handle<SpineAnimationMono> chibi = UtilGame::CreateAnimationMono(figure->res, nullptr, true, true);
-    if (!chibi) continue;
-    chibi->GetGameObject()->SetName(std::to_string(post->ID));
-    ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kDefault);
-    // A post whose position the zone lacks keeps its chibi where it was made.
-    const Handle<GameObject> spot =
-        OllaZonePosConfig::_()->GetData(post->Pos)
-            ? engine::Scenes::FindObject(std::to_string(post->Area) + "/" + std::to_string(post->Pos))
-            : nullptr;
-    if (spot) {
-      chibi->GetTransform()->SetParent(spot->GetTransform(), false);
-      chibi->GetTransform()->SetLocalPosition({0, 0, 0});
-      const float scale = post->scale > 0 ? post->scale : 1;
-      chibi->GetTransform()->SetLocalScale({pose->isflip ? -scale : scale, scale, scale});
-    }
-    GiveController(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed / kSpeedPercent);
-    const Handle<SDOllaAgent> agent = GiveAgent(chibi->GetGameObject(), pose->idle, figure->walk, figure->speed);
-    agent->GetComponent<engine::BehaviourTree>()->Start();
-    agent->Play(pose->idle, -1, true);
-    listPostSDAgents.emplace_back(event, chibi);
-    const HeroConfig* hero = HeroConfig::_()->GetData(row->HeroID);
-    RegistOllaHead(chibi, hero ? ExtentionNorra::ToI18n(hero->HeroName) : "", row->showpic);
-    if (row->Type == kStoryEvent) RegistOllaAvg(chibi, kStoryMark);
-    RegistOllaFavor(chibi, "");
-  }
-}
-
-void OllaPanel::UnloadAllSD() {
-  for (const auto& [event, chibi] : std::exchange(listPostSDAgents, {})) {
-    UnregistOllaHead(chibi);
-    UnregistOllaFavor(chibi);
-    UnregistOllaAvg(chibi);
-    if (chibi) Destroy(chibi->GetGameObject());
-  }
-}
-
 // The plates over them.
 
 namespace {
@@ -307,7 +249,7 @@ Handle<GameObject> CopyPlate(Handle<GameObject> plateTemplate, const std::string
 /// scene, as when the screen closes and its scenes go first, still takes its plate along, which would otherwise stand
 /// on the screen for good.
 void RemovePlate(OllaPanel::Plates& plates, Handle<GameObject> plateTemplate, std::string_view prefix,
-                 Handle<SpineAnimationMono> chibi) {
+                 Handle<SDAgent> chibi) {
   const auto found = std::ranges::find(plates, chibi, &OllaPanel::Plates::value_type::first);
   if (found == plates.end()) return;
   Handle<GameObject> plate = found->second;
@@ -325,7 +267,7 @@ void RemovePlate(OllaPanel::Plates& plates, Handle<GameObject> plateTemplate, st
 
 }  // namespace
 
-void OllaPanel::RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::string& name, const std::string& picture) {
+void OllaPanel::RegistOllaHead(Handle<SDAgent> chibi, const std::string& name, const std::string& picture) {
   if (std::ranges::count(dicHead, chibi, &Plates::value_type::first) > 0) return;
   const Handle<GameObject> plate = CopyPlate(theadname, "head" + chibi->GetGameObject()->Name());
   plate->SetActive(true);
@@ -342,7 +284,7 @@ void OllaPanel::RegistOllaHead(Handle<SpineAnimationMono> chibi, const std::stri
   dicHead.emplace_back(chibi, plate);
 }
 
-void OllaPanel::RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::string& picture) {
+void OllaPanel::RegistOllaAvg(Handle<SDAgent> chibi, const std::string& picture) {
   if (std::ranges::count(dicAvg, chibi, &Plates::value_type::first) > 0) return;
   const Handle<GameObject> mark = CopyPlate(tAvg, "avg" + chibi->GetGameObject()->Name());
   mark->SetActive(true);
@@ -350,18 +292,18 @@ void OllaPanel::RegistOllaAvg(Handle<SpineAnimationMono> chibi, const std::strin
   dicAvg.emplace_back(chibi, mark);
 }
 
-void OllaPanel::RegistOllaFavor(Handle<SpineAnimationMono> chibi, const std::string& text) {
+void OllaPanel::RegistOllaFavor(Handle<SDAgent> chibi, const std::string& text) {
   if (std::ranges::count(dicFavor, chibi, &Plates::value_type::first) > 0) return;
   const Handle<GameObject> plate = CopyPlate(tfavor, "favor" + chibi->GetGameObject()->Name());
   SetPartText(plate, "txtbb", text);
   dicFavor.emplace_back(chibi, plate);
 }
 
-void OllaPanel::UnregistOllaHead(Handle<SpineAnimationMono> chibi) { RemovePlate(dicHead, theadname, "head", chibi); }
+void OllaPanel::UnregistOllaHead(Handle<SDAgent> chibi) { RemovePlate(dicHead, theadname, "head", chibi); }
 
-void OllaPanel::UnregistOllaFavor(Handle<SpineAnimationMono> chibi) { RemovePlate(dicFavor, tfavor, "favor", chibi); }
+void OllaPanel::UnregistOllaFavor(Handle<SDAgent> chibi) { RemovePlate(dicFavor, tfavor, "favor", chibi); }
 
-void OllaPanel::UnregistOllaAvg(Handle<SpineAnimationMono> chibi) { RemovePlate(dicAvg, tAvg, "avg", chibi); }
+void OllaPanel::UnregistOllaAvg(Handle<SDAgent> chibi) { RemovePlate(dicAvg, tAvg, "avg", chibi); }
 
 Vector3 OllaPanel::ProjectOnUi(Vector3 world) const {
   const Vector3 screen = _OllaSceneCamera->WorldToScreenPoint(world);

@@ -88,7 +88,7 @@ void OllaPanel::ShowStepFavor(int stageid) {
   const auto& step = PlayerResources::Instance()->_OllaSelectFinishData;
   if (!step || step->StageID != stageid) return;
   for (const Game::OllaSelectHeroData& hero : step->Datas) {
-    for (const auto& [met, chibi] : listPostSDAgents) {
+    for (const auto& [met, chibi] : PlayerResources::Instance()->listPostSDAgents) {
       const OllaPostConfig* post = OllaPostConfig::_()->GetData(met.PostID);
       const auto plate = std::ranges::find(dicFavor, chibi, &Plates::value_type::first);
       if (!post || post->HeroID != hero.HeroID || plate == dicFavor.end() || !plate->second) continue;

@@ -23,7 +23,7 @@ std::string OllaPanel::StepStory(int stageid) const {
   // The last story event of the last heroine that has one wins.
   std::string story;
   for (const Game::OllaSelectHeroData& hero : step->Datas) {
-    for (const auto& [event, chibi] : listPostSDAgents) {
+    for (const auto& [event, chibi] : PlayerResources::Instance()->listPostSDAgents) {
       const OllaEventConfig* row = OllaEventConfig::_()->GetData(event.EventID);
       const OllaPostConfig* post = OllaPostConfig::_()->GetData(event.PostID);
       if (row && post && post->HeroID == hero.HeroID && row->Type == kStoryEvent) story = post->avg;

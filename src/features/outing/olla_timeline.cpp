@@ -16,8 +16,10 @@
 #include "features/outing/detail/chibis.h"
 #include "features/outing/olla_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
+#include "player/player_resources.h"
 
 namespace vorda {
 namespace {
@@ -91,7 +93,7 @@ Routine OllaTimeline::StageShow(Handle<OllaPanel> panel) {
   co_await engine::Seconds(kSettle);
   if (!panel) co_return;
   // The people met take the poses of their events.
-  for (const auto& [event, chibi] : panel->listPostSDAgents) {
+  for (const auto& [event, chibi] : PlayerResources::Instance()->listPostSDAgents) {
     const OllaPostConfig* post = OllaPostConfig::_()->GetData(event.PostID);
     if (!post || !chibi) continue;
     const Handle<SDSpineAnimationController> controller = chibi->GetComponent<SDSpineAnimationController>();

@@ -69,6 +69,8 @@ void PlayerResources::ForgetHoldings(const Game::PlayerWrap& player) {
   mailDic.clear();
   dicOllaData.clear();
   dicOllaFinishData.clear();
+  // Forgetting the placed chibis would leave them standing, and their marks, for good: they outlive every scene.
+  UnloadAllSD();
   dicBV.clear();
   msgList.clear();
   Sign = player.Sign;

@@ -27,6 +27,7 @@
 #include "features/outing/olla_timeline.h"
 #include "features/portrait/favor/add_favor_pop_panel.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
+#include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_agent_bubble.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
@@ -91,15 +92,14 @@ class OutingScreen : public StoreTest {
   }
 
   /// One of the people met, named after their post as those of a zone are, standing in view of the outing's camera.
-  Handle<SpineAnimationMono> Met(Game::OllaEventData event, float x) {
+  Handle<SDAgent> Met(Game::OllaEventData event, float x) {
     if (!panel->_OllaSceneCamera) {
       panel->_OllaSceneCamera = GameObject::Create("camera")->AddComponent<engine::Camera>();
       panel->_OllaSceneCamera->GetTransform()->SetPosition({0, 0, -10});
     }
-    const Handle<SpineAnimationMono> chibi =
-        GameObject::Create(std::to_string(event.PostID))->AddComponent<SpineAnimationMono>();
+    const Handle<SDAgent> chibi = GameObject::Create(std::to_string(event.PostID))->AddComponent<SDAgent>();
     chibi->GetTransform()->SetPosition({x, 0, 0});
-    panel->listPostSDAgents.push_back({event, chibi});
+    store->listPostSDAgents.push_back({event, chibi});
     return chibi;
   }
 
@@ -298,7 +298,7 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   // Mio stands at six posts of the area, each a row of her favor.
   store->_OllaSelectFinishData =
       Game::OllaSelectFinishData{.StageID = kStage, .Datas = {{.HeroID = kMio, .AddFavor = 5}}};
-  for (int post = 0; post < 6; ++post) panel->listPostSDAgents.push_back({{.EventID = 1, .PostID = 1}, nullptr});
+  for (int post = 0; post < 6; ++post) store->listPostSDAgents.push_back({{.EventID = 1, .PostID = 1}, nullptr});
   panel->shijianjiangli->SetActive(false);
   panel->xuandifang->SetActive(true);
   const RoutineHandle report = Run(panel->_JBShow(kStage));
@@ -311,14 +311,14 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
 }
 
 TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) {
-  const Handle<SpineAnimationMono> mio = Met({.EventID = 1, .PostID = 1}, 1);
-  const Handle<SpineAnimationMono> akari = Met({.EventID = 3, .PostID = 3}, 3);
+  const Handle<SDAgent> mio = Met({.EventID = 1, .PostID = 1}, 1);
+  const Handle<SDAgent> akari = Met({.EventID = 3, .PostID = 3}, 3);
   panel->RegistOllaHead(mio, "Mio", "");
   panel->RegistOllaHead(akari, "Akari", "");
-  const auto plate = [&](Handle<SpineAnimationMono> chibi) {
+  const auto plate = [&](Handle<SDAgent> chibi) {
     return std::ranges::find(panel->dicHead, chibi, &OllaPanel::Plates::value_type::first)->second->GetTransform();
   };
-  const auto seenApart = [&](Handle<SpineAnimationMono> chibi) {
+  const auto seenApart = [&](Handle<SDAgent> chibi) {
     const Vector3 seen = panel->_OllaSceneCamera->WorldToScreenPoint(chibi->GetTransform()->Position());
     const Vector3 shown = CBGameUIManager::Instance()->UICamera()->WorldToScreenPoint(plate(chibi)->Position());
     return glm::distance(Vector2(seen), Vector2(shown));
@@ -340,10 +340,9 @@ TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) 
 
 TEST_F(OutingScreen, AStepShowsEachHeroinesFavorOverThePeopleAtHerPosts) {
   // Posts 1 and 4 are Mio's, post 2 Shion's and post 3 Akari's.
-  const std::vector<Handle<SpineAnimationMono>> met = {
-      Met({.EventID = 1, .PostID = 1}, 0), Met({.EventID = 2, .PostID = 2}, 1), Met({.EventID = 3, .PostID = 3}, 2),
-      Met({.EventID = 1, .PostID = 4}, 3)};
-  for (const Handle<SpineAnimationMono> chibi : met) panel->RegistOllaFavor(chibi, "");
+  const std::vector<Handle<SDAgent>> met = {Met({.EventID = 1, .PostID = 1}, 0), Met({.EventID = 2, .PostID = 2}, 1),
+                                            Met({.EventID = 3, .PostID = 3}, 2), Met({.EventID = 1, .PostID = 4}, 3)};
+  for (const Handle<SDAgent> chibi : met) panel->RegistOllaFavor(chibi, "");
   panel->RegistOllaFavor(met[0], "again");
   ASSERT_EQ(panel->dicFavor.size(), 4);
   const auto plate = [&](int k) { return panel->dicFavor[k].second; };
@@ -413,8 +412,8 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
   }
 }
 
-// The people met stand at their posts; one whose post the zone lacks, or whose position has no row, is still made, kept
-// with the others and named on its plate, where it was made.
+// The people met stand at their posts, where the store puts them, each with her plates; one whose post the zone lacks,
+// or whose position has no row, is still made, kept with the others and named on her plate, where she was made.
 TEST_F(OutingScreen, ThePeopleMetStandAtTheirPostsAndThoseWithoutOneStayWhereTheyWereMade) {
   const OllaPostConfig& post = *OllaPostConfig::_()->GetData(1);
   const auto makeZone = [&post] {
@@ -427,38 +426,51 @@ TEST_F(OutingScreen, ThePeopleMetStandAtTheirPostsAndThoseWithoutOneStayWhereThe
   store->dicOllaData[kStage].Area = {{.AreaID = 1, .OllaEvent = {{.EventID = 1, .PostID = 1}}}};
   panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
   ASSERT_EQ(panel->Stage()->id, kStage);
-  /// Loads the area's people, and gives the one met, standing where she was put, with her plate.
-  const auto load = [this](std::string_view why) -> Handle<SpineAnimationMono> {
-    panel->UnloadAllSD();
+  /// Loads the area's people as a zone's arrival does, and gives the one met, standing where she was put, with her
+  /// plates.
+  const auto load = [this](std::string_view why) -> Handle<SDAgent> {
+    store->UnloadAllSD();
     test::StepFrames(1);
-    panel->LoadOllaSD();
-    EXPECT_EQ(panel->listPostSDAgents.size(), 1u) << why;
+    EXPECT_TRUE(panel->dicHead.empty() && panel->dicFavor.empty() && panel->dicAvg.empty()) << why;
+    panel->LoadedScene();
+    EXPECT_EQ(store->listPostSDAgents.size(), 1u) << why;
     EXPECT_EQ(panel->dicHead.size(), 1u) << why;
-    return panel->listPostSDAgents.empty() ? nullptr : panel->listPostSDAgents.back().second;
+    EXPECT_EQ(panel->dicAvg.size(), 1u) << why << ": hers is a story event";
+    EXPECT_EQ(panel->dicFavor.size(), 1u) << why;
+    return store->listPostSDAgents.empty() ? nullptr : store->listPostSDAgents.back().second;
   };
+  const Handle<GameObject> pack = GameObject::Create("OllaLDPack");
+  GameObject::Create("camera", pack->GetTransform())->AddComponent<engine::Camera>();
 
   SDConfig* look = SDConfig::_()->GetData(post.SD);
   look->walk = "B_walk02";
   Handle<GameObject> zone = makeZone();
-  Handle<SpineAnimationMono> met = load("at her post");
+  Handle<SDAgent> met = load("at her post");
   ASSERT_TRUE(met);
   EXPECT_EQ(met->GetTransform()->Position(), Vector3(2, 1, 0));
+  EXPECT_FALSE(met->GetTransform()->Parent()) << "she only stands there";
+  const Handle<Transform> plate =
+      std::ranges::find(panel->dicHead, met, &OllaPanel::Plates::value_type::first)->second->GetTransform();
+  EXPECT_EQ(plate->GetGameObject()->Name(), "head" + std::to_string(post.ID));
+  EXPECT_EQ(TextOf(plate->GetGameObject(), "txtheroname"),
+            ExtentionNorra::ToI18n(HeroConfig::_()->GetData(kMio)->HeroName));
   // She walks as her figure does.
-  const Handle<engine::BehaviourTree> tree = met->GetComponent<engine::BehaviourTree>();
+  const Handle<engine::BehaviourTree> tree = met->GetMainBT();
   EXPECT_EQ(tree->GetVariable("walkname").As<std::string>(), "B_walk02");
   EXPECT_EQ(tree->GetVariable("speed").As<float>(), look->speed);
 
   Destroy(zone);
   met = load("without the post's object");
   ASSERT_TRUE(met);
-  EXPECT_FALSE(met->GetTransform()->Parent());
+  const Vector3 made = met->GetTransform()->Position();
+  EXPECT_NE(made, Vector3(2, 1, 0));
 
   zone = makeZone();
   test::ProvideTable("OllaZonePos", "KN,N,N\nid,zoneid,areaid\n99,1,1");
   OllaZonePosConfig::InitOrReset(true);
   met = load("without the position's row");
   ASSERT_TRUE(met);
-  EXPECT_FALSE(met->GetTransform()->Parent());
+  EXPECT_EQ(met->GetTransform()->Position(), made);
 }
 
 TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNextVisit) {
@@ -729,7 +741,7 @@ TEST_F(OutingScreen, TheWalkEndsByClosingTheAreaListWithItsAnimation) {
 
 TEST_F(OutingScreen, AStepPlaysTheStoryOfAStoryEventOfOneOfItsHeroinesAndComesBackIntoTheOuting) {
   // Mio's story by the pond, and Shion's event, which has no story.
-  panel->listPostSDAgents = {{Game::OllaEventData{.EventID = 1, .PostID = 1}, nullptr},
+  store->listPostSDAgents = {{Game::OllaEventData{.EventID = 1, .PostID = 1}, nullptr},
                              {Game::OllaEventData{.EventID = 2, .PostID = 2}, nullptr}};
   struct Case {
     int stage, hero;
@@ -850,7 +862,7 @@ TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkips
   // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
   store->_OllaSelectFinishData = Game::OllaSelectFinishData{
       .StageID = kStage, .Datas = {{.HeroID = 1, .AddFavor = 0}, {.HeroID = kMio, .AddFavor = 7}}};
-  panel->listPostSDAgents = {{{.EventID = 1, .PostID = 3}, nullptr},
+  store->listPostSDAgents = {{{.EventID = 1, .PostID = 3}, nullptr},
                              {{.EventID = 4, .PostID = 1}, nullptr},
                              {{.EventID = 2, .PostID = 4}, nullptr}};
   panel->xuandifang->SetActive(true);
@@ -884,7 +896,7 @@ TEST_F(OutingScreen, TheMoodBarFillsByTheStepThenByItsMoodEventsAndPlaysTheFullB
                                                               .OldMood = c.oldMood,
                                                               .AddMood = c.ownGain,
                                                               .Datas = {{.HeroID = 1, .AddMood = c.eventMood}}};
-    panel->listPostSDAgents.clear();
+    store->listPostSDAgents.clear();
     Met({.EventID = 3, .PostID = 3}, 0);  // Akari's mood event
     const int gain = panel->IsMood();
     EXPECT_EQ(gain, c.ownGain + c.eventMood);
