@@ -317,13 +317,19 @@ TEST_F(Requests, AComposeHoldsItsLockPastItsAcknowledgementUntilTheCardIsPushed)
   EXPECT_EQ(MessagesOf(CARDCHIPCOMPOSE).size(), 1u);
 }
 
-// Weapon making is busy while its request is unanswered: a further one is dropped and the first keeps its callback.
-TEST_F(Requests, WeaponMakingDropsASecondRequestWhileTheFirstIsUnanswered) {
+// Weapon making is busy while its callback is kept: a further one is dropped and the first keeps its callback. A
+// making sent without a callback leaves no mark: the next one keeps its callback, which hears the earlier answer.
+TEST_F(Requests, WeaponMakingDropsASecondRequestWhileTheFirstsCallbackIsKept) {
   EquipSyntheticProtocol::SendRPC(Note("first "), 1);
   EquipSyntheticProtocol::SendRPC(Note("second "), 2);
   Answer(WEAPON_MAKE, ErrCode::SUCCESS);
   EXPECT_EQ(calls, "first ");
   EXPECT_EQ(MessagesOf(WEAPON_MAKE).size(), 1u);
+
+  EquipSyntheticProtocol::SendRPC(nullptr, 3);
+  EquipSyntheticProtocol::SendRPC(Note("unmarked"), 4);
+  Answer(WEAPON_MAKE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "first unmarked");
 }
 
 TEST_F(Requests, SomeCallbacksHearTheFailureThemselves) {

@@ -3,7 +3,6 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "net/records/item_records.h"
-#include "net/session/player_net_work.h"
 #include "net/transport/pack_util.h"
 #include "player/card.h"
 
@@ -19,9 +18,16 @@ void EquipGemProtocol::SendRPC(Action<> callback, int weaponUID, int slotPos, in
 }
 
 void EquipSyntheticProtocol::SendRPC(Action<> callback, int embryoID) {
-  // Busy while a request is unanswered: a further one is dropped, and the first keeps its callback.
-  if (PlayerNetWork::Instance()->IsOpCodeUnAcked(ServerCSCmdsCodes::WEAPON_MAKE)) return;
+  // Busy while a callback is kept: a further one is dropped, and the first keeps its callback. A send without one sets
+  // no mark.
+  if (HasCallback()) return;
   Send(callback, embryoID);
+}
+
+// A withheld answer never completes the making, and the kept callback would drop every later one for good.
+void EquipSyntheticProtocol::OnWithheld() {
+  StoredCallback() = nullptr;
+  Request::OnWithheld();
 }
 
 void EquipWeaponProtocol::OnFailure(Command& cmd, ErrCode ec) {

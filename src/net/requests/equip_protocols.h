@@ -19,6 +19,8 @@ class EquipSoulProtocol : public Request<ServerCSCmdsCodes::EQUIP_SOUL> {
   static void SendRPC(Action<> callback, const Game::EquipSoulReq& request);
 };
 
+// A refused inlay or item use is toasted and runs no callback, where a callback on every answer would show it done:
+// the gem screen would play the inlay, the recipe list mark the recipe learnt and the experience pool train.
 class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoLock> {
  public:
   static void SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID);
@@ -27,9 +29,12 @@ class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoL
 class EquipSyntheticProtocol : public Request<ServerCSCmdsCodes::WEAPON_MAKE, kNoLock | kSilent | kSavesGuide> {
  public:
   static void SendRPC(Action<> callback, int embryoID);
+
+  void OnWithheld() override;
 };
 
-/// A card sends it, having changed its weapon already.
+/// A card sends it, having changed its weapon already. A refusal takes the change back, where the card would keep a
+/// weapon that the server did not give it.
 class EquipWeaponProtocol : public Request<ServerCSCmdsCodes::CARD_EQUIP_OP, kNoLock | kSilent | kSavesGuide> {
  protected:
   void OnFailure(Command& cmd, ErrCode ec) override;
@@ -45,6 +50,7 @@ class WeaponForgingProtocol
   void OnSuccess(Command& cmd) override;
 };
 
+/// Refused, it is toasted and runs no callback, as the inlay is.
 class UseItemProtocol : public Request<ServerCSCmdsCodes::USE_ITEM> {
  public:
   static void SendRPC(Action<> callback, int itemID, int count);
