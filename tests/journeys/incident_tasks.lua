@@ -1,5 +1,5 @@
 -- The task panel from a heroine in the courtyard: Mio's task half done, what it gives, why it cannot be handed in yet,
--- an overshot count that shows done all the same, and the task given up.
+-- an overshot count that can be handed in though its tab marks it under way, and the task given up.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -51,11 +51,15 @@ assert(game.text("HelpInfoPanel/txtContent"):find("^The tasks that the heroines"
 game.tap("HelpInfoPanel/Button")
 game.wait(function() return not ui:GetPanel("HelpInfoPanel") end, "the help to close")
 
--- A count past the goal is done, on the tab as at the hand-in.
+-- The tab marks a task done at exactly its goal; a count past the goal keeps the mark of a task under way, and can
+-- be handed in all the same.
 local made = task().TaskProcessData.Param
-task().TaskProcessData.Param = task().TaskFinishData.Param + 1
+task().TaskProcessData.Param = task().TaskFinishData.Param
 panel:ShowItemData()
 assert(mark():find("wanchegn"), "done: " .. mark())
+task().TaskProcessData.Param = task().TaskFinishData.Param + 1
+panel:ShowItemData()
+assert(mark():find("zhuxian"), "under way: " .. mark())
 assert(panel.leftInfo.btnSubmitNormal:GetButton():Interactable(), "it can be handed in")
 task().TaskProcessData.Param = made
 panel:ShowItemData()

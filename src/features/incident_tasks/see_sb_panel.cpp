@@ -240,7 +240,7 @@ void SeeSbPanel::FillTabs() {
     const Handle<engine::Image> icon = tab->Find("Image/imgIcon")->GetComponent<engine::Image>();
     icon->SetSprite(UtilGame::LoadAtlasSprite(icon, card->IconHead()));
     const Handle<engine::Image> mark = tab->Find("Sta")->GetComponent<engine::Image>();
-    mark->SetSprite(UtilGame::LoadAtlasSprite(mark, row->TaskShowTypeIcon(IsDone(task) ? 2 : 1)));
+    mark->SetSprite(UtilGame::LoadAtlasSprite(mark, row->TaskShowTypeIcon(Made(task) == Needed(task) ? 2 : 1)));
     mark->SetNativeSize();
   }
 }

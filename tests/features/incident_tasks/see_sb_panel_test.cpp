@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "design/home/task_configs.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/toggle.h"
 #include "home/incidents/red_alert.h"
 #include "net/records/home_records.h"
 #include "player/hero.h"
@@ -84,6 +86,21 @@ TEST_F(TaskPanel, TheButtonsFollowHowFarTheTaskHasCome) {
     EXPECT_TRUE(info.btnSubmitNormal->GetButton()->Interactable()) << made;
     EXPECT_FALSE(info.btnGo->IsActive());
   }
+}
+
+// The tab marks its task done when the progress is exactly the goal; past it, the mark is that of a task under way.
+TEST_F(TaskPanel, ATabMarksItsTaskDoneAtExactlyItsGoal) {
+  const Handle<SeeSbPanel> panel = Open();
+  const auto mark = [&] {
+    return panel->_ToggleGroup->GetTransform()->Child(0)->Find("Sta")->GetComponent<engine::Image>()->GetSprite();
+  };
+  const auto underWay = mark();
+  Give(3, 3);
+  panel->ShowItemData();
+  EXPECT_NE(mark(), underWay);
+  Give(4, 3);
+  panel->ShowItemData();
+  EXPECT_EQ(mark(), underWay);
 }
 
 TEST_F(TaskPanel, HerFavorTakesTheFirstSlotAndItemsPastTheFifthAreNotShown) {
