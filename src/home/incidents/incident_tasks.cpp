@@ -67,7 +67,9 @@ void ShowTaskPanel(int taskid) {
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
-/// Plays her story of the task, whose end offers the task that it was for; false where it cannot be played.
+/// Plays her story of the task, whose end offers the task that it was for; false where it cannot be played. The task
+/// goes with the story's end rather than in the story's own data: a story that `TaskGet` plays has no task there, and
+/// its end would offer nothing.
 bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story) {
   const auto complete =
       Bind(&incidents, [&incidents, taskid](Handle<CProcess>) { incidents.TaskGetCompleteCallback(taskid); });
@@ -83,7 +85,7 @@ bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
   if (!sda || !sda->_HJEvent || sda->_HJEvent->EventID.empty()) return false;
   const TaskConfig* tc = TaskOf(sda->_HJEvent->EventID);
   if (!tc || tc->GetXmlId.empty()) return false;
-  // Her story may ask the question of this task.
+  // Her story asks the question of the task in hand, which would otherwise be whichever task was handled last.
   _TaskID = tc->TaskID;
   return PlayTaskStory(*this, tc->TaskID, tc->GetXmlId);
 }
@@ -258,13 +260,13 @@ void IncidentMgr::HUNJIN_TASK_AWARD(bool success) {
   if (!success || !request) return;
   const TaskConfig* tc = TaskConfig::_()->GetData(request->TaskID);
   if (request->AwardType != Game::TaskAwardType::TaskAwardType_None) return;
-  const int favor = _addfavor;
   const int heroid = tc && tc->Hero() ? tc->Hero()->HeroID : 0;
-  RewardPanel::ShowReward(_listitems.ItemDatas, [favor, heroid] {
-    if (favor < 1) return;
-    if (const Handle<PaintingPanel> painting = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>())
-      painting->ShowFavorUp(favor, heroid, SceneType::Normal, -1, "Clothes_A");
-  });
+  RewardPanel::ShowReward(
+      _listitems.ItemDatas, Bind(this, [this, heroid] {
+        if (_addfavor < 1) return;
+        if (const Handle<PaintingPanel> painting = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>())
+          painting->ShowFavorUp(_addfavor, heroid, SceneType::Normal, -1, "Clothes_A");
+      }));
 }
 
 std::shared_ptr<Game::HonjinTaskData> IncidentMgr::GetData(int taskid) const {

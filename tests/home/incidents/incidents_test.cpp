@@ -10,6 +10,8 @@
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/ui/widgets/button.h"
+#include "features/portrait/panel/painting_panel.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/task_agent.h"
 #include "home/gaiden/gaiden_center.h"
@@ -32,7 +34,10 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/tables.h"
+#include "support/ui.h"
 #include "support/warnings.h"
+#include "ui/displays/reward_panels.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -381,6 +386,22 @@ TEST_F(Courtyard, AnAwardPushShowsOnlyItsOwnFavour) {
   EXPECT_EQ(incidents->Listitems().ItemDatas[0].ItemID, 2);
   incidents->OnTaskAward({{{.ItemID = 2, .Count = 300}}});
   EXPECT_EQ(incidents->AddFavor(), 0);
+}
+
+// The favour gain is the one set when the reward popup closes.
+TEST_F(Courtyard, TheFavourGainIsReadWhenTheRewardPopupCloses) {
+  incidents->OnTaskAward({{{.ItemID = 10, .Count = 21}, {.ItemID = 2, .Count = 300}}});
+  incidents->RequestTASK_AWARD(101, nullptr, Game::TaskAwardType::TaskAwardType_None);
+  incidents->HUNJIN_TASK_AWARD(true);
+  test::StepSeconds(0.6);
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  const Handle<RewardPanel> popup = ui->GetPanel<RewardPanel>();
+  ASSERT_TRUE(popup);
+  incidents->SetAddFavor(0);
+  test::TapOn(popup->btnOk->GetButton());
+  test::StepFrames(2);
+  EXPECT_FALSE(ui->GetPanel<RewardPanel>());
+  EXPECT_FALSE(ui->GetPanel<PaintingPanel>()) << "no gain when it closes";
 }
 
 TEST_F(Courtyard, TaskRequestsAreKeptUntilTheirAnswers) {
