@@ -9,6 +9,7 @@
 #include "devserver/server/loopback.h"
 #include "engine/object/time.h"
 #include "net/hex.h"
+#include "net/transport/encrypt_helper.h"
 #include "net/transport/ipv6_support_midleware.h"
 #include "net/transport/key_exchange.h"
 #include "net/transport/simple_rpc.h"
@@ -44,6 +45,20 @@ TEST(Frames, MatchAnIndependentCipherAndWaitForTheirLastByte) {
     }
     EXPECT_EQ(stream.Read()->GetData(), body);
   }
+}
+
+// The cipher's result buffer grows to the longest message so far and never shrinks.
+TEST(Frames, TheCiphersBufferOnlyGrows) {
+  EncryptHelper cipher(kIv);
+  const engine::Bytes message(2000, 7);
+  ASSERT_EQ(cipher.EncryptDES(message, kKey)->size(), 2008u);
+  EXPECT_GE(cipher.ShareBufferCapacity(), 2008u);
+  EXPECT_EQ(cipher.EncryptDES(engine::Bytes(8, 1), kKey)->size(), 16u);
+  EXPECT_GE(cipher.ShareBufferCapacity(), 2008u);
+  cipher.EnsureShareBufferCapacity(4096);
+  EXPECT_GE(cipher.ShareBufferCapacity(), 4096u);
+  cipher.EnsureShareBufferCapacity(16);
+  EXPECT_GE(cipher.ShareBufferCapacity(), 4096u);
 }
 
 TEST(NetFuzz, NoInputBreaksTheFrameReader) {

@@ -7,13 +7,19 @@ namespace vorda {
 EncryptHelper::EncryptHelper(engine::Bytes iv) : iv(std::move(iv)) {}
 
 std::optional<engine::ByteView> EncryptHelper::EncryptDES(engine::ByteView plain, engine::ByteView key) {
+  EnsureShareBufferCapacity(CipherLength(plain.size()));
   if (!engine::Crypto::DesCbcEncrypt(plain, key, iv, result)) return std::nullopt;
   return result;
 }
 
 std::optional<engine::ByteView> EncryptHelper::DecryptDES(engine::ByteView cipher, engine::ByteView key) {
+  EnsureShareBufferCapacity(cipher.size());
   if (!engine::Crypto::DesCbcDecrypt(cipher, key, iv, result)) return std::nullopt;
   return result;
+}
+
+void EncryptHelper::EnsureShareBufferCapacity(size_t needLength) {
+  if (result.capacity() < needLength) result.reserve(needLength);
 }
 
 }  // namespace vorda

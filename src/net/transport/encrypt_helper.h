@@ -21,6 +21,10 @@ class EncryptHelper {
   /// Nothing, too, when the length or the padding does not check out.
   std::optional<engine::ByteView> DecryptDES(engine::ByteView cipher, engine::ByteView key);
 
+  /// Lets the result buffer hold `needLength` bytes; it never shrinks, so that steady traffic allocates nothing.
+  void EnsureShareBufferCapacity(size_t needLength);
+  size_t ShareBufferCapacity() const { return result.capacity(); }
+
  private:
   engine::Bytes iv;
   engine::Bytes result;
