@@ -7,6 +7,8 @@
 namespace vorda {
 namespace {
 
+// Every scaling starts from the sizes as authored, where multiplying what the last one left would shrink an effect
+// again each time it is placed or rescaled, as a pooled one is.
 AuthoredEffectSize& AuthoredSizeOf(const Component& part) {
   return *part.GetGameObject()->GetOrAddComponent<AuthoredEffectSize>();
 }
@@ -52,7 +54,8 @@ void KeepScale::UpdateLocal() {
     ScaleMesh(*mesh->GetTransform(), factor.x);
   }
   for (const auto range : target->GetComponentsInChildren<AdjustParticleRange>()) range->SetScale();
-  // Restarts what plays there at its new scale, and leaves a hidden target hidden.
+  // Restarts what plays there at its new scale. A hidden target stays hidden: showing it would show what its screen
+  // hides, such as a card's marks.
   const Handle<GameObject> object = target->GetGameObject();
   if (!object->IsActiveSelf()) return;
   object->SetActive(false);
