@@ -177,6 +177,7 @@ void CGMotionAction::onUpdate() {
 void CGMotionAction::BeginStep() {
   SetMotionState(false);
   const MotionItem& step = *currentMotion;
+  // As the vectors do, an alpha that is no number takes its default.
   const std::vector<std::string> fade = SplitAny(step.fadeValue, ",");
   const float startAlpha = fade.size() >= 2 ? TryParse<float>(fade[0]).value_or(0) : 0;
   const float endAlpha = fade.size() >= 2 ? TryParse<float>(fade[1]).value_or(1) : 1;

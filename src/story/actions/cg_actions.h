@@ -95,7 +95,8 @@ class UnCGImageAction : public CActionBaseOf<UnCGImageMeta> {
 /// A tap ends it, as does running out of steps; the last picture stays.
 class CGMotionAction : public StoryActionBase<CGMotionMeta> {
  public:
-  /// Three numbers joined by commas; (0, 0, 0) for anything else.
+  /// Three numbers joined by commas; (0, 0, 0) for anything else. A part that is no number reads as 0, where a failed
+  /// parse would stop the story in the middle of its motion.
   static Vector3 ConvertVector3(const std::string& text);
 
  protected:
