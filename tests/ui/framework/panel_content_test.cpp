@@ -1,14 +1,19 @@
 // Checks every panel of the game against the sample content. Nothing needs to be listed here.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "engine/io/file.h"
+#include "engine/scene/template.h"
+#include "engine/ui/layout/layout.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
+#include "support/ui.h"
 #include "ui/framework/panel_fixture.h"
 #include "ui/framework/scripted/auto_bind_com.h"
 #include "ui/framework/scripted/view_script.h"
 #include "ui/framework/view/field_binding.h"
+#include "ui/widgets/lists/recycler.h"
 
 namespace vorda {
 namespace {
@@ -89,6 +94,52 @@ TEST(PanelContent, EveryPanelHasATemplateWithAllThatItBinds) {
   const std::set<std::string> names = AllPanelNames();
   EXPECT_THAT(names, testing::Contains("NewOpenDoorPanel"));
   for (const std::string& name : names) EXPECT_THAT(CheckPanel(name), testing::IsEmpty());
+}
+
+/// The rows of a recycling list that leave its breadth or have no size, as the template shows at the reference size.
+Gaps CheckListRows(const std::string& where, Handle<Recycler> list) {
+  const engine::Axis across = list->direction == engine::kVertical ? engine::kHorizontal : engine::kVertical;
+  const Rect bounds = test::ScreenRectOf(list);
+  std::vector<Handle<RectTransform>> rows;
+  for (const Owned<GameObject>& child : list->scrollRect->content->GetGameObject()->Children())
+    rows.push_back(RectTransform::Require(child));
+  if (std::ranges::find(rows, list->itemTemplate) == rows.end()) rows.push_back(list->itemTemplate);
+  Gaps gaps;
+  constexpr float kSlack = 0.5f;
+  for (const Handle<RectTransform> row : rows) {
+    if (!row) continue;
+    const Rect rect = test::ScreenRectOf(row);
+    const bool isWithin =
+        rect.Min()[across] >= bounds.Min()[across] - kSlack && rect.Max()[across] <= bounds.Max()[across] + kSlack;
+    if (rect.width <= 0 || rect.height <= 0 || !isWithin) gaps.push_back(where + "/" + row->Name() + " lies outside");
+  }
+  return gaps;
+}
+
+// A row hangs from the upper left corner of its list and keeps its own size, whatever its template says, so the
+// template must give it one that fits.
+TEST(PanelContent, EveryRecyclingListsRowsFitItsBreadth) {
+  test::StartUi();
+  const auto load = [](const std::string& name) {
+    return AssetBundleManager::Instance()->LoadAsset<GameObject>(CBGameUIManager::GetUIPrefabPath(name));
+  };
+  const Handle<GameObject> root = test::MakeUiRoot();
+  // An activity's page stands in the activity screen, beside its list of activities.
+  const Handle<Transform> activityPage =
+      Instantiate(load("ActivityPanel"), root->GetTransform())->FindChild("child")->GetTransform();
+  const Class& activityChild = *engine::FindClass("ActivityBaseChild");
+  for (const std::string& name : NamesIn("templates/UIMain/Panels")) {
+    const Handle<GameObject> source = load(name);
+    if (!source) continue;
+    const Class* type = engine::FindClass(name);
+    const Handle<GameObject> shown =
+        Instantiate(source, type && type->IsA(activityChild) ? activityPage : root->GetTransform());
+    engine::Layout::Flush();
+    for (const Handle<Recycler> list : shown->GetComponentsInChildren<Recycler>(true)) {
+      EXPECT_THAT(CheckListRows(name + "/" + list->GetGameObject()->Name(), list), testing::IsEmpty());
+    }
+    engine::Destroy(shown);
+  }
 }
 
 class PanelContentCheck : public test::PanelFixture {};

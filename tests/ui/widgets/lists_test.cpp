@@ -220,6 +220,26 @@ TEST_F(ListsTest, RowsAreCentredAndMakeRoomForTheUnfoldedOne) {
   EXPECT_EQ(list->offsetIndex, 0);
 }
 
+// A row laid out to stretch across the list, in a content that stretches too, hangs from the content's upper left
+// corner all the same: it keeps its size delta and its anchored x, and only its anchored y follows its entry.
+TEST_F(ListsTest, RowsAndTheContentHangFromTheirUpperLeftCornerHoweverTheyAreLaidOut) {
+  const std::string stretchedCell =
+      ReplaceAll(kCell, "size: 100", "anchor: stretch_top, pivot: [0, 1], height: 90, margin: [10, 0, 30, 0]");
+  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template, offset: [8, 8]}", stretchedCell),
+                  "Content, anchor: top_left, size: 400", "Content, anchor: stretch_top, pivot: [0, 1], height: 400"));
+  screen->list->SetData(Numbers(10), 0);
+  const Handle<GridList> list = screen->list->gridView;
+
+  for (const Handle<RectTransform> rect : {Content(), list->GetItem(0), list->GetItem(2)}) {
+    EXPECT_EQ(rect->AnchorMin(), Vector2(0, 1)) << rect->Name();
+    EXPECT_EQ(rect->AnchorMax(), Vector2(0, 1)) << rect->Name();
+    EXPECT_EQ(rect->Pivot(), Vector2(0, 1)) << rect->Name();
+  }
+  EXPECT_EQ(list->GetItem(0)->AnchoredPosition(), Vector2(10, -8));
+  EXPECT_EQ(list->GetItem(2)->AnchoredPosition(), Vector2(10, -208));
+  EXPECT_EQ(list->GetItem(2)->Size(), Vector2(-40, 90));
+}
+
 TEST_F(ListsTest, ALoadedListIsAsLongAsItsViewBeforeItHasData) {
   const std::pair<std::string, std::string> lists[] = {
       {"list", "GridList"}, {"form", "GridFormMono"}, {"grid", "GridView"}};

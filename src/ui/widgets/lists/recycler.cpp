@@ -22,17 +22,10 @@ void PivotOnTopLeft(RectTransform& rect) {
   rect.SetAnchoredPosition(rect.AnchoredPosition() + shift);
 }
 
-/// Hangs a rectangle from the upper left corner of its parent. One that is stretched `across` the list stays so, and
-/// follows the list's breadth on any screen.
-void HangFromTopLeft(RectTransform& rect, engine::Axis across) {
-  Vector2 min = kTopLeft;
-  Vector2 max = kTopLeft;
-  if (rect.AnchorMin()[across] != rect.AnchorMax()[across]) {
-    min[across] = rect.AnchorMin()[across];
-    max[across] = rect.AnchorMax()[across];
-    PivotOnTopLeft(rect);
-  }
-  rect.SetAnchors(min, max);
+/// Hangs a rectangle from the upper left corner of its parent by its own. Its size delta and anchored position stay as
+/// they are, so a stretched one is as large as its size delta from then on.
+void HangFromTopLeft(RectTransform& rect) {
+  rect.SetAnchors(kTopLeft, kTopLeft);
   rect.SetPivot(kTopLeft);
 }
 
@@ -64,7 +57,7 @@ void Recycler::PivotOnTopLeftIfCentred() {
   if (GetRectTransform()->Pivot() == Vector2(0.5f)) PivotOnTopLeft(*GetRectTransform());
 }
 
-void Recycler::HangContentFromTopLeft() { HangFromTopLeft(*Content(), Across()); }
+void Recycler::HangContentFromTopLeft() { HangFromTopLeft(*Content()); }
 
 void Recycler::NameTemplate() {
   if (itemTemplate) itemTemplate->GetGameObject()->SetName("template");
@@ -84,7 +77,7 @@ void Recycler::AdoptChildren() {
   std::vector<Handle<RectTransform>> cells;
   for (const Owned<GameObject>& child : Content()->GetGameObject()->Children()) {
     cells.push_back(RectTransform::Require(child));
-    HangFromTopLeft(*cells.back(), Across());
+    HangFromTopLeft(*cells.back());
   }
   pool.Stock(std::move(cells));
 }
@@ -130,10 +123,6 @@ void Recycler::SetScrollDistance(float distance) {
 }
 
 float Recycler::Along(float value) const { return direction == engine::kVertical ? -value : value; }
-
-engine::Axis Recycler::Across() const {
-  return direction == engine::kVertical ? engine::kHorizontal : engine::kVertical;
-}
 
 float Recycler::ProgressAt(Vector2 position) const {
   return direction == engine::kVertical ? 1 - position.y : position.x;

@@ -61,7 +61,6 @@ class Recycler : public engine::UiComponent {
   void SetScrollDistance(float distance);
   /// Turns a distance into a coordinate, or back.
   float Along(float value) const;
-  engine::Axis Across() const;
   /// Of a normalised position of the scroll view: 0 at the first entry and 1 at the last.
   float ProgressAt(Vector2 position) const;
   /// Whether a normalised position of the scroll view stops short of the last entry.
