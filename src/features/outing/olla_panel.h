@@ -202,8 +202,8 @@ class OllaPanel : public CBBridgePanelBase {
   /// False when the zone cannot be shown, which gives the choice back.
   bool LoadedScene();
   Routine changecam();
-  /// Sizes the zone's picture to the screen and fits its camera to the screen's shape, as the zone comes and whenever
-  /// the screen is resized.
+  /// Sizes the zone's picture to the screen and fits its camera to the screen's shape, a frame after the zone comes and
+  /// whenever the screen is resized.
   void FitZoneView();
   void RegistOllaHead(Handle<SDAgent> chibi, const std::string& name, const std::string& picture);
   void RegistOllaAvg(Handle<SDAgent> chibi, const std::string& picture);

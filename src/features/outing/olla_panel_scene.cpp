@@ -153,19 +153,18 @@ Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
 bool OllaPanel::LoadedScene() {
   if (!_targetOPArea) return false;
   SetMaskAlpha(SceneMask, 1);
+  rawImge->GetGameObject()->SetActive(true);
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  if (const OllaStageConfig* stage = Stage()) store->LoadOllaSD(*stage, *_targetOPArea->_cc);
+  // Each of the people met has a favor plate, hidden until a step shows what her heroine gained.
+  for (const auto& [event, chibi] : store->listPostSDAgents) RegistOllaFavor(chibi, "");
   goLDLack = engine::Scenes::FindObject(kPack);
   _OllaSceneCamera = goLDLack ? goLDLack->GetComponentInChildren<engine::Camera>() : nullptr;
   if (!_OllaSceneCamera) {
     AbandonSwitch("has a zone without its camera pack");
     return false;
   }
-  rawImge->GetGameObject()->SetActive(true);
-  const Handle<PlayerResources> store = PlayerResources::Instance();
-  if (const OllaStageConfig* stage = Stage()) store->LoadOllaSD(*stage, *_targetOPArea->_cc);
-  // Each of the people met has a favor plate, hidden until a step shows what her heroine gained.
-  for (const auto& [event, chibi] : store->listPostSDAgents) RegistOllaFavor(chibi, "");
-  _OllaSceneCamera->targetTexture = PlayerResources::Instance()->GetOllaRenderTexture();
-  FitZoneView();
+  _OllaSceneCamera->targetTexture = store->GetOllaRenderTexture();
   CoroutineMgr::Instance()->MyStartCoroutine(changecam());
   ScaleLayers(beforelayer, xuandifang, 1);
   engine::Tweens::FromTo<float>(SceneMask, 1, 0, kFade,
@@ -182,6 +181,7 @@ Routine OllaPanel::changecam() {
   controller->horizontalSmoothness = 0;
   co_await engine::NextFrame();
   if (!controller || !goLDLack || !_targetOPArea) co_return;
+  FitZoneView();
   const Vector3 at = goLDLack->GetTransform()->Position();
   goLDLack->GetTransform()->SetPosition({_targetOPArea->_cc->CamPos * 0.5f, at.y, at.z});
   co_await engine::NextFrame();
@@ -245,22 +245,18 @@ Handle<GameObject> CopyPlate(Handle<GameObject> plateTemplate, const std::string
   return plate;
 }
 
-/// The plate named after the chibi is taken from among its template's copies at once. A chibi destroyed with its
-/// scene, as when the screen closes and its scenes go first, still takes its plate along, which would otherwise stand
-/// on the screen for good.
+/// The plate named after the chibi is taken from among its template's copies at once; a chibi that is gone keeps its
+/// entry.
 void RemovePlate(OllaPanel::Plates& plates, Handle<GameObject> plateTemplate, std::string_view prefix,
                  Handle<SDAgent> chibi) {
+  if (!chibi) return;
   const auto found = std::ranges::find(plates, chibi, &OllaPanel::Plates::value_type::first);
   if (found == plates.end()) return;
-  Handle<GameObject> plate = found->second;
-  if (chibi) {
-    const Handle<Transform> named =
-        plateTemplate->GetTransform()->Parent()->Find(std::string(prefix) + chibi->GetGameObject()->Name());
-    plate = named ? named->GetGameObject() : nullptr;
-  }
-  if (plate) {
-    plate->GetTransform()->SetParent(nullptr);
-    Destroy(plate);
+  const Handle<Transform> named =
+      plateTemplate->GetTransform()->Parent()->Find(std::string(prefix) + chibi->GetGameObject()->Name());
+  if (named) {
+    named->SetParent(nullptr);
+    Destroy(named->GetGameObject());
   }
   plates.erase(found);
 }

@@ -17,6 +17,7 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
@@ -370,13 +371,15 @@ TEST_F(OutingScreen, AStepShowsEachHeroinesFavorOverThePeopleAtHerPosts) {
   EXPECT_EQ(panel->dicFavor.size(), 3);
   EXPECT_NE(removed->GetTransform()->Parent(), panel->tfavor->GetTransform()->Parent())
       << "it leaves the others at once";
-  // A chibi gone with its scene still takes its plate along.
+  // Nothing is taken for a chibi that is gone, or that has no plate.
   const Handle<GameObject> left = plate(1);
   engine::DestroyNow(met[2]->GetGameObject());
   panel->UnregistOllaFavor(met[2]);
+  panel->UnregistOllaFavor(nullptr);
+  panel->UnregistOllaFavor(met[1]);
   test::StepFrames();
-  EXPECT_EQ(panel->dicFavor.size(), 2);
-  EXPECT_FALSE(left);
+  EXPECT_EQ(panel->dicFavor.size(), 3);
+  EXPECT_TRUE(left && left->GetTransform()->Parent() == panel->tfavor->GetTransform()->Parent());
 }
 
 TEST_F(OutingScreen, TheHeaderOpensAfterTheWalkOfAStepThatNobodyGainedFavorIn) {
@@ -471,6 +474,40 @@ TEST_F(OutingScreen, ThePeopleMetStandAtTheirPostsAndThoseWithoutOneStayWhereThe
   met = load("without the position's row");
   ASSERT_TRUE(met);
   EXPECT_EQ(met->GetTransform()->Position(), made);
+}
+
+// A zone's arrival shows its picture and places its people before it looks for the zone's camera, which is fitted to
+// the screen's shape a frame later, as the pack goes to the area's place.
+TEST_F(OutingScreen, AZoneArrivesWithItsPeopleBeforeItsCameraWhichIsFittedAFrameLater) {
+  store->dicOllaData[kStage].Area = {{.AreaID = 1, .OllaEvent = {{.EventID = 1, .PostID = 1}}}};
+  OllaStageAreaConfig area = *OllaStageAreaConfig::_()->GetData(1);
+  area.CamPos = 10;
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = &area};
+  panel->rawImge->GetGameObject()->SetActive(false);
+  test::ExpectError("without its camera pack");
+  EXPECT_FALSE(panel->LoadedScene());
+  EXPECT_EQ(store->listPostSDAgents.size(), 1u);
+  EXPECT_EQ(panel->dicHead.size(), 1u);
+  EXPECT_TRUE(panel->rawImge->GetGameObject()->IsActiveSelf());
+
+  store->UnloadAllSD();
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = &area};
+  const Handle<GameObject> pack = GameObject::Create("OllaLDPack");
+  pack->GetTransform()->SetPosition({0, 2, 3});
+  const Handle<engine::Camera> camera =
+      GameObject::Create("camera", pack->GetTransform())->AddComponent<engine::Camera>();
+  camera->GetGameObject()->AddComponent<engine::CameraController2D>();
+  camera->fieldOfView = 30;
+  panel->_LoadScene = "zone";
+  const int width = engine::Screen::Width();
+  const int height = engine::Screen::Height();
+  engine::Screen::Resize(1000, 750);
+  ASSERT_TRUE(panel->LoadedScene());
+  EXPECT_EQ(camera->fieldOfView, 30) << "not before the next frame";
+  test::StepFrames(1);
+  EXPECT_NEAR(camera->fieldOfView, 30 * 1334.0f / 1000.0f, 1e-3);
+  EXPECT_EQ(pack->GetTransform()->Position(), Vector3(5, 2, 3));
+  engine::Screen::Resize(width, height);
 }
 
 TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNextVisit) {
