@@ -87,6 +87,8 @@ void OllaPanel::OnGiveUp(int stageid) {
 void OllaPanel::ShowStepFavor(int stageid) {
   const auto& step = PlayerResources::Instance()->_OllaSelectFinishData;
   if (!step || step->StageID != stageid) return;
+  // The people met are known by the heroine of their post: a chibi of the outing has no home-base configuration, whose
+  // heroine would name none of them, and no favor would show.
   for (const Game::OllaSelectHeroData& hero : step->Datas) {
     for (const auto& [met, chibi] : PlayerResources::Instance()->listPostSDAgents) {
       const OllaPostConfig* post = OllaPostConfig::_()->GetData(met.PostID);

@@ -106,6 +106,7 @@ Routine OllaTimeline::StageShow(Handle<OllaPanel> panel) {
     if (const Handle<SDOllaAgent> agent = chibi->GetComponent<SDOllaAgent>()) agent->Play(clip->idle, 1, true);
     const Vector3 scale = chibi->GetTransform()->LocalScale();
     chibi->GetTransform()->SetLocalScale({clip->isflip ? -std::abs(scale.x) : std::abs(scale.x), scale.y, scale.z});
+    chibi->SetFlip(clip->isflip);
   }
   CoroutineMgr::Instance()->MyStartCoroutine(panel->QuyuSHow(false));
 }
