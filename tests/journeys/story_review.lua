@@ -42,6 +42,12 @@ game.tap("StoryReviewPanel/btnNext")
 game.advance(1)
 assert(centre() == 3, centre())
 game.shot("review_ring_turned")
+-- A drag too short to turn the ring lets it spring back, and a tap on the centre card while it does is let go, which
+-- the check of first taps takes for no lost tap.
+game.drag("StoryReviewPanel/btnMid", {200, 0}, 4)
+assert(game.find("StoryReviewPanel/mainStoryPanel"):GetComponent("DragMoveTool").isAutoMoving, "the ring springs back")
+assert(not game.expect_first_tap("StoryReviewPanel/btnMid"), "the tap is let go")
+assert(not ui:GetPanel("MemoriesPanel") and centre() == 3, "the ring is as it was")
 
 -- The centre card opens its chapter. The first story's reward waits; the others have none left.
 game.tap("StoryReviewPanel/btnMid")

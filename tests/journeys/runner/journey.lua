@@ -793,6 +793,11 @@ local CHANGING = {
   ShakeStrangerPanel = function(panel) return not panel.isCanClick end,
   -- The wanted board's rows let a tap go while its cards turn.
   WantedPanel = function(panel) return not panel.canTouch end,
+  -- The main story's ring of chapters lets a press go while it turns, or springs back from a drag too short.
+  StoryReviewPanel = function(panel)
+    local ring = panel._mainStoryPanel and panel._mainStoryPanel:GetGameObject():GetComponent("DragMoveTool")
+    return ring ~= nil and ring.isAutoMoving
+  end,
   -- Once the stage is over, the battle's screen lets a tap go until its result comes up by itself.
   BattlePanel = function() return vorda.StageManager.HasInstance() and vorda.StageManager.Instance():Finished() end,
 }
