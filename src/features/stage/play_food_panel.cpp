@@ -54,7 +54,7 @@ void PlayFoodPanel::OnReady() {
   imgDetail->AddClickEvent(Bind(this, &PlayFoodPanel::HideTips));
   btnReadyBattle->AddClickEvent(Bind(this, &PlayFoodPanel::StartStage));
   btnBackTo->AddClickEvent(Bind(this, [this] { detail->SetActive(false); }));
-  gridChapter->OnClick = Bind(this, &PlayFoodPanel::OnSelectChapter);
+  gridChapter->OnClick = Bind(this, [this](Handle<FoodView> cell) { OnSelectChapter(cell->Data()); });
   gridStage->OnClick = Bind(this, &PlayFoodPanel::OnSelectStage);
   HelpInfoManager::Instance().Regist(btnHelp);
 }
@@ -105,10 +105,10 @@ void PlayFoodPanel::FreshChapter() {
   ListStages(chapter);
 }
 
-void PlayFoodPanel::OnSelectChapter(Handle<FoodView> cell) {
-  ListStages(cell->Data());
+void PlayFoodPanel::OnSelectChapter(ChapterConfig* chosen) {
+  ListStages(chosen);
   detail->SetActive(true);
-  chapter = cell->Data();
+  chapter = chosen;
   ShowTicketCount();
 }
 

@@ -60,7 +60,7 @@ class PlayFoodPanel : public CBBridgePanelBase {
   /// The food chapters, open ones first; filled on every show.
   static std::vector<ChapterConfig*>& chapterList();
 
-  void OnSelectChapter(Handle<FoodView> cell);
+  void OnSelectChapter(ChapterConfig* chosen);
   void OnSelectStage(Handle<FoodStageView> cell);
   void FreshStageInfo(StageConfig* shown);
   void FreshChapter();

@@ -26,7 +26,7 @@ void PlayStoryPanel::SetChapterList(std::vector<ChapterConfig*> chapters) { chap
 
 void PlayStoryPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &PlayStoryPanel::onBack));
-  gridChapter->OnClick = Bind(this, &PlayStoryPanel::OnSelectChapter);
+  gridChapter->OnClick = Bind(this, [this](Handle<ChapterView> cell) { OnSelectChapter(cell->Data()); });
   gridStage->OnClick = Bind(this, &PlayStoryPanel::OnSelectStage);
   const std::pair<Handle<RectTransform>, int> currencies[] = {{tagcoin, 2}, {tagstamina, 4}, {tagdiamond, 1}};
   for (const auto& [holder, itemID] : currencies) UtilGame::CreateItem(holder, itemID, 1, {Any(std::string("s"))});
@@ -49,8 +49,8 @@ void PlayStoryPanel::OnShow() {
   gridChapter->Click(latest);
 }
 
-void PlayStoryPanel::OnSelectChapter(Handle<ChapterView> cell) {
-  const std::vector<StageConfig*>& stages = cell->Data()->Stages();
+void PlayStoryPanel::OnSelectChapter(ChapterConfig* chosen) {
+  const std::vector<StageConfig*>& stages = chosen->Stages();
   gridStage->SetData(stages, stages.empty() ? -1 : ExtentionGame::_LastOpenIndex(stages));
 }
 

@@ -48,7 +48,7 @@ class PlayStoryPanel : public CBBridgePanelBase {
   /// How a script sets the chapters, since it cannot write through the list.
   static void SetChapterList(std::vector<ChapterConfig*> chapters);
 
-  void OnSelectChapter(Handle<ChapterView> cell);
+  void OnSelectChapter(ChapterConfig* chosen);
   void OnSelectStage(StageConfig* selected);
   void onBack();
 

@@ -29,7 +29,7 @@ void PlayWeaponPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &PlayWeaponPanel::onBack));
   btnReadyBattle->AddClickEvent(Bind(this, &PlayWeaponPanel::StartStage));
   imgBossBgButton->AddClickEvent(Bind(this, &PlayWeaponPanel::HideTips));
-  gridStage->OnClick = Bind(this, &PlayWeaponPanel::OnSelectStage);
+  gridStage->OnClick = Bind(this, [this](Handle<WeaponStageView> cell) { OnSelectStage(cell->Data()); });
   HelpInfoManager::Instance().Regist(btnHelp);
 }
 
@@ -64,7 +64,7 @@ void PlayWeaponPanel::ShowClasses() {
   }
 }
 
-void PlayWeaponPanel::OnSelectStage(Handle<WeaponStageView> cell) { FreshStageInfo(cell->Data()); }
+void PlayWeaponPanel::OnSelectStage(StageConfig* selected) { FreshStageInfo(selected); }
 
 void PlayWeaponPanel::FreshStageInfo(StageConfig* shown) {
   stage = shown;

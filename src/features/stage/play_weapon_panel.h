@@ -39,7 +39,7 @@ class PlayWeaponPanel : public CBBridgePanelBase {
   /// Set by the opener.
   static inline ChapterConfig* chapter = nullptr;
 
-  void OnSelectStage(Handle<WeaponStageView> cell);
+  void OnSelectStage(StageConfig* selected);
   void FreshStageInfo(StageConfig* shown);
   void HideTips();
   void onBack();

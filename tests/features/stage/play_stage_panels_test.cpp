@@ -16,6 +16,7 @@
 #include "features/stage/play_weapon_panel.h"
 #include "features/stage/stage_detail_view.h"
 #include "home/hub/hon_jin_god.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -142,7 +143,7 @@ TEST_F(PlayStages, TheFoodListFollowsTheTicketsOnlyWhileItIsActive) {
 TEST_F(PlayStages, TheFoodStageCellsSitOnAGreyRim) {
   const Handle<PlayFoodPanel> panel = ui->Open<PlayFoodPanel>();
   test::StepFrames(2);
-  panel->OnSelectChapter(panel->gridChapter->GetItemList().front());
+  panel->OnSelectChapter(panel->gridChapter->GetItemList().front()->Data());
   test::StepFrames(2);
   const auto cells = panel->gridStage->GetItemList();
   ASSERT_FALSE(cells.empty());
@@ -162,6 +163,37 @@ TEST_F(PlayStages, AWeaponStageIconIsWhiteWhileSelectedAndGreyOtherwise) {
   cell->IsSelected = false;
   cell->OnRefresh();
   EXPECT_EQ(cell->imgIcon->GetColor(), Color::kGrey);
+}
+
+TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
+  ChapterConfig* food = ChapterConfig::_()->ChaptersOf(BattlePlayType::Food).back();
+  VordaLua::Globals().Set("foodChapter", food->id);
+  const Handle<PlayFoodPanel> pantry = ui->Open<PlayFoodPanel>();
+  test::StepFrames(2);
+  VordaLua::DoString(R"(
+    local chapter = vorda.ChapterConfig._():GetData(foodChapter)
+    vorda.CBGameUIManager.Instance():GetPanel("PlayFoodPanel"):OnSelectChapter(chapter))");
+  EXPECT_EQ(pantry->chapter, food);
+  EXPECT_TRUE(pantry->detail->IsActiveSelf());
+
+  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001), ChapterConfig::_()->GetData(10002)};
+  const Handle<PlayStoryPanel> story = ui->Open<PlayStoryPanel>();
+  test::StepFrames(2);
+  VordaLua::DoString(R"(
+    local chapter = vorda.ChapterConfig._():GetData(10002)
+    vorda.CBGameUIManager.Instance():GetPanel("PlayStoryPanel"):OnSelectChapter(chapter))");
+  EXPECT_EQ(story->gridStage->dataList.Count(), std::ssize(ChapterConfig::_()->GetData(10002)->Stages()));
+
+  PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
+  const Handle<PlayWeaponPanel> weapon = ui->Open<PlayWeaponPanel>();
+  test::StepFrames(2);
+  StageConfig* last = PlayWeaponPanel::chapter->Stages().back();
+  PlayWeaponPanel::chapter = nullptr;
+  VordaLua::Globals().Set("weaponStage", last->id);
+  VordaLua::DoString(R"(
+    local stage = vorda.StageConfig._():GetData(weaponStage)
+    vorda.CBGameUIManager.Instance():GetPanel("PlayWeaponPanel"):OnSelectStage(stage))");
+  EXPECT_EQ(weapon->stage, last);
 }
 
 TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
