@@ -103,8 +103,7 @@ void SpaMgr::UpdateHandData(const std::vector<Game::HangData>& records, bool sta
     const int pos = record.Pos;
     const auto found = dicPosHand.find(pos);
     if (record.HeroID == 0) {
-      if (found == dicPosHand.end()) continue;
-      dicPosHand.erase(found);
+      if (found != dicPosHand.end()) dicPosHand.erase(found);
       UpdateSlot(HangOP_None, pos, nullptr);
       continue;
     }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
+#include "engine/object/log.h"
 #include "features/spa/spa_choose_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
@@ -64,6 +65,25 @@ TEST_F(Spa, TheSnapshotReplacesTheSlotsAndAPushMergesTurningProposalsIntoStays) 
   spa->HangRemove(kYuna);
   EXPECT_THAT(Posts(), ElementsAre());
   EXPECT_THAT(events.Take(), testing::SizeIs(6));
+}
+
+/// The lines that the slots' billboards are told.
+struct SlotLog : engine::Object {
+  void OnLog(engine::LogLevel, std::string_view line) {
+    if (line.find("UpdateSlot") != std::string_view::npos) lines.emplace_back(line);
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(Spa, AnEmptyRecordSetsItsPostsBillboardToNoneWhetherOrNotThePostHeldASlot) {
+  const engine::Owned<SlotLog> log = engine::MakeOwned<SlotLog>();
+  engine::Log::Listeners().Add(Bind(log.get(), &SlotLog::OnLog));
+  spa->CacheHangData({Stay(kAkari, 1201, 10), {.HeroID = 0, .Pos = 1202}}, false);
+  spa->CacheHangData({{.HeroID = 0, .Pos = 1203}, {.HeroID = 0, .Pos = 1201}}, true);
+  EXPECT_THAT(log->lines, ElementsAre(testing::HasSubstr("UpdateSlot 1202 Set HangOP_None"),
+                                      testing::HasSubstr("UpdateSlot 1203 Set HangOP_None"),
+                                      testing::HasSubstr("UpdateSlot 1201 Set HangOP_None")));
+  EXPECT_THAT(Posts(), ElementsAre());
 }
 
 TEST_F(Spa, AStayCountsByTheServersClockUpToItsLimit) {
