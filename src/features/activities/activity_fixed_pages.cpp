@@ -126,7 +126,7 @@ bool ActivityStripOp::DrawStripOnce() {
   _showConf = DrawStrip(OperationID(), {BgImage1, BgImage2, BgImage3}, Points, ScrollView);
   // Without a help row the button keeps its state, the template's at first; the help of an activity before is no
   // longer this page's to show.
-  if (_showConf || m_helpShown) btnHelp->Source()->SetActive(_showConf != nullptr);
+  if (btnHelp && (_showConf || m_helpShown)) btnHelp->Source()->SetActive(_showConf != nullptr);
   m_helpShown = _showConf != nullptr;
   return true;
 }

@@ -86,6 +86,13 @@ TEST_F(ReboundPages, APageOfPicturesWithoutAHelpRowLeavesTheHelpButtonAsItsTempl
   EXPECT_TRUE(page->btnHelp->Source()->IsActiveSelf()) << "the second row's help";
 }
 
+TEST_F(ReboundPages, APageOfPicturesWithoutAHelpButtonStillDrawsItsStrip) {
+  const Handle<ActivityHiddenTreasureOp> page = Open<ActivityHiddenTreasureOp>();
+  page->btnHelp = nullptr;
+  page->SetOperationID(9);
+  EXPECT_TRUE(page->BgImage2->GetSprite()) << "the second row's picture";
+}
+
 TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
   OperationConfig::_()->GetData(6)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
