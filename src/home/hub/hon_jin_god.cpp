@@ -185,7 +185,8 @@ void HonJinGod::FinishOpenPanel() {
   }
   // The way back from a battle ends here, or in the call back where it leads into no part of the home base: the panel
   // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
-  // back to.
+  // back to. Only the start-up read them before, which the way back never passes: the arena and the incident never
+  // opened after their battles, and the name stayed behind to open at some later start.
   MainCity::OpenWillOpenWindow();
   engine::Global<HomePorts>().showDefeatGuide();
 }
@@ -219,7 +220,9 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mod
   const HomePorts& home = engine::Global<HomePorts>();
   home.spa.load(_hjTopology);
   home.dojo.load(_hjTopology);
-  // The way back from a battle is covered until the home scene is there.
+  // The way back from a battle is covered until the home scene is there. Nothing else closes the loading screen that
+  // the end of a stage opens: its fixed place in the drawing order keeps it open over the scene switch, and it would
+  // cover the home base for good.
   CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
     manager->Enter();
@@ -262,7 +265,8 @@ Routine HonJinGod::HonjinMEnter() {
 
 /// The welcome back after an absence, or else the day's check-in once the tutorial has let the player go, when she
 /// comes to the hub itself rather than to a screen over it. The check-in asks the server only while one is due, so
-/// arriving again the same day greets with nothing.
+/// arriving again the same day greets with nothing. Both are due on arrival in the home base, and nothing else asks
+/// for them there: without this the welcome never opened, and the check-in waited for a tap on the portrait.
 void HonJinGod::GreetOnArrival() {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (store->ShowHonjinWelcome()) return;
