@@ -54,6 +54,20 @@ TEST_F(CardTables, ASampleCardIsLinkedToItsHeroineSeriesSkillsAndTags) {
   EXPECT_EQ(lesser->getCardEffectByType(2), "");
 }
 
+// Scripts build a card's paths from these as the card's own members do.
+TEST(CardTableTexts, TheTemplatesAndTablesOfPathsAreTheClasssOwnConstants) {
+  const engine::Class& card = engine::ClassOf<CardConfig>();
+  for (const char* name :
+       {"IconCardTemplate", "IconClassTemplate", "nameFrame", "cardBigFrame", "cardMiddleFrame", "cardSmallFrame",
+        "RarityHeadResArray", "RarityWordResArray", "CardRarityTypePath", "CardRarityTypeName",
+        "RestrainCardUnlockTitle", "FlashCardUnlockIcon", "SDResPathKey", "DisposeTypeArray", "DisposeTypeArrayTxt"}) {
+    const engine::Class::Member* member = card.FindField(name);
+    EXPECT_TRUE(member && member->field->staticAddress) << name;
+  }
+  EXPECT_EQ(CardConfig::RarityHeadResArray.size(), 6u);
+  EXPECT_EQ(CardConfig::DisposeTypeArray[1], "DisposeType0");
+}
+
 TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnly) {
   ProvideCards("cid,hid,type,rarity,SeriesID,skilltype",
                {"1,1,3,2,101,4", "2,1,1,3,101,3", "3,1,1,3,102,2", "4,1,1,2,101", "5,2,1,2,102", "5,2,2,4", "6,3,2,1"});

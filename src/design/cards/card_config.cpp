@@ -18,32 +18,6 @@ namespace {
 
 using ExtentionBase::GetAt;
 
-constexpr char IconCardTemplate[] = "UIMain/Img/Head/{0}_card";
-constexpr char IconClassTemplate[] = "UIMain/Common/Common_Icon_zhiye{0}_s";
-constexpr char nameFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_kuang";
-constexpr char cardBigFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_big";
-constexpr char cardMiddleFrame[] = "UIMain/Common/CardBg/Common_headframe0{0}_middle";
-constexpr char cardSmallFrame[] = "UIMain/Img/Icon/Item/Item_Q{0}_bgg";
-constexpr char SDResPathKey[] = "art/sd-card/{0}";
-
-// By rarity; 0 looks like N.
-constexpr std::string_view RarityHeadResArray[] = {
-    "UIMain/Common/CardBg/Common_headframe01", "UIMain/Common/CardBg/Common_headframe01",
-    "UIMain/Common/CardBg/Common_headframe02", "UIMain/Common/CardBg/Common_headframe03",
-    "UIMain/Common/CardBg/Common_headframe04", "UIMain/Common/CardBg/Common_headframe05"};
-constexpr std::string_view RarityWordResArray[] = {"UIMain/Common/Hero_img_n",   "UIMain/Common/Hero_img_n",
-                                                   "UIMain/Common/Hero_img_r",   "UIMain/Common/Hero_img_sr",
-                                                   "UIMain/Common/Hero_img_ssr", "UIMain/Common/Hero_img_ur"};
-
-constexpr std::string_view CardRarityTypePath[] = {"UIMain/Common/cardRarityType1", "UIMain/Common/cardRarityType2",
-                                                   "UIMain/Common/cardRarityType3"};
-constexpr std::string_view CardRarityTypeName[] = {"card_rarity_type_name1", "card_rarity_type_name2",
-                                                   "card_rarity_type_name3"};
-
-// By skill type and by dispose type, both of which count from 1.
-constexpr std::string_view DisposeTypeArray[] = {"DisposeType1", "DisposeType0", "DisposeType2", "DisposeType0"};
-constexpr std::string_view DisposeTypeArrayTxt[] = {"CardDisposeType1", "CardDisposeType2", "CardDisposeType3"};
-
 PropScoreType ParseScore(const std::string& name) {
   if (const auto score = engine::ParseEnum<PropScoreType>(name)) return *score;
   throw TableError(Format("\"{0}\" is not a PropScoreType", name));

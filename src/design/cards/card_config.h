@@ -16,6 +16,33 @@ class HeroConfig;
 /// A card: one playable version of a heroine, with its rarity, skills and art series.
 class CardConfig : public SingletonConfig<int, CardConfig> {
  public:
+  // Paths and text keys, filled with the card's values.
+  static constexpr std::string_view IconCardTemplate = "UIMain/Img/Head/{0}_card";
+  static constexpr std::string_view IconClassTemplate = "UIMain/Common/Common_Icon_zhiye{0}_s";
+  static constexpr std::string_view nameFrame = "UIMain/Common/CardBg/Common_headframe0{0}_kuang";
+  static constexpr std::string_view cardBigFrame = "UIMain/Common/CardBg/Common_headframe0{0}_big";
+  static constexpr std::string_view cardMiddleFrame = "UIMain/Common/CardBg/Common_headframe0{0}_middle";
+  static constexpr std::string_view cardSmallFrame = "UIMain/Img/Icon/Item/Item_Q{0}_bgg";
+  static constexpr std::string_view SDResPathKey = "art/sd-card/{0}";
+  /// By rarity; 0 looks like N.
+  static constexpr std::array<std::string_view, 6> RarityHeadResArray{
+      "UIMain/Common/CardBg/Common_headframe01", "UIMain/Common/CardBg/Common_headframe01",
+      "UIMain/Common/CardBg/Common_headframe02", "UIMain/Common/CardBg/Common_headframe03",
+      "UIMain/Common/CardBg/Common_headframe04", "UIMain/Common/CardBg/Common_headframe05"};
+  static constexpr std::array<std::string_view, 6> RarityWordResArray{
+      "UIMain/Common/Hero_img_n",  "UIMain/Common/Hero_img_n",   "UIMain/Common/Hero_img_r",
+      "UIMain/Common/Hero_img_sr", "UIMain/Common/Hero_img_ssr", "UIMain/Common/Hero_img_ur"};
+  /// By rarity type.
+  static constexpr std::array<std::string_view, 3> CardRarityTypePath{
+      "UIMain/Common/cardRarityType1", "UIMain/Common/cardRarityType2", "UIMain/Common/cardRarityType3"};
+  static constexpr std::array<std::string_view, 3> CardRarityTypeName{
+      "card_rarity_type_name1", "card_rarity_type_name2", "card_rarity_type_name3"};
+  /// By skill type and by dispose type, both of which count from 1.
+  static constexpr std::array<std::string_view, 4> DisposeTypeArray{"DisposeType1", "DisposeType0", "DisposeType2",
+                                                                    "DisposeType0"};
+  static constexpr std::array<std::string_view, 3> DisposeTypeArrayTxt{"CardDisposeType1", "CardDisposeType2",
+                                                                       "CardDisposeType3"};
+
   // What owning a restrain card or a flash card unlocks, in the order shown. Titles and tips are text keys.
   using UnlockLines = std::array<std::string_view, 3>;
   static constexpr UnlockLines RestrainCardUnlockTitle{"outline_restrain_card_unlock_title_3",
