@@ -240,7 +240,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   void AbandonEntry();
   void Restore();
   void ContentInit();
-  /// Places the fly effects that this system has art for under the hub's object, hidden until one flies.
+  /// Places the fly effects that this system has art for under the hub's object, hidden until one flies. The hub is a
+  /// bare object that nothing else gives them to, and an incident's activity reward counts only once its effect lands.
   void AddFlyEffects();
   void InitWhereTogo();
   void CfgAdd();
