@@ -372,6 +372,9 @@ class OllaPanel : public CBBridgePanelBase {
   void BeginChangeHouseBG();
   void OnAfterDoorClosed();
   Routine _OnAfterDoorClosed();
+  /// Stands the heroine's info over the top of her head once her figure is drawn. The screen calls it nowhere: her info
+  /// stands where the table has it.
+  Routine fixpos();
   /// A shadow under the figure, drawn just below it.
   static void CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer);
   /// The story of a story event met by a heroine of the step; empty without one.

@@ -4,6 +4,8 @@
 #include "design/heroes/hero_config.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/routine.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "features/outing/detail/chibis.h"
 #include "features/outing/detail/parts.h"
@@ -21,6 +23,7 @@ using namespace outing;
 
 constexpr char kHostess[] = "art/sd-card/hostess";
 constexpr char kSit[] = "B_sit01";
+constexpr char kHeadTop[] = "headtop";
 constexpr float kMix = 0.2f;
 /// A figure is sized in world units, and the UI counts 100 of its pixels to a unit.
 constexpr float kUiScale = 100;
@@ -88,6 +91,18 @@ void OllaPanel::ShowSD(const CardConfig* card) {
   figure->GetGameObject()->SetName(look->HeroName());
   _SDOllaAgent = GiveAgent(figure->GetGameObject(), kSit);
   updatebubble(true);
+}
+
+Routine OllaPanel::fixpos() {
+  co_await engine::EndOfFrame();
+  const Handle<SpineAnimationMono> figure = _SDOllaAgent ? _SDOllaAgent->GetComponent<SpineAnimationMono>() : nullptr;
+  const std::shared_ptr<engine::Skeleton> skeleton = figure ? figure->skeleton() : nullptr;
+  const engine::Bone* head = skeleton ? skeleton->FindBone(kHeadTop) : nullptr;
+  const Handle<Transform> seat = Child(tearoot, "attachcard");
+  const Handle<RectTransform> info = Child(stageinfo, "Heroinfo").As<RectTransform>();
+  if (!head || !seat || !info) co_return;
+  const Vector3 at = seat->LocalPosition();
+  info->SetLocalPosition({at.x, at.y + head->worldY * kUiScale + info->Size().y / 2, at.z});
 }
 
 void OllaPanel::CreateShadowForSD(Handle<GameObject> parent, int order, const std::string& layer) {

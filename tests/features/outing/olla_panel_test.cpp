@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
@@ -879,6 +880,14 @@ TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneC
   const Handle<Transform> seat = Part(panel->tearoot, "attachcard");
   EXPECT_NEAR(info->Position().x, seat->Position().x, 1e-3) << "over her seat";
   EXPECT_GT(info->Position().y, seat->Position().y) << "above her feet";
+  // Asked, it stands over the top of her head, from where her seat stands.
+  const engine::Bone* head = panel->_SDOllaAgent->GetComponent<SpineAnimationMono>()->skeleton()->FindBone("headtop");
+  ASSERT_TRUE(head);
+  Run(panel->fixpos());
+  test::StepFrames(1);
+  const Vector3 at = seat->LocalPosition();
+  EXPECT_NEAR(info->LocalPosition().x, at.x, 1e-3);
+  EXPECT_NEAR(info->LocalPosition().y, at.y + head->worldY * 100 + info->Size().y / 2, 1e-2);
 
   panel->_selectHero = HeroConfig::_()->GetData(kMio);
   panel->XDFSD();
