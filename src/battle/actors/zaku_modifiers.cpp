@@ -191,7 +191,8 @@ void Zaku::RemoveModifiersByTag(int tag, int count) {
     if (row && row->tag == tag) tagged.push_back(modifier->entityid);
   }
   if (tagged.empty()) return;
-  while (count < static_cast<int>(tagged.size())) {
+  // A count below none would draw from an empty collection.
+  while (count < static_cast<int>(tagged.size()) && !tagged.empty()) {
     const int drop = FestraEngine::RandomRange(0, static_cast<int>(tagged.size()));
     tagged.erase(tagged.begin() + drop);
   }
@@ -206,6 +207,8 @@ void Zaku::RemoveModifierWithSource(const EntityID& entityid, const LorkeObjectS
 }
 
 void Zaku::RemoveAllModifiers() {
+  // Passes over an index that a reaction has taken away, rather than stopping there, or the instances below it would
+  // stay on a dead actor, with their listeners and their status particles.
   WalkBackwards(modifiers, [&](const Handle<Modifier>& modifier) { RemoveModifier(modifier, false); });
 }
 

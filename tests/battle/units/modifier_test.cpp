@@ -16,6 +16,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
+#include "design/battle/unit_configs.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
@@ -24,6 +25,7 @@
 #include "support/fix64_printer.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/tables.h"
 #include "support/warnings.h"
 
 namespace vorda {
@@ -104,6 +106,40 @@ TEST_F(ModifierTest, ASecondApplicationReplacesStacksOrAddsBeside) {
   EXPECT_EQ(hero->GetModifierCount("buff"), 2);
   EXPECT_EQ(hero->GetModifierStack("buff"), 0);
   hero->RemoveModifierNamesWhat(multiple->entityid);
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+}
+
+TEST_F(ModifierTest, RemovingAllGoesOnBelowWhatAReactionTookAway) {
+  const auto first = Define(ModifierAttribute::Multiple);
+  const auto second = Define(ModifierAttribute::Single);
+  const auto last = Define(ModifierAttribute::Multiple);
+  last->entityid = EntityID("00000000-0000-0000-0003-000000000799");
+  auto onDestroy = std::make_shared<MoveEvent>();
+  onDestroy->moveEventType = MoveEventType::OnDestroy;
+  MoveActionRemoveModifier takeFirst;
+  takeFirst.modifier = first;
+  takeFirst.chooseOption.targetType = MoveActionTargetType::Self;
+  onDestroy->nonRecursionActions.removeModifiers.push_back(takeFirst);
+  last->moveEvents.push_back(onDestroy);
+  Apply(first);
+  const Handle<Modifier> middle = Apply(second);
+  Apply(last);
+  ASSERT_EQ(hero->modifierList().size(), 3u);
+
+  hero->RemoveAllModifiers();  // the last one's end takes the first away, and the middle one is still to go
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+  EXPECT_FALSE(middle->isActive);
+}
+
+TEST_F(ModifierTest, RemovingByTagTakesAllWhenMoreAreAskedAndNoneBelowOne) {
+  test::ProvideRows("ModifierTag", "uuid,tag\n00000000-0000-0000-0003-000000000701,9\n");
+  ModifierTagConfig::InitOrReset(true);
+  const auto tagged = Define(ModifierAttribute::Multiple);
+  Apply(tagged);
+  Apply(tagged);
+  hero->RemoveModifiersByTag(9, -1);  // every entry is drawn away, and the draws stop there
+  EXPECT_EQ(hero->modifierList().size(), 2u);
+  hero->RemoveModifiersByTag(9, 5);
   EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
 }
 
