@@ -2,7 +2,6 @@
 
 #include "design/shop/store_config.h"
 #include "engine/object/log.h"
-#include "ui/framework/bridges/cb_bridge_button.h"
 
 namespace vorda {
 namespace {
@@ -19,7 +18,6 @@ TestA::~TestA() { Log::Info("--------------TestA close{}", InstanceId()); }
 
 void TestA::OnReady() {
   CBBridgePanelBase::OnReady();
-  btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   std::vector<int> currencies;
   srvItems->SetData(StoreConfig::_()->GetItems(kShop, kSubShop, currencies), 0);
 }

@@ -5,8 +5,13 @@
 #include "design/shop/store_config.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
+#include "engine/ui/widgets/button.h"
 #include "player/store_fixture.h"
 #include "support/frames.h"
+#include "support/panels.h"
+#include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -23,6 +28,17 @@ TEST_F(TestPanelGoods, AreThePantrysOnAnOpenTabOfThePlayersShop) {
               ElementsAre(1021, 1022, 1023, 1024, 1025, 1026, 1027));
   EXPECT_THAT(shop->GetSubShopTypes(kPage), ElementsAre(11, 12, kPantryGoods));
   EXPECT_TRUE(shop->isSubShopOpen(kPantryGoods));
+}
+
+TEST(TestPanels, LeaveTheirBackButtonToTheOverlaysCloseButton) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<TestA> panel = ui->OpenWindow<TestA>(false);
+  ASSERT_TRUE(panel);
+  test::StepFrames();
+  panel->btnBack->Source()->GetComponent<engine::Button>()->onClick.Raise();
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel("TestA"));
 }
 
 struct LogRecorder : engine::Object {
