@@ -60,6 +60,7 @@ void PlayStoryPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleM
 
 void PlayStoryPanel::StoryStageView::OnReady() {
   GridViewItem::OnReady();
+  bossBackdrop->AddClickEvent(Bind(this, [this] { stageInfo->HideTips(); }));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] {
       parentPanel->gridStage->UnFolder(this);

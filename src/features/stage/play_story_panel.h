@@ -28,6 +28,8 @@ class PlayStoryPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<CBBridgeButton> btnSelect;
     BIND_INACTIVE Handle<CBBridgeButton> btnLock;
     BIND Handle<CBBridgeButton> btnReadyBattle;
+    /// The boss's backdrop: a tap there puts the tips away.
+    BIND_NAMED("imgBossBg") Handle<CBBridgeButton> bossBackdrop;
     BIND_INACTIVE Handle<GameObject> imgDetail;
     BIND Handle<engine::Text> txtStamina;
     /// The whole card: its order and name head it, the rest unfolds.

@@ -54,6 +54,7 @@ std::string PlayTriggerPanel::TriggerStageView::LeftText(int64_t secondsLeft) {
 
 void PlayTriggerPanel::TriggerStageView::OnReady() {
   GridViewItem::OnReady();
+  bossBackdrop->AddClickEvent(Bind(this, [this] { stageInfo->HideTips(); }));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }

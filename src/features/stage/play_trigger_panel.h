@@ -37,6 +37,8 @@ class PlayTriggerPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<CBBridgeButton> btnSelect;
     BIND_INACTIVE Handle<CBBridgeButton> btnLock;
     BIND Handle<CBBridgeButton> btnReadyBattle;
+    /// The boss's backdrop: a tap there puts the tips away.
+    BIND_NAMED("imgBossBg") Handle<CBBridgeButton> bossBackdrop;
     BIND_INACTIVE Handle<GameObject> imgDetail;
     BIND Handle<engine::Text> txtStamina;
     BIND Handle<engine::Text> leaveTime;

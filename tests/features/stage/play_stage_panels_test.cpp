@@ -21,6 +21,7 @@
 #include "support/panels.h"
 #include "support/pictures.h"
 #include "support/player.h"
+#include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
@@ -62,6 +63,20 @@ TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage
   ASSERT_FALSE(cards.empty());
   EXPECT_TRUE(cards.front()->isUnFolder);
   test::Picture("story_stages");
+}
+
+TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
+  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
+  test::StepFrames(3);
+  const auto cards = panel->gridStage->GetItemList();
+  const auto unfolded = std::ranges::find_if(cards, [](const auto& card) { return card->isUnFolder; });
+  ASSERT_NE(unfolded, cards.end());
+  const Handle<StageDetailView> detail = (*unfolded)->stageInfo;
+  detail->bossTagDetail->SetActive(true);
+  test::TapOn(test::Find((*unfolded)->Source(), "bossFrame"));
+  test::StepFrames(2);
+  EXPECT_FALSE(detail->bossTagDetail->IsActiveSelf());
 }
 
 TEST_F(PlayStages, AStartRefusesForTheFirstLackInTheOrderLockItemsMeans) {
