@@ -28,6 +28,7 @@ Handle<engine::Sprite> TestABManager::SpriteOf(Handle<engine::Sprite> loaded) {
 Routine TestABManager::Check(Handle<TestABManager> self) {
   const Handle<engine::Image> first = self->imageSync->GetComponent<engine::Image>();
   const Handle<engine::Image> second = self->imageAsync->GetComponent<engine::Image>();
+  // The game's one manager: a second one added to this object would go as a duplicate, and take this object with it.
   const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
   if (!bundles->Inited()) bundles->Init();
 
