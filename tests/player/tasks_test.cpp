@@ -246,8 +246,11 @@ TEST_F(PlayerTasks, ALayerTellsHealthStarsAndRewards) {
   test::EventLog events({"TOKOYO_UNLOCK_NEW"});
   Game::TokoyoData state{
       .Level = 1, .Grid = 101, .Stars = {{.State = true}, {.State = true}}, .Box = {1}, .Cards = {{4, 2500}, {5, 0}}};
+  // A reward counts its stars from the first record of its layer on.
+  EXPECT_THAT(Each(store->tokoyoDic.at(1)->starRewardList, &RewardWrap::StarCount), testing::Each(0));
   store->RefreshTokoyo(state);
   const TokoyoLayerWrap& layer = *store->DailyTokoyoDefault();
+  EXPECT_THAT(Each(layer.starRewardList, &RewardWrap::StarCount), ElementsAre(1, 2, 3));
   EXPECT_TRUE(layer.CanLineup() && layer.isNew() && layer.IsFailure());
   EXPECT_EQ(layer.GetHPPercent(4), 1);
   EXPECT_THAT(Each(layer.starRewardList, &RewardWrap::state),

@@ -31,10 +31,7 @@ bool PointEventWrap::IsGain() const { return FirstParam(config) > 0; }
 
 TokoyoLayerWrap::TokoyoLayerWrap(const TokoyoLayerConfig* row) : config(row) {
   for (const auto* condition : row->StarConditions) starConList.push_back(std::make_shared<StarConWrap>(condition));
-  for (RewardConfig* reward : row->rewardList) {
-    starRewardList.push_back(std::make_shared<RewardWrap>(reward));
-    starRewardList.back()->StarCount = std::ssize(starRewardList);
-  }
+  for (RewardConfig* reward : row->rewardList) starRewardList.push_back(std::make_shared<RewardWrap>(reward));
   if (const OperationConfig* activity = row->Operation()) {
     openDateTime = activity->DateOpenTime;
   }
@@ -55,7 +52,9 @@ void TokoyoLayerWrap::Refresh(const Game::TokoyoData& record) {
 void TokoyoLayerWrap::RefreshStars(const Game::TokoyoData& record) {
   for (int i = 0; i < std::ssize(starConList); ++i) starConList[i]->Update(ExtentionBase::GetAt(record.Stars, i));
   meetCount = CountOf(starConList, &StarConWrap::IsMeet);
-  for (const std::shared_ptr<RewardWrap>& reward : starRewardList) {
+  for (int i = 0; i < std::ssize(starRewardList); ++i) {
+    RewardWrap* reward = starRewardList[i].get();
+    reward->StarCount = i + 1;
     const RewardState earned = Contains(record.Box, reward->StarCount) ? RewardState::Got : RewardState::CanGet;
     reward->state = reward->StarCount <= meetCount ? earned : RewardState::None;
   }
