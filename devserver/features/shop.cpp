@@ -122,6 +122,17 @@ void ChangeItem(Context& context, int itemID, int change) {
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
 }
 
+/// Gives goods that were bought: a weapon as weapons of their own, as the smithy makes them, anything else as a count.
+void GiveGoods(Context& context, const Game::ItemData& goods) {
+  const ItemConfig* row = ItemConfig::_()->GetData(goods.ItemID);
+  if (!row || row->ItemType != ItemType::GOODS_TYPE_WEAPON) return ChangeItem(context, goods.ItemID, goods.Count);
+  for (int i = 0; i < goods.Count; ++i) {
+    if (!Contains(context.Player().UnlockWeapon, goods.ItemID))
+      context.Push<&IClientCmds::UnlockWeaponNtf>(goods.ItemID);
+    context.Push<&IClientCmds::EquipDataNtf>(AddWeapon(context.Player(), goods.ItemID));
+  }
+}
+
 /// The price of each purchase in turn, as the entry's price steps say from the purchases made so far.
 int64_t PriceOf(const StoreConfig& entry, int bought, int count, int& currency) {
   currency = entry._currencyId;
@@ -181,7 +192,7 @@ void Buy(Context& context, const Game::ShopBuyData& order) {
   };
   if (bought == 0) addBonus(entry->firstExtraItem, entry->firstExtraCount);
   addBonus(entry->extraItem, entry->extraCount * order.Count);
-  for (const Game::ItemData& item : gained.ItemDatas) ChangeItem(context, item.ItemID, item.Count);
+  for (const Game::ItemData& item : gained.ItemDatas) GiveGoods(context, item);
   context.Push<&IClientCmds::GetItemListNtf>(gained);
 }
 

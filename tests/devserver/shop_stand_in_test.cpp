@@ -146,6 +146,26 @@ TEST_F(StandInShop, TheFirstPurchaseOfTheDayBringsItsBonusWithIt) {
   EXPECT_THAT(second.ItemDatas, ElementsAre(Field(&Game::ItemData::Count, gold.itemCount)));
 }
 
+TEST_F(StandInShop, AWeaponIsBoughtAsAWeapon) {
+  LogIn("ada");
+  const StoreConfig& sword = *StoreConfig::_()->GetData(2004);
+  ASSERT_EQ(ItemConfig::_()->GetData(sword.itemId)->ItemType, ItemType::GOODS_TYPE_WEAPON);
+  SetItemCount(context.Player(), sword._currencyId, sword._currencyCount);
+  const size_t weapons = context.Player().Equips.size();
+  Handle(ServerCSCmdsCodes::SHOP_BUY, Game::ShopBuyData{.ShopID = sword.id, .Count = 1});
+  EXPECT_EQ(Held(sword.itemId), 0) << "no count of it";
+  ASSERT_THAT(context.Player().Equips, SizeIs(weapons + 1));
+  EXPECT_EQ(context.Player().Equips.back().EquipID, sword.itemId);
+  const auto [weapon] = Pushed<Game::EquipData>(EQUIP_DATA_NTF);
+  EXPECT_EQ(weapon.EquipUID, context.Player().Equips.back().EquipUID);
+  EXPECT_EQ(std::get<0>(Pushed<int32_t>(UNLOCK_WEAPON_NTF)), sword.itemId) << "her first of its kind";
+  for (const auto& [changed] : AllPushed<Game::ItemDataList>(ITEM_CHANGE_NTF)) {
+    EXPECT_THAT(changed.ItemDatas, Not(Contains(Field(&Game::ItemData::ItemID, sword.itemId))));
+  }
+  const auto [gained] = Pushed<Game::ItemDataList>(GETITEMLIST_NTF);
+  EXPECT_THAT(gained.ItemDatas, ElementsAre(Field(&Game::ItemData::ItemID, sword.itemId)));
+}
+
 TEST_F(StandInShop, AGiftPackIsOpenedAsItIsBought) {
   LogIn("ada");
   SetItemCount(context.Player(), GOODS_ID_RMB, 1000);
