@@ -233,6 +233,11 @@ TEST_F(StoryRunner, ASpeakerIsThePlayerShownAtTheBottomLeftByHerNameOrTheHeadsMa
   EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("#lihui#Mio"));
   EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("#head#Akari"));
   EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("Akari"));
+  // A heroine whose name holds the player's is not the player.
+  PlayerResources::Instance()->SetPlayerName("ri");
+  EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("Akari"));
+  EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("ri"));
+  PlayerResources::Instance()->SetPlayerName("Mio");
   const std::vector<Any> read = VordaLua::DoString(
       "return vorda.CProcess.IsBottomLeftPlayerName('#head#x'), vorda.CProcess.IsBottomLeftPlayerName('Akari')");
   ASSERT_EQ(read.size(), 2u);
