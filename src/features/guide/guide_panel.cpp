@@ -183,6 +183,8 @@ void GuidePanel::ShowGuide() {
   const bool forced = _currentGuideConfig->IsForceClick;
   _needCatchClickException = !Has(_currentGuideConfig, GuideEnums::OperateType::IgnoreClickException);
   TriggerOf(highLightArea)->ClearEntries();
+  // The mask's handler goes too: a sub-step that forces its click passes no tap on, even after one in the same panel
+  // that did.
   TriggerOf(clickMask)->ClearEntries();
   HonJinGod::Instance()->SetIsGuideBlockDrag(forced);
   const auto onWorldClick = Bind(this, &GuidePanel::OnWorldTargetClick);
