@@ -47,9 +47,10 @@ TEST(Frames, MatchAnIndependentCipherAndWaitForTheirLastByte) {
   }
 }
 
-// The cipher's result buffer grows to the longest message so far and never shrinks.
+// The cipher's result buffer starts at 512 bytes, grows to the longest message so far and never shrinks.
 TEST(Frames, TheCiphersBufferOnlyGrows) {
   EncryptHelper cipher(kIv);
+  EXPECT_GE(cipher.ShareBufferCapacity(), 512u);
   const engine::Bytes message(2000, 7);
   ASSERT_EQ(cipher.EncryptDES(message, kKey)->size(), 2008u);
   EXPECT_GE(cipher.ShareBufferCapacity(), 2008u);

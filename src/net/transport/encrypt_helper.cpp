@@ -3,8 +3,14 @@
 #include "engine/io/crypto.h"
 
 namespace vorda {
+namespace {
 
-EncryptHelper::EncryptHelper(engine::Bytes iv) : iv(std::move(iv)) {}
+/// Room for the messages of a quiet session, so that the first ones allocate nothing.
+constexpr size_t kFirstShareBufferSize = 512;
+
+}  // namespace
+
+EncryptHelper::EncryptHelper(engine::Bytes iv) : iv(std::move(iv)) { EnsureShareBufferCapacity(kFirstShareBufferSize); }
 
 std::optional<engine::ByteView> EncryptHelper::EncryptDES(engine::ByteView plain, engine::ByteView key) {
   EnsureShareBufferCapacity(CipherLength(plain.size()));
