@@ -86,6 +86,19 @@ TEST_F(AnimatorCallbacksTest, FrameEventsFireOnceForEachPlay) {
   EXPECT_EQ(events->Anim()->GetFloat("pace"), 2.5f);
 }
 
+// A state that the animator is in by itself is watched from the check that finds it listened to, and its listeners
+// are due from the check after.
+TEST_F(AnimatorCallbacksTest, AStateListenedToLateIsWatchedFirst) {
+  const auto events = object->AddComponent<AnimationEventController>();
+  events->AddFrameEvent("sway", 0.5f, Note("w"));
+  test::StepFrames(3);
+  events->AddFrameEvent("slide", 0.01f, Note("s"));
+  test::StepFrames();
+  EXPECT_EQ(heard, "");
+  test::StepFrames();
+  EXPECT_EQ(heard, "s");
+}
+
 TEST(EffectWidgetsTest, ScalingStartsFromTheAuthoredSizesEveryTime) {
   const auto root = GameObject::Create("root");
   root->GetTransform()->SetLocalScale(Vector3(0.0075f));

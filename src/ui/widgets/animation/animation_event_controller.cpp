@@ -13,7 +13,9 @@ void AnimationEventController::Play(const std::string& stateName, float ntime) {
   Anim()->SetEnabled(true);
   Anim()->Play(stateName, 0, ntime);
   _curStateName = stateName;
-  for (EventListener& listener : _events[stateName]) listener._isExcuted = false;
+  if (const auto listened = _events.find(stateName); listened != _events.end()) {
+    for (EventListener& listener : listened->second) listener._isExcuted = false;
+  }
 }
 
 void AnimationEventController::SetBool(const std::string& name, bool value) { Anim()->SetBool(name, value); }
@@ -37,10 +39,14 @@ void AnimationEventController::OnFirstFrame() { CheckFrameEvents(); }
 void AnimationEventController::OnFrame() { CheckFrameEvents(); }
 
 void AnimationEventController::CheckFrameEvents() {
-  if (_events.empty() || !Anim()) return;
+  if (!Anim() || !Anim()->Controller()) return;
   const engine::AnimatorStateInfo state = Anim()->CurrentState();
-  const auto watched = _events.find(state.name);
-  if (std::exchange(_curStateName, state.name) != state.name || watched == _events.end()) return;
+  if (_curStateName.empty() || _curStateName != state.name) {
+    _curStateName = _events.contains(state.name) ? state.name : "";
+    return;
+  }
+  const auto watched = _events.find(_curStateName);
+  if (watched == _events.end()) return;
 
   // By index, as a listener may add another.
   std::vector<EventListener>& listeners = watched->second;

@@ -57,7 +57,7 @@ class AnimationEventController : public Component {
 
   Handle<engine::Animator> _anim;
   UNREFLECTED std::map<std::string, std::vector<EventListener>> _events;
-  /// The state that was current at the last check, or has been played since.
+  /// The state that was current at the last check and has listeners, or has been played since; empty for none.
   std::string _curStateName;
   Signal<int> _animationListender;
 };
