@@ -257,9 +257,9 @@ void SeeSbPanel::LoadIndex(int index) {
   const TaskConfig* row = TaskConfig::_()->GetData(taskList[index]->TaskID);
   const CardConfig* card = row ? DefaultCardOf(*row) : nullptr;
   if (!card) return;
+  // Her own painting, numbered as she is, at the placement of her default card's.
   const HonjinAssConfig* ass = HonjinAssConfig::_()->GetData(card->PaintingID());
-  // Her default card's painting: the table has no painting numbered by heroine.
-  UtilGame::SetCharater(Content->GetTransform(), card->PaintingID(), ass ? ass->Seesb_Scale : 1,
+  UtilGame::SetCharater(Content->GetTransform(), row->HeroID, ass ? ass->Seesb_Scale : 1,
                         ass ? ass->Seesb_ScreenRatio : 1, "", SceneType::Normal,
                         [](Handle<engine::SkeletonGraphic> figure) {
                           if (figure) figure->timeScale = 0;

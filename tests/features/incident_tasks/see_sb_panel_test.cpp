@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "design/heroes/painting_config.h"
 #include "design/home/task_configs.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -116,6 +118,19 @@ TEST_F(TaskPanel, HerFavorTakesTheFirstSlotAndItemsPastTheFifthAreNotShown) {
   panel->ShowItemData();
   test::StepFrames(1);
   EXPECT_THAT(Rewards(*panel->leftInfo), testing::ElementsAre(10, 52005, 0, 0, 0));
+}
+
+// Her portrait is the painting numbered as she is, not her default card's.
+TEST_F(TaskPanel, HerPortraitIsThePaintingOfHerNumber) {
+  PaintingConfig& own = *PaintingConfig::_()->GetData(kMio, SceneType::Normal);
+  const std::string figure = own.spineRes;
+  own.spineRes = "art/painting/akari";
+  const Handle<SeeSbPanel> panel = Open();
+  own.spineRes = figure;
+  const auto portrait = panel->Content->GetGameObject()->GetComponentInChildren<engine::SkeletonGraphic>();
+  ASSERT_TRUE(portrait);
+  EXPECT_EQ(portrait->GetGameObject()->Name(), "akari");
+  EXPECT_EQ(portrait->timeScale, 0) << "she holds still";
 }
 
 TEST_F(TaskPanel, WithoutTasksThePanelIsEmptyAndLeavesItsOtherPartsAlone) {
