@@ -66,6 +66,8 @@ class DebugConsole : public Component {
   engine::Key toggleKey = engine::Key{'`'};
   bool show = false;
   bool collapse = false;
+  /// Nothing reads it; scenes may set it.
+  bool outputlog = true;
   /// In the console's coordinates.
   Rect windowRect{0, 30, 480, 320};
   /// What the text field holds. Nothing runs it.

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "support/fingers.h"
 #include "support/frames.h"
+#include "support/ui.h"
 
 namespace vorda {
 namespace {
@@ -74,6 +75,19 @@ TEST(DebugConsole, HearsTheLogAgainOnceSwitchedBackOn) {
   console->SetEnabled(true);
   Log::Info("back on");
   EXPECT_EQ(Messages(console->Entries()), std::vector<std::string>{"back on"});
+}
+
+// A scene sets what it keeps in the console's fields, also the switch that nothing reads.
+TEST(DebugConsole, AScenesSettingsLoad) {
+  const Handle<DebugConsole> console = test::ShowUiFrom(R"(
+components:
+  DebugConsole: {collapse: true, outputlog: false}
+)")
+                                           ->GetComponent<DebugConsole>();
+  ASSERT_TRUE(console);
+  EXPECT_TRUE(console->collapse);
+  EXPECT_FALSE(console->outputlog);
+  EXPECT_TRUE(AddConsole()->outputlog);
 }
 
 TEST(DebugConsole, TheBackQuoteKeyOpensAndClosesIt) {
