@@ -42,10 +42,12 @@ ExpressionValue::ExpressionValue(float value) : instantValue(Fix64::FromFloat(va
 ExpressionValue::ExpressionValue(std::string_view text)
     : originExpr(text), expression(std::make_shared<Expression>(Zion::Parser().EvaluateExpression(text))) {}
 
-Fix64 ExpressionValue::Eval(const ZionContext& ctx) const { return expression ? Eval(ctx, {}, {}) : instantValue; }
+Fix64 ExpressionValue::Eval(const ZionContext& ctx, bool debugMode) const {
+  return expression ? Eval(ctx, {}, {}, debugMode) : instantValue;
+}
 
 Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
-                            const Action<std::string_view, Fix64>& capture) const {
+                            const Action<std::string_view, Fix64>& capture, bool /*debugMode*/) const {
   if (!expression) return instantValue;
   const Nesting nesting(originExpr);
   for (const auto& parameter : expression->Parameters()) {

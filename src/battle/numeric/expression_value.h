@@ -35,10 +35,12 @@ class ExpressionValue {
   Fix64 InstantValue() const { return instantValue; }
   const std::string& OriginExpr() const { return originExpr; }
 
-  /// Looks every name of the formula up once, in the order of the text, and then computes.
-  Fix64 Eval(const ZionContext& ctx) const;
+  /// Looks every name of the formula up once, in the order of the text, and then computes. `debugMode` asks the
+  /// lookups for diagnostics, which none of them writes.
+  Fix64 Eval(const ZionContext& ctx, bool debugMode = false) const;
   /// Also tells `capture` the value of each of `captureKey` that the formula reads.
-  Fix64 Eval(const ZionContext& ctx, CaptureKeys captureKey, const Action<std::string_view, Fix64>& capture) const;
+  Fix64 Eval(const ZionContext& ctx, CaptureKeys captureKey, const Action<std::string_view, Fix64>& capture,
+             bool debugMode = false) const;
 
   /// A value asks for nothing in advance: what its context lacks reads as zero.
   LorkeContextDesc EvalContextDesc() const { return LorkeContextDesc::None; }

@@ -57,7 +57,8 @@ void InitHealthBar();
 
 /// The one parser of battle formulas. It knows the rows of "Formulas" as functions.
 ExpressionParser& Parser();
-Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv);
+/// `exprv` evaluated in `ctx`; `debugMode` is handed on to its lookups.
+Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode = false);
 
 /// The value of a local name, a name of the vocabulary, or a function of the vocabulary followed by its parameter.
 /// Whatever resolves to nothing reads as zero.

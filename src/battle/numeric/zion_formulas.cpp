@@ -75,6 +75,8 @@ void detail::InitExpressionEnv() {
 
 ExpressionParser& Parser() { return engine::Global<BattleParser>(); }
 
-Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv) { return exprv.Eval(ctx); }
+Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode) {
+  return exprv.Eval(ctx, debugMode);
+}
 
 }  // namespace vorda::Zion

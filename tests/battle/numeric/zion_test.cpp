@@ -36,7 +36,11 @@ TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
   EXPECT_THROW(Zion::CardOrMonsterIdMapping(7), std::out_of_range);  // Its series has no base row.
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 2);
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 4), 5);
-  EXPECT_EQ(ExpressionValue("twice(4) + sum(2, 3)").Eval({}), Fix64(13));
+  const ExpressionValue formula("twice(4) + sum(2, 3)");
+  EXPECT_EQ(formula.Eval({}), Fix64(13));
+  // Asked for diagnostics, it answers the same.
+  EXPECT_EQ(formula.Eval({}, true), Fix64(13));
+  EXPECT_EQ(Zion::EvalWithContext({}, formula, true), Fix64(13));
 }
 
 TEST_F(ZionTables, TheMoveExtensionsAreMadeAnewFromTheTableGivenAndNoneWithout) {
