@@ -58,6 +58,9 @@ local function fight(arena, name, during)
   local below = ((screen[1].y + screen[3].y) - (board[1].y + board[3].y)) / 2 / (board[3].y - board[1].y) * 420
   assert(math.abs(below - 40) < 1, "the board rests " .. below .. " below the middle")
   local change, shown = game.text("PVPFinishPanel/gradeLevelUpAdd"), game.text("PVPFinishPanel/name")
+  -- The winner's name shrinks within its box, which stays clear of the series' marks beside it however long it is.
+  assert(not game.overlap(game.bounds(game.find("PVPFinishPanel/name")), game.bounds(game.find("PVPFinishPanel/results"))),
+    "the winner's name runs under the series' marks")
   local head = game.find("PVPFinishPanel/imgIcon"):GetComponent("Image"):GetSprite()
   head = head and head:Name()
   local notice = game.text("PVPFinishPanel/seasonUpdated")
