@@ -168,6 +168,23 @@ TEST_F(Login, AnEarlyRefusalLeavesTheRecordToGoOutWithTheKey) {
   EXPECT_FALSE(Logins().empty());
 }
 
+// The held record goes out under the code that the login type names, which a script may change; an unknown one sends
+// nothing.
+TEST_F(Login, TheRecordGoesOutUnderItsLoginType) {
+  LogIn();
+  const size_t sent = Logins().size();
+  LoginProtocol::SendDeviceLoginRPC("device", "1", nullptr, nullptr, true);
+  EXPECT_EQ(LoginProtocol::_loginType, LOGIN_PLATFORM);
+  RunFor(1);
+  const size_t keys = MessagesOf(SESSION_KEY_REQ).size();
+  LoginProtocol::_loginType = SESSION_KEY_REQ;
+  LoginProtocol::SendLoginRPC();
+  LoginProtocol::_loginType = LOGIN_PLATFORM;
+  RunFor(1);
+  EXPECT_EQ(Logins().size(), sent);
+  EXPECT_EQ(MessagesOf(SESSION_KEY_REQ).size(), keys);
+}
+
 TEST_F(Login, ARefusalReachesTheFailureCallback) {
   test::ExpectError("[ERROR] ClientCmds.LoginFailed, errorCode=5, errMsg=");
   server->faults.refuseLogin = LoginErrCode::LOGIN_ERR_BAN;

@@ -41,6 +41,7 @@ Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std:
 
 void StartKeyExchange(PendingLogin login) {
   Pending() = std::move(login);
+  LoginProtocol::_loginType = ServerGWCmdsCodes::LOGIN_PLATFORM;
   const auto session = PlayerNetWork::Instance();
   session->SendRPC(ServerGWCmdsCodes::SESSION_KEY_REQ, session->CreateKeyExchange(), true);
 }
@@ -72,8 +73,9 @@ void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std:
 }
 
 void LoginProtocol::SendLoginRPC() {
+  if (_loginType != ServerGWCmdsCodes::LOGIN_PLATFORM && _loginType != ServerGWCmdsCodes::DEBUG_LOGIN) return;
   if (const auto request = std::exchange(Pending().request, std::nullopt)) {
-    PlayerNetWork::Instance()->SendRPC(ServerGWCmdsCodes::LOGIN_PLATFORM, *request, true);
+    PlayerNetWork::Instance()->SendRPC(_loginType, *request, true);
   }
 }
 

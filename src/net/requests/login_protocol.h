@@ -4,6 +4,7 @@
 
 #include "engine/object/action.h"
 #include "net/session/login_user_data.h"
+#include "net/transport/request_codes.h"
 
 namespace vorda {
 
@@ -25,6 +26,10 @@ class LoginProtocol {
   static void FailedCallback(int16_t errorCode);
 
   static void ReturnLoginUI();
+
+  /// The code under which the held record goes out: the account login's, which each preparation sets, or the debug
+  /// login's where a script sets it. Under any other code it does not go out.
+  static inline int16_t _loginType = ServerGWCmdsCodes::LOGIN_PLATFORM;
 };
 
 }  // namespace vorda
