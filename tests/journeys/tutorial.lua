@@ -169,6 +169,21 @@ game.read_story()
 
 -- Back on the map after the story, the stage is open, and the guide points at the way to the lineup again.
 game.wait(function() return guide.IsShowing() and current() == 304 end, "the way to the lineup")
+
+-- A restart before the battle leads her through the chapter again, and then to the way to the lineup: the story that
+-- she has read is not offered again.
+game.restart()
+game.log_in("newcomer")
+guide = vorda.GuideManager
+ui = vorda.CBGameUIManager.Instance()
+goHome()
+game.tap("HonJinPanel/btnBattle")
+game.wait_panel("BattleMapPanel")
+game.wait(function() return guide.IsShowing() and current() == 302 end, "the first chapter after the restart")
+game.tap("GuidePanel/highLightArea")
+game.wait(function() return guide.IsShowing() and current() ~= 302 end, "the way on from the chapter")
+assert(current() == 304, "after the restart the guide asks her to hear the story that she has read, at step " .. current())
+assert(ui:GetPanel("BattleMapPanel").gridStage.selectedData.id == 101)
 game.advance(0.5)
 game.shot("guide_after_story")
 game.tap("GuidePanel/highLightArea")
