@@ -106,11 +106,14 @@ Verdict MeetsEntry(GuideEnums::TriggerType type, const std::string& param) {
 GuideBigStep::GuideBigStep(const GuideBigStepConfig* conf) : _config(conf) {
   _currentSubStepID = CheckEndCondition(nullptr) ? kFinished : InitGuideID(0);
   SetIsOver(_currentSubStepID == kFinished);
+  IsReplayStatus = false;
 }
 
 GuideBigStep::GuideBigStep(int stepID, int subStepID) : _config(GuideBigStepConfig::_()->GetData(stepID)) {
   _currentSubStepID = CheckEndCondition(nullptr) ? kFinished : InitGuideID(subStepID);
   SetIsOver(_currentSubStepID == kFinished);
+  // Built at a sub-step, it starts where a break there would resume, but replays only after a login.
+  IsReplayStatus = false;
 }
 
 void GuideBigStep::InitServerSubStep(int subStepID) {

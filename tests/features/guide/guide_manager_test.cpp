@@ -123,6 +123,13 @@ TEST_F(Guide, ResumingSkipsWhatABreakSkipsAndReplaysFromTheNearestStop) {
   EXPECT_EQ(Current(2), 22);
 }
 
+TEST_F(Guide, ABigStepBuiltAtASubStepWhereABreakReplaysStartsFromTheStopWithoutReplaying) {
+  LogIn({});
+  const GuideBigStep built(2, 22);
+  EXPECT_EQ(built.CurrentGuideID(), 21);
+  EXPECT_FALSE(built.IsReplayStatus);
+}
+
 TEST_F(Guide, AManualSubStepIgnoresSaveEventsAndTheLastBigStepEndsTheGuide) {
   LogIn({{.Key = 1, .Value = 15}, {.Key = 2, .Value = 22}, {.Key = 4, .Value = 41}});
   Save(Stage, 0);  // ends the big step that was over when built
