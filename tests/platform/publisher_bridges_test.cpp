@@ -22,6 +22,7 @@
 #include "support/panels.h"
 #include "support/pictures.h"
 #include "support/ui.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -146,6 +147,7 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   manager->InitSDK();
   const Handle<VelkCallbackListener> listener = receiver->GetComponent<VelkCallbackListener>();
   NativeBridge::ClearCalls();
+  const test::WarningLog warnings;
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Login", "code": 200, "data": "x"})");
   EXPECT_EQ(Failures(), 1);
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Logout", "code": 10010, "data": "ok"})");
@@ -154,6 +156,7 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
   listener->OnVelkGameSdkCallback("not json");
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": 5})");
   // A result that lacks a member signs nobody in, but resets the counters as any answer of success does.
   listener->OnVelkGameSdkCallback(
       R"({"callbackType": "Login", "code": 10010, "data": "{\"username\": \"u\", \"uid\": \"1\", \"access_token\": \"t\"}"})");
@@ -163,6 +166,7 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
               ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",
                           "showToast OnLogoutCallbackSuccess  logout: ok",
                           "showToast OnIsLoginCallbackError  code: 300 message: +gone"));
+  EXPECT_THAT(warnings.messages, IsEmpty()) << "what is not handled is not told either";
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Exit", "code": 1, "data": "bye"})");
   EXPECT_TRUE(engine::Frame::IsQuitRequested());
 }

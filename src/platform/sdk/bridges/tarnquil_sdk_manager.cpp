@@ -53,6 +53,8 @@ struct Handlers {
 // The bridge
 
 bool TarnquilSDKManager::InitSDK(Handle<GameObject> gameObj) {
+  // The login panel gets ready again after every return to login: a second listener would handle every message
+  // twice, and sign in twice.
   if (!gameObj->GetComponent<VelkCallbackListener>()) gameObj->AddComponent<VelkCallbackListener>();
   VelkGameSdk::init(false, Settings().merchant_id, Settings().app_id, Settings().server_id, Settings().app_key);
   return true;
@@ -84,10 +86,7 @@ void TarnquilSDKManager::CallbackOnLogin(int code, const SdkParams& para) {
   // A result that is not whole signs nobody in; the counters stand reset all the same.
   const std::optional<Data> result = engine::Json::TryParse(para.empty() ? "" : para.front());
   for (const char* member : {"username", "uid", "nickname", "access_token"}) {
-    if (!result || !(*result)[member].IsString()) {
-      Log::Warning("A Tarnquil sign-in lacks \"{}\".", member);
-      return;
-    }
+    if (!result || !(*result)[member].IsString()) return;
   }
   const std::string uid = (*result)["uid"].AsString();
   LoginUserData& login = PlayerNetWork::Instance()->UserData();
@@ -155,9 +154,8 @@ void VelkCallbackListener::OnVelkGameSdkCallback(const std::string& text) {
   if (handler == handlers.end()) return;
   try {
     (this->*handler->second)(static_cast<int>(code.AsInteger()), *data);
-  } catch (const engine::DataError& error) {
-    // Data of the wrong form is not handled further.
-    Log::Warning("An SDK message of the kind {} was dropped: {}", kind.AsString(), error.what());
+  } catch (const engine::DataError&) {
+    // Data of the wrong form is not handled further, and nothing is shown.
   }
 }
 
