@@ -498,6 +498,9 @@ void HonJinGod::RegHonjinBB(Handle<SDAgent> sda, Action<Handle<SDAgent>> click) 
   dicPosBB.emplace(sda, board);
 }
 
+// A billboard is named after its chibi, but two chibis may share a name: each is found through its own entry, never by
+// its name under the root, which would hide or destroy the other's.
+
 void HonJinGod::UnregHonjinBB(Handle<SDAgent> sda) {
   // A chibi destroyed before it was unregistered still takes its billboard along.
   const auto found = dicPosBB.find(sda);
