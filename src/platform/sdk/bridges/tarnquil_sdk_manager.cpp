@@ -5,7 +5,6 @@
 #include "core/deployment/platform_settings.h"
 #include "core/events/world_event.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/scene/frame.h"
 #include "net/session/player_net_work.h"
 
