@@ -26,6 +26,8 @@ Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bu
   if (bundleName.empty()) return nullptr;
   if (const Handle<AssetBundleLoader> cached = FindLoader(bundleName)) return cached;
   if (const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName)) {
+    // Under the manifest's name, as the manifest is read without regard to case: a second spelling of a name gets the
+    // same loader, where a loader of its own would load the bundle a second time and replace its record.
     Owned<AssetBundleLoader>& listed = loaderCache[data->name];
     if (!listed) listed = MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, *data);
     return listed;

@@ -66,6 +66,7 @@ float MotionAgent::CalMotionDuring(const std::string& /*motionname*/) {
 float MotionAgent::PlayMotion() {
   CloseMotion();
   const float during = CalMotionDuring("");
+  // A hidden chibi has no routine to run, and starting one would be refused with an error; enabling it plays again.
   if (!playing && GetGameObject()->IsActiveInHierarchy()) playing = StartRoutine(Playing(this));
   return during;
 }

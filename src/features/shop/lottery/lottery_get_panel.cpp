@@ -224,6 +224,7 @@ void LotteryGetPanel::ShowSkill(Handle<engine::Image> icon, int skillID) {
   if (!skill) return;
   UtilGame::ShowImage(icon, skill->icon);
   const Handle<engine::Button> button = icon->GetComponent<engine::Button>();
+  // The reveal fills the detail for every card it presents: a tap shows the tips of this card's skill alone.
   button->onClick.Clear();
   button->onClick.Add([skillID] { SkillTipsPanel::Show(skillID, nullptr, 1); });
 }
