@@ -91,11 +91,6 @@ bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
 }
 
 void IncidentMgr::TaskGetCompleteCallback(int taskid) {
-  // Without a task noted there is nothing to offer.
-  if (taskid < 0) {
-    TaskGetCloseCallback(nullptr);
-    return;
-  }
   const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->OpenWindow<HonjinTaskPanel>();
   if (!offer) return TaskGetCloseCallback(nullptr);
   offer->Fresh(taskid,

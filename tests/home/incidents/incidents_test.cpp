@@ -437,6 +437,15 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   EXPECT_EQ(offer->config->TaskID, 101);
 }
 
+// The end of her story offers the task it was for, as the panel finds it; no number is turned away first.
+TEST_F(Courtyard, TheEndOfAGetStoryOffersItsTaskAsThePanelFindsIt) {
+  incidents->TaskGetCompleteCallback(-1);
+  test::StepFrames(2);
+  const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->GetPanel<HonjinTaskPanel>();
+  ASSERT_TRUE(offer);
+  EXPECT_FALSE(offer->config);
+}
+
 TEST_F(Courtyard, TheTaskListGoesBackToTheWindowOfThePlaceItWasShownIn) {
   const std::vector<Game::HonjinTaskData> tasks = {Task(101, HonjinTaskState::HonjinTaskState_Received, 1, 1)};
   cache.HonJinData(nullptr, nullptr, &tasks);
