@@ -144,6 +144,7 @@ void GoToPanel(int id) {
   if (id == kTokoyoJump) {
     ports.goToTokoyo();
   } else if (!switched && hasPanel && IsKnownPanel(row->PanelName)) {
+    // A row may name a panel with neither a class nor a script, and opening one of those throws.
     ui->OpenWindow(row->PanelName, kHonJinPanel, true, true);
   }
   if (row->PanelName == kHonJinPanel && row->HonjinID == 0) {
