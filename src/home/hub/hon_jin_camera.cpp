@@ -97,7 +97,8 @@ struct StoryCamera {
   std::string errorcode;
   engine::CameraController2D::UpdateMode _cameraUpdateType{};
   float _defaultSize = 0;
-  /// What Enter saved; Quit puts back only that.
+  /// What Enter saved; Quit puts back only that. After an Enter that found no home base, putting back would give the
+  /// camera a size of 0 and turn the view to the origin.
   bool saved = false;
 };
 
