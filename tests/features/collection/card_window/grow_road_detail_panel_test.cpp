@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "design/interface/open_function_config.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/growth/grow_road_mgr.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "player/card.h"
 #include "player/function_ids.h"
@@ -139,6 +141,18 @@ TEST_F(CardWindow, TheWindowHangsTheSmallBubbleUnderThePortraitAndGivesItBack) {
   test::StepFrames();
   EXPECT_NE(bubble->Parent(), body);
   EXPECT_NE(bubble->AnchoredPosition(), Vector2(358, -40));
+}
+
+TEST_F(CardWindow, AGrowthRoadStoryOverTheWindowEndsWithHerPortraitAndNoLine) {
+  const Handle<PaintingMgr> portraits = PaintingMgr::Instance();
+  window->Fresh(cards, 0, nullptr);
+  portraits->HideDialog(false, false);
+  // A story that cannot be made ends at once, as one that was read ends.
+  GrowRoadMgr::Instance()->StartStory("no/such/story");
+  EXPECT_FALSE(portraits->IsShowDialog());
+  ASSERT_TRUE(portraits->currentPainting());
+  EXPECT_EQ(portraits->currentPainting()->id, cards[0]->PaintingID());
+  EXPECT_TRUE(window->imgArtist->MainTexture());
 }
 
 }  // namespace
