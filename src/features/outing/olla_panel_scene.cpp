@@ -230,7 +230,6 @@ Routine OllaPanel::_OnAfterDoorClosed() {
   ShowPart(xuandifang, "content/done1", false);
   ShowPart(xuandifang, "content/done2", false);
   ShowPart(xuandifang, "content/shijiandonghua/yanchuxianshi", false);
-  stageinfo->SetActive(false);
   co_await ReFreshXDF(true);
 }
 

@@ -367,7 +367,6 @@ void OllaPanel::ResetStage() {
   xuandifang->SetActive(false);
   xuanwushi->SetActive(false);
   jiesuan->SetActive(false);
-  stageinfo->SetActive(true);
   _MoodMaxReset();
   LoadEvents();
 }

@@ -17,12 +17,14 @@
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/outing/olla_b.h"
@@ -833,6 +835,25 @@ TEST_F(OutingScreen, TheDoorOpensOnTheZoneChoiceAndNeverStaysShutWhenItsPanelOrT
     panel->Close();
     EXPECT_TRUE(test::StepUntil([&] { return !door(); }, 5)) << "no door stays shut: " << madeBehind;
   }
+}
+
+// The stage panel stays as it is beneath the zone choice, which draws over it and over the pair at its tea table, and
+// takes the taps that fall on the stage panel's buttons.
+TEST_F(OutingScreen, TheZoneChoiceOpensOverTheStagePanelAndTakesItsTaps) {
+  panel->Openxuandifang();
+  ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<NewOpenDoorPanel>(); }, 10));
+  ASSERT_TRUE(panel->xuandifang->IsActiveSelf());
+  EXPECT_TRUE(panel->stageinfo->IsActiveSelf());
+  int table = engine::Canvas::Above(panel->stageinfo)->SortingOrder();
+  for (const auto& figure : panel->tearoot->GetComponentsInChildren<engine::Renderer>()) {
+    table = std::max(table, figure->sortingOrder);
+  }
+  EXPECT_GT(engine::Canvas::Above(panel->xuandifang)->SortingOrder(), table);
+  const std::vector<engine::UiHit> hits =
+      engine::GraphicRaycaster::RaycastAll(test::ScreenRectOf(panel->btnGo->Source()->GetTransform()).Center());
+  ASSERT_FALSE(hits.empty());
+  EXPECT_TRUE(hits.front().object->GetTransform()->IsChildOf(panel->xuandifang->GetTransform()))
+      << hits.front().object->Name();
 }
 
 TEST_F(OutingScreen, LeavingInTheFrameThatTheZoneChoiceFillsStopsItsFilling) {
