@@ -240,7 +240,6 @@ void OllaPanel::CLear(bool dispose) {
   ClearCacheScene(dispose);
   PlayerResources::Instance()->UnloadAllSD();
   _LoadScene.clear();
-  _isSceneLoaded = false;
   UnloadFigures();
   _selectHero = nullptr;
 }

@@ -524,6 +524,16 @@ TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNext
   EXPECT_TRUE(!panel || panel->_isSceneLoadFinished) << "picks are taken again";
 }
 
+// A clear forgets the zone's scene and leaves its flags to the zone switch: the next pick holds confirmations back
+// until its own zone has arrived.
+TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlags) {
+  panel->_LoadScene = "zone";
+  panel->_isSceneLoaded = true;
+  panel->ResetStage();
+  EXPECT_TRUE(panel->_LoadScene.empty());
+  EXPECT_TRUE(panel->_isSceneLoaded);
+}
+
 TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndNoneWithoutOne) {
   const Handle<engine::Image> background = Part(panel->gridxdf, "_face/gridbg")->GetComponent<engine::Image>();
   panel->ShowHeader(store->dicOllaData[kStage]);
