@@ -248,6 +248,9 @@ game.tap("HonJinPanel/R/btnNewbieTask")
 local newbie = game.wait_panel("NewbieTaskPanel")
 game.advance(0.5)
 game.shot("newbie_tasks")
+-- The window's bar, its title and its back button show: the object that hears the animation's events draws nothing
+-- over them.
+assert(not game.find("NewbieTaskPanel/animatorEvent"):GetComponent("Image"), "a blank sheet covers the window's bar")
 assert(newbie.selectTask.config.id == FIRST_LIGHT, "the task to claim is shown")
 game.tap("NewbieTaskPanel/detail/rtfmState/btnCanFinish")
 game.wait_panel("RewardPanel")
