@@ -221,6 +221,23 @@ TEST_F(OutingScreen, HeroineRowsOfAStateOfNoKnownKindKeepTheirButtonsAsTheyWere)
 }
 
 // A tired heroine earns half: going out asks first, with the outing's own cancel caption.
+// On a stage under way the heroine cannot change: the choice stays shut, and a warning shows for a second over the
+// stage panel and its pair.
+TEST_F(OutingScreen, TheChoiceOfAStageUnderWayWarnsForASecondOverTheStagePanel) {
+  store->dicOllaData[kStage].HeroID = kMio;
+  panel->ReFreshStageShow();
+  panel->OpenHeroChoice();
+  EXPECT_FALSE(panel->xuanwushi->IsActiveSelf());
+  ASSERT_TRUE(panel->warning->IsActiveSelf());
+  int table = engine::Canvas::Above(panel->stageinfo)->SortingOrder();
+  for (const auto& figure : panel->tearoot->GetComponentsInChildren<engine::Renderer>()) {
+    table = std::max(table, figure->sortingOrder);
+  }
+  EXPECT_GT(engine::Canvas::Above(panel->warning)->SortingOrder(), table);
+  test::StepSeconds(1.1);
+  EXPECT_FALSE(panel->warning->IsActiveSelf());
+}
+
 TEST_F(OutingScreen, GoingOutWithATiredHeroineAsksFirst) {
   const OllaStageConfig* stage = panel->Stage();
   ASSERT_TRUE(stage);
