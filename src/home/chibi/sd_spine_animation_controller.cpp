@@ -49,6 +49,7 @@ void SDSpineAnimationController::OnDestroy() {
 void SDSpineAnimationController::Idle(const std::string& idleName) {
   if (idleName.empty() || idleName == _currentIdleName) return;
   ClearPlay();
+  // The runtime would throw out of the call for an animation that the skeleton lacks; the figure is left cleared.
   if (!Has(skeletonAnimation, idleName)) return;
   LoopOnBase(*skeletonAnimation, idleName, 0.25f)->timeScale = 1;
   _currentspeed = 0;
@@ -60,6 +61,7 @@ void SDSpineAnimationController::Idle(const std::string& idleName) {
 void SDSpineAnimationController::Move(const std::string& moveName, float sp2) {
   if (moveName == _currentMoveName && sp2 == _currentspeed) return;
   ClearPlay();
+  // As in Idle: a walk that the skeleton lacks would throw out of the call.
   if (!Has(skeletonAnimation, moveName)) return;
   const float timeScale = std::max(sp2 / EditorMoveSpeed, 1.0f);
   LoopOnBase(*skeletonAnimation, moveName, 0.5f)->timeScale = timeScale;
@@ -120,12 +122,14 @@ bool SDSpineAnimationController::Play(const std::string& animationName, bool loo
     Reset();
     ClearPlay();
   }
-  if (!Has(skeletonAnimation, animationName)) return Fail();
+  if (animationName.empty()) return Fail();
   _TrackEntry = nullptr;
   _currentIdleName.clear();
   _currentMoveName.clear();
   _isComplete = false;
   StopYanAnimation();
+  // The runtime throws for an animation that the skeleton lacks: that is a play that cannot start.
+  if (!Has(skeletonAnimation, animationName)) return Fail();
   const auto state = skeletonAnimation->GetState();
   if (loop) {
     _TrackEntry = state->SetAnimation(kPlayTrack, animationName, true);

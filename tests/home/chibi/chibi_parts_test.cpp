@@ -135,6 +135,14 @@ TEST_F(ChibiParts, AMissingAnimationFailsBackToIdle) {
   EXPECT_EQ(controller->EditorIdleName, "B_idle01") << "the old names stay";
 }
 
+TEST_F(ChibiParts, AFailedPlayForgetsThatAnEarlierOneWasOver) {
+  ASSERT_TRUE(controller->Play("win", 2));
+  test::StepSeconds(controller->GetPlayDuring("win") * 1.5);
+  ASSERT_TRUE(controller->IsPlayingOver()) << "the entry of the first repetition has ended";
+  EXPECT_FALSE(controller->Play("no_such", false, 1, false));
+  EXPECT_FALSE(controller->IsPlayingOver());
+}
+
 TEST_F(ChibiParts, IdleAndWalkApplyOnlyWhatChanged) {
   controller->Idle("B_idle01");
   const auto idle = State()->GetCurrent(0);
