@@ -41,7 +41,7 @@ constexpr char kCoinEnough[] = "#422C15FF";
 /// The attributes of the card area's rows, from the first.
 constexpr const char* kRows[] = {"hp_max", "atk", "res_physic", "res_magic"};
 
-Handle<ExpPool> Model() { return ExpPool::Instance(); }
+Handle<ExpPool> Pool() { return ExpPool::Instance(); }
 
 float Ratio(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
 
@@ -196,14 +196,14 @@ void ExppoolPanel::OnShow() {
 }
 
 void ExppoolPanel::OnHide() {
-  Model()->Dispose();
+  Pool()->Dispose();
   CBBridgePanelBase::OnHide();
 }
 
 std::shared_ptr<Card> ExppoolPanel::Confirmed() const {
   // The card area stands empty while nothing is picked, and otherwise shows the card last confirmed: a card picked but
   // not yet confirmed leaves it as the model has it, empty at first.
-  return targetselect ? Model()->_C : nullptr;
+  return targetselect ? Pool()->_C : nullptr;
 }
 
 void ExppoolPanel::RefreshAll() {
@@ -215,7 +215,7 @@ void ExppoolPanel::RefreshAll() {
 }
 
 void ExppoolPanel::Showtraindata() {
-  const ExpPool& pool = *Model();
+  const ExpPool& pool = *Pool();
   SetText(traindata, "left/trainpoints", std::to_string(pool.OnwerExp()) + "/" + std::to_string(pool.OnwerExpMax()));
   At(traindata, "left/processcur")
       ->GetGameObject()
@@ -260,7 +260,7 @@ void ExppoolPanel::ShowChar() {
     bar->SetFillAmount(0);
     return;
   }
-  ExpPool& pool = *Model();
+  ExpPool& pool = *Pool();
   int left = 0, level = 0, cap = 0, need = 0;
   int64_t after = 0;
   pool.PreviewTrain(left, level, cap, after, need);
@@ -302,13 +302,13 @@ void ExppoolPanel::ShowNextCard() {
   }
   int left = 0, level = 0, cap = 0, need = 0;
   int64_t after = 0;
-  if (!Model()->PreviewTrain(left, level, cap, after, need)) return;
+  if (!Pool()->PreviewTrain(left, level, cap, after, need)) return;
   SetText(charator, "levelbg/explast", std::to_string(left));
   SetText(charator, "levelbg/levelend", std::to_string(level) + "/" + std::to_string(cap));
   // Both sides are cards of design data, without the weapon that the owned card wears, so that the gain is the
   // level's alone.
-  const std::shared_ptr<Card> then = Model()->GetCard(*card, level);
-  const std::shared_ptr<Card> now = Model()->GetCard(*card, card->Level);
+  const std::shared_ptr<Card> then = Pool()->GetCard(*card, level);
+  const std::shared_ptr<Card> now = Pool()->GetCard(*card, card->Level);
   for (int row = 1; row <= 4; ++row) {
     const Fix64 gain = Basic(*then, kRows[row - 1]) - Basic(*now, kRows[row - 1]);
     SetText(charator, "shuxingbg/" + std::to_string(row) + "/add", "+" + gain.ToString());
@@ -319,7 +319,7 @@ void ExppoolPanel::ShowNextCard() {
   levelUp->GetGameObject()->SetActive(then->Level != card->Level);
 }
 
-void ExppoolPanel::onGotrainClick() { Model()->RequestTrain(); }
+void ExppoolPanel::onGotrainClick() { Pool()->RequestTrain(); }
 
 void ExppoolPanel::Dis() {
   Block->Source()->SetActive(true);
@@ -335,7 +335,7 @@ void ExppoolPanel::DisDOne() {
 void ExppoolPanel::Resetttt() {
   CheckTC();
   if (_ExpPoolTimeLine) _ExpPoolTimeLine->Ready();
-  Model()->NewTrain();
+  Pool()->NewTrain();
 }
 
 void ExppoolPanel::CheckTC() {
@@ -383,8 +383,8 @@ void ExppoolPanel::onClick(Handle<RepresentViewExppool> target) {
 }
 
 void ExppoolPanel::DOnbe() {
-  Model()->UseCard(targetselect.get());
-  if (_ExpPoolTimeLine) _ExpPoolTimeLine->SetCard(targetselect ? Model()->_C : nullptr);
+  Pool()->UseCard(targetselect.get());
+  if (_ExpPoolTimeLine) _ExpPoolTimeLine->SetCard(targetselect ? Pool()->_C : nullptr);
   RefreshAll();
   SelectPanel->GetGameObject()->SetActive(false);
 }
@@ -394,7 +394,7 @@ void ExppoolPanel::onTrainitemClose() { SelectPanel->GetGameObject()->SetActive(
 // The training-item frame.
 
 void ExppoolPanel::onAddTrainitemClick() {
-  if (!Model()->_C) {
+  if (!Pool()->_C) {
     PopTipsPanel::Show(ToI18n("Exppool_noselectcard"), nullptr);
     return;
   }
@@ -451,7 +451,7 @@ void ExppoolPanel::TrainitemClickDone() {
     LastItemid = chosen == LastItemid ? -1 : chosen;
   }
   goodsClickClose();
-  Model()->UseTrainConfig(LastItemid);
+  Pool()->UseTrainConfig(LastItemid);
   if (_ExpPoolTimeLine) _ExpPoolTimeLine->SetTrain(LastItemid < 1 ? nullptr : TrainConfig::_()->GetData(LastItemid));
   RefreshAll();
 }
@@ -494,10 +494,10 @@ void ExppoolPanel::onEquipSelectClick(Handle<equipView> target) {
 
 void ExppoolPanel::equipClickDone() {
   equipframe->GetGameObject()->SetActive(false);
-  Model()->UserEquipConfig(targetselectequip, Bind(this, [this] {
-                             RefreshAll();
-                             targetselectequip = nullptr;
-                           }));
+  Pool()->UserEquipConfig(targetselectequip, Bind(this, [this] {
+                            RefreshAll();
+                            targetselectequip = nullptr;
+                          }));
 }
 
 void ExppoolPanel::equipframeClickClose() { equipframe->GetGameObject()->SetActive(false); }

@@ -1,5 +1,6 @@
 #include "assets/content_gaps.h"
 #include "engine/anim/animator.h"
+#include "engine/object/reflection.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/material.h"
@@ -298,6 +299,11 @@ TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
   EXPECT_THAT(TakeHooks(), ElementsAre("onInit", "onDispose", "onInit"));
   EXPECT_THROW(CBM::GetModel("CBView"), std::invalid_argument);
+
+  const engine::Class& plainPanel = engine::ClassOf<CBBridgePanelBase>();
+  ASSERT_EQ(plainPanel.FindMethods("Model").methods.size(), 1u) << "scripts ask any panel for its model";
+  EXPECT_EQ(CBBridgePanelBase::Model(), CBM::GetModel("vorda::CBModelBase")) << "the plain panels share one";
+  EXPECT_THAT(TakeHooks(), ElementsAre());
 
   const Handle<test::ProbeModel> model = CBM::Value<test::ProbeModel>();
   CBM::Dispose<test::ProbeModel>();

@@ -37,6 +37,9 @@ class CBBridgePanelBase : public CBView {
 
   using CBView::CBView;
 
+  /// A panel without a model of its own shares the one plain model.
+  static Handle<CBModelBase> Model() { return CBM::Value<CBModelBase>(); }
+
   const std::string& PanelName() const { return Name(); }
   bool HasShow() const { return isShow; }
   /// Opening a panel closes the others of its layout.
