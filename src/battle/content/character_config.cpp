@@ -46,6 +46,10 @@ std::shared_ptr<engine::SkeletonData> CharacterConfig::InitSkeletonData(int inde
   return skeletonData;
 }
 
+CharacterParticle CharacterParticle::Clone() const { return {.particle = particle, .attachPosition = attachPosition}; }
+
+AITiming AITiming::Clone() const { return {.condition = condition, .count = count}; }
+
 void CharacterInfoScript::Initialize(Handle<CharacterConfig> characterInfo) { thisInfo = characterInfo; }
 
 void CharacterInfoScript::OnFirstFrame() { zaku = GetComponent<Zaku>(); }

@@ -50,6 +50,8 @@ class CharacterExtraSkeleton {
 
 class CharacterParticle {
  public:
+  CharacterParticle Clone() const;
+
   Handle<engine::Template> particle;
   AttachType attachPosition = AttachType::Origin;
 };
@@ -148,6 +150,9 @@ class CharacterInfoScript : public engine::Component {
 /// When the enemy pilot may use a move. Authored; the battle reads none of it.
 class AITiming {
  public:
+  /// The authored fields; the run-time `e` starts anew.
+  AITiming Clone() const;
+
   std::string condition = "0";
   int count = 1;
   TRANSIENT ExpressionValue e;

@@ -160,6 +160,18 @@ TEST(CharacterConfig, RefusesASkeletonItLacks) {
   EXPECT_EQ(character->GetSkeletonData(), nullptr);
 }
 
+TEST(CharacterContent, ClonesKeepTheAuthoredFieldsAndStartTheRunTimeOnesAnew) {
+  const CharacterParticle particle{.attachPosition = AttachType::Shadow};
+  EXPECT_EQ(particle.Clone().attachPosition, AttachType::Shadow);
+
+  AITiming timing{.condition = "hp<5", .count = 3};
+  timing.e = ExpressionValue(7);
+  const AITiming copy = timing.Clone();
+  EXPECT_EQ(copy.condition, "hp<5");
+  EXPECT_EQ(copy.count, 3);
+  EXPECT_EQ(copy.e.InstantValue(), Fix64(0));
+}
+
 TEST(SkillBlockMovingCurveOptions, ReadsTheSpeedCurveAlongThePath) {
   SkillBlockMovingCurveOptions options;
   options.scalingCurve = AnimationCurve::Linear(0, 1, 10, 2);
