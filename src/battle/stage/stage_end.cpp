@@ -366,7 +366,8 @@ engine::Routine StageManager::_FinishEnd() {
     storyFinishCallback()();
     co_return;
   }
-  // A stage that the server counted as lost brings up the guide to growing stronger at the end of the way back.
+  // A stage that the server counted as lost brings up the guide to growing stronger at the end of the way back. The
+  // guide opens on this mark, and nothing else would set it: without it the guide never shows.
   PlayerResources::Instance()->_LastFail = _PVEResult && !_PVEResult->Result;
   const Handle<HonJinGod> home = HonJinGod::Instance();
   const std::shared_ptr<WhereGotoCfg> cfg = home->GetCfg();

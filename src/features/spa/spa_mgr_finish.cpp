@@ -103,7 +103,8 @@ void SpaMgr::DelayEnterStory(std::shared_ptr<SpaHangData> shd, const Game::HangF
   PaintingMgr::Instance()->Hide();
   const bool told = EnterStory(shd->_hd);
   FavorShow();
-  // Without her story the stay still ends as one with a story does: the scene resumes and a level-up shows.
+  // Without her story the stay still ends as one with a story does: the scene resumes and a level-up shows. The tap on
+  // her stopped the home base, its windows hidden and its chibis still, and only the end of her stay runs it again.
   if (!told) StoryFinish();
 }
 

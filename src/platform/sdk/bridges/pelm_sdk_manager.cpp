@@ -194,6 +194,7 @@ void SorvoSDKManager::Init() {
 void SorvoSDKManager::SetListener(ISorvoListener* listener) { _ISorvoListener.Set(listener); }
 
 void SorvoSDKManager::afterLogin(const std::string& param) {
+  // The text holds the session token, so only the event is logged.
   Log::Info("afterLogin");
   SorvoSDK::SetIsFirstLogin(false);
   if (ISorvoListener* listener = _ISorvoListener.Get()) listener->afterLogin(param);

@@ -31,6 +31,7 @@ void CGoodItemObject::Load_GOODS() {
   // Shown again above one, since the widget may come from an item that hid it.
   ExtentionNorra::SetActive(txtNum, _Count > 1);
   ExtentionNorra::SafeSetActive(numbg, _Count > 1);
+  // Shown again, as a special item's small icon hides it: a list cell would show the next item without its frame.
   ExtentionNorra::SetActive(Item_bgg, true);
   UtilGame::ShowImage(Item_bgg, c.QualityResBgg());
   switch (c.ItemType) {

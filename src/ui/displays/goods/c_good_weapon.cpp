@@ -53,6 +53,7 @@ void CGoodWeapon::Load_GOODS() {
   Item->SetColor(tint);
   if (soulLevelBg && soulLevelBg->GetSprite()) UtilGame::ShowLevel(soul, soulMax, soulLevelBg, soulLevel);
   txtStrong->SetText(enhance >= 1 ? "+" + std::to_string(enhance) : "");
+  // Hidden again below two: a list cell that showed a stack of another weapon would show its count on this one.
   ExtentionNorra::SetActive(txtNum, _Count >= 2);
   if (_Count >= 2) txtNum->SetText(std::to_string(_Count));
 }
