@@ -24,10 +24,10 @@ std::optional<Point> SDNavMeshAgent::CellHere() const {
 }
 
 bool SDNavMeshAgent::PlanTo(const Point& goal) {
-  std::vector<Point> walk;
+  Mahatten::Walk walk;
   if (!_Mahatten->GetPath(GetTransform(), goal, false, walk)) return false;
   path = std::move(walk);
-  pathGizmos = path;
+  pathGizmos = *path;
   pathGizmos.insert(pathGizmos.begin(), *CellHere());
   _pathendPoint = goal;
   return true;
@@ -36,16 +36,16 @@ bool SDNavMeshAgent::PlanTo(const Point& goal) {
 bool SDNavMeshAgent::RePath() {
   if (!_Mahatten) return false;
   if (IsEndAndStopPos) return PlanTo(TiledExtension::WorldToCell(EndAndStopPos, _Mahatten->Placement()));
-  if (!path.empty()) return true;
+  if (!path->empty()) return true;
   const std::optional<Point> goal = _Mahatten->GetRandomWalkablePoint(_curPoint);
   return goal && PlanTo(*goal);
 }
 
 Vector3 SDNavMeshAgent::GetTargetPos() {
-  if (!_Mahatten || path.empty()) return GetTransform()->Position();
-  _targetPoint = path.front();
+  if (!_Mahatten || path->empty()) return GetTransform()->Position();
+  _targetPoint = path->front();
   randowWalk = _targetPoint;
-  path.erase(path.begin());
+  path->erase(path->begin());
   return TiledExtension::CellToWorld(*_targetPoint, _Mahatten->Placement());
 }
 
@@ -56,10 +56,10 @@ bool SDNavMeshAgent::IsCloset(Vector3 targetpos, float arriveDistance) const {
 bool SDNavMeshAgent::IsContinue() const {
   if (!_Mahatten) return false;
   if (IsEndAndStopPos) return CellHere() != _pathendPoint;
-  return !path.empty();
+  return !path->empty();
 }
 
-bool SDNavMeshAgent::IsRun() const { return _Mahatten && !path.empty(); }
+bool SDNavMeshAgent::IsRun() const { return _Mahatten && !path->empty(); }
 
 bool SDNavMeshAgent::IsPathEnd() const { return _Mahatten && CellHere() == _pathendPoint; }
 
@@ -77,7 +77,7 @@ void SDNavMeshAgent::Release() {
 
 std::string SDNavMeshAgent::GetPathDes() const {
   std::string text;
-  for (const Point& cell : path) text += Format("({0},{1})\n", cell.x, cell.y);
+  for (const Point& cell : *path) text += Format("({0},{1})\n", cell.x, cell.y);
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ class SDNavMeshAgent : public Component {
   /// The cells still to walk, one a line.
   std::string GetPathDes() const;
 
-  const std::vector<Point>& Path() const { return path; }
+  const std::vector<Point>& Path() const { return *path; }
   std::optional<Point> HeldCell() const { return _curPoint; }
   std::optional<Point> TargetCell() const { return _targetPoint; }
 
@@ -52,7 +53,8 @@ class SDNavMeshAgent : public Component {
   std::optional<Point> _curPoint;
   std::optional<Point> _pathendPoint;
   std::optional<Point> _targetPoint;
-  std::vector<Point> path;
+  /// The walk map's list, which it empties when any chibi on it plans a walk.
+  UNREFLECTED std::shared_ptr<std::vector<Point>> path = std::make_shared<std::vector<Point>>();
   std::vector<Point> pathGizmos;
 };
 

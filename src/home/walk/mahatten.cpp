@@ -89,11 +89,11 @@ Node& Mahatten::GetRandomNode() {
 
 // Walks.
 
-bool Mahatten::GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, std::vector<Point>& pathout) {
+bool Mahatten::GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, Walk& pathout) {
   try {
     GetPoint(TiledExtension::WorldToCell(t->Position(), placement), top, isCanbreak);
   } catch (const std::out_of_range&) {
-    pathout.clear();
+    pathout = std::make_shared<std::vector<Point>>();
     return false;
   }
   wanted.reset();
@@ -105,8 +105,9 @@ void Mahatten::GetPoint(const Point& fromp, const Point& top, bool isCanbreak) {
   Point target = top;
   if (isCanbreak && wanted && _dynamicgrid->At(*wanted).walkable) target = *wanted;
   InActiveWay();
-  path.clear();
-  path = PurePath(fromp, target, true);
+  // The caller that holds the last walk finds it empty.
+  path->clear();
+  path = std::make_shared<std::vector<Point>>(PurePath(fromp, target, true));
   ActiveWay();
 }
 

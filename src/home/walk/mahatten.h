@@ -21,6 +21,9 @@ class WaypointCfg;
 /// the cells that chibis hold.
 class Mahatten : public Component {
  public:
+  /// A walk as the map hands it out: its own list, shared with the caller.
+  using Walk = std::shared_ptr<std::vector<Point>>;
+
   static constexpr float MinDelta = 0.001f;
 
   /// `left` and `top` are the edges of the drawn map in the world.
@@ -44,8 +47,9 @@ class Mahatten : public Component {
   Node& GetRandomNode();
 
   /// The key cells of a walk from the cell under `t` to `top`, or to the cell the player tapped when `isCanbreak`
-  /// and it can be walked on. Each caller gets a walk of its own. False, with an empty walk, for a target outside.
-  bool GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, std::vector<Point>& pathout);
+  /// and it can be walked on. The walk is the map's own list, which the next request of any caller empties: a chibi
+  /// then takes its walk as used up. False, with a new empty walk, for a target outside.
+  bool GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, Walk& pathout);
   /// The A* walk, start excluded; with `keyPoint`, only the cells where it turns, and the target.
   std::vector<Point> PurePath(const Point& fromp, const Point& top, bool keyPoint);
   /// A cell `factor` of the way along the walk; `fromp` when there is none.
@@ -72,7 +76,7 @@ class Mahatten : public Component {
   int _width = 0;
   int _height = 0;
   /// The last walk handed out.
-  TRANSIENT std::vector<Point> path;
+  UNREFLECTED Walk path = std::make_shared<std::vector<Point>>();
   /// Every walkable node, column by column.
   TRANSIENT std::vector<Node*> canWalkNodes;
 

@@ -110,18 +110,18 @@ TEST_F(CourtyardChibis, WalkersWanderOverWalkableGroundAndRest) {
   EXPECT_TRUE(rested);
 }
 
-TEST_F(CourtyardChibis, WalkersHoldTheCellTheyWalkToAndEachOwnsItsWalk) {
+TEST_F(CourtyardChibis, WalkersHoldTheCellTheyWalkToAndAWalkPlannedOnTheMapUsesTheirsUp) {
   const Handle<SDAgent> first = Born(kWalker);
-  const Handle<SDAgent> second = Born(201);
-  ASSERT_TRUE(test::StepUntil([&] {
-    const auto a = first->GetComponent<SDNavMeshAgent>();
-    const auto b = second->GetComponent<SDNavMeshAgent>();
-    return !a->Path().empty() && !b->Path().empty();
-  }));
   const auto nav = first->GetComponent<SDNavMeshAgent>();
+  ASSERT_TRUE(test::StepUntil([&] { return !nav->Path().empty(); }));
   ASSERT_TRUE(nav->HeldCell());
   EXPECT_TRUE(WoW::Current()->IsCatched(*nav->HeldCell()));
   EXPECT_EQ(nav->HeldCell(), nav->TargetCell());
+
+  const Handle<SDAgent> second = Born(201);
+  Mahatten::Walk walk;
+  ASSERT_TRUE(WoW::Current()->GetPath(second->GetTransform(), CellOf(second), false, walk));
+  EXPECT_TRUE(nav->Path().empty()) << "the walker's walk is the map's list, which another's request empties";
 }
 
 TEST_F(CourtyardChibis, ATapPlaysTheTapAnimationAndAnInactiveChibiIgnoresIt) {

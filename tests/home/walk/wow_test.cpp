@@ -177,24 +177,27 @@ TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {
   EXPECT_FALSE(WoW::GetMahatten("honjin", none));
 }
 
-TEST_F(HomeWalkWorld, EachWalkBelongsToItsCaller) {
+TEST_F(HomeWalkWorld, TheNextWalkEmptiesTheOneHandedOutBefore) {
   const Handle<Mahatten> m = Map("honjin");
   const auto first = GameObject::Create("first");
   first->GetTransform()->SetPosition(TiledExtension::CellToWorld({2, 18}, m->Placement()));
   const auto second = GameObject::Create("second");
   second->GetTransform()->SetPosition(TiledExtension::CellToWorld({40, 17}, m->Placement()));
 
-  std::vector<Point> firstWalk;
-  std::vector<Point> secondWalk;
+  Mahatten::Walk firstWalk;
+  Mahatten::Walk secondWalk;
   ASSERT_TRUE(m->GetPath(first->GetTransform(), {6, 18}, false, firstWalk));
+  EXPECT_THAT(*firstWalk, ElementsAre(Point{6, 18})) << "a straight walk is one key cell";
   ASSERT_TRUE(m->GetPath(second->GetTransform(), {30, 17}, false, secondWalk));
-  EXPECT_THAT(firstWalk, ElementsAre(Point{6, 18})) << "a straight walk is one key cell, and is kept";
-  EXPECT_THAT(secondWalk, ElementsAre(Point{30, 17}));
+  EXPECT_THAT(*secondWalk, ElementsAre(Point{30, 17}));
+  EXPECT_THAT(*firstWalk, IsEmpty()) << "the map's own list, which the next request empties";
 
-  std::vector<Point> here;
+  Mahatten::Walk here;
   EXPECT_TRUE(m->GetPath(first->GetTransform(), {2, 18}, false, here));
-  EXPECT_THAT(here, IsEmpty());
+  EXPECT_THAT(*here, IsEmpty());
+  EXPECT_THAT(*secondWalk, IsEmpty());
   EXPECT_FALSE(m->GetPath(first->GetTransform(), {200, 18}, false, here));
+  EXPECT_THAT(*here, IsEmpty());
 }
 
 TEST_F(HomeWalkWorld, WalksAreThinnedToWhereTheyTurnAndAWantedCellWins) {
@@ -209,16 +212,16 @@ TEST_F(HomeWalkWorld, WalksAreThinnedToWhereTheyTurnAndAWantedCellWins) {
   chibi->GetTransform()->SetPosition(TiledExtension::CellToWorld({2, 18}, m->Placement()));
   WoW::RealLoadMahatten(HonJinTopology::honjin);
   WoW::ClickPositon(TiledExtension::CellToWorld({9, 18}, m->Placement()));
-  std::vector<Point> walk;
+  Mahatten::Walk walk;
   ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, false, walk));
-  EXPECT_THAT(walk, ElementsAre(Point{5, 18})) << "not when the walk may not be broken, and the wish is spent";
+  EXPECT_THAT(*walk, ElementsAre(Point{5, 18})) << "not when the walk may not be broken, and the wish is spent";
   ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
-  EXPECT_THAT(walk, ElementsAre(Point{5, 18}));
+  EXPECT_THAT(*walk, ElementsAre(Point{5, 18}));
   WoW::ClickPositon(TiledExtension::CellToWorld({9, 18}, m->Placement()));
   ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
-  EXPECT_THAT(walk, ElementsAre(Point{9, 18}));
+  EXPECT_THAT(*walk, ElementsAre(Point{9, 18}));
   ASSERT_TRUE(m->GetPath(chibi->GetTransform(), {5, 18}, true, walk));
-  EXPECT_THAT(walk, ElementsAre(Point{5, 18})) << "the wish is used once";
+  EXPECT_THAT(*walk, ElementsAre(Point{5, 18})) << "the wish is used once";
 }
 
 TEST_F(HomeWalkWorld, RandomCellsAvoidHeldCellsTheCurrentRowAndCrossingGround) {
