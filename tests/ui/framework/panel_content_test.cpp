@@ -1,10 +1,12 @@
 // Checks every panel of the game against the sample content. Nothing needs to be listed here.
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include "engine/io/file.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas/graphic.h"
 #include "engine/ui/layout/layout.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
@@ -96,7 +98,23 @@ TEST(PanelContent, EveryPanelHasATemplateWithAllThatItBinds) {
   for (const std::string& name : names) EXPECT_THAT(CheckPanel(name), testing::IsEmpty());
 }
 
-/// The rows of a recycling list that leave its breadth or have no size, as the template shows at the reference size.
+/// Where a row reaches: its own rectangle, or, for one of no breadth such as a form of one column gives it, the
+/// rectangle that its children which take taps cover (a frame that marks it may stand out of it, as on every row).
+Rect ReachOf(Handle<RectTransform> row, engine::Axis across) {
+  const Rect own = test::ScreenRectOf(row);
+  if (own.Size()[across] > 0) return own;
+  Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+  for (const Owned<GameObject>& child : row->GetGameObject()->Children()) {
+    const Handle<engine::Graphic> graphic = child->GetComponent<engine::Graphic>();
+    if (!graphic || !graphic->raycastTarget) continue;
+    const Rect part = test::ScreenRectOf(RectTransform::Require(child));
+    min = glm::min(min, part.Min());
+    max = glm::max(max, part.Max());
+  }
+  return min.x <= max.x ? Rect::FromMinMax(min, max) : own;
+}
+
+/// The rows of a recycling list that leave its breadth or show nothing, as the template shows at the reference size.
 Gaps CheckListRows(const std::string& where, Handle<Recycler> list) {
   const engine::Axis across = list->direction == engine::kVertical ? engine::kHorizontal : engine::kVertical;
   const Rect bounds = test::ScreenRectOf(list);
@@ -108,7 +126,7 @@ Gaps CheckListRows(const std::string& where, Handle<Recycler> list) {
   constexpr float kSlack = 0.5f;
   for (const Handle<RectTransform> row : rows) {
     if (!row) continue;
-    const Rect rect = test::ScreenRectOf(row);
+    const Rect rect = ReachOf(row, across);
     const bool isWithin =
         rect.Min()[across] >= bounds.Min()[across] - kSlack && rect.Max()[across] <= bounds.Max()[across] + kSlack;
     if (rect.width <= 0 || rect.height <= 0 || !isWithin) gaps.push_back(where + "/" + row->Name() + " lies outside");

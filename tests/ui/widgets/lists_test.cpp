@@ -310,6 +310,19 @@ TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
   EXPECT_EQ(Content()->Size(), Vector2(600, 400));
 }
 
+// A form of one column has no pitch across by then, so its cells are as narrow as that.
+TEST_F(ListsTest, AFormsCellsTakeItsPitchForTheirSize) {
+  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 120, itemHeight: 80}") + ", " +
+       Scroller("column", "GridFormMono: {itemTemplate: template, itemWidth: 120, itemHeight: 80}"));
+  for (const auto& [form, size] : {std::pair("form", Vector2(120, 80)), std::pair("column", Vector2(0, 80))}) {
+    const Handle<RectTransform> content = test::Find(root, std::string(form) + "/Viewport/Content");
+    ASSERT_GT(content->ChildCount(), 0) << form;
+    for (const Owned<GameObject>& cell : content->GetGameObject()->Children()) {
+      EXPECT_EQ(RectTransform::Require(cell)->Size(), size) << form << " " << cell->Name();
+    }
+  }
+}
+
 TEST_F(ListsTest, AListSwitchesItsImageOnToTakeDragsAndTheGridsOnlyHideTheirs) {
   const std::pair<std::string, std::string> lists[] = {
       {"list", "GridList: {itemTemplate: template}"},

@@ -21,24 +21,23 @@ void GridFormMono::FreshSize() {
 }
 
 void GridFormMono::FreshEditor() {
-  if (const Handle<RectTransform> viewport = scrollRect->viewport) {
-    viewport->SetPivot({0, 1});
-    viewport->StretchToParent();
-  }
   GroupedGrid::FreshEditor();
-  for (const Handle<RectTransform> cell : pool.Free()) {
-    if (groupSize > 1) {
-      cell->SetAnchors({0, 1}, {0, 1});
-      cell->SetSize({itemWidth, itemHeight});
-    } else {
-      cell->SetSizeAlong(direction, GroupLength());  // A single file has no pitch across, and keeps its breadth.
-    }
-  }
+  // A form of one column has no pitch across by now: its cells are as narrow, or as low, as that.
+  for (const Handle<RectTransform> cell : pool.Free()) cell->SetSize({itemWidth, itemHeight});
 }
 
 void GridFormMono::OnAfterLoad() {
   GroupedGrid::OnAfterLoad();
-  if (scrollRect) FreshSize();
+  if (!scrollRect) return;
+  FillViewport();
+  FreshSize();
+}
+
+void GridFormMono::FillViewport() {
+  if (const Handle<RectTransform> viewport = scrollRect->viewport) {
+    viewport->SetPivot({0, 1});
+    viewport->StretchToParent();
+  }
 }
 
 void GridFormMono::OnScrolled(Vector2 position) {

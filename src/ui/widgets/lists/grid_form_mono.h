@@ -26,6 +26,8 @@ class GridFormMono : public GroupedGrid {
 
  private:
   void OnAfterLoad() override;
+  /// Its viewport fills it, pivoted on its upper left corner.
+  void FillViewport();
   void OnScrolled(Vector2 position) override;
   Handle<RectTransform> MakeCell(const std::string& cellName) override;
   void Report(Handle<RectTransform> cell, int dataIndex, int group) override;
