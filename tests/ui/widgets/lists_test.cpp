@@ -164,6 +164,33 @@ TEST_F(ListsTest, NewDataTakesTheRowsInTheOrderOfTheirNames) {
   EXPECT_THAT(names, ElementsAre("item (0)", "item (1)", "item (10)", "item (11)"));
 }
 
+// The cell joins the free ones and its listener is told before its index loses it.
+TEST_F(ListsTest, AFreedCellIsStillItsIndexsWhileItsListenerHearsOfIt) {
+  Show(Scroller("list", "GridList: {itemTemplate: template}") + ", " +
+       Scroller("grid", "GridView: {itemTemplate: template, groupSize: 3}"));
+  screen->list->SetData(Numbers(3), 0);
+  screen->grid->SetData(Ints(3), -1);
+  const Handle<GridList> list = screen->list->gridView;
+  const Handle<GridView> grid = screen->grid->gridView;
+  std::vector<bool> stillItsIndexs;
+  const Handle<RectTransform> row = list->GetItem(0), cell = grid->GetItem(1);
+  const auto tellList = list->OnItemFresh;
+  list->OnItemFresh = [&](Handle<RectTransform> freed, int index) {
+    if (freed == row) stillItsIndexs.push_back(list->GetItem(0) == row);
+    tellList(freed, index);
+  };
+  const auto tellGrid = grid->OnItemFresh;
+  grid->OnItemFresh = [&](Handle<RectTransform> freed, int index, int group) {
+    if (freed == cell) stillItsIndexs.push_back(grid->GetItem(1) == cell);
+    tellGrid(freed, index, group);
+  };
+  list->CollectItem(0);
+  grid->CollectGroup(0);
+  EXPECT_THAT(stillItsIndexs, ElementsAre(true, true));
+  EXPECT_FALSE(list->GetItem(0));
+  EXPECT_FALSE(grid->GetItem(1));
+}
+
 TEST_F(ListsTest, AContentLeftShorterThanItsViewIsHeldByItsEnd) {
   ShowList();
   screen->list->SetData(Numbers(6), 0);

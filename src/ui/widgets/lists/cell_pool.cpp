@@ -44,12 +44,12 @@ Handle<RectTransform> CellPool::Take(int index) {
   return cell;
 }
 
-Handle<RectTransform> CellPool::Release(int index) {
-  const auto binding = std::ranges::find(bound, index, &Binding::index);
-  if (binding == bound.end()) return nullptr;
-  free.push_back(binding->cell);
-  bound.erase(binding);
-  return free.back();
+void CellPool::Release(int index, const std::function<void(Handle<RectTransform>)>& freed) {
+  const Handle<RectTransform> cell = At(index);
+  if (!cell) return;
+  free.push_back(cell);
+  freed(cell);
+  std::erase_if(bound, [&](const Binding& binding) { return binding.index == index && binding.cell == cell; });
 }
 
 std::optional<int> CellPool::FirstOutside(int first, int end) const {

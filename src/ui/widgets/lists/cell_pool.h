@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,9 @@ class UNREFLECTED CellPool {
   Handle<RectTransform> At(int index) const;
   /// Binds the cell that has been free for longest; absent when none is free.
   Handle<RectTransform> Take(int index);
-  /// Frees the cell of that index, if it has one.
-  Handle<RectTransform> Release(int index);
+  /// Frees the cell of that index, if it has one: it joins the free cells, `freed` hears of it while the index still
+  /// has it, and then the index loses it.
+  void Release(int index, const std::function<void(Handle<RectTransform>)>& freed);
   /// The lowest bound index that is not in [first, end).
   std::optional<int> FirstOutside(int first, int end) const;
   /// Lowers every index above `removed` by one.

@@ -112,7 +112,7 @@ void GridList::RefreshData(int newDataIndex) {
 }
 
 void GridList::CollectItem(int index) {
-  if (const Handle<RectTransform> row = pool.Release(index)) OnItemFresh(row, -1);
+  pool.Release(index, [this](Handle<RectTransform> row) { OnItemFresh(row, -1); });
 }
 
 void GridList::FreshItem(int index) {

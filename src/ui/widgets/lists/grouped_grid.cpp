@@ -63,7 +63,7 @@ void GroupedGrid::FreshGroup(int group) { InitGroup(group); }
 
 void GroupedGrid::CollectGroup(int group) {
   for (int index = group * groupSize; index < (group + 1) * groupSize; ++index) {
-    if (const Handle<RectTransform> cell = pool.Release(index)) Report(cell, -1, -1);
+    pool.Release(index, [this](Handle<RectTransform> cell) { Report(cell, -1, -1); });
   }
 }
 
