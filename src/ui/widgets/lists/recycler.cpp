@@ -65,6 +65,7 @@ void Recycler::NameTemplate() {
 
 void Recycler::Resize() {
   Measure();
+  // Without a template the next read could make no new pool, and the list would have no cells at all.
   if (itemTemplate) pool.Stock({});
 }
 
@@ -83,7 +84,8 @@ void Recycler::AdoptChildren() {
 }
 
 std::vector<Handle<RectTransform>> Recycler::ReadPool(int samples) {
-  // Only now, in its place on the screen, does a stretched list know its size.
+  // Only now, in its place on the screen, does a stretched list know its size. Measured as it loaded, at the size of
+  // its template, it would make too few cells for a screen on which it is longer, and leave the end of its view empty.
   engine::Layout::Flush();
   Measure();
   if (itemTemplate && pool.Size() <= samples) {
@@ -103,6 +105,7 @@ Handle<RectTransform> Recycler::MakeCell(const std::string& cellName) {
 }
 
 float Recycler::FitWindow(float lineLength) {
+  // Lines of no length would fit without end, and no number of cells would do: none is said to fit, and one is made.
   const float lines = lineLength > 0 ? ViewLength() / lineLength : 0;
   cacheCount = static_cast<int>(std::ceil(lines)) + 1;
   return lines;
