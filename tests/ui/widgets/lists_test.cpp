@@ -155,13 +155,21 @@ TEST_F(ListsTest, AShortListIsAsLongAsItsViewAndStaysAtItsStart) {
   EXPECT_EQ(Content()->Size().y, 400);
 }
 
-TEST_F(ListsTest, NewDataTakesTheRowsInTheOrderOfTheirNames) {
-  ShowList("normalSize: 30");
+// A list takes its rows letter by letter; a grid takes its numbered cells by number, so that each names its index.
+TEST_F(ListsTest, NewDataTakesTheCellsInTheOrderOfTheirNames) {
+  const auto namesOfTheFirst = [](auto list) {
+    std::vector<std::string> names;
+    for (int index = 0; index < 4; ++index) names.push_back(list->GetItem(index)->Name());
+    return names;
+  };
+  // Rows of 30 in a view of 400, and five rows of three with one more row in the window.
+  Show(Scroller("list", "GridList: {itemTemplate: template, normalSize: 30}") + ", " +
+       Scroller("grid", "GridView: {itemTemplate: template, groupSize: 3}"));
   ASSERT_EQ(screen->list->gridView->cacheCount, 15);
   screen->list->SetData(Numbers(20), 0);
-  std::vector<std::string> names;
-  for (int index = 0; index < 4; ++index) names.push_back(screen->list->gridView->GetItem(index)->Name());
-  EXPECT_THAT(names, ElementsAre("item (0)", "item (1)", "item (10)", "item (11)"));
+  EXPECT_THAT(namesOfTheFirst(screen->list->gridView), ElementsAre("item (0)", "item (1)", "item (10)", "item (11)"));
+  screen->grid->SetData(Ints(20), -1);
+  EXPECT_THAT(namesOfTheFirst(screen->grid->gridView), ElementsAre("item (0)", "item (1)", "item (2)", "item (3)"));
 }
 
 // The cell joins the free ones and its listener is told before its index loses it.

@@ -21,6 +21,8 @@ int GroupedGrid::PoolSize() const { return groupSize * cacheCount; }
 
 void GroupedGrid::Regroup(int count, int selectIndex) {
   while (!pool.Bound().empty()) CollectGroup(pool.Bound().front().index / groupSize);
+  // By number, not letter by letter: a cell that takes its index from its name, as a draw's result does, must be bound
+  // to that index, also in a grid of more than ten cells, where "item (10)" would take the third entry.
   pool.SortFree();
   groupCount = (count + groupSize - 1) / groupSize;
   groupIndex = ClampWindow(selectIndex / groupSize);
