@@ -275,6 +275,19 @@ TEST_F(ListsTest, RowsAndTheContentHangFromTheirUpperLeftCornerHoweverTheyAreLai
   EXPECT_EQ(list->GetItem(2)->Size(), Vector2(-40, 90));
 }
 
+// Only a grid whose cells keep their places leaves them as its template has them.
+TEST_F(ListsTest, AGridLeavingItsCellsInPlaceLeavesTheirAnchors) {
+  const std::string centred = ReplaceAll(kCell, "size: 100", "anchor: center, size: 100");
+  Show(Scroller("placed", "GridView: {itemTemplate: template}", centred) + ", " +
+       Scroller("kept", "GridView: {itemTemplate: template, ignorPos: true}", centred));
+  const Handle<RectTransform> placed = test::Find(root, "placed/Viewport/Content/template");
+  const Handle<RectTransform> kept = test::Find(root, "kept/Viewport/Content/template");
+  EXPECT_EQ(placed->AnchorMin(), Vector2(0, 1));
+  EXPECT_EQ(test::ScreenRectOf(placed).Center(), Vector2(517, 525));
+  EXPECT_EQ(kept->AnchorMin(), Vector2(0.5f));
+  EXPECT_EQ(test::ScreenRectOf(kept).Center(), Vector2(667, 375));
+}
+
 TEST_F(ListsTest, ALoadedListIsAsLongAsItsViewBeforeItHasData) {
   const std::pair<std::string, std::string> lists[] = {
       {"list", "GridList"}, {"form", "GridFormMono"}, {"grid", "GridView"}};

@@ -52,7 +52,11 @@ void GridView::OnAfterLoad() {
   if (scrollRect) SizeGroups(true);
 }
 
-void GridView::FreshEditor() { ignorPos ? AdoptChildren() : GroupedGrid::FreshEditor(); }
+void GridView::FreshEditor() {
+  // Cells that keep their places keep their anchors too.
+  if (ignorPos) return pool.Stock(ChildrenOfContent());
+  GroupedGrid::FreshEditor();
+}
 
 void GridView::Report(Handle<RectTransform> cell, int dataIndex, int group) { OnItemFresh(cell, dataIndex, group); }
 

@@ -75,12 +75,16 @@ void Recycler::FreshEditor() {
 }
 
 void Recycler::AdoptChildren() {
-  std::vector<Handle<RectTransform>> cells;
-  for (const Owned<GameObject>& child : Content()->GetGameObject()->Children()) {
-    cells.push_back(RectTransform::Require(child));
-    HangFromTopLeft(*cells.back());
-  }
+  std::vector<Handle<RectTransform>> cells = ChildrenOfContent();
+  for (const Handle<RectTransform> cell : cells) HangFromTopLeft(*cell);
   pool.Stock(std::move(cells));
+}
+
+std::vector<Handle<RectTransform>> Recycler::ChildrenOfContent() const {
+  std::vector<Handle<RectTransform>> cells;
+  for (const Owned<GameObject>& child : Content()->GetGameObject()->Children())
+    cells.push_back(RectTransform::Require(child));
+  return cells;
 }
 
 std::vector<Handle<RectTransform>> Recycler::ReadPool(int samples) {

@@ -45,7 +45,9 @@ class Recycler : public engine::UiComponent {
 
   /// The free cells. A pool of no more than `samples` is first replaced by copies of the template.
   std::vector<Handle<RectTransform>> ReadPool(int samples);
+  /// The children of the content become the pool, hung from their upper left corner.
   void AdoptChildren();
+  std::vector<Handle<RectTransform>> ChildrenOfContent() const;
   /// Hides the pool and begins to follow the scroll view.
   void Start();
   /// Sets `cacheCount` for lines of that length, and tells how many of them fit into the view.
