@@ -9,6 +9,7 @@
 #include "design/stories/story_chapter_config.h"
 #include "design/stories/story_config.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "net/records/exploration_records.h"
 #include "support/bundles.h"
 #include "support/tables.h"
@@ -118,6 +119,18 @@ TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {
   TokoyoHeroConfig::InitOrReset(true);
   EXPECT_EQ(here.decideHero(), firstDecider) << "heroine 1, once read, is kept";
   EXPECT_EQ(here.conditionList[2].config->Des(), "1 heroine with favor level 3 or more");
+}
+
+TEST_F(ExplorationTables, AGroupsConditionsCanBeParsedAgainByName) {
+  ProvideRows("TokoyoCrossCondGroup", "GroupID,BasePercent,Conditions,AddPercent\n1,50,1|2,20");
+  GameDesign::Init();
+  TokoyoCrossGroupConfig* group = TokoyoCrossGroupConfig::_()->GetData(1);
+  EXPECT_EQ(engine::ClassOf<TokoyoCrossGroupConfig>().FindMethods("ParseConditions").methods.size(), 1u);
+
+  group->ParseConditions({3}, {10});
+  EXPECT_THAT(Each(group->conditionList, &TokoyoCrossCondition::weight), ElementsAre(10)) << "a new list";
+  group->ParseConditions({}, {5});
+  EXPECT_THAT(Each(group->conditionList, &TokoyoCrossCondition::weight), ElementsAre(10)) << "no ids: left alone";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void TokoyoCrossGroupConfig::InitInstance() {
 }
 
 void TokoyoCrossGroupConfig::ParseConditions(const std::vector<int>& ids, const std::vector<int>& weights) {
-  if (weights.empty()) return;
+  if (ids.empty() || weights.empty()) return;
+  conditionList.clear();
   for (int i = 0; i < std::ssize(ids); ++i) {
     conditionList.push_back(
         {.config = ParseKey<TokoyoCrossConditionConfig>(ids[i]), .tag = tag, .weight = GetAt(weights, i)});

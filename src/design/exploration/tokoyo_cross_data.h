@@ -45,6 +45,9 @@ struct TokoyoCrossCondition {
 class TokoyoCrossGroupConfig : public SingletonConfig<int, TokoyoCrossGroupConfig> {
  public:
   std::string CrossWayName() const;
+  /// The conditions of these ids, each adding the weight at its place, or 0 past the weights' end. Without ids or
+  /// weights the conditions stay as they are.
+  void ParseConditions(const std::vector<int>& ids, const std::vector<int>& weights);
 
   COLUMN_NAMED("GroupID") int id = 0;
   COLUMN_NAMED("BasePercent") int baseWeight = 0;
@@ -54,7 +57,6 @@ class TokoyoCrossGroupConfig : public SingletonConfig<int, TokoyoCrossGroupConfi
 
  private:
   void InitInstance() override;
-  void ParseConditions(const std::vector<int>& ids, const std::vector<int>& weights);
 };
 
 /// A heroine's part at a crossroad.

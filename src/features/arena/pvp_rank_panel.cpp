@@ -39,7 +39,8 @@ void PVPRankItem::OnData(const std::shared_ptr<Game::PvPPlayerDataWrap>& entry) 
   score->SetText(std::to_string(entry->Score));
   txtLevel->SetText(std::to_string(entry->Level));
   for (int i = 0; i < team->Count(); ++i) {
-    // A recycled cell's slots that this entry's team does not reach are emptied.
+    // A recycled cell's slots that this entry's team does not reach are emptied: they would go on showing the heroines
+    // of the entry that had the cell before.
     const Handle<PVPLineupHeroCard> slot = team->Item(i);
     if (i < static_cast<int>(entry->Cards.size())) {
       slot->SetData(entry->Cards[i], entry->LeaderID == entry->Cards[i].CardID);
