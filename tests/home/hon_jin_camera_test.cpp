@@ -62,5 +62,16 @@ TEST_F(PausedHome, AStillBlurredPictureCoversTheViewUntilTheHomeRunsAgain) {
   EXPECT_FALSE(shown->GetTexture()) << "the picture is let go";
 }
 
+TEST_F(PausedHome, ASecondPauseOverTheStillPictureAnswersAtOnce) {
+  Home()->Stop(nullptr, true);
+  test::StepFrames(3);
+  ASSERT_TRUE(Still()->IsActiveSelf());
+
+  bool paused = false;
+  Home()->Stop([&](bool done) { paused = done; }, true);
+  EXPECT_TRUE(paused) << "during the call: the view is not blurred a second time";
+  Home()->Run(nullptr);
+}
+
 }  // namespace
 }  // namespace vorda

@@ -55,7 +55,7 @@ void HonJinCamera::EnableBlur(bool flag, Action<bool> cb) {
   if (flag) {
     _cb = std::move(cb);
     if (_Camera) _Camera->depth = kBlurredDepth;
-    if (!_blurRoutine) {
+    if (!std::exchange(blurStarted, true)) {
       _blurRoutine = StartRoutine(Blur());
       return;
     }
@@ -65,6 +65,7 @@ void HonJinCamera::EnableBlur(bool flag, Action<bool> cb) {
     if (!m_legacy && m_bluredObj) m_bluredObj->SetActive(false);
     if (_Camera) _Camera->depth = kIdleDepth;
     engine::StopRoutine(std::exchange(_blurRoutine, nullptr));
+    blurStarted = false;
   }
   LockUI(false);
 }

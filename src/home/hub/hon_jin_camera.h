@@ -45,6 +45,8 @@ class HonJinCamera : public Component {
   Handle<GameObject> m_bluredObj;
   float _during = 0;
   RoutineHandle _blurRoutine;
+  /// From the start of a blur until the home base runs again: the handle above goes false when the blur is up.
+  bool blurStarted = false;
   Action<bool> _cb;
 };
 
