@@ -54,9 +54,12 @@ Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleTy
   if (!particle) return nullptr;
   particle->SetActive(true);
   FestraEngine::SetParticleMirror(*_owner, particle);
-  ExtentionNorra::RunTimeSetting(particle, _owner->_CellRuntimeProperty._chactor_order(),
-                                 static_cast<int>(chosen.respawnType), _owner->GetTransform()->Position().z);
-  EffectGroup::PlaySfx(particle);
+  // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own.
+  if (particle->GetComponent<EffectGroup>()) {
+    ExtentionNorra::RunTimeSetting(particle, _owner->_CellRuntimeProperty._chactor_order(),
+                                   static_cast<int>(chosen.respawnType), _owner->GetTransform()->Position().z);
+    EffectGroup::PlaySfx(particle);
+  }
   playParticle(particle, once);
   return particle;
 }

@@ -9,11 +9,14 @@
 #include "battle/projectiles/linear_projectile_script.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/projectiles/tracking_projectile_script.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "platform/sound/sound_manager.h"
 #include "support/bundles.h"
 #include "support/content.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -117,6 +120,34 @@ TEST_F(ProjectilesTest, AStraightShotTurnsItsTrailAlongTheWayItHasFlownWhenAsked
   const Vector3 right = effect->GetTransform()->Rotation() * Vector3(1, 0, 0);
   EXPECT_NEAR(right.x, right.y, 0.0001f);
   EXPECT_GT(right.x, 0);
+}
+
+TEST_F(ProjectilesTest, AParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOneOnAChild) {
+  const auto sounded = [](std::string_view cue) {
+    const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+    return std::ranges::any_of(sources, [&](const auto& source) { return source->CueName() == cue; });
+  };
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  data->NeedHit = false;
+  ProjectileMotionControl& motion = data->motion;
+  motion.motionType = MotionType::Duration;
+  motion.source.targetType = MoveActionTargetType::Captain;
+  motion.hasDefaultSource = true;
+  motion.duration = 10;
+  const auto onChild = engine::Template::Load("flash", test::Yaml(R"({name: flash, children: [
+      {name: glow, components: {EffectGroup: {sfxs: [{Sheet: Battle, Name: defeat, Delay: 1}]}}}]})"));
+  const auto onItself = engine::Template::Load(
+      "spark",
+      test::Yaml(R"({name: spark, components: {EffectGroup: {sfxs: [{Sheet: Battle, Name: defeat, Delay: 1}]}}})"));
+  data->EffectParticle = onChild;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  test::StepSeconds(1.5);
+  EXPECT_FALSE(sounded("defeat"));
+
+  data->EffectParticle = onItself;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  test::StepSeconds(1.5);
+  EXPECT_TRUE(sounded("defeat"));
 }
 
 }  // namespace
