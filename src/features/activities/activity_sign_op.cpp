@@ -58,7 +58,8 @@ void PlayStamp(Handle<AnimationEventController> stamp, Action<> claim) {
 // ActivitySignOp
 
 std::vector<State> ActivitySignOp::SignStates(const Game::OpSignData& record, int days) {
-  // A day still open today follows the signed ones; the first missed day after them can be made up.
+  // A day still open today follows the signed ones; the first missed day after them can be made up. With none signed
+  // and today's day closed, the first day is that missed day, not a signed one: it is the day that a make-up takes.
   const int firstMissed = record.SignDay + (record.SignFlag ? 1 : 0);
   std::vector<State> states;
   for (int i = 0; i < days; ++i) {

@@ -127,6 +127,7 @@ void HonJinJournalPanel::ShowActivity() {
   const int points = ActivityPoints();
   const int max = GlobalDesignConfig::_()->ActivityOnlineMax;
   activityprogress->SetText(std::to_string(points) + "/" + std::to_string(max));
+  // Without a maximum in the table the bar and its marker stay at the start: a division by it would give no number.
   activityvalue->SetFillAmount(max == 0 ? 0 : static_cast<float>(points) / static_cast<float>(max));
   if (const Handle<engine::Animator> waving =
           draw->Source()->GetTransform()->Find("chaxie")->GetComponent<engine::Animator>()) {

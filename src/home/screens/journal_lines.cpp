@@ -141,6 +141,8 @@ void JournalLineWriter::ShowHonjinFinishedDate(JournalLogData& line) const {
   glow->SetActive(false);
   UtilGame::ShowImage(type, kIconChaxie);
   content->SetColor(ToColor(colours.contentnormalcolor));
+  // A line of no kind, of a location that is gone or of a flag that has no text writes an empty text (and a location
+  // that is gone no change): cells are reused, and would go on showing the text of the line they showed before.
   switch (line.cell->Type) {
     case Game::HonjinFinishedType::HonjinFinishedType_Honjin: return Honjin(line);
     case Game::HonjinFinishedType::HonjinFinishedType_Tale: return Tale(line);
