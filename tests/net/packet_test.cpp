@@ -95,6 +95,24 @@ TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
   EXPECT_THAT([] { Packet(engine::Bytes(8), Packet::PACKET_MAX_LEN + 1); },
               ThrowsMessage<PacketError>(StrEq("init len is larger than max length: 4194304")));
   EXPECT_EQ(Packet(engine::Bytes(8), 5).Size(), 5);
+  // Only the array taken whole is held to the most; of a larger one, a part within it may be read.
+  EXPECT_EQ(Packet(engine::Bytes(Packet::PACKET_MAX_LEN + 1), 0, 8).Size(), 8);
+  EXPECT_EQ(Packet(engine::Bytes(Packet::PACKET_MAX_LEN + 1), 8).Size(), 8);
+}
+
+TEST(Packet, PartsOfArraysArePutAndGot) {
+  const engine::Bytes source = Hex("01020304");
+  Packet packet;
+  packet.PutBytes(source, 2);
+  packet.PutBytes(source, 1, 3);
+  EXPECT_EQ(packet.GetData(), Hex("0102 020304"));
+  EXPECT_THROW(packet.PutBytes(source, 2, 3), PacketError);
+  packet.Rewind();
+  engine::Bytes dest(6, 0xee);
+  packet.GetBytes(dest, 1, 4);
+  EXPECT_EQ(dest, Hex("ee 01020203 ee"));
+  EXPECT_EQ(packet.Position(), 4);
+  EXPECT_THROW(packet.GetBytes(dest, 5, 2), PacketError);
 }
 
 TEST(Packet, PaddingNeverLeaksEarlierContent) {

@@ -13,10 +13,20 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the wire as they lie");
 
 size_t CheckedLength(int length) {
+  // A negative length, which no storage can have, is refused the same way.
   if (length < 0 || length > Packet::PACKET_MAX_LEN) {
     throw PacketError(fmt::format("init len is larger than max length: {}", Packet::PACKET_MAX_LEN));
   }
   return length;
+}
+
+/// The part of an array that a caller names; one that reaches past its ends is refused.
+template <class Byte>
+std::span<Byte> Part(std::span<Byte> bytes, int index, int length) {
+  if (index < 0 || length < 0 || static_cast<size_t>(index) + static_cast<size_t>(length) > bytes.size()) {
+    throw PacketError(fmt::format("{} bytes at {} are outside an array of {}", length, index, bytes.size()));
+  }
+  return bytes.subspan(index, length);
 }
 
 }  // namespace
@@ -34,7 +44,7 @@ Packet::Packet(std::vector<uint8_t> bytes) : buffer(std::move(bytes)) {
 
 Packet::Packet(std::vector<uint8_t> bytes, int length) : Packet(std::move(bytes), 0, length) {}
 
-Packet::Packet(std::vector<uint8_t> bytes, int index, int length) : Packet(std::move(bytes)) {
+Packet::Packet(std::vector<uint8_t> bytes, int index, int length) : buffer(std::move(bytes)) {
   if (length > PACKET_MAX_LEN) {
     throw PacketError(fmt::format("init len is larger than max length: {}", PACKET_MAX_LEN));
   }
@@ -136,6 +146,10 @@ void Packet::PutBytes(std::span<const uint8_t> bytes) {
   std::copy(bytes.begin(), bytes.end(), Claim(bytes.size()).begin());
 }
 
+void Packet::PutBytes(std::span<const uint8_t> bytes, int length) { PutBytes(bytes, 0, length); }
+
+void Packet::PutBytes(std::span<const uint8_t> bytes, int index, int length) { PutBytes(Part(bytes, index, length)); }
+
 void Packet::PutString(std::string_view value) {
   if (value.size() > std::numeric_limits<int16_t>::max()) {
     throw PacketError(fmt::format("a string of {} bytes is too long to send", value.size()));
@@ -157,6 +171,8 @@ void Packet::GetBytes(std::span<uint8_t> dest) {
   const auto bytes = Take(dest.size());
   std::copy(bytes.begin(), bytes.end(), dest.begin());
 }
+
+void Packet::GetBytes(std::span<uint8_t> dest, int start, int length) { GetBytes(Part(dest, start, length)); }
 
 std::string Packet::GetString() {
   const int16_t count = GetShort();

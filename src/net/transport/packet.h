@@ -66,6 +66,10 @@ class Packet {
 
   void PutByte(uint8_t value);
   void PutBytes(std::span<const uint8_t> bytes);
+  /// The first `length` of `bytes`.
+  void PutBytes(std::span<const uint8_t> bytes, int length);
+  /// `length` of `bytes` from `index`.
+  void PutBytes(std::span<const uint8_t> bytes, int index, int length);
   void PutBool(bool value);
   void PutShort(int16_t value);
   void PutInt(int32_t value);
@@ -77,6 +81,8 @@ class Packet {
   uint8_t GetByte();
   /// Fills all of `dest`.
   void GetBytes(std::span<uint8_t> dest);
+  /// Fills `length` of `dest` from `start`.
+  void GetBytes(std::span<uint8_t> dest, int start, int length);
   bool GetBool();
   int16_t GetShort();
   int32_t GetInt();
