@@ -16,6 +16,7 @@
 #include "design/stories/story_config.h"
 #include "design/tasks/achievement_config.h"
 #include "engine/object/random.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/isolation.h"
@@ -165,6 +166,18 @@ TEST_F(StageTables, ArenaRanks) {
   const PVPRankConfig* top = middle->GetNextConfig();
   EXPECT_EQ(top->GetSliderText(900), "Highest rank");
   EXPECT_FALSE(top->GetNextConfig());
+  EXPECT_EQ(middle->RankGradeSmallImgPath(), "UIMain/Common/Grade/pvp_grade_2_s");
+}
+
+TEST_F(StageTables, ScriptsReadTheFormsOfTheGradeAndRarityPictures) {
+  const std::vector<Any> forms = VordaLua::DoString(
+      "return vorda.PVPRankConfig.IconTemplate, vorda.PVPRankConfig.IconTemplateSmall, "
+      "vorda.RewardTaskDetailConfig.RarityWordResArray[5], vorda.RewardTaskDetailConfig.RarityColorArray[1]");
+  ASSERT_EQ(forms.size(), 4u);
+  EXPECT_EQ(forms[0].As<std::string>(), "UIMain/Common/Grade/pvp_grade_{0}");
+  EXPECT_EQ(forms[1].As<std::string>(), "UIMain/Common/Grade/pvp_grade_{0}_s");
+  EXPECT_EQ(forms[2].As<std::string>(), "UIMain/Common/Hero_img_ur");
+  EXPECT_EQ(forms[3].As<std::string>(), "E3D4C2FF");
 }
 
 TEST_F(StageTables, AReloadForgetsWantedStagesThatAreGone) {

@@ -3,12 +3,6 @@
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
-namespace {
-
-constexpr char IconTemplate[] = "UIMain/Common/Grade/pvp_grade_{0}";
-constexpr char IconTemplateSmall[] = "UIMain/Common/Grade/pvp_grade_{0}_s";
-
-}  // namespace
 
 void PVPRankConfig::InitInstance() {
   ReadTable("PvPRank", &PVPRankConfig::id);

@@ -7,6 +7,10 @@ namespace vorda {
 /// An arena rank: a band of scores. Higher ids are higher ranks.
 class PVPRankConfig : public SingletonConfig<int, PVPRankConfig> {
  public:
+  /// The grade pictures, with the rank's id for {0}.
+  static constexpr std::string_view IconTemplate = "UIMain/Common/Grade/pvp_grade_{0}";
+  static constexpr std::string_view IconTemplateSmall = "UIMain/Common/Grade/pvp_grade_{0}_s";
+
   std::string RankGradeImgPath() const;
   std::string RankGradeSmallImgPath() const;
   /// Null for the top rank.
@@ -18,6 +22,8 @@ class PVPRankConfig : public SingletonConfig<int, PVPRankConfig> {
   // On the table object.
   /// The highest rank that the score reaches, or else the first.
   PVPRankConfig* GetConfigByScore(int score) const;
+  /// The highest rank id read. It lives with the table object, so that a reload after an update does not keep the rank
+  /// of a table that is gone.
   int MaxRank = 0;
 
   COLUMN_NAMED("RankID") int id = 0;

@@ -7,14 +7,6 @@
 #include "net/records/wanted_records.h"
 
 namespace vorda {
-namespace {
-
-constexpr std::string_view RarityWordResArray[] = {"UIMain/Common/Hero_img_n", "UIMain/Common/Hero_img_r",
-                                                   "UIMain/Common/Hero_img_sr", "UIMain/Common/Hero_img_ssr",
-                                                   "UIMain/Common/Hero_img_ur"};
-constexpr std::string_view RarityColorArray[] = {"E3D4C2FF", "87C2DFFF", "DD8EEEFF", "F2B430FF", "F2B430FF"};
-
-}  // namespace
 
 void RewardTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("RewardTask")) {

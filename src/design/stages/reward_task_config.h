@@ -1,6 +1,7 @@
 // The wanted tasks: bounty battles that the server offers by difficulty.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "design/framework/table/singleton_config.h"
@@ -52,11 +53,19 @@ class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskCon
 /// One wanted task.
 class RewardTaskDetailConfig : public SingletonConfig<int, RewardTaskDetailConfig> {
  public:
+  /// By `RareShow`: the rarity pictures, and the colours as RGBA hex texts.
+  static constexpr std::array<std::string_view, 5> RarityWordResArray{
+      "UIMain/Common/Hero_img_n", "UIMain/Common/Hero_img_r", "UIMain/Common/Hero_img_sr", "UIMain/Common/Hero_img_ssr",
+      "UIMain/Common/Hero_img_ur"};
+  static constexpr std::array<std::string_view, 5> RarityColorArray{"E3D4C2FF", "87C2DFFF", "DD8EEEFF", "F2B430FF",
+                                                                    "F2B430FF"};
+
   std::string RarityRes() const;
   engine::Color RarityColor() const;
 
   static bool IsWantedStage(int id);
-  /// On the table object: the first task of each stage.
+  /// On the table object: the first task of each stage. A reload after an update makes it anew, so that a stage whose
+  /// tasks are gone no longer counts as wanted.
   std::map<int, int> stageMap;
 
   COLUMN int Number = 0;
