@@ -35,7 +35,7 @@ void MotionAgent::OnDestroy() {
 
 bool MotionAgent::LoadMotion(const std::string& groupname) {
   if (groupname.empty()) return false;
-  motionGroupName = groupname;
+  MotionGroupName = groupname;
   if (motionGroup2motiondatas.contains(groupname)) return true;
   std::vector<const MotionConfig*> motions;
   for (const MotionGroupConfig* row : MotionGroupConfig::_()->GetData(groupname)) {
@@ -46,17 +46,17 @@ bool MotionAgent::LoadMotion(const std::string& groupname) {
 }
 
 float MotionAgent::CalMotionDuring(const std::string& /*motionname*/) {
-  const auto rows = MotionGroupConfig::_()->GetData(motionGroupName);
+  const auto rows = MotionGroupConfig::_()->GetData(MotionGroupName);
   if (rows.empty()) return 0;
   listPlay.clear();
-  const auto cached = motionGroup2motiondatas.find(motionGroupName);
+  const auto cached = motionGroup2motiondatas.find(MotionGroupName);
   if (cached == motionGroup2motiondatas.end()) return 0;
   for (const MotionConfig* motion : cached->second) {
     const int draw = engine::Random::Range(0, 100);
     for (const MotionGroupConfig* row : rows) {
       if (row->res != motion->name || !(row->percent.x < draw && draw < row->percent.y)) continue;
       listPlay.push_back(motion);
-      playTimes = row->times;
+      PlayTimes = row->times;
       return static_cast<float>(motion->times * (motion->during + motion->rocktime) * row->times);
     }
   }
@@ -72,7 +72,7 @@ float MotionAgent::PlayMotion() {
 }
 
 Routine MotionAgent::Playing(Handle<MotionAgent> agent) {
-  while (agent->playTimes > 0) {
+  while (agent->PlayTimes > 0) {
     for (size_t i = 0; i < agent->listPlay.size(); ++i) {
       const MotionConfig& motion = *agent->listPlay[i];
       agent->PlayOneShot(motion.res, "", motion.offset.x, motion.offset.y, motion.isflip == 1);
@@ -82,7 +82,7 @@ Routine MotionAgent::Playing(Handle<MotionAgent> agent) {
       co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
-    agent->playTimes -= 1;
+    agent->PlayTimes -= 1;
   }
   agent->CloseMotion();
 }

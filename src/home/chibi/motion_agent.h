@@ -45,9 +45,12 @@ class MotionAgent : public Component {
   /// is not a number.
   Vector2 string2Vector2(const std::string& c, char split) const;
 
-  const std::string& MotionGroupName() const { return motionGroupName; }
   Handle<GameObject> Shown() const { return _MoGo; }
-  int PlayTimes() const { return playTimes; }
+
+  /// The group last loaded.
+  TRANSIENT std::string MotionGroupName;
+  /// The passes left to play.
+  TRANSIENT int PlayTimes = 0;
 
  protected:
   void OnCreate() override;
@@ -67,10 +70,8 @@ class MotionAgent : public Component {
   bool _isVisible = true;
   float _Scale = 1;
   tsl::ordered_map<std::string, std::vector<const MotionConfig*>> motionGroup2motiondatas;
-  std::string motionGroupName;
   RoutineHandle playing;
   std::vector<const MotionConfig*> listPlay;
-  int playTimes = 0;
 };
 
 /// Keeps idle head effects, one stack per template.

@@ -336,7 +336,7 @@ TEST_F(ChibiParts, AMotionGroupPicksAnEffectShowsItAtTheHeadAndRepeatsIt) {
   EXPECT_FALSE(chibi->IsOpenMotionAgent());
   motion->FreshShow(true);
   test::StepSeconds(4);
-  EXPECT_EQ(motion->PlayTimes(), 0);
+  EXPECT_EQ(motion->PlayTimes, 0);
   EXPECT_FALSE(motion->Shown());
 
   EXPECT_TRUE(motion->LoadMotion("unknown"));
