@@ -92,6 +92,8 @@ std::vector<Handle<RectTransform>> Recycler::ReadPool(int samples) {
   // its template, it would make too few cells for a screen on which it is longer, and leave the end of its view empty.
   engine::Layout::Flush();
   Measure();
+  // The bound cells count too: read again while they are bound, the pool would be copied anew beside them, and grow by
+  // a whole pool at every read.
   if (itemTemplate && pool.Size() <= samples) {
     ExtentionNorra::InActive(itemTemplate);
     std::vector<Handle<RectTransform>> cells;
