@@ -32,8 +32,12 @@ game.resize()
 game.tap("StoryPanel/anyClickTalk")
 assert(line():find("the inn at the foot"), line())
 
--- A colour tag opened on one page is closed there and opened again on the next.
-game.tap("StoryPanel/anyClickTalk")
+-- A colour tag opened on one page is closed there and opened again on the next. With the words hidden, the tap pages on
+-- all the same, which nothing shows, and the check of first taps takes that for no lost tap.
+game.tap("StoryPanel/btnHideUI")
+assert(not game.expect_first_tap("StoryPanel/anyClickTalk"), "nothing shows the page turn")
+assert(not game.find("StoryPanel/talking"), "the words stay hidden")
+game.tap("StoryPanel/btnCancelHideUI")
 assert(line():find("<color=#FFC54D>All of them.</color>", 1, true), line())
 
 -- Each row of the log shows all the lines of its speech.

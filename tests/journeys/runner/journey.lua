@@ -785,7 +785,7 @@ local function settle_after_tap()
 end
 
 --- The screens that let a tap on their controls go for a while, as they are made to, while they change or after a
---- press, each with what tells that it does so now, by its panel's name.
+--- press, or whose tap does then what they do not show, each with what tells that it does so now, by its panel's name.
 local CHANGING = {
   -- The heroines' tabs wait until the fan has folded and opened again on the tab before.
   IllustratedHeroListPanel = function(panel) return panel.isAction end,
@@ -798,6 +798,8 @@ local CHANGING = {
     local ring = panel._mainStoryPanel and panel._mainStoryPanel:GetGameObject():GetComponent("DragMoveTool")
     return ring ~= nil and ring.isAutoMoving
   end,
+  -- With her story's words hidden, a tap still pages on through a line of several pages, where nothing shows it.
+  StoryPanel = function(panel) return panel.btnCancelHideUI:GetGameObject():IsActiveSelf() end,
   -- Once the stage is over, the battle's screen lets a tap go until its result comes up by itself.
   BattlePanel = function() return vorda.StageManager.HasInstance() and vorda.StageManager.Instance():Finished() end,
 }
