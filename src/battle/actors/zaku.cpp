@@ -183,7 +183,8 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   }
   for (MoveSetData& moveSetData : thisInfo->moveSets) {
     for (const Handle<MoveInfo>& move : moveSetData.attackMoves) {
-      // A move that fails is passed over, and the others still get their numbers.
+      // A move that fails is passed over, and the others still get their numbers: ending the pass there would leave
+      // every move after it without the numbers that it is played with.
       try {
         MoveInfo::InstantiateMove(move, true);
       } catch (const std::exception&) {
