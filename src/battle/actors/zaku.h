@@ -38,6 +38,7 @@ class FestraContext;
 class Hit;
 class HitDamage;
 class HitParticleEffectOptions;
+class Insight;
 class Modifier;
 class HitBoxScript;
 class MoveSet;
@@ -291,6 +292,10 @@ class Zaku : public engine::Component {
   TRANSIENT LuaTable luaExtend;
   /// Scratch: its distance to the centre of the latest choice of targets that measured it.
   TRANSIENT float distanceComparer = 0;
+  // Flags that scripts may set; nothing here reads them.
+  TRANSIENT bool lit = false;
+  TRANSIENT int isRendererHid = 0;
+  TRANSIENT bool OnGui = false;
 
   /// The hit tags it brings to a strike as caster and as receiver.
   TRANSIENT Flags256 casterTags;
@@ -298,6 +303,8 @@ class Zaku : public engine::Component {
 
   // The figure.
   TRANSIENT Handle<engine::GameObject> character;
+  /// A hero's dress and weapon on her figure; none for monsters.
+  TRANSIENT Handle<Insight> insight;
   TRANSIENT Handle<engine::Transform> BodyDown;
   TRANSIENT std::vector<std::string> needAnimationNames;
   TRANSIENT Handle<engine::GameObject> blobShadow;

@@ -367,7 +367,7 @@ Handle<Zaku> FestraEngine::CreateHeroine(const std::shared_ptr<Card>& card, int 
   zaku->GetTransform()->SetPosition(position);
   zaku->pilot = zaku->GetGameObject()->AddComponent<Arado>();
   // Lets her weapon slot be dressed and a weapon picture be put in her hand.
-  if (zaku->character) zaku->character->AddComponent<Insight>();
+  if (zaku->character) zaku->insight = zaku->character->AddComponent<Insight>();
   return zaku;
 }
 

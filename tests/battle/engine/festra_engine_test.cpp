@@ -49,6 +49,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
+#include "engine/object/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -57,6 +58,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
+#include "features/portrait/skeleton/insight.h"
 #include "net/records/stage_records.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
@@ -138,6 +140,16 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   for (const auto& list : {heroes, FestraEngine::aiList()}) {
     for (const Handle<Zaku>& zaku : list) EXPECT_EQ(zaku->GetComponent<RuntimeSFX>()->GetZaku(), zaku);
   }
+  // A heroine's figure carries her dress, which scripts reach through her actor; a monster's none.
+  for (const Handle<Zaku>& hero : heroes) {
+    const engine::Class::Member* insight = engine::ClassOf<Zaku>().FindField("insight");
+    ASSERT_TRUE(insight);
+    EXPECT_EQ(hero->insight, hero->character->GetComponent<Insight>());
+    EXPECT_TRUE(hero->insight);
+  }
+  EXPECT_FALSE(FestraEngine::aiList()[0]->insight);
+  for (const char* flag : {"lit", "isRendererHid", "OnGui"})
+    EXPECT_TRUE(engine::ClassOf<Zaku>().FindField(flag)) << flag;
 
   // The heroes walk until the fronts meet; none passes the monsters' front.
   test::StepSeconds(3);
