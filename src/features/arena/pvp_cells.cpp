@@ -28,6 +28,7 @@ void Empty(Handle<RectTransform> slot) {
 }  // namespace
 
 void PVPTarget::OnReady() {
+  // Other players write their names themselves.
   for (const Handle<engine::Text>& typed : {txtTargetName}) typed->SetRichText(false);
 }
 

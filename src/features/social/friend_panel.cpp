@@ -512,6 +512,8 @@ void FriendView::OnData(const Game::PlayerBaseInfoData& data) {
     ticked = tick != parentPanel->DicDeleteState.end() && tick->second;
   }
   TogDel->SetIsOnWithoutNotify(ticked);
+  // A recycled cell is bound to another player after its page set the mode: on the platform's page the plus button
+  // would follow whether the player that it showed before is a friend.
   SetMode(mode);
 }
 
@@ -520,7 +522,8 @@ void FriendView::OnChange() {
   if (HasData()) FreshGiftState(Data().UID);
 }
 
-/// A friend without a gift record shows no coin button, rather than what the recycled cell showed before.
+/// A friend without a gift record shows no coin button, and every button starts lit and enabled, rather than show
+/// what the recycled cell showed before: a receive button greyed for the friend before could not take her gift.
 void FriendView::FreshGiftState(int64_t uid) {
   const Game::FriendGiftData* gift = Store()->FindGiftData(uid);
   const bool receive = gift && gift->GiftReceive;

@@ -140,6 +140,42 @@ TEST(FriendPanelDeletion, TheTicksOutlastTheFriendsABatchRemoves) {
   EXPECT_FALSE(CellOf(panel, rowan.UID)->TogDel->IsOn());
 }
 
+/// Whether the button is drawn with the grey material.
+bool Greyed(const Handle<CBBridgeButton>& button) {
+  return button->Source()->GetComponent<engine::Image>()->GetMaterial() != nullptr;
+}
+
+// A cell bound again to another player shows that player's state, not the one that it showed before: on the
+// platform's page the plus button follows her friendship, and a receive button greyed for the friend before is lit.
+TEST(FriendPanelCells, ACellBoundAgainShowsThePlayerItNowHolds) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Game::PlayerBaseInfoData hazel{.UID = 900031, .UserName = "Hazel"};
+  const Game::PlayerBaseInfoData juniper{.UID = 900032, .UserName = "Juniper"};
+  store->FriendList = {hazel, juniper};
+  store->FriendGiftList = {{.UID = hazel.UID, .GiftReceive = true, .GiftSend = true},
+                           {.UID = juniper.UID, .GiftReceive = true, .GiftSend = true}};
+  store->PlatformFriendList = {{.UID = 900033, .UserName = "Rowan"}};
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+
+  const Handle<FriendView> cell = CellOf(panel, hazel.UID);
+  cell->SetMode(FriendView::Mode::onChannel);
+  cell->SetData(store->PlatformFriendList.front(), 0, 0);
+  ASSERT_TRUE(cell->transFind->GetGameObject()->IsActiveSelf());
+  cell->SetData(hazel, 0, 0);
+  EXPECT_FALSE(cell->transFind->GetGameObject()->IsActiveSelf());
+
+  cell->SetMode(FriendView::Mode::onFriend);
+  test::TapOn(cell->btnReceiveCoin->Source()->GetTransform());
+  Acknowledge<ReceiveFriendGiftProtocol>();
+  test::StepFrames();
+  ASSERT_TRUE(Greyed(cell->btnReceiveCoin));
+  cell->SetData(juniper, 0, 0);
+  EXPECT_TRUE(cell->btnReceiveCoin->Source()->IsActiveSelf());
+  EXPECT_FALSE(Greyed(cell->btnReceiveCoin));
+}
+
 // An answer that comes once the player has gone to another page edits the store, and leaves that page's list alone.
 TEST(FriendPanelApplications, AnAcceptanceTakenAfterThePageChangedLeavesThatPage) {
   const Handle<CBGameUIManager> ui = test::StartUi();
