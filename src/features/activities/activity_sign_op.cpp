@@ -145,31 +145,19 @@ void ActivitySignOp::WeekView::OnReady() {
 void ActivitySignOp::WeekView::OnData(const SignData& entry) {
   GridViewItem::OnData(entry);
   if (!HasData()) return;
-  // Every cell stands on the plain back, which a day that has begun covers with its card; a cell that only fills the
-  // week shows the back and nothing else.
-  const bool filler = entry.config == nullptr;
-  imgBgNo->SetActive(true);
-  txtDay->GetGameObject()->SetActive(!filler);
-  itemList->Source()->SetActive(!filler);
-  if (filler) {
-    imgBgYes->SetActive(false);
-    ShowStamp(false);
-    btnCanRemedy->Source()->SetActive(false);
-    btnRemedy->Source()->SetActive(false);
+  // A cell that only fills the week shows its plain back and nothing else; what it does not touch stays as bound.
+  if (!entry.config) {
+    imgBgNo->SetActive(true);
+    txtDay->GetGameObject()->SetActive(false);
+    itemList->Source()->SetActive(false);
     return;
   }
+  imgReceived->GetGameObject()->SetActive(entry.state == State::Signed || entry.state == State::Sign);
+  if (entry.state == State::Sign) BindAnimCallback(Bind(this, &WeekView::OnAnimFinishSign));
   imgBgYes->SetActive(entry.state != State::NotSign);
   btnCanRemedy->Source()->SetActive(entry.state == State::CanRemedy);
-  btnRemedy->Source()->SetActive(entry.state == State::Remedy);
-  ShowStamp(entry.state == State::Signed || entry.state == State::Sign);
-  if (entry.state == State::Sign) BindAnimCallback(Bind(this, &WeekView::OnAnimFinishSign));
   txtDay->SetText(entry.config->Date());
   ShowRewards(*itemList, entry.config->rewardList);
-}
-
-void ActivitySignOp::WeekView::ShowStamp(bool shown) {
-  imgReceived->GetGameObject()->SetActive(shown);
-  imgReceived->ClearAnimationClipEvent();
 }
 
 void ActivitySignOp::WeekView::BindAnimCallback(Action<> act) { PlayStamp(imgReceived, std::move(act)); }

@@ -42,11 +42,13 @@ class ActivitySignOp : public ActivityChild {
   class WeekView : public GridViewItem<SignData, ActivitySignOp> {
    public:
     BIND Handle<engine::Text> txtDay;
-    BIND Handle<AnimationEventController> imgReceived;
+    /// The stamp, the card and the make-up button show only on the days whose state asks for them.
+    BIND_INACTIVE Handle<AnimationEventController> imgReceived;
     BIND Handle<UList<ItemTips>> itemList;
-    BIND_INACTIVE Handle<CBBridgeButton> btnRemedy;
+    /// Under the rest of the cell: a tap on a day that offers no make-up says that it cannot be made up.
+    BIND Handle<CBBridgeButton> btnRemedy;
     BIND_INACTIVE Handle<CBBridgeButton> btnCanRemedy;
-    BIND Handle<GameObject> imgBgYes;
+    BIND_INACTIVE Handle<GameObject> imgBgYes;
     BIND Handle<GameObject> imgBgNo;
 
     void BindAnimCallback(Action<> act);
@@ -59,7 +61,6 @@ class ActivitySignOp : public ActivityChild {
     void onRemedy();
     void OnAnimFinishSign();
     void OnAnimFinishRemedy();
-    void ShowStamp(bool shown);
   };
 
   /// The state of each of `days` days, for the player's record of the activity.

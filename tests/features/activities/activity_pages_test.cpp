@@ -19,6 +19,7 @@
 #include "support/player.h"
 #include "support/ui.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "ui/widgets/animation/animation_event_controller.h"
 
 namespace vorda {
 namespace {
@@ -173,6 +174,29 @@ TEST_F(SignInPage, AMakeUpIsPricedByTheRecordThatHoldsNow) {
   store->SignOpDataList = std::vector<Game::OpSignData>{{.OpID = 8, .SignDay = 2, .MaxSignDay = 4, .RemedyNum = 2}};
   page->FreshRemedyTips(nullptr);
   EXPECT_EQ(page->txtRemedyCost->GetText(), _ToI18nFormate("ActivityRemedyNeedCount", 30)) << "the third make-up's";
+}
+
+TEST_F(SignInPage, EachDayShowsWhatItsStateAsksAndEveryDayAnswersATap) {
+  store->SignOpDataList = {{.OpID = 8, .SignDay = 1, .MaxSignDay = 3}};
+  const Handle<ActivitySignOp> page = Open<ActivitySignOp>();
+  page->SetOperationID(8);
+  const auto days = page->gridDayReward1Week->GetItemList();
+  ASSERT_EQ(days.size(), 7u) << "five days and two that fill the week";
+  const auto shown = [&](const auto& part) { return part->GetGameObject()->IsActiveSelf(); };
+  std::vector<std::vector<bool>> looks;
+  for (const auto& day : days) {
+    looks.push_back({shown(day->imgReceived), day->imgBgYes->IsActiveSelf(),
+                     day->btnCanRemedy->Source()->IsActiveSelf(), day->imgBgNo->IsActiveSelf(), shown(day->txtDay),
+                     day->btnRemedy->Source()->IsActiveSelf()});
+  }
+  // Signed, can be made up, must wait, not begun, not begun, and the two that fill the week.
+  EXPECT_THAT(
+      looks,
+      ElementsAre(ElementsAre(true, true, false, true, true, true), ElementsAre(false, true, true, true, true, true),
+                  ElementsAre(false, true, false, true, true, true), ElementsAre(false, false, false, true, true, true),
+                  ElementsAre(false, false, false, true, true, true),
+                  ElementsAre(false, false, false, true, false, true),
+                  ElementsAre(false, false, false, true, false, true)));
 }
 
 }  // namespace
