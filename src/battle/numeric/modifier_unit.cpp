@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/numeric/detail/zion_data.h"
+#include "battle/numeric/hit_damage.h"
+#include "battle/numeric/local_zion_unit.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
@@ -62,7 +64,7 @@ class TierSums {
   ExpressionBuffer sums;
 };
 
-std::weak_ptr<ZionUnit> Weak(ZionUnit* record) { return record ? record->shared_from_this() : nullptr; }
+std::weak_ptr<ZionUnit> Weak(ZionUnit* record) { return record ? record->weak_from_this() : std::weak_ptr<ZionUnit>(); }
 
 template <class Record>
 Record* Peek(const std::weak_ptr<ZionUnit>& record) {
@@ -104,9 +106,7 @@ void ModifierUnit::CreateNewUnitForModifier(std::string_view key, Unit* caster, 
   if (!conf) return;
   ModifierUnit& unit = *mzion.modifierUnit;
   unit.stack = static_cast<int>(mzion.stack.ToLong());
-  unit.caster = Weak(caster);
-  unit.receiver = Weak(receiver);
-  unit.mzion = Weak(&mzion);
+  unit.SetCreationContext({.caster = caster, .receiver = receiver, .self = receiver, .mzion = &mzion});
   if (move) unit.moveEntityId = move->GetEntityID();
 }
 
@@ -139,8 +139,28 @@ std::string ModifierUnit::FormatAttrByIndex(int index) const {
 }
 
 ZionContext ModifierUnit::CreationContext() const {
-  Unit* carrier = Peek<Unit>(receiver);
-  return {.caster = Peek<Unit>(caster), .receiver = carrier, .self = carrier, .mzion = Peek<ModifierZion>(mzion)};
+  const HeldContext& held = creationContext;
+  return {.evnt = held.evnt,
+          .caster = Peek<Unit>(held.caster),
+          .receiver = Peek<Unit>(held.receiver),
+          .target = Peek<Unit>(held.target),
+          .self = Peek<Unit>(held.self),
+          .move = Peek<MoveZion>(held.move),
+          .hit = Peek<HitDamage>(held.hit),
+          .mzion = Peek<ModifierZion>(held.mzion),
+          .local = Peek<LocalZionUnit>(held.local)};
+}
+
+void ModifierUnit::SetCreationContext(const ZionContext& context) {
+  creationContext = {.evnt = context.evnt,
+                     .caster = Weak(context.caster),
+                     .receiver = Weak(context.receiver),
+                     .target = Weak(context.target),
+                     .self = Weak(context.self),
+                     .move = Weak(context.move),
+                     .hit = Weak(context.hit),
+                     .mzion = Weak(context.mzion),
+                     .local = Weak(context.local)};
 }
 
 void ModifierUnit::Decode(ZPacket& pck) {

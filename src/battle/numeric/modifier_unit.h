@@ -59,7 +59,9 @@ class ModifierUnit : public IZWrapper {
 
   /// The unit that it was last added to, until it is removed.
   Unit* Owner() const { return owner; }
+  /// The context of the application, in which its values are evaluated. Members that are gone read as absent.
   ZionContext CreationContext() const;
+  void SetCreationContext(const ZionContext& context);
 
   void Decode(ZPacket& pck) override;
   void Encode(StructuralPacket& pck) const override;
@@ -73,10 +75,12 @@ class ModifierUnit : public IZWrapper {
 
   std::shared_ptr<ModifierUnitConf> innerConf;
   Unit* owner = nullptr;
-  // Weak, since each of these may hold this unit.
-  std::weak_ptr<ZionUnit> caster;
-  std::weak_ptr<ZionUnit> receiver;
-  std::weak_ptr<ZionUnit> mzion;
+  /// The creation context, each member weak, since each may hold this unit.
+  struct HeldContext {
+    Zion::EventType evnt = Zion::EventType::CONSTANT;
+    std::weak_ptr<ZionUnit> caster, receiver, target, self, move, hit, mzion, local;
+  };
+  HeldContext creationContext;
 };
 
 using ModifierUnits = std::vector<std::shared_ptr<ModifierUnit>>;

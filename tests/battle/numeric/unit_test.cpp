@@ -70,6 +70,21 @@ TEST_F(BattleUnit, AModifierReadsItsCasterAsSheIsNow) {
   EXPECT_THROW(monster->Lookup("atk"), std::runtime_error);
 }
 
+TEST_F(BattleUnit, AModifiersContextCanBeSetAnewAndItsValuesAreReadThere) {
+  const auto hero = std::make_shared<Unit>(kHero, 1, 0);
+  const auto monster = std::make_shared<Unit>(kMonster, 1, 0);
+  const auto borrowed = Apply("borrowed", *hero, *monster);
+  EXPECT_EQ(monster->Lookup("atk"), Fix64(140));
+  const auto other = std::make_shared<Unit>(kMonster, 1, 0);
+  borrowed->modifierUnit->SetCreationContext(
+      {.evnt = EventType::ON_DAMAGE, .caster = other.get(), .receiver = monster.get(), .target = hero.get()});
+  EXPECT_EQ(monster->Lookup("atk"), Fix64(80));
+  const ZionContext held = borrowed->modifierUnit->CreationContext();
+  EXPECT_EQ(held.evnt, EventType::ON_DAMAGE);
+  EXPECT_EQ(held.target, hero.get());
+  EXPECT_EQ(held.self, nullptr);
+}
+
 TEST_F(BattleUnit, AHitTakesModifiersBySideEventAndMove) {
   Unit hero(kHero, 1, 0, std::make_shared<Unit::MockProxy>(ModifierUnits{Bonus(kPowerDealt, 2)}));
   Unit monster(kMonster, 1, 0);
