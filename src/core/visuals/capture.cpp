@@ -14,6 +14,8 @@ using engine::Texture;
 
 namespace UtilNorra {
 
+// The camera keeps the target that it had rather than none: a camera that draws into a picture would otherwise draw
+// over the screen from then on.
 Owned<Sprite> CaptureCamera(Handle<Camera> camera, int width, int height) {
   return MakeOwned<Sprite>(engine::Graphics::CaptureCamera(*camera, width, height));
 }
