@@ -80,6 +80,7 @@ class Binder {
 
   void BindView(const BoundField& field, Handle<GameObject> object) {
     Owned<CBView> made(field.type->New().As<CBView>());
+    // Named before it has its object, which keeps its own name: renamed to a path, it could no longer be found by it.
     made->SetName(field.info.isSelf ? object->Name() : field.info.controlName);
     made->IsAutoActive = field.info.isAutoActive;
     Store(field, Handle<CBView>(made));
