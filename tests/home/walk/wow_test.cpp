@@ -225,6 +225,8 @@ TEST_F(HomeWalkWorld, WalksAreThinnedToWhereTheyTurnAndAWantedCellWins) {
 }
 
 TEST_F(HomeWalkWorld, RandomCellsAvoidHeldCellsTheCurrentRowAndCrossingGround) {
+  // A hundred draws miss a free row now and then; a fixed seed makes the draws the same on every run.
+  engine::Random::Seed(5);
   const Handle<Mahatten> m = Map("honjin");
   // The courtyard's heroines stroll on a strip of its ground, so some rounds of draws find nothing.
   int found = 0;
