@@ -787,6 +787,22 @@ do
   game.tap("ComposePanel/btnBack")
   game.wait_gone("ComposePanel")
 
+  -- The compose mark follows the chips whenever the list is shown again, as after a reconnect whose login brings
+  -- another count of them.
+  local need = vorda.CardConfig._():GetData(MADE_CARD).chipNeed
+  local function reconnect_holding(count)
+    game.server.set_item_count(CHIP, count)
+    game.server.cut()
+    game.wait(function() return not player.HasLogin end, "the connection to go")
+    game.wait(function()
+      return player.HasLogin and not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying")
+    end, "the reconnect", 30)
+    game.advance(0.5)
+    return list.imgComposeRed:IsActiveSelf()
+  end
+  assert(reconnect_holding(need), "the mark of a stack that is enough again")
+  assert(not reconnect_holding(need - 1), "no mark once it is short")
+
   -- Trading in: the last card of a line cannot be picked, and the duplicate can.
   game.tap("HeroListPanel/modeTabs/tabDecompose")
   game.advance(0.5)

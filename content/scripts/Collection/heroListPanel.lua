@@ -68,8 +68,18 @@ local function centreList(panel)
   area:SetOffsetMax({x = half, y = area:OffsetMax().y})
 end
 
+--- The chip list's way to every stack opens the compose panel over the list, which is not shown again as it closes:
+--- the list's mark then follows the chips that the compose panel spent.
+local function onPanelClosed(event)
+  if event.Body ~= "ComposePanel" then return end
+  local list = vorda.CBGameUIManager.Instance():GetPanel("HeroListPanel")
+  if list then list.imgComposeRed:SetActive(vorda.PlayerResources.Instance():isComposeRed()) end
+end
+
 function HeroListPanelLua.onReady(panel)
   takeOverTradeIn(panel)
+  vorda.WorldEvent.UnRegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed)
+  vorda.WorldEvent.RegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed)
   local tabs = panel:Source():GetTransform():Find("modeTabs")
   if tabs then tabs:GetGameObject():SetActive(not vorda.HeroListPanel.isLineup) end
   if vorda.HeroListPanel.isLineup then centreList(panel) end
@@ -82,6 +92,6 @@ end
 --- A return to the panel keeps the mode it was left in.
 function HeroListPanelLua.show(panel) end
 
-function HeroListPanelLua.close(panel) end
+function HeroListPanelLua.close(panel) vorda.WorldEvent.UnRegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed) end
 
 return HeroListPanelLua

@@ -175,6 +175,8 @@ void HeroListPanel::OnReconnected(const CBEvent&) {
   const bool pickGone = picksNow.size() != picks.size();
   picks = std::move(picksNow);
   FreshPanel();
+  // The login may have brought other chips than the mark was drawn for.
+  imgComposeRed->SetActive(store->isComposeRed());
   if (!isDecompose) return;
   ShowDecomposeCounts();
   if (pickGone) SendDecomposePreview();
