@@ -112,11 +112,10 @@ void CProcess::ResumeStageBGM() {
 bool CProcess::IsBottomLeftPlayerName(const std::string& name) {
   if (name.empty()) return false;
   if (name.find(SmallHeadShowFlag) != std::string::npos) return true;
-  const std::string player = PlayerResources::Instance()->PlayerName();
-  // Before the login there is no name, and an empty one is in every text: every speaker of the opening story would
-  // show as the player at the bottom left. Her name is the speaker's whole name, less its marks: a heroine whose name
-  // holds the player's, as "Akari" holds "ri", speaks as herself.
-  return !player.empty() && name.find(LihuiShowFlag) == std::string::npos && GetTalkShowName(name) == player;
+  // Her name is the speaker's whole name, less its marks: a heroine whose name holds the player's, as "Akari" holds
+  // "ri", speaks as herself, and before the login, when the player has no name yet, nobody speaks as the player.
+  return name.find(LihuiShowFlag) == std::string::npos &&
+         GetTalkShowName(name) == PlayerResources::Instance()->PlayerName();
 }
 
 void CProcess::SetSDPlayerLayer(Handle<GameObject> figure, int layer) {

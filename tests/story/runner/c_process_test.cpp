@@ -237,6 +237,10 @@ TEST_F(StoryRunner, ASpeakerIsThePlayerShownAtTheBottomLeftByHerNameOrTheHeadsMa
   PlayerResources::Instance()->SetPlayerName("ri");
   EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("Akari"));
   EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("ri"));
+  // Before the login she has no name, and no speaker is she.
+  PlayerResources::Instance()->SetPlayerName("");
+  EXPECT_FALSE(CProcess::IsBottomLeftPlayerName("Akari"));
+  EXPECT_TRUE(CProcess::IsBottomLeftPlayerName("#head#Akari"));
   PlayerResources::Instance()->SetPlayerName("Mio");
   const std::vector<Any> read = VordaLua::DoString(
       "return vorda.CProcess.IsBottomLeftPlayerName('#head#x'), vorda.CProcess.IsBottomLeftPlayerName('Akari')");
