@@ -447,6 +447,10 @@ game.key("Escape")
 game.wait_gone("RecordPanel/changeSign")
 game.tap("RecordPanel/player/btnChangeName")
 game.wait_for("RecordPanel/changename")
+-- The name's field asks for one in the words its template gives it.
+assert(game.text("RecordPanel/changename/nameDialog/inputName/_area/_hint/_txt_record_name_hint") ==
+       vorda.ExtentionNorra.ToI18n("_txt_record_name_hint"), "the name's field has no hint of its template's")
+game.shot("record_rename")
 game.key("Escape")
 game.wait_gone("RecordPanel/changename")
 assert(ui:GetPanel("RecordPanel"), "her record stays")

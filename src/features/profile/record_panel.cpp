@@ -14,7 +14,6 @@
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "engine/ui/widgets/input_field.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/ports.h"
 #include "features/profile/change_head_panel.h"
@@ -111,6 +110,7 @@ void RecordPanel::OnShow() {
   txtPlayerName->SetText(store->PlayerName());
   txtPlayerLevel->SetText(std::to_string(store->PlayerLevel()));
   txtExpValue->SetText(Format("{0}/{1}", store->ExpCur(), store->ExpMax()));
+  // A level that needs no experience fills nothing, where the division would give no number at all.
   imgExp->SetFillAmount(store->ExpMax() > 0 ? static_cast<float>(store->ExpCur()) / store->ExpMax() : 0);
   txtID->SetText(std::to_string(store->PlayerId()));
   txtCreateTime->SetText(UtilTime::ConvertServerTimeToString(store->CreateTime, "yyyy-MM-dd"));
@@ -172,8 +172,6 @@ void RecordPanel::OnSignEnsure() {
 
 void RecordPanel::ShowChangeName() {
   ShowIf(changename, true);
-  const Handle<engine::Text> hint = inputName->Source()->GetComponent<engine::InputField>()->Placeholder();
-  if (hint) hint->SetText(ToI18n("name_please_input"));
   const bool free = IsFreeRename();
   ShowIf(txtNameFree, free);
   btnItem->SetActive(!free);
