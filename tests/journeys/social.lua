@@ -524,7 +524,10 @@ assert(not game.overlap(game.bounds(sign_label:GetGameObject()), game.bounds(gam
 
 -- The head chooser opens on the frames; on the heads, Yuna's is worn.
 game.tap("RecordPanel/player/headSlot/btnChangeHead")
-local chooser = game.wait_panel("ChangeHeadPanel")
+-- It opens inside her record, which stays the screen on top.
+game.wait_for("RecordPanel/changehead")
+assert(ui:TopPanel():PanelName() == "RecordPanel", "the chooser is a screen of its own")
+local chooser = record.changehead
 game.advance(0.5)
 game.shot("head_frames")
 local function head_cell(id)
@@ -534,19 +537,21 @@ local function head_cell(id)
   end
 end
 assert(head_cell(store.IconBorder).select:GetGameObject():IsActiveSelf(), "the frame worn is marked")
-game.tap("ChangeHeadPanel/chooser/btnGroup/tabHeads")
+game.tap("RecordPanel/changehead/chooser/btnGroup/tabHeads")
 game.advance(0.5)
 assert(head_cell(store.IconID).select:GetGameObject():IsActiveSelf(), "the head worn is marked")
 game.tap(head_cell(YUNA_HEAD).btnIcon:Source())
 game.shot("head_chosen")
-game.tap("ChangeHeadPanel/chooser/preview/btnEnsureHead")
+game.tap("RecordPanel/changehead/chooser/preview/btnEnsureHead")
 game.wait(function() return store.IconID == YUNA_HEAD end, "the new head")
 game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("head_chooser_wide")
 game.resize()
-game.tap("ChangeHeadPanel/chooser/btnClose")
-game.wait_gone("ChangeHeadPanel")
+-- The back key leaves the chooser by its close button, and not her record.
+game.key("Escape")
+game.wait_gone("RecordPanel/changehead")
+assert(ui:GetPanel("RecordPanel") and game.find("RecordPanel/player"), "her record stays")
 game.expect_store_to_match_account()
 game.resize(2160, 1080)
 game.advance(0.5)

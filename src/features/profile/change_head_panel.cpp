@@ -42,7 +42,7 @@ void ChangeHeadPanel::OnReady() {
   SubPanel::OnReady();
   btnClose->AddClickEvent(Bind(this, [this] {
     selectIndex = kNoTab;
-    Close();
+    Hide();
   }));
   btnEnsureHead->AddClickEvent(Bind(this, &ChangeHeadPanel::OnEnsure));
   btnGroup->Init();

@@ -99,9 +99,7 @@ void RecordPanel::BindEditors() {
     cancel->AddClickEvent(Bind(this, [this] { ShowIf(changename, false); }));
   }
   btnNameEnsure->AddClickEvent(Bind(this, &RecordPanel::OnNameEnsure));
-  btnChangeHead->AddClickEvent([] {
-    if (const auto chooser = CBGameUIManager::Instance()->OpenWindow<ChangeHeadPanel>(false, false)) chooser->show();
-  });
+  btnChangeHead->AddClickEvent(Bind(this, [this] { changehead->show(); }));
 }
 
 void RecordPanel::OnShow() {

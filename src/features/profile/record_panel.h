@@ -18,6 +18,7 @@ namespace vorda {
 class CBBridgeButton;
 class CBBridgeInput;
 class CBBridgeLabel;
+class ChangeHeadPanel;
 struct CBEvent;
 
 /// On store editions it also holds the account: the transfer code, the transfer password with its one-hour lock, and
@@ -71,6 +72,7 @@ class RecordPanel : public CBBridgePanelBase {
   BIND Handle<engine::Image> imgIcon;
   BIND Handle<engine::Image> imgIconBorder;
   BIND Handle<CBBridgeButton> btnChangeHead;
+  BIND_INACTIVE Handle<ChangeHeadPanel> changehead;
   BIND_INACTIVE Handle<engine::Button> btnPlatform;
   BIND_INACTIVE Handle<engine::Button> btnGameCenter;
   BIND Handle<CBBridgeButton> btnShare;
