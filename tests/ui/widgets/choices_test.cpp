@@ -4,6 +4,7 @@
 #include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "support/bundles.h"
 #include "support/ui.h"
 #include "ui/widgets/choices/button_group.h"
@@ -54,6 +55,7 @@ TEST_F(ChoicesTest, AButtonGroupShowsOneByMarkerOrTint) {
   EXPECT_FALSE(Shows("b/lit"));
   EXPECT_THAT(heard, ElementsAre(2, 1, 7));
   EXPECT_FALSE(group->Item(3));
+  EXPECT_EQ(group->Item(0)->button, Find<engine::Button>(root, "a"));
 }
 
 TEST(ChoicesSampleTest, AButtonWithAMarkerTakesNoSpriteForItsSelection) {
@@ -136,6 +138,7 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
   const std::vector<std::pair<const char*, const char*>> fields = {
       {"ToggleItemGroup", "itemClickedCallback"},
       {"UiToggleExtension", "_Tog"},
+      {"ButtonGroupItem", "button"},
       {"ButtonGroupItemEx", "_Animation"},
       {"NewOpenDoorPanel", "m_doorAnimTime"},
       {"PanelAnimation", "_isIn"},

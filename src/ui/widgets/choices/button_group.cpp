@@ -19,7 +19,7 @@ int IndexOf(const auto& buttons, auto item) {
 }
 
 void Wire(auto* group) {
-  for (const auto item : group->buttons) item->button()->onClick.Add(Bind(group, [=] { group->onClick(item); }));
+  for (const auto item : group->buttons) item->button->onClick.Add(Bind(group, [=] { group->onClick(item); }));
 }
 
 }  // namespace

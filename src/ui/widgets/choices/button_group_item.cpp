@@ -9,16 +9,17 @@
 
 namespace vorda {
 
-Handle<engine::Button> ButtonGroupItem::button() const { return GetComponent<engine::Button>(); }
-
 Handle<engine::Image> ButtonGroupItem::Face() const {
-  return button() ? button()->TargetGraphic().As<engine::Image>() : nullptr;
+  return button ? button->TargetGraphic().As<engine::Image>() : nullptr;
 }
 
 // On loading rather than on creation, so that a screen can set up tabs that it has not shown yet.
 void ButtonGroupItem::OnAfterLoad() {
+  FindButton();
   if (!imgSelect && !sprHightLight) TakeButtonSprite();
 }
+
+void ButtonGroupItem::FindButton() { button = GetComponent<engine::Button>(); }
 
 void ButtonGroupItem::TakeButtonSprite() {
   if (Face()) sprHightLight = Face()->GetSprite();
@@ -33,6 +34,7 @@ void ButtonGroupItem::Fresh(bool isSelected) {
 
 // Whether or not it has a marker.
 void ButtonGroupItemEx::OnAfterLoad() {
+  FindButton();
   if (!sprHightLight) TakeButtonSprite();
   _Animation = GetComponent<ButtonAnimation>();
   if (_ImageList.empty()) return;
@@ -54,7 +56,7 @@ void ButtonGroupItemEx::Disable() { SetAvailable(false); }
 void ButtonGroupItemEx::Enable() { SetAvailable(true); }
 
 void ButtonGroupItemEx::SetAvailable(bool isAvailable) {
-  button()->SetInteractable(isAvailable);
+  button->SetInteractable(isAvailable);
   ExtentionNorra::SetEnable(_Animation, isAvailable);
   for (const subImageList& pair : _ImageList) {
     pair._Orin->SetColor(isAvailable ? _OrinUnSelect : _Disable);

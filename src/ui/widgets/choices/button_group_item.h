@@ -19,10 +19,11 @@ class ButtonAnimation;
 /// sprites, a tint.
 class ButtonGroupItem : public Component {
  public:
-  /// The button on its object.
-  Handle<engine::Button> button() const;
   /// A hidden item keeps the look that it has.
   virtual void Fresh(bool isSelected);
+
+  /// The button on its object.
+  TRANSIENT Handle<engine::Button> button;
 
   Handle<engine::Image> imgSelect;
   Handle<engine::Sprite> sprLowLight;
@@ -33,6 +34,7 @@ class ButtonGroupItem : public Component {
 
  protected:
   void OnAfterLoad() override;
+  void FindButton();
   /// The sprite that the button shows becomes the selected one.
   void TakeButtonSprite();
 
