@@ -12,7 +12,6 @@
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_chapter_config.h"
-#include "engine/object/global.h"
 #include "engine/ui/widgets/button.h"
 #include "player/player_resources.h"
 #include "story/panels/memories_panel.h"
@@ -134,13 +133,6 @@ void GaidenStoryPanel::Show() { ExtentionNorra::SetActive(_rootTrans, true); }
 
 void GaidenStoryPanel::Hide() { ExtentionNorra::SetActive(_rootTrans, false); }
 
-int& CGStoryPanel::curPage() {
-  struct Page {
-    int value = -1;
-  };
-  return engine::Global<Page>().value;
-}
-
 void CGStoryPanel::Init(Handle<GridViewPanel<CGView>> grid) {
   _rootTrans = GetTransform();
   cgNode = _rootTrans->Find("cg");
@@ -152,22 +144,22 @@ void CGStoryPanel::Init(Handle<GridViewPanel<CGView>> grid) {
   btn2 = _rootTrans->Find("btnPage2")->GetComponent<engine::Button>();
   btn1->onClick.Add(Bind(this, [this] { changeSelect(1); }));
   btn2->onClick.Add(Bind(this, [this] { changeSelect(2); }));
-  curPage() = -1;
+  curPage = -1;
   changeSelect(1);
   if (std::exchange(firstShow, false)) gridCG->OnClick = Bind(this, &CGStoryPanel::OnCGClick);
 }
 
 void CGStoryPanel::Show() {
   ExtentionNorra::SetActive(_rootTrans, true);
-  curPage() = -1;
+  curPage = -1;
   changeSelect(1);
 }
 
 void CGStoryPanel::Hide() { ExtentionNorra::SetActive(_rootTrans, false); }
 
 void CGStoryPanel::changeSelect(int page) {
-  if (page == curPage()) return;
-  curPage() = page;
+  if (page == curPage) return;
+  curPage = page;
   ExtentionNorra::SetActive(btn1->GetTransform()->Find("imgSelect"), page == 1);
   ExtentionNorra::SetActive(btn2->GetTransform()->Find("imgSelect"), page == 2);
   std::vector<HeroCGConfig*> pictures;

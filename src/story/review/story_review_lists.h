@@ -94,7 +94,8 @@ class CGStoryPanel : public Component {
   void changeSelect(int page);
   void OnBtnCGClick();
 
-  static int& curPage();
+  /// The page shown, in every gallery; -1 for none.
+  static inline int curPage = -1;
 
  private:
   void OnCGClick(HeroCGConfig* cg);

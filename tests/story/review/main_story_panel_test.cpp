@@ -4,6 +4,8 @@
 
 #include "core/text/text.h"
 #include "design/stories/story_chapter_config.h"
+#include "engine/object/reflection.h"
+#include "story/review/story_review_lists.h"
 #include "story/review/story_review_panel.h"
 #include "support/bundles.h"
 #include "support/frames.h"
@@ -35,6 +37,13 @@ int Centre(Handle<MainStoryPanel> ring) { return ring->CurrentChapter() ? ring->
 void Turn(Handle<MainStoryPanel> ring, bool toNext) {
   toNext ? ring->OnBtnNextClick() : ring->OnBtnPreClick();
   test::StepSeconds(0.8);
+}
+
+// Scripts read the gallery's page as the one field that every gallery shares.
+TEST(StoryReviewLists, ShowScriptsTheGalleryPageAsAFieldOfTheClass) {
+  const engine::Class::Member* page = engine::ClassOf<CGStoryPanel>().FindField("curPage");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->field->staticAddress, &CGStoryPanel::curPage);
 }
 
 TEST(ChapterRing, TurnsEndlesslyAndATurnBackBringsTheLastChapter) {
