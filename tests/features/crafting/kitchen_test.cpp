@@ -4,6 +4,7 @@
 #include "design/food/food_try_configs.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/kitchen/food_try_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
@@ -120,11 +121,11 @@ TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
   for (const Case& each :
        {Case{true, false, false, 0, false, true, true}, Case{true, true, false, 1, false, false, true},
         Case{true, true, true, 1, true, false, true}, Case{false, false, false, 2, false, false, false}}) {
-    FoodTryDisplay::result() = {.Success = each.success,
-                                .Great = each.great,
-                                .Unlock = each.unlock,
-                                .RecipeID = 51001,
-                                .FoodUID = store->GetAllFoods().begin()->first};
+    FoodTryDisplay::result = {.Success = each.success,
+                              .Great = each.great,
+                              .Unlock = each.unlock,
+                              .RecipeID = 51001,
+                              .FoodUID = store->GetAllFoods().begin()->first};
     const Handle<FoodTryDisplay> shown = ui->OpenWindow<FoodTryDisplay>();
     test::StepFrames(2);
     shown->ShowUI();
@@ -132,11 +133,15 @@ TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
       EXPECT_EQ(shown->stateInfo->GetTransform()->Child(face)->GetGameObject()->IsActiveSelf(), face == each.face)
           << "face " << face << " of " << each.face;
     }
-    EXPECT_EQ(shown->imgUnlock->IsActiveSelf(), each.unlocked) << each.face;
-    EXPECT_EQ(shown->critTips->IsActiveSelf(), each.tips) << each.face;
+    EXPECT_EQ(shown->imgUnlock->GetGameObject()->IsActiveSelf(), each.unlocked) << each.face;
+    EXPECT_EQ(shown->_txt_FoodTryCritTips->GetGameObject()->IsActiveSelf(), each.tips) << each.face;
     EXPECT_EQ(shown->txtName->GetTransform()->Parent()->GetGameObject()->IsActiveSelf(), each.title) << each.face;
     ui->CloseWindow<FoodTryDisplay>();
     test::StepFrames(1);
+  }
+  // Scripts find the outcome and the hint by these names.
+  for (const char* field : {"result", "_txt_FoodTryCritTips", "imgUnlock"}) {
+    EXPECT_TRUE(engine::ClassOf<FoodTryDisplay>().FindField(field)) << field;
   }
 }
 

@@ -2,6 +2,7 @@
 // bar fills, and the lid and the fire answer taps now and then; then the result.
 #include "assets/asset_bundle_manager.h"
 #include "assets/pictures.h"
+#include "core/objects/activation.h"
 #include "core/objects/hierarchy.h"
 #include "core/time/util_time.h"
 #include "core/util/constants.h"
@@ -120,7 +121,7 @@ void FoodTryPanel::PutInto() {
                           kVaporAfter, Bind(this, [this] { ShowEffect(rfmVapor1, vapor1, rtfmVapor, kEffectOffset); }));
                       Tweens::FillAmount(imgSlider, 1, kCookSeconds)->OnComplete(Bind(this, [this] {
                         ShowEffect(rfmGlow, glowRes, rtfmVapor, kGlowOffset, false);
-                        FoodTryDisplay::result() = result;
+                        FoodTryDisplay::result = result;
                         CBGameUIManager::Instance()->OpenWindow<FoodTryDisplay>();
                         rtfmTop->GetGameObject()->SetActive(true);
                       }));
@@ -189,8 +190,6 @@ void FoodTryPanel::SlotData::CheckValid() {
 
 // ---- the result
 
-Game::TryMakeFoodResultData& FoodTryDisplay::result() { return engine::Global<Game::TryMakeFoodResultData>(); }
-
 int FoodTryDisplay::GetLayout() const { return 106; }
 
 void FoodTryDisplay::OnReady() {
@@ -210,7 +209,7 @@ void FoodTryDisplay::OnShow() {
 
 // A trial's dish may be the burnt one, and a recipe may be missing from the tables: the title then names nothing.
 void FoodTryDisplay::ShowUI() {
-  const Game::TryMakeFoodResultData& shown = result();
+  const Game::TryMakeFoodResultData& shown = result;
   animatorEvent->Play("fade");
   const Handle<PlayerResources> store = PlayerResources::Instance();
   const std::shared_ptr<Food> food = store->GetFood(shown.FoodUID);
@@ -222,13 +221,13 @@ void FoodTryDisplay::ShowUI() {
         _ToI18nFormate("RescipeTipsTitle", level, recipe && recipe->itemConfig ? recipe->itemConfig->Name() : ""));
     txtAddExp->GetTransform()->Parent()->GetGameObject()->SetActive(false);
     if (shown.Unlock) {
-      imgUnlock->SetActive(true);
+      ExtentionNorra::Active(imgUnlock);
       outcome = 1;
     } else if (shown.Great) {
       SoundManager::Instance()->PlayUISFX(kGreatSound);
       outcome = 1;
     } else {
-      critTips->SetActive(true);
+      ExtentionNorra::Active(_txt_FoodTryCritTips);
       SoundManager::Instance()->PlayUISFX(kPlainSound);
       outcome = 0;
     }

@@ -216,15 +216,16 @@ class FoodTryDisplay : public CBBridgePanelBase {
   void ShowUI();
 
   /// Set by the trial screen before it opens this.
-  static Game::TryMakeFoodResultData& result();
+  static inline Game::TryMakeFoodResultData result;
 
   BIND Handle<AnimatorEvent> animatorEvent;
   BIND Handle<RectTransform> stateInfo;
-  BIND_INACTIVE Handle<GameObject> imgUnlock;
+  BIND_INACTIVE Handle<RectTransform> imgUnlock;
   BIND Handle<engine::Image> imgIcon;
   BIND Handle<engine::Text> txtName;
   BIND Handle<engine::Text> txtAddExp;
-  BIND_INACTIVE BIND_NAMED("_txt_FoodTryCritTips") Handle<GameObject> critTips;
+  /// The hint after an ordinary success.
+  BIND_INACTIVE Handle<engine::Text> _txt_FoodTryCritTips;
   BIND Handle<CBBridgeButton> btnOk;
 
  protected:
