@@ -41,7 +41,7 @@ void CGoodWeapon::Load_GOODS() {
       enhance = soul = soulMax = 0;
     }
     if (_objects.size() > 2 && design) {
-      if (!_objects[2].As<bool>().value_or(false)) tint = Color(0, 0, 0, tint.a);
+      tint = _objects[2].As<bool>().value_or(false) ? Color::kWhite : Color::kBlack;
       const WeaponEnhanceConfig* top = WeaponEnhanceConfig::_()->GetMaxEnhanceConfigByStar(design->starsLevel);
       enhance = top ? top->level : 0;
       soul = soulMax = GlobalDesignConfig::EquipSoulLevelMax;

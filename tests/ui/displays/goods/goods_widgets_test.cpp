@@ -102,6 +102,11 @@ TEST_F(GoodsWidgets, AnEmptyWeaponSlotIsFaintAndTheNextWeaponIsNot) {
   EXPECT_EQ(icon->txtStrong->GetText(), "");
   icon->Load(ItemConfig::_()->GetData(kHammer), 1, {weapon});
   EXPECT_FLOAT_EQ(icon->Item->GetColor().a, 1);
+  // The handbook's tint is a whole colour: it takes the place of the alpha given before it.
+  icon->Load(ItemConfig::_()->GetData(kHammer), 1, {nullptr, 0.5f, true});
+  EXPECT_EQ(icon->Item->GetColor(), Color::kWhite);
+  icon->Load(ItemConfig::_()->GetData(kHammer), 1, {nullptr, 0.5f, false});
+  EXPECT_EQ(icon->Item->GetColor(), Color::kBlack);
 }
 
 TEST_F(GoodsWidgets, ATapOnAnIconOpensTheTipOfItsItem) {
