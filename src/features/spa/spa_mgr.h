@@ -183,6 +183,8 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   void RealDn();
   void StoryFinish();
   void FavorUp(int heroID);
+  /// The spa camera's completion, which has nothing to do.
+  void Done(bool flag);
 
   void StructSpaTopo();
   void DeStructSpatopo();

@@ -53,7 +53,7 @@ void SpaMgr::ShowPainting(std::shared_ptr<SpaHangData> lhd) {
   const HangHonjinConfig* row =
       HangHonjinConfig::_()->GetItem(HangHonjinConfig::GetKey(heroid, card->second->CardId, kTopology), errmsg);
   if (!row) return;
-  if (const Handle<SpaCamera> camera = Camera()) camera->EnableSpa(false, [](bool) {});
+  if (const Handle<SpaCamera> camera = Camera()) camera->EnableSpa(false, Bind(this, &SpaMgr::Done));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
   int dialog = -1;
   if (hero && hero->UnlockSpa() && !row->PaintingID.empty()) {
@@ -168,6 +168,8 @@ void SpaMgr::PaintingCallback(bool closepp) {
     if (_hangData) FavorUp(_hangData->HeroID);
   })));
 }
+
+void SpaMgr::Done(bool /*flag*/) {}
 
 void SpaMgr::FavorUp(int heroID) {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);

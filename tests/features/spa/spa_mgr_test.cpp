@@ -6,6 +6,7 @@
 
 #include "design/cards/card_config.h"
 #include "engine/object/log.h"
+#include "engine/object/reflection.h"
 #include "features/spa/spa_choose_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
@@ -177,6 +178,14 @@ TEST_F(Spa, TheLeaveEstimateCountsWholeIntervalsRaisedByTheSpasRatio) {
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 12);
   mio->SetUnlockSpa(false);
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 0);
+}
+
+// A script may replace any of the steps of a stay's end by its name.
+TEST(SpaSteps, AreMembersThatScriptsFindByName) {
+  for (const char* step : {"ShowPainting", "ShowCardPaintingCallback", "DelayEnterStory", "EnterStory", "FavorShow",
+                           "StoryCompleteDelegate", "StoryCloseDelegate", "RealDn", "StoryFinish", "FavorUp", "Done"}) {
+    EXPECT_FALSE(engine::ClassOf<SpaMgr>().FindMethods(step).methods.empty()) << step;
+  }
 }
 
 TEST_F(Spa, ALeavingAnsweredOnceTheLoginEmptiedHerBathTellsThatStayOnceAndNoOther) {
