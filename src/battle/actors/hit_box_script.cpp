@@ -65,7 +65,9 @@ Vector3 HitBoxScript::TestCollision(std::vector<HitBox>& hitBoxes, int hitMirror
       }
     }
   }
-  for (HitBox& hitBox : hitBoxes) hitBox.state = 0;
+  for (HitBox& hitBox : hitBoxes) {
+    if (hitBox.state == 1) hitBox.state = 0;
+  }
   return kNoContact;
 }
 

@@ -60,6 +60,11 @@ TEST(HitBoxScript, TheFirstBodyBoxOfTheStrikesTypeDecides) {
   for (HitBox& box : boxes) box.hide = true;
   EXPECT_EQ(HitBoxScript::TestCollision(boxes, 1, strike, 1), Vector3(0));
   EXPECT_EQ(boxes[1].state, 0);
+
+  // No contact returns only the boxes at 1 to 0; a state a script gave is left as it stands.
+  boxes[0].state = 2;
+  EXPECT_EQ(HitBoxScript::TestCollision(boxes, 1, strike, 1), Vector3(0));
+  EXPECT_EQ(boxes[0].state, 2);
 }
 
 TEST(HitBoxScript, BoundsAndFrontEdgeFollowTheActorsFacing) {
