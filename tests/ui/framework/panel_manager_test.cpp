@@ -426,9 +426,12 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   VordaLua::DoString("_G['UIMain/ProbePanel'].go = nil; collectgarbage()");
   ASSERT_THAT(panel->GetAllControls(), testing::SizeIs(1));
   EXPECT_TRUE(panel->GetControl("btnGo"));
+  // A script that gives no layer leaves its panel's -1; the panel knows its script by name.
+  VordaLua::DoString(
+      "local p = _G['UIMain/ProbePanel'].panel; vorda.WorldEvent.Dispatcher('lua', p._layOut .. p._file)");
   panel->ExcAction("Close");
-  EXPECT_THAT(TakeHooks(), ElementsAre("lua OnReady", "lua OnEnable", "lua OnShow", "lua Setup7", "lua OnDisable",
-                                       "lua OnHide", "lua OnDispose"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("lua OnReady", "lua OnEnable", "lua OnShow", "lua Setup7",
+                                       "lua -1UIMain/ProbePanel", "lua OnDisable", "lua OnHide", "lua OnDispose"));
   EXPECT_FALSE(VordaLua::Globals().ContainsKey("UIMain/ProbePanel"));
 }
 

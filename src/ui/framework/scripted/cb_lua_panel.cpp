@@ -7,15 +7,15 @@
 namespace vorda {
 
 CBLuaPanel::CBLuaPanel(std::string file, LuaTable table)
-    : file(std::move(file)),
-      layOut(table.Get<int>("layOut")),
+    : _file(std::move(file)),
+      _layOut(table.ContainsKey("layOut") ? table.Get<int>("layOut") : -1),
       script(table, {"OnReady", "OnShow", "OnHide", "OnEnable", "OnDisable", "BackShow", "OnUnlock", "OnDispose"}) {}
 
 void CBLuaPanel::ExcAction(const std::string& funName, const std::vector<Any>& args) {
   ExtentionBase::_DoFunction(script.Table(), funName, args);
 }
 
-int CBLuaPanel::GetLayout() const { return layOut > 0 ? layOut : CBBridgePanelBase::GetLayout(); }
+int CBLuaPanel::GetLayout() const { return _layOut > 0 ? _layOut : CBBridgePanelBase::GetLayout(); }
 
 void CBLuaPanel::OnReady() {
   const LuaTable table = script.Table();
@@ -46,7 +46,7 @@ void CBLuaPanel::BackShow() {
 
 void CBLuaPanel::OnDispose() {
   script.Call("OnDispose");
-  VordaLua::Globals().Set(file, nullptr);
+  VordaLua::Globals().Set(_file, nullptr);
   script = {};
 }
 

@@ -33,8 +33,10 @@ class CBLuaPanel : public CBBridgePanelBase {
   void onUnActive() override;
   void OnDispose() override;
 
-  std::string file;
-  int layOut;
+  /// The script's name, by which its table is a global while the panel lives.
+  std::string _file;
+  /// The script's "layOut"; -1 when it gives none.
+  int _layOut = -1;
   UNREFLECTED ViewScript script;
 };
 
