@@ -594,7 +594,7 @@ void FriendView::OnAgree() {
 
 std::string FriendView::Parse(int64_t LastLogoutTime) {
   if (LastLogoutTime == 0) return ToI18n("Online");
-  const int64_t away = std::max<int64_t>(Store()->CurServerTime() - LastLogoutTime, 0);
+  const int64_t away = std::max<int64_t>(Store()->UpdateServerTime() - LastLogoutTime, 0);
   constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDayLength = 24 * kHour;
   constexpr int64_t kMostDays = 7;
   const auto text = [](int64_t count, const char* unit) {

@@ -8,6 +8,7 @@
 #include "features/social/daily_checkin_panel.h"
 #include "features/social/friend_panel.h"
 #include "player/store_fixture.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(CheckInRewards, TheSpecialGiftJoinsOnlyOnAMilestoneDay) {
 class FriendsAway : public StoreTest {};
 
 TEST_F(FriendsAway, AreOnlineOrGoneForMinutesHoursOrAtMostAWeek) {
-  const int64_t now = store->CurServerTime();
+  const int64_t now = store->UpdateServerTime();
   EXPECT_EQ(FriendView::Parse(0), ToI18n("Online"));
   const std::tuple<int64_t, const char*, const char*> cases[] = {
       {30, "1", "Minutes"},              // under a minute reads as one
@@ -56,6 +57,11 @@ TEST_F(FriendsAway, AreOnlineOrGoneForMinutesHoursOrAtMostAWeek) {
     EXPECT_THAT(text, HasSubstr(ToI18n(unit))) << ago;
     EXPECT_THAT(text, testing::EndsWith(ToI18n("OffLine"))) << ago;
   }
+
+  // The time away is told from the last heartbeat's server time, which does not move between heartbeats.
+  store->SetSeverTime(1'800'000'000);
+  test::StepFrames(1, 150);
+  EXPECT_THAT(FriendView::Parse(1'800'000'000 - 30), StartsWith("1" + ToI18n("Minutes")));
 }
 
 class HeadChooser : public StoreTest {};
