@@ -157,6 +157,11 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
   listener->OnVelkGameSdkCallback("not json");
   listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": 5})");
+  // The user's information is an object; a text that holds one is of the wrong form.
+  listener->OnVelkGameSdkCallback(
+      R"({"callbackType": "GetUserInfo", "code": 10010, "data": "{\"username\": \"u\", \"lastLoginTime\": \"t\", \"avatar\": \"a\", \"s_avatar\": \"s\"}"})");
+  listener->OnVelkGameSdkCallback(
+      R"({"callbackType": "GetUserInfo", "code": 10010, "data": {"username": "u", "lastLoginTime": "t", "avatar": "a", "s_avatar": "s"}})");
   // A result that lacks a member signs nobody in, but resets the counters as any answer of success does.
   listener->OnVelkGameSdkCallback(
       R"({"callbackType": "Login", "code": 10010, "data": "{\"username\": \"u\", \"uid\": \"1\", \"access_token\": \"t\"}"})");
@@ -165,7 +170,8 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",
                           "showToast OnLogoutCallbackSuccess  logout: ok",
-                          "showToast OnIsLoginCallbackError  code: 300 message: +gone"));
+                          "showToast OnIsLoginCallbackError  code: 300 message: +gone",
+                          "showToast OnGetUserInfoCallbackSuccess  username: u lastLoginTime: t avatar: a s_avatar:s"));
   EXPECT_THAT(warnings.messages, IsEmpty()) << "what is not handled is not told either";
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Exit", "code": 1, "data": "bye"})");
   EXPECT_TRUE(engine::Frame::IsQuitRequested());

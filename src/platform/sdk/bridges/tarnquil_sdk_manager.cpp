@@ -188,11 +188,10 @@ void VelkCallbackListener::OnGetUserInfoCallback(int code, const Data& data) {
     VelkGameSdk::showToast(Failure("OnGetUserInfoCallbackError", code, TextOf(data)));
     return;
   }
-  const Data info = data.IsString() ? engine::Json::Parse(data.AsString()) : data;
   VelkGameSdk::showToast(
       fmt::format("OnGetUserInfoCallbackSuccess  username: {} lastLoginTime: {} avatar: {} s_avatar:{}",
-                  info["username"].AsString(), info["lastLoginTime"].AsString(), info["avatar"].AsString(),
-                  info["s_avatar"].AsString()));
+                  data["username"].AsString(), data["lastLoginTime"].AsString(), data["avatar"].AsString(),
+                  data["s_avatar"].AsString()));
 }
 
 void VelkCallbackListener::OnRegisterCallback(int code, const Data& data) {
