@@ -95,6 +95,7 @@ TEST(Packet, WhatDoesNotFitIsRefusedWhole) {
   EXPECT_THAT([] { Packet(engine::Bytes(8), Packet::PACKET_MAX_LEN + 1); },
               ThrowsMessage<PacketError>(StrEq("init len is larger than max length: 4194304")));
   EXPECT_EQ(Packet(engine::Bytes(8), 5).Size(), 5);
+  EXPECT_TRUE(Packet(engine::Bytes(8), 0).End()) << "an array of which no byte is valid is an empty body";
   // Only the array taken whole is held to the most; of a larger one, a part within it may be read.
   EXPECT_EQ(Packet(engine::Bytes(Packet::PACKET_MAX_LEN + 1), 0, 8).Size(), 8);
   EXPECT_EQ(Packet(engine::Bytes(Packet::PACKET_MAX_LEN + 1), 8).Size(), 8);

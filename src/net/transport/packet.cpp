@@ -42,16 +42,23 @@ Packet::Packet(std::vector<uint8_t> bytes) : buffer(std::move(bytes)) {
   size = Capability();
 }
 
-Packet::Packet(std::vector<uint8_t> bytes, int length) : Packet(std::move(bytes), 0, length) {}
+Packet::Packet(std::vector<uint8_t> bytes, int length) : buffer(std::move(bytes)) {
+  TakeValid(0, static_cast<int>(CheckedLength(length)));
+}
 
 Packet::Packet(std::vector<uint8_t> bytes, int index, int length) : buffer(std::move(bytes)) {
   if (length > PACKET_MAX_LEN) {
     throw PacketError(fmt::format("init len is larger than max length: {}", PACKET_MAX_LEN));
   }
   if (index < 0 || index >= length) throw PacketError(fmt::format("invalid index of bytes, index: {}", index));
+  TakeValid(index, length);
+}
+
+void Packet::TakeValid(int index, int length) {
   // Valid bytes beyond the array would be read from outside it.
-  if (static_cast<size_t>(length) > buffer.size())
+  if (static_cast<size_t>(length) > buffer.size()) {
     throw PacketError(fmt::format("invalid length of bytes: {}", length));
+  }
   pos = index;
   size = length;
 }

@@ -95,6 +95,8 @@ class Packet {
   /// The next `count` bytes, to be written or read; the position moves past them.
   std::span<uint8_t> Claim(size_t count);
   std::span<const uint8_t> Take(size_t count);
+  /// Reads from `index` on, of which the first `length` bytes of the array are valid.
+  void TakeValid(int index, int length);
 
   template <class T>
   void PutNumber(T value);
