@@ -1,12 +1,20 @@
 #include "startup/notice/notice_panel.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/deployment/platform_settings.h"
+#include "core/time/coroutine_mgr.h"
+#include "core/util/preferences.h"
+#include "devserver/dev_server.h"
 #include "engine/io/file.h"
+#include "engine/io/pending_io.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "startup/login/login_panel.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/ui.h"
 #include "support/warnings.h"
@@ -249,6 +257,23 @@ TEST(NoticeService, ReadsThePageOnlyFromAWellFormedAnswer) {
     EXPECT_EQ(page->version, 12);
     EXPECT_EQ(page->url, "http://notice/page");
   }
+}
+
+TEST(NoticeService, AStoredDayThatIsNoNumberLogsTheFailureAndStillLeadsOnToTheSignIn) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const devserver::DevServer server(devserver::ServerOptions{
+      .dataFolder = test::ScratchFolder(), .accountSignKey = PlatformSettings::Instance().accountSignKey});
+  UtilNorra::WritePlayerPrefs("NOTICE_KEY", std::string("soon"));
+  const test::WarningLog errors(engine::LogLevel::Error);
+  const std::string url = fmt::format("http://127.0.0.1:{}/notice/current", server.HttpPort());
+  test::ExpectError("download FetchNoticeInfo failed. /n" + url + " responseCode:");
+  CoroutineMgr::Instance()->MyStartCoroutine(NoticePanel::FetchNoticeInfo(url, false));
+  test::StepFrames(1, 0);
+  while (engine::PendingIo::Exists()) test::StepFrames(1, 0);
+  test::StepFrames(2, 0);
+  EXPECT_THAT(errors.messages, ElementsAre(HasSubstr("download FetchNoticeInfo failed. /n" + url + " responseCode:")));
+  EXPECT_TRUE(ui->GetPanel<LoginPanel>()) << "the sign-in never came";
+  EXPECT_FALSE(ui->GetPanel<NoticePanel>());
 }
 
 TEST(NoticeWithoutAWebView, OpensNoErrorPageAndLoadsNothing) {

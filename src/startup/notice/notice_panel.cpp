@@ -106,20 +106,21 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
   PlayerNetWorkBusying::Hide();
   bool shown = false;
   std::optional<NoticePage> notice;
+  const int64_t today = Today();
   if (!request->Succeeded() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
     LogFailure(url, std::to_string(request->ResponseCode()));
     UtilGame::OpenNoticePanelError(url, kScriptInterface, {});
   } else {
+    // A stored day or version that is no number fails the reading too, rather than the sign-in that follows it.
     try {
       notice = ReadNotice(request->Text());
+      shown = notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
+                         UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version);
     } catch (const std::exception& error) {
       LogFailure(url, error.what());
     }
   }
-  const int64_t today = Today();
-  if (notice && (forceShow || UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeKey) < today ||
-                 UtilNorra::ReadPlayerPrefs<int64_t>(kNoticeID) < notice->version)) {
-    shown = true;
+  if (shown) {
     UtilGame::OpenNoticePanel(notice->url, true);
     UtilNorra::WritePlayerPrefs(kNoticeKey, today);
     UtilNorra::WritePlayerPrefs(kNoticeID, notice->version);
