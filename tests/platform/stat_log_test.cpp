@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "design/global_design_config.h"
 #include "engine/io/crash_reports.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/native/native_bridge.h"
 #include "engine/render/window.h"
@@ -86,6 +90,20 @@ TEST_F(StatLog, ACrashOfAnEarlierRunIsSentOnce) {
   ASSERT_EQ(Records().size(), 1u);
   EXPECT_THAT(Records()[0],
               testing::MatchesRegex("6 [0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2} out of memory"));
+}
+
+TEST_F(StatLog, ACrashReportThatLinksOutOfTheProfileIsNeitherReadNorSent) {
+  const std::string outside = test::ScratchFolder() + "/elsewhere.txt";
+  engine::File::WriteAllText(outside, "what lies outside");
+  engine::CrashReports::Record("a report of its own");
+  // Named as the latest report.
+  const std::string linked = engine::Folders::Persistent() + "/crashes/9999999999999.txt";
+  std::filesystem::create_symlink(outside, linked);
+  StatLogManager::CrashPush();
+  StatLogManager::CrashPush();
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_THAT(Records()[0], testing::EndsWith(" a report of its own"));
 }
 
 TEST_F(StatLog, AnalyticsArePassedOnToTheirService) {

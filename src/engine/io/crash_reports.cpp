@@ -52,6 +52,8 @@ std::vector<Report> List() {
     const long long ms = std::strtoll(stem.c_str(), &end, 10);
     if (end == stem.c_str() || *end != '\0') continue;
     const std::string file = Folder() + "/" + name;
+    // A link would send another place's file, or another user's, to the server as this game's report.
+    if (File::IsLink(file)) continue;
     reports.push_back(
         {std::chrono::system_clock::time_point(std::chrono::milliseconds(ms)), File::ReadAllText(file), file});
   }
