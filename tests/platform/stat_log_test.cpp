@@ -92,6 +92,21 @@ TEST_F(StatLog, ACrashOfAnEarlierRunIsSentOnce) {
               testing::MatchesRegex("6 [0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2} out of memory"));
 }
 
+TEST_F(StatLog, ACrashLongerThanATextOfTheWireIsSentCutAtACharacterAndOnce) {
+  // Each "é" takes two bytes, so that the wire's limit falls inside one.
+  std::string report(20'000, 'a');
+  for (int i = 0; i < 10'000; ++i) report += "é";
+  engine::CrashReports::Record(report);
+  ASSERT_NO_THROW(StatLogManager::CrashPush());
+  StatLogManager::CrashPush();
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 1u);
+  const std::string text = Records()[0].substr(Records()[0].rfind(' ') + 1);
+  EXPECT_EQ(text.size(), 32'766u) << "the most bytes of whole characters that a text of the wire takes";
+  EXPECT_TRUE(text.ends_with("é"));
+  EXPECT_THAT(engine::CrashReports::List(), IsEmpty());
+}
+
 TEST_F(StatLog, ACrashReportThatLinksOutOfTheProfileIsNeitherReadNorSent) {
   const std::string outside = test::ScratchFolder() + "/elsewhere.txt";
   engine::File::WriteAllText(outside, "what lies outside");

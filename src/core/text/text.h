@@ -22,6 +22,8 @@ int CompareCultureAware(std::string_view a, std::string_view b);
 std::string_view Trim(std::string_view text);
 /// As Trim, and also cuts the white space of Unicode beyond ASCII from UTF-8 text, such as the ideographic space.
 std::string_view TrimWhiteSpace(std::string_view text);
+/// The start of a UTF-8 text that takes at most `bytes` bytes, without a character cut in half.
+std::string_view FirstBytes(std::string_view text, size_t bytes);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 /// Splits at each occurrence of any of the characters in `separators`.

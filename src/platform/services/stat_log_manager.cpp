@@ -1,5 +1,7 @@
 #include "platform/services/stat_log_manager.h"
 
+#include <limits>
+
 #include "core/ports.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -18,6 +20,9 @@
 
 namespace vorda {
 namespace {
+
+/// The most bytes that a text of the game connection holds: it counts them in 16 bits.
+constexpr size_t kMostTextBytes = std::numeric_limits<int16_t>::max();
 
 /// Lives for the whole run, across going back to the login.
 struct Timers {
@@ -134,7 +139,9 @@ void StatLogManager::CrashPush() {
   const std::vector<engine::CrashReports::Report> reports = engine::CrashReports::List();
   if (reports.empty()) return;
   const engine::CrashReports::Report& latest = reports.back();
-  Send(Game::StatLogEvent::StatLogEvent_Crash, {CrashTime(latest.time), latest.text});
+  // A longer report goes as far as it fits, rather than failing the login that sends it, every time, for good.
+  Send(Game::StatLogEvent::StatLogEvent_Crash,
+       {CrashTime(latest.time), std::string(FirstBytes(latest.text, kMostTextBytes))});
   engine::CrashReports::Remove(latest);
 }
 

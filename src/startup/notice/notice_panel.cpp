@@ -46,9 +46,7 @@ constexpr double kNoticeTimeOut = 15;
 std::string Quoted(const std::string& message) {
   constexpr size_t kQuoted = 80;
   if (message.size() <= kQuoted) return message;
-  size_t end = kQuoted;
-  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
-  return message.substr(0, end) + "...";
+  return std::string(FirstBytes(message, kQuoted)) + "...";
 }
 
 int64_t Today() { return DateTime::Now().Date().Ticks() / TimeSpan::kTicksPerDay; }
