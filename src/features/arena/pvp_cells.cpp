@@ -72,7 +72,6 @@ void PVPLineupHeroCard::SetData(const Game::PvPCardData& card, bool isCaptain) {
   const CardConfig* row = CardConfig::_()->GetData(card.CardID);
   if (!row) return Clear();
   UtilGame::CreateItem(transCard, row->CardId, 1, {card.CardLevel, card.CardStar, row->starMax});
-  imgCaptain->GetGameObject()->SetActive(false);
 }
 
 void PVPLineupHeroCard::Clear() {

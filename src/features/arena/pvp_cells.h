@@ -56,7 +56,8 @@ class PVPLineupHeroCard : public CBView {
  public:
   /// Without a card the slot is emptied.
   void SetData(const Card* card);
-  /// A card of a ranking entry, as an item with its level and stars.
+  /// A card of a ranking entry, as an item with its level and stars. `isCaptain` is not shown, and the captain mark is
+  /// left as it stands.
   void SetData(const Game::PvPCardData& card, bool isCaptain);
   void OnClick();
 

@@ -159,6 +159,18 @@ TEST_F(ArenaRankings, PlacesAreCountedByEntryNotByEqualityAndWrittenWithTwoDigit
   EXPECT_FALSE(rankings->gridGradeItems->Source()->IsActiveSelf()) << "the reward tables start hidden";
 }
 
+TEST_F(ArenaRankings, ARankedCardLeavesTheCaptainMarkAsItStands) {
+  const Game::PvPPlayerDataWrap wynn{
+      .UID = 7, .UserName = "Wynn", .Level = 12, .Score = 540, .LeaderID = 20011, .Cards = {{.CardID = 20011}}};
+  const Handle<PVPRankPanel> rankings = OpenRankings({wynn}, 0);
+  ASSERT_TRUE(rankings);
+  const Handle<PVPLineupHeroCard> slot = rankings->gridRankItems->GetItemList().at(0)->team->Item(0);
+  EXPECT_FALSE(slot->imgCaptain->GetGameObject()->IsActiveSelf()) << "the rankings show no captain";
+  slot->imgCaptain->GetGameObject()->SetActive(true);
+  slot->SetData(wynn.Cards[0], false);
+  EXPECT_TRUE(slot->imgCaptain->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(ArenaRankings, TheRewardTabsListTheRanksThatGiveThatKindOfReward) {
   const Handle<PVPRankPanel> rankings = OpenRankings({}, 3);
   ASSERT_TRUE(rankings);
