@@ -111,7 +111,7 @@ void ModifierUnit::CreateNewUnitForModifier(std::string_view key, Unit* caster, 
 }
 
 Fix64 ModifierUnit::AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,
-                                  Fix64 originValue, TierRange tiers) {
+                                  Fix64 originValue, int tierMin, int tierMax, bool noLimiter, bool /*debugMode*/) {
   TierSums sums(zctx, contextKeyName);
   if (ownerUnit) {
     sums.AddModifiersOf(ownerUnit, std::nullopt);
@@ -119,7 +119,7 @@ Fix64 ModifierUnit::AccumulateFor(const ZionContext& zctx, std::string_view cont
     sums.AddModifiersOf(zctx.caster, ModifierAttrAs::caster);
     sums.AddModifiersOf(zctx.receiver, ModifierAttrAs::receiver);
   }
-  return sums.ApplyTo(originValue, tiers);
+  return sums.ApplyTo(originValue, {tierMin, tierMax, noLimiter});
 }
 
 void ModifierUnit::AddModAttr(int modattr, Fix64 value) {

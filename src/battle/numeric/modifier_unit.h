@@ -43,10 +43,11 @@ class ModifierUnit : public IZWrapper {
   static void CreateNewUnitForModifier(std::string_view key, Unit* caster, const MoveZion* move, Unit* receiver,
                                        ModifierZion& mzion);
 
-  /// Passes `originValue` through the tiers. The modifiers that count are those of `ownerUnit`; without one, as for the
-  /// value of a hit, they are those of the context's caster and receiver.
+  /// Passes `originValue` through the tiers up to `tierMax`, less its value after `tierMin`. The modifiers that count
+  /// are those of `ownerUnit`; without one, as for the value of a hit, they are those of the context's caster and
+  /// receiver. Their values are evaluated without diagnostics, whatever `debugMode` asks.
   static Fix64 AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,
-                             Fix64 originValue, TierRange tiers);
+                             Fix64 originValue, int tierMin, int tierMax, bool noLimiter, bool debugMode);
 
   const std::vector<ModifierUnitConf::Attr>& Attrs() const { return innerConf->attrs; }
   int Count() const { return static_cast<int>(Attrs().size()); }

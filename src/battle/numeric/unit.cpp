@@ -142,7 +142,8 @@ Fix64 Unit::QueryAdditive(std::string_view key) const {
 }
 
 Fix64 Unit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, TierRange tiers) const {
-  return ModifierUnit::AccumulateFor(zctx, key, this, originValue, tiers);
+  return ModifierUnit::AccumulateFor(zctx, key, this, originValue, tiers.tierMin, tiers.tierMax, tiers.noLimiter,
+                                     false);
 }
 
 Fix64 Unit::QueryFunction(std::string_view func, std::string_view parameter) const {

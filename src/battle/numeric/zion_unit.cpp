@@ -132,7 +132,8 @@ Fix64 ZionUnit::QueryAdditive(std::string_view /*key*/) const { return Fix64::Ze
 
 Fix64 ZionUnit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
                                   TierRange tiers) const {
-  return ModifierUnit::AccumulateFor(zctx, key, nullptr, originValue, tiers);
+  return ModifierUnit::AccumulateFor(zctx, key, nullptr, originValue, tiers.tierMin, tiers.tierMax, tiers.noLimiter,
+                                     false);
 }
 
 Fix64 ZionUnit::QueryFunction(std::string_view func, std::string_view /*parameter*/) const {

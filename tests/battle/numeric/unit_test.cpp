@@ -3,6 +3,7 @@
 #include "battle/numeric/festra_context.h"
 #include "core/math/mersenne_twister.h"
 #include "numeric_fixture.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -55,6 +56,20 @@ TEST_F(BattleUnit, TiersApplyInOrderWithTheirLimitsAndTheHpFollows) {
   EXPECT_TRUE(hero->RemoveModifier(vigour->modifierUnit));
   EXPECT_FALSE(hero->RemoveModifier(vigour->modifierUnit));
   EXPECT_EQ(hero->hp.CurrentHP(), Fix64(1000));  // Clamped, not scaled.
+}
+
+TEST_F(BattleUnit, ScriptsPassTheTiersAndTheLimitersAsArgumentsOfTheirOwn) {
+  // The first tier limits hp_max to 1500 and the last to 2500; with no modifiers each tier keeps the value.
+  const std::vector<Any> accumulated = VordaLua::DoString(
+      "local function of(tierMin, tierMax, noLimiter)\n"
+      "  return vorda.ModifierUnit.AccumulateFor({}, 'hp_max', nil, 3000, tierMin, tierMax, noLimiter, true)\n"
+      "end\n"
+      "return of(-1, 2147483647, false), of(-1, 2147483647, true), of(0, 2147483647, true), of(-1, -1, false)");
+  ASSERT_EQ(accumulated.size(), 4u);
+  EXPECT_EQ(accumulated[0].As<Fix64>(), Fix64(1500));
+  EXPECT_EQ(accumulated[1].As<Fix64>(), Fix64(3000));
+  EXPECT_EQ(accumulated[2].As<Fix64>(), Fix64::Zero);
+  EXPECT_EQ(accumulated[3].As<Fix64>(), Fix64(3000)) << "no tier applies";
 }
 
 TEST_F(BattleUnit, AModifierReadsItsCasterAsSheIsNow) {
