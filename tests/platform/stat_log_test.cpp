@@ -121,6 +121,16 @@ TEST_F(StatLog, ACrashReportThatLinksOutOfTheProfileIsNeitherReadNorSent) {
   EXPECT_THAT(Records()[0], testing::EndsWith(" a report of its own"));
 }
 
+TEST_F(StatLog, CrashReportsInAFolderThatLinksOutOfTheProfileAreNeitherSentNorRemoved) {
+  const std::string elsewhere = test::ScratchFolder() + "/elsewhere";
+  engine::File::WriteAllText(elsewhere + "/1700000000000.txt", "what lies outside");
+  std::filesystem::create_directory_symlink(elsewhere, engine::Folders::Persistent() + "/crashes");
+  StatLogManager::CrashPush();
+  RunFor(0.2);
+  EXPECT_THAT(Records(), IsEmpty());
+  EXPECT_TRUE(engine::File::Exists(elsewhere + "/1700000000000.txt"));
+}
+
 TEST_F(StatLog, AnalyticsArePassedOnToTheirService) {
   GlobalDesignConfig::_()->SensorDataURL = fmt::format("http://127.0.0.1:{}/sensor?data={{0}}", server->HttpPort());
   StatLogManager::UploadSensor(R"({"event": "héllo"})");

@@ -46,6 +46,8 @@ std::string FileFor(std::chrono::system_clock::time_point time) {
 
 std::vector<Report> List() {
   std::vector<Report> reports;
+  // A folder that is a link holds another place's files, which would be sent and then deleted as reports.
+  if (File::IsLink(Folder())) return reports;
   for (const std::string& name : Directory::ListFiles(Folder())) {
     const std::string stem = std::filesystem::path(name).stem().string();
     char* end = nullptr;
