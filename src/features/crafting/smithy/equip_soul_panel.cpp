@@ -278,14 +278,14 @@ void EquipSoulPanel::OnMerged(int before) {
                          }),
                     nullptr);
   }
-  TimerMgr::Instance()->AddTimeTask(Bind(this,
-                                         [this] {
-                                           ShowSoul(weapon()->SoulLevel, GlobalDesignConfig::EquipSoulLevelMax);
-                                           selectCostWeapon&& _soulConfig
-                                               ? ShowSoulEffect(weapon()->SoulLevel + 1, _soulConfig->level)
-                                               : ShowSoulEffect(0, 0);
-                                         }),
-                                    kPipsDelay);
+  // The soul level that the merge brought, as it was read now: by then the weapon may be gone from the screen.
+  TimerMgr::Instance()->AddTimeTask(
+      Bind(this,
+           [this, after] {
+             ShowSoul(after, GlobalDesignConfig::EquipSoulLevelMax);
+             selectCostWeapon&& _soulConfig ? ShowSoulEffect(after + 1, _soulConfig->level) : ShowSoulEffect(0, 0);
+           }),
+      kPipsDelay);
   TimerMgr::Instance()->AddTimeTask(Bind(this, [this, before, after] { upgradeDisplay->Show(before, after); }),
                                     kResultDelay);
 }

@@ -244,6 +244,21 @@ TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
   EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 0);
 }
 
+// The screen's hand-over of its weapon is let go as the screen is disposed, which the sequence may outlive.
+TEST_F(Smithy, ASoulMergesSequenceShowsTheLevelThatTheMergeBroughtOnceTheWeaponIsLetGo) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  EquipSoulPanel::weapon() = sword;
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
+  screen->OnOk();
+  RunFor(0.5);
+  ASSERT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 1);
+  EquipSoulPanel::weapon() = nullptr;
+  RunFor(4);
+  EXPECT_FLOAT_EQ(screen->soul->GetRectTransform()->SizeDelta().x, screen->deltaWidth) << "one pip";
+}
+
 TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
   EquipSoulPanel::weapon() = Spare(kPlainSword);
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
