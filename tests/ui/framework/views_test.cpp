@@ -292,6 +292,8 @@ TEST_F(Views, AScriptCellBindsItsViews) {
 TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   const Handle<CBModelBase> byName = CBM::GetModel("test::ProbeModel");
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
+  EXPECT_EQ(byName->Name(), "test::ProbeModel");
+  EXPECT_TRUE(engine::ClassOf<CBModelBase>().FindField("_name")) << "scripts read the name that it keeps";
   CBM::DisposeAll();
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName) << "the typed model stays the one it was";
   const Handle<CBModelBase> anew = CBM::GetModel("test::ProbeModel");

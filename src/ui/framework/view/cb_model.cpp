@@ -27,7 +27,10 @@ void ForEachModel(void (CBModelBase::*operation)()) {
 
 }  // namespace
 
-std::string_view CBModelBase::Name() const { return engine::InstanceOf(*this).type->qualifiedName; }
+std::string_view CBModelBase::Name() const {
+  if (_name.empty()) _name = engine::InstanceOf(*this).type->qualifiedName;
+  return _name;
+}
 
 void CBModelBase::Init() { onInit(); }
 void CBModelBase::Clear() { onClear(); }

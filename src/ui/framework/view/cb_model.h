@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/events/cb_event_dispatcher.h"
@@ -11,7 +12,7 @@ namespace vorda {
 /// State that outlives a panel, or that several views share. There is one model of each class, found through `CBM`.
 class CBModelBase : public CBEventDispatcher {
  public:
-  /// The name of its class, with the namespace.
+  /// The name of its class, with the namespace, kept in `_name` as it is first read.
   std::string_view Name() const;
 
   void Init();
@@ -24,6 +25,9 @@ class CBModelBase : public CBEventDispatcher {
   virtual void onClear();
   virtual void onDispose();
   virtual void onSave();
+
+ private:
+  mutable std::string _name;
 };
 
 /// A model that is nothing but a source of events.
