@@ -143,6 +143,9 @@ TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
   for (const char* field : {"result", "_txt_FoodTryCritTips", "imgUnlock"}) {
     EXPECT_TRUE(engine::ClassOf<FoodTryDisplay>().FindField(field)) << field;
   }
+  for (const char* path : {"vapor1", "vapor2", "vapor3", "fireRes1", "fireRes2", "fireRes3", "glowRes"}) {
+    EXPECT_TRUE(engine::ClassOf<FoodTryPanel>().FindField(path)) << path;
+  }
 }
 
 TEST_F(Kitchen, CopyingARecordTakesWhatIsOwnedAndEmptiesTheRest) {

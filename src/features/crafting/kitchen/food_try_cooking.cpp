@@ -34,14 +34,6 @@
 namespace vorda {
 namespace {
 
-constexpr char vapor1[] = "effect/prefabe/uieffect_liaoli_qi01";
-constexpr char vapor2[] = "effect/prefabe/uieffect_liaoli_qi02";
-constexpr char vapor3[] = "effect/prefabe/uieffect_liaoli_qi03";
-constexpr char fireRes1[] = "effect/prefabe/uieffect_liaoli_fire01";
-constexpr char fireRes2[] = "effect/prefabe/uieffect_liaoli_fire02_1";
-constexpr char fireRes3[] = "effect/prefabe/uieffect_liaoli_fire02_2";
-constexpr char glowRes[] = "effect/prefabe/pot_success";
-
 constexpr int kPotTrack = 1;
 constexpr float kPotMix = 0.2f;
 constexpr float kFlySeconds = 0.3f;

@@ -141,6 +141,15 @@ class FoodTryPanel : public CBBridgePanelBase {
   void FreshState();
   void OnTry();
 
+  // The effects of the cooking.
+  static constexpr char vapor1[] = "effect/prefabe/uieffect_liaoli_qi01";
+  static constexpr char vapor2[] = "effect/prefabe/uieffect_liaoli_qi02";
+  static constexpr char vapor3[] = "effect/prefabe/uieffect_liaoli_qi03";
+  static constexpr char fireRes1[] = "effect/prefabe/uieffect_liaoli_fire01";
+  static constexpr char fireRes2[] = "effect/prefabe/uieffect_liaoli_fire02_1";
+  static constexpr char fireRes3[] = "effect/prefabe/uieffect_liaoli_fire02_2";
+  static constexpr char glowRes[] = "effect/prefabe/pot_success";
+
   // The cooking, from the server's answer to the result.
   void PutInto();
   void OnLid();
