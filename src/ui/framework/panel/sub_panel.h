@@ -17,7 +17,10 @@ class CBSubPanel : public CBView {
   Handle<ParentPanel> parentPanel;
 
  protected:
-  void OnReady() override { parentPanel = Parent().template As<ParentPanel>(); }
+  void OnReady() override {
+    CBView::OnReady();
+    parentPanel = Parent().template As<ParentPanel>();
+  }
 };
 
 /// A panel that is bound as a field of its host, or opened by itself while the host is open.
@@ -35,6 +38,7 @@ class SubPanel : public CBBridgePanelBase {
 
  protected:
   void OnReady() override {
+    CBBridgePanelBase::OnReady();
     parentPanel = Parent().template As<ParentPanel>();
     if (!parentPanel) parentPanel = CBGameUIManager::Instance()->GetPanel<ParentPanel>();
     IsSubPanel = true;
