@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -129,6 +130,18 @@ TEST_F(StatLog, CrashReportsInAFolderThatLinksOutOfTheProfileAreNeitherSentNorRe
   RunFor(0.2);
   EXPECT_THAT(Records(), IsEmpty());
   EXPECT_TRUE(engine::File::Exists(elsewhere + "/1700000000000.txt"));
+}
+
+TEST_F(StatLog, AFileNamedByATimeThatNoClockHoldsIsNoCrashReport) {
+  engine::CrashReports::Record("a report of its own");
+  for (const char* name : {"99999999999999999", "-99999999999999999"}) {
+    engine::File::WriteAllText(fmt::format("{}/crashes/{}.txt", engine::Folders::Persistent(), name), "far off");
+  }
+  ASSERT_NO_THROW(StatLogManager::CrashPush());
+  StatLogManager::CrashPush();
+  RunFor(0.2);
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_THAT(Records()[0], testing::EndsWith(" a report of its own"));
 }
 
 TEST_F(StatLog, AnalyticsArePassedOnToTheirService) {

@@ -42,6 +42,15 @@ std::string FileFor(std::chrono::system_clock::time_point time) {
   std::abort();
 }
 
+/// Whether the clock holds a time of so many milliseconds since 1970, as the names of the reports written are; a
+/// number beyond its range would overflow it.
+bool IsClockTime(long long ms) {
+  using Clock = std::chrono::system_clock;
+  constexpr auto kLast = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::max()).count();
+  constexpr auto kFirst = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::duration::min()).count();
+  return ms >= kFirst && ms <= kLast;
+}
+
 }  // namespace
 
 std::vector<Report> List() {
@@ -52,7 +61,7 @@ std::vector<Report> List() {
     const std::string stem = std::filesystem::path(name).stem().string();
     char* end = nullptr;
     const long long ms = std::strtoll(stem.c_str(), &end, 10);
-    if (end == stem.c_str() || *end != '\0') continue;
+    if (end == stem.c_str() || *end != '\0' || !IsClockTime(ms)) continue;
     const std::string file = Folder() + "/" + name;
     // A link would send another place's file, or another user's, to the server as this game's report.
     if (File::IsLink(file)) continue;
