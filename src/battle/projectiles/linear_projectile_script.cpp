@@ -151,8 +151,7 @@ void LinearProjectileScript::OnCollision(Zaku& enemy, const Vector3& ret) {
 
 void LinearProjectileScript::OnGrouGrounding() {
   if (!_projectileInfo->EnableGroundingEffect || !_projectileInfo->OnGroundingParticle) return;
-  KickParticle(*_projectileInfo, ProjectileParticleType::OnGrounding, GetTransform()->Position(),
-               GetTransform()->Rotation(), true);
+  KickParticle(ProjectileParticleType::OnGrounding, GetTransform()->Position(), GetTransform()->Rotation(), true);
 }
 
 void LinearProjectileScript::OnEnd() {
@@ -161,8 +160,7 @@ void LinearProjectileScript::OnEnd() {
   ActEvents(_projectileInfo->OnProjectileEnd, ctx);
   const LinearProjectileData& data = *_projectileInfo;
   if (data.OnEndParticle && !data.IgnoreEndParticleOnHit && !(_isGrounded && data.IgnoreEndParticleOnGrounding)) {
-    KickParticle(*_projectileInfo, ProjectileParticleType::OnEnd, GetTransform()->Position(),
-                 GetTransform()->Rotation(), true);
+    KickParticle(ProjectileParticleType::OnEnd, GetTransform()->Position(), GetTransform()->Rotation(), true);
   }
   _moveInfo->Release();
   EndBattle();
@@ -174,6 +172,11 @@ void LinearProjectileScript::EndBattle() {
   _motion = nullptr;
   _endPos = _velocity = Vector3(0);
   _totalDistance = _totalDuration = _gravity = _maxHeight = 0;
+}
+
+Handle<GameObject> LinearProjectileScript::KickParticle(ProjectileParticleType t, Vector3 initPosition,
+                                                        Quaternion initRotation, bool once) {
+  return KickParticleOf(*_projectileInfo, t, initPosition, initRotation, once);
 }
 
 }  // namespace vorda

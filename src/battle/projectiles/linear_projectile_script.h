@@ -19,6 +19,9 @@ class LinearProjectileScript : public ProjectileScript {
   void OnGrouGrounding();
   void OnEnd();
   void EndBattle() override;
+  /// Plays the particle of moment `t` from the effect group that the owner's values choose now, else the record's own.
+  Handle<engine::GameObject> KickParticle(ProjectileParticleType t, Vector3 initPosition, Quaternion initRotation,
+                                          bool once);
 
   const Vector3& Velocity() const { return _velocity; }
 

@@ -127,11 +127,11 @@ void ProjectileScript::Launch(Data& data, Quaternion rotation) {
   _thisHit = data.hit->RuntimeClone();
   for (HurtBox& box : _thisHit->hurtBoxes) box.parent = GetTransform();
   if (data.EffectParticle) {
-    _effect = KickParticle(data, ProjectileParticleType::Constant, _startPos, rotation, false);
+    _effect = KickParticleOf(data, ProjectileParticleType::Constant, _startPos, rotation, false);
     if (_effect) _effect->GetTransform()->SetParent(GetTransform());
   }
   if (data.OnStartParticle) {
-    KickParticle(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
+    KickParticleOf(data, ProjectileParticleType::OnStart, GetTransform()->Position(), GetTransform()->Rotation(), true);
   }
   _hasFinished = false;
 }
@@ -142,7 +142,7 @@ void ProjectileScript::Strike(Data& data, Zaku& enemy, const Vector3& point, boo
   _thisHit->RecordHit(Handle<Zaku>(&enemy));
   if (particle && data.OnCollisionParticle) {
     const Handle<GameObject> played =
-        KickParticle(data, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
+        KickParticleOf(data, ProjectileParticleType::OnCollision, Vector3(0), Quaternion(1, 0, 0, 0), true);
     if (played) played->GetTransform()->SetPosition(point);
   }
   const FestraContext ctx = StrikeContext(&enemy);

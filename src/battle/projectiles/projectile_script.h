@@ -44,10 +44,10 @@ class ProjectileScript : public engine::Component, public IBattleComponent {
   FestraContext StrikeContext(Handle<Zaku> receiver) const;
   /// Plays the particle of moment `t` there: that of the first of the record's effect groups whose condition holds for
   /// the owner, else the record's own, chosen anew at each call. A particle played `once` goes back to the cache when
-  /// it has died.
+  /// it has died. Each kind's `KickParticle` calls it with its own record.
   template <class Data>
-  Handle<engine::GameObject> KickParticle(Data& data, ProjectileParticleType t, Vector3 position, Quaternion rotation,
-                                          bool once) {
+  Handle<engine::GameObject> KickParticleOf(Data& data, ProjectileParticleType t, Vector3 position, Quaternion rotation,
+                                            bool once) {
     PPPGetter* set = &data;
     for (ProjectileEffectGroup& group : data.extraEffectGroups) {
       if (ConditionHolds(group)) {

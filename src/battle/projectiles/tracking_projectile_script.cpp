@@ -104,4 +104,9 @@ void TrackingProjectileScript::EndBattle() {
   _maxRadiusSpeed = 0;
 }
 
+Handle<GameObject> TrackingProjectileScript::KickParticle(ProjectileParticleType t, Vector3 initPosition,
+                                                          Quaternion initRotation, bool once) {
+  return KickParticleOf(*_projectileInfo, t, initPosition, initRotation, once);
+}
+
 }  // namespace vorda

@@ -15,6 +15,9 @@ class TrackingProjectileScript : public ProjectileScript {
   void TestCollision(float distance);
   void OnCollision(Zaku& enemy, const Vector3& ret);
   void EndBattle() override;
+  /// Plays the particle of moment `t` from the effect group that the owner's values choose now, else the record's own.
+  Handle<engine::GameObject> KickParticle(ProjectileParticleType t, Vector3 initPosition, Quaternion initRotation,
+                                          bool once);
 
   const Vector3& Direction() const { return _direction; }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "platform/sound/sound_manager.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -120,6 +121,28 @@ TEST_F(ProjectilesTest, AStraightShotTurnsItsTrailAlongTheWayItHasFlownWhenAsked
   const Vector3 right = effect->GetTransform()->Rotation() * Vector3(1, 0, 0);
   EXPECT_NEAR(right.x, right.y, 0.0001f);
   EXPECT_GT(right.x, 0);
+}
+
+TEST_F(ProjectilesTest, EachKindPlaysItsOwnRecordsParticleForCallersAndScripts) {
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  data->NeedHit = false;
+  data->motion.motionType = MotionType::Duration;
+  data->motion.source.targetType = MoveActionTargetType::Captain;
+  data->motion.hasDefaultSource = true;
+  data->motion.duration = 10;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  data->OnEndParticle = engine::Template::Load("burst", test::Yaml("{name: burst}"));
+  const Handle<GameObject> played = manager.FlyingLinears().front()->KickParticle(
+      ProjectileParticleType::OnEnd, {2, 0, 0}, Quaternion(1, 0, 0, 0), false);
+  ASSERT_TRUE(played);
+  EXPECT_EQ(played->GetTransform()->Position(), Vector3(2, 0, 0));
+  EXPECT_TRUE(played->IsActiveSelf());
+
+  const std::vector<Any> bound = VordaLua::DoString(
+      "return vorda.LinearProjectileScript.KickParticle ~= nil, vorda.TrackingProjectileScript.KickParticle ~= nil");
+  ASSERT_EQ(bound.size(), 2u);
+  EXPECT_TRUE(bound[0].As<bool>());
+  EXPECT_TRUE(bound[1].As<bool>());
 }
 
 TEST_F(ProjectilesTest, AParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOneOnAChild) {
