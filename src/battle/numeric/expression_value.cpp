@@ -47,12 +47,12 @@ Fix64 ExpressionValue::Eval(const ZionContext& ctx, bool debugMode) const {
 }
 
 Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
-                            const Action<std::string_view, Fix64>& capture, bool /*debugMode*/) const {
+                            const Action<std::string_view, Fix64>& capture, bool debugMode) const {
   if (!expression) return instantValue;
   const Nesting nesting(originExpr);
   for (const auto& parameter : expression->Parameters()) {
     const std::string_view name = parameter->Name();
-    const Fix64 value = Zion::LookupValue(ctx, name);
+    const Fix64 value = Zion::LookupValue(ctx, name, debugMode);
     parameter->SetValue(value);
     if (std::ranges::count(captureKey, name) > 0) capture(name, value);
   }

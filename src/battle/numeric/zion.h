@@ -61,10 +61,12 @@ ExpressionParser& Parser();
 Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode = false);
 
 /// The value of a local name, a name of the vocabulary, or a function of the vocabulary followed by its parameter.
-/// Whatever resolves to nothing reads as zero.
-Fix64 LookupValue(const ZionContext& ctx, std::string_view key);
+/// Whatever resolves to nothing reads as zero. The records' look-ups keep no diagnostics, so `debugMode` changes
+/// nothing.
+Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool debugMode = false);
 /// Writes through a name of the vocabulary. Any other name is a local one, and keeps the first value written to it.
-void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value);
+/// Writing has no diagnostics: `debugMode` is there for the callers that pass it.
+void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value, bool debugMode = false);
 /// Sets one value of a record and notes that in the battle record. The way for code to change a battle value.
 void SetZionValue(const ZionContext& ctx, ZionUnit& zunit, std::string_view key, const ExpressionValue& value);
 

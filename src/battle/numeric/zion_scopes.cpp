@@ -73,7 +73,7 @@ void detail::LoadVocabulary() {
   }
 }
 
-Fix64 LookupValue(const ZionContext& ctx, std::string_view key) {
+Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool /*debugMode*/) {
   if (ctx.local && ctx.local->ContainsKey(key)) return ctx.local->LookupWithContext(ctx, key);
   const Word* word = Data().words.Find(key);
   if (!word) return CallFunction(ctx, key);
@@ -81,7 +81,7 @@ Fix64 LookupValue(const ZionContext& ctx, std::string_view key) {
   return record ? record->LookupWithContext(ctx, AttributeOf(*word)) : Fix64::Zero;
 }
 
-void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value) {
+void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value, bool /*debugMode*/) {
   if (const Word* word = Data().words.Find(key)) {
     if (ZionUnit* record = RecordOf(ctx, word->scope)) record->SetWithContext(ctx, AttributeOf(*word), value);
     return;

@@ -143,6 +143,17 @@ TEST(ModifierUnitName, IsTwoPartsJoinedByAnAmpersandForScriptsToo) {
   EXPECT_EQ(name[0].As<std::string>(), "{0}&{1}");
 }
 
+TEST(ZionScripts, ReadAndWriteScopedNamesAskingForDiagnosticsOrNot) {
+  const std::vector<Any> read = VordaLua::DoString(
+      "local local_unit = vorda.LocalZionUnit()\n"
+      "local ctx = vorda.ZionContext({[\"local\"] = local_unit})\n"
+      "vorda.Zion.SetValue(ctx, 'scratch', 7, true)\n"
+      "return vorda.Zion.LookupValue(ctx, 'scratch', false), vorda.Zion.LookupValue(ctx, 'scratch', true)");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<Fix64>(), Fix64(7));
+  EXPECT_EQ(read[1].As<Fix64>(), Fix64(7));
+}
+
 TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
   Unit hero(kHero, 1, 0);
   HitDamage hit("cut");
