@@ -64,13 +64,10 @@ Handle<GameObject> ProjectileScript::PlayProjectileParticle(ProjectileParticleTy
   return particle;
 }
 
-namespace {
-/// Checked at every rendered frame, starting at once.
-engine::Routine RecycleWhenDead(Handle<GameObject> particle, Func<bool()> alive) {
-  while (alive()) co_await engine::NextFrame();
+engine::Routine ProjectileScript::_particleLoop(Handle<GameObject> particle, Func<bool()> predicate) {
+  while (predicate()) co_await engine::NextFrame();
   FestraEngine::RecycleParticle(particle, false);
 }
-}  // namespace
 
 void ProjectileScript::playParticle(Handle<GameObject> effect, bool once) {
   std::vector<Handle<engine::ParticleSystem>> systems;
@@ -85,7 +82,7 @@ void ProjectileScript::playParticle(Handle<GameObject> effect, bool once) {
   };
   // Nothing to watch: each check counts a fixed step's length, for five seconds.
   if (systems.empty()) alive = [waited = 0.0f]() mutable { return (waited += engine::Time::kFixedDelta) <= 5; };
-  FestraEngine::gameEngineBehaviour()->StartRoutine(RecycleWhenDead(effect, std::move(alive)));
+  FestraEngine::gameEngineBehaviour()->StartRoutine(_particleLoop(effect, std::move(alive)));
 }
 
 void ProjectileScript::RecycleEffect() {

@@ -7,6 +7,7 @@
 #include "battle/numeric/festra_context.h"
 #include "battle/units/lorke_object_source.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace vorda {
 
@@ -37,6 +38,9 @@ class ProjectileScript : public engine::Component, public IBattleComponent {
   Handle<engine::GameObject> PlayProjectileParticle(ProjectileParticleType t, PPPGetter& set, Vector3 position,
                                                     Quaternion rotation, bool once);
   static void playParticle(Handle<engine::GameObject> effect, bool once);
+  /// Checks `predicate` at every rendered frame, starting at once, and gives `particle` back to the cache when it
+  /// fails.
+  static engine::Routine _particleLoop(Handle<engine::GameObject> particle, Func<bool()> predicate);
   /// Gives the travelling particle back to the cache.
   void RecycleEffect();
   /// The events of `events` that the record runs, in order, in the owner's name.

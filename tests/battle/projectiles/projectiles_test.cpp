@@ -139,10 +139,10 @@ TEST_F(ProjectilesTest, EachKindPlaysItsOwnRecordsParticleForCallersAndScripts) 
   EXPECT_TRUE(played->IsActiveSelf());
 
   const std::vector<Any> bound = VordaLua::DoString(
-      "return vorda.LinearProjectileScript.KickParticle ~= nil, vorda.TrackingProjectileScript.KickParticle ~= nil");
-  ASSERT_EQ(bound.size(), 2u);
-  EXPECT_TRUE(bound[0].As<bool>());
-  EXPECT_TRUE(bound[1].As<bool>());
+      "return vorda.LinearProjectileScript.KickParticle ~= nil, vorda.TrackingProjectileScript.KickParticle ~= nil, "
+      "vorda.ProjectileScript._particleLoop ~= nil");
+  ASSERT_EQ(bound.size(), 3u);
+  for (const Any& member : bound) EXPECT_TRUE(member.As<bool>());
 }
 
 TEST_F(ProjectilesTest, AParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOneOnAChild) {
