@@ -61,6 +61,8 @@ void BranchStoryAction::onBranchStorySelected(const CBEvent& e) {
   const auto& ids = realMeta().storyIds;
   if (std::ranges::find(ids, (*story)->Id) == ids.end()) return;
   _selectedStoryItem = *story;
+  // One choice per branch. A branch inside the chosen story raises the same event; heard here, a name that is also one
+  // of ours would start a second story over the first and lose its runner.
   StopListening();
   _subProcess = CStoryModel::Instance()->CreateAVGStory(
       StoryClass_None, 0, _selectedStoryItem, Bind(this, &BranchStoryAction::onProcessComplete), nullptr, false);

@@ -66,6 +66,7 @@ bool DecomposeDialog2::Show(Action<> onOk, Action<> onCancel, const std::string&
     ok->SetAnchoredPosition(cancel->AnchoredPosition());
     cancel->SetAnchoredPosition(okPlace);
   }
+  // As in the confirm dialog: a tick left from the show before belongs to the tag before.
   dialog->Tips->SetIsOnWithoutNotify(false);
   dialog->Tips->GetGameObject()->SetActive(confirm);
   dialog->TipsTag = confirmTag;
@@ -119,7 +120,8 @@ void DialogTogglePanel::Show(const std::string& content, const std::string& tips
   dialog->txtTips->SetText(tips);
   dialog->onOk = std::move(onOk);
   dialog->onCancel = std::move(onCancel);
-  // The caller hears the player's changes, not the one that sets the state it asked for.
+  // The caller hears the player's changes, not the one that sets the state it asked for. An open dialog shown again
+  // hands the toggle to the new caller alone: the one before has had its answer.
   dialog->onChange = nullptr;
   dialog->tglTips->SetIsOn(isOn);
   dialog->onChange = std::move(onChange);

@@ -88,6 +88,8 @@ void DialogPanel::ShowSkippable(const std::string& text, const std::optional<std
   dialog->Keep(std::move(onOk), std::move(onCancel));
   dialog->SetButtons(okText, cancelText);
   dialog->TipsTag = canSkip ? skipKey : "";
+  // An open dialog shown again may still have the toggle ticked for the key before, which recorded nothing under this
+  // one: it would show a skip that will not happen.
   dialog->Tips->SetIsOnWithoutNotify(false);
   dialog->Tips->GetGameObject()->SetActive(canSkip);
 }

@@ -7,7 +7,8 @@
 namespace vorda {
 
 /// How a dialog answers a button: it runs the button's action once, then closes, unless the action has shown the
-/// dialog again with new actions of its own.
+/// dialog again with new actions of its own. Closing it then would take the new question off the screen as soon as it
+/// showed, and its actions would never run.
 class UNREFLECTED DialogReply {
  public:
   /// A new show: the actions that come with it are the ones a later answer belongs to.

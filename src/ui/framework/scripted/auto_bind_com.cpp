@@ -37,7 +37,8 @@ ScriptControl FindComponent(std::string key, const AutoBindCom& wanted, Handle<G
 }
 
 void Attach(const ScriptControl& control, const LuaTable& table, Handle<CBView> container) {
-  if (control.view->Parent()) return;  // It stands under an earlier key too.
+  // It stands under an earlier key too. Added again, it would be its panel's child twice and be stepped twice.
+  if (control.view->Parent()) return;
   container->AddView(table.Get<Owned<CBView>>(control.key), control.object);
 }
 
@@ -82,6 +83,7 @@ std::vector<ScriptControl> ScriptControl::FindAll(const LuaTable& table, Handle<
     if (const AutoBindCom* descriptor = value.Find<AutoBindCom>()) {
       controls.push_back(FindComponent(std::move(key), *descriptor, source, objects));
     } else if (const Handle<CBView> view = value.As<Handle<CBView>>().value_or(nullptr); view && !view->Parent()) {
+      // A view already in a panel, from an earlier binding of the table, stays where it is rather than joining twice.
       controls.push_back(FindView(std::move(key), view, objects));
     }
   }
