@@ -16,6 +16,7 @@
 #include "core/text/format.h"
 #include "core/util/digests.h"
 #include "core/util/local_files.h"
+#include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "devserver/dev_server.h"
@@ -143,6 +144,17 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_EQ(User().AccessToken, certificate);
   EXPECT_EQ(Toast(), "");
   EXPECT_THAT(info.messages, testing::IsEmpty());
+}
+
+TEST_F(Accounts, AStoredPasswordTimeThatIsNoNumberCountsAsNone) {
+  UtilNorra::WritePlayerPrefs("JAPANRESETPASSWORDTIME", std::string("soon"));
+  const Handle<AccountLogic> accounts = Restarted();
+  ASSERT_TRUE(accounts);
+  EXPECT_EQ(accounts->SetPwdTime(), 0);
+  accounts->BindingAccount();
+  test::StepFrames();
+  accounts->BindingAccount();
+  EXPECT_EQ(accounts->SetPwdTime(), 0);
 }
 
 TEST_F(Accounts, ALinkIsSignedAsEverAndCarriesTheCertificateAfterItsSignature) {

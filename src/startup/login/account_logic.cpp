@@ -107,6 +107,16 @@ std::string Member(const engine::Data& reply, std::string_view key) {
 }
 
 /// The certificate's entry holds what the account file would: the length, then the text.
+/// The server time of the last password setting. A stored text that is no number, as a damaged profile may hold, counts
+/// as none, rather than breaking off the start of the accounts or the set-up of the record panel that reads it.
+int64_t StoredPasswordTime() {
+  try {
+    return UtilNorra::ReadPlayerPrefs<int64_t>(kResetPasswordTimeKey);
+  } catch (const FormatError&) {
+    return 0;
+  }
+}
+
 std::string ReadSealed(const std::string& sealed) {
   return UtilGame::readByte(engine::ByteView(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size()));
 }
@@ -116,7 +126,7 @@ std::string ReadSealed(const std::string& sealed) {
 void AccountLogic::OnAwake() {
   for (const ESDKLoginType platform : kPlatforms) m_LoginTypeIsBindDic[engine::EnumName(platform)] = false;
   fileName = engine::Folders::Persistent() + "/" + kAccountFileName;
-  setPwdTime = UtilNorra::ReadPlayerPrefs<int64_t>(kResetPasswordTimeKey);
+  setPwdTime = StoredPasswordTime();
 }
 
 void AccountLogic::TouchStartGame() {
@@ -675,7 +685,7 @@ void AccountLogic::BindingAccount() {
   record->btnGoogleBind->AddClickEvent(Bind(this, [this] { ToggleLink(ESDKLoginType::google); }));
   (IsGoogleEdition() ? record->btnGoogleBind : record->btnGameCenterBind)->Source()->SetActive(true);
   record->JapanBindPanel->SetActive(true);
-  setPwdTime = UtilNorra::ReadPlayerPrefs<int64_t>(kResetPasswordTimeKey);
+  setPwdTime = StoredPasswordTime();
   recordPanelPanel = record;
   StartRoutine(CountDownEverySecond(record));
 }
