@@ -43,7 +43,7 @@ class TierSums {
 
  private:
   void Add(const ModifierUnit& modifier, std::optional<ModifierAttrAs> side) {
-    for (const auto& [id, value] : modifier.Attrs()) {
+    for (const auto& [id, value] : modifier.attrs()) {
       const ModifierAttr* attr = ModifierAttr::Find(id);
       if (!attr || !Counts(*attr, modifier, side)) continue;
       const Fix64 amount = Fix64::FastMul(value.Eval(modifier.CreationContext()), Fix64(modifier.stack));
@@ -129,12 +129,12 @@ void ModifierUnit::AddModAttr(int modattr, Fix64 value) {
 void ModifierUnit::Clear() { innerConf->attrs.clear(); }
 
 std::string ModifierUnit::FormatAttrById(int attr) const {
-  const auto found = std::ranges::find(Attrs(), attr, &ModifierUnitConf::Attr::id);
-  return found == Attrs().end() ? "0" : FormatAttrByIndex(static_cast<int>(found - Attrs().begin()));
+  const auto found = std::ranges::find(attrs(), attr, &ModifierUnitConf::Attr::id);
+  return found == attrs().end() ? "0" : FormatAttrByIndex(static_cast<int>(found - attrs().begin()));
 }
 
 std::string ModifierUnit::FormatAttrByIndex(int index) const {
-  const auto& [id, value] = Attrs().at(index);
+  const auto& [id, value] = attrs().at(index);
   return ModifierAttr::FormatAttr(id, value.Eval(ZionContext::Empty));
 }
 

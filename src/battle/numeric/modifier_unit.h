@@ -49,8 +49,8 @@ class ModifierUnit : public IZWrapper {
   static Fix64 AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,
                              Fix64 originValue, int tierMin, int tierMax, bool noLimiter, bool debugMode);
 
-  const std::vector<ModifierUnitConf::Attr>& Attrs() const { return innerConf->attrs; }
-  int Count() const { return static_cast<int>(Attrs().size()); }
+  const std::vector<ModifierUnitConf::Attr>& attrs() const { return innerConf->attrs; }
+  int Count() const { return static_cast<int>(attrs().size()); }
   void AddModAttr(int modattr, Fix64 value);
   void Clear();
 

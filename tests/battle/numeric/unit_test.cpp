@@ -72,6 +72,19 @@ TEST_F(BattleUnit, ScriptsPassTheTiersAndTheLimitersAsArgumentsOfTheirOwn) {
   EXPECT_EQ(accumulated[3].As<Fix64>(), Fix64(3000)) << "no tier applies";
 }
 
+TEST(ModifierUnitScripts, ReadTheListOfAUnitTheyBuilt) {
+  const std::vector<Any> read = VordaLua::DoString(
+      "local bonus = vorda.ModifierUnit()\n"
+      "bonus:AddModAttr(3, 5)\n"
+      "bonus:AddModAttr(4, 6)\n"
+      "local attrs = bonus:attrs()\n"
+      "return #attrs, attrs[2].id, bonus:Count()");
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].As<int>(), 2);
+  EXPECT_EQ(read[1].As<int>(), 4);
+  EXPECT_EQ(read[2].As<int>(), 2);
+}
+
 TEST_F(BattleUnit, AModifierReadsItsCasterAsSheIsNow) {
   auto hero = std::make_shared<Unit>(kHero, 1, 0);
   const auto monster = std::make_shared<Unit>(kMonster, 1, 0);
