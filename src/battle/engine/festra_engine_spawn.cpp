@@ -85,6 +85,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   isAsArena = stageConfig != nullptr;
   ForgetEnemyMinecraft();
   _gameLoaded = false;
+  // The end of an earlier battle, and its last wave's drop, would otherwise hold for this one from its first frame.
   _gameOver = false;
   wavedroped() = false;
   InitTimeScaleStack();
