@@ -40,12 +40,16 @@ class StoryPanel : public CBModelPanel<CStoryModel> {
     PaintingInfo(std::string name, std::string headIcon, int cardSID, std::string resPath, Handle<Transform> trans);
 
     const std::string& Name() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
     const std::string& HeadIcon() const { return headIcon; }
     /// An empty icon stands for the default head.
     void SetHeadIcon(std::string value);
     int CardSID() const { return cardSID; }
+    void SetCardSID(int value) { cardSID = value; }
     const std::string& ResPath() const { return resPath; }
+    void SetResPath(std::string value) { resPath = std::move(value); }
     Handle<Transform> Trans() const { return trans; }
+    void SetTrans(Handle<Transform> value) { trans = value; }
     const std::string& BindEffectID() const { return bindEffectID; }
     void SetBindEffectID(std::string value) { bindEffectID = std::move(value); }
 

@@ -16,9 +16,12 @@
 namespace vorda {
 
 StoryPanel::PaintingInfo::PaintingInfo(std::string name, std::string headIcon, int cardSID, std::string resPath,
-                                       Handle<Transform> trans)
-    : name(std::move(name)), cardSID(cardSID), resPath(std::move(resPath)), trans(trans) {
+                                       Handle<Transform> trans) {
+  SetName(std::move(name));
   SetHeadIcon(std::move(headIcon));
+  SetCardSID(cardSID);
+  SetResPath(std::move(resPath));
+  SetTrans(trans);
 }
 
 void StoryPanel::PaintingInfo::SetHeadIcon(std::string value) {

@@ -1,5 +1,6 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/blur_effect.h"
 #include "engine/scene/transform.h"
@@ -249,6 +250,12 @@ TEST_F(StoryActions, APassedMainStoryCallsBackAtOnce) {
 
 namespace vorda {
 namespace {
+
+TEST(StoryPortraitRecord, ScriptsCanSetEachOfItsProperties) {
+  for (const char* setter : {"SetName", "SetHeadIcon", "SetCardSID", "SetResPath", "SetTrans", "SetBindEffectID"}) {
+    EXPECT_THAT(engine::ClassOf<StoryPanel::PaintingInfo>().FindMethods(setter).methods, testing::SizeIs(1)) << setter;
+  }
+}
 
 TEST_F(StoryActions, APortraitTakesItsPlaceOnTheStageAndLeavesIt) {
   Play(R"(<ShowCharacterMeta><source>101</source><position><x>2</x></position><fade>2</fade><fadeTime>0.5</fadeTime>
