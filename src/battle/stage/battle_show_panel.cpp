@@ -34,6 +34,7 @@ constexpr float kIdleWait = 0.5f;
 void BattleShowPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   m_summonerSkeleton->GetGameObject()->SetActive(false);
+  m_heroSkeletonTrans = m_heroSkeleton->GetTransform();
   m_faceLocationPos = m_faceLocation->LocalPosition();
   m_pixelsPerUnit = engine::SkeletonGraphic::kPixelsPerUnit;
   m_summonerSkeleton->Initialize(true);
@@ -116,11 +117,11 @@ void BattleShowPanel::PlayLinesEffect(int paintingID) {
     }
   }
   m_animator->Play(s_lines_anim_name);
-  if (m_showLinesAnimTime > 0) CoroutineMgr::Instance()->MyStartCoroutine(LinesAnimPlayFinished(m_showLinesAnimTime));
+  if (m_showLinesAnimTime > 0) CoroutineMgr::Instance()->MyStartCoroutine(LinesAnimPlayFinished());
 }
 
-engine::Routine BattleShowPanel::LinesAnimPlayFinished(float seconds) {
-  co_await engine::Seconds(seconds);
+engine::Routine BattleShowPanel::LinesAnimPlayFinished() {
+  co_await engine::Seconds(m_showLinesAnimTime);
   SetVisible(false);
 }
 
@@ -138,7 +139,7 @@ void BattleShowPanel::ShowBattleSkeleton(const PaintingConfig& cfg) {
   const engine::Bone* face = skeleton ? skeleton->FindBone(s_face_bone_name) : nullptr;
   if (!face) return;
   // The portrait moves so that its face lies on the marked place.
-  const Handle<engine::Transform> node = m_heroSkeleton->GetTransform();
+  const Handle<engine::Transform> node = m_heroSkeletonTrans;
   const Vector3 p = node->TransformPoint({face->worldX * m_pixelsPerUnit, face->worldY * m_pixelsPerUnit, 0});
   const Vector3 q = node->Parent() ? node->Parent()->InverseTransformPoint(p) : p;
   node->SetLocalPosition(node->LocalPosition() - (q - m_faceLocationPos));

@@ -46,6 +46,8 @@ class BattleShowPanel : public CBBridgePanelBase {
   BIND_INACTIVE BIND_PATH("SummonNode/effect_summoner_summon") Handle<engine::GameObject> m_summonEffectObj;
   BIND_NAMED("LinesNode") Handle<engine::GameObject> m_linesNode;
   BIND_PATH("LinesNode/Mask/HeroSkeleton") Handle<engine::SkeletonGraphic> m_heroSkeleton;
+  /// The portrait's node, moved to put its face in place.
+  Handle<engine::Transform> m_heroSkeletonTrans;
   BIND_PATH("LinesNode/LinesBG") Handle<engine::RectTransform> m_linesBGTrans;
   BIND_PATH("LinesNode/LinesBG/Content") Handle<engine::Text> m_linesText;
   BIND_PATH("LinesNode/Mask/Location") Handle<engine::Transform> m_faceLocation;
@@ -58,7 +60,8 @@ class BattleShowPanel : public CBBridgePanelBase {
   void OnAnimationEventCallback(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
   void OnAnimationCompleteCallback(engine::TrackEntry& entry);
   engine::Routine WaitLoopAnimation();
-  engine::Routine LinesAnimPlayFinished(float seconds);
+  /// Hides the panel when the line's animation is over.
+  engine::Routine LinesAnimPlayFinished();
   void SetSummonerTrack(const char* name, bool queueIdle);
 
   Action<> m_onTriggerHeroSummonEffect;

@@ -8,6 +8,7 @@
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -71,6 +72,17 @@ TEST_F(BattleShowPanelTest, ALineFitsItsBackgroundAndTheFirstLineHidesThePanelOn
   panel->PlayLinesEffect(kAkari);
   ASSERT_TRUE(test::StepUntil([&] { return !Shown(); }, 2));
   EXPECT_FALSE(Shown());
+}
+
+TEST_F(BattleShowPanelTest, ScriptsReachThePortraitsNodeAndEndALineOnTheLinesOwnTime) {
+  panel->PlayLinesEffect(kAkari);
+  VordaLua::Globals().Set("show", panel);
+  const std::vector<Any> node = VordaLua::DoString(
+      "vorda.CoroutineMgr.Instance():MyStartCoroutine(show:LinesAnimPlayFinished())\n"
+      "return show.m_heroSkeletonTrans == show.m_heroSkeleton:GetTransform()");
+  ASSERT_EQ(node.size(), 1u);
+  EXPECT_TRUE(node[0].As<bool>());
+  EXPECT_TRUE(test::StepUntil([&] { return !Shown(); }, 3));
 }
 
 TEST_F(BattleShowPanelTest, APaintingWithoutBattleLinesSaysError) {
