@@ -426,12 +426,15 @@ TEST_F(PanelManager, AScriptPanelHasAFreshTableEachTime) {
   VordaLua::DoString("_G['UIMain/ProbePanel'].go = nil; collectgarbage()");
   ASSERT_THAT(panel->GetAllControls(), testing::SizeIs(1));
   EXPECT_TRUE(panel->GetControl("btnGo"));
-  // A script that gives no layer leaves its panel's -1; the panel knows its script by name.
+  // A script that gives no layer leaves its panel's -1; the panel knows its script by name, its table and its hooks.
   VordaLua::DoString(
-      "local p = _G['UIMain/ProbePanel'].panel; vorda.WorldEvent.Dispatcher('lua', p._layOut .. p._file)");
+      "local t = _G['UIMain/ProbePanel']; local p = t.panel\n"
+      "vorda.WorldEvent.Dispatcher('lua', p._layOut .. p._file .. tostring(p._table == t) ..\n"
+      "  tostring(p.m_onShow == t.OnShow) .. tostring(p.m_onUnlock))");
   panel->ExcAction("Close");
-  EXPECT_THAT(TakeHooks(), ElementsAre("lua OnReady", "lua OnEnable", "lua OnShow", "lua Setup7",
-                                       "lua -1UIMain/ProbePanel", "lua OnDisable", "lua OnHide", "lua OnDispose"));
+  EXPECT_THAT(TakeHooks(),
+              ElementsAre("lua OnReady", "lua OnEnable", "lua OnShow", "lua Setup7",
+                          "lua -1UIMain/ProbePaneltruetruenil", "lua OnDisable", "lua OnHide", "lua OnDispose"));
   EXPECT_FALSE(VordaLua::Globals().ContainsKey("UIMain/ProbePanel"));
 }
 

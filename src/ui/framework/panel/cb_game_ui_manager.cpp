@@ -11,6 +11,7 @@
 #include "script/vorda_lua.h"
 #include "ui/framework/ports.h"
 #include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/framework/scripted/view_script.h"
 
 namespace vorda {
 namespace {

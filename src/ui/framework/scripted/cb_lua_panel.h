@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "script/binding/lua_table.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
-#include "ui/framework/scripted/view_script.h"
 
 namespace vorda {
 
@@ -18,7 +18,7 @@ class CBLuaPanel : public CBBridgePanelBase {
   /// An entry of the script's table; empty when there is none.
   template <class T>
   T GetCustomFunc(const std::string& funcName) const {
-    return script.Table().Get<T>(funcName);
+    return _table.Get<T>(funcName);
   }
 
   void BackShow() override;
@@ -33,11 +33,14 @@ class CBLuaPanel : public CBBridgePanelBase {
   void onUnActive() override;
   void OnDispose() override;
 
-  /// The script's name, by which its table is a global while the panel lives.
-  std::string _file;
+  /// The script's private table; empty once the panel is disposed.
+  LuaTable _table;
   /// The script's "layOut"; -1 when it gives none.
   int _layOut = -1;
-  UNREFLECTED ViewScript script;
+  /// The script's name, by which its table is a global while the panel lives.
+  std::string _file;
+  /// The table's hooks as the panel was made; an empty one when the script lacks it.
+  LuaFunction m_onReady, m_onShow, m_onHide, m_onEnable, m_onDisable, m_onBackshow, m_onDispose, m_onUnlock;
 };
 
 }  // namespace vorda

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/scripted/cb_lua_panel.h"
+#include "ui/framework/scripted/view_script.h"
 #include "ui/widgets/panels/grid_item.h"
 
 namespace vorda {
