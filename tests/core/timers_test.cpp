@@ -67,5 +67,12 @@ TEST_F(Timers, OnlyTheRoutineHostOutlastsTheScene) {
   EXPECT_THAT(frames, ElementsAre(5, 5));
 }
 
+TEST_F(Timers, AWaitWithoutACallbackFailsWhenItEnds) {
+  test::ExpectError("no callback");
+  const Handle<CoroutineMgr> host = CoroutineMgr::Instance();
+  host->YieldAndCallback(host->DelayInvoke(nullptr, 0.04f), nullptr);
+  test::StepFrames(5);
+}
+
 }  // namespace
 }  // namespace vorda

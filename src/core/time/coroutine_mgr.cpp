@@ -1,10 +1,19 @@
 #include "core/time/coroutine_mgr.h"
 
+#include <stdexcept>
+
 namespace vorda {
 namespace {
 
 Routine CallAfter(engine::Wait wait, Action<> callback) {
   co_await wait;
+  callback();
+}
+
+/// Unlike a delayed call, a wait must have something to call when it ends; without it the routine fails there.
+Routine CallbackAfter(engine::Wait wait, Action<> callback) {
+  co_await wait;
+  if (callback == Action<>()) throw std::invalid_argument("a wait ended with no callback to call");
   callback();
 }
 
@@ -19,7 +28,7 @@ RoutineHandle CoroutineMgr::DelayInvoke(Action<> method, float delayTime) {
 }
 
 void CoroutineMgr::YieldAndCallback(engine::Wait toYield, Action<> callback) {
-  StartRoutine(CallAfter(std::move(toYield), std::move(callback)));
+  StartRoutine(CallbackAfter(std::move(toYield), std::move(callback)));
 }
 
 void CoroutineMgr::YieldAndCallback(Routine toYield, Action<> callback) {
