@@ -33,6 +33,11 @@ Handle<GameObject> FindBelowRoot(const std::string& path) {
   return found ? found->GetGameObject() : nullptr;
 }
 
+Handle<engine::CanvasGroup> GroupBelowRoot(const std::string& path) {
+  const Handle<GameObject> object = FindBelowRoot(path);
+  return object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
 }  // namespace
 
 void GuideManager::StartSpecialTouch(Handle<GameObject> specialObj) {
@@ -150,11 +155,8 @@ void GuideManager::RestoreCanvasGroupInfo(Handle<engine::CanvasGroup> group, Can
 void GuideManager::EnableUITouch() {
   for (const CanvasGroupInfo& record : Shared()._canvasGroupBackup) {
     Handle<engine::CanvasGroup> group = record.canvasGroup;
-    if (!group) {
-      Handle<GameObject> object = FindBelowRoot(record.path);
-      if (!object) object = FindBelowRoot("UIPool/" + record.path);
-      group = object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
-    }
+    if (!group) group = GroupBelowRoot(record.path);
+    if (!group) group = GroupBelowRoot("UIPool/" + record.path);
     RestoreCanvasGroupInfo(group, record.status);
   }
   RestoreSpecialUITouch();

@@ -56,5 +56,20 @@ TEST_F(GuideTouch, AGroupOfItsOwnGetsItsStateBackAndASecondForcedTapOnTheTargetI
   EXPECT_TRUE(TakesHits(probe->icon->GetGameObject()));
 }
 
+TEST_F(GuideTouch, AGroupLostWithItsPanelIsFoundAgainInThePoolWhenNoneStandsAtItsPath) {
+  const Handle<Transform> root = ui->Root()->GetTransform();
+  GameObject::Create<RectTransform>("Spot", root);
+  const Handle<GameObject> pool =
+      root->Find("UIPool") ? root->Find("UIPool")->GetGameObject() : GameObject::Create<RectTransform>("UIPool", root);
+  const Handle<CanvasGroup> parked =
+      GameObject::Create<RectTransform>("Spot", pool->GetTransform())->AddComponent<CanvasGroup>();
+  parked->blocksRaycasts = false;
+  GuideManager::AddCanvasGroupInfo(nullptr, "Spot", GuideManager::CanvasGroupStatus::BlocksRaycasts);
+
+  GuideManager::EnableUITouch();
+  EXPECT_TRUE(parked->blocksRaycasts);
+  EXPECT_FALSE(parked->interactable);
+}
+
 }  // namespace
 }  // namespace vorda
