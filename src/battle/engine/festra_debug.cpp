@@ -21,6 +21,8 @@ void FestraDebug::OnEnable() { FestraLua::Init(); }
 void BattleSceneTest::OnCreate() { FestraLua::Init(); }
 
 engine::Routine FestraDebug::PreloadResources() const {
+  // Most test scenes fight on their own ground. Loading a scene of no name would report a missing scene, and clear the
+  // screens, for a scene that is not wrong.
   if (playGround.empty()) co_return;
   co_await UtilScene::LoadSceneAsync(playGround, SceneMode::Additive, true);
 }

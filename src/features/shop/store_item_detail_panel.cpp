@@ -88,7 +88,8 @@ void StoreItemDetailPanel::OnDispose() {
 }
 
 void StoreItemDetailPanel::StartOpening() {
-  // A panel kept from an earlier opening would otherwise buy the earlier count, or hand it to the earlier action.
+  // A panel kept from an earlier opening would otherwise buy the earlier count, past the new row's limit, or hand it
+  // to the earlier row's action; and after a weapon it would leave the next item's kind unnamed.
   Count = 1;
   onConfrimAction = nullptr;
   PanelFreshCallback = nullptr;
