@@ -4,6 +4,8 @@
 
 #include "core/events/world_event.h"
 #include "design/global_design_config.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/transform.h"
 #include "script/excute_lua_on_start.h"
 #include "script/lua_auto_bind.h"
 #include "script/lua_env_manager.h"
@@ -188,6 +190,22 @@ TEST(ScriptGlue, AHotfixFillsAnEmptyHookEvenAfterItHasRun) {
       "names = ''; hotfix(vorda.LuaAutoBind, 'OnFrame', function(self) names = names .. self:Name() end)");
   test::StepFrames(2);
   EXPECT_EQ(Global<std::string>("names"), "puppetpuppet");
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(ScriptHost, ChangesTheLayersOfATreeAsAMethodOfItsTransform) {
+  const auto root = GameObject::Create("root");
+  GameObject::Create("child", root->GetTransform());
+  VordaLua::Globals().Set("tree", root->GetTransform());
+  VordaLua::DoString("tree:ChangeLayersRecursively('UI')");
+  EXPECT_EQ(root->Layer(), engine::Layers::Index("UI"));
+  EXPECT_EQ(root->GetTransform()->Child(0)->GetGameObject()->Layer(), engine::Layers::Index("UI"));
+  EXPECT_THAT([] { VordaLua::DoString("tree:IsNull()"); }, ThrowsMessage<LuaError>(HasSubstr("no member")));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace ExtentionBase {
 bool IsNull(Handle<engine::Object> obj);
 bool NotNull(Handle<engine::Object> obj);
 
-void ChangeLayersRecursively(Handle<Transform> trans, std::string_view name);
+/// Scripts also call it as a method of the transform.
+MARK("method_of=Transform") void ChangeLayersRecursively(Handle<Transform> trans, std::string_view name);
 
 }  // namespace ExtentionBase
 

@@ -22,6 +22,22 @@ const Class::Member* FindUsableField(Instance instance, std::string_view name) {
   return member && (instance.address || member->field->staticAddress) ? member : nullptr;
 }
 
+/// The functions of namespaces marked as methods of the class or one of its bases, under that name.
+Class::Overloads FindFunctionsAsMethods(const Class& type, std::string_view name) {
+  Class::Overloads found;
+  for (const Class* space : engine::AllClasses()) {
+    if (space->type) continue;
+    for (const engine::Method& function : space->methodRows) {
+      const std::optional<std::string_view> of = function.marks.Find("method_of");
+      const Class* target = of ? engine::FindClass(*of) : nullptr;
+      if (function.name != name || !target || !type.IsA(*target)) continue;
+      found.owner = space;
+      found.methods.push_back(&function);
+    }
+  }
+  return found;
+}
+
 /// The functions are kept in the registry, in a table for each class, so that a call makes no closure.
 bool PushCachedMethods(lua_State* L, const Class& type, std::string_view name) {
   if (lua_rawgetp(L, LUA_REGISTRYINDEX, &type) == LUA_TNIL) {
@@ -34,6 +50,7 @@ bool PushCachedMethods(lua_State* L, const Class& type, std::string_view name) {
   if (lua_rawget(L, cache) != LUA_TNIL) return true;
 
   Class::Overloads overloads = type.FindMethods(name);
+  if (overloads.methods.empty()) overloads = FindFunctionsAsMethods(type, name);
   if (overloads.methods.empty() || name == "new") return false;
   PushMethods(L, std::move(overloads));
   PushText(L, name);
