@@ -136,14 +136,14 @@ void Unit::SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value
   if (key == "mp") mp.SetMP(value);
 }
 
-Fix64 Unit::QueryAdditive(std::string_view key) const {
+Fix64 Unit::QueryAdditive(std::string_view key, bool debugMode) const {
   const ExpressionValue* additive = additives->Find(key);
-  return additive ? additive->Eval(ZionContext::Empty) : Fix64::Zero;
+  return additive ? additive->Eval(ZionContext::Empty, debugMode) : Fix64::Zero;
 }
 
-Fix64 Unit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, TierRange tiers) const {
-  return ModifierUnit::AccumulateFor(zctx, key, this, originValue, tiers.tierMin, tiers.tierMax, tiers.noLimiter,
-                                     false);
+Fix64 Unit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, int tierMin,
+                              int tierMax, bool noLimiter, bool debugMode) const {
+  return ModifierUnit::AccumulateFor(zctx, key, this, originValue, tierMin, tierMax, noLimiter, debugMode);
 }
 
 Fix64 Unit::QueryFunction(std::string_view func, std::string_view parameter) const {

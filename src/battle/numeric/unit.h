@@ -83,9 +83,9 @@ class Unit : public ZionUnit {
   Fix64 LookupSpecial(std::string_view key) const override;
   /// Only "hp" and "mp" can be written, and a dead unit's "hp" cannot.
   void SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value) override;
-  Fix64 QueryAdditive(std::string_view key) const override;
-  Fix64 QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
-                          TierRange tiers) const override;
+  Fix64 QueryAdditive(std::string_view key, bool debugMode = false) const override;
+  Fix64 QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, int tierMin, int tierMax,
+                          bool noLimiter, bool debugMode) const override;
   Fix64 QueryFunction(std::string_view func, std::string_view parameter) const override;
 
   /// What only the actor knows, and 0 without one. Every answer is noted in the battle record.

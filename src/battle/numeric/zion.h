@@ -61,8 +61,8 @@ ExpressionParser& Parser();
 Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode = false);
 
 /// The value of a local name, a name of the vocabulary, or a function of the vocabulary followed by its parameter.
-/// Whatever resolves to nothing reads as zero. The records' look-ups keep no diagnostics, so `debugMode` changes
-/// nothing.
+/// Whatever resolves to nothing reads as zero. `debugMode` is handed on to a record's look-up; a local value is read
+/// without it.
 Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool debugMode = false);
 /// Writes through a name of the vocabulary. Any other name is a local one, and keeps the first value written to it.
 /// Writing has no diagnostics: `debugMode` is there for the callers that pass it.

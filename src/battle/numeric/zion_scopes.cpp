@@ -73,12 +73,12 @@ void detail::LoadVocabulary() {
   }
 }
 
-Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool /*debugMode*/) {
+Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool debugMode) {
   if (ctx.local && ctx.local->ContainsKey(key)) return ctx.local->LookupWithContext(ctx, key);
   const Word* word = Data().words.Find(key);
   if (!word) return CallFunction(ctx, key);
   const ZionUnit* record = RecordOf(ctx, word->scope);
-  return record ? record->LookupWithContext(ctx, AttributeOf(*word)) : Fix64::Zero;
+  return record ? record->LookupWithContext(ctx, AttributeOf(*word), debugMode) : Fix64::Zero;
 }
 
 void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value, bool /*debugMode*/) {

@@ -74,36 +74,49 @@ void ZionUnit::Register(Handle<FestraCoreEnv> env) {
   this->env = env;
 }
 
-Fix64 ZionUnit::LookupRawWithContext(const ZionContext& zctx, std::string_view key) const {
+Fix64 ZionUnit::LookupRawWithContext(const ZionContext& zctx, std::string_view key, bool debugMode) const {
   const ExpressionValue* property = properties->Find(key);
-  const Fix64 base = property ? property->Eval(zctx) : LookupSpecial(key);
-  return base + QueryAdditive(key);
+  const Fix64 base = property ? property->Eval(zctx, debugMode) : LookupSpecial(key);
+  return base + QueryAdditive(key, debugMode);
 }
 
-Fix64 ZionUnit::LookupWithContext(const ZionContext& zctx, std::string_view key) const {
-  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {});
+Fix64 ZionUnit::LookupWithContext(const ZionContext& zctx, std::string_view key, bool debugMode) const {
+  constexpr TierRange all;
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key, debugMode), all.tierMin, all.tierMax,
+                           all.noLimiter, debugMode);
 }
 
-Fix64 ZionUnit::LookupBasicWithContext(const ZionContext& zctx, std::string_view key) const {
-  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {.tierMax = 0});
+Fix64 ZionUnit::LookupBasicWithContext(const ZionContext& zctx, std::string_view key, bool debugMode) const {
+  constexpr TierRange basic{.tierMax = 0};
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key, debugMode), basic.tierMin, basic.tierMax,
+                           basic.noLimiter, debugMode);
 }
 
-Fix64 ZionUnit::LookupBonusWithContext(const ZionContext& zctx, std::string_view key) const {
-  return QueryModification(zctx, key, LookupRawWithContext(zctx, key), {.tierMin = 0, .noLimiter = true});
+Fix64 ZionUnit::LookupBonusWithContext(const ZionContext& zctx, std::string_view key, bool debugMode) const {
+  constexpr TierRange bonus{.tierMin = 0, .noLimiter = true};
+  return QueryModification(zctx, key, LookupRawWithContext(zctx, key, debugMode), bonus.tierMin, bonus.tierMax,
+                           bonus.noLimiter, debugMode);
 }
 
-Fix64 ZionUnit::Lookup(std::string_view key) const { return LookupWithContext(ZionContext::Empty, key); }
+Fix64 ZionUnit::Lookup(std::string_view key, bool debugMode) const {
+  return LookupWithContext(ZionContext::Empty, key, debugMode);
+}
 
-Fix64 ZionUnit::LookupBasic(std::string_view key) const { return LookupBasicWithContext(ZionContext::Empty, key); }
+Fix64 ZionUnit::LookupBasic(std::string_view key, bool debugMode) const {
+  return LookupBasicWithContext(ZionContext::Empty, key, debugMode);
+}
 
-Fix64 ZionUnit::LookupBonus(std::string_view key) const { return LookupBonusWithContext(ZionContext::Empty, key); }
+Fix64 ZionUnit::LookupBonus(std::string_view key, bool debugMode) const {
+  return LookupBonusWithContext(ZionContext::Empty, key, debugMode);
+}
 
 void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, Fix64 value) {
   if (!properties->Contains(key)) SetSpecial(zctx, key, value);
 }
 
-void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr) {
-  SetWithContext(zctx, key, expr.Eval(zctx));
+void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr,
+                              bool debugMode) {
+  SetWithContext(zctx, key, expr.Eval(zctx, debugMode));
 }
 
 std::string ZionUnit::FormatAttr(std::string_view attr, AttrType typ) const {
@@ -128,12 +141,11 @@ void ZionUnit::Encode(StructuralPacket& pck) const {
   pck.PutInt("row", row);
 }
 
-Fix64 ZionUnit::QueryAdditive(std::string_view /*key*/) const { return Fix64::Zero; }
+Fix64 ZionUnit::QueryAdditive(std::string_view /*key*/, bool /*debugMode*/) const { return Fix64::Zero; }
 
-Fix64 ZionUnit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
-                                  TierRange tiers) const {
-  return ModifierUnit::AccumulateFor(zctx, key, nullptr, originValue, tiers.tierMin, tiers.tierMax, tiers.noLimiter,
-                                     false);
+Fix64 ZionUnit::QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, int tierMin,
+                                  int tierMax, bool noLimiter, bool debugMode) const {
+  return ModifierUnit::AccumulateFor(zctx, key, nullptr, originValue, tierMin, tierMax, noLimiter, debugMode);
 }
 
 Fix64 ZionUnit::QueryFunction(std::string_view func, std::string_view /*parameter*/) const {

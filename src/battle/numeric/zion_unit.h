@@ -51,20 +51,23 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
   Handle<FestraCoreEnv> Env() const { return env; }
   virtual void Register(Handle<FestraCoreEnv> env);
 
+  // `debugMode` is handed on to the formulas that a look-up evaluates.
+
   /// Before the modifiers.
-  Fix64 LookupRawWithContext(const ZionContext& zctx, std::string_view key) const;
-  Fix64 LookupWithContext(const ZionContext& zctx, std::string_view key) const;
+  Fix64 LookupRawWithContext(const ZionContext& zctx, std::string_view key, bool debugMode = false) const;
+  Fix64 LookupWithContext(const ZionContext& zctx, std::string_view key, bool debugMode = false) const;
   /// Up to the first tier of modifiers.
-  Fix64 LookupBasicWithContext(const ZionContext& zctx, std::string_view key) const;
+  Fix64 LookupBasicWithContext(const ZionContext& zctx, std::string_view key, bool debugMode = false) const;
   /// What the later tiers add, without their limits.
-  Fix64 LookupBonusWithContext(const ZionContext& zctx, std::string_view key) const;
-  Fix64 Lookup(std::string_view key) const;
-  Fix64 LookupBasic(std::string_view key) const;
-  Fix64 LookupBonus(std::string_view key) const;
+  Fix64 LookupBonusWithContext(const ZionContext& zctx, std::string_view key, bool debugMode = false) const;
+  Fix64 Lookup(std::string_view key, bool debugMode = false) const;
+  Fix64 LookupBasic(std::string_view key, bool debugMode = false) const;
+  Fix64 LookupBonus(std::string_view key, bool debugMode = false) const;
 
   /// Table attributes cannot be written. This is not recorded: code calls `Zion::SetZionValue`.
   void SetWithContext(const ZionContext& zctx, std::string_view key, Fix64 value);
-  void SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr);
+  void SetWithContext(const ZionContext& zctx, std::string_view key, const ExpressionValue& expr,
+                      bool debugMode = false);
 
   /// An attribute as the player reads it.
   std::string FormatAttr(std::string_view attr, AttrType typ) const;
@@ -75,9 +78,9 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
 
   virtual Fix64 LookupSpecial(std::string_view key) const = 0;
   virtual void SetSpecial(const ZionContext& zctx, std::string_view key, Fix64 value) = 0;
-  virtual Fix64 QueryAdditive(std::string_view key) const;
-  virtual Fix64 QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue,
-                                  TierRange tiers) const;
+  virtual Fix64 QueryAdditive(std::string_view key, bool debugMode = false) const;
+  virtual Fix64 QueryModification(const ZionContext& zctx, std::string_view key, Fix64 originValue, int tierMin,
+                                  int tierMax, bool noLimiter, bool debugMode) const;
   /// Throws `std::logic_error` unless the kind of record has functions.
   virtual Fix64 QueryFunction(std::string_view func, std::string_view parameter) const;
 

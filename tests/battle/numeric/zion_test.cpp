@@ -154,6 +154,22 @@ TEST(ZionScripts, ReadAndWriteScopedNamesAskingForDiagnosticsOrNot) {
   EXPECT_EQ(read[1].As<Fix64>(), Fix64(7));
 }
 
+TEST(ZionScripts, ARecordIsReadWithTheDiagnosticsSwitchAndItsTiersOneByOne) {
+  const std::vector<Any> read = VordaLua::DoString(
+      "local unit = vorda.LocalZionUnit()\n"
+      "local ctx = vorda.ZionContext({[\"local\"] = unit})\n"
+      "vorda.Zion.SetValue(ctx, 'scratch', 7, false)\n"
+      "return unit:LookupWithContext(ctx, 'scratch', true), unit:Lookup('scratch', false),\n"
+      "  unit:LookupBasicWithContext(ctx, 'scratch', true), unit:QueryAdditive('scratch', true),\n"
+      "  unit:QueryModification(ctx, 'scratch', 5, -1, 0, false, true)");
+  ASSERT_EQ(read.size(), 5u);
+  EXPECT_EQ(read[0].As<Fix64>(), Fix64(7));
+  EXPECT_EQ(read[1].As<Fix64>(), Fix64(7));
+  EXPECT_EQ(read[2].As<Fix64>(), Fix64(7));
+  EXPECT_EQ(read[3].As<Fix64>(), Fix64::Zero);
+  EXPECT_EQ(read[4].As<Fix64>(), Fix64(5)) << "no modifier changes it";
+}
+
 TEST_F(ZionTables, NamesResolveThroughTheirScopes) {
   Unit hero(kHero, 1, 0);
   HitDamage hit("cut");
