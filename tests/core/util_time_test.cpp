@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/ports.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/object/time.h"
@@ -59,6 +61,17 @@ TEST(UtilTime, DatesAreLocal) {
   EXPECT_EQ(UtilTime::_time, DateTime(2023, 11, 15, 7, 13, 20));
   EXPECT_EQ(DateTimeToUnixTimestamp(DateTime(2023, 11, 15, 7, 13, 20)), kLogin);
   EXPECT_EQ(ExtentionBase::_ToUnixMillisecond(DateTime(1970, 1, 1, 9)), 0);
+}
+
+TEST(UtilTime, TimesThatNoCalendarHoldsReadAsItsFirstOrLastDay) {
+  const test::TimeZone zone("EAST-9");
+  for (const int64_t past : {int64_t{-100'000'000'000}, std::numeric_limits<int64_t>::min()}) {
+    EXPECT_EQ(UtilGame::ConvertIntDateTime(static_cast<double>(past)), DateTime()) << past;
+  }
+  for (const int64_t future : {int64_t{300'000'000'000}, std::numeric_limits<int64_t>::max()}) {
+    EXPECT_EQ(UtilGame::ConvertIntDateTime(static_cast<double>(future)), DateTime(9999, 12, 31, 23, 59, 59)) << future;
+  }
+  EXPECT_EQ(ConvertServerTimeToString(std::numeric_limits<int64_t>::max(), "yyyy-MM-dd"), "9999-12-31");
 }
 
 TEST(UtilTime, WritesClocks) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/stage/team_prefs.h"
 #include "core/events/world_event.h"
 #include "core/time/util_time.h"
@@ -41,6 +43,7 @@
 #include "player/ports.h"
 #include "player/progress/chapter_wrap.h"
 #include "player/store_fixture.h"
+#include "player/tasks/activity_task.h"
 #include "script/vorda_lua.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
@@ -164,6 +167,23 @@ TEST_F(PlayerStore, CutsThePlatformOffTheAccount) {
     Reload();
     EXPECT_EQ(store->Account, account);
   }
+}
+
+TEST_F(PlayerStore, LogsInWhateverTimesTheServerSends) {
+  constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+  snapshot.OpTasks = {{.TaskID = 1, .ShowTime = kNever}};
+  snapshot.NewbieTaskEndTime = kNever;
+  Reload();
+  EXPECT_EQ(store->NewbieTaskEndTime, DateTime(9999, 12, 31, 23, 59, 59));
+  EXPECT_EQ(store->NewbieTaskEndTimeNum, kNever);
+  ASSERT_TRUE(store->activityTaskDic.contains(1));
+  ActivityTask& task = *store->activityTaskDic.at(1);
+  task.RefreshStatus();
+  EXPECT_EQ(task.status, Game::DailyTaskState::DailyTaskState_None);
+
+  store->RefreshMail({.Mails = {{.MailID = 91, .MailTime = kNever, .ExpireTime = kNever}, {.MailID = 92}}});
+  EXPECT_TRUE(store->mailDic.contains(91));
+  EXPECT_TRUE(store->mailDic.contains(92));
 }
 
 TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {

@@ -68,7 +68,13 @@ Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&>
 
 }  // namespace UtilTime
 
-DateTime UtilGame::ConvertIntDateTime(double d) { return DateTime::LocalEpoch().AddSeconds(d); }
+DateTime UtilGame::ConvertIntDateTime(double d) {
+  // A server time that no calendar holds reads as its first or its last day, in whole seconds so that rounding stays
+  // inside, rather than failing the whole command that carries it.
+  const DateTime epoch = DateTime::LocalEpoch();
+  const auto wholeSeconds = [](TimeSpan span) { return static_cast<double>(span.ticks / TimeSpan::kTicksPerSecond); };
+  return epoch.AddSeconds(std::clamp(d, wholeSeconds(DateTime() - epoch), wholeSeconds(DateTime::MaxValue() - epoch)));
+}
 
 int UtilGame::CompareDateTime(DateTime x, DateTime y) { return x > y ? 1 : x < y ? -1 : 0; }
 

@@ -41,7 +41,7 @@ Routine UpdateTimePerSecond(int64_t targetServerTime, Action<const std::string&>
 
 namespace UtilGame {
 
-/// A server time as a local date.
+/// A server time as a local date. One before the year 1 or after 9999 reads as the first or the last day.
 DateTime ConvertIntDateTime(double d);
 /// 1 when `x` is later, 0 when they are equal and -1 when it is earlier: the order of lists by time.
 int CompareDateTime(DateTime x, DateTime y);
