@@ -106,7 +106,6 @@ std::string Member(const engine::Data& reply, std::string_view key) {
   return value->AsString();
 }
 
-/// The certificate's entry holds what the account file would: the length, then the text.
 /// The server time of the last password setting. A stored text that is no number, as a damaged profile may hold, counts
 /// as none, rather than breaking off the start of the accounts or the set-up of the record panel that reads it.
 int64_t StoredPasswordTime() {
@@ -117,6 +116,7 @@ int64_t StoredPasswordTime() {
   }
 }
 
+/// The certificate's entry holds what the account file would: the length, then the text.
 std::string ReadSealed(const std::string& sealed) {
   return UtilGame::readByte(engine::ByteView(reinterpret_cast<const uint8_t*>(sealed.data()), sealed.size()));
 }
