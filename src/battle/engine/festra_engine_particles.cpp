@@ -67,9 +67,12 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
     }
     return;
   }
-  ExtentionNorra::RunTimeSetting(particle, owner._CellRuntimeProperty._chactor_order(),
-                                 static_cast<int>(particleEffect._RespawnType), owner.GetTransform()->Position().z);
-  EffectGroup::PlaySfx(particle);
+  // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own.
+  if (particle->GetComponent<EffectGroup>()) {
+    ExtentionNorra::RunTimeSetting(particle, owner._CellRuntimeProperty._chactor_order(),
+                                   static_cast<int>(particleEffect._RespawnType), owner.GetTransform()->Position().z);
+    EffectGroup::PlaySfx(particle);
+  }
   if (particleEffect.stick) {
     particle->GetTransform()->SetParent(attach);
     TimeScaledFx::CreateTimedFx(particle, owner.timeline);

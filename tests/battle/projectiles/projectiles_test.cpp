@@ -3,7 +3,9 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/content/move_info.h"
+#include "battle/content/particle_info.h"
 #include "battle/content/projectile_data.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
 #include "battle/projectiles/linear_projectile_script.h"
@@ -170,6 +172,27 @@ TEST_F(ProjectilesTest, AParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOne
   data->EffectParticle = onItself;
   ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
   test::StepSeconds(1.5);
+  EXPECT_TRUE(sounded("defeat"));
+}
+
+TEST_F(ProjectilesTest, ABattleParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOneOnAChild) {
+  const auto sounded = [](std::string_view cue) {
+    const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+    return std::ranges::any_of(sources, [&](const auto& source) { return source->CueName() == cue; });
+  };
+  const auto play = [&](const char* name, const char* yaml) {
+    const auto prefab = engine::Template::Load(name, test::Yaml(yaml));
+    ParticleInfo particle;
+    particle.OnAfterLoad();
+    particle.prefab = prefab;
+    FestraEngine::CreateParticle(*owner, nullptr, particle);
+    test::StepSeconds(1.5);
+  };
+  play("flash", R"({name: flash, children: [
+      {name: glow, components: {EffectGroup: {sfxs: [{Sheet: Battle, Name: defeat, Delay: 1}]}}}]})");
+  EXPECT_FALSE(sounded("defeat"));
+
+  play("spark", R"({name: spark, components: {EffectGroup: {sfxs: [{Sheet: Battle, Name: defeat, Delay: 1}]}}})");
   EXPECT_TRUE(sounded("defeat"));
 }
 
