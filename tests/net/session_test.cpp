@@ -12,6 +12,7 @@
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
 #include "net/transport/simple_rpc.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/warnings.h"
@@ -166,6 +167,20 @@ TEST_F(Login, AnEarlyRefusalLeavesTheRecordToGoOutWithTheKey) {
   LoginProtocol::SendLoginRPC();  // as the key's push does
   RunFor(1);
   EXPECT_FALSE(Logins().empty());
+}
+
+// Scripts see what a login holds between its preparation and its end.
+TEST_F(Login, ScriptsSeeTheHeldRecordAndTheCallbacks) {
+  LogIn();
+  LoginProtocol::SendDeviceLoginRPC(
+      "device", "7.5", [] {}, nullptr, true);
+  const std::vector<Any> held = VordaLua::DoString(
+      "local login = vorda.LoginProtocol\n"
+      "return login._tokenLoginReq.Version, login._successCallback ~= nil, login._loginType");
+  ASSERT_EQ(held.size(), 3u);
+  EXPECT_EQ(held[0].As<std::string>(), "7.5");
+  EXPECT_TRUE(held[1].As<bool>());
+  EXPECT_EQ(held[2].As<int>(), LOGIN_PLATFORM);
 }
 
 // The held record goes out under the code that the login type names, which a script may change; an unknown one sends

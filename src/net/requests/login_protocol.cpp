@@ -13,14 +13,6 @@
 namespace vorda {
 namespace {
 
-struct PendingLogin {
-  std::optional<Game::LoginTokenDataReq> request;
-  Action<> successCallback;
-  Action<int16_t> failedCallback;
-};
-
-PendingLogin& Pending() { return engine::Global<PendingLogin>(); }
-
 /// What both kinds of login say of the client and its device.
 Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std::string& version, bool reconnect) {
   return {
@@ -39,8 +31,10 @@ Game::LoginTokenDataReq DescribeClient(const std::string& accountPID, const std:
   };
 }
 
-void StartKeyExchange(PendingLogin login) {
-  Pending() = std::move(login);
+void StartKeyExchange(Game::LoginTokenDataReq request, Action<> successCallback, Action<int16_t> failedCallback) {
+  LoginProtocol::_tokenLoginReq = std::move(request);
+  LoginProtocol::_successCallback = std::move(successCallback);
+  LoginProtocol::_failedCallback = std::move(failedCallback);
   LoginProtocol::_loginType = ServerGWCmdsCodes::LOGIN_PLATFORM;
   const auto session = PlayerNetWork::Instance();
   session->SendRPC(ServerGWCmdsCodes::SESSION_KEY_REQ, session->CreateKeyExchange(), true);
@@ -58,7 +52,7 @@ void LoginProtocol::SendPlatformLoginRPC(const std::string& accountPID, const st
   request.PayToken = payToken;
   request.DeviceID = UtilForMacro::AdvertisingID();
   request.StartPriv = wakeupPlatform == PlatformEnum::ZR || wakeupPlatform == PlatformEnum::Talvo;
-  StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
+  StartKeyExchange(std::move(request), std::move(successCallback), std::move(failedCallback));
 }
 
 void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std::string& clientVersion,
@@ -69,12 +63,12 @@ void LoginProtocol::SendDeviceLoginRPC(const std::string& accountPID, const std:
     request.DeviceID = std::move(*account);
   }
   request.Account = request.DeviceID;
-  StartKeyExchange({std::move(request), std::move(successCallback), std::move(failedCallback)});
+  StartKeyExchange(std::move(request), std::move(successCallback), std::move(failedCallback));
 }
 
 void LoginProtocol::SendLoginRPC() {
   if (_loginType != ServerGWCmdsCodes::LOGIN_PLATFORM && _loginType != ServerGWCmdsCodes::DEBUG_LOGIN) return;
-  if (const auto request = std::exchange(Pending().request, std::nullopt)) {
+  if (const auto request = std::exchange(_tokenLoginReq, std::nullopt)) {
     PlayerNetWork::Instance()->SendRPC(_loginType, *request, true);
   }
 }
@@ -82,15 +76,15 @@ void LoginProtocol::SendLoginRPC() {
 // The callbacks are taken out before they run, so that one that starts a new login keeps the new login's own. The
 // record stays held until it is sent.
 void LoginProtocol::SuccessCallback() {
-  Pending().failedCallback = nullptr;
-  std::exchange(Pending().successCallback, nullptr)();
+  _failedCallback = nullptr;
+  std::exchange(_successCallback, nullptr)();
 }
 
 void LoginProtocol::FailedCallback(int16_t errorCode) {
-  Pending().successCallback = nullptr;
-  std::exchange(Pending().failedCallback, nullptr)(errorCode);
+  _successCallback = nullptr;
+  std::exchange(_failedCallback, nullptr)(errorCode);
   // Refused before the request went out: the sign-in starts again.
-  if (const auto& request = Pending().request; request && !request->Reconnect) {
+  if (const auto& request = _tokenLoginReq; request && !request->Reconnect) {
     engine::Global<NetPorts>().restartSignIn();
   }
 }

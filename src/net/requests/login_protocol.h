@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/object/action.h"
+#include "net/records/login_records.h"
 #include "net/session/login_user_data.h"
 #include "net/transport/request_codes.h"
 
@@ -27,9 +29,14 @@ class LoginProtocol {
 
   static void ReturnLoginUI();
 
+  /// Called once when the login succeeds, or fails; each preparation sets both.
+  static inline Action<> _successCallback;
+  static inline Action<int16_t> _failedCallback;
   /// The code under which the held record goes out: the account login's, which each preparation sets, or the debug
   /// login's where a script sets it. Under any other code it does not go out.
   static inline int16_t _loginType = ServerGWCmdsCodes::LOGIN_PLATFORM;
+  /// The login record, held from its preparation until it is sent.
+  static inline std::optional<Game::LoginTokenDataReq> _tokenLoginReq;
 };
 
 }  // namespace vorda
