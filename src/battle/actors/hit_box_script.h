@@ -43,6 +43,8 @@ class HitBoxScript : public engine::Component {
 
   /// Takes the boxes of the actor's own copy of its character, anchored at `anchor`.
   void SetHitBoxes(Handle<CharacterConfig> character, Handle<engine::Transform> anchor);
+  /// The character's own array, not a copy. It is read through the character each time rather than held in a field,
+  /// since a field could not follow a character that is gone, and scripts' fields have no by-reference list.
   std::vector<HitBox>& HitBoxes() const;
 
   TRANSIENT Handle<Zaku> zaku;

@@ -9,7 +9,8 @@
 namespace vorda {
 
 /// The few objects with which a recycling list shows any number of entries. Each is either free or bound to one data
-/// index. Nothing here depends on the length of the data.
+/// index. Nothing here depends on the length of the data: the bound cells are kept by index rather than in an array
+/// with an entry for every data item, so the list's free and bound cells are read through `Free` and `Bound`.
 class UNREFLECTED CellPool {
  public:
   struct Binding {
