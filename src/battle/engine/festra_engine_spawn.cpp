@@ -159,6 +159,9 @@ engine::Routine FestraEngine::SpawnSpecialTeam(const SpecialCombatData& spcd) {
   std::vector<std::shared_ptr<Card>> team;
   for (std::size_t i = 0; i < spcd.heros.size(); ++i) {
     const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
+    // A special team is written by hand in the stage tables. A level left at 0 is read as 1, the lowest a card has;
+    // a special skill left at 0 is read as none given, so she keeps the one of her stars, where set from it she would
+    // fight with a skill that no skill row holds.
     auto card = std::make_shared<Card>(spcd.heros[i], std::max(at(spcd.levels), 1), at(spcd.ranks), 0);
     if (const int sp = at(spcd.sps); sp != 0) card->SetSpSkillData(sp);
     team.push_back(std::move(card));
