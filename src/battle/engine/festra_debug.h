@@ -23,8 +23,6 @@ class FestraDebug : public engine::Component {
   /// Loads `playGround` beside the test scene, when one is named.
   engine::Routine PreloadResources() const;
 
-  /// The battle's seed; below 0, the whole seconds since start-up, as for any battle that no server seeds.
-  int seed = -1;
   /// Kept for the scene's author; the harness reads it not.
   bool onGui = false;
   int captain = 0;

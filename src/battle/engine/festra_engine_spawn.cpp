@@ -147,9 +147,7 @@ void FestraEngine::ReSort() {
 }
 
 int FestraEngine::BattleSeed(bool arena) const {
-  const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
-  if (isTest) return debug && debug->seed >= 0 ? debug->seed : ClockSeed();
-  if (IsSpecialBattle()) return ClockSeed();
+  if (isTest || IsSpecialBattle()) return ClockSeed();
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (arena) return store->_pvpStarData ? store->_pvpStarData->BattleSeed : ClockSeed();
   return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();

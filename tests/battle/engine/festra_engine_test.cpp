@@ -50,6 +50,7 @@
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
 #include "engine/object/reflection.h"
+#include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -83,11 +84,14 @@ class FestraEngineTest : public testing::Test {
   void SetUp() override { test::StartBundles(); }
   void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
 
-  /// Loads the test scene with its seed and lets the engine set the battle up.
+  /// Lets the clock run on to `seed` whole seconds since start-up, which seed a test battle, then loads the test scene
+  /// and lets the engine set the battle up.
   Handle<FestraEngine> StartHarness(int seed, const std::string& scene = "FestraDebug") {
+    const double wait = seed + 0.25 - engine::Time::RealNow();
+    EXPECT_GT(wait, 0) << "the clock has passed second " << seed;
+    test::StepFrames(1, wait);
     UtilScene::LoadScene(scene, SceneMode::Single, false);
     const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
-    engine->GetComponent<FestraDebug>()->seed = seed;
     EXPECT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
     return engine;
   }
@@ -383,11 +387,21 @@ TEST_F(FestraEngineTest, WritesTheRecordsOfTwoSeedsWhereAsked) {
   }
 }
 
-TEST_F(FestraEngineTest, ASecondBattleInTheSameProcessFightsAsTheFirst) {
-  // The first is the battle of a fresh game: nothing but the bundles ran before it.
-  const engine::Bytes first = FightHere(1000);
-  EXPECT_EQ(FightHere(1000), first);
-  EXPECT_EQ(FightHere(1000), first);
+TEST_F(FestraEngineTest, ALaterBattleInTheSameProcessFightsAsInAFreshGame) {
+  // The clock seeds a test battle, so each battle here takes a later second, fought first in a fresh game: nothing but
+  // the bundles ran before it.
+  const engine::Bytes second = Fight(2000);
+  const engine::Bytes third = Fight(3000);
+  FightHere(1000);
+  EXPECT_EQ(FightHere(2000), second);
+  EXPECT_EQ(FightHere(3000), third);
+}
+
+TEST_F(FestraEngineTest, ATestBattleTakesTheWholeSecondsSinceStartUpEvenWithTheServersStartData) {
+  PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
+  StartHarness(12);
+  EXPECT_EQ(FestraCoreEnv::Current()->core->Seed(), 12);
+  EXPECT_EQ(engine::ClassOf<FestraDebug>().FindField("seed"), nullptr) << "a test scene chooses no seed";
 }
 
 TEST_F(FestraEngineTest, ATestBattleIsSilentUnlessItsSwitchAsksForTheAttacksSounds) {
