@@ -52,11 +52,15 @@ PlayableProjectileParticle FlightEndParticles::ParticleOf(ProjectileParticleType
   }
 }
 
+void ProjectileEffectGroup::OnBeforeSerialize() {}
+
 void ProjectileEffectGroup::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 
 PlayableProjectileParticle ProjectileEffectGroup::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
 
 PlayableProjectileParticle LinearProjectileData::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
+
+void TrackingMotion::OnBeforeSerialize() {}
 
 void TrackingMotion::OnAfterLoad() {
   speedExpr = std::make_shared<Expression>(Zion::Parser().EvaluateExpression(speed));

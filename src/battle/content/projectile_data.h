@@ -78,6 +78,8 @@ class FlightEndParticles : public ProjectileParticles {
 /// Particles used in place of a projectile's own while `condition` is above 0.
 class ProjectileEffectGroup : public FlightEndParticles, public PPPGetter {
  public:
+  /// The record has nothing to write back before it is saved.
+  void OnBeforeSerialize();
   void OnAfterLoad();
   PlayableProjectileParticle GetPPP(ProjectileParticleType t) override;
 
@@ -159,6 +161,8 @@ class LinearProjectileData : public engine::Asset, public FlightEndParticles, pu
 /// The homing flight of a tracking projectile.
 class TrackingMotion {
  public:
+  /// The record has nothing to write back before it is saved.
+  void OnBeforeSerialize();
   void OnAfterLoad();
   /// Units per stepped frame, `t` seconds after the start.
   float EvalSpeed(float t) const;

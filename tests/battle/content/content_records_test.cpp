@@ -153,6 +153,14 @@ TEST(TrackingMotion, EvaluatesItsSpeedAtATime) {
   EXPECT_THROW(motion.EvalSpeed(1), std::invalid_argument);
 }
 
+TEST(ProjectileRecords, ScriptsReachTheHooksAroundSavingAndLoading) {
+  for (const char* record : {"TrackingMotion", "ProjectileEffectGroup"}) {
+    for (const char* hook : {"OnBeforeSerialize", "OnAfterLoad"}) {
+      EXPECT_FALSE(engine::GetClass(record).FindMethods(hook).methods.empty()) << record << " " << hook;
+    }
+  }
+}
+
 TEST(CharacterConfig, RefusesASkeletonItLacks) {
   const auto character = engine::MakeOwned<CharacterConfig>();
   character->extraSkeletons.resize(2);
