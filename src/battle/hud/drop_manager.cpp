@@ -20,7 +20,8 @@
 namespace vorda {
 
 namespace {
-/// The server names the counts; a show never makes more pieces than this, whatever they say.
+/// The server names the counts; a show never makes more pieces than this, whatever they say. The last piece carries
+/// what the others could not, so that the counter still counts the whole drop.
 constexpr int kMaxPieces = 60;
 
 struct CoinKind {
@@ -39,13 +40,24 @@ const char* BoxPath(int quality) {
   }
 }
 
+bool Full(const std::vector<DropShowData>& pieces) { return std::ssize(pieces) >= kMaxPieces; }
+
+/// Gives the worth of the pieces that a full show has no room for to its last piece.
+void Carry(int coinNum, int boxNum, std::vector<DropShowData>& pieces) {
+  pieces.back().coinNum += coinNum;
+  pieces.back().boxNum += boxNum;
+}
+
 void AddCoins(int n, std::vector<DropShowData>& pieces) {
   for (const CoinKind& coin : kCoins) {
-    for (; n >= coin.worth && std::ssize(pieces) < kMaxPieces; n -= coin.worth) {
+    for (; n >= coin.worth; n -= coin.worth) {
+      if (Full(pieces)) return Carry(n, 0, pieces);
       pieces.push_back({coin.path, coin.worth, 0});
     }
   }
-  if (n >= 1 && std::ssize(pieces) < kMaxPieces) pieces.push_back({DropManager::ItemPaths[0], n, 0});
+  if (n < 1) return;
+  if (Full(pieces)) return Carry(n, 0, pieces);
+  pieces.push_back({DropManager::ItemPaths[0], n, 0});
 }
 }  // namespace
 
@@ -133,7 +145,13 @@ std::vector<DropShowData> DropManager::ParseDropData(const Game::StageWaveDrop& 
     const ItemConfig* item = ItemConfig::Instance()->GetData(waveDrop.ItemIDs[i]);
     if (!item) continue;
     const int boxes = item->ItemType == ItemType::GOODS_TYPE_SPECIAL ? 1 : n;
-    for (int b = 0; b < boxes && std::ssize(pieces) < kMaxPieces; ++b) pieces.push_back({BoxPath(item->Quality), 0, 1});
+    for (int b = 0; b < boxes; ++b) {
+      if (Full(pieces)) {
+        Carry(0, boxes - b, pieces);
+        break;
+      }
+      pieces.push_back({BoxPath(item->Quality), 0, 1});
+    }
   }
   return pieces;
 }

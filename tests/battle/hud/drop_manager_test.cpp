@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_panel.h"
 #include "core/scene/util_scene.h"
@@ -71,6 +73,15 @@ TEST(DropItemData, OrdersByTheHeightOfItsFloorLine) {
 TEST_F(DropManagerTest, TheServersCountsNeitherOutrunItsIdsNorFloodTheScreen) {
   EXPECT_EQ(DropManager::ParseDropData(Drop({2, 10010}, {40})).size(), 2u);
   EXPECT_EQ(DropManager::ParseDropData(Drop({10010}, {1000000})).size(), 60u);
+  // What the show has no room for, its last piece carries to the counter.
+  const std::vector<DropShowData> full = DropManager::ParseDropData(Drop({2, 10010}, {40017, 70}));
+  ASSERT_EQ(full.size(), 60u);
+  EXPECT_EQ(std::accumulate(full.begin(), full.end(), 0,
+                            [](int sum, const DropShowData& piece) { return sum + piece.coinNum; }),
+            40017);
+  EXPECT_EQ(std::accumulate(full.begin(), full.end(), 0,
+                            [](int sum, const DropShowData& piece) { return sum + piece.boxNum; }),
+            70);
   EXPECT_TRUE(DropManager::ParseDropData(Drop({}, {})).empty());
 }
 
