@@ -140,7 +140,9 @@ for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
          "the price button covers the full price")
 end
 game.shot("detail_discount")
-game.tap("StoreItemDetailPanel/btnClose")
+-- A tap beside the box puts the detail away; it has no close button of its own.
+assert(not game.find("StoreItemDetailPanel/btnClose"), "the detail shows a close button")
+game.tap({20, 20})
 game.wait_gone("StoreItemDetailPanel")
 ticket.boughtCount = sold_tickets
 
@@ -246,9 +248,9 @@ game.tap(offers()[GOLD].frame:Source())
 game.wait_panel("StoreItemDetailPanel")
 local red = ui:GetPanel("StoreItemDetailPanel").txtItemPriceAll:GetColor()
 assert(red.g < 0.5, "the total turns red")
--- The gold's first purchase brings more, and its tag says so clear of the way out.
-assert(not game.overlap(game.bounds(game.find("StoreItemDetailPanel/imgFirstDouble")),
-  game.bounds(game.find("StoreItemDetailPanel/btnClose"))), "the first purchase's tag lies under the close button")
+-- The gold's first purchase brings more, and its tag says so within the box.
+assert(game.inside(game.bounds(game.find("StoreItemDetailPanel/imgFirstDouble")),
+  game.bounds(game.find("StoreItemDetailPanel/imgBg"))), "the first purchase's tag lies in the box")
 shots("refused_short")
 game.tap("StoreItemDetailPanel/btnConfirm")
 game.close_toast("Not enough: diamonds.")

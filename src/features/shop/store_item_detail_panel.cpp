@@ -74,7 +74,6 @@ void StoreItemDetailPanel::ShowItem(Handle<Transform> root, const std::string& t
 void StoreItemDetailPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBlank->AddClickEvent(Bind(this, &StoreItemDetailPanel::Close));
-  btnClose->AddClickEvent(Bind(this, &StoreItemDetailPanel::Close));
   btnPlus->AddClickEvent(Bind(this, &StoreItemDetailPanel::OnPlus));
   btnMinus->AddClickEvent(Bind(this, &StoreItemDetailPanel::OnMinus));
   btnMax->AddClickEvent(Bind(this, &StoreItemDetailPanel::OnMax));

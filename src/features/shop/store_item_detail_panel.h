@@ -47,9 +47,8 @@ class StoreItemDetailPanel : public CBBridgePanelBase {
   void onConfirm(int count);
   void PanelFresh(Command& cmd, ErrCode errcode);
 
+  /// Closes it; the back key presses it too.
   BIND Handle<CBBridgeButton> btnBlank;
-  /// Closes it as the background does, and is what the back key presses.
-  BIND Handle<CBBridgeButton> btnClose;
   BIND Handle<engine::Image> imgBg;
   BIND Handle<RectTransform> imgItemConfirm;
   BIND Handle<engine::Text> txtItemNameConfirm;
