@@ -110,6 +110,7 @@ void Minecraft::BindCells(Handle<BattlePanel> bpui) {
 void Minecraft::CreateCells(int slots) {
   for (int i = 0; i < slots; ++i) {
     engine::Owned<Voxel> cell = engine::MakeOwned<Voxel>(this);
+    // A bar of one slot has no width to divide: its slot stands at 0, where i / (slots - 1) is not a number.
     cell->Position = slots > 1 ? static_cast<float>(i) / static_cast<float>(slots - 1) : 0.0f;
     _actions.push_back(std::move(cell));
     if (i < slots - 1) _link.push_back(engine::MakeOwned<VoxelLink>());
@@ -181,7 +182,8 @@ void Minecraft::StepEntry(float dt) {
   _hidedList.pop_back();
   _actionList.push_back(cell);
   cell->SetIndex(static_cast<int>(_actionList.size()) - 1);
-  // One slot width right of the last slot.
+  // One slot width right of the last slot; a bar of one slot, which has no width, lets it enter at 1, where the width
+  // 1 / (slots - 1) would send it from infinitely far.
   const int slots = SlotCount();
   cell->Position = slots > 1 ? 1 + 1.0f / static_cast<float>(slots - 1) : 1.0f;
   pushToMove(*cell, _actionPos[cell->Index()]);
