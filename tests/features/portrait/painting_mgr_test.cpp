@@ -243,6 +243,21 @@ TEST_F(Portrait, LayersMoveTheDialogBoxesWithThePortrait) {
   EXPECT_EQ(order(), base);
 }
 
+// The placement measures by the head's height above her feet: the head bone's world height moves with the very parent
+// that the placement sets, so a placement taken from it would not come back to itself.
+TEST_F(Portrait, ResettingHerPlacementAgainLeavesHerWhereSheStands) {
+  mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
+  ASSERT_TRUE(mgr->SpineAnimation());
+  const auto place = [&] { return mgr->bodyWrapTrans->LocalPosition(); };
+  mgr->SetCharacterPos({3, 2});
+  mgr->ResetCharacterTrans(0);
+  const Vector3 first = place();
+  EXPECT_NE(mgr->GetHeadBoneHeight(), mgr->HeadHeightAboveFeet());
+  mgr->ResetCharacterTrans(0);
+  EXPECT_FLOAT_EQ(place().y, first.y);
+  EXPECT_FLOAT_EQ(place().x, 0);
+}
+
 TEST_F(Portrait, AStillPortraitPlaysOnlyForcedAnimations) {
   store->GetHero(kAkari)->SetCurrentSkinID(90011);
   mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);

@@ -60,6 +60,9 @@ void PaintingMgr::SetCharaterPositionY(float yPos) {
 
 float PaintingMgr::GetCharaterPositionY() const { return bodyWrapTrans->Position().y; }
 
+// Both placements measure by the head's height above the feet, where the head bone's world height would be taken:
+// that height holds the parent's own place and scale, which the placement itself sets, so each reset would move the
+// portrait on from where the last one put it (two resets in a row leave it elsewhere than one).
 void PaintingMgr::ResetCharacterTrans(float x) {
   if (!_currentPainting) return;
   const HonjinAssConfig* place = HonjinAssConfig::_()->GetData(_currentPainting->id);
