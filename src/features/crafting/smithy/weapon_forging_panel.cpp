@@ -46,9 +46,9 @@ void WeaponForgingPanel::OnReady() {
   btnreplaceMystique->AddClickEvent(Bind(this, &WeaponForgingPanel::OnReplaceMystique));
   btnProbability->AddClickEvent(Bind(this, &WeaponForgingPanel::OnProbability));
   btnNormalProbOK->AddClickEvent(Bind(this, &WeaponForgingPanel::OnNormalProbOK));
-  btnNormalProbNo->AddClickEvent(Bind(this, &WeaponForgingPanel::OnCloseChosenormalProbPanel));
+  btnNormalProbNo->AddClickEvent(Bind(this, &WeaponForgingPanel::OnNormalProbNo));
   btnSecretProbOK->AddClickEvent(Bind(this, &WeaponForgingPanel::OnSecretProbOK));
-  btnSecretProbNo->AddClickEvent(Bind(this, &WeaponForgingPanel::OnCloseMystiquePanel));
+  btnSecretProbNo->AddClickEvent(Bind(this, &WeaponForgingPanel::OnSecretProbNo));
   BtnConfim->AddClickEvent(Bind(this, &WeaponForgingPanel::OnConfim));
   btnGO->AddClickEvent(Bind(this, &WeaponForgingPanel::OnGo));
   btnBatchOk->AddClickEvent(Bind(this, &WeaponForgingPanel::OnBatchOk));
@@ -60,9 +60,8 @@ void WeaponForgingPanel::OnReady() {
   btnMax->AddClickEvent(Bind(this, &WeaponForgingPanel::OnMax));
   GridWeaponStar->OnClick = Bind(this, &WeaponForgingPanel::OnStarClick);
   GridWeaponClass->OnClick = Bind(this, &WeaponForgingPanel::OnClassClick);
-  const auto recordChoice = [this](auto cell) { m_DataID = cell->Data() ? cell->Data()->ID : 0; };
-  GridChoseNormalProb->OnClick = Bind(this, [recordChoice](Handle<ChoseNormalProbView> cell) { recordChoice(cell); });
-  GridChoseSecretProb->OnClick = Bind(this, [recordChoice](Handle<ChoseSecretProbView> cell) { recordChoice(cell); });
+  GridChoseNormalProb->OnClick = Bind(this, &WeaponForgingPanel::OnSelectNormalProbClick);
+  GridChoseSecretProb->OnClick = Bind(this, &WeaponForgingPanel::OnSelectSecretProbClick);
 }
 
 void WeaponForgingPanel::OnShow() {

@@ -163,14 +163,21 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   void LoadSecretUpProbability(int id);
   void OnReplaceProp();
   void OnReplaceMystique();
+  /// A tap on a cell of a chooser records its rate-up, 0 for the random entry.
+  void OnSelectNormalProbClick(Handle<ChoseNormalProbView> cell);
+  void OnSelectSecretProbClick(Handle<ChoseSecretProbView> cell);
   void OnNormalProbOK();
+  void OnNormalProbNo();
   void OnSecretProbOK();
+  void OnSecretProbNo();
   void OnCloseChosenormalProbPanel();
   void OnCloseMystiquePanel();
   void OnProbability();
   void LaodProbability();
   /// The weapons of a group of the rates and their chances, by whole percent.
-  std::vector<ProbabilityData> FreshProbability(const WeaponForgingConfig& row) const;
+  std::vector<ProbabilityData> Probabilities(const WeaponForgingConfig& row) const;
+  /// Fills a group's list with its weapons and sizes it, its group and the list of groups.
+  void FreshProbability(const WeaponForgingConfig& row, Handle<ListPanel<ProbabilityView>> list);
   void OnCloseProb();
   /// The share of a rate-up's weights that goes to what it raises.
   static float RaisedShare(const WeaponForgingConfig& row, bool byClass);
@@ -270,6 +277,8 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   WeaponForgingConfig* m_ClassData = nullptr;
   /// The id that the last choice in a chooser recorded.
   int m_DataID = -1;
+  /// The heights of the groups of the rates, summed as they fill.
+  int listClassDataHeight = 0;
   /// The effects of the forge at work, which end with its reveal.
   std::vector<Handle<GameObject>> llEffect;
   RoutineHandle _StepCoroutine;

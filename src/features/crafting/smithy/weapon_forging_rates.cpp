@@ -1,6 +1,5 @@
 // The rate-ups of a forging, which the player picks from, and the chances of every weapon that can come out.
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 #include "assets/pictures.h"
@@ -28,8 +27,8 @@ namespace {
 constexpr char kUpGroup[] = "_txt_WeaponForgingPanel_UpProbabilityWeapon";
 constexpr char kOtherGroup[] = "_txt_WeaponForgingPanel_OtherWeapon";
 constexpr int kWeaponsPerLine = 5;
-constexpr float kLineHeight = 190;
-constexpr float kHeaderHeight = 46;
+constexpr int kLineHeight = 190;
+constexpr int kHeaderHeight = 46;
 
 /// The remembered rate-up of a forging: its id, 0 for the random entry, -1 for none ever chosen.
 int RememberedChoice(const WeaponForgingConfig& row) {
@@ -79,6 +78,7 @@ float WeaponForgingPanel::RaisedShare(const WeaponForgingConfig& row, bool byCla
     const bool raised =
         byClass ? weapon && std::ranges::find(row.UpClass, static_cast<int>(weapon->Class)) != row.UpClass.end()
                 : std::ranges::find(row.UpWeapon, weaponID) != row.UpWeapon.end();
+    // Weights that are all 0 raise nothing, where their quotient is not a number.
     if (raised && sum != 0) share += static_cast<float>(row.RewardWeight[i]) / static_cast<float>(sum);
   }
   return share;
@@ -162,15 +162,27 @@ void WeaponForgingPanel::OnReplaceMystique() {
   secret_chose->GetGameObject()->SetActive(true);
 }
 
+void WeaponForgingPanel::OnSelectNormalProbClick(Handle<ChoseNormalProbView> cell) {
+  m_DataID = cell->Data() ? cell->Data()->ID : 0;
+}
+
+void WeaponForgingPanel::OnSelectSecretProbClick(Handle<ChoseSecretProbView> cell) {
+  m_DataID = cell->Data() ? cell->Data()->ID : 0;
+}
+
 void WeaponForgingPanel::OnNormalProbOK() {
   LoadUpProbabilityWeaponForgingData(m_DataID);
   OnCloseChosenormalProbPanel();
 }
 
+void WeaponForgingPanel::OnNormalProbNo() { OnCloseChosenormalProbPanel(); }
+
 void WeaponForgingPanel::OnSecretProbOK() {
   LoadSecretUpProbability(m_DataID);
   OnCloseMystiquePanel();
 }
+
+void WeaponForgingPanel::OnSecretProbNo() { OnCloseMystiquePanel(); }
 
 void WeaponForgingPanel::OnCloseChosenormalProbPanel() {
   ShowCanves();
@@ -196,6 +208,9 @@ void WeaponForgingPanel::ChoseProbView::OnReady() {
 void WeaponForgingPanel::ChoseProbView::OnRefresh() {
   const WeaponForgingConfig& row = *data;
   const bool isRandom = RaisesClasses() ? row.UpClass.empty() : row.UpWeapon.empty();
+  // A cell is drawn over whatever rate-up it showed before: its days' colour, the closed mark, the share and the
+  // entries of an earlier rate-up are put back or cleared, so that the random entry after a closed rate-up does not
+  // look closed, and a rate-up shows none of the classes of the one before.
   txtWeek->SetColor(openColor);
   if (isRandom) {
     Random->SetActive(true);
@@ -263,15 +278,12 @@ void WeaponForgingPanel::LaodProbability() {
   const auto same =
       std::ranges::find_if(m_listClassData, [this](auto* row) { return row->Class == m_ClassData->Class; });
   if (same != m_listClassData.end()) groups.push_back(*same);
+  // Each group sizes itself and the list of groups as it fills; the next opening sums afresh.
   listClass->SetData(groups, -1);
-  float height = 0;
-  for (const Handle<ProbGroupView> group : listClass->childList) {
-    if (group->Source()->IsActiveSelf()) height += group->GetRectTransform()->Size().y;
-  }
-  listClass->GetRectTransform()->SetSize({listClass->GetRectTransform()->Size().x, height});
+  listClassDataHeight = 0;
 }
 
-std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::FreshProbability(
+std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::Probabilities(
     const WeaponForgingConfig& row) const {
   const WeaponForgingConfig* variant = m_UpProbabilityWeaponForgingData;
   const WeaponForgingConfig& source = variant ? *variant : row;
@@ -281,10 +293,25 @@ std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::FreshProbab
     const int weaponID = source.rewardList[i];
     // With a rate-up, its own group holds what it raises, and the other group the rest.
     if (variant && Raises(*variant, weaponID) != (row.BaseForging != 0)) continue;
+    // Weights that are all 0 give every weapon 0%, where their quotient is not a number.
     entries.push_back({weaponID, sum == 0 ? 0 : static_cast<float>(source.RewardWeight[i]) / sum * 100});
   }
   std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
   return entries;
+}
+
+void WeaponForgingPanel::FreshProbability(const WeaponForgingConfig& row, Handle<ListPanel<ProbabilityView>> list) {
+  const std::vector<ProbabilityData> entries = Probabilities(row);
+  list->SetData(entries, -1);
+  const int lines = (static_cast<int>(entries.size()) + kWeaponsPerLine - 1) / kWeaponsPerLine;
+  const int height = lines * kLineHeight + kHeaderHeight;
+  const Handle<RectTransform> parent = list->GetRectTransform()->Parent().As<RectTransform>();
+  for (const Handle<RectTransform> rect : {list->GetRectTransform(), parent}) {
+    if (rect) rect->SetSize({rect->Size().x, static_cast<float>(height)});
+  }
+  listClassDataHeight += height;
+  const Handle<RectTransform> groups = listClass->GetRectTransform();
+  groups->SetSize({groups->Size().x, static_cast<float>(listClassDataHeight)});
 }
 
 void WeaponForgingPanel::OnCloseProb() {
@@ -304,13 +331,7 @@ void WeaponForgingPanel::ProbGroupView::OnData() {
   std::string header = row.BaseForging != 0 ? kUpGroup : row.ClassName;
   if (variantChosen && row.Class != 0 && row.BaseForging == 0) header = kOtherGroup;
   txtProbabilityClassName->SetText(ExtentionNorra::ToI18n(header));
-  const std::vector<ProbabilityData> entries = screen->FreshProbability(row);
-  WeaponListItem->SetData(entries, -1);
-  const float lines = std::ceil(static_cast<float>(entries.size()) / kWeaponsPerLine);
-  const float height = lines * kLineHeight + kHeaderHeight;
-  for (const Handle<RectTransform> rect : {WeaponListItem->GetRectTransform(), GetRectTransform()}) {
-    rect->SetSize({rect->Size().x, height});
-  }
+  screen->FreshProbability(row, WeaponListItem);
 }
 
 void WeaponForgingPanel::ProbabilityView::OnData() {

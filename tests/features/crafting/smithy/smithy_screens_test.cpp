@@ -216,13 +216,51 @@ TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   forge->m_UpProbabilityWeaponForgingData = &variant;
   const auto chances = [&](const WeaponForgingConfig& group) {
     std::vector<std::pair<int, int>> shown;
-    for (const auto& entry : forge->FreshProbability(group)) shown.emplace_back(entry.ItemID, entry.GetOrder());
+    for (const auto& entry : forge->Probabilities(group)) shown.emplace_back(entry.ItemID, entry.GetOrder());
     return shown;
   };
   // Weights 1, 3, 1, 3, 1, 1: the swords and the bows that it raises have 30% each, the rest 10%.
   EXPECT_THAT(chances(variant), ElementsAre(std::pair(40021, 31), std::pair(40041, 31)));
   EXPECT_EQ(chances(*WeaponForgingConfig::_()->GetData(1)).size(), 4u);
   EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(variant, true), 0.6f);
+}
+
+TEST_F(Smithy, TheRatesSizeEachGroupByItsLinesAndTheGroupsByTheirSum) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
+  forge->m_listClassData = {forge->m_ClassData};
+  forge->m_UpProbabilityWeaponForgingData = WeaponForgingConfig::_()->GetData(101);
+  forge->OnProbability();
+  // The rate-up's group holds its two raised weapons, one line; the other group the four others, one line.
+  const float height = forge->listClass->GetRectTransform()->Size().y;
+  EXPECT_FLOAT_EQ(height, 2 * (190 + 46));
+  EXPECT_EQ(forge->listClassDataHeight, 0) << "the next opening sums afresh";
+  forge->OnCloseProb();
+  forge->OnProbability();
+  EXPECT_FLOAT_EQ(forge->listClass->GetRectTransform()->Size().y, height);
+}
+
+TEST_F(Smithy, AChoosersTapRecordsItsRateUpAndItsNoButtonClosesWithoutApplyingIt) {
+  const int today = store->DayOfWeek();
+  WeaponForgingConfig::_()->GetData(101)->Weekday = {today};
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
+  forge->OnReplaceProp();
+  ASSERT_EQ(forge->m_DataID, 101);
+  const Handle<WeaponForgingPanel::ChoseNormalProbView> random =
+      forge->GridChoseNormalProb->GetItem(forge->GridChoseNormalProb->dataList.Count() - 1);
+  ASSERT_TRUE(random);
+  forge->OnSelectNormalProbClick(random);
+  EXPECT_EQ(forge->m_DataID, 0);
+  forge->OnNormalProbNo();
+  EXPECT_FALSE(forge->chosenormalProbPanel->GetGameObject()->IsActiveSelf());
+  ASSERT_TRUE(forge->m_UpProbabilityWeaponForgingData) << "no applies nothing";
+  EXPECT_EQ(forge->m_UpProbabilityWeaponForgingData->ID, 101);
+  forge->OnReplaceMystique();
+  forge->OnSecretProbNo();
+  EXPECT_FALSE(forge->secret_chose->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
