@@ -51,15 +51,6 @@ CharacterConfig& MoveSet::Character() const { return *zaku->thisInfo; }
 void MoveSet::ChangeMoveStances(CombatStances newStance) {
   CharacterConfig& character = Character();
   if (newStance == character.CurrentCombatStance()) return;
-  // The stance is looked up first: a stance without a move set changes nothing, and the passives stay.
-  MoveSetData* found = nullptr;
-  for (MoveSetData& data : character.moveSets) {
-    if (data.combatStance == newStance) {
-      found = &data;
-      break;
-    }
-  }
-  if (!found) return;
   for (const MoveSetData& data : character.moveSets) {
     if (data.combatStance != character.CurrentCombatStance()) continue;
     for (const Handle<MoveInfo>& move : data.attackMoves) {
@@ -69,6 +60,15 @@ void MoveSet::ChangeMoveStances(CombatStances newStance) {
       }
     }
   }
+  // A stance without a move set keeps the old moves and clips, but not the old stance's passives.
+  MoveSetData* found = nullptr;
+  for (MoveSetData& data : character.moveSets) {
+    if (data.combatStance == newStance) {
+      found = &data;
+      break;
+    }
+  }
+  if (!found) return;
   basicMoves = &found->basicMoves;
   moves = found->attackMoves;
   fillMoves();

@@ -21,7 +21,8 @@ class Zaku;
 class MoveSet : public engine::Component {
  public:
   // Stances and clips.
-  /// Swaps the passive modifiers of the stance's moves too. A stance without a move set changes nothing.
+  /// Swaps the passive modifiers of the stance's moves too. A stance without a move set takes the old passives away
+  /// and changes nothing else.
   void ChangeMoveStances(CombatStances newStance);
   bool CheckPassiveCondition(Handle<Modifier> modifier) const;
   /// Rebuilds the animation with every clip of the stance.

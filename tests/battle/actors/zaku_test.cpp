@@ -106,10 +106,19 @@ TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
   EXPECT_EQ(akari->GetHitBoxScript()->GetBoundingBox().width, 0.7f);
   EXPECT_EQ(akari->unit()->hp.CurrentHP(), Fix64(1000));
 
-  // A stance without a move set changes nothing.
+  // A stance without a move set keeps the moves and the stance, but the old stance's passives go.
+  const auto passive = engine::MakeOwned<Modifier>();
+  passive->SetName("stance passive");
+  passive->entityid = EntityID("00000000-0000-0000-0003-000000000777");
+  passive->passive = true;
+  moves->moves.front()->modifiers.push_back(passive);
+  akari->AddModifier(akari, nullptr, FestraEngine::GetModifier(passive));
+  ASSERT_THAT(akari->modifierList(), testing::SizeIs(1));
   moves->ChangeMoveStances(CombatStances::Stance5);
   EXPECT_EQ(akari->thisInfo->CurrentCombatStance(), CombatStances::NormalStance);
   EXPECT_THAT(moves->moves, testing::SizeIs(5));
+  EXPECT_THAT(akari->modifierList(), testing::IsEmpty());
+  moves->moves.front()->modifiers.pop_back();
 }
 
 TEST_F(ZakuTest, FormulasAskTheActorForItsTagsAndItsCard) {
