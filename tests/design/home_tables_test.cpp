@@ -8,9 +8,11 @@
 #include "design/home/hon_jin_config.h"
 #include "design/home/hon_jin_zone_config.h"
 #include "design/home/honjin_story_configs.h"
+#include "design/home/house_backgroud_config.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
 #include "design/home/task_configs.h"
+#include "design/interface/panel_configs.h"
 #include "design/row_ids.h"
 #include "support/bundles.h"
 #include "support/tables.h"
@@ -22,6 +24,8 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 class HomeTables : public testing::Test {
   void SetUp() override { test::StartBundles(); }
@@ -165,6 +169,22 @@ TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {
   EXPECT_EQ(item->GetRelationIcon(5), TrainConfig::ICON_LIKE);
   EXPECT_EQ(TrainConfig::_()->GetData(2)->GetRelation(3), Relation::Normal);
   EXPECT_EQ(item->IconClass(), "UIMain/Common/Common_Icon_zhiye4_s");
+}
+
+// These tables check their keys through a key index as they load: a repeated key stops the load.
+TEST_F(HomeTables, ARepeatedKeyStopsTheLoadOfTheIndexedTables) {
+  const struct {
+    std::string table, csv;
+    std::function<void()> load;
+  } cases[] = {
+      {"HouseBackground", "Id,Type\n1,0\n1,1", [] { HouseBackgroudConfig::InitOrReset(true); }},
+      {"SettingLink", "ID,Button\n1,a\n1,b", [] { SettingLinkConfig::InitOrReset(true); }},
+      {"ShowerGel", "id,order\n1,1\n1,2", [] { ShowerGelConfig::InitOrReset(true); }},
+  };
+  for (const auto& [table, csv, load] : cases) {
+    ProvideRows(table, csv);
+    EXPECT_THAT(load, ThrowsMessage<TableError>(StrEq(table + " has duplicate key 1"))) << table;
+  }
 }
 
 }  // namespace
