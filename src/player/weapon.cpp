@@ -2,7 +2,6 @@
 
 #include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_unit.h"
-#include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
 #include "design/weapons/weapon_config.h"
@@ -142,8 +141,9 @@ std::shared_ptr<Weapon> Weapon::GetSoulItem() const {
 }
 
 int Weapon::CompareTo(const Weapon& other) const {
-  const auto key = [](const Weapon& w) { return std::pair(!w.SoulItem, w.SoulItem ? w.SoulItem->ItemID : w.Level); };
-  return Compare(key(*this), key(other));
+  if (SoulItem && other.SoulItem) return SoulItem->ItemID - other.SoulItem->ItemID;
+  if (SoulItem || other.SoulItem) return SoulItem ? -1 : 1;
+  return Level - other.Level;
 }
 
 }  // namespace vorda

@@ -4,6 +4,7 @@
 #include "design/cards/skill_config.h"
 #include "design/cards/star_levels.h"
 #include "design/food/food_config.h"
+#include "design/items/item.h"
 #include "design/stages/stage_detail_configs.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "engine/object/reflection.h"
@@ -263,6 +264,21 @@ TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {
   EXPECT_EQ(weapon.BasePropertyRandomValue(), "104");
   EXPECT_EQ(weapon.attrModifier->Count(), 2);
   EXPECT_EQ(Weapon(-1, -1).AttackText(), "0");
+}
+
+TEST_F(Armory, WeaponsCompareByTheDifferenceOfTheirLevelsAfterSoulItems) {
+  sword.EquipLevel = 7;
+  const Weapon seven(sword);
+  sword.EquipLevel = 3;
+  const Weapon three(sword);
+  const Weapon soul11(std::make_shared<Item>(11, 1));
+  const Weapon soul14(std::make_shared<Item>(14, 1));
+  EXPECT_EQ(seven.CompareTo(three), 4);
+  EXPECT_EQ(three.CompareTo(seven), -4);
+  EXPECT_EQ(three.CompareTo(three), 0);
+  EXPECT_EQ(soul11.CompareTo(soul14), -3);
+  EXPECT_EQ(soul11.CompareTo(seven), -1);
+  EXPECT_EQ(seven.CompareTo(soul11), 1);
 }
 
 TEST_F(Armory, EnhanceMaterialsComeCheapestFirst) {
