@@ -4,6 +4,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/ui.h"
 #include "ui/displays/tm_pro_input_filter.h"
@@ -70,6 +71,19 @@ TEST_F(TypewriterTest, TypesThenStaysThenReports) {
   writer->Stop(true);
   EXPECT_THAT(ends, IsEmpty());
   StepSeconds(1.1);
+  EXPECT_THAT(ends, ElementsAre(false));
+}
+
+TEST_F(TypewriterTest, AStartPastTheEndCompletesAtOnceAndKeepsItsCount) {
+  writer->Play("0123456789", note, 0, 15);
+  StepFrames(1);
+  EXPECT_EQ(label->MaxVisibleCharacters(), 10);
+  // Scripts read the count that the frame worked out, past the end as it is.
+  LuaEnv lua;
+  lua.Global().Set("writer", writer.Get());
+  lua.DoString("count = writer._visibleCount", "test");
+  EXPECT_EQ(lua.Global().Get<int>("count"), 15);
+  StepFrames(1);
   EXPECT_THAT(ends, ElementsAre(false));
 }
 

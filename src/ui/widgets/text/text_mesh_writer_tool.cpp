@@ -59,10 +59,10 @@ float TextMeshWriterTool::GetDuring() const { return _curTime; }
 void TextMeshWriterTool::OnFrame() {
   if (!_play) return;
   _curTime += Time::Delta();
-  _visibleCount = std::min(_startIndex + static_cast<int>(_curTime * speed), _totalVisibleCharacters);
-  const bool isComplete = _visibleCount == _totalVisibleCharacters;
+  _visibleCount = _startIndex + static_cast<int>(_curTime * speed);
+  const bool isComplete = _visibleCount >= _totalVisibleCharacters;
   _play = !isComplete && !(_lineDelayTime > 0 && PassesLineEnd());
-  _textComponent->SetMaxVisibleCharacters(_visibleCount);
+  _textComponent->SetMaxVisibleCharacters(isComplete ? _totalVisibleCharacters : _visibleCount);
   if (!_play) wait = StartRoutine(isComplete ? Stay() : PauseAtLineEnd());
 }
 
