@@ -174,6 +174,8 @@ void Cell::OnFinishNow() {
              center.AwardGsr.HonjinID = slot->HonjinID;
              const HonjinGaidenAwardConfig* award = HonjinGaidenAwardConfig::_()->GetData(slot->AwardID);
              ItemList rewards;
+             // A time option that counts favor gives the tier's activity and none of its items, as its claim does:
+             // the popup must not show items that the finish does not give.
              if (award && award->FavorAdd == 0) {
                rewards = GaidenCenter::IsHalfRewardList(*FinishRewarditemList, award->rewardList, slot->FatigueModity);
              }

@@ -19,6 +19,8 @@ void TextAlphaMovingController::OnFirstFrame() {
 }
 
 void TextAlphaMovingController::StartMoving(const XmlString& v, Action<> call, float stayTime) {
+  // The stay of the text before would otherwise end in this one: it would report this text done and disable the
+  // component while its edge is still on the way.
   StopAllRoutines();
   _label->SetText(v.Text());
   _text = v;
