@@ -157,11 +157,11 @@ engine::Routine FestraEngine::SpawnSpecialTeam(const SpecialCombatData& spcd) {
   std::vector<std::shared_ptr<Card>> team;
   for (std::size_t i = 0; i < spcd.heros.size(); ++i) {
     const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
-    // A special team is written by hand in the stage tables. A level left at 0 is read as 1, the lowest a card has;
-    // a special skill left at 0 is read as none given, so she keeps the one of her stars, where set from it she would
-    // fight with a skill that no skill row holds.
+    // A special team is written by hand in the stage tables. A level left at 0 is read as 1, the lowest a card has:
+    // no row of the numeric tables holds level 0, and she would fight without attributes. A special skill of 0 is
+    // none, as it is for any card.
     auto card = std::make_shared<Card>(spcd.heros[i], std::max(at(spcd.levels), 1), at(spcd.ranks), 0);
-    if (const int sp = at(spcd.sps); sp != 0) card->SetSpSkillData(sp);
+    card->SetSpSkillData(at(spcd.sps));
     team.push_back(std::move(card));
   }
   co_await SpawnTeam(std::move(team), 0);

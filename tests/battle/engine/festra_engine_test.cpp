@@ -574,6 +574,26 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   EXPECT_TRUE(ScriptsSeeASpecialBattle());
 }
 
+TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhereItNamesNone) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  engine->isTest = false;
+  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId();
+  ASSERT_NE(Card(heroine, 1, 1, 0).SpSkillID, 0) << "her stars give her a special skill of her own";
+  auto team = std::make_shared<SpecialCombatData>();
+  team->heros = {heroine, heroine};
+  team->levels = {1, 1};
+  team->ranks = {1, 1};
+  team->sps = {0, 204};
+  bool done = false;
+  engine->StartRoutine(StartBattleAndNote(engine, team, &done));
+  ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
+  // The harness's own battle stood its team first.
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  ASSERT_GE(heroes.size(), 2u);
+  EXPECT_EQ(heroes[heroes.size() - 2]->card->SpSkillID, 0);
+  EXPECT_EQ(heroes.back()->card->SpSkillID, 204);
+}
+
 TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsList) {
   StartHarness(7);
   const Handle<Zaku> hero = FestraEngine::heroList().at(0);
