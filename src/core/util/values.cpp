@@ -86,6 +86,11 @@ int UtilGame::ParseInt(const Any& obj) {
   throw FormatError("The value is not a number");
 }
 
+int UtilGame::ParseEnum(std::string_view type, std::string_view name) {
+  const std::optional<int64_t> value = engine::GetEnum(type).ValueOf(name);
+  return value ? static_cast<int>(*value) : -1;
+}
+
 std::string UtilGame::ListInt2Str(std::span<const int> list) {
   std::string text;
   for (const int number : list) text += (text.empty() ? "" : ",") + std::to_string(number);

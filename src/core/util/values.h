@@ -54,11 +54,12 @@ float GetPercent(int data, int min, int max);
 /// A value handed over untyped, as a whole number: nothing is 0, a fraction rounds half to even, and a text is read as
 /// a decimal number. Throws FormatError for a text that is not one, or a value of any other kind.
 int ParseInt(const Any& obj);
-/// The value of the enumerator of that name, or -1.
+/// The value of the enumerator of that name in the enumeration named `type`, as scripts name it ("ImageType"), or -1.
+/// Raises std::invalid_argument for a type that is no enumeration.
+int ParseEnum(std::string_view type, std::string_view name);
 template <class E>
 int ParseEnum(std::string_view name) {
-  const std::optional<E> value = engine::ParseEnum<E>(name);
-  return value ? static_cast<int>(*value) : -1;
+  return ParseEnum(engine::EnumOf<E>().qualifiedName, name);
 }
 
 /// "1,2,3".

@@ -9,6 +9,7 @@
 #include "engine/object/time.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 
@@ -85,6 +86,10 @@ TEST(GameTexts, UntypedValuesBecomeWholeNumbers) {
   for (const char* text : {"", "4x", "1.5", "nil"}) EXPECT_THROW(ParseInt(Any(text)), FormatError) << text;
   EXPECT_EQ(ParseEnum<engine::ImageType>("Sliced"), static_cast<int>(engine::ImageType::Sliced));
   EXPECT_EQ(ParseEnum<engine::ImageType>("Nothing"), -1);
+  // Scripts name the enumeration.
+  EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Sliced')").at(0).As<int>(),
+            static_cast<int>(engine::ImageType::Sliced));
+  EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Nothing')").at(0).As<int>(), -1);
 }
 
 TEST(GameTexts, ColoursAndRatios) {
