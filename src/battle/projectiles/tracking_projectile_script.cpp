@@ -11,8 +11,6 @@
 namespace vorda {
 
 namespace {
-// The speed formula gives a distance per frame at the frame rate that content is authored for.
-constexpr float kAuthoredFrameRate = 30;
 // Within this squared distance of its target's point, it strikes.
 constexpr float kStrikeDistanceSquared = 0.1f;
 
@@ -67,9 +65,9 @@ void TrackingProjectileScript::DoSomeUpdate(float dt) {
   }
   _direction.z = 0;
   const Handle<Transform> body = GetTransform();
-  // By the frame's time, so that the flight neither runs on during a pause nor depends on the frame rate; at the
-  // authored rate this is the authored step.
-  body->SetPosition(body->Position() + _direction * _currentSpeed * dt * kAuthoredFrameRate);
+  // The speed is a distance per step, whatever the frame's time. A stopped main time line (the pause) holds the
+  // flight: a step each frame would fly on, and strike, while the battle is paused.
+  if (dt > 0) body->SetPosition(body->Position() + _direction * _currentSpeed);
   if (_targetTrans) {
     const Vector3 toTarget = _targetTrans->Position() - body->Position();
     _direction = RotateTowards(_direction, {toTarget.x, toTarget.y, 0}, _maxRadiusSpeed * dt);

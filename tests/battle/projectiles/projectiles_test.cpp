@@ -72,7 +72,7 @@ TEST_F(ProjectilesTest, AnArcRisesToItsApexAndFallsOntoItsTarget) {
   EXPECT_FALSE(manager.CreateLinearProjectile(owner, data, move, nullptr));
 }
 
-TEST_F(ProjectilesTest, AHomingShotMovesByTheFramesTimeAndTurnsAtItsRate) {
+TEST_F(ProjectilesTest, AHomingShotMovesItsSpeedEachStepWhateverTheFramesTimeAndTurnsAtItsRate) {
   const auto data = engine::MakeOwned<TrackingProjectileData>();
   TrackingMotion& motion = data->motion;
   motion.hasDefaultSource = true;
@@ -93,10 +93,15 @@ TEST_F(ProjectilesTest, AHomingShotMovesByTheFramesTimeAndTurnsAtItsRate) {
   const Handle<GameObject> flying = manager.FlyingTrackings()[0]->GetGameObject();
   manager.DoSomeUpdate(0);  // paused: it stays
   EXPECT_EQ(flying->GetTransform()->Position(), Vector3(-6, 1, 0));
-  manager.DoSomeUpdate(0.5f);  // 0.1 a frame at 30 frames a second: 1.5 up, then a turn of 45 degrees
-  EXPECT_NEAR(flying->GetTransform()->Position().y, 2.5f, 0.0001f);
+  manager.DoSomeUpdate(0.5f);  // 0.1 up, then a turn of 45 degrees
+  EXPECT_NEAR(flying->GetTransform()->Position().y, 1.1f, 0.0001f);
   const Vector3 turned = flying->GetComponent<TrackingProjectileScript>()->Direction();
   EXPECT_NEAR(turned.x, turned.y, 0.0001f);
+  for (const float frame : {1.0f / 60, 1.0f / 30}) {
+    const Vector3 before = flying->GetTransform()->Position();
+    manager.DoSomeUpdate(frame);
+    EXPECT_NEAR(glm::distance(before, flying->GetTransform()->Position()), 0.1f, 0.0001f) << frame;
+  }
   manager.EndBattle();
   EXPECT_EQ(manager.FlyingCount(), 0);
 }
