@@ -37,6 +37,8 @@ void Card::Wear(std::shared_ptr<vorda::Weapon> w) {
 void Card::Equip(std::shared_ptr<vorda::Weapon> w) {
   using enum Game::CardEquipOp;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
+  // One change at a time: a refusal puts back the weapon that the last one took off (UndoEquip), which a second change
+  // sent before the answer would have replaced, so that the card would be left wearing what the server never gave it.
   if ((!w && !Weapon) || ports.isUnanswered(ServerCSCmdsCodes::CARD_EQUIP_OP)) return;
 
   const Game::CardEquipOpReq request{instanceID, (w ? w : Weapon)->InstanceID,

@@ -112,6 +112,8 @@ Handle<engine::Camera> CameraFollow::MainCamera() const { return engine::Camera:
 
 void CameraFollow::ApplyOffsetAndCoverage(float dt, float cov, float fovd, bool positionSharp, bool fovSharp) {
   const float s = TanDegrees(fovRef) / TanDegrees(fovd / 2) * cov;
+  // k is 0 before the first frame and for a zero offset, where the scaled length would be 0 / 0 and the camera's
+  // position lost.
   const Vector3 d = k > 0 ? offset * (k * s) / k : offset * s;
   const Handle<engine::Transform> own = GetTransform();
   const Vector3 desired = (target ? target->Position() : own->Position()) + d;

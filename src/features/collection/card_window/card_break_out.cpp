@@ -41,6 +41,7 @@ void CardBreakOut::Fresh() {
   const Handle<engine::Image> art = unlocked ? imgSkin : hasArt ? imgSkin_Unlock : imgSkin_Unopen;
   art->GetGameObject()->SetActive(true);
   for (const Handle<GameObject> mark : {needFlash, flash, flashFinish, noFlash}) mark->SetActive(false);
+  // Only a Flash card sets the mark below: hidden here, the mark of the card shown before does not stay on another.
   red->SetActive(false);
   if (!hasArt) {
     noFlash->SetActive(true);
@@ -55,6 +56,7 @@ void CardBreakOut::Fresh() {
     const int needed = GlobalDesignConfig::_()->CardSkillUnlockPainting;
     flash->SetActive(!unlocked);
     flashFinish->SetActive(unlocked);
+    // Without a threshold the art waits for no level: full, where 0 / 0 would leave the bar undefined.
     Slider->SetFillAmount(needed > 0 ? static_cast<float>(levels) / static_cast<float>(needed) : 1);
     txtProgress->SetText(Format("{0}/{1}", levels, needed));
     red->SetActive(!unlocked && levels >= needed);
