@@ -41,7 +41,7 @@ void WireCardWindow(ModePorts& ports) {
 void WireGacha(ModePorts& ports) {
   ports.showGainedCard = &LotteryGetPanel::ShowGetCard;
   ports.openGachaPage = [](int page) {
-    LotteryPanel::SetLotteryOffset(page);
+    LotteryPanel::lotteryOffset = page;
     CBGameUIManager::Instance()->OpenWindow<LotteryPanel>();
   };
 }

@@ -167,7 +167,7 @@ function LotteryPanelLua.show(panel, how)
   LotteryPanelLua.hide(panel)
   for _, name in ipairs(EVENTS) do vorda.WorldEvent.RegisterEvent(name, refresh) end
   local index = screen.shown
-  if not how or not index then index = math.min(vorda.LotteryPanel.LotteryOffset() + 1, #screen.pools) end
+  if not how or not index then index = math.min(vorda.LotteryPanel.lotteryOffset + 1, #screen.pools) end
   if index < 1 then return end
   local tab = part(panel, "pages/page" .. index):GetComponent("Toggle")
   if tab:IsOn() then select(index) else tab:SetIsOn(true) end

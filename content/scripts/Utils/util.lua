@@ -193,7 +193,7 @@ function util.gotoLottery(jumpID)
     local gacha = activity.OType == GACHA_ACTIVITY and activity.JumpList[1] == jumpID and activity.Param[1]
     if gacha then page = LotteryPanelLua.pageOf(gacha) or page end
   end
-  vorda.LotteryPanel.SetLotteryOffset(page)
+  vorda.LotteryPanel.lotteryOffset = page
   vorda.CBGameUIManager.Instance():OpenWindow("LotteryPanel")
 end
 

@@ -27,20 +27,12 @@ namespace {
 constexpr int kShopTicket = 10103;
 constexpr int kPremiumTicket = 10102;
 
-struct Offset {
-  int page = 0;
-};
-
 template <class... Args>
 void CallScript(std::string_view function, const Args&... arguments) {
   VordaLua::Globals().GetInPath<LuaFunction>(function).Call(arguments...);
 }
 
 }  // namespace
-
-int LotteryPanel::LotteryOffset() { return engine::Global<Offset>().page; }
-
-void LotteryPanel::SetLotteryOffset(int page) { engine::Global<Offset>().page = page; }
 
 int LotteryPanel::GetLayout() const { return 1200; }
 
@@ -81,7 +73,7 @@ void LotteryPanel::OnHideFromCache() {
 
 void LotteryPanel::onUnActive() {
   CBBridgePanelBase::onUnActive();
-  SetLotteryOffset(0);
+  lotteryOffset = 0;
 }
 
 void LotteryPanel::OnDispose() {

@@ -17,8 +17,7 @@ class LotteryPanel : public CBBridgePanelBase {
  public:
   /// The pool page that the script shows first. Set just before opening the screen; it falls back to 0 whenever the
   /// screen goes inactive.
-  static int LotteryOffset();
-  static void SetLotteryOffset(int page);
+  static inline int lotteryOffset = 0;
 
   void OnOneClick();
   void OnTenClick();

@@ -10,6 +10,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "features/ports.h"
 #include "features/shop/lottery/lottery_get_panel.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -52,7 +53,10 @@ class DrawScreen : public testing::Test {
 
   // The tick is a preference of the account, which outlives the test.
   void SetUp() override { UtilNorra::DeleteKey("LotteryConfirm"); }
-  void TearDown() override { UtilNorra::DeleteKey("LotteryConfirm"); }
+  void TearDown() override {
+    UtilNorra::DeleteKey("LotteryConfirm");
+    LotteryPanel::lotteryOffset = 0;
+  }
 
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<PlayerResources> store = test::LogInAs(WithSunTickets(3));
@@ -71,7 +75,15 @@ TEST_F(DrawScreen, APremiumDrawIsAskedAboutUntilItsBoxIsTickedAndThenNotAgainTha
 TEST_F(DrawScreen, AWayInFromAnotherModeOpensTheScreenOnThePoolPageThatItNames) {
   engine::Global<ModePorts>().openGachaPage(3);
   EXPECT_TRUE(ui->GetPanel<LotteryPanel>());
-  EXPECT_EQ(LotteryPanel::LotteryOffset(), 3) << "the page that the screen's script shows first";
+  EXPECT_EQ(LotteryPanel::lotteryOffset, 3) << "the page that the screen's script shows first";
+}
+
+TEST_F(DrawScreen, ScriptsReadAndWriteThePageShownFirstByItsName) {
+  VordaLua::DoString("vorda.LotteryPanel.lotteryOffset = 2");
+  EXPECT_EQ(LotteryPanel::lotteryOffset, 2);
+  const std::vector<Any> read = VordaLua::DoString("return vorda.LotteryPanel.lotteryOffset");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].As<int64_t>(), 2);
 }
 
 }  // namespace
