@@ -41,6 +41,20 @@ TEST_F(SkeletonMono, OnDemandAnimationsAreListedAndOthersAreIgnored) {
   EXPECT_NE(mono->GetAnimation("idle"), nullptr);
 }
 
+TEST_F(SkeletonMono, AQueuedEntryStartsAtNormalSpeedFromItsFirstFrame) {
+  // On an idle track the queued entry starts at once, and a listener may retime it as it starts.
+  mono->AnimationState()->started.Add([](engine::TrackEntry& entry) {
+    entry.timeScale = 3;
+    entry.trackTime = 0.5f;
+  });
+  mono->PlayQueue("idle", true, 0, 1, 0.1f);
+  const auto entry = mono->AnimationState()->GetCurrent(1);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FLOAT_EQ(entry->timeScale, 1);
+  EXPECT_FLOAT_EQ(entry->trackTime, 0);
+  EXPECT_FLOAT_EQ(entry->mixDuration, 0.1f);
+}
+
 TEST_F(SkeletonMono, DeferredCallsRunInOrderInTheNextFrameEvenWhileHidden) {
   test::StartUi();
   object->SetActive(false);

@@ -50,6 +50,8 @@ float SpineAnimationMono::PlayQueue(std::string_view name, bool isLoop, float de
   if (!Contains(name)) return 0;
   const engine::TrackEntryPtr entry = Tracks()->AddAnimation(layer, name, isLoop, delay);
   entry->mixDuration = mixDuration;
+  entry->timeScale = 1;
+  entry->trackTime = 0;
   return entry->GetAnimation()->duration;
 }
 
