@@ -104,6 +104,8 @@ void RecoveryTipsPanel::Show(Vector3 pos, int64_t next, int64_t total) {
   if (!panel) return;
   panel->info2->SetActive(true);
   panel->info1->SetActive(false);
+  // Shown again while open, the panel keeps one countdown per text: the old ones, to the old times, would go on
+  // writing the same texts every second beside the new.
   panel->StopCountdowns();
   panel->nextTime = TextAt(panel->info2, "bg/nextTime");
   // Only noted: the full-recovery countdown shows both once a second.
@@ -117,7 +119,7 @@ void RecoveryTipsPanel::Show1(Vector3 pos, int64_t total) {
   if (!panel) return;
   panel->info1->SetActive(true);
   panel->info2->SetActive(false);
-  panel->StopCountdowns();
+  panel->StopCountdowns();  // As in Show.
   panel->nextTime = nullptr;
   panel->Start(panel->info1, pos, total);
 }

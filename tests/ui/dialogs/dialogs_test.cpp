@@ -375,6 +375,12 @@ TEST_F(Dialogs, ARecoveryBubbleCountsDownToFull) {
   test::StepFrames();
   EXPECT_EQ(total->GetText(), "Full in 01:02:05");
   EXPECT_EQ(next->GetText(), "Next in 00:01:05");
+  // Shown again while open, half-way through a second, it counts down to the new times alone.
+  test::StepSeconds(0.5);
+  RecoveryTipsPanel::Show({0, 0, 0}, now + 30, now + 100);
+  test::StepSeconds(0.7);
+  EXPECT_EQ(total->GetText(), "Full in 00:01:40");
+  EXPECT_EQ(next->GetText(), "Next in 00:00:30");
   RecoveryTipsPanel::Show1({0, 0, 0}, now + 10);
   EXPECT_TRUE(bubble->info1->IsActiveSelf());
 }
