@@ -3,8 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "core/util/values.h"
 #include "design/home/gaiden_configs.h"
 #include "design/interface/open_function_config.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "player/function_ids.h"
 #include "player/hero.h"
 #include "support/player.h"
@@ -140,6 +145,39 @@ TEST_F(SideStoryCenter, AFatigueBandHalvesAtItsBoundsOnlyWhenItCutsTheReward) {
   }
   hero.FatigueMax = 0;
   EXPECT_FALSE(GaidenCenter::IsHalfRewardByHeroFatigue(hero));
+}
+
+TEST_F(SideStoryCenter, TheFatigueBarFillsAndColoursByTheShareOfTheCap) {
+  const auto make = [](const char* name) { return GameObject::Create<engine::RectTransform>(name); };
+  const Handle<engine::Text> value = make("value")->AddComponent<engine::Text>();
+  const Handle<engine::Image> process = make("process")->AddComponent<engine::Image>();
+  const Handle<engine::Image> lv = make("lv")->AddComponent<engine::Image>();
+  struct Case {
+    int fatigue, max;
+    const char* text;
+    float fill;
+    Color colour;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {30, 100, "30/100", 0.3f, ExtentionNorra::ToColor(0x7EC72CFF), "neizhi_icon_pilaodu02"},
+      {50, 100, "50/100", 0.5f, ExtentionNorra::ToColor(0xFFAE00FF), "neizhi_icon_pilaodu03"},
+      {120, 100, "120/100", 1, ExtentionNorra::ToColor(0xEC2121FF), "neizhi_icon_pilaodu04"},
+      // Without a cap any fatigue is past it, and none is nothing.
+      {5, 0, "5/0", 1, ExtentionNorra::ToColor(0xEC2121FF), "neizhi_icon_pilaodu04"},
+      {0, 0, "0/0", 0, ExtentionNorra::ToColor(0x7EC72CFF), "neizhi_icon_pilaodu02"},
+  };
+  for (const Case& c : cases) {
+    Hero hero;
+    hero.Fatigue = c.fatigue;
+    hero.FatigueMax = c.max;
+    GaidenCenter::HeroFatigueStyle(hero, value, process, lv);
+    EXPECT_EQ(value->GetText(), c.text);
+    EXPECT_FLOAT_EQ(process->FillAmount(), c.fill) << c.text;
+    EXPECT_EQ(process->GetColor(), c.colour) << c.text;
+    ASSERT_TRUE(lv->GetSprite()) << c.text;
+    EXPECT_EQ(lv->GetSprite()->Name(), c.icon) << c.text;
+  }
 }
 
 TEST_F(SideStoryCenter, ACopiedRewardListLeavesTheTableRowsAlone) {

@@ -267,7 +267,8 @@ ItemList GaidenCenter::IsHalfRewardList(const UList<ItemTips>& FinishRewarditemL
 
 void GaidenCenter::HeroFatigueStyle(const Hero& _hero, Handle<engine::Text> value, Handle<engine::Image> process,
                                     Handle<engine::Image> lv) {
-  const float ratio = _hero.FatigueMax == 0 ? 0.0f : static_cast<float>(_hero.Fatigue) / _hero.FatigueMax;
+  // A cap of 0 is past for any fatigue, a full red bar, and 0 of 0 fills nothing.
+  const float ratio = static_cast<float>(_hero.Fatigue) / static_cast<float>(_hero.FatigueMax);
   process->SetFillAmount(ratio);
   value->SetText(std::to_string(_hero.Fatigue) + "/" + std::to_string(_hero.FatigueMax));
   if (ratio >= 1) {
