@@ -278,12 +278,14 @@ void EquipSoulPanel::OnMerged(int before) {
                          }),
                     nullptr);
   }
-  // The soul level that the merge brought, as it was read now: by then the weapon may be gone from the screen.
+  // The pips show the soul level that the merge brought; the glows start past the weapon's level by then. The
+  // weapon may be gone from the screen by then, and its level is then the one that the merge brought.
   TimerMgr::Instance()->AddTimeTask(
       Bind(this,
            [this, after] {
              ShowSoul(after, GlobalDesignConfig::EquipSoulLevelMax);
-             selectCostWeapon&& _soulConfig ? ShowSoulEffect(after + 1, _soulConfig->level) : ShowSoulEffect(0, 0);
+             const int level = weapon() ? weapon()->SoulLevel : after;
+             selectCostWeapon&& _soulConfig ? ShowSoulEffect(level + 1, _soulConfig->level) : ShowSoulEffect(0, 0);
            }),
       kPipsDelay);
   TimerMgr::Instance()->AddTimeTask(Bind(this, [this, before, after] { upgradeDisplay->Show(before, after); }),

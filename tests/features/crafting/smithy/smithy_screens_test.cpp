@@ -297,6 +297,28 @@ TEST_F(Smithy, ASoulMergesSequenceShowsTheLevelThatTheMergeBroughtOnceTheWeaponI
   EXPECT_FLOAT_EQ(screen->soul->GetRectTransform()->SizeDelta().x, screen->deltaWidth) << "one pip";
 }
 
+// The glows that close the sequence start past the soul level that the weapon has by then.
+TEST_F(Smithy, ASoulMergesSequenceGlowsFromTheWeaponsSoulLevelAsItEnds) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  Spare(kPlainSword);
+  Spare(kPlainSword);
+  EquipSoulPanel::weapon() = sword;
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  screen->OnOk();
+  RunFor(0.5);
+  ASSERT_EQ(EquipSoulPanel::weapon()->SoulLevel, 1);
+  ASSERT_TRUE(screen->selectCostWeapon) << "the next material";
+  ASSERT_TRUE(screen->_soulConfig);
+  const int target = screen->_soulConfig->level;
+  ASSERT_GE(target, 2);
+  EquipSoulPanel::weapon()->SoulLevel = 0;
+  RunFor(2);
+  const std::vector<Handle<Transform>> glows = screen->soul->GetTransform()->Children();
+  ASSERT_GE(std::ssize(glows), target);
+  EXPECT_TRUE(glows[0]->GetGameObject()->IsActiveSelf()) << "from pip 1";
+}
+
 TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
   EquipSoulPanel::weapon() = Spare(kPlainSword);
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
