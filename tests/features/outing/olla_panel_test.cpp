@@ -220,7 +220,6 @@ TEST_F(OutingScreen, HeroineRowsOfAStateOfNoKnownKindKeepTheirButtonsAsTheyWere)
   }
 }
 
-// A tired heroine earns half: going out asks first, with the outing's own cancel caption.
 // On a stage under way the heroine cannot change: the choice stays shut, and a warning shows for a second over the
 // stage panel and its pair.
 TEST_F(OutingScreen, TheChoiceOfAStageUnderWayWarnsForASecondOverTheStagePanel) {
@@ -238,6 +237,7 @@ TEST_F(OutingScreen, TheChoiceOfAStageUnderWayWarnsForASecondOverTheStagePanel) 
   EXPECT_FALSE(panel->warning->IsActiveSelf());
 }
 
+// A tired heroine earns half: going out asks first, with the outing's own cancel caption.
 TEST_F(OutingScreen, GoingOutWithATiredHeroineAsksFirst) {
   const OllaStageConfig* stage = panel->Stage();
   ASSERT_TRUE(stage);
