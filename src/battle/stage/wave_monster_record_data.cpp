@@ -25,7 +25,8 @@ void WaveMonsterRecordData::Decode(Packet& packet) {
   bool fits = false;
   try {
     WaveIndex = packet.GetInt();
-    fits = ReadList(packet, MonsterIDs) && ReadList(packet, MonsterHPs) && MonsterIDs.size() == MonsterHPs.size();
+    // Each id reads the HP at its place; HPs past the last id are read and go unused.
+    fits = ReadList(packet, MonsterIDs) && ReadList(packet, MonsterHPs) && MonsterIDs.size() <= MonsterHPs.size();
   } catch (const PacketError&) {
   }
   if (!fits) {

@@ -21,7 +21,8 @@ class WaveMonsterRecordData {
     static const ServerMonsterData EMPTY;
   };
 
-  /// Reads the record; a record whose counts do not fit its bytes or each other is left invalid and empty.
+  /// Reads the record; a record whose counts do not fit its bytes, or that has fewer HPs than ids, is left invalid and
+  /// empty.
   void Decode(Packet& packet);
   void Encode(Packet& packet) const;
 

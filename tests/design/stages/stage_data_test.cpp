@@ -95,6 +95,15 @@ TEST(StageDataTest, AWaveRecordGroupsItsMonstersAndHandsThemOutInOrder) {
   EXPECT_TRUE(record.ContaineMonster(7));
 }
 
+TEST(StageDataTest, HitPointsPastTheLastIdAreReadAndLeftUnused) {
+  Packet packet = Encoded(2, {5}, {100, 30});
+  WaveMonsterRecordData record;
+  record.Decode(packet);
+  ASSERT_TRUE(record.IsValid);
+  EXPECT_THAT(record.MonsterDatas.at(5), testing::ElementsAre(IsEntry(5, 100)));
+  EXPECT_EQ(record.GetTotalMonsterCount(nullptr), 1);
+}
+
 TEST(StageDataTest, ARecordWhoseCountsDoNotAddUpIsDropped) {
   struct Case {
     const char* what;
