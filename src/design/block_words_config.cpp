@@ -29,11 +29,11 @@ struct Words {
 void Init(bool bReInit) {
   Words& words = engine::Global<Words>();
   if (words._init && !bReInit) return;
-  const auto table = CSVMgr::Require("BlockWords");
   words._blockWords.clear();
+  const auto table = CSVMgr::Require("BlockWords");
   for (int row = 0; row < table->RowCount; ++row) {
     const std::string word = RowCells(*table, row).String("blockword");
-    // Every text contains the empty word.
+    // Every text contains the empty word, so a blank cell would refuse every name and message the player enters.
     if (!word.empty()) words._blockWords.push_back(words.Lower(word));
   }
   words._init = true;

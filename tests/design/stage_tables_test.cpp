@@ -2,6 +2,7 @@
 
 #include "design/battle/attribute_display_config.h"
 #include "design/block_words_config.h"
+#include "design/framework/table/csv_mgr.h"
 #include "design/game_design.h"
 #include "design/global_design_config.h"
 #include "design/items/reward_config.h"
@@ -224,6 +225,17 @@ TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {
   BlockWordsConfig::Init(false);
   EXPECT_FALSE(BlockWordsConfig::IsValid("bad"));
   BlockWordsConfig::Init(true);
+  EXPECT_TRUE(BlockWordsConfig::IsValid("bad"));
+}
+
+// The words go before the table is read, so a reload that finds no table leaves none.
+TEST(BlockedWords, AReloadWithoutItsTableLeavesNoWords) {
+  test::ProvideTable("BlockWords", "S\nblockword\nbad");
+  BlockWordsConfig::Init(true);
+  ASSERT_FALSE(BlockWordsConfig::IsValid("bad"));
+  CSVMgr::CleanCSVInfoCache();
+  test::AllowError("LoadAssetInternal");  // No bundles are open to read it from.
+  EXPECT_ANY_THROW(BlockWordsConfig::Init(true));
   EXPECT_TRUE(BlockWordsConfig::IsValid("bad"));
 }
 
