@@ -3,7 +3,6 @@
 #include "core/objects/activation.h"
 #include "core/objects/hierarchy.h"
 #include "engine/anim/animator.h"
-#include "engine/object/global.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/widgets/button.h"
@@ -52,13 +51,6 @@ void Stretch(Handle<Transform> object, Handle<Transform> parent, bool keepSize) 
 }
 
 }  // namespace
-
-bool& StoryReviewPanel::fromIllustrated() {
-  struct Flag {
-    bool value = false;
-  };
-  return engine::Global<Flag>().value;
-}
 
 template <class Component>
 Handle<Component> StoryReviewPanel::MakeList(const char* name, std::optional<int> canvasOffset) {
@@ -120,7 +112,7 @@ std::array<Handle<engine::Button>, 5> StoryReviewPanel::PageButtons() const {
 }
 
 void StoryReviewPanel::OpenHeroStory(int heroID) {
-  fromIllustrated() = true;
+  fromIllustrated = true;
   Handle<StoryReviewPanel> hub = CBGameUIManager::Instance()->GetPanel<StoryReviewPanel>();
   if (!hub) hub = CBGameUIManager::Instance()->OpenWindow<StoryReviewPanel>(false, true);
   if (!hub) return;
@@ -162,8 +154,7 @@ void StoryReviewPanel::ChangeHero(int heroID) {
 }
 
 void StoryReviewPanel::OnHeroInfoClick(int page) {
-  const Handle<MemoriesPanel> memories =
-      CBGameUIManager::Instance()->OpenWindow<MemoriesPanel>(!fromIllustrated(), true);
+  const Handle<MemoriesPanel> memories = CBGameUIManager::Instance()->OpenWindow<MemoriesPanel>(!fromIllustrated, true);
   if (memories) memories->SetStoryInfo(Game::StoryClass::StoryClass_Hero, _HeroStoryPanel()->HeroID, page);
 }
 
@@ -217,7 +208,7 @@ void StoryReviewPanel::OpenHonjinStory() {
 void StoryReviewPanel::onBack() {
   if (_HeroStoryPanelObj) _HeroStoryPanelObj->HeroID = 0;
   const bool isOnHeroPage = HeroStoryInfoPanelObj && HeroStoryInfoPanelObj->GetGameObject()->IsActiveSelf();
-  if (!fromIllustrated() && isOnHeroPage) {
+  if (!fromIllustrated && isOnHeroPage) {
     ExtentionNorra::SetActive(left, true);
     ExtentionNorra::SetActive(title1, true);
     ExtentionNorra::SetActive(title2, false);
@@ -227,9 +218,9 @@ void StoryReviewPanel::onBack() {
     return;
   }
   OnBtnSelected(nullptr);
-  const bool wasFromIllustrated = fromIllustrated();
+  const bool wasFromIllustrated = fromIllustrated;
   Close();
-  if (wasFromIllustrated) fromIllustrated() = false;
+  if (wasFromIllustrated) fromIllustrated = false;
 }
 
 void StoryReviewPanel::ClosePortrait() {

@@ -48,7 +48,9 @@ class StoryReviewPanel : public CBBridgePanelBase {
   Handle<GaidenStoryPanel> _GaidenStoryPanel();
   Handle<Transform> HeroStoryInfoPanel();
 
-  static bool& fromIllustrated();
+  /// Set while the gallery was opened on one heroine's page from elsewhere: back then closes it at once. Scripts know
+  /// it by name, so it is a field of the class, which a reset leaves as it is.
+  static inline bool fromIllustrated = false;
 
   BIND Handle<CBBridgeButton> btnMainStory;
   BIND Handle<CBBridgeButton> btnGaiden;

@@ -46,6 +46,13 @@ TEST(StoryReviewLists, ShowScriptsTheGalleryPageAsAFieldOfTheClass) {
   EXPECT_EQ(page->field->staticAddress, &CGStoryPanel::curPage);
 }
 
+// Scripts read whether the gallery was opened on one heroine from elsewhere as a field of the gallery.
+TEST(StoryReviewLists, ShowScriptsWhetherTheHubWasOpenedOnOneHeroine) {
+  const engine::Class::Member* flag = engine::ClassOf<StoryReviewPanel>().FindField("fromIllustrated");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->field->staticAddress, &StoryReviewPanel::fromIllustrated);
+}
+
 TEST(ChapterRing, TurnsEndlesslyAndATurnBackBringsTheLastChapter) {
   const Handle<MainStoryPanel> ring = OpenRing("11,12,13,14,15,16");
   ring->Reorder(true);
