@@ -3,6 +3,7 @@
 #include "design/global_design_config.h"
 #include "design/heroes/favor_config.h"
 #include "design/heroes/hero_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -206,6 +207,13 @@ TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
   test::Picture("favor_gain");
   test::StepSeconds(1);
   EXPECT_EQ(done, 2);
+}
+
+// Scripts can run the favor card's sequence on a popup of their own, with the heroine, gain, tip, callback and wait.
+TEST(FavorGainPopup, ScriptsReachTheFavorCardsSequence) {
+  const auto sequence = engine::ClassOf<AddFavorPopPanel>().FindMethods("ShowFavorInfoCoroutine").methods;
+  ASSERT_EQ(sequence.size(), 1u);
+  EXPECT_EQ(sequence[0]->Parameters().size(), 5u);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ void AddFavorPopPanel::Show(int addFavor, int heroID, Action<> onOk, bool showFa
   if (!panel) return;
   if (showFavorInfo) {
     ShowCoroutineId() = CoroutineMgr::Instance()->MyStartCoroutine(
-        ShowFavorInfoCoroutine(panel, heroID, addFavor, TipText(addFavor), std::move(onOk), waitSeconds));
+        panel->ShowFavorInfoCoroutine(heroID, addFavor, TipText(addFavor), std::move(onOk), waitSeconds));
   } else {
     panel->PopTip(TipText(addFavor), [panel, onOk] {
       onOk();
@@ -66,8 +66,13 @@ void AddFavorPopPanel::Stop() {
   CBGameUIManager::Instance()->CloseWindow("AddFavorPopPanel");
 }
 
-Routine AddFavorPopPanel::ShowFavorInfoCoroutine(Handle<AddFavorPopPanel> self, int heroID, int addFavor,
-                                                 std::string tips, Action<> onOk, float waitSeconds) {
+Routine AddFavorPopPanel::ShowFavorInfoCoroutine(int heroID, int addFavor, std::string tips, Action<> onOk,
+                                                 float waitSeconds) {
+  return FavorInfoSequence(this, heroID, addFavor, std::move(tips), std::move(onOk), waitSeconds);
+}
+
+Routine AddFavorPopPanel::FavorInfoSequence(Handle<AddFavorPopPanel> self, int heroID, int addFavor, std::string tips,
+                                            Action<> onOk, float waitSeconds) {
   if (!self) co_return;
   self->favorNew->alpha = 1;
   self->favorNew->GetGameObject()->SetActive(true);

@@ -25,6 +25,9 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   static void Stop();
 
   void RefreshFavorInfo(int heroID, int addFavor, bool showPreFavor);
+  /// The favor card: as it was, the tip, then as it is now, fading out; `onOk` and the close come last. It runs on the
+  /// shared routine host, and stops where the panel has gone.
+  Routine ShowFavorInfoCoroutine(int heroID, int addFavor, std::string tips, Action<> onOk, float waitSeconds);
 
   /// The rising tip; each tip shown is a copy of it.
   BIND_INACTIVE BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
@@ -37,8 +40,9 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   int GetLayout() const override;
 
  private:
-  static Routine ShowFavorInfoCoroutine(Handle<AddFavorPopPanel> self, int heroID, int addFavor, std::string tips,
-                                        Action<> onOk, float waitSeconds);
+  /// Holds the panel by handle, since the host outlives it.
+  static Routine FavorInfoSequence(Handle<AddFavorPopPanel> self, int heroID, int addFavor, std::string tips,
+                                   Action<> onOk, float waitSeconds);
   static RoutineHandle& ShowCoroutineId();
   void PopTip(const std::string& text, Action<> done);
   void ShowLevel(int level, int favorNum, int need, int favorLevelMax);
