@@ -573,7 +573,8 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Holdings<ActivityTask> activityTaskDic;
   Holdings<HeroTask> heroTaskDic;
 
-  static constexpr int LoopMufuLev = RewardTaskConfig::LoopLevel;
+  /// The wanted-task level whose row repeats and counts as no maximum; scripts may change it.
+  int LoopMufuLev = RewardTaskConfig::LoopLevel;
   Game::MufuStateData mufuStateData;
   std::vector<Game::MufuData> wantedTaskList;
   /// The wanted task being played.

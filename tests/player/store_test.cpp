@@ -159,6 +159,12 @@ TEST_F(PlayerStore, KeepsTheHeroSortUnderThePreferenceThatItNames) {
   EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int>("HeroSortOfTheTest"), 3);
 }
 
+TEST_F(PlayerStore, ScriptsMayMoveTheWantedTasksRepeatingLevel) {
+  EXPECT_EQ(store->LoopMufuLev, 99);
+  VordaLua::DoString("vorda.PlayerResources.Instance().LoopMufuLev = 7");
+  EXPECT_EQ(store->LoopMufuLev, 7);
+}
+
 TEST_F(PlayerStore, CutsThePlatformOffTheAccount) {
   PlayerNetWork::Instance()->UserData().SetAccountPID("zr");
   for (const auto& [guid, account] : std::map<std::string, std::string>{

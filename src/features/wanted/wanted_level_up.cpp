@@ -37,7 +37,7 @@ int WantedLevelUp::GetLayout() const { return kLayout; }
 bool WantedLevelUp::IsGiftPending() { return Mufu().MufuGiftNum < Mufu().MufuLevel; }
 
 int WantedLevelUp::GiftLevel() {
-  if (!IsGiftPending()) return PlayerResources::LoopMufuLev;
+  if (!IsGiftPending()) return PlayerResources::Instance()->LoopMufuLev;
   return std::min(Mufu().MufuGiftNum, RewardTaskConfig::_()->maxLevel - 1);
 }
 
