@@ -120,6 +120,9 @@ void FestraEngine::OnDestroy() {
   cacheEnemys.reset();
   EndBattle();
   if (!isQuitting) Herald::Cleanup();
+  // Only the running engine forgets the battle's class-wide state: an engine that goes down beside it, as the last
+  // scene's does once the next battle's engine has been found, would take the running battle's configuration, bars,
+  // targets, clocks and engine with it.
   if (gameEngineBehaviour() == this) CleanStatic();
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,

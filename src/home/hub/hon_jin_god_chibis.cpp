@@ -170,7 +170,8 @@ Handle<SDAgent> HonJinGod::NewGaidenSDAgent(int honjinid, Vector3 targetpos, int
   const SDConfig* sdc = row ? SDConfig::LoadSD(row->SDID) : nullptr;
   const SDEventConfig* sde = row ? SDEventConfig::LoadSDEventCSV(row->SDEventID) : nullptr;
   if (!sdc || !sde) return nullptr;
-  // A guest walks at one pace, whatever her event row says for the chibis that share it.
+  // A guest walks at one pace. Her event row is left as the table gives it: written here, every chibi made from that
+  // row later, an incident's or a slot's, would walk at the guest's pace.
   constexpr float kGuestSpeed = 1;
   const Handle<SDAgent> agent = HonJinCache::_().NewCacheSDAgent(*sdc, "HonJinGaidenSD", false);
   if (!agent) return nullptr;
@@ -210,6 +211,7 @@ Handle<SDAgent> HonJinGod::NewPrincessSDAgent(int honjinid, Vector3 /*targetpos*
   const Handle<SDSpineAnimationController> controller = agent->AnimationController();
   controller->SetIdleWalk(sde->idle, sdc->walk);
   controller->EditorMoveSpeed = sdc->speed / 100;
+  // She stands still; her event row keeps its pace, as the guest's does, or every later chibi of that row would stand.
   controller->Speed(0);
   if (const SDEffectConfig* effectRow = SDEffectConfig::LoadSDEffect(sde->effect)) {
     const std::string path = effectRow->res + (PlayerResources::Instance()->isNight() ? "_n" : "_d");

@@ -133,7 +133,8 @@ bool PaintingMgr::ShowHeroPainting(int heroID, SceneType sceneType, int dialogID
     }
   }
   PrepareShowPainting(sceneType, dialogID);
-  // A heroine without a portrait in that scene closes, rather than leaving the last one standing.
+  // A heroine without a portrait in that scene closes, rather than leaving the last one standing under the new
+  // heroine's id, where a poke would play her animations and rewards on another heroine's figure.
   if (!ShowPainting(paintingID, sceneType, skinName, animationName, isFarView, std::move(showDelegate), animationLayer,
                     std::move(dialogOverDelegate), autoCloseOnDialogOver, isShowCloseBtn, keepMove)) {
     Close();
