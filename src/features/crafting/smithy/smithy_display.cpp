@@ -23,6 +23,7 @@ void ShowWeaponHead(const WeaponConfig& row, Handle<engine::Text> name, Handle<e
   const ItemConfig* item = row.GetItemConfig();
   name->SetText(item ? item->Name() : "");
   UtilGame::ShowImage(quality, row.QualityImg());
+  quality->SetNativeSize();
   UtilGame::ShowImage(picture, row.bigIcon);
   shadow->SetSprite(picture->GetSprite());
 }

@@ -11,6 +11,7 @@
 #include "design/weapons/weapon_growth_configs.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "features/crafting/smithy/equip_enhance_panel.h"
 #include "features/crafting/smithy/equip_soul_panel.h"
@@ -78,6 +79,9 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
   ASSERT_FALSE(screen->IsChecked());
   EXPECT_FALSE(screen->txtLevelNext->GetGameObject()->IsActiveSelf());
   EXPECT_TRUE(screen->costNormal->IsActiveSelf()) << "nothing chosen costs nothing, in the plain group";
+  ASSERT_TRUE(screen->imgQua->GetSprite());
+  EXPECT_EQ(screen->imgQua->GetRectTransform()->SizeDelta(), screen->imgQua->GetSprite()->size)
+      << "the frame of rarity at its sprite's own size";
 
   // Two iron of 100 each and a spare of the same kind, which recycles its levels and brings its star's bonus.
   for (const WeaponResource& entry : screen->equipList) {
