@@ -417,6 +417,7 @@ class FestraEngine : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnFrame() override;
   void OnFixedStep() override;
   void OnDestroy() override;

@@ -105,6 +105,10 @@ void FestraEngine::OnCreate() {
   engine::Frame::OnQuit().Add(Bind(this, &FestraEngine::OnQuit));
   m_spritePool = std::make_unique<BattleSpritePool>(this);
   m_spinePool = std::make_unique<BattleSpinePool>(this);
+}
+
+// The game reaches its engine through `Instance`, which initialises it; a test engine sets itself up as it starts.
+void FestraEngine::OnFirstFrame() {
   if (!isTest) return;
   _gameLoaded = false;
   Initialize();

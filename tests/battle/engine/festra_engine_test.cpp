@@ -751,6 +751,18 @@ TEST_F(FestraEngineTest, AHeroineStartsAsHerObjectStartsAndAMonsterOnlyWhenTheEn
   EXPECT_FALSE(monster->IsStarted());
 }
 
+// A test engine sets itself up as it starts, so one that is told before its first frame that it is no test waits for
+// the game to reach it.
+TEST(FestraEngineOutsideABattle, AnEngineToldItIsNoTestBeforeItStartsSetsNothingUp) {
+  test::StartBundles();
+  const Handle<GameObject> object = GameObject::Create("Engine");
+  const Handle<FestraEngine> engine = object->AddComponent<FestraEngine>();
+  engine->isTest = false;
+  test::StepFrames(2);
+  EXPECT_FALSE(FestraEngine::globalTimeScaleStack()) << "not initialised";
+  EXPECT_FALSE(engine->gameLoaded());
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
