@@ -15,7 +15,7 @@ void BlockBox::Gen(int unitSeq) { cache.push_back(GetBlockType(unitSeq)); }
 
 bool BlockBox::GenSp(int unitSeq) {
   const int kind = GetSpBlockType(unitSeq);
-  if (kind < 0 || std::ranges::count(box, kind) > 0 || std::ranges::count(cache, kind) > 0) return false;
+  if (std::ranges::count(box, kind) > 0 || std::ranges::count(cache, kind) > 0) return false;
   cache.push_back(kind);
   return true;
 }

@@ -200,6 +200,13 @@ TEST_F(BattleRecord, TheModelOfABarChecksEveryUse) {
   EXPECT_TRUE(bar.UseBlock(11, 0, 5));
   EXPECT_EQ(bar.GetBlockTypeForPos(1), 1);
   EXPECT_EQ(bar.GetSpForPos(1), 4);
+
+  // A special block of a unit outside the team is queued as kind -1, once, and no use of that unit matches it.
+  EXPECT_TRUE(bar.GenSp(99));
+  EXPECT_FALSE(bar.GenSp(99));
+  EXPECT_TRUE(bar.Cackle());
+  EXPECT_EQ(bar.ToString(), "[0,-1] <- []");
+  EXPECT_FALSE(bar.UseSp(99, 1));
 }
 
 TEST_F(BattleRecord, ABagDealsEveryKindBeforeItRepeats) {
