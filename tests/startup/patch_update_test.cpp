@@ -458,6 +458,19 @@ TEST_F(PatchUpdate, RecordsEachVerifiedEntryAndTheWholeUpdateOnlyOnceItIsWhole) 
   EXPECT_EQ(records, expected);
 }
 
+TEST_F(PatchUpdate, ThePlanStopsCountingAsItsLastEntryIsVerifiedBeforeTheFinalCheck) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  Tips()->OnClickOK();
+  Await([this] { return updater->m_verUpdateInfoList && updater->downCurrentIndex == updater->downCount; });
+  ASSERT_EQ(updater->m_phase, Phase::Loading);
+  EXPECT_EQ(updater->m_verUpdateInfoList->downloadedCount, 0);
+  EXPECT_EQ(updater->m_verUpdateInfoList->finishVersion, 2);
+  Await([this] { return updater->m_phase == Phase::Success; });
+}
+
 TEST_F(PatchUpdate, AVersionThatCannotBeWrittenStopsOnlyTheFinishedUpdatesRecord) {
   Describe(10);
   StartServer();

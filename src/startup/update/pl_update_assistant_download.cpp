@@ -157,6 +157,9 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     UpdateAssetbundleVerInfo(abName);
     reTryDownLoadCount = 0;
   }
+  // The plan is done: the sizes line stops here, and the update's record waits for the final check.
+  m_verUpdateInfoList->finishVersion = Shared().abVer;
+  m_verUpdateInfoList->downloadedCount = 0;
 }
 
 void PlUpdateAssistant::FailEntry(ErrorDownType type, const std::string& abName) {
