@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/text/format.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/object/enum_names.h"
 #include "engine/render/window.h"
@@ -54,6 +57,12 @@ TEST_F(Sound, TheSampleSheetsHaveEveryCueThatCodeNames) {
       const engine::Cue* cue = engine::Audio::FindCueSheet(sheet)->Find(static_cast<int>(id));
       EXPECT_TRUE(cue && cue->name == name) << name;
     }
+  }
+}
+
+TEST_F(Sound, TheCueSheetsPathNamesThePackagedSheets) {
+  for (const char* sheet : {"bgm", "ui", "story"}) {
+    EXPECT_TRUE(engine::File::Exists(Format(SoundManager::acbPath, engine::Folders::Packaged(), sheet))) << sheet;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/events/cb_event.h"
 #include "core/singleton/singleton_mono.h"
 #include "core/sound/cues.h"
+#include "engine/io/folders.h"
 
 namespace engine {
 class AudioSource;
@@ -73,6 +74,8 @@ class SoundManager : public SingletonMono<SoundManager> {
   std::string cueSheetSkill = "Skill";
   std::string cueSheetBuff = "Buff";
   std::string cueSheetNpc = "Npc";
+  /// Where the package holds a cue sheet: {0} is the packaged data folder, {1} the sheet's name in lower case.
+  static inline std::string acbPath = std::string("{0}/") + engine::Folders::kBundleFolder + "/sound/{1}.cues";
 
  private:
   using Source = Handle<engine::AudioSource>;
