@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/object/math.h"
 
 namespace vorda {
@@ -52,18 +55,23 @@ inline constexpr int ONE_HOUR = 3600;
 inline constexpr int ONE_MINUTE = 60;
 
 /// The backgrounds of a lineup card's square and special skills, by their rank.
-inline constexpr const char* SquareBg[] = {"uimain/tex/battle/battle_block_1", "uimain/tex/battle/battle_block_2",
-                                           "uimain/tex/battle/battle_block_3"};
-inline constexpr const char* SpBg[] = {"uimain/tex/battle/battle_round_1", "uimain/tex/battle/battle_round_2",
-                                       "uimain/tex/battle/battle_round_3"};
+inline const std::vector<std::string> SquareBg{"uimain/tex/battle/battle_block_1", "uimain/tex/battle/battle_block_2",
+                                               "uimain/tex/battle/battle_block_3"};
+inline const std::vector<std::string> SpBg{"uimain/tex/battle/battle_round_1", "uimain/tex/battle/battle_round_2",
+                                           "uimain/tex/battle/battle_round_3"};
 /// What a figure plays when nothing else is asked of it.
-inline constexpr const char* idleAndWin[] = {"idle", "win"};
+inline const std::vector<std::string> idleAndWin{"idle", "win"};
 
 /// The names of the races.
-inline constexpr char demonPath[] = "UIMain/Txt/grow_txt_yaozu";
-inline constexpr char ghostPath[] = "UIMain/Txt/grow_txt_guizu";
-inline constexpr char monsterPath[] = "UIMain/Txt/grow_txt_xiren";
-inline constexpr char humanPath[] = "UIMain/Txt/grow_txt_renzu";
+inline const std::string demonPath = "UIMain/Txt/grow_txt_yaozu";
+inline const std::string ghostPath = "UIMain/Txt/grow_txt_guizu";
+inline const std::string monsterPath = "UIMain/Txt/grow_txt_xiren";
+inline const std::string humanPath = "UIMain/Txt/grow_txt_renzu";
+
+/// The screens' design resolution.
+inline constexpr float StandardWidth = 1334;
+inline constexpr float StandardHeight = 750;
+inline constexpr float StandardAspect = StandardWidth / StandardHeight;
 
 /// From 0 up to `max`, not including it.
 int Random(int max);

@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_info.h"
 #include "assets/asset_bundle_manager.h"
+#include "core/util/constants.h"
 #include "design/cards/card_config.h"
 #include "design/weapons/weapon_config.h"
 #include "engine/skeleton/skeleton_animation.h"

@@ -16,9 +16,6 @@ class SpineAnimationMono;
 
 namespace UtilGame {
 
-/// The animations that a card's chibi sets up at start.
-inline const std::vector<std::string> idleAndWin{"idle", "win"};
-
 /// A copy of the chibi template at `path` + "/sd", with its skeleton built when `initSkeleton`, without its default
 /// start animation when `clearDefault`, and with `initAniamtions` set up at start when given. `callback` has it at
 /// once. Null without such a template.

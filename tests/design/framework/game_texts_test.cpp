@@ -92,6 +92,24 @@ TEST(GameTexts, UntypedValuesBecomeWholeNumbers) {
   EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Nothing')").at(0).As<int>(), -1);
 }
 
+TEST(GameTexts, ScriptsReadTheSharedPicturesNamesAndDesignResolution) {
+  const std::vector<Any> shared = VordaLua::DoString(R"(
+    local U = vorda.UtilGame
+    return U.SquareBg[3], U.SpBg[1], U.idleAndWin[2], U.demonPath, U.ghostPath, U.monsterPath, U.humanPath,
+           U.StandardWidth, U.StandardHeight, U.StandardAspect)");
+  ASSERT_EQ(shared.size(), 10u);
+  EXPECT_EQ(shared[0].As<std::string>(), "uimain/tex/battle/battle_block_3");
+  EXPECT_EQ(shared[1].As<std::string>(), "uimain/tex/battle/battle_round_1");
+  EXPECT_EQ(shared[2].As<std::string>(), "win");
+  EXPECT_EQ(shared[3].As<std::string>(), "UIMain/Txt/grow_txt_yaozu");
+  EXPECT_EQ(shared[4].As<std::string>(), "UIMain/Txt/grow_txt_guizu");
+  EXPECT_EQ(shared[5].As<std::string>(), "UIMain/Txt/grow_txt_xiren");
+  EXPECT_EQ(shared[6].As<std::string>(), "UIMain/Txt/grow_txt_renzu");
+  EXPECT_EQ(shared[7].As<float>(), 1334.0f);
+  EXPECT_EQ(shared[8].As<float>(), 750.0f);
+  EXPECT_EQ(shared[9].As<float>(), 1334.0f / 750.0f);
+}
+
 TEST(GameTexts, ColoursAndRatios) {
   const struct {
     const char* hex;

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
 #include "core/text/format.h"
+#include "core/util/constants.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/skill_config.h"
@@ -32,11 +33,6 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda::UtilGame {
-
-const char* const SquareBg[3] = {"uimain/tex/battle/battle_block_1", "uimain/tex/battle/battle_block_2",
-                                 "uimain/tex/battle/battle_block_3"};
-const char* const SpBg[3] = {"uimain/tex/battle/battle_round_1", "uimain/tex/battle/battle_round_2",
-                             "uimain/tex/battle/battle_round_3"};
 
 namespace {
 

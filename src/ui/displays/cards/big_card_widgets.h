@@ -13,10 +13,6 @@ class CardConfig;
 
 namespace vorda::UtilGame {
 
-/// The frames of the skill icons for the lineup positions 0 to 2; the square skill's and the special skill's.
-extern const char* const SquareBg[3];
-extern const char* const SpBg[3];
-
 /// Each returns the widget, or absent when it has nothing to show or the pool has no usable widget.
 
 /// The portrait and big frame that the lineup and gacha cards start from.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/constants.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace vorda {
@@ -19,9 +20,9 @@ class CBUIManager : public engine::Object {
  public:
   using Panels = std::vector<Handle<ICBPanel>>;
 
-  static constexpr float STANDARD_WIDTH = 1334;
-  static constexpr float STANDARD_HEIGHT = 750;
-  static constexpr float STANDARD_ASPECT = STANDARD_WIDTH / STANDARD_HEIGHT;
+  static constexpr float STANDARD_WIDTH = UtilGame::StandardWidth;
+  static constexpr float STANDARD_HEIGHT = UtilGame::StandardHeight;
+  static constexpr float STANDARD_ASPECT = UtilGame::StandardAspect;
   static constexpr char ANY_BUTTON_CLICK[] = "ANY_BUTTON_CLICK";
   static constexpr char kIgnoreLayer[] = "IngorRenderLayer";
 
