@@ -86,6 +86,10 @@ TEST(GameTexts, UntypedValuesBecomeWholeNumbers) {
   for (const char* text : {"", "4x", "1.5", "nil"}) EXPECT_THROW(ParseInt(Any(text)), FormatError) << text;
   EXPECT_EQ(ParseEnum<engine::ImageType>("Sliced"), static_cast<int>(engine::ImageType::Sliced));
   EXPECT_EQ(ParseEnum<engine::ImageType>("Nothing"), -1);
+  // Scripts hand over their own values.
+  EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.GetDivdeDes(3, 10)").at(0).As<std::string>(), "3/10");
+  EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.GetDivdeDes(2.5, 'x')").at(0).As<std::string>(), "2.5/x");
+  EXPECT_EQ(GetDivdeDes(3, 10), "3/10");
   // Scripts name the enumeration.
   EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Sliced')").at(0).As<int>(),
             static_cast<int>(engine::ImageType::Sliced));
