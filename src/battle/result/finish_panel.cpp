@@ -284,7 +284,7 @@ engine::Routine FinishPanel::PlayChara() {
     co_await engine::NextFrame();
   }
   Dlg->SetActive(true);
-  const float length = SoundManager::Instance()->Recite(_CharaPingyinName, _SoundId, Source(), true);
+  const float length = SoundManager::Instance()->Recite(_CharaPingyinName, _SoundId, this, true);
   co_await engine::Seconds(std::max(1.0f, length));
 }
 
