@@ -7,20 +7,22 @@
 namespace vorda {
 namespace {
 
-constexpr char kLogFilename[] = "vorda_client.log";
+constexpr std::string_view kModuleName = "vorda";
 
 }  // namespace
 
-SimpleLogger::SimpleLogger(const std::string& path) : logPath(path + kLogFilename) {
-  WriteLine(std::string(kLogFilename) + " is created.", false);
+SimpleLogger::SimpleLogger(const std::string& path)
+    : logFilename(std::string(kModuleName) + std::string(PLATFORM) + std::string(FILE_EXT)), logPath(path) {
+  WriteLine(logFilename + " is created.", false);
 }
 
 void SimpleLogger::Info(std::string_view text) const { WriteLine(text, true); }
 
 void SimpleLogger::WriteLine(std::string_view text, bool append) const {
-  std::ofstream file(logPath, append ? std::ios::app : std::ios::trunc);
-  if (!text.empty()) file << text << std::endl;
-  if (!file) throw engine::IoError("cannot write " + logPath);
+  const std::string file = logPath + logFilename;
+  std::ofstream stream(file, append ? std::ios::app : std::ios::trunc);
+  if (!text.empty()) stream << text << std::endl;
+  if (!stream) throw engine::IoError("cannot write " + file);
 }
 
 }  // namespace vorda

@@ -11,7 +11,7 @@
 #include "design/framework/table/csv_asset.h"
 #include "engine/object/global.h"
 
-namespace vorda::CSVMgr {
+namespace vorda {
 namespace {
 
 struct Cache {
@@ -30,31 +30,35 @@ std::shared_ptr<const CSVInfo> Load(const std::string& path) {
 
 }  // namespace
 
-std::string PathOf(std::string_view tableName) { return fmt::format("global/config/db/{}", tableName); }
+CSVMgr* CSVMgr::Instance() { return &engine::Global<CSVMgr>(); }
 
-std::shared_ptr<const CSVInfo> GetCSVData(std::string_view key, bool /*fromLua*/) {
+CSVMgr* CSVMgr::_() { return Instance(); }
+
+std::string CSVMgr::PathOf(std::string_view tableName) { return fmt::format("global/config/db/{}", tableName); }
+
+std::shared_ptr<const CSVInfo> CSVMgr::GetCSVData(std::string_view key, bool /*fromLua*/) {
   auto& tables = engine::Global<Cache>().tables;
   if (const auto cached = tables.find(key); cached != tables.end()) return cached->second;
   const std::string path(key);
   return tables[path] = Load(path);
 }
 
-std::shared_ptr<const CSVInfo> Require(std::string_view tableName) {
+std::shared_ptr<const CSVInfo> CSVMgr::Require(std::string_view tableName) {
   std::shared_ptr<const CSVInfo> table = GetCSVData(PathOf(tableName));
   if (!table) throw TableError(fmt::format("the design table {} cannot be loaded", tableName));
   return table;
 }
 
-void Provide(CSVInfo table) {
+void CSVMgr::Provide(CSVInfo table) {
   const std::string path = PathOf(table.name);
   engine::Global<Cache>().tables[path] = std::make_shared<const CSVInfo>(std::move(table));
 }
 
-void BeginDoSomeSettings(bool bReinit) {
+void CSVMgr::BeginDoSomeSettings(bool bReinit) {
   if (bReinit) CleanCSVInfoCache();
 }
 
-void CleanCSVInfoCache() {
+void CSVMgr::CleanCSVInfoCache() {
   const Cache cache = std::exchange(engine::Global<Cache>(), {});
   // A manager that was reset in the meantime has dropped its bundles already.
   if (!engine::Global<BundlePort>().inited()) return;
@@ -62,4 +66,4 @@ void CleanCSVInfoCache() {
   for (const std::string& path : cache.held) bundles->UnloadAsset(bundles, path);
 }
 
-}  // namespace vorda::CSVMgr
+}  // namespace vorda

@@ -6,24 +6,31 @@
 
 #include "design/framework/table/csv_info.h"
 
+namespace vorda {
+
 /// The one road from a path to a design table. A table is loaded once and shared until the cache is cleaned, which
 /// also lets its bundle go; whoever still holds the table then keeps it.
-namespace vorda::CSVMgr {
+class CSVMgr {
+ public:
+  /// The single instance, for scripts; it holds nothing, as every operation is static.
+  static CSVMgr* Instance();
+  static CSVMgr* _();
 
-/// "global/config/db/" and the name.
-std::string PathOf(std::string_view tableName);
+  /// "global/config/db/" and the name.
+  static std::string PathOf(std::string_view tableName);
 
-/// The table at a bundle path. Null when it cannot be loaded, and that is cached too. `fromLua` makes no difference.
-std::shared_ptr<const CSVInfo> GetCSVData(std::string_view key, bool fromLua = false);
+  /// The table at a bundle path. Null when it cannot be loaded, and that is cached too. `fromLua` makes no difference.
+  static std::shared_ptr<const CSVInfo> GetCSVData(std::string_view key, bool fromLua = false);
 
-/// The table of that name, for readers that cannot do without it: throws `TableError` in place of giving null.
-std::shared_ptr<const CSVInfo> Require(std::string_view tableName);
+  /// The table of that name, for readers that cannot do without it: throws `TableError` in place of giving null.
+  static std::shared_ptr<const CSVInfo> Require(std::string_view tableName);
 
-/// Serves `table` in place of the packed one of its name until the cache is cleaned. For tests and tools.
-void Provide(CSVInfo table);
+  /// Serves `table` in place of the packed one of its name until the cache is cleaned. For tests and tools.
+  static void Provide(CSVInfo table);
 
-/// Opens a design load. One that reloads starts with an empty cache.
-void BeginDoSomeSettings(bool bReinit);
-void CleanCSVInfoCache();
+  /// Opens a design load. One that reloads starts with an empty cache.
+  static void BeginDoSomeSettings(bool bReinit);
+  static void CleanCSVInfoCache();
+};
 
-}  // namespace vorda::CSVMgr
+}  // namespace vorda
