@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton_data_asset.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/hub/hon_jin_manager.h"
+#include "script/binding/lua_env.h"
 #include "support/panels.h"
 #include "ui/displays/scene_flags.h"
 
@@ -86,8 +87,17 @@ TEST_F(MainCityRoom, AParkedHomeBaseComesBackOnlyAfterAPush) {
   MainCity::PushHonjinGameObject(true);
   EXPECT_FALSE(prop->IsActiveInHierarchy());
   EXPECT_TRUE(engine::Scenes::FindObject(MainCity::HonjinBackupRootNameMainCity));
+  // Scripts see the parking root and the panel left for the way back as the class's own static fields.
+  LuaEnv lua;
+  lua.DoString(R"(
+    local city = vorda.MainCity
+    assert(city.honjinBackupRootObj:Name() == city.HonjinBackupRootNameMainCity)
+    assert(city.willOpenWindowName == "")
+  )",
+               "test");
   MainCity::PopHonjinGameObject(nullptr, false);
   EXPECT_TRUE(prop->IsActiveInHierarchy());
+  lua.DoString("assert(vorda.MainCity.honjinBackupRootObj == nil)", "test");
 }
 
 TEST_F(MainCityRoom, TheMainCityFlagFollowsOnlyOnceTheParkedHomeBaseIsBack) {

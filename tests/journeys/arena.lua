@@ -84,7 +84,7 @@ local function fight(arena, name, during)
   game.tap("FinishPanel/accounts/ButtonGroup/backHome")
   arena = game.wait_panel("PVPPanel", 30)
   game.wait(vorda.SwitchSceneHelper.IsDisposed, "the way back's end")
-  assert(vorda.MainCity.willOpenWindowName() == "", "the way back opens the arena that the win left for it, once")
+  assert(vorda.MainCity.willOpenWindowName == "", "the way back opens the arena that the win left for it, once")
   opponents_shown(arena)
   return arena, change, shown, notice, head
 end

@@ -600,14 +600,14 @@ void FinishPanel::ShowFailTips() {
 void FinishPanel::onBackHome() {
   if (InArena() && StageSucceeded()) {
     SoundManager::Instance()->StopMusic();
-    MainCity::willOpenWindowName() = "PVPPanel";
+    MainCity::willOpenWindowName = "PVPPanel";
   }
   Stage().FinishEnd();
 }
 
 void FinishPanel::onGoAccident() {
   SoundManager::Instance()->StopMusic();
-  MainCity::willOpenWindowName() = "PlayTriggerPanel";
+  MainCity::willOpenWindowName = "PlayTriggerPanel";
   if (const Handle<HonJinGod> god = HonJinGod::Instance()) god->GetCfg()->emergencyclick = true;
   Stage().FinishEnd();
 }

@@ -374,7 +374,7 @@ engine::Routine StageManager::_FinishEnd() {
   cfg->_StageID = _StageID;
   cfg->emergency = actionType == 1 || actionType == 2;
   cfg->battleresult = _StageStatus->success ? 1 : -1;
-  cfg->maincityui = !MainCity::willOpenWindowName().empty();
+  cfg->maincityui = !MainCity::willOpenWindowName.empty();
   cfg->feet = IncidentMgr::Instance()->triggerShop;
   home->BattleBack(cfg);
 }

@@ -7,7 +7,6 @@
 #include "core/visuals/fps_viewer.h"
 #include "design/home/house_backgroud_config.h"
 #include "engine/input/input.h"
-#include "engine/object/global.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -31,12 +30,6 @@ constexpr char kFallbackDayRoom[] = "MainCityBG/BG2/day/day";
 constexpr char kFallbackNightRoom[] = "MainCityBG/BG1/night/night";
 constexpr char kHonjinRootTag[] = "honjinRoot";
 constexpr char kDoorPanel[] = "NewOpenDoorPanel";
-
-struct Parked {
-  Handle<GameObject> honjinBackupRootObj;
-};
-
-Handle<GameObject>& BackupRoot() { return engine::Global<Parked>().honjinBackupRootObj; }
 
 float AxisOf(engine::Key negative, engine::Key positive) {
   return (engine::Input::KeyHeld(positive) ? 1.0f : 0.0f) - (engine::Input::KeyHeld(negative) ? 1.0f : 0.0f);
@@ -99,16 +92,9 @@ void MainCity::OnAfterDoorClosed() {
 
 // The home base behind it.
 
-std::string& MainCity::willOpenWindowName() {
-  struct Name {
-    std::string value;
-  };
-  return engine::Global<Name>().value;
-}
-
 void MainCity::OpenWillOpenWindow() {
-  if (willOpenWindowName().empty()) return;
-  CBGameUIManager::Instance()->OpenWindow(std::exchange(willOpenWindowName(), ""));
+  if (willOpenWindowName.empty()) return;
+  CBGameUIManager::Instance()->OpenWindow(std::exchange(willOpenWindowName, ""));
 }
 
 bool MainCity::StaysUp(const GameObject& object) {
@@ -118,21 +104,21 @@ bool MainCity::StaysUp(const GameObject& object) {
 
 void MainCity::PushHonjinGameObject(bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
-  Handle<GameObject> root = BackupRoot();
+  Handle<GameObject> root = honjinBackupRootObj;
   if (!root) root = engine::Scenes::FindObject(HonjinBackupRootNameMainCity);
-  if (!root) root = GameObject::Create(HonjinBackupRootNameMainCity);
+  if (!root) root = GameObject::Create(std::string(HonjinBackupRootNameMainCity));
   for (const Handle<GameObject>& object : engine::Scenes::FindObjectsWithTag(kHonjinRootTag)) {
     if (StaysUp(*object)) continue;
     object->SetActive(false);
     object->GetTransform()->SetParent(root->GetTransform());
   }
-  BackupRoot() = root;
+  honjinBackupRootObj = root;
   UtilGame::SetIsMainCity(switchToMainCity);
 }
 
 void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCity) {
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(true);
-  if (const Handle<GameObject> root = BackupRoot()) {
+  if (const Handle<GameObject> root = honjinBackupRootObj) {
     while (root->GetTransform()->ChildCount() > 0) {
       const Handle<GameObject> child = root->GetTransform()->Child(0)->GetGameObject();
       child->GetTransform()->SetParent(nullptr);
@@ -147,7 +133,7 @@ void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCi
     }
   }
   // The rest of the game hears which screen is up once the home base is back.
-  BackupRoot() = nullptr;
+  honjinBackupRootObj = nullptr;
   UtilGame::SetIsMainCity(switchToMainCity);
 }
 

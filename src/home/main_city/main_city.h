@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/singleton/singleton_mono.h"
 #include "engine/object/action.h"
@@ -16,7 +17,7 @@ namespace vorda {
 class MainCity : public SingletonMono<MainCity> {
  public:
   static constexpr std::string_view MonoResPath = "";
-  static constexpr char HonjinBackupRootNameMainCity[] = "honjinBackupRootMainCity";
+  static constexpr std::string_view HonjinBackupRootNameMainCity = "honjinBackupRootMainCity";
 
   /// Whether a root of the home base serves every scene, so that hiding the home base leaves it where it is: the UI,
   /// the effect pool and the frame-rate viewer.
@@ -56,7 +57,9 @@ class MainCity : public SingletonMono<MainCity> {
   void OnAfterDoorClosed();
 
   /// A panel that a finished battle leaves, to be opened where its way back ends.
-  static std::string& willOpenWindowName();
+  static inline std::string willOpenWindowName;
+  /// Where the home base's roots are parked while the main city is up.
+  static inline Handle<GameObject> honjinBackupRootObj;
   /// Opens the panel left in `willOpenWindowName`, once: the start-up does, and so does the end of a way back.
   static void OpenWillOpenWindow();
   static void PushHonjinGameObject(bool switchToMainCity);
