@@ -110,6 +110,8 @@ void LinearProjectileScript::DoSomeUpdate(float dt) {
 }
 
 void LinearProjectileScript::TurnEffectOnto(const Vector3& direction) {
+  // No direction, as at a flight's first step, has no turn onto it: the effect keeps its facing rather than turning
+  // to the x axis.
   if (!_motion->autoRotateToMoveDirection || !_effect || glm::dot(direction, direction) <= 0) return;
   const Handle<Transform> effect = _effect->GetTransform();
   effect->SetRotation(TurnOnto(effect->Rotation() * Vector3(1, 0, 0), direction) * effect->Rotation());

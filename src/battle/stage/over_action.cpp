@@ -349,6 +349,7 @@ void TraderAction::OnRole(Handle<SpineAnimationMono> role) {
 
 engine::Routine TraderAction::LoadRole(Vector3 pos) {
   rolePosition = pos;
+  // A merchant whose figure cannot be made never comes, and the wait for it would never end.
   if (!UtilGame::CreateAnimationMono(TRADER_RES_PATH, Bind(this, &TraderAction::OnRole), true, false)) co_return;
   while (!actor) co_await engine::NextFrame();
 }

@@ -43,6 +43,8 @@ std::string SaleDaysText(const std::vector<int>& days) {
   return text;
 }
 
+/// The month's length and the day both come from the server's date: the device's month would give a wrong count, even
+/// below zero, whenever its clock stands in another month than the server.
 int DaysUntilNextMonth(DateTime now) {
   const DateTime inNextMonth = DateTime(now.Year(), now.Month(), 1).AddDays(31);
   return (DateTime(inNextMonth.Year(), inNextMonth.Month(), 1) - now.Date()).Days();

@@ -31,6 +31,7 @@ void SetRowHeight(const Handle<RectTransform>& row, float height) { row->SetSize
 
 void AchievementPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  // The screen's way back, which the back key presses; without it the screen would keep the player.
   btnBack->AddClickEvent([this] { Back(); });
 }
 
@@ -113,6 +114,7 @@ void Group::SetTaskList() {
   SetRowHeight(listItem->GetRectTransform(), membersHeight);
   SetHeight(membersHeight + AchievementPanel::classHeight);
   ShowIf(rtfmSelect, true);
+  // A finished group shows neither arrow, also when it unfolds after its refresh has hidden them.
   ShowIf(imgUnfold, !Data()->IsAllFinish());
   listItem->SetActive(true);
   ShowIf(rtfmNormal, false);

@@ -97,6 +97,7 @@ void NameAction::onStart() {
     // The menu would stay hidden for the rest of the story: no later step shows it again.
     if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
   }));
+  // No naming screen to ask on: the story goes on rather than wait for a close that never comes.
   if (!asked) {
     _isComplete = true;
     return;
@@ -136,7 +137,7 @@ bool ClosePanelAction::IgnoreWhenSkip() const { return false; }
 void TaskAcceptAction::onStart() {
   CActionBaseOf::onStart();
   const TaskConfig* task = IncidentMgr::Instance()->CurrentTask();
-  // Either answer lets the story go on.
+  // Either answer lets the story go on; so does a task screen that does not open, which no answer would ever close.
   const Action<> answered = Bind(this, [this] { _isComplete = true; });
   if (!task || task->Question.empty() || !engine::Global<StoryPorts>().askTaskQuestion(*task, answered)) {
     _isComplete = true;

@@ -61,6 +61,7 @@ void IllustratedHandbookPanel::showDirectory() {
   root->FindChild(Format("shegnzi/nums{0}", kWeaponBar))
       ->GetComponent<engine::Text>()
       ->SetText(Format("{0}/{1}", shown, total));
+  // A table without weapons fills nothing, where the division would give no number at all.
   root->FindChild(Format("shegnzi/jindutiao{0}/Image", kWeaponBar))
       ->GetComponent<engine::Image>()
       ->SetFillAmount(total > 0 ? static_cast<float>(shown) / static_cast<float>(total) : 0);

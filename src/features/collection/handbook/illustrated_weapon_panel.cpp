@@ -29,6 +29,7 @@ void ShowParent(Handle<Component> part, bool show) { part->GetTransform()->Paren
 }  // namespace
 
 void IllustratedWeaponPanel::OnReady() {
+  // The page's way back, which the back key presses; without it the page would keep the player.
   btnCloseWeaponList->AddClickEvent(Bind(this, &IllustratedWeaponPanel::Close));
   btnFilter->AddClickEvent(
       Bind(this, [this] { CardFilterIllustrated::Show(Bind(this, &IllustratedWeaponPanel::showWeaponList)); }));
@@ -69,6 +70,7 @@ void IllustratedWeaponPanel::showWeaponList() {
 
 void IllustratedWeaponPanel::Fresh(WeaponConfig* config) {
   if (!config) return;
+  // A row that is missing shows nothing here, rather than the name or the slots of the weapon shown before.
   const ItemConfig* item = config->GetItemConfig();
   txtWeaponName->SetText(item ? item->Name() : "");
   txtAttDes->SetText(config->AttackText());

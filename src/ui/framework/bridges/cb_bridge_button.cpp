@@ -64,6 +64,9 @@ void CBBridgeButton::UseButton(Handle<engine::Button> successor) {
   button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
 }
 
+// Two cases go further than a plain swap, each so that the switch does what it says. A button removed by other code is
+// found or made again, so that the bridge still hears its clicks. A drag button that is already in use, as a template
+// may bring it, is given the bridge's listeners too: without them `AllowDrag` would read true and report nothing.
 void CBBridgeButton::ApplyDrag() {
   if (!button) UseButton(Source()->GetOrAddComponent<engine::Button>());
   if (!isAllowDrag) return;
