@@ -213,6 +213,13 @@ TEST_F(PlayerTasks, ANewbieClassUnfoldsAsItsTasksAreFinished) {
   EXPECT_EQ(tasks.Index(), 1);
 }
 
+TEST_F(PlayerTasks, NewbieClassesCompareByTheDifferenceOfTheirIds) {
+  const NewbieClass first(NewbieClassConfig::_()->GetData(1)), later(NewbieClassConfig::_()->GetData(21));
+  EXPECT_EQ(first.CompareTo(later), -20);
+  EXPECT_EQ(later.CompareTo(first), 20);
+  EXPECT_EQ(first.CompareTo(first), 0);
+}
+
 TEST_F(PlayerTasks, TheNewbieMarkAndLadderFollowTheServer) {
   const NewbieTaskAwardConfig& rung = *store->newbieTaskAward->configList.at(0);
   EXPECT_EQ(store->NewbieMark(), NewbieTaskState_None);

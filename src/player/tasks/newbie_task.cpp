@@ -78,7 +78,7 @@ bool NewbieClass::HasDoingExceptPay() const {
 
 bool NewbieClass::HasDoingPay() const { return AnyOf(showTaskList, IsPurchase); }
 
-int NewbieClass::CompareTo(const NewbieClass& other) const { return Compare(config->id, other.config->id); }
+int NewbieClass::CompareTo(const NewbieClass& other) const { return config->id - other.config->id; }
 
 NewbieTaskAward::NewbieTaskAward(const Game::NewbieAwardData& data)
     : total(std::ssize(NewbieTaskConfig::_()->Keys())), configList(NewbieTaskAwardConfig::_()->GetDataList()) {
