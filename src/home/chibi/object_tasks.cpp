@@ -54,7 +54,7 @@ TaskStatus Play::OnTick() {
   }
   std::shared_ptr<engine::AnimationState> state = skeletonGraphic ? skeletonGraphic->GetState() : nullptr;
   if (!state) state = StateOf(skeletonAnimation);
-  if (!state || !state->GetData().FindAnimation(name)) return TaskStatus::Failure;
+  if (!state) return TaskStatus::Failure;
   _TrackEntry = state->SetAnimation(kTrack, name, isLoop);
   _isComplete = false;
   if (isLoop) {

@@ -109,7 +109,7 @@ void SDBubbleRefresh::OnStart() { ta = GetComponent<SDAgentBubble>(); }
 
 TaskStatus SDBubbleRefresh::OnTick() {
   if (!ta) {
-    engine::Log::Warning("sda == null");
+    engine::Log::Info("sda == null");
     return TaskStatus::Failure;
   }
   switch (_SDFreshOp) {
@@ -145,7 +145,9 @@ TaskStatus SDScale::OnTick() {
     d = glm::distance(GetTransform()->Position(), targetEndPos.Get());
     if (d <= arriveDistance.Get()) return TaskStatus::Running;
   }
-  const float progress = Distance > 0 ? std::clamp(1 - d / Distance, 0.0f, 1.0f) : 1.0f;
+  // From its end point there is no way to go, and no progress once it has moved off. Standing on it, the progress would
+  // be no number at all: it counts as arrived.
+  const float progress = Distance > 0 ? std::clamp(1 - d / Distance, 0.0f, 1.0f) : d > 0 ? 0.0f : 1.0f;
   const float scale = StartScale + (targetScale.Get() - StartScale) * progress;
   GetTransform()->SetLocalScale(Vector3(scale * static_cast<float>(Dir), scale, scale));
   return TaskStatus::Running;
@@ -164,7 +166,7 @@ void SDPlayMotion::OnStart() {
     MotionDuring.Set(_MotionAgent->PlayMotion());
     _during = 0;
   } else {
-    engine::Log::Warning("IsPlay Valid");
+    engine::Log::Info("IsPlay Valid");
   }
 }
 
@@ -186,7 +188,7 @@ void MapHeightAjust::OnStart() {
 
 TaskStatus MapHeightAjust::OnTick() {
   if (!mhc) {
-    engine::Log::Warning("mhc == null");
+    engine::Log::Info("mhc == null");
     return TaskStatus::Failure;
   }
   const Vector3 p = GetTransform()->Position();
@@ -264,7 +266,7 @@ void SDWithinDistance::OnEnd() {
 }
 
 void MoveCurver::OnStart() {
-  if (!targetDir.IsGiven()) engine::Log::Warning("Error: A MoveTowards target value is not set.");
+  if (!targetDir.IsGiven()) engine::Log::Info("Error: A MoveTowards target value is not set.");
   v3Start = GetTransform()->Position();
 }
 
@@ -367,7 +369,7 @@ void SDStageAction::OnStart() {
 
 TaskStatus SDStageAction::OnTick() {
   if (sdsa) return TaskStatus::Success;
-  engine::Log::Warning("sdsa == null");
+  engine::Log::Info("sdsa == null");
   return TaskStatus::Failure;
 }
 
@@ -381,7 +383,7 @@ void SDOllaAction::OnStart() {
 
 TaskStatus SDOllaAction::OnTick() {
   if (sdsa) return TaskStatus::Success;
-  engine::Log::Warning("sdsa == null");
+  engine::Log::Info("sdsa == null");
   return TaskStatus::Failure;
 }
 
@@ -395,7 +397,7 @@ void SDDazeRoot::OnStart() {
 
 TaskStatus SDDazeRoot::OnTick() {
   if (sdadaze) return TaskStatus::Success;
-  engine::Log::Warning("sdadaze == null");
+  engine::Log::Info("sdadaze == null");
   return TaskStatus::Failure;
 }
 
@@ -407,7 +409,7 @@ void SDRefresh::OnStart() {
 
 TaskStatus SDRefresh::OnTick() {
   if (!sda) {
-    engine::Log::Warning("sda == null");
+    engine::Log::Info("sda == null");
     return TaskStatus::Failure;
   }
   if (ele) sda->SetOrderByWayPoint(ele->CLayer());
@@ -425,7 +427,7 @@ void SDActiveDisplay::OnStart() {
 
 TaskStatus SDActiveDisplay::OnTick() {
   if (sda) return TaskStatus::Success;
-  engine::Log::Warning("sda == null");
+  engine::Log::Info("sda == null");
   return TaskStatus::Failure;
 }
 
@@ -448,7 +450,7 @@ void SDExchangeCharacterWB::OnStart() {
 
 TaskStatus SDExchangeCharacterWB::OnTick() {
   if (!sda) {
-    engine::Log::Warning("sda == null");
+    engine::Log::Info("sda == null");
     return TaskStatus::Failure;
   }
   return b_PostMsg.Get() ? TaskStatus::Success : TaskStatus::Failure;

@@ -88,7 +88,7 @@ class SDBubbleRefresh : public ActionTask {
 class SDScale : public ActionTask {
  public:
   Shared<float> arriveDistance{0.1f};
-  Shared<float> targetScale{1.0f};
+  Shared<float> targetScale{0.0f};
   Shared<Vector3> targetEndPos{Vector3(0)};
 
  protected:
@@ -141,7 +141,7 @@ class SDPatrol : public ConditionalTask {
   Shared<bool> randomPatrol{true};
   Shared<Vector3> EndAndStopPos{Vector3(0)};
   Shared<Vector3> nextPos{Vector3(0)};
-  Shared<float> nextScale{1.0f};
+  Shared<float> nextScale{0.0f};
   /// A new random walk was planned: time for a rest first.
   Shared<bool> readyrest{true};
 
@@ -160,7 +160,7 @@ class SDPatrol : public ConditionalTask {
 /// Finds the first of `objects`, or of the objects tagged `objectTag`, nearer than `magnitude`.
 class SDWithinDistance : public ConditionalTask {
  public:
-  Shared<float> magnitude{5.0f};
+  Shared<float> magnitude{0.0f};
   Shared<bool> lineOfSight{false};
   Shared<Vector3> offset{Vector3(0)};
   Shared<std::vector<Handle<Transform>>> objects;
@@ -181,7 +181,7 @@ class SDWithinDistance : public ConditionalTask {
 class MoveCurver : public ActionTask {
  public:
   Shared<float> arriveDistance{0.1f};
-  Shared<float> speed{1.0f};
+  Shared<float> speed{0.0f};
   Shared<float> realSpeed{0.0f};
   Shared<Vector3> targetDir{Vector3(0)};
   engine::AnimationCurve AC;
@@ -197,7 +197,7 @@ class MoveCurver : public ActionTask {
 /// Moves in a straight line to a point, or to `targetEnd`, at `speed` in the picture's plane.
 class MoveDirection : public ActionTask {
  public:
-  Shared<float> speed{1.0f};
+  Shared<float> speed{0.0f};
   Shared<float> arriveDistance{0.1f};
   Shared<float> maxLookAtRotationDelta{0.0f};
   Shared<Vector3> targetEndPos{Vector3(0)};

@@ -14,6 +14,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(ChibiTasks, MovesGoStraightOrAlongACurveAndStopWhereTheyShould) {
   EXPECT_EQ(Position().x, 0);
 }
 
+TEST_F(ChibiTasks, AValueThatTheTreeLeavesUnsetIsZero) {
+  const Handle<GameObject> near = GameObject::Create("lantern");
+  near->SetTag("Light");
+  near->GetTransform()->SetPosition({1, 0, 0});
+  auto tree = Run("{task: SDWithinDistance, objectTag: Light}");
+  test::StepFrames(1);
+  EXPECT_FALSE(Succeeded(tree)) << "nothing lies within no distance";
+
+  engine::Destroy(tree);
+  tree = Run("{task: MoveDirection, targetEndPos: [2, 0, 0]}");
+  test::StepFrames(5);
+  EXPECT_EQ(Position(), Vector3(0)) << "no speed";
+  engine::Destroy(tree);
+  tree = Run("{task: SDScale, targetEndPos: [2, 0, 0], arriveDistance: 0}");
+  test::StepFrames(1);
+  EXPECT_EQ(object->GetTransform()->LocalScale().y, 0) << "scaled to no size";
+}
+
 TEST_F(ChibiTasks, ScalingRunsOnAfterArrivalAndKeepsTheFacing) {
   object->GetTransform()->SetLocalScale({-1, 1, 1});
   const auto tree = Run("{task: SDScale, targetScale: 2.0, targetEndPos: [4, 0, 0], arriveDistance: 0.1}");
@@ -82,6 +101,20 @@ TEST_F(ChibiTasks, ScalingRunsOnAfterArrivalAndKeepsTheFacing) {
   test::StepFrames(3);
   EXPECT_TRUE(tree->IsRunning()) << "the tree ends it, not the arrival";
   EXPECT_NEAR(object->GetTransform()->LocalScale().y, 1.5, 1e-5) << "untouched once there";
+}
+
+TEST_F(ChibiTasks, ScalingFromItsEndPointKeepsTheStartScaleOnceItMovesAway) {
+  object->GetTransform()->SetPosition({4, 0, 0});
+  const auto tree = Run("{task: SDScale, targetScale: 2.0, targetEndPos: [4, 0, 0], arriveDistance: 0.1}");
+  test::StepFrames(1);
+  object->GetTransform()->SetPosition({5, 0, 0});
+  test::StepFrames(1);
+  EXPECT_NEAR(object->GetTransform()->LocalScale().y, 1, 1e-5) << "no way to go: no progress made";
+  engine::Destroy(tree);
+
+  Run("{task: SDScale, targetScale: 2.0, targetEndPos: [5, 0, 0], arriveDistance: 0}");
+  test::StepFrames(1);
+  EXPECT_NEAR(object->GetTransform()->LocalScale().y, 2, 1e-5) << "standing on it, without an arrival distance";
 }
 
 TEST_F(ChibiTasks, PatrolPointsStartAtTheNearestAndAdvanceWithinTheSquaredDistance) {
@@ -133,6 +166,28 @@ TEST_F(ChibiTasks, TheDepthFollowsTheSlopedGroundAndFailsWithoutOne) {
   tree = Run("{task: MapHeightAjust}");
   test::StepFrames(1);
   EXPECT_FALSE(Succeeded(tree)) << "no ground to follow";
+}
+
+TEST_F(ChibiTasks, AMissingPartIsLoggedAsPlainInformation) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"{task: MapHeightAjust}", "mhc == null"},
+      {"{task: SDBubbleRefresh}", "sda == null"},
+      {"{task: SDRefresh}", "sda == null"},
+      {"{task: SDActiveDisplay}", "sda == null"},
+      {"{task: SDExchangeCharacterWB}", "sda == null"},
+      {"{task: SDStageAction}", "sdsa == null"},
+      {"{task: SDOllaAction}", "sdsa == null"},
+      {"{task: SDDazeRoot}", "sdadaze == null"},
+      {"{task: MoveCurver}", "Error: A MoveTowards target value is not set."}};
+  for (const auto& [task, line] : cases) {
+    test::WarningLog info(engine::LogLevel::Info);
+    test::WarningLog warnings;
+    const auto tree = Run(task);
+    test::StepFrames(1);
+    EXPECT_THAT(info.messages, testing::Contains(line)) << task;
+    EXPECT_THAT(warnings.messages, testing::IsEmpty()) << task;
+    engine::Destroy(tree);
+  }
 }
 
 TEST_F(ChibiTasks, AMapTriggerSucceedsOnlyWhenItsMapHasMadeSomething) {
@@ -213,6 +268,13 @@ TEST_F(ChibiPlayTask, ACountedPlayWaitsForItsLastPlayAndALoopWaitsForNothing) {
     EXPECT_TRUE(Succeeded(tree)) << count << " does not wait";
   }
   EXPECT_EQ(tree->GetVariable("count").Get<int>(), -1) << "a loop is written back as -1";
+}
+
+TEST_F(ChibiPlayTask, AnAnimationThatTheSkeletonLacksIsAnErrorOfThePlay) {
+  test::ExpectError("Play: The skeleton has no animation \"nowhere\"");
+  const auto tree = Run("{task: Play, animationName: nowhere}", "", chibi);
+  test::StepFrames(1);
+  EXPECT_FALSE(Succeeded(tree));
 }
 
 }  // namespace
