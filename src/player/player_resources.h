@@ -665,8 +665,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   bool ShowSignActivity();
   bool ShowHonjinWelcome();
   void PalaceShow();
-  /// True from start-up until the first PalaceShow, however often the store is made anew.
-  static bool IsPalaceOnceShowing();
+  /// True from start-up until the first PalaceShow, however often the store is made anew. Scripts know it by name, so
+  /// it is a field of the class, which a reset leaves as it is.
+  static inline bool IsPalaceOnceShowing = true;
   /// Always false in this edition.
   bool IsHonjinDebug() const;
   void SetIsHonjinDebug(bool value);

@@ -149,7 +149,9 @@ TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
   EXPECT_THAT(store->CardList(), IsEmpty());
   EXPECT_TRUE(store->IsFunctionOpen(8));
   EXPECT_FALSE(store->IsNewbieRed());
-  EXPECT_FALSE(PlayerResources::IsPalaceOnceShowing());
+  EXPECT_FALSE(PlayerResources::IsPalaceOnceShowing);
+  EXPECT_FALSE(
+      VordaLua::DoString("return vorda.PlayerResources.IsPalaceOnceShowing").front().As<bool>().value_or(true));
 }
 
 TEST_F(PlayerStore, KeepsTheHeroSortUnderThePreferenceThatItNames) {

@@ -13,10 +13,6 @@ namespace {
 /// The day on which the weekly check-in last opened by itself.
 constexpr char kWeeklySignShown[] = "WeeklySign";
 
-struct PalaceState {
-  bool onceShowing = true;
-};
-
 }  // namespace
 
 void PlayerResources::HonJinShow() {
@@ -81,10 +77,8 @@ bool PlayerResources::ShowHonjinWelcome() {
 
 void PlayerResources::PalaceShow() {
   IsPalaceShowing = false;
-  engine::Global<PalaceState>().onceShowing = false;
+  IsPalaceOnceShowing = false;
 }
-
-bool PlayerResources::IsPalaceOnceShowing() { return engine::Global<PalaceState>().onceShowing; }
 
 bool PlayerResources::IsHonjinDebug() const { return false; }
 
