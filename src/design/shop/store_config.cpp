@@ -91,6 +91,8 @@ std::string StoreConfig::strLimit() const {
   return buyCount < 2 ? LimitText() : Format("{0}({1}/{2})", LimitText(), boughtCount, buyCount);
 }
 
+// A pack without its row, or a kind without a text, gives none: the label would otherwise keep the line of the last
+// offer it showed, and tell this one's limit by another's.
 std::string StoreConfig::LimitText() const {
   switch (timeRefresh) {
     case TimeRefresh_None:
