@@ -94,6 +94,8 @@ void FestraEngine::CleanStatic() {
 
 Handle<FestraEngine> FestraEngine::gameEngineBehaviour() { return State().running; }
 
+void FestraEngine::SetGameEngineBehaviour(Handle<FestraEngine> value) { State().running = value; }
+
 void FestraEngine::BecomeRunning() {
   State().running = this;
   SetMainTimeLine(GetComponent<engine::Timeline>());

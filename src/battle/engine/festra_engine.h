@@ -83,8 +83,12 @@ class FestraEngine : public engine::Component {
   static bool HasInstance();
   /// The battle's root object "Game" while a battle runs, else the running engine's own object; null without either.
   static Handle<engine::GameObject> gameEngine();
+  /// Gives the running engine another root object; nothing without a running engine.
+  static void SetGameEngine(Handle<engine::GameObject> value);
   /// The running engine, without looking for one.
   static Handle<FestraEngine> gameEngineBehaviour();
+  /// Makes `value` the running engine as it is, without initialising it.
+  static void SetGameEngineBehaviour(Handle<FestraEngine> value);
   /// Forgets the battle's class-wide state. Captains, fronts, zone and flags stay until the next battle sets them.
   static void CleanStatic();
   /// Stops both steps for good.

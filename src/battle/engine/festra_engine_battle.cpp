@@ -72,6 +72,10 @@ Handle<GameObject> FestraEngine::gameEngine() {
   return running->game ? running->game : running->GetGameObject();
 }
 
+void FestraEngine::SetGameEngine(Handle<GameObject> value) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour()) running->game = value;
+}
+
 bool FestraEngine::HasInstance() { return gameEngineBehaviour() || engine::Scenes::FindObject(kEngineName); }
 
 void FestraEngine::SetGameOver() {

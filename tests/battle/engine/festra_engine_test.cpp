@@ -763,6 +763,23 @@ TEST(FestraEngineOutsideABattle, AnEngineToldItIsNoTestBeforeItStartsSetsNothing
   EXPECT_FALSE(engine->gameLoaded());
 }
 
+TEST(FestraEngineOutsideABattle, TheRunningEngineAndItsRootObjectCanBeWritten) {
+  test::StartBundles();
+  const Handle<GameObject> object = GameObject::Create("Engine");
+  const Handle<FestraEngine> engine = object->AddComponent<FestraEngine>();
+  engine->isTest = false;
+  FestraEngine::SetGameEngine(object);
+  EXPECT_FALSE(FestraEngine::gameEngine()) << "no engine runs to hold it";
+  FestraEngine::SetGameEngineBehaviour(engine);
+  EXPECT_EQ(FestraEngine::gameEngineBehaviour(), engine);
+  EXPECT_EQ(FestraEngine::gameEngine(), object);
+  const Handle<GameObject> root = GameObject::Create("Game");
+  FestraEngine::SetGameEngine(root);
+  EXPECT_EQ(FestraEngine::gameEngine(), root);
+  FestraEngine::SetGameEngineBehaviour(nullptr);
+  EXPECT_FALSE(FestraEngine::gameEngine());
+}
+
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
   test::StartBundles();
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
