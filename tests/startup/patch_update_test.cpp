@@ -233,6 +233,27 @@ TEST_F(PatchUpdate, ACutDownloadResumesFromWhereItBrokeOff) {
   ExpectNewContentWhole();
 }
 
+TEST_F(PatchUpdate, ARepairAfterACutDownloadFetchesItsNewPlanFromTheFirstEntry) {
+  Describe(10, 2);
+  server = nullptr;
+  StartServer();
+  server->faults.content.cutAfterBytes =
+      std::max<int64_t>(100 * 1024, engine::File::Size(Packaged("abmanifest.txt")) + 1024);
+  server->faults.content.cuts = 1;
+  Start();
+  test::ExpectError("请求下载服务器资源失败，Type:ResponseCodeError");
+  Download();
+  ASSERT_EQ(updater->m_phase, Phase::Failed);
+  ASSERT_GT(updater->downCurrentIndex, 0) << "the cut must come after the plan's first entry";
+  updater->OnClickResourceRepair();
+  Tips()->OnClickOK();
+  // The bundle folder is gone and the plan is made anew: its download starts at its first entry, where the resume
+  // point of the pass before would skip the entries ahead of it and leave the update unfinished.
+  Download();
+  EXPECT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+}
+
 TEST_F(PatchUpdate, AFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
   Describe(10);
   StartServer();

@@ -118,6 +118,8 @@ void PlUpdateAssistant::ClearDownLoad() {
   m_CheckAbInfoList = std::make_shared<stVerUpdateInfoList>();
   // The plan of a new check starts afresh, even when it is no longer the same list as the check list.
   m_verUpdateInfoList = std::make_shared<stVerUpdateInfoList>();
+  // The resume point belongs to the plan that broke off: a new check makes its plan anew, which a pass from the old
+  // point would start past its first entries, leaving them unfetched until the integrity check failed the update.
   downCurrentIndex = 0;
   if (m_DownloadContinue) {
     m_DownloadContinue->totalDownLoadSize = 0;
