@@ -96,6 +96,7 @@ assert(named == vorda.ExtentionNorra.ToI18n("_txt_exppool_cost"), "the coins are
 assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
 assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
 assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)
+assert(game.text("ExppoolPanel/Gotrain/Text") == "Train", "the train button is named before any training")
 game.shots("exp_pool")
 game.tap("ExppoolPanel/trainitem/templatesel")
 tip("Choose a card to train first.")

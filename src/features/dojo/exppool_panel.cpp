@@ -43,6 +43,7 @@ constexpr const char* kRows[] = {"hp_max", "atk", "res_physic", "res_magic"};
 
 Handle<ExpPool> Pool() { return ExpPool::Instance(); }
 
+/// Of a whole of 0 there is no share: a pool without room, or a level whose row asks no experience, would divide by 0.
 float Ratio(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
 
 Fix64 Basic(const Card& card, const char* attribute) { return card.CardUnit->LookupBasic(attribute); }
@@ -182,6 +183,8 @@ void ExppoolPanel::OnReady() {
     PopTipsPanel::Show(ToI18n("SparringPartnerIsNotAvailable"), nullptr);
   });
   Gotrain->AddClickEvent(Bind(this, &ExppoolPanel::onGotrainClick));
+  // The training display writes this label by its path, and a template names a localised label after its key: its
+  // first text is given here, as the display gives it back at its end.
   SetText(charator, "Gotrain/Text", ToI18n("Exppool_Start"));
   btnFilter->AddClickEvent(Bind(this, &ExppoolPanel::OnFilter));
   selectdone->AddClickEvent(Bind(this, &ExppoolPanel::DOnbe));
