@@ -136,11 +136,14 @@ TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
     EXPECT_EQ(shown->imgUnlock->GetGameObject()->IsActiveSelf(), each.unlocked) << each.face;
     EXPECT_EQ(shown->_txt_FoodTryCritTips->GetGameObject()->IsActiveSelf(), each.tips) << each.face;
     EXPECT_EQ(shown->txtName->GetTransform()->Parent()->GetGameObject()->IsActiveSelf(), each.title) << each.face;
+    // The experience line is hidden after every success, and left as it is laid out after a failure.
+    EXPECT_EQ(shown->sliExp->GetTransform()->Parent()->GetGameObject()->IsActiveInHierarchy(), !each.success)
+        << each.face;
     ui->CloseWindow<FoodTryDisplay>();
     test::StepFrames(1);
   }
   // Scripts find the outcome and the hint by these names.
-  for (const char* field : {"result", "_txt_FoodTryCritTips", "imgUnlock"}) {
+  for (const char* field : {"result", "_txt_RecipeExp", "sliExp", "txtExp", "_txt_FoodTryCritTips", "imgUnlock"}) {
     EXPECT_TRUE(engine::ClassOf<FoodTryDisplay>().FindField(field)) << field;
   }
   for (const char* path : {"vapor1", "vapor2", "vapor3", "fireRes1", "fireRes2", "fireRes3", "glowRes"}) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/widgets/slider.h"
 #include "net/records/food_records.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -232,6 +233,10 @@ class FoodTryDisplay : public CBBridgePanelBase {
   BIND_INACTIVE Handle<RectTransform> imgUnlock;
   BIND Handle<engine::Image> imgIcon;
   BIND Handle<engine::Text> txtName;
+  /// The experience line: the code only hides it, by the parent of `txtAddExp`, after a success.
+  BIND Handle<engine::Text> _txt_RecipeExp;
+  BIND Handle<engine::Slider> sliExp;
+  BIND Handle<engine::Text> txtExp;
   BIND Handle<engine::Text> txtAddExp;
   /// The hint after an ordinary success.
   BIND_INACTIVE Handle<engine::Text> _txt_FoodTryCritTips;
