@@ -5,6 +5,7 @@
 #include "design/framework/ports.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -30,6 +31,13 @@ std::vector<std::string> TextsOf(Handle<GameObject> view) {
   return texts;
 }
 
+/// The export's maps outlive every reset of the globals, so each test of the export starts them anew.
+void ForgetEarlierExports() {
+  GetTxtNameHashSet::hs.clear();
+  GetTxtNameHashSet::dicTextValue.clear();
+  GetTxtNameHashSet::NewdicTextValue.clear();
+}
+
 TEST(LabelBinding, ATemplatesLabelsShowTheirTextsOrKeepTheAuthoredOnes) {
   engine::Global<DesignPorts>().playerName = [] { return "Mio"; };
   const Handle<GameObject> view = InstantiateView(R"({_txt_hi: 'Hi,\n#PlayerName#', ok: OK})", R"(
@@ -44,6 +52,7 @@ children:
 }
 
 TEST(LabelBinding, TheExportReusesKnownKeysAndKeepsNewOnesApart) {
+  ForgetEarlierExports();
   const Handle<GameObject> view = InstantiateView("{yes_key: 是, _txt_Notice_Note: Taken}", R"(
 components: {AutoBindClassMono: {fullName: NoticeView}}
 children:
@@ -62,13 +71,14 @@ children:
   for (const auto mark : view->GetComponentsInChildren<LoadTextValue>()) keys.push_back(mark->TextKey);
   EXPECT_THAT(keys, testing::ElementsAre("_txt_Notice_Big_Title_2", "_txt_Notice_Big_Title_1", "_txt_Notice_Big_Title",
                                          "_txt_Notice_Note_0", "yes_key"));
-  EXPECT_EQ(GetTxtNameHashSet::Instance()->NewdicTextValue.size(), 4u);
+  EXPECT_EQ(GetTxtNameHashSet::NewdicTextValue.size(), 4u);
   EXPECT_EQ(GetTxtNameHashSet::TryGetValueDic("_txt_Notice_Big_Title"), 3);
   EXPECT_EQ(GetTxtNameHashSet::TryGetValueDic("unknown"), 0);
-  EXPECT_FALSE(GetTxtNameHashSet::Instance()->hs.contains("unknown"));
+  EXPECT_FALSE(GetTxtNameHashSet::hs.contains("unknown"));
 }
 
 TEST(LabelBinding, TheExportReadsTheInterfaceSheetOnlyWhenTheTextsAreLoaded) {
+  ForgetEarlierExports();
   const Handle<GameObject> view = InstantiateView("{yes_key: 是}", R"(
 components: {AutoBindClassMono: {fullName: NoticeView}}
 children:
@@ -82,6 +92,18 @@ children:
   EXPECT_EQ(view->GetComponentInChildren<LoadTextValue>()->TextKey, "_txt_Notice_Known");
   EXPECT_THAT(log->lines, testing::Contains("the texts are not loaded"))
       << "the error's own message, and nothing of the export's own before it";
+}
+
+// The authoring scripts read and write the export's maps as fields of the class, which the whole run shares.
+TEST(LabelBinding, ShowScriptsTheExportsMapsAsFieldsOfTheClass) {
+  const engine::Class& exporter = engine::ClassOf<GetTxtNameHashSet>();
+  for (const auto& [name, address] : {std::pair<const char*, const void*>{"hs", &GetTxtNameHashSet::hs},
+                                      {"dicTextValue", &GetTxtNameHashSet::dicTextValue},
+                                      {"NewdicTextValue", &GetTxtNameHashSet::NewdicTextValue}}) {
+    const engine::Class::Member* map = exporter.FindField(name);
+    ASSERT_TRUE(map) << name;
+    EXPECT_EQ(map->field->staticAddress, address) << name;
+  }
 }
 
 }  // namespace

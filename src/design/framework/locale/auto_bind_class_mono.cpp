@@ -25,7 +25,7 @@ void AutoBindTypeMono::RefreshBindInfo(std::string_view /*viewClass*/, Handle<Ga
 void AutoBindTypeMono::ExportLanguage(std::string_view /*viewClass*/, Handle<GameObject> /*obj*/) {}
 
 void AutoBindTypeMono::ExportLanguageNoType(std::string_view /*fullName*/, Handle<GameObject> obj) {
-  GetTxtNameHashSet::Instance()->Export(obj);
+  GetTxtNameHashSet::Export(obj);
 }
 
 void AutoBindClassMono::RefreshBindInfo() { RefreshApplyPrefab(nullptr); }

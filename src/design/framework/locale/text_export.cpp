@@ -9,7 +9,6 @@
 #include "design/framework/locale/auto_bind_class_mono.h"
 #include "design/framework/locale/string_pool.h"
 #include "design/framework/locale/to_i18n.h"
-#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/text/text.h"
 
@@ -21,8 +20,6 @@ bool HasChinese(const std::string& text) {
 }
 
 }  // namespace
-
-GetTxtNameHashSet* GetTxtNameHashSet::Instance() { return &engine::Global<GetTxtNameHashSet>(); }
 
 void GetTxtNameHashSet::Export(Handle<GameObject> view) {
   try {
@@ -41,9 +38,8 @@ void GetTxtNameHashSet::Export(Handle<GameObject> view) {
 }
 
 int GetTxtNameHashSet::TryGetValueDic(const std::string& key) {
-  const std::map<std::string, int>& counts = Instance()->hs;
-  const auto found = counts.find(key);
-  return found == counts.end() ? 0 : found->second;
+  const auto found = hs.find(key);
+  return found == hs.end() ? 0 : found->second;
 }
 
 void GetTxtNameHashSet::ReadInterfaceSheet() {
