@@ -98,6 +98,18 @@ TEST_F(SkeletonAddOns, ACueIsDueWithinOneFrameOfItsOwn) {
   EXPECT_EQ(sounds->AnimationDuration("fly"), 0);
 }
 
+// A skeleton's cue names a frame, which a template writes as a whole number; an effect's cue is another record.
+TEST_F(SkeletonAddOns, ATemplatesCuesNameTheirFrames) {
+  const auto source = Template::Load("cued", Json::Parse(R"({"components": {"SoundAlignmentor": {
+    "sfxs": [{"Sheet": "battle", "Name": "step", "Delay": 15}]}}})"));
+  const auto sounds = Instantiate(source->Root())->GetComponent<SoundAlignmentor>();
+  ASSERT_EQ(sounds->sfxs.size(), 1u);
+  EXPECT_EQ(sounds->sfxs[0].Delay, 15);
+  EXPECT_THROW(Template::Load("fraction", Json::Parse(R"({"components": {"SoundAlignmentor": {
+    "sfxs": [{"Name": "step", "Delay": 0.5}]}}})")),
+               std::exception);
+}
+
 TEST_F(SkeletonAddOns, AnAnimatorStateStartsASkeletonAnimation) {
   const auto source = Template::Load("pot", Json::Parse(R"({"components": {"SkeletonAnimation": {}, "Animator": {
     "machine": {"states": [{"name": "rest"}, {"name": "boil", "behaviours": [

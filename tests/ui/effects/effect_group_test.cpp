@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/json.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -88,6 +90,16 @@ TEST_F(EffectGroups, ScalesAlwaysComeFromTheAuthoredSize) {
   ExtentionNorra::SetFlip(root);
   EXPECT_NEAR(std::abs(root->GetTransform()->Rotation().y), 1, 1e-5f);
   ExtentionNorra::ResetScale(GameObject::Create("plain"));
+}
+
+// An effect's cue waits a time in seconds, which a template writes as a fraction.
+TEST_F(EffectGroups, ATemplatesCuesWaitTheirSeconds) {
+  const auto source = engine::Template::Load("cued", engine::Json::Parse(R"({"components": {"EffectGroup": {
+    "sfxs": [{"Sheet": "ui", "Name": "flash", "Delay": 0.1}]}}})"));
+  const auto group = engine::Instantiate(source->Root())->GetComponent<EffectGroup>();
+  ASSERT_EQ(group->sfxs.size(), 1u);
+  EXPECT_FLOAT_EQ(group->sfxs[0].Delay, 0.1f);
+  EXPECT_EQ(group->sfxs[0].Name, "flash");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr float kFramesPerSecond = 30;
 
 }  // namespace
 
-std::vector<SoundFX> SoundAlignmentor::DueCues() const {
+std::vector<SoundAlignmentor::SoundFX> SoundAlignmentor::DueCues() const {
   const auto state = _Animation ? _Animation->GetState() : nullptr;
   const engine::TrackEntryPtr entry = state ? state->GetCurrent(0) : nullptr;
   if (!entry) return {};

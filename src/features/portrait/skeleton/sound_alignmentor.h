@@ -7,16 +7,17 @@
 
 namespace vorda {
 
-struct SoundFX {
-  std::string Sheet;
-  std::string Name;
-  /// The frame of the animation, at 30 frames a second.
-  int Delay = 0;
-};
-
 /// Plays sound cues at chosen frames of the animation on a scene skeleton's base track.
 class SoundAlignmentor : public engine::Component {
  public:
+  /// A cue at a frame. The effects' cue of the same name waits seconds, so each record is its owner's own.
+  struct SoundFX {
+    std::string Sheet;
+    std::string Name;
+    /// The frame of the animation, at 30 frames a second.
+    int Delay = 0;
+  };
+
   /// The cues that lie less than one frame from where the animation stands.
   std::vector<SoundFX> DueCues() const;
 
