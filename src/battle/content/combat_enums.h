@@ -1,6 +1,8 @@
 // Words that characters, moves and hits share.
 #pragma once
 
+#include "core/components/attach_type.h"
+
 namespace vorda {
 
 /// What a character's move set is for. Each stance has its own.
@@ -16,9 +18,6 @@ enum class CombatStances {
   Stance9 = 8,
   ReservedStance = 9,
 };
-
-/// The points of an actor where effects attach.
-enum class AttachType { Origin = 0, Ground = 1, BodyDown = 2, Shadow = 3 };
 
 /// The size class of a character, by which a stage lays out its camp. There is no zero.
 enum class HeightLevel { Small = 1, Normal = 2, Big = 3, BigBig = 4, SuperBig = 5 };
