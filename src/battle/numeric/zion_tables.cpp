@@ -56,9 +56,9 @@ void LoadCardCharacters() {
   const auto cards = CSVMgr::Require("CardDesign");
   const CSVInfoIndexer_Int_Int series(CSVMgr::Require("CardSeriesDesign"));
   for (int row = 0; row < cards->RowCount; ++row) {
-    const PairKey<int, int> key{cards->GetIntData(row, "SeriesID"), kBaseOfSeries};
-    if (series.ContainsKey(key))
-      MapToCharacter(*cards, cards->GetIntData(row, "cid"), series.GetStringData(key, "uuid"));
+    const int seriesID = cards->GetIntData(row, "SeriesID");
+    if (series.ContainsKey(seriesID, kBaseOfSeries))
+      MapToCharacter(*cards, cards->GetIntData(row, "cid"), series.GetStringData(seriesID, kBaseOfSeries, "uuid"));
   }
 }
 

@@ -44,7 +44,7 @@ ZionUnit::ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid)
 }
 
 ZionUnit::ZionUnit(const CSVInfoIndexer_Int_UnsafeFix64& table, int cmid, int lvl)
-    : tableName(table.content->name), row(table.GetRow({cmid, Fix64(lvl)})) {
+    : tableName(table.content->name), row(table.GetRow(cmid, Fix64(lvl))) {
   properties = RowAttributes(*table.content, row);
 }
 

@@ -3,6 +3,8 @@
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/csv_loader.h"
 #include "fixtures/sample_tables.h"
+#include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/fix64_printer.h"
 
 namespace vorda {
@@ -107,11 +109,11 @@ TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {
 TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
   const auto table = Table("S,KN,KD\nname,id,level\nlow,5,1\nhigh,5,2.5");
   const CSVInfoIndexer_Int_UnsafeFix64 units(table);
-  EXPECT_EQ(units.GetStringData({5, Fix64::Parse("2.5")}, "name"), "high");
-  EXPECT_EQ(units.GetRow({5, Fix64(1)}), 0);
-  EXPECT_EQ(units.GetRow({5, Fix64(2)}), -1);
-  EXPECT_EQ(units.GetIntData({6, Fix64(1)}, "no such column"), 0);
-  EXPECT_THROW(units.GetIntData({5, Fix64(1)}, "no such column"), std::out_of_range);
+  EXPECT_EQ(units.GetStringData(5, Fix64::Parse("2.5"), "name"), "high");
+  EXPECT_EQ(units.GetRow(5, Fix64(1)), 0);
+  EXPECT_EQ(units.GetRow(5, Fix64(2)), -1);
+  EXPECT_EQ(units.GetIntData(6, Fix64(1), "no such column"), 0);
+  EXPECT_THROW(units.GetIntData(5, Fix64(1), "no such column"), std::out_of_range);
 
   const CSVInfoStrangeIndexer_Int_String motions(Table("KN,KS\nid,name\n1,walk\n2,run"));
   EXPECT_EQ(motions.GetIntData("run", "id"), 2);
@@ -119,6 +121,34 @@ TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
   EXPECT_EQ(motions.GetRow("walk"), 0);
   EXPECT_FALSE(motions.ContainsKey(3));
   EXPECT_EQ(motions.content->RowCount, 2);
+}
+
+// Scripts name the indexers and look a row up by its one key, or by the two of a pair, each given on its own.
+TEST(Csv, ScriptsReadTablesByKeyThroughTheIndexers) {
+  CSVInfoIndexer_Int_UnsafeFix64 units(Table("S,KN,KD\nname,id,level\nlow,5,1\nhigh,5,2.5"));
+  CSVInfoIndexer_String names(Table("KS,N\nname,v\na,7"));
+  LuaEnv lua;
+  lua.Global().Set("units", &units);
+  lua.Global().Set("names", &names);
+  lua.DoString(R"(
+    assert(vorda.CSVInfoIndexer_Int ~= nil and vorda.CSVInfoIndexer_Int_Int ~= nil)
+    assert(units:GetRow(5, 1) == 0 and units:GetStringData(5, 2.5, "name") == "high")
+    assert(names:GetIntData("a", "v") == 7 and not names:ContainsKey("b"))
+  )",
+               "test");
+}
+
+// A lookup goes through the table's own getter, so a script's hot-fix of that getter holds for it too.
+TEST(Csv, IndexersReadThroughTheTablesOwnGetters) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const CSVInfoIndexer_Int index(Table("KN,N\nid,v\n5,1"));
+  VordaLua::DoString("hotfix(vorda.CSVInfo, 'GetIntData', function(self, row, key) return 42 end)");
+  const int patched = index.GetIntData(5, "v");
+  VordaLua::DoString("hotfix(vorda.CSVInfo, 'GetIntData', nil)");
+  EXPECT_EQ(patched, 42);
+  EXPECT_EQ(index.GetIntData(5, "v"), 1);
 }
 
 TEST(Csv, IndexersRefuseRepeatedKeys) {

@@ -1,29 +1,21 @@
 #include "design/framework/table/csv_info_indexer.h"
 
+#include <type_traits>
+
 #include "core/text/format.h"
 
 namespace vorda {
 namespace {
 
-template <class Key>
-void ReadKey(const CSVInfo& table, int row, int keyNumber, Key& key) {
-  key = table.KeyColumn(keyNumber).Get<Key>(row);
-}
-
-template <class K1, class K2>
-void ReadKey(const CSVInfo& table, int row, int keyNumber, PairKey<K1, K2>& key) {
-  ReadKey(table, row, keyNumber, key.first);
-  ReadKey(table, row, keyNumber + 1, key.second);
-}
-
-template <class Key>
-std::string DuplicateMessage(const CSVInfo& table, int /*row*/, std::string_view keyName, const Key& key) {
-  return Format("{0} has duplicate {2} {1}", table.name, key, keyName);
-}
-
-template <class K1, class K2>
-std::string DuplicateMessage(const CSVInfo& table, int row, std::string_view /*keyName*/, const PairKey<K1, K2>& key) {
-  return Format("dup key @ {0} row {1}, key-set : {2} {3}", table.name, row, key.first, key.second);
+/// The table's getter `get` at `row`; for an absent key, at row -1, what that kind of value has for nothing.
+template <auto get>
+decltype(auto) At(const CSVInfo& table, int row, std::string_view columnName) {
+  using Result = decltype((table.*get)(row, columnName));
+  if constexpr (std::is_reference_v<Result>) {
+    return row < 0 ? ParsedColumn::Nothing<std::remove_cvref_t<Result>>() : (table.*get)(row, columnName);
+  } else {
+    return row < 0 ? Result{} : (table.*get)(row, columnName);
+  }
 }
 
 }  // namespace
@@ -42,67 +34,139 @@ CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> table, Unfill
 // Every row adds one key, in order, so a key's number is its row.
 template <class Key>
 void CSVInfoIndexer<Key>::Add(int row, int keyNumber, std::string_view keyName) {
-  Key key{};
-  ReadKey(*content, row, keyNumber, key);
-  if (!indexer.Add(key)) throw TableError(DuplicateMessage(*content, row, keyName, key));
-}
-
-template <class Key>
-template <class T>
-const T& CSVInfoIndexer<Key>::Get(const KeyView<Key>& key, std::string_view columnName) const {
-  const int row = GetRow(key);
-  return row < 0 ? ParsedColumn::Nothing<T>() : content->Column(columnName).Get<T>(row);
-}
-
-template <class Key>
-int CSVInfoIndexer<Key>::GetIntData(const KeyView<Key>& key, std::string_view columnName) const {
-  return Get<int>(key, columnName);
-}
-
-template <class Key>
-float CSVInfoIndexer<Key>::GetFloatData(const KeyView<Key>& key, std::string_view columnName) const {
-  return Get<float>(key, columnName);
+  const Key key = content->KeyColumn(keyNumber).template Get<Key>(row);
+  if (!indexer.Add(key)) throw TableError(Format("{0} has duplicate {2} {1}", content->name, key, keyName));
 }
 
 template <class Key>
 UnsafeFix64 CSVInfoIndexer<Key>::GetUnsafeFix64Data(const KeyView<Key>& key, std::string_view columnName) const {
-  return Get<UnsafeFix64>(key, columnName);
-}
-
-template <class Key>
-const std::string& CSVInfoIndexer<Key>::GetStringData(const KeyView<Key>& key, std::string_view columnName) const {
-  return Get<std::string>(key, columnName);
-}
-
-template <class Key>
-const std::vector<int>& CSVInfoIndexer<Key>::GetIntArrayData(const KeyView<Key>& key,
-                                                             std::string_view columnName) const {
-  return Get<std::vector<int>>(key, columnName);
-}
-
-template <class Key>
-const std::vector<float>& CSVInfoIndexer<Key>::GetFloatArrayData(const KeyView<Key>& key,
-                                                                 std::string_view columnName) const {
-  return Get<std::vector<float>>(key, columnName);
+  return At<&CSVInfo::GetUnsafeFix64Data>(*content, GetRow(key), columnName);
 }
 
 template <class Key>
 const std::vector<UnsafeFix64>& CSVInfoIndexer<Key>::GetUnsafeFix64ArrayData(const KeyView<Key>& key,
                                                                              std::string_view columnName) const {
-  return Get<std::vector<UnsafeFix64>>(key, columnName);
+  return At<&CSVInfo::GetUnsafeFix64ArrayData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+const std::vector<int>& CSVInfoIndexer<Key>::GetIntArrayData(const KeyView<Key>& key,
+                                                             std::string_view columnName) const {
+  return At<&CSVInfo::GetIntArrayData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+int CSVInfoIndexer<Key>::GetIntData(const KeyView<Key>& key, std::string_view columnName) const {
+  return At<&CSVInfo::GetIntData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+const std::vector<float>& CSVInfoIndexer<Key>::GetFloatArrayData(const KeyView<Key>& key,
+                                                                 std::string_view columnName) const {
+  return At<&CSVInfo::GetFloatArrayData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+float CSVInfoIndexer<Key>::GetFloatData(const KeyView<Key>& key, std::string_view columnName) const {
+  return At<&CSVInfo::GetFloatData>(*content, GetRow(key), columnName);
 }
 
 template <class Key>
 const std::vector<std::string>& CSVInfoIndexer<Key>::GetStringArrayData(const KeyView<Key>& key,
                                                                         std::string_view columnName) const {
-  return Get<std::vector<std::string>>(key, columnName);
+  return At<&CSVInfo::GetStringArrayData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+const std::string& CSVInfoIndexer<Key>::GetStringData(const KeyView<Key>& key, std::string_view columnName) const {
+  return At<&CSVInfo::GetStringData>(*content, GetRow(key), columnName);
+}
+
+template <class Key>
+int CSVInfoIndexer<Key>::GetRow(const KeyView<Key>& key) const {
+  return indexer.Find(key);
+}
+
+template <class Key>
+bool CSVInfoIndexer<Key>::ContainsKey(const KeyView<Key>& key) const {
+  return GetRow(key) >= 0;
 }
 
 template class CSVInfoIndexer<int>;
 template class CSVInfoIndexer<float>;
 template class CSVInfoIndexer<std::string>;
-template class CSVInfoIndexer<PairKey<int, int>>;
-template class CSVInfoIndexer<PairKey<int, UnsafeFix64>>;
+
+template <class Key1, class Key2>
+CSVInfoPairIndexer<Key1, Key2>::CSVInfoPairIndexer(std::shared_ptr<const CSVInfo> table) : content(std::move(table)) {
+  indexer.Reserve(content->RowCount);
+  for (int row = 0; row < content->RowCount; ++row) {
+    PairKey<Key1, Key2> key;
+    key.first = content->KeyColumn(0).template Get<Key1>(row);
+    key.second = content->KeyColumn(1).template Get<Key2>(row);
+    if (!indexer.Add(key)) {
+      throw TableError(Format("dup key @ {0} row {1}, key-set : {2} {3}", content->name, row, key.first, key.second));
+    }
+  }
+}
+
+template <class Key1, class Key2>
+UnsafeFix64 CSVInfoPairIndexer<Key1, Key2>::GetUnsafeFix64Data(Key1 key1, Key2 key2,
+                                                               std::string_view columnName) const {
+  return At<&CSVInfo::GetUnsafeFix64Data>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+const std::vector<UnsafeFix64>& CSVInfoPairIndexer<Key1, Key2>::GetUnsafeFix64ArrayData(
+    Key1 key1, Key2 key2, std::string_view columnName) const {
+  return At<&CSVInfo::GetUnsafeFix64ArrayData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+const std::vector<int>& CSVInfoPairIndexer<Key1, Key2>::GetIntArrayData(Key1 key1, Key2 key2,
+                                                                        std::string_view columnName) const {
+  return At<&CSVInfo::GetIntArrayData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+int CSVInfoPairIndexer<Key1, Key2>::GetIntData(Key1 key1, Key2 key2, std::string_view columnName) const {
+  return At<&CSVInfo::GetIntData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+const std::vector<float>& CSVInfoPairIndexer<Key1, Key2>::GetFloatArrayData(Key1 key1, Key2 key2,
+                                                                            std::string_view columnName) const {
+  return At<&CSVInfo::GetFloatArrayData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+float CSVInfoPairIndexer<Key1, Key2>::GetFloatData(Key1 key1, Key2 key2, std::string_view columnName) const {
+  return At<&CSVInfo::GetFloatData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+const std::vector<std::string>& CSVInfoPairIndexer<Key1, Key2>::GetStringArrayData(Key1 key1, Key2 key2,
+                                                                                   std::string_view columnName) const {
+  return At<&CSVInfo::GetStringArrayData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+const std::string& CSVInfoPairIndexer<Key1, Key2>::GetStringData(Key1 key1, Key2 key2,
+                                                                 std::string_view columnName) const {
+  return At<&CSVInfo::GetStringData>(*content, GetRow(key1, key2), columnName);
+}
+
+template <class Key1, class Key2>
+int CSVInfoPairIndexer<Key1, Key2>::GetRow(Key1 key1, Key2 key2) const {
+  return indexer.Find({key1, key2});
+}
+
+template <class Key1, class Key2>
+bool CSVInfoPairIndexer<Key1, Key2>::ContainsKey(Key1 key1, Key2 key2) const {
+  return GetRow(key1, key2) >= 0;
+}
+
+template class CSVInfoPairIndexer<int, int>;
+template class CSVInfoPairIndexer<int, UnsafeFix64>;
 
 CSVInfoStrangeIndexer_Int_String::CSVInfoStrangeIndexer_Int_String(const std::shared_ptr<const CSVInfo>& content)
     : content(content), indexer1(content, {}), indexer2(content, {}) {

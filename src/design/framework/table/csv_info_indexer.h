@@ -10,31 +10,32 @@
 
 namespace vorda {
 
-/// Reads a table by key instead of by row number. `Key` is the type of the first key column, or a `PairKey` of the
-/// first two: `units.GetRow({id, level})`.
+/// Reads a table by the value of its first key column instead of by row number.
 ///
-/// For an absent key a getter gives zero or an empty result, whatever the column; otherwise it is the table's getter.
+/// For an absent key a getter gives zero or an empty result, whatever the column; otherwise it is the table's getter of
+/// the same name at the key's row.
 template <class Key>
 class CSVInfoIndexer {
  public:
   /// Throws `TableError` when a key is repeated, so building one also checks a table.
   explicit CSVInfoIndexer(std::shared_ptr<const CSVInfo> content);
 
+  REFLECTED UnsafeFix64 GetUnsafeFix64Data(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(const KeyView<Key>& key,
+                                                                    std::string_view columnName) const;
+  REFLECTED const std::vector<int>& GetIntArrayData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED int GetIntData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED const std::vector<float>& GetFloatArrayData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED float GetFloatData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED const std::vector<std::string>& GetStringArrayData(const KeyView<Key>& key,
+                                                               std::string_view columnName) const;
+  REFLECTED const std::string& GetStringData(const KeyView<Key>& key, std::string_view columnName) const;
   /// -1 for an absent key.
-  int GetRow(const KeyView<Key>& key) const { return indexer.Find(key); }
-  bool ContainsKey(const KeyView<Key>& key) const { return GetRow(key) >= 0; }
-
-  int GetIntData(const KeyView<Key>& key, std::string_view columnName) const;
-  float GetFloatData(const KeyView<Key>& key, std::string_view columnName) const;
-  UnsafeFix64 GetUnsafeFix64Data(const KeyView<Key>& key, std::string_view columnName) const;
-  const std::string& GetStringData(const KeyView<Key>& key, std::string_view columnName) const;
-  const std::vector<int>& GetIntArrayData(const KeyView<Key>& key, std::string_view columnName) const;
-  const std::vector<float>& GetFloatArrayData(const KeyView<Key>& key, std::string_view columnName) const;
-  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(const KeyView<Key>& key, std::string_view columnName) const;
-  const std::vector<std::string>& GetStringArrayData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED int GetRow(const KeyView<Key>& key) const;
+  REFLECTED bool ContainsKey(const KeyView<Key>& key) const;
 
   /// Kept alive by the indexer, also after its bundle has been unloaded.
-  std::shared_ptr<const CSVInfo> content;
+  REFLECTED std::shared_ptr<const CSVInfo> content;
 
  private:
   friend class CSVInfoStrangeIndexer_Int_String;
@@ -45,18 +46,60 @@ class CSVInfoIndexer {
   /// Indexes the row's cell of the key column of that number; `keyName` is what the error calls it.
   void Add(int row, int keyNumber, std::string_view keyName);
 
-  template <class T>
-  const T& Get(const KeyView<Key>& key, std::string_view columnName) const;
-
   KeyIndex<Key> indexer;
 };
 
+/// Reads a table by the values of its first two key columns together.
+template <class Key1, class Key2>
+class CSVInfoPairIndexer {
+ public:
+  /// Throws `TableError` when a pair of keys is repeated.
+  explicit CSVInfoPairIndexer(std::shared_ptr<const CSVInfo> content);
+
+  REFLECTED UnsafeFix64 GetUnsafeFix64Data(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(Key1 key1, Key2 key2,
+                                                                    std::string_view columnName) const;
+  REFLECTED const std::vector<int>& GetIntArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED int GetIntData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED const std::vector<float>& GetFloatArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED float GetFloatData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED const std::vector<std::string>& GetStringArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED const std::string& GetStringData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  /// -1 for an absent pair.
+  REFLECTED int GetRow(Key1 key1, Key2 key2) const;
+  REFLECTED bool ContainsKey(Key1 key1, Key2 key2) const;
+
+  REFLECTED std::shared_ptr<const CSVInfo> content;
+
+ private:
+  KeyIndex<PairKey<Key1, Key2>> indexer;
+};
+
 // The key types that are compiled.
-using CSVInfoIndexer_Int = CSVInfoIndexer<int>;
-using CSVInfoIndexer_Float = CSVInfoIndexer<float>;
-using CSVInfoIndexer_String = CSVInfoIndexer<std::string>;
-using CSVInfoIndexer_Int_Int = CSVInfoIndexer<PairKey<int, int>>;
-using CSVInfoIndexer_Int_UnsafeFix64 = CSVInfoIndexer<PairKey<int, UnsafeFix64>>;
+class CSVInfoIndexer_Int : public CSVInfoIndexer<int> {
+ public:
+  using CSVInfoIndexer::CSVInfoIndexer;
+};
+
+class CSVInfoIndexer_Float : public CSVInfoIndexer<float> {
+ public:
+  using CSVInfoIndexer::CSVInfoIndexer;
+};
+
+class CSVInfoIndexer_String : public CSVInfoIndexer<std::string> {
+ public:
+  using CSVInfoIndexer::CSVInfoIndexer;
+};
+
+class CSVInfoIndexer_Int_Int : public CSVInfoPairIndexer<int, int> {
+ public:
+  using CSVInfoPairIndexer::CSVInfoPairIndexer;
+};
+
+class CSVInfoIndexer_Int_UnsafeFix64 : public CSVInfoPairIndexer<int, UnsafeFix64> {
+ public:
+  using CSVInfoPairIndexer::CSVInfoPairIndexer;
+};
 
 /// For a table whose first two key columns, a number and a text, each identify a row on their own.
 class CSVInfoStrangeIndexer_Int_String {
@@ -88,8 +131,8 @@ class CSVInfoStrangeIndexer_Int_String {
   std::shared_ptr<const CSVInfo> content;
 
  private:
-  CSVInfoIndexer_Int indexer1;
-  CSVInfoIndexer_String indexer2;
+  CSVInfoIndexer<int> indexer1;
+  CSVInfoIndexer<std::string> indexer2;
 };
 
 }  // namespace vorda
