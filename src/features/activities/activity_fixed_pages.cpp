@@ -166,11 +166,13 @@ void ActivityFudai::Refresh() {
 
 void ActivityEventPvpOp::Refresh() {
   if (!DrawStripOnce()) return;
+  // An activity without display rows offers no further ways.
+  const bool drawn = !OperationShowConfig::GetOperationShowConfig(OperationID()).empty();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};
   // The second and third jumps; a page shared with another activity keeps none of its ways.
   for (int i = 0; i < 2; ++i) {
-    const bool leads = activity && i + 1 < std::ssize(activity->JumpList);
+    const bool leads = drawn && activity && i + 1 < std::ssize(activity->JumpList);
     buttons[i]->Source()->SetActive(leads);
     if (!leads) continue;
     const int jumpID = activity->JumpList[i + 1];

@@ -94,6 +94,15 @@ TEST_F(ReboundPages, APageOfPicturesWithoutAHelpButtonStillDrawsItsStrip) {
   EXPECT_TRUE(page->BgImage2->GetSprite()) << "the second row's picture";
 }
 
+TEST_F(ReboundPages, APageOfPicturesForAnActivityWithoutDisplayRowsOffersNoFurtherWays) {
+  ASSERT_TRUE(OperationShowConfig::GetOperationShowConfig(10).empty());
+  OperationConfig::_()->GetData(10)->JumpList = {7, 1, 4};
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  page->SetOperationID(10);
+  EXPECT_FALSE(page->btnGoto1->Source()->IsActiveSelf());
+  EXPECT_FALSE(page->btnGoto2->Source()->IsActiveSelf());
+}
+
 TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
   OperationConfig::_()->GetData(6)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
