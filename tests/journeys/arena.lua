@@ -128,13 +128,20 @@ assert(game.text("CardWeaponChange/dialog/_txt_weapon_details") == T("_txt_weapo
 assert(not game.find("CardWeaponChange/dialog/btnOk"), "nothing to take up")
 game.shot("arena_opponent_weapon")
 game.tap({60, 60})
-game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
+-- The background puts the popup away; the next weapon to look at activates it again.
+game.wait(function()
+  local popup = vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange")
+  return popup and not popup:IsActive()
+end, "the weapon to be put away")
 -- The back key closes it too; the dialog has no close mark of its own.
 game.tap(weapon:Child(0):GetGameObject())
 game.wait_panel("CardWeaponChange")
 assert(not game.find("CardWeaponChange/dialog/btnClose"), "a close mark on the weapon's dialog")
 game.key("Escape")
-game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange") end, "the weapon to close")
+game.wait(function()
+  local popup = vorda.CBGameUIManager.Instance():GetPanel("CardWeaponChange")
+  return popup and not popup:IsActive()
+end, "the weapon to be put away by the back key")
 
 --- A tap on the rank emblem tells what her rank gives each season and what the next rank's reward holds; a tap
 --- anywhere closes the tip again.

@@ -28,9 +28,16 @@ void CardWeaponChange::OnReady() {
   WeaponView::OnReady();
   btnOk->AddClickEvent(Bind(this, [this] {
     okCallBack();
-    Close();
+    PutAway();
   }));
-  btnBlank->AddClickEvent(Bind(this, &CardWeaponChange::Close));
+  btnBlank->AddClickEvent(Bind(this, &CardWeaponChange::PutAway));
+}
+
+// The popup is put away, not closed: the next weapon to show activates it again. The manager is told, so that the
+// screen beneath takes the back key once more.
+void CardWeaponChange::PutAway() {
+  Hide();
+  CBGameUIManager::Instance()->RefreshTopPanel();
 }
 
 void CardWeaponChange::Show(const std::shared_ptr<Weapon>& weapon, Action<> callback, bool showOwner) {

@@ -27,6 +27,9 @@ class CardWeaponChange : public WeaponView {
  protected:
   int GetLayout() const override;
   void OnReady() override;
+
+ private:
+  void PutAway();
 };
 
 }  // namespace vorda
