@@ -229,6 +229,7 @@ void StoryPanel::RefreshAutoButtons() {
 void StoryPanel::OpenFirstShowPanel(int cardSID, Action<> closeDelegate) {
   const Handle<Transform> card = Source()->GetTransform()->Find("firstShow");
   const Handle<FirstShowPanel> firstShow = card ? card->GetComponent<FirstShowPanel>() : nullptr;
+  // A panel without the card would leave the story's action waiting for a close that never comes.
   if (!firstShow) {
     closeDelegate();
     return;
