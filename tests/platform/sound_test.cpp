@@ -52,7 +52,7 @@ TEST(SoundStart, TheHomeMusicPlaysOnceTheCueFilesAreReadyWhateverWasChosenBefore
 }
 
 TEST_F(Sound, TheSampleSheetsHaveEveryCueThatCodeNames) {
-  for (const char* sheet : {"BGM", "UI"}) {
+  for (const char* sheet : {"BGM", "UI", "Story"}) {
     for (const auto& [name, id] : engine::GetEnum(sheet).enumerators) {
       const engine::Cue* cue = engine::Audio::FindCueSheet(sheet)->Find(static_cast<int>(id));
       EXPECT_TRUE(cue && cue->name == name) << name;
