@@ -20,7 +20,6 @@ Handle<FestraEngine> StartTenMonsterBattle() {
   object->AddComponent<engine::Timeline>();
   object->AddComponent<FestraResManager>();
   const Handle<FestraDebug> debug = object->AddComponent<FestraDebug>();
-  debug->seed = 1000;
   debug->heroList = {20011, 20021, 20011};
   debug->heroLevels = {10, 10, 8};
   debug->heroRanks = {1, 1, 1};
