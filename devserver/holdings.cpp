@@ -28,7 +28,7 @@ int NextUID(const auto& records, auto field) {
 }
 
 void AddHero(Game::PlayerWrap& player, const HeroConfig& row) {
-  const int skinID = SkinConfig::_()->GetHeroSkins(row.HeroID).at(0);
+  const int skinID = SkinConfig::_()->GetHeroSkins(row.HeroID).value().at(0);
   player.Heros.HeroDatas.push_back({
       .HeroID = row.HeroID,
       .FavorLevel = 1,

@@ -20,6 +20,7 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 class CardTables : public testing::Test {
   void SetUp() override { test::StartBundles(); }
@@ -168,9 +169,10 @@ TEST_F(CardTables, SkillTagsAndDescriptions) {
 }
 
 TEST_F(CardTables, SkinsAreListedByHeroineAndKind) {
-  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2), ElementsAre(90021, 90022));
+  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2), Optional(ElementsAre(90021, 90022)));
   EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2, SkinActionType::Dynamic), ElementsAre(90022));
-  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(4), IsEmpty());
+  EXPECT_EQ(SkinConfig::_()->GetHeroSkins(4), std::nullopt);
+  EXPECT_THAT(SkinConfig::_()->GetHeroSkins(4, SkinActionType::Static), IsEmpty());
   EXPECT_EQ(SkinConfig::_()->GetData(90022)->SeriesConf, CardSeriesDesign::_()->GetData(102, SkinType::Advance));
 }
 

@@ -21,6 +21,7 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 class StoryTables : public testing::Test {
   void SetUp() override { test::StartBundles(); }
@@ -37,7 +38,8 @@ TEST_F(StoryTables, TheLookUpsFollowTableOrder) {
   EXPECT_EQ(stories->InitHead2PartStory->storyId, 10007);
   EXPECT_EQ(StoryConfig::GetStoryGuide(10000), 20001);
   EXPECT_EQ(StoryConfig::GetStoryGuide(20001), -1);
-  EXPECT_THAT(StoryConfig::GetUnlockedList(2), ElementsAre(20001, 10006));
+  EXPECT_THAT(StoryConfig::GetUnlockedList(2), Optional(ElementsAre(20001, 10006)));
+  EXPECT_EQ(StoryConfig::GetUnlockedList(3), std::nullopt);
   EXPECT_THAT(Each(std::vector<std::string>{"a", "c", "", "z"}, StoryConfig::GetStoryIDByXmlName),
               ElementsAre(10007, 10007, 0, 0));
 }

@@ -1,6 +1,5 @@
 #include "design/cards/skin_config.h"
 
-#include "core/util/collections.h"
 #include "design/cards/card_series_design.h"
 
 namespace vorda {
@@ -13,10 +12,14 @@ void SkinConfig::InitInstance() {
   }
 }
 
-std::vector<int> SkinConfig::GetHeroSkins(int heroID) const { return ExtentionBase::_GetValue(DicHeroSkin, heroID); }
+std::optional<std::vector<int>> SkinConfig::GetHeroSkins(int heroID) const {
+  const auto found = DicHeroSkin.find(heroID);
+  if (found == DicHeroSkin.end()) return std::nullopt;
+  return found->second;
+}
 
 std::vector<int> SkinConfig::GetHeroSkins(int heroID, SkinActionType type) const {
-  std::vector<int> skins = GetHeroSkins(heroID);
+  std::vector<int> skins = GetHeroSkins(heroID).value_or(std::vector<int>{});
   std::erase_if(skins, [&](int id) { return GetData(id)->ActionType != type; });
   return skins;
 }

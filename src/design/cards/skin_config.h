@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -19,8 +21,9 @@ struct SkinInfo {
 /// A look that a heroine can wear.
 class SkinConfig : public SingletonConfig<int, SkinConfig> {
  public:
-  // On the table object: her skin ids, in table order.
-  std::vector<int> GetHeroSkins(int heroID) const;
+  // On the table object: her skin ids, in table order. The first gives none for a heroine without skins, the second
+  // an empty list.
+  std::optional<std::vector<int>> GetHeroSkins(int heroID) const;
   std::vector<int> GetHeroSkins(int heroID, SkinActionType type) const;
   std::map<int, std::vector<int>> DicHeroSkin;
 

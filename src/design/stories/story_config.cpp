@@ -74,8 +74,10 @@ std::vector<StoryConfig*> StoryConfig::GetDataListByChatperID(int chapter) {
 
 int StoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
 
-std::vector<int> StoryConfig::GetUnlockedList(int playerLevel) {
-  return ExtentionBase::_GetValue(_()->levelUnlockMap, playerLevel);
+std::optional<std::vector<int>> StoryConfig::GetUnlockedList(int playerLevel) {
+  const auto found = _()->levelUnlockMap.find(playerLevel);
+  if (found == _()->levelUnlockMap.end()) return std::nullopt;
+  return found->second;
 }
 
 int StoryConfig::GetStoryGuide(int recordStoryID) {

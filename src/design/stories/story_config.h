@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "design/framework/table/singleton_config.h"
@@ -30,8 +31,8 @@ class StoryConfig : public SingletonConfig<int, StoryConfig> {
   static std::vector<StoryConfig*> GetDataListByChatperID(int chapter);
   /// 0 when no story has that script.
   static int GetStoryIDByXmlName(const std::string& xmlPath);
-  /// The ids of the stories that need exactly that level.
-  static std::vector<int> GetUnlockedList(int playerLevel);
+  /// The ids of the stories that need exactly that level; none when no story needs it.
+  static std::optional<std::vector<int>> GetUnlockedList(int playerLevel);
   /// The first story of the guide with a greater id; -1 when there is none.
   static int GetStoryGuide(int recordStoryID);
 

@@ -105,7 +105,7 @@ void PlayerLevelUpPanel::OnReady() {
 }
 
 void PlayerLevelUpPanel::ShowStory(int playerLevel) {
-  const std::vector<int> stories = StoryConfig::GetUnlockedList(playerLevel);
+  const std::vector<int> stories = StoryConfig::GetUnlockedList(playerLevel).value_or(std::vector<int>{});
   const bool hasStory = !stories.empty() && stories.front() >= 1;
   unlock01->SetActive(hasStory);
   if (!hasStory) return;

@@ -144,7 +144,8 @@ SceneType ToPaintingType(SkinType skinType) { return skinType == SkinType::Spa ?
 SkinType ToSkinType(int paintingID, SceneType sceneType) {
   const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, sceneType);
   if (!row || row->FavorFoodDialogs.empty()) return SkinType::Normal;
-  for (const int skinID : SkinConfig::_()->GetHeroSkins(row->FavorFoodDialogs.front()->HeroID)) {
+  for (const int skinID :
+       SkinConfig::_()->GetHeroSkins(row->FavorFoodDialogs.front()->HeroID).value_or(std::vector<int>{})) {
     const SkinConfig* skin = SkinConfig::_()->GetData(skinID);
     const CardSeriesDesign* series = skin ? skin->SeriesConf : nullptr;
     if (series && series->PaintingID == paintingID && ToPaintingType(series->skinType) == sceneType) {

@@ -58,7 +58,7 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
 TEST_F(LevelUp, TheStoryThatTheLevelOpensShowsItsOrderAndNameAsTheRowHoldsThem) {
   store->SetPlayerLevel(1);
   PlayerLevelUpPanel::SetPreLevel(0);
-  const std::vector<int> opened = StoryConfig::GetUnlockedList(1);
+  const std::vector<int> opened = StoryConfig::GetUnlockedList(1).value_or(std::vector<int>{});
   ASSERT_FALSE(opened.empty());
   StoryConfig& story = *const_cast<StoryConfig*>(StoryConfig::_()->GetData(opened.front()));
   story.storyOrder = "back_main_city";
