@@ -12,6 +12,7 @@
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
+#include "engine/native/native_bridge.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/text/text.h"
 #include "pack/patch.h"
 #include "platform/native/desktop_native.h"
+#include "platform/native/native_classes.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/dwonload_ab_config.h"
@@ -188,6 +190,20 @@ TEST_F(PatchUpdate, FetchesTheChangedBundlesOnceThenNothing) {
   Await([this] { return updater->m_phase == Phase::Success; });
   EXPECT_FALSE(Tips()->IsShown());
   EXPECT_TRUE(updater->m_verUpdateInfoList->m_info.empty());
+}
+
+TEST_F(PatchUpdate, APlanLargerThanTheFreeSpaceThatTheDeviceReportsAsksFirstAndStillFetches) {
+  Describe(10);
+  StartServer();
+  engine::NativeBridge::Install(NativeClasses::kQuarbelUtils, "GetFreeDiskSpace",
+                                [](const engine::NativeBridge::Args&) -> engine::NativeBridge::Value { return 0; });
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  EXPECT_EQ(Tips()->_txt_DecomposeDialog2->GetText(), Tips()->GetLangueByKey("FreeDiskSpace"));
+  Tips()->OnClickOK();
+  Await([this] { return updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed; });
+  EXPECT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
 }
 
 TEST_F(PatchUpdate, FetchesZipPacksWhenTheBundlesAreMany) {

@@ -10,6 +10,7 @@
 #include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/ui/text/text.h"
+#include "platform/native/quarbel_native_utils.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
 #include "startup/update/download_continue.h"
@@ -148,7 +149,7 @@ void PlUpdateAssistant::AskToDownload(bool isIntact) {
   const std::string remainText = Format("{0:N2}", remain);
   downCount = static_cast<int>(m_verUpdateInfoList->m_info.size());
   const Action<> start = Bind(this, &PlUpdateAssistant::StartDownLoadAndUpdate);
-  if (remain > static_cast<float>(engine::Device::FreeDiskMegabytes())) {
+  if (remain > static_cast<float>(QuarbelNativeUtils::Instanse()->GetFreeDiskSpace())) {
     return ShowDialog(Text("FreeDiskSpace"), start);
   }
   ShowDialog(Format(Text(isIntact ? "CheckAbIsIntact" : "isDownAB"), downCount, remainText), start);
