@@ -16,6 +16,7 @@
 #include "player/tasks/daily_task.h"
 #include "player/tasks/hero_task.h"
 #include "player/tasks/newbie_task.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -187,6 +188,10 @@ TEST_F(PlayerTasks, OnlyReportedAchievementsAreShown) {
   const AchievementGroup& group = *store->showAchievementGroupList[0];
   EXPECT_THAT(Each(group.showMemberList.at(0)->showAchievementList, IdOf<Achievement>), ElementsAre(102, 101));
   EXPECT_TRUE(group.IsRed() && store->isAchievementRed());
+  // The badge asks the store's lock query, so that a script that locks the feature there hides it.
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'IsFunctionLocked', function() return true end)");
+  EXPECT_FALSE(store->isAchievementRed());
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'IsFunctionLocked', nil)");
   store->openFuncDic[FunctionID::FunctionID_Achievement] =
       std::make_shared<OpenFunction>(nullptr, FunctionStatus::Locked);
   EXPECT_FALSE(store->isAchievementRed());

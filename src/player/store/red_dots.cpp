@@ -53,12 +53,12 @@ bool PlayerResources::isOllaRed() const {
 }
 
 bool PlayerResources::isHeroRed() const {
-  return IsFunctionOpen(FunctionID::FunctionID_Upgrade) &&
+  return !IsFunctionLocked(FunctionID::FunctionID_Upgrade, false) &&
          AnyOf(cardList, [](const Card& card) { return card.Level == card.LevelMax() && card.CanStarUp(); });
 }
 
 bool PlayerResources::isComposeRed() const {
-  return IsFunctionOpen(FunctionID::FunctionID_ChipCompose) &&
+  return !IsFunctionLocked(FunctionID::FunctionID_ChipCompose, false) &&
          AnyOf(GetItems(ItemType::GOODS_TYPE_CARDCHIP), CanCompose);
 }
 
@@ -69,15 +69,15 @@ bool PlayerResources::isDailyOperationRed() const {
 }
 
 bool PlayerResources::isHeroTaskRed() const {
-  return IsFunctionOpen(FunctionID::FunctionID_HeroTask) && AnyOf(heroTaskDic, [](const HeroTask& task) {
-           return task.config && task.config->isValid && task.status == Game::HeroTaskState::HeroTaskState_CanFinish;
-         });
+  return !IsFunctionLocked(FunctionID::FunctionID_HeroTask, false) && AnyOf(heroTaskDic, [](const HeroTask& task) {
+    return task.config && task.config->isValid && task.status == Game::HeroTaskState::HeroTaskState_CanFinish;
+  });
 }
 
 bool PlayerResources::isTaskRed() const { return isDailyRed() || isDailyOperationRed() || isHeroTaskRed(); }
 
 bool PlayerResources::isAchievementRed() const {
-  return IsFunctionOpen(FunctionID::FunctionID_Achievement) && AnyOf(achievementDic, &Achievement::IsRed);
+  return !IsFunctionLocked(FunctionID::FunctionID_Achievement, false) && AnyOf(achievementDic, &Achievement::IsRed);
 }
 
 bool PlayerResources::IsNewbieRed() const {
