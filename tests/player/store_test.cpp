@@ -12,6 +12,7 @@
 #include "design/food/food_try_configs.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/global_design_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
@@ -415,6 +416,19 @@ TEST_F(PlayerStore, KeepsAGiftEntryForEachFriendOfEachList) {
   EXPECT_FALSE(store->CanReceiveFriendPoint());
   EXPECT_FALSE(store->CanSendFriendPoint());
   EXPECT_NE(store->FindGiftData(2), nullptr) << "she is still a platform friend";
+}
+
+TEST_F(PlayerStore, TheFavorCupIsRedOnceItsIntervalHasPassedSinceTheLastAward) {
+  GlobalDesignConfig::_()->GuardAwardInternal = 60;
+  store->SetLastGuardAwardTime(store->CurServerTime() - 59);
+  EXPECT_FALSE(store->isPalaceRed());
+  store->SetLastGuardAwardTime(store->CurServerTime() - 60);
+  EXPECT_TRUE(store->isPalaceRed());
+  // The badge reads the award's time through the store's query, which a script can take over.
+  store->SetLastGuardAwardTime(store->CurServerTime());
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'LastGuardAwardTime', function() return 0 end)");
+  EXPECT_TRUE(store->isPalaceRed());
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'LastGuardAwardTime', nil)");
 }
 
 TEST_F(PlayerStore, UpdatesMailInPlaceAndListsAttachmentsFirst) {
