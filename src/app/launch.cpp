@@ -64,15 +64,9 @@ void WireEffects() {
   ui.installPoolActions = &InstallPoolActions;
 }
 
-/// The update and the telemetry go where the chosen deployment says.
+/// The telemetry goes where the chosen deployment says.
 void WireDeployment() {
   const LoginInfo& login = LoginInfo::Instance();
-  const VemraVersionCfg& service = login.vemraConfig;
-  PlUpdateAssistant::CurrentDeployment() = {.isHotUpdate = login.isHotUpdate,
-                                            .versionUrl = service.isFormal ? service.gameurl : service.gamepreurl,
-                                            .srcVersion = service.src_version,
-                                            .appVersion = login.serverConfig.AppVersion,
-                                            .allowPlainHttp = login.allowPlainHttpUpdate};
   UploadMgr::CurrentDeployment() = {.upLoadURL = login.UpLoadURL(),
                                     .signKey = login.SignKey(),
                                     .platformID = login.serverConfig.platformID,

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "assets/ab_manifest_data.h"
+#include "core/deployment/login_info.h"
 #include "core/text/text.h"
 #include "devserver/dev_server.h"
 #include "engine/io/crypto.h"
@@ -110,10 +111,16 @@ class PatchUpdate : public testing::Test {
   void StartServer() {
     server = std::make_unique<devserver::DevServer>(
         devserver::ServerOptions{.dataFolder = test::ScratchFolder() + "/accounts", .contentFolder = ServerFolder()});
-    PlUpdateAssistant::Deployment& deployment = PlUpdateAssistant::CurrentDeployment();
-    deployment.isHotUpdate = true;
-    deployment.versionUrl = fmt::format("http://127.0.0.1:{}/update.txt", server->HttpPort());
-    deployment.srcVersion = "1";
+    LoginInfo& login = LoginInfo::Instance();
+    login.isHotUpdate = true;
+    login.vemraConfig.src_version = "1";
+    DescribeAt(fmt::format("http://127.0.0.1:{}/update.txt", server->HttpPort()));
+  }
+
+  /// Where the deployment's update service has its description.
+  static void DescribeAt(const std::string& url) {
+    LoginInfo::Instance().vemraConfig.isFormal = true;
+    LoginInfo::Instance().vemraConfig.gameurl = url;
   }
 
   /// A start of the game: a new updater, which checks at once.
@@ -382,13 +389,18 @@ TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart)
 TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {
   Describe(10);
   StartServer();
-  PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1:1/update.txt";
+  DescribeAt("http://127.0.0.1:1/update.txt");
   test::ExpectError("download http://127.0.0.1:1/update.txt");
   test::ExpectError(" failed. /n");
   test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
   EXPECT_TRUE(Tips()->IsShown());
+  // The retry asks the deployment for the address again, as each check does.
+  DescribeAt(fmt::format("http://127.0.0.1:{}/update.txt", server->HttpPort()));
+  Tips()->OnClickOK();
+  Finish();
+  EXPECT_EQ(updater->m_phase, Phase::Success);
 }
 
 TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
@@ -540,7 +552,7 @@ class Description : public testing::Test {
  public:
   Description() {
     DesktopNative::Install();
-    PlUpdateAssistant::CurrentDeployment().appVersion = "1.0.9";
+    LoginInfo::Instance().serverConfig.AppVersion = "1.0.9";
   }
 
   bool Read(const std::string& copyright, const std::string& review) {
@@ -596,7 +608,7 @@ TEST_F(Description, TheBuildUnderReviewTakesTheReviewContent) {
 }
 
 TEST_F(Description, WithoutHotUpdateNothingIsFetched) {
-  PlUpdateAssistant::CurrentDeployment().isHotUpdate = false;
+  LoginInfo::Instance().isHotUpdate = false;
   engine::Frame::Step(0.02);
   EXPECT_EQ(updater->m_phase, PlUpdateAssistant::UpdatePhase::Success);
 }
@@ -610,7 +622,7 @@ namespace {
 TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
   Describe(10);
   StartServer();
-  PlUpdateAssistant::CurrentDeployment().versionUrl = "http://127.0.0.1@content.invalid/update.txt";
+  DescribeAt("http://127.0.0.1@content.invalid/update.txt");
   test::ExpectError("update.txt is fetched only over a verified connection.");
   test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();

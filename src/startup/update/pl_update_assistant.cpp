@@ -3,6 +3,7 @@
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_bundle_path_resolver.h"
+#include "core/deployment/login_info.h"
 #include "core/text/format.h"
 #include "engine/io/device.h"
 #include "engine/io/file.h"
@@ -36,8 +37,6 @@ void Show(const Handle<engine::Text>& text, bool shown) {
 }  // namespace
 
 detail::UpdaterClassWide& detail::Updater() { return engine::Global<UpdaterClassWide>(); }
-
-PlUpdateAssistant::Deployment& PlUpdateAssistant::CurrentDeployment() { return Shared().deployment; }
 
 PlUpdateAssistant::PlUpdateAssistant() = default;
 PlUpdateAssistant::~PlUpdateAssistant() = default;
@@ -91,7 +90,7 @@ void PlUpdateAssistant::CallBackPermissionGranted() {
 bool PlUpdateAssistant::StartVemraUpdate() { return false; }
 
 void PlUpdateAssistant::StartGame() {
-  if (CurrentDeployment().isHotUpdate) {
+  if (LoginInfo::Instance().isHotUpdate) {
     Retry(false);
   } else {
     SetPhase(UpdatePhase::Success);
@@ -99,8 +98,9 @@ void PlUpdateAssistant::StartGame() {
 }
 
 void PlUpdateAssistant::Retry(bool isIntact) {
-  m_versionUrl = CurrentDeployment().versionUrl;
-  m_iLocalApkVer = DwonloadAbConfig::ParseInt(CurrentDeployment().srcVersion);
+  const VemraVersionCfg& service = LoginInfo::Instance().vemraConfig;
+  m_versionUrl = service.isFormal ? service.gameurl : service.gamepreurl;
+  m_iLocalApkVer = DwonloadAbConfig::ParseInt(service.src_version);
   StartRoutine(CheckUpdate(isIntact));
 }
 
@@ -226,7 +226,7 @@ void PlUpdateAssistant::ShowDialog(const std::string& message, Action<> ok, Acti
 bool PlUpdateAssistant::IsTrusted(const std::string& url) const {
   if (url.starts_with("https://")) return true;
   if (!url.starts_with("http://")) return false;
-  if (CurrentDeployment().allowPlainHttp) return true;
+  if (LoginInfo::Instance().allowPlainHttpUpdate) return true;
   if (url.starts_with("http://[::1]:") || url.starts_with("http://[::1]/")) return true;
   const std::string host = url.substr(7, url.find_first_of(":/?#", 7) - 7);
   return host == "127.0.0.1" || host == "localhost";

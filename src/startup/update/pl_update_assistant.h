@@ -47,20 +47,6 @@ class PlUpdateAssistant : public Component {
   enum class ErrorDownType { None, AssetBundle, UpdateResource, ResponseCodeError, LocalFiles };
 
   /// Where the update looks; filled in by the start-up from the login settings.
-  struct Deployment {
-    bool isHotUpdate = false;
-    /// The address of "update.txt".
-    std::string versionUrl;
-    /// The resource version packaged in the app, as a decimal number.
-    std::string srcVersion = "0";
-    /// The application's own version, such as "1.0.3".
-    std::string appVersion = "1.0.0";
-    /// Plain HTTP from a server other than this machine. The description, the manifest and its digests steer
-    /// what runs, so only a deployment that says so in so many words may fetch them unprotected.
-    bool allowPlainHttp = false;
-  };
-  static Deployment& CurrentDeployment();
-
   PlUpdateAssistant();
   ~PlUpdateAssistant() override;
 

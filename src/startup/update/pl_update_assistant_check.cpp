@@ -220,9 +220,10 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
   m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, Shared().abVer, AssetBundlePathResolver::BundleSaveDirName);
 
   const PackageVersion packVer(PackVer());
-  m_localAppVer = std::make_unique<PackageVersion>(CurrentDeployment().appVersion);
+  const std::string& appVersion = LoginInfo::Instance().serverConfig.AppVersion;
+  m_localAppVer = std::make_unique<PackageVersion>(appVersion);
   if (!(packVer > *m_localAppVer) || m_SkipUpdate) return true;
-  if (m_SkipUpdatePackVerList.contains(CurrentDeployment().appVersion)) return true;
+  if (m_SkipUpdatePackVerList.contains(appVersion)) return true;
   ShowDialog(Text("findNewBundle"), &PlUpdateAssistant::NewBundle);
   return false;
 }

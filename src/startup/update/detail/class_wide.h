@@ -10,7 +10,6 @@ namespace vorda::detail {
 /// What outlives the start-up scene: the facts of the last update description, and the process's flags.
 struct UpdaterClassWide {
   Handle<PlUpdateAssistant> instance;
-  PlUpdateAssistant::Deployment deployment;
   /// Whether the bundle folder agrees with the server; when it does not and nothing is planned, the player goes back
   /// through the start.
   bool isNormalAssetBundle = true;
