@@ -399,6 +399,14 @@ game.tap(ruby.btnIcon:Source())
 game.advance(0.2)
 assert(gems.gemWeaponInfo.curSelectSlot == 0, "the first slot that takes a ruby")
 game.shot("gems_chosen")
+-- The chosen gem's property reads as one line, clear of the price and the button that set it.
+local chosen = "GemPanel/gemWeaponInfo/gemInBagDetail/"
+for _, below in ipairs({"_equip/_price", "_equip/btnEquip"}) do
+  for _, text in ipairs({"des", "value"}) do
+    assert(not game.overlap(game.screen_bounds(chosen .. text), game.screen_bounds(chosen .. below)),
+           "the gem's " .. text .. " stands over " .. below)
+  end
+end
 game.tap("GemPanel/gemWeaponInfo/gemInBagDetail/_equip/btnEquip")
 game.wait(function() return store:GetWeapon(fine.InstanceID).slotDatas[1].GemID == 60001 end, "the ruby in its slot")
 game.advance(0.5)
