@@ -353,6 +353,17 @@ for _, screen in ipairs({{1334, 750}, {2160, 1080}}) do
   game.advance(1.5)
   map_covers_view(size .. ", chapters")
   game.shot("chapters_" .. size)
+  -- The ways' red points, which the red points' check places from each way's pivot, stand on their ways.
+  local marked = 0
+  for _, way in ipairs({"btnWeapon", "btnFood", "btnPVP"}) do
+    local path = "BattleMapPanel/BL/gridPlay/" .. way
+    if game.find(path .. "/RedPoint") then
+      marked = marked + 1
+      assert(game.inside(game.screen_bounds(path .. "/RedPoint"), game.screen_bounds(path)),
+             size .. ": the red point of " .. way .. " stands outside it")
+    end
+  end
+  assert(marked > 0, "a way of the map with its red point")
   game.tap(map.gridChapter:GetItem(0).btn:Source())
   game.advance(1)
   map_covers_view(size .. ", stages")
