@@ -45,7 +45,7 @@ TEST(MainCityButtons, AListOfButtonsOpensAndClosesOnItsOwnLayer) {
   EXPECT_EQ(spine->GetCurrentAnimation(1), "open");
   MainCity::PlaySpineBtnList(list, false);
   EXPECT_EQ(spine->GetCurrentAnimation(1), "close");
-  EXPECT_EQ(spine->GetCurrentAnimation(0), "") << "the base layer is left alone";
+  EXPECT_EQ(spine->GetCurrentAnimation(0), std::nullopt) << "the base layer is left alone";
 }
 
 class MainCityRoom : public testing::Test {

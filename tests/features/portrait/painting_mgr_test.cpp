@@ -89,7 +89,9 @@ TEST_F(Portrait, AnAnimatedSkinMovesAndAStaticOneHoldsItsBasePose) {
     hero->SetCurrentSkinID(skin);
     ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
     EXPECT_EQ(mgr->SpineAnimation()->KeepMove(), moves) << skin;
-    EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), moves ? "base_01" : "") << skin;
+    EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0),
+              moves ? std::optional<std::string>("base_01") : std::nullopt)
+        << skin;
   }
 }
 
@@ -99,7 +101,7 @@ TEST_F(Portrait, TouchModeClearsHerFaceWhereThePokeTableHasNoneForHer) {
   mgr->SpineAnimation()->Play("base_shy", true, SpineAnimationMono::EmotionTrack, 0);
   mgr->SetHeroID(999);  // Not in the table.
   mgr->FSM().ChangeState(PaintingState::TouchState);
-  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(SpineAnimationMono::EmotionTrack), "");
+  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(SpineAnimationMono::EmotionTrack), std::nullopt);
 }
 
 TEST_F(Portrait, TouchAreaSetsSwitchTheirColliders) {
@@ -262,7 +264,7 @@ TEST_F(Portrait, AStillPortraitPlaysOnlyForcedAnimations) {
   store->GetHero(kAkari)->SetCurrentSkinID(90011);
   mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
   mgr->PlayPaintingAnimation("happy_01", false, 0, 0, false);
-  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), "");
+  EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), std::nullopt);
   mgr->PlayPaintingAnimation("happy_01", false, 0, 0, true);
   EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(0), "happy_01");
 }
@@ -404,7 +406,7 @@ TEST_F(Portrait, ALineIsActedBeforeDuringAndAfterInItsTotalTime) {
   EXPECT_EQ(portrait->GetCurrentAnimation(1), "base_happy");
   test::StepSeconds(8 - portrait->GetAniamtionTime("happy_01") - portrait->GetAniamtionTime("base_02") + 0.1);
   EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_02");
-  EXPECT_EQ(portrait->GetCurrentAnimation(1), "");
+  EXPECT_EQ(portrait->GetCurrentAnimation(1), std::nullopt);
   test::StepSeconds(portrait->GetAniamtionTime("base_02"));
   EXPECT_EQ(portrait->GetCurrentAnimation(0), "base_01");
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/skeleton/skeleton_animation.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/sample_rig.h"
@@ -60,7 +61,7 @@ TEST_F(SkeletonMono, DeferredCallsRunInOrderInTheNextFrameEvenWhileHidden) {
   object->SetActive(false);
   mono->WaitToPlay("raise", 3, false, 0);
   mono->WaitToAdd("idle", 1, true, 0);
-  EXPECT_EQ(mono->CurrentAnimationName(), "");
+  EXPECT_EQ(mono->CurrentAnimationName(), std::nullopt);
   test::StepFrames();
   EXPECT_TRUE(mono->IsPlaying("raise"));
   object->SetActive(true);
@@ -110,6 +111,19 @@ TEST_F(SkeletonMono, WithoutASkeletonItPlaysNothingAndRefusesQuestions) {
   EXPECT_THROW(unbound->Stop(), engine::NullError);
   EXPECT_THROW(unbound->IsPlaying("idle"), engine::NullError);
   EXPECT_THROW(unbound->HideBone("face"), engine::NullError);
+}
+
+// Scripts test the names for nil: an idle track and an idle skeleton have none.
+TEST_F(SkeletonMono, AnIdleTrackNamesNoAnimation) {
+  mono->Play("idle", true, 1);
+  LuaEnv lua;
+  lua.Global().Set("mono", mono.Get());
+  lua.DoString("baseIsNil = mono:GetCurrentAnimation(0) == nil; current = mono:CurrentAnimationName()", "test");
+  EXPECT_TRUE(lua.Global().Get<bool>("baseIsNil"));
+  EXPECT_EQ(lua.Global().Get<std::string>("current"), "idle");
+  mono->Stop();
+  lua.DoString("nothing = mono:CurrentAnimationName() == nil", "test");
+  EXPECT_TRUE(lua.Global().Get<bool>("nothing"));
 }
 
 }  // namespace

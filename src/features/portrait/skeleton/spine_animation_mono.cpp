@@ -38,7 +38,7 @@ std::shared_ptr<engine::Skeleton> SpineAnimationMono::skeleton() const {
 
 engine::TrackEntryPtr SpineAnimationMono::Play(std::string_view name, bool isLoop, int layer, float mixDuration) {
   if (!Contains(name)) return nullptr;
-  if (layer == BaseTrack && isBaseAnimation(name) && isBaseAnimation(GetCurrentAnimation(BaseTrack))) {
+  if (layer == BaseTrack && isBaseAnimation(name) && GetCurrentAnimation(BaseTrack) == BaseAnimation_1) {
     return Tracks()->GetCurrent(BaseTrack);
   }
   engine::TrackEntryPtr entry = Tracks()->SetAnimation(layer, name, isLoop);
@@ -91,21 +91,20 @@ void SpineAnimationMono::Advance(float delta) {
   if (_animation) _animation->Advance(delta);
 }
 
-std::string SpineAnimationMono::CurrentAnimationName() const {
+std::optional<std::string> SpineAnimationMono::CurrentAnimationName() const {
   for (int track = 0; track < Tracks()->TrackCount(); ++track) {
-    if (std::string name = GetCurrentAnimation(track); !name.empty()) return name;
+    if (std::optional<std::string> name = GetCurrentAnimation(track); name && !name->empty()) return name;
   }
-  return {};
+  return std::nullopt;
 }
 
-std::string SpineAnimationMono::GetCurrentAnimation(int track) const {
+std::optional<std::string> SpineAnimationMono::GetCurrentAnimation(int track) const {
   const engine::TrackEntryPtr entry = Tracks()->GetCurrent(track);
-  return entry ? entry->AnimationName() : "";
+  if (!entry) return std::nullopt;
+  return entry->AnimationName();
 }
 
-bool SpineAnimationMono::IsPlaying(std::string_view name) const {
-  return CurrentAnimationName() == name && !name.empty();
-}
+bool SpineAnimationMono::IsPlaying(std::string_view name) const { return CurrentAnimationName() == name; }
 
 bool SpineAnimationMono::Contains(std::string_view name, bool) const {
   return std::ranges::find(animationList, name) != animationList.end();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,10 +68,10 @@ class SpineAnimationMono : public engine::Component {
   /// Steps the tracks by `delta` and poses the skeleton at once; 0 shows what the tracks hold now.
   void Advance(float delta);
 
-  /// The animation of the lowest busy track; empty when there is none.
-  std::string CurrentAnimationName() const;
-  /// Empty for an idle track.
-  std::string GetCurrentAnimation(int track) const;
+  /// The animation of the lowest busy track; none when there is none.
+  std::optional<std::string> CurrentAnimationName() const;
+  /// None for an idle track.
+  std::optional<std::string> GetCurrentAnimation(int track) const;
   bool IsPlaying(std::string_view name) const;
 
   bool Contains(std::string_view name, bool isLog = false) const;
