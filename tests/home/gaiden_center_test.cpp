@@ -50,18 +50,18 @@ TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALo
   EXPECT_EQ(center->dicRefreshSDAgent.at(501), center->dicHonjinGaiden.at(1));
   EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
 
-  // Pushes without records change nothing, and still call for the red dots: a list from the server is never absent.
+  // Pushes without records change nothing and call for no new red dots.
   center->UpdateData(Game::HonjinGaidenList{});
   center->UpdateData(Game::GaidenHistoryList{});
   EXPECT_THAT(Positions(), ElementsAre(1, 2, 3, 10001));
-  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
+  EXPECT_THAT(events.Take(), ElementsAre());
 
-  // A snapshot without slots or history empties them, and calls for them too.
+  // A snapshot without slots or history empties them, and calls for none either.
   center->UpdateDataTotal(std::vector<Game::HonjinGaiden>{});
   center->UpdateDataTotal(std::vector<Game::GaidenHistory>{});
   EXPECT_THAT(Positions(), ElementsAre());
   EXPECT_TRUE(center->dicRefreshSDAgent.empty());
-  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
+  EXPECT_THAT(events.Take(), ElementsAre());
 }
 
 TEST_F(SideStoryCenter, APushReplacesBySlotAndALocationKeepsItsEntryUntilARecordOfItReplacesIt) {
