@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,9 @@ class Card : public std::enable_shared_from_this<Card> {
   void Equip(std::shared_ptr<vorda::Weapon> w);
   /// Takes back the last Equip. The request class of CARD_EQUIP_OP calls this when the server refuses.
   static void UndoEquip();
-  /// It wears no weapon, though one of its class is free.
-  bool ShowWeaponRedPoint() const;
-  bool ShowWeaponRedPoint(const std::vector<std::shared_ptr<vorda::Weapon>>& weapons) const;
+  /// It wears no weapon, though `weapons` has one; without a list, though one of its class is free in the store.
+  bool ShowWeaponRedPoint(
+      const std::optional<std::vector<std::shared_ptr<vorda::Weapon>>>& weapons = std::nullopt) const;
 
   // The lineup.
 

@@ -59,14 +59,12 @@ void Card::UndoEquip() {
   card->OnAttributeChange(*card);
 }
 
-bool Card::ShowWeaponRedPoint() const {
-  return !Weapon && AnyOf(PlayerResources::Instance()->WeaponList(), [this](const vorda::Weapon& weapon) {
+bool Card::ShowWeaponRedPoint(const std::optional<std::vector<std::shared_ptr<vorda::Weapon>>>& weapons) const {
+  if (Weapon) return false;
+  if (weapons) return !weapons->empty();
+  return AnyOf(PlayerResources::Instance()->WeaponList(), [this](const vorda::Weapon& weapon) {
     return weapon.CardUID == 0 && weapon.config->Class == config->Class;
   });
-}
-
-bool Card::ShowWeaponRedPoint(const std::vector<std::shared_ptr<vorda::Weapon>>& weapons) const {
-  return !Weapon && !weapons.empty();
 }
 
 }  // namespace vorda

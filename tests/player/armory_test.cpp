@@ -13,6 +13,8 @@
 #include "player/prop_lines.h"
 #include "player/store_fixture.h"
 #include "player/weapon.h"
+#include "script/binding/lua_table.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -123,6 +125,18 @@ TEST_F(Armory, ADesignCardHasTheSkillsOfItsStars) {
   EXPECT_NEAR(AttackOf(npc), AttackOf(Card(20061, 10, 3, 40051)) + 15, 1e-6);
   EXPECT_THAT(Each(card->GetUnlockSkillList(4, 2), &UnlockSkillInfo::star), testing::UnorderedElementsAre(3, 4));
   EXPECT_GT(std::stoi(card->GetStarUpProp(2).at(1).add), 0);
+}
+
+TEST_F(Armory, ACardWithoutAWeaponIsRedWhileAWeaponOfItsClassIsFreeOrTheGivenListHasOne) {
+  EXPECT_FALSE(card->ShowWeaponRedPoint()) << "it wears one";
+  store->GetWeapon(sword.EquipUID)->CardUID = 0;
+  card->Weapon = nullptr;
+  EXPECT_TRUE(card->ShowWeaponRedPoint());
+  EXPECT_FALSE(card->ShowWeaponRedPoint(std::vector<std::shared_ptr<Weapon>>{}));
+  // A script that gives no list asks about the store's weapons.
+  VordaLua::DoString(
+      "function WeaponRedOf(card) return card:ShowWeaponRedPoint(nil) and card:ShowWeaponRedPoint() end");
+  EXPECT_TRUE(VordaLua::Globals().GetInPath<LuaFunction>("WeaponRedOf").Call<bool>(card));
 }
 
 TEST_F(Armory, AStarUpNeedsLevelGoldAndItemsAndIsRedOnlyAtTheCap) {
