@@ -60,6 +60,7 @@ struct EngineState {
   std::optional<TimeScaledStack> globalTimeScaleStack;
   std::optional<TimeScaledStack> indieTimeScaleStack;
   Fronts fronts;
+  Handle<engine::GameObject> gameEngine;
   Handle<FestraEngine> running;
   bool wavedroped = false;
   bool isSpecialBattle = false;
@@ -80,21 +81,27 @@ void FestraEngine::CleanStatic() {
   FestraCoreEnv::End();
   if (state.controlHud) state.controlHud->Clear();
   state.controlHud.reset();
-  state.heroList->clear();
-  state.aiList->clear();
   state.minecraft.reset();
   state.enemyMinecraft.reset();
+  if (state.running) state.running->cacheEnemys.reset();
+  state.heroList->clear();
+  state.aiList->clear();
   // The look-at object stays with its scene.
   state.fronts.cameraLookAt = nullptr;
   state.targets.reset();
   state.globalTimeScaleStack.reset();
   state.indieTimeScaleStack.reset();
+  state.gameEngine = nullptr;
   state.running = nullptr;
 }
 
 Handle<FestraEngine> FestraEngine::gameEngineBehaviour() { return State().running; }
 
 void FestraEngine::SetGameEngineBehaviour(Handle<FestraEngine> value) { State().running = value; }
+
+Handle<GameObject> FestraEngine::gameEngine() { return State().gameEngine; }
+
+void FestraEngine::SetGameEngine(Handle<GameObject> value) { State().gameEngine = value; }
 
 void FestraEngine::BecomeRunning() {
   State().running = this;
@@ -111,12 +118,17 @@ Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
 
 Handle<Minecraft> FestraEngine::enemyMinecraft() { return State().enemyMinecraft; }
 
-void FestraEngine::ForgetEnemyMinecraft() { State().enemyMinecraft.reset(); }
+void FestraEngine::SetMinecraft(engine::Owned<Minecraft> value) { State().minecraft = std::move(value); }
+
+void FestraEngine::SetEnemyMinecraft(engine::Owned<Minecraft> value) { State().enemyMinecraft = std::move(value); }
+
+void FestraEngine::ForgetEnemyMinecraft() { SetEnemyMinecraft(nullptr); }
 
 Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
-  engine::Owned<Minecraft>& bar = enemy ? State().enemyMinecraft : State().minecraft;
-  bar = engine::MakeOwned<Minecraft>();
-  return bar;
+  engine::Owned<Minecraft> bar = engine::MakeOwned<Minecraft>();
+  const Handle<Minecraft> made = bar;
+  enemy ? SetEnemyMinecraft(std::move(bar)) : SetMinecraft(std::move(bar));
+  return made;
 }
 
 int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }

@@ -81,9 +81,9 @@ class FestraEngine : public engine::Component {
   /// in a scene with neither.
   static Handle<FestraEngine> Instance();
   static bool HasInstance();
-  /// The battle's root object "Game" while a battle runs, else the running engine's own object; null without either.
+  /// The engine's own object once `Instance` has found it, then the battle's root object "Game"; null after
+  /// `CleanStatic`.
   static Handle<engine::GameObject> gameEngine();
-  /// Gives the running engine another root object; nothing without a running engine.
   static void SetGameEngine(Handle<engine::GameObject> value);
   /// The running engine, without looking for one.
   static Handle<FestraEngine> gameEngineBehaviour();
@@ -140,6 +140,8 @@ class FestraEngine : public engine::Component {
   /// The player's bar, and the opponent's in an arena battle; null without one.
   static Handle<Minecraft> minecraft();
   static Handle<Minecraft> enemyMinecraft();
+  static void SetMinecraft(engine::Owned<Minecraft> value);
+  static void SetEnemyMinecraft(engine::Owned<Minecraft> value);
   /// A new bar in place of the side's old one.
   static Handle<Minecraft> CreateMinecraft(bool enemy);
   /// Creates the player's bar on the panel's cells; the seed counter moves on by one.
@@ -177,6 +179,9 @@ class FestraEngine : public engine::Component {
   /// The running engine's sprites and skeleton data by path; null without an engine.
   static BattleSpritePool* SpritePool();
   static BattleSpinePool* SpinePool();
+  /// This engine's pools in place of those it made as it was created.
+  void SetSpritePool(std::unique_ptr<BattleSpritePool> value);
+  void SetSpinePool(std::unique_ptr<BattleSpinePool> value);
   /// Calls the set-up of a scriptable effect spawned for `owner`: false when it ends itself at once.
   static bool CreateScriptableEffect(Zaku& owner, ScriptableEffect& scriptableEffect,
                                      const std::vector<std::string>& parameters, Vector3 position, Quaternion rotation);
@@ -503,7 +508,6 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> playerFolder;
   TRANSIENT Handle<engine::GameObject> enemyFolder;
   TRANSIENT Handle<engine::GameObject> neutralFolder;
-  TRANSIENT Handle<engine::GameObject> game;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
   TRANSIENT Handle<FestraResManager> _resManager;

@@ -58,22 +58,13 @@ Handle<FestraEngine> FestraEngine::Instance() {
     if (!object) return nullptr;
     object->SetName(std::string(kEngineName));
   }
+  SetGameEngine(object);
   const Handle<FestraEngine> found = object->GetComponent<FestraEngine>();
   if (found) {
     found->BecomeRunning();
     found->Initialize();
   }
   return found;
-}
-
-Handle<GameObject> FestraEngine::gameEngine() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
-  if (!running) return nullptr;
-  return running->game ? running->game : running->GetGameObject();
-}
-
-void FestraEngine::SetGameEngine(Handle<GameObject> value) {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) running->game = value;
 }
 
 bool FestraEngine::HasInstance() { return gameEngineBehaviour() || engine::Scenes::FindObject(kEngineName); }
@@ -128,10 +119,7 @@ void FestraEngine::OnDestroy() {
   cacheEnemys.reset();
   EndBattle();
   if (!isQuitting) Herald::Cleanup();
-  // Only the running engine forgets the battle's class-wide state: an engine that goes down beside it, as the last
-  // scene's does once the next battle's engine has been found, would take the running battle's configuration, bars,
-  // targets, clocks and engine with it.
-  if (gameEngineBehaviour() == this) CleanStatic();
+  CleanStatic();
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_DISCONNECT, Bind(this, &FestraEngine::OnNetworkDisconnect));
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS,
                               Bind(this, &FestraEngine::OnNetworkReconnectSuccess));

@@ -319,6 +319,10 @@ BattleSpinePool* FestraEngine::SpinePool() {
   return running ? running->m_spinePool.get() : nullptr;
 }
 
+void FestraEngine::SetSpritePool(std::unique_ptr<BattleSpritePool> value) { m_spritePool = std::move(value); }
+
+void FestraEngine::SetSpinePool(std::unique_ptr<BattleSpinePool> value) { m_spinePool = std::move(value); }
+
 // The hit options.
 
 void FestraEngine::QueryHitParticleEffects(const Flags256& context, const Action<HitParticleEffectOptions&>& player) {

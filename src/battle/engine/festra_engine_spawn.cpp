@@ -104,7 +104,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
 
   BuildObjectTree();
   co_await engine::EndOfFrame();
-  m_hudController = BattleHUDController::Create(game, true);
+  m_hudController = BattleHUDController::Create(gameEngine(), true);
 
   if (isTest) {
     co_await SpawnTestFighters(arena);
@@ -261,7 +261,8 @@ bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
 }
 
 void FestraEngine::BuildObjectTree() {
-  game = engine::GameObject::Create("Game");
+  const Handle<engine::GameObject> game = engine::GameObject::Create("Game");
+  SetGameEngine(game);
   playerFolder = engine::GameObject::Create("Players", game->GetTransform());
   enemyFolder = engine::GameObject::Create("Enemys", game->GetTransform());
   neutralFolder = engine::GameObject::Create("Neutral", game->GetTransform());

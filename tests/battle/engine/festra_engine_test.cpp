@@ -674,6 +674,25 @@ TEST_F(FestraEngineTest, ForgettingTheBattleLeavesTheCameraLookAtWithItsScene) {
   EXPECT_NE(FestraEngine::CameraLookAt(), lookAt);
 }
 
+// Any engine that goes down forgets the battle, as the running one does.
+TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
+  const Handle<FestraEngine> running = StartHarness(7);
+  ASSERT_EQ(FestraEngine::gameEngineBehaviour(), running);
+  auto stage = std::make_shared<CombatData>();
+  running->StartRoutine(running->CacheEnemies(stage));
+  test::StepFrames(1);
+  ASSERT_TRUE(running->KeepsEnemyCache());
+
+  const Handle<GameObject> stray = GameObject::Create("Stray");
+  stray->AddComponent<FestraEngine>()->isTest = false;
+  test::StepFrames(1);
+  engine::DestroyNow(stray);
+  EXPECT_FALSE(FestraEngine::gameEngineBehaviour());
+  EXPECT_FALSE(FestraEngine::gameEngine());
+  EXPECT_TRUE(FestraEngine::heroList().empty());
+  EXPECT_FALSE(running->KeepsEnemyCache()) << "the enemies cached for the battle go with it";
+}
+
 TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesStartsAFreshCache) {
   const Handle<FestraEngine> engine = StartHarness(7);
   const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
@@ -763,21 +782,33 @@ TEST(FestraEngineOutsideABattle, AnEngineToldItIsNoTestBeforeItStartsSetsNothing
   EXPECT_FALSE(engine->gameLoaded());
 }
 
-TEST(FestraEngineOutsideABattle, TheRunningEngineAndItsRootObjectCanBeWritten) {
+TEST(FestraEngineOutsideABattle, ItsClassWideFieldsAndPoolsCanBeWrittenAndForgettingTheBattleEmptiesThem) {
   test::StartBundles();
   const Handle<GameObject> object = GameObject::Create("Engine");
   const Handle<FestraEngine> engine = object->AddComponent<FestraEngine>();
   engine->isTest = false;
   FestraEngine::SetGameEngine(object);
-  EXPECT_FALSE(FestraEngine::gameEngine()) << "no engine runs to hold it";
+  EXPECT_EQ(FestraEngine::gameEngine(), object) << "kept without a running engine";
   FestraEngine::SetGameEngineBehaviour(engine);
   EXPECT_EQ(FestraEngine::gameEngineBehaviour(), engine);
-  EXPECT_EQ(FestraEngine::gameEngine(), object);
-  const Handle<GameObject> root = GameObject::Create("Game");
-  FestraEngine::SetGameEngine(root);
-  EXPECT_EQ(FestraEngine::gameEngine(), root);
-  FestraEngine::SetGameEngineBehaviour(nullptr);
+
+  engine::Owned<Minecraft> bar = engine::MakeOwned<Minecraft>();
+  const Handle<Minecraft> written = bar;
+  FestraEngine::SetEnemyMinecraft(std::move(bar));
+  EXPECT_EQ(FestraEngine::enemyMinecraft(), written);
+  EXPECT_FALSE(FestraEngine::minecraft());
+  FestraEngine::SetMinecraft(engine::MakeOwned<Minecraft>());
+  EXPECT_TRUE(FestraEngine::minecraft());
+  engine->SetSpritePool(nullptr);
+  engine->SetSpinePool(nullptr);
+  EXPECT_FALSE(FestraEngine::SpritePool());
+  EXPECT_FALSE(FestraEngine::SpinePool());
+
+  FestraEngine::CleanStatic();
   EXPECT_FALSE(FestraEngine::gameEngine());
+  EXPECT_FALSE(FestraEngine::gameEngineBehaviour());
+  EXPECT_FALSE(written) << "the bars go with the battle";
+  EXPECT_FALSE(FestraEngine::minecraft());
 }
 
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {
