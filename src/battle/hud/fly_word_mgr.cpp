@@ -4,7 +4,6 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/tag_system.h"
-#include "battle/numeric/zion.h"
 #include "core/containers/flags256.h"
 #include "core/visuals/rects.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -28,7 +27,7 @@ struct NextWord {
 };
 
 bool Holds(const Flags256& tags, std::string_view name) {
-  return Flags256::Compare(tags, Zion::HitTagSystem().Convert(name)) >= 1;
+  return Flags256::Compare(tags, FestraEngine::DigestTag(name)) >= 1;
 }
 }  // namespace
 
