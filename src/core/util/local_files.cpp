@@ -1,8 +1,10 @@
 #include "core/util/local_files.h"
 
+#include <fmt/format.h>
 #include <iconv.h>
 #include <utf8.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -10,7 +12,6 @@
 #include "core/util/files.h"
 #include "engine/bundle/bundle.h"
 #include "engine/bundle/text_asset.h"
-#include "engine/io/encoding.h"
 #include "engine/io/file.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -51,6 +52,23 @@ std::string FormDecodeBytes(std::string_view str) {
     }
   }
   return bytes;
+}
+
+/// The bytes encoded as form data: a space is "+", and all but letters, digits and "-_.!*()" are "%" and two digits.
+std::string FormEncode(std::string_view bytes) {
+  constexpr std::string_view kKept = "-_.!*()";
+  std::string encoded;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x80 && std::isalnum(byte)) || kKept.find(c) != std::string_view::npos) {
+      encoded += c;
+    } else if (c == ' ') {
+      encoded += '+';
+    } else {
+      encoded += fmt::format("%{:02x}", byte);
+    }
+  }
+  return encoded;
 }
 
 std::string ToUpper(std::string_view text) {
@@ -155,11 +173,12 @@ tsl::ordered_map<std::string, std::string> GetQueryString(std::string_view query
 
 std::string MyUrlDeCode(std::string_view str, std::optional<std::string_view> encoding) {
   if (!encoding) {
-    // UTF-8 when decoding and encoding again gives the text back; bytes that are no UTF-8 would not survive.
+    // UTF-8 when decoding and encoding again gives the text back; bytes that are no UTF-8 would not survive. The
+    // round trip is compared with the upper-cased text, not with the text itself: else every text with a lower-case
+    // letter in it would read as GB2312, and its UTF-8 characters would come out garbled.
     const std::string upper = ToUpper(str);
     const std::string bytes = FormDecodeBytes(upper);
-    const bool readsAsUtf8 =
-        utf8::is_valid(bytes.begin(), bytes.end()) && ToUpper(engine::Encoding::EscapeUrl(bytes)) == upper;
+    const bool readsAsUtf8 = utf8::is_valid(bytes.begin(), bytes.end()) && ToUpper(FormEncode(bytes)) == upper;
     encoding = readsAsUtf8 ? "utf-8" : "gb2312";
   }
   return ToUtf8(FormDecodeBytes(str), *encoding);

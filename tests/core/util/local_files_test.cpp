@@ -72,6 +72,8 @@ TEST(LocalFiles, ATrailingAmpersandIsReportedWithoutTheValue) {
 TEST(LocalFiles, FormDataDecodesAsUtf8OrElseGb2312) {
   EXPECT_EQ(UtilGame::MyUrlDeCode("%E7%81%AF+1", "utf-8"), "灯 1");
   EXPECT_EQ(UtilGame::MyUrlDeCode("%E7%81%AF"), "灯");
+  EXPECT_EQ(UtilGame::MyUrlDeCode("LAMP+(%E7%81%AF)"), "LAMP (灯)") << "form data keeps a space as a plus";
+  EXPECT_EQ(UtilGame::MyUrlDeCode("lamp+%e7%81%af"), "lamp 灯") << "lower-case letters are still UTF-8";
   EXPECT_EQ(UtilGame::MyUrlDeCode("%B5%C6"), "灯");
 }
 
