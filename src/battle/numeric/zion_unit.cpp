@@ -120,16 +120,18 @@ void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, con
 }
 
 std::string ZionUnit::FormatAttr(std::string_view attr, AttrType typ) const {
-  const auto show = [&](Fix64 value) { return Format(Zion::VocabularyDisplay(attr), value.ToDouble()); };
-  switch (typ) {
-    case AttrType::All: return show(Lookup(attr));
-    case AttrType::Basic: return show(LookupBasic(attr));
-    case AttrType::Bonus: return show(LookupBonus(attr));
-  }
-  return "0";
+  if (typ != AttrType::All && typ != AttrType::Basic && typ != AttrType::Bonus) return "0";
+  // The text first: an attribute without one fails before its look-up can write to the battle record.
+  const std::string& display = Zion::VocabularyDisplay(attr);
+  const Fix64 value = typ == AttrType::Bonus   ? LookupBonus(attr)
+                      : typ == AttrType::Basic ? LookupBasic(attr)
+                                               : Lookup(attr);
+  return Format(display, value.ToDouble());
 }
 
 void ZionUnit::Decode(ZPacket& pck) {
+  // A map of its own, not the one shared with its copies: reloading that in place would change the attributes of the
+  // record it was copied from, and of every other copy of it.
   properties = std::make_shared<Attributes>();
   tableName = pck.GetString();
   row = pck.GetInt();

@@ -24,6 +24,28 @@ TEST_F(BattleUnit, AddsItsRankToItsLevel) {
   EXPECT_EQ(Unit(kMonster, 1, 0).mp.FillRate(), 0);
 }
 
+/// A record whose own values count their look-ups, which in a battle may write to its record.
+class CountingRecord : public ZionUnit {
+ public:
+  Fix64 LookupSpecial(std::string_view) const override {
+    ++lookups;
+    return Fix64(7);
+  }
+  void SetSpecial(const ZionContext&, std::string_view, Fix64) override {}
+
+  mutable int lookups = 0;
+};
+
+TEST_F(BattleUnit, FormatsAnAttributeByItsDisplayTextBeforeLookingItUp) {
+  CountingRecord record;
+  EXPECT_EQ(record.FormatAttr("hp_max", ZionUnit::AttrType::Basic), "7");
+  EXPECT_EQ(record.lookups, 1);
+  EXPECT_THROW(record.FormatAttr("shield", ZionUnit::AttrType::All), std::out_of_range);
+  EXPECT_EQ(record.lookups, 1) << "an attribute without display text is not looked up";
+  EXPECT_EQ(record.FormatAttr("hp_max", ZionUnit::AttrType{3}), "0");
+  EXPECT_EQ(record.lookups, 1);
+}
+
 TEST_F(BattleUnit, UnitsOfARowShareItsNumbersUntilTheTablesAreLoadedAgain) {
   const Unit first(kHero, 1, 3);
   const CSVInfo& units = *Zion::units().content;
