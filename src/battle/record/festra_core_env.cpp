@@ -8,7 +8,6 @@
 #include "battle/record/core_events.h"
 #include "battle/record/festra_core_context.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "script/vorda_lua.h"
 
 namespace vorda {
@@ -23,9 +22,14 @@ struct Recorders {
 
 Recorders& State() { return engine::Global<Recorders>(); }
 
+/// A chunk that cannot be run gives no version, as one that returns none: the record goes without, quietly.
 std::optional<std::string> AskScriptsForVersion() {
   std::optional<std::vector<Any>> results;
-  engine::Guarded("the battle version", [&] { results = VordaLua::DoFileString("UIMain/UnlockBattlePanel"); });
+  try {
+    results = VordaLua::DoFileString("UIMain/UnlockBattlePanel");
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
   const std::string* text = results && !results->empty() ? results->front().Find<std::string>() : nullptr;
   return text ? std::optional(*text) : std::nullopt;
 }

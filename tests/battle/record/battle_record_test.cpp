@@ -7,6 +7,7 @@
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/io/encoding.h"
+#include "script/vorda_lua.h"
 #include "support/content.h"
 
 namespace vorda {
@@ -135,6 +136,17 @@ TEST(BattleRecordHeader, OmitsTheVersionWithoutItsScript) {
   test::StartBundles();
   const engine::Bytes record = CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport());
   EXPECT_EQ(engine::Encoding::ToHex(record), "070000000f00000000000000");
+}
+
+// The isolation fails a test on any error that it logs.
+TEST(BattleRecordHeader, OmitsTheVersionOfAScriptThatFailsAndAsksAgainNextTime) {
+  test::PackContent({{"scripts/UIMain/UnlockBattlePanel.lua", "if not done then error('not ready') end return 'v1'"}});
+  test::StartBundles();
+  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
+            "070000000f00000000000000");
+  VordaLua::DoString("done = true");
+  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
+            "07000000020076310f00000000000000");
 }
 
 TEST_F(BattleRecord, EventsHaveTheirFieldsInTheAgreedOrder) {
