@@ -174,6 +174,8 @@ bool Zaku::StepMoveStart(MoveInfo& move) {
     const float blending = move.overrideBlendingIn ? move.blendingIn : thisInfo->blendingTime;
     moveSet->PlayAnimation(move.CachedName(), blending,
                            moveSet->GetAnimationNormalizedTime(move.overrideStartupFrame, &move));
+    // The length of a clip that the figure lacks cannot be read: such a basic attack keeps its speed, rather than
+    // failing the step.
     if (move.IsBasicAttack && moveSet->AnimationExists(move.CachedName())) {
       const float f = moveSet->GetAnimationLengh(move.CachedName()) * unitRecord->Lookup("atk_speed").ToFloat();
       if (f > 1) {

@@ -91,6 +91,7 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     for (const Handle<Transform> child : group->childList->Children()) {
       group->itemList.push_back(this->AddItem(group, child.As<RectTransform>()));
     }
+    // A row without cells still counts one, so that the row count never divides by zero.
     if (groupSize < 1) groupSize = std::max(group->childList->ChildCount(), 1);
   }
 
