@@ -22,6 +22,8 @@
 #include "features/ports.h"
 #include "net/records/hero_records.h"
 #include "net/requests/hero_protocols.h"
+#include "player/card.h"
+#include "player/player_resources.h"
 #include "player/ports.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/reward_panels.h"
@@ -164,6 +166,7 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
   }
   const int claimed = Modes().claimedRelationLevel(_HeroId, relation);
   const Game::HeroData* data = RoadOf(related->HeroID);
+  // One glow to a head: a second `Fresh` adds none, so that the glow that a claim takes away is the only one.
   if (claimed < std::ssize(rows) && data && data->FavorLevel >= rows[claimed]->NeedFavorLevel &&
       !head->FindChild("show")) {
     if (const Handle<GameObject> glow =
@@ -226,6 +229,7 @@ void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHero
 
 void HeroRelationPanel::FreshAward(const std::vector<HeroRelationRewardConfig*>& rows, int claimed,
                                    Handle<Transform> parent, Handle<GameObject> chara) {
+  // The ladder of an earlier `Fresh` goes, or the details button would find it and not the new one.
   if (const Handle<Transform> old = parent->Find(std::string("awardTemp") + kClone))
     engine::Destroy(old->GetGameObject());
   const Handle<GameObject> ladder = CopyOf(awardTemp, parent);
@@ -300,6 +304,15 @@ void HeroRelationPanel::StartCallbackCo(const std::string& message) {
 
 void HeroRelationPanel::FreshHeroDate() { nextRewards.reset(); }
 
+std::shared_ptr<Card> HeroRelationPanel::MaxStarCard() {
+  if (maxStarCard) return *maxStarCard;
+  std::shared_ptr<Card> best;
+  for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->GetCardsByHeroID(_HeroId)) {
+    if (!best || card->StarLevel > best->StarLevel) best = card;
+  }
+  return *(maxStarCard = best);
+}
+
 const tsl::ordered_map<int, int>& HeroRelationPanel::FanRelationAddDic() {
   if (nextRewards) return *nextRewards;
   nextRewards.emplace();
@@ -348,6 +361,7 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
   const bool lastLevel = req.Level >= std::ssize(rows);
   const Game::HeroData* related = award ? RoadOf(award->HeroID) : nullptr;
   if (!rows.empty() && (lastLevel || (related && related->FavorLevel < rows[req.Level]->NeedFavorLevel))) {
+    // Gone rather than hidden, so that a later `Fresh` can give the head its glow again when one is due.
     if (self->_SelectEffect) engine::Destroy(self->_SelectEffect);
     self->_SelectEffect = nullptr;
   }

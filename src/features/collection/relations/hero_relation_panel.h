@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class Text;
 namespace vorda {
 
 class CBBridgeButton;
+class Card;
 class HeroRelationRewardConfig;
 
 class HeroRelationPanel : public CBBridgePanelBase {
@@ -46,6 +48,8 @@ class HeroRelationPanel : public CBBridgePanelBase {
   void StartCallbackCo(const std::string& message);
   static Routine HeroRelationCallback(Handle<HeroRelationPanel> self);
   void FreshHeroDate();
+  /// Her card of the most stars, the first of them in the store's order; null without cards. Computed once.
+  std::shared_ptr<Card> MaxStarCard();
 
   BIND Handle<engine::Image> Center;
   BIND Handle<engine::Image> Follow1;
@@ -100,6 +104,7 @@ class HeroRelationPanel : public CBBridgePanelBase {
   std::optional<tsl::ordered_map<int, int>> nextRewards;
   /// The row of each bond's next level, beside `nextRewards`, by the related heroine.
   std::map<int, const HeroRelationRewardConfig*> nextRows;
+  std::optional<std::shared_ptr<Card>> maxStarCard;
 };
 
 }  // namespace vorda
