@@ -39,6 +39,9 @@ int GetDaysLeft(int weekDay) {
 }
 
 int NearestDay(std::span<const int> weekOpen) {
+  // Counted from today around the week. Taking only a later day of this week would give Sunday (7) once this week's
+  // open days are over, when today is the last listed day but one, or for a single listed day, and the chapter's next
+  // open day and the shop's refresh countdown would name a day that is not open.
   const auto nearest = std::ranges::min_element(weekOpen, {}, [](int day) { return GetDaysLeft(day); });
   return nearest == weekOpen.end() || *nearest == 0 ? kDaysInWeek : *nearest;
 }
