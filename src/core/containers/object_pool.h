@@ -51,14 +51,16 @@ class ObjectPool {
   }
 
   /// How many objects this pool has created.
-  int CountAll() const { return countAll; }
-  int CountInactive() const { return static_cast<int>(idle.size()); }
-  int CountActive() const { return CountAll() - CountInactive(); }
+  int countAll() const { return created; }
+  /// How many are idle in it.
+  int countInactive() const { return static_cast<int>(idle.size()); }
+  /// How many of those it created are out on loan.
+  int countActive() const { return countAll() - countInactive(); }
 
  private:
   std::unique_ptr<T> TakeIdleOrCreate() {
     if (idle.empty()) {
-      ++countAll;
+      ++created;
       return std::make_unique<T>();
     }
     std::unique_ptr<T> object = std::move(idle.back());
@@ -69,7 +71,7 @@ class ObjectPool {
   Hook actionOnGet;
   Hook actionOnRelease;
   std::vector<std::unique_ptr<T>> idle;
-  int countAll = 0;
+  int created = 0;
 };
 
 /// The one process-wide pool of `T`. `Reset` empties an object on its way back.

@@ -22,7 +22,8 @@ TEST(ObjectPool, HandsOutTheLastReleasedObjectAndRunsItsHooks) {
   ObjectPool<std::string> pool([](std::string& log) { log += "g"; }, [](std::string& log) { log += "r"; });
   Pooled<std::string> a = pool.Get();
   pool.Get()->append("b");
-  EXPECT_EQ(pool.CountActive(), 1);
+  EXPECT_EQ(pool.countActive(), 1);
+  EXPECT_EQ(pool.countInactive(), 1);
 
   const std::string* first = a.get();
   pool.Release(std::move(a));
@@ -30,7 +31,7 @@ TEST(ObjectPool, HandsOutTheLastReleasedObjectAndRunsItsHooks) {
   EXPECT_EQ(again.get(), first);
   EXPECT_EQ(*again, "grg");
   EXPECT_EQ(*pool.Get(), "gbrg");
-  EXPECT_EQ(pool.CountAll(), 2);
+  EXPECT_EQ(pool.countAll(), 2);
 }
 
 TEST(ObjectPool, SharedPoolsReturnEmptyObjectsWithTheirCapacity) {
