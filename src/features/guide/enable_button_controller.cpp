@@ -36,12 +36,13 @@ void EnableButtonController::SetLook(bool interactable, Color tint) {
 
 void EnableButtonController::SetHighLight() {
   const Handle<GameObject> button = thisButton->GetGameObject();
-  tempCanvas = GameObject::Create<engine::RectTransform>("GuideButtonCanvas", button->GetTransform()->Parent());
+  tempCanvas = GameObject::Create<engine::RectTransform>("GuideButtonCanvas");
   tempCanvas->SetLayer(engine::Layers::kUi);
   const Handle<engine::Canvas> canvas = tempCanvas->AddComponent<engine::Canvas>();
   tempCanvas->AddComponent<engine::CanvasScaler>();
   tempCanvas->AddComponent<engine::GraphicRaycaster>();
   const Handle<Transform> holder = tempCanvas->GetTransform();
+  holder->SetParent(button->GetTransform()->Parent(), true);
   holder->SetLocalPosition(Vector3{});
   holder->SetLocalScale(Vector3{1, 1, 1});
   canvas->SetOverrideSorting(true);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/layers.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -48,11 +49,22 @@ TEST_F(EnableButtons, AHighLightSortsOnTheGuideLayerAndPutsTheButtonBackWhereItW
   EXPECT_EQ(canvas->GetSortingLayer(), engine::SortingLayer::GuideButton);
   EXPECT_EQ(canvas->SortingOrder(), 10);
   const Handle<GameObject> holder = button->tempCanvas;
+  EXPECT_EQ(holder->Layer(), engine::Layers::kUi);
   button->UnsetHighLight();
   EXPECT_EQ(placed->Parent(), row->GetTransform());
   EXPECT_EQ(placed->Position(), where);
   test::StepFrames();
   EXPECT_FALSE(holder);
+}
+
+// The canvas joins the button's parent as a new object of the scene would, so it stands upright in the world under a
+// turned parent, and the button turns with it.
+TEST_F(EnableButtons, AHighLightsCanvasKeepsTheWorldsTurnUnderATurnedParent) {
+  const auto button = AddButton(1);
+  row->GetTransform()->SetLocalRotation(Quaternion(glm::radians(Vector3(0, 0, 90))));
+  button->SetHighLight();
+  const Quaternion turn = button->tempCanvas->GetTransform()->Rotation();
+  EXPECT_NEAR(std::abs(turn.w), 1, 1e-5f) << "the canvas is turned with the parent";
 }
 
 }  // namespace
