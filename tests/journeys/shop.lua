@@ -334,6 +334,8 @@ shots("gift_pack_sold")
 game.tap(offers()[1015].frame:Source())
 game.wait_panel("StoreCardDetailPanel")
 assert(game.text("StoreCardDetailPanel/timeLeave") == "5 d left", game.text("StoreCardDetailPanel/timeLeave"))
+-- A tap beside the box puts the pack away; it has no close button of its own.
+assert(not game.find("StoreCardDetailPanel/btnClose"), "the pack's detail shows a close button")
 shots("gift_pack_daily")
 game.tap({40, 40})
 game.wait_gone("StoreCardDetailPanel")

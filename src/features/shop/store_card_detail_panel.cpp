@@ -52,7 +52,6 @@ void StoreCardDetailPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnConfirm->AddClickEvent(Bind(this, [this] { onConfirm(); }));
   btnBlank->AddClickEvent(Bind(this, &StoreCardDetailPanel::onBlank));
-  btnClose->AddClickEvent(Bind(this, &StoreCardDetailPanel::onBlank));
 }
 
 void StoreCardDetailPanel::OpenFor(StoreConfig* row, Handle<StoreListItem> cell, Action<int> confirmAction,

@@ -43,9 +43,8 @@ class StoreCardDetailPanel : public CBBridgePanelBase {
 
   BIND Handle<GridViewPanel<GiftListItem3>> directPackage;
   BIND Handle<GridViewPanel<GiftListItem3>> dailyPackage;
+  /// Closes it; the back key presses it too.
   BIND Handle<CBBridgeButton> btnBlank;
-  /// Closes it as the background does, and is what the back key presses.
-  BIND Handle<CBBridgeButton> btnClose;
   BIND Handle<engine::Image> imgBg;
   BIND Handle<engine::Text> name;
   BIND Handle<engine::Text> directDes;
