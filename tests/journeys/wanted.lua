@@ -73,6 +73,12 @@ local function expect_bubble_hours()
 end
 expect_bubble_hours()
 pictures("wanted_board")
+-- With renewals left at a level that may renew, the refresh carries its red point, on the button.
+assert(store.mufuStateData.MufuRefreshNum >= 1 and store.mufuStateData.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev)
+local renewal = game.find("WantedPanel/update/btnUpdate/RedPoint")
+assert(renewal and renewal:IsActiveInHierarchy(), "the refresh's red point")
+assert(game.inside(game.screen_bounds(renewal), game.screen_bounds("WantedPanel/update/btnUpdate")),
+       "the refresh's red point stands outside it")
 expect_rewards_clear_of_go(board)
 
 --- The gap, in units of the reference screen, between two rectangles that do not overlap; 0 where they meet.
