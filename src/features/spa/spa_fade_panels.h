@@ -1,6 +1,8 @@
 // The spa's darkening and lightening of the screen, around the switch into and out of its milk mode.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/routine.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
@@ -22,7 +24,14 @@ class SpaFadeInPanel : public CBBridgePanelBase {
 
   Handle<CBAnimationView> fadein;
   Handle<engine::Animator> animator;
+  // Settings that scripts may read; nothing here sets them, and of them only `step` changes what the panel does.
+  std::string panelName;
+  Action<> action;
+  Action<> openPanelAction;
+  bool wait = true;
   int step = 0;
+  bool waitScene = false;
+  bool hasStageLoading = false;
   /// A close that is under way, stopped if the panel goes first.
   RoutineHandle _closeCoroutineID;
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/time/coroutine_mgr.h"
+#include "script/binding/lua_table.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -39,6 +41,16 @@ TEST_F(SpaFades, ACloseLiftsTheDarknessAtItsLastStepAndClosesHalfASecondLater) {
   EXPECT_TRUE(ui->GetPanel<SpaFadeInPanel>());
   test::StepSeconds(0.2);
   EXPECT_FALSE(ui->GetPanel<SpaFadeInPanel>());
+}
+
+TEST_F(SpaFades, TheDarknessCarriesItsSettingsForScripts) {
+  SpaFadeInPanel::OpenWin(nullptr);
+  test::StepFrames();
+  VordaLua::DoString(R"(function FadeSettings(fade)
+    return fade.panelName == "" and fade.wait == true and fade.step == 0 and fade.waitScene == false
+        and fade.hasStageLoading == false
+  end)");
+  EXPECT_TRUE(VordaLua::Globals().GetInPath<LuaFunction>("FadeSettings").Call<bool>(ui->GetPanel<SpaFadeInPanel>()));
 }
 
 TEST_F(SpaFades, ADarknessThatGoesFirstStopsItsClose) {
