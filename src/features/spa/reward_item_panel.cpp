@@ -1,5 +1,7 @@
 #include "features/spa/reward_item_panel.h"
 
+#include <algorithm>
+
 #include "engine/object/global.h"
 #include "net/requests/spa_protocols.h"
 #include "ui/displays/item_widgets.h"
@@ -45,6 +47,7 @@ void RewardItemPanel::FreshAct() {
     shown.push_back({.Itemid = item.ItemId, .Num = item.ItemCnt});
     itemList.push_back(std::make_shared<Item>(item.ItemId, item.ItemCnt));
   }
+  std::ranges::stable_sort(shown, [](const ActData& x, const ActData& y) { return x.CompareTo(y) < 0; });
   gridSelectItem->SetData(shown, 0);
 }
 

@@ -20,6 +20,10 @@ class RewardItemPanel : public CBBridgePanelBase {
   struct ActData {
     int Itemid = 0;
     int Num = 0;
+
+    /// The same for every entry: the list keeps the order in which the gel produced them.
+    int GetOrder() const { return 1; }
+    int CompareTo(const ActData& other) const { return GetOrder() - other.GetOrder(); }
   };
 
   class ActView : public GridItem<ActData, RewardItemPanel> {
