@@ -48,6 +48,12 @@ class Invoker : public testing::Test {
   std::vector<int16_t> invoked;
 };
 
+TEST(InvokerFields, ScriptsFindTheHandlersAndTheCallbackUnderTheirNames) {
+  const engine::Class& type = engine::ClassOf<ClientCmdsInvoker>();
+  EXPECT_NE(type.FindField("_cmds"), nullptr);
+  EXPECT_NE(type.FindField("_onCmdInvoked"), nullptr);
+}
+
 TEST_F(Invoker, DecodesEachPayloadInOrderAndIgnoresTheRest) {
   EXPECT_CALL(*cmds, HeartBeat(_, 258));
   EXPECT_CALL(*cmds, NewNameNtf(_, "a", 3));

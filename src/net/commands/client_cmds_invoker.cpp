@@ -56,14 +56,14 @@ Route FindRoute(int16_t opcode) {
 
 }  // namespace
 
-ClientCmdsInvoker::ClientCmdsInvoker(std::shared_ptr<IClientCmds> cmds) : cmds(std::move(cmds)) {}
+ClientCmdsInvoker::ClientCmdsInvoker(std::shared_ptr<IClientCmds> cmds) : _cmds(std::move(cmds)) {}
 
-void ClientCmdsInvoker::SetOnCmdInvoked(Action<int16_t> callback) { onCmdInvoked = std::move(callback); }
+void ClientCmdsInvoker::SetOnCmdInvoked(Action<int16_t> callback) { _onCmdInvoked = std::move(callback); }
 
 void ClientCmdsInvoker::Invoke(Command& cmd) {
   try {
-    if (const auto handle = FindRoute(cmd.Opcode())) handle(*cmds, cmd);
-    onCmdInvoked(cmd.Opcode());
+    if (const auto handle = FindRoute(cmd.Opcode())) handle(*_cmds, cmd);
+    _onCmdInvoked(cmd.Opcode());
   } catch (const std::exception& ex) {
     L::Error("invoke error, opcode={0}", cmd.Opcode());
     L::Exception(ex.what(), ex);

@@ -21,8 +21,8 @@ class ClientCmdsInvoker : public IInvoker {
   void Invoke(Command& cmd) override;
 
  private:
-  std::shared_ptr<IClientCmds> cmds;
-  Action<int16_t> onCmdInvoked;
+  std::shared_ptr<IClientCmds> _cmds;
+  Action<int16_t> _onCmdInvoked;
 };
 
 }  // namespace vorda
