@@ -13,9 +13,11 @@
 #include "support/fingers.h"
 #include "support/sample_rig.h"
 #include "ui/framework/bridges/buttons.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/bridges/cb_bridge_spine.h"
 #include "ui/framework/bridges/cb_bridge_touch_button.h"
 #include "ui/framework/bridges/cb_effect_view.h"
+#include "ui/framework/bridges/entry_bridges.h"
 #include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel_fixture.h"
 #include "ui/framework/scripted/auto_bind_com.h"
@@ -201,6 +203,32 @@ TEST_F(Views, AnImageBridgeReleasesNothingButItsMaterialsTexture) {
   rawBridge->Dispose();
   EXPECT_FALSE(shared.GetTexture());
   EXPECT_EQ(raw->GetComponent<engine::RawImage>()->MainTexture(), &texture);
+}
+
+TEST(Bridges, ScriptsFindTheirComponentsUnderTheirNames) {
+  const std::pair<const engine::Class*, std::vector<std::string_view>> bridges[] = {
+      {&engine::ClassOf<CBBridgeTextue>(), {"_textue", "_defualtSprite"}},
+      {&engine::ClassOf<CBBridgeLabel>(), {"_tmLabel", "_rectlabel"}},
+      {&engine::ClassOf<CBBridgeRawTexture>(), {"_textue"}},
+      {&engine::ClassOf<CBBridgeSlider>(), {"_slider"}},
+      {&engine::ClassOf<CBBridgeInput>(), {"_input"}},
+      {&engine::ClassOf<CBSpriteBridge>(), {"_width", "_height", "_spriteName"}},
+  };
+  for (const auto& [bridge, fields] : bridges) {
+    for (const std::string_view field : fields) EXPECT_NE(bridge->FindField(field), nullptr) << field;
+  }
+}
+
+TEST_F(Views, ASpriteBridgeKeepsItsSizeAndNameForItsOwner) {
+  Open();
+  const auto bridge = probe->AddView<CBSpriteBridge>(probe->innerIcon);
+  const Vector2 shown = bridge->GetRectTransform()->Size();
+  bridge->SetWidth(64);
+  bridge->SetSpriteName("icon");
+  EXPECT_EQ(bridge->Width(), 64);
+  EXPECT_EQ(bridge->Height(), 0);
+  EXPECT_EQ(bridge->SpriteName(), "icon");
+  EXPECT_EQ(bridge->GetRectTransform()->Size(), shown);
 }
 
 TEST_F(Views, ASkeletonBridgeHearsTheEventsOfOneAnimation) {

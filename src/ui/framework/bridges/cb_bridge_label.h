@@ -30,7 +30,8 @@ class CBBridgeLabel : public CBView {
   void OnDispose() override;
 
  private:
-  Handle<engine::Text> label;
+  Handle<engine::Text> _tmLabel;
+  Handle<RectTransform> _rectlabel;
 };
 
 }  // namespace vorda

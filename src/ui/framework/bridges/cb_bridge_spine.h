@@ -31,9 +31,9 @@ class CBBridgeSpine : public CBView {
  private:
   UNREFLECTED void OnAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
 
-  UNREFLECTED Handle<engine::SkeletonComponent> skAnimation;
+  UNREFLECTED Handle<engine::SkeletonComponent> _skAnimation;
   /// By animation and event.
-  UNREFLECTED std::map<std::pair<std::string, std::string>, Signal<>> eventMap;
+  UNREFLECTED std::map<std::pair<std::string, std::string>, Signal<>> _eventMap;
 };
 
 }  // namespace vorda

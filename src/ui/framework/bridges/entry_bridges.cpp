@@ -7,40 +7,40 @@ namespace vorda {
 
 CBBridgeSlider::CBBridgeSlider(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
-float CBBridgeSlider::Value() const { return slider->Value(); }
+float CBBridgeSlider::Value() const { return _slider->Value(); }
 
-void CBBridgeSlider::SetValue(float value) { slider->SetValue(value); }
+void CBBridgeSlider::SetValue(float value) { _slider->SetValue(value); }
 
 float CBBridgeSlider::Alpha() const { return Value(); }
 
 void CBBridgeSlider::SetAlpha(float value) { SetValue(value); }
 
-engine::SlideDirection CBBridgeSlider::FillDirection() const { return slider->Direction(); }
+engine::SlideDirection CBBridgeSlider::FillDirection() const { return _slider->Direction(); }
 
-void CBBridgeSlider::SetFillDirection(engine::SlideDirection direction) { slider->SetDirection(direction); }
+void CBBridgeSlider::SetFillDirection(engine::SlideDirection direction) { _slider->SetDirection(direction); }
 
-void CBBridgeSlider::OnReady() { slider = Source()->GetComponent<engine::Slider>(); }
+void CBBridgeSlider::OnReady() { _slider = Source()->GetComponent<engine::Slider>(); }
 
-void CBBridgeSlider::OnDispose() { slider = nullptr; }
+void CBBridgeSlider::OnDispose() { _slider = nullptr; }
 
 CBBridgeInput::CBBridgeInput(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
-std::string CBBridgeInput::Value() const { return input->GetText(); }
+std::string CBBridgeInput::Value() const { return _input->GetText(); }
 
-void CBBridgeInput::SetValue(const std::string& value) { input->SetText(value); }
+void CBBridgeInput::SetValue(const std::string& value) { _input->SetText(value); }
 
 std::string CBBridgeInput::DefaultText() const { return Value(); }
 
 void CBBridgeInput::SetDefaultText(const std::string& value) { SetValue(value); }
 
-bool CBBridgeInput::IsSelected() const { return input->IsFocused(); }
+bool CBBridgeInput::IsSelected() const { return _input->IsFocused(); }
 
 void CBBridgeInput::SetIsSelected(bool selected) {
-  if (selected) input->Select();
+  if (selected) _input->Select();
 }
 
-void CBBridgeInput::OnReady() { input = Source()->GetComponent<engine::InputField>(); }
+void CBBridgeInput::OnReady() { _input = Source()->GetComponent<engine::InputField>(); }
 
-void CBBridgeInput::OnDispose() { input = nullptr; }
+void CBBridgeInput::OnDispose() { _input = nullptr; }
 
 }  // namespace vorda

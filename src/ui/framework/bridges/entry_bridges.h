@@ -30,7 +30,7 @@ class CBBridgeSlider : public CBView {
   void OnDispose() override;
 
  private:
-  Handle<engine::Slider> slider;
+  Handle<engine::Slider> _slider;
 };
 
 class CBBridgeInput : public CBView {
@@ -51,7 +51,7 @@ class CBBridgeInput : public CBView {
   void OnDispose() override;
 
  private:
-  Handle<engine::InputField> input;
+  Handle<engine::InputField> _input;
 };
 
 }  // namespace vorda

@@ -15,9 +15,9 @@ CBBridgeTextue::CBBridgeTextue(std::string controlName, bool isAuto) : CBView(st
 
 CBBridgeTextue::~CBBridgeTextue() = default;
 
-Handle<Sprite> CBBridgeTextue::GetSprite() const { return image->GetSprite(); }
+Handle<Sprite> CBBridgeTextue::GetSprite() const { return _textue->GetSprite(); }
 
-void CBBridgeTextue::SetSprite(Handle<Sprite> value) { image->SetSprite(value); }
+void CBBridgeTextue::SetSprite(Handle<Sprite> value) { _textue->SetSprite(value); }
 
 Handle<Texture> CBBridgeTextue::MainTexture() const { return GetSprite() ? GetSprite()->texture : nullptr; }
 
@@ -33,33 +33,33 @@ Handle<engine::Object> CBBridgeTextue::MainMovie() const { return GetSprite(); }
 void CBBridgeTextue::SetMainMovie(Handle<engine::Object> value) { SetSprite(value.As<Sprite>()); }
 
 void CBBridgeTextue::ResumeDefualtTexture() {
-  if (image && defaultSprite) SetSprite(defaultSprite);
+  if (_textue && _defualtSprite) SetSprite(_defualtSprite);
 }
 
-Handle<Material> CBBridgeTextue::GetMaterial() const { return image->GetMaterial(); }
+Handle<Material> CBBridgeTextue::GetMaterial() const { return _textue->GetMaterial(); }
 
-void CBBridgeTextue::SetMaterial(Handle<Material> value) { image->SetMaterial(value); }
+void CBBridgeTextue::SetMaterial(Handle<Material> value) { _textue->SetMaterial(value); }
 
-Color CBBridgeTextue::GetColor() const { return image->GetColor(); }
+Color CBBridgeTextue::GetColor() const { return _textue->GetColor(); }
 
-void CBBridgeTextue::SetColor(Color value) { image->SetColor(value); }
+void CBBridgeTextue::SetColor(Color value) { _textue->SetColor(value); }
 
 void CBBridgeTextue::SetFillAmount(float amount) {
-  if (image) image->SetFillAmount(amount);
+  if (_textue) _textue->SetFillAmount(amount);
 }
 
-float CBBridgeTextue::Width() const { return image->PreferredSize(engine::kHorizontal); }
+float CBBridgeTextue::Width() const { return _textue->PreferredSize(engine::kHorizontal); }
 
-float CBBridgeTextue::Height() const { return image->PreferredSize(engine::kVertical); }
+float CBBridgeTextue::Height() const { return _textue->PreferredSize(engine::kVertical); }
 
 float CBBridgeTextue::FlexibleWidth() const { return -1; }
 
 float CBBridgeTextue::FlexibleHeight() const { return -1; }
 
-void CBBridgeTextue::SetWidth(float width) { ExtentionNorra::GrowToWidth(image->GetRectTransform(), width); }
+void CBBridgeTextue::SetWidth(float width) { ExtentionNorra::GrowToWidth(_textue->GetRectTransform(), width); }
 
 void CBBridgeTextue::FixHeightByWidth() {
-  if (!image || !GetSprite()) return;
+  if (!_textue || !GetSprite()) return;
   const Vector2 shape = GetSprite()->size;
   const float width = GetRectTransform()->Size().x;
   GetRectTransform()->SetSizeDelta({width, shape.y / (shape.x / width)});
@@ -68,15 +68,15 @@ void CBBridgeTextue::FixHeightByWidth() {
 void CBBridgeTextue::UpdateStretch() { GetRectTransform()->SetSizeDelta(MainTexture()->Size()); }
 
 void CBBridgeTextue::OnReady() {
-  image = Source()->GetComponent<Image>();
-  if (image) defaultSprite = image->GetSprite();
+  _textue = Source()->GetComponent<Image>();
+  if (_textue) _defualtSprite = _textue->GetSprite();
 }
 
 void CBBridgeTextue::OnDispose() {
-  if (!image || !image->GetMaterial()) return;
+  if (!_textue || !_textue->GetMaterial()) return;
   // The material may be shared with other images: what it showed is let go for all of them.
-  image->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
-  image = nullptr;
+  _textue->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
+  _textue = nullptr;
 }
 
 CBSpriteBridge::CBSpriteBridge(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
@@ -91,20 +91,20 @@ void CBSpriteBridge::SetColor(Color value) { Source()->GetComponent<Image>()->Se
 
 CBBridgeRawTexture::CBBridgeRawTexture(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
-Handle<Material> CBBridgeRawTexture::GetMaterial() const { return image->GetMaterial(); }
+Handle<Material> CBBridgeRawTexture::GetMaterial() const { return _textue->GetMaterial(); }
 
-void CBBridgeRawTexture::SetMaterial(Handle<Material> value) { image->SetMaterial(value); }
+void CBBridgeRawTexture::SetMaterial(Handle<Material> value) { _textue->SetMaterial(value); }
 
-Color CBBridgeRawTexture::GetColor() const { return image->GetColor(); }
+Color CBBridgeRawTexture::GetColor() const { return _textue->GetColor(); }
 
-void CBBridgeRawTexture::SetColor(Color value) { image->SetColor(value); }
+void CBBridgeRawTexture::SetColor(Color value) { _textue->SetColor(value); }
 
-void CBBridgeRawTexture::OnReady() { image = Source()->GetComponent<engine::RawImage>(); }
+void CBBridgeRawTexture::OnReady() { _textue = Source()->GetComponent<engine::RawImage>(); }
 
 void CBBridgeRawTexture::OnDispose() {
-  if (!image || !image->GetMaterial()) return;
-  image->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
-  image = nullptr;
+  if (!_textue || !_textue->GetMaterial()) return;
+  _textue->GetMaterial()->SetTexture(engine::Material::kMainTexture, nullptr);
+  _textue = nullptr;
 }
 
 CBSceneEyeTexture::CBSceneEyeTexture(std::string controlName, bool isAuto)

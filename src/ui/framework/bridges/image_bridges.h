@@ -21,7 +21,7 @@ class CBBridgeTextue : public CBView {
   explicit CBBridgeTextue(std::string controlName = "", bool isAuto = true);
   ~CBBridgeTextue() override;
 
-  Handle<engine::Image> Textue() const { return image; }
+  Handle<engine::Image> Textue() const { return _textue; }
 
   Handle<engine::Sprite> GetSprite() const;
   void SetSprite(Handle<engine::Sprite> value);
@@ -58,8 +58,8 @@ class CBBridgeTextue : public CBView {
   void OnDispose() override;
 
  private:
-  Handle<engine::Image> image;
-  Handle<engine::Sprite> defaultSprite;
+  Handle<engine::Image> _textue;
+  Handle<engine::Sprite> _defualtSprite;
   UNREFLECTED std::vector<Owned<engine::Sprite>> madeSprites;
 };
 
@@ -74,9 +74,17 @@ class CBSpriteBridge : public CBView {
   void SetColor(Color value);
 
   // Kept for the owner; they change nothing on the screen.
-  int Width = 0;
-  int Height = 0;
-  std::string SpriteName;
+  int Width() const { return _width; }
+  void SetWidth(int value) { _width = value; }
+  int Height() const { return _height; }
+  void SetHeight(int value) { _height = value; }
+  const std::string& SpriteName() const { return _spriteName; }
+  void SetSpriteName(std::string value) { _spriteName = std::move(value); }
+
+ private:
+  int _width = 0;
+  int _height = 0;
+  std::string _spriteName;
 };
 
 class CBBridgeRawTexture : public CBView {
@@ -93,7 +101,7 @@ class CBBridgeRawTexture : public CBView {
   void OnDispose() override;
 
  private:
-  Handle<engine::RawImage> image;
+  Handle<engine::RawImage> _textue;
 };
 
 /// A raw image whose material is animated, as for an eye that opens on a scene.
