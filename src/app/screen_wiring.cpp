@@ -69,7 +69,7 @@ void WireCards(ScreenPorts& ports) {
     const bool listOpen = bool(CBGameUIManager::Instance()->GetPanel<HeroListPanel>());
     return listOpen ? HeroListPanel::FilteredCards() : std::vector<std::shared_ptr<Card>>{};
   };
-  ports.openWeaponGrowth = [](std::vector<std::shared_ptr<Card>> cards, int index) {
+  ports.openWeaponGrowth = [](std::vector<std::shared_ptr<Card>> cards, int index, std::shared_ptr<Card> card) {
     const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
     const Handle<HeroListPanel> list = ui->GetPanel<HeroListPanel>();
     const Handle<GrowRoadDetailPanel> detail = ui->OpenWindow<GrowRoadDetailPanel>();
@@ -81,7 +81,13 @@ void WireCards(ScreenPorts& ports) {
         if (list) list->gridCard->SetData(cards, index);
       };
     }
-    detail->Fresh(std::move(cards), index, std::move(close));
+    // A card that the list's filter hides is paged alone, as when the list is closed: at no index the detail shows no
+    // card.
+    if (index < 0) {
+      detail->Fresh({std::move(card)}, 0, std::move(close));
+    } else {
+      detail->Fresh(std::move(cards), index, std::move(close));
+    }
     detail->ShowProperty(3);
   };
   ports.showWeapon = [](std::shared_ptr<Weapon> weapon, Action<> change) {

@@ -64,8 +64,9 @@ struct ScreenPorts {
   Action<StoreConfig*, Action<>> quickBuyItem;
   /// The heroines' cards as the cards' list filters and orders them, while that list is open; none otherwise.
   Func<std::vector<std::shared_ptr<Card>>()> listedCards;
-  /// Opens the growth detail on the weapon of the card at that index, paging through those cards.
-  Action<std::vector<std::shared_ptr<Card>>, int> openWeaponGrowth;
+  /// Opens the growth detail on the weapon of the card at that index, paging through those cards; at index -1 it
+  /// shows `card` alone. Closing it gives the heroines' list, while it is open, those cards and that index again.
+  Action<std::vector<std::shared_ptr<Card>>, int, std::shared_ptr<Card>> openWeaponGrowth;
   /// Shows a weapon; its confirm leads on to `change` when there is one.
   Action<std::shared_ptr<Weapon>, Action<>> showWeapon;
   /// Whether the lineup shows that card as raised.

@@ -195,5 +195,30 @@ TEST_F(HeroList, ALineupCardsChangeOfWeaponPagesThroughTheListOnlyWhileItIsOpen)
   EXPECT_EQ(*grid->dataList.At(2), card) << "the list comes back as it was paged through";
 }
 
+TEST_F(HeroList, ALineupCardThatTheFilterHidesIsPagedAloneAndTheListKeepsItsCards) {
+  store->openFuncDic.erase(kWeaponFunction);
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  // Healers only: 3 and 6.
+  HeroListPanel::_saveFilter()[3] = {6};
+  panel->FreshHeroList();
+  const std::shared_ptr<Card> hidden = store->GetCard(4);
+  const auto root = GameObject::Create<RectTransform>("root", ui->Root()->GetTransform());
+  const Handle<GameObject> widget =
+      UtilGame::CreateBigCardNormalLineup(root->GetComponent<RectTransform>(), hidden.get(), nullptr, true, false);
+  UtilGame::WidgetPart<engine::Button>(widget, "normal/btnChangeWeapon")->onClick.Raise();
+  test::StepFrames();
+  const Handle<GrowRoadDetailPanel> window = ui->GetPanel<GrowRoadDetailPanel>();
+  ASSERT_TRUE(window);
+  EXPECT_THAT(window->Cards(), ElementsAre(hidden));
+
+  test::TapOn(window->btnBack->Source()->GetTransform());
+  test::StepFrames();
+  const Handle<GridFormPanel<CardView>> grid = panel->gridCard;
+  ASSERT_EQ(grid->dataList.Count(), 2) << "the healers, not the card whose weapon was changed";
+  EXPECT_NE(*grid->dataList.At(0), hidden);
+  EXPECT_NE(*grid->dataList.At(1), hidden);
+}
+
 }  // namespace
 }  // namespace vorda

@@ -73,19 +73,15 @@ void ShowNormalFace(Handle<GameObject> widget, const Card& card) {
 // The lineup card.
 
 /// Pages through the cards in the growth detail, from the widget's card: those of the heroines' list when it is open,
-/// else the card alone, as also when the list's filter hides her.
+/// else the card alone.
 void ChangeWeapon(const std::weak_ptr<const Card>& card) {
   const std::shared_ptr<const Card> owner = card.lock();
   if (!owner) return;
   const ScreenPorts& ports = engine::Global<ScreenPorts>();
   std::vector<std::shared_ptr<Card>> cards = ports.listedCards();
-  auto at = std::ranges::find(cards, owner.get(), &std::shared_ptr<Card>::get);
-  if (at == cards.end()) {
-    cards = {std::const_pointer_cast<Card>(owner)};
-    at = cards.begin();
-  }
-  const int index = static_cast<int>(at - cards.begin());
-  ports.openWeaponGrowth(std::move(cards), index);
+  const auto at = std::ranges::find(cards, owner.get(), &std::shared_ptr<Card>::get);
+  const int index = at == cards.end() ? -1 : static_cast<int>(at - cards.begin());
+  ports.openWeaponGrowth(std::move(cards), index, std::const_pointer_cast<Card>(owner));
 }
 
 void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeapon) {
