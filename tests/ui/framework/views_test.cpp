@@ -139,6 +139,21 @@ TEST_F(Views, AClickIsAnnouncedAndThenHandled) {
   EXPECT_FALSE(button->Source()->GetComponent<BoxCollider>());
 }
 
+TEST_F(Views, TheDragSwitchLeavesABridgeWhoseButtonWasTakenAwayWithout) {
+  Open();
+  const Handle<CBBridgeButton> button = probe->btnGo;
+  engine::DestroyNow(button->GetButton());
+  for (const bool allow : {true, false}) {
+    button->SetAllowDrag(allow);
+    EXPECT_FALSE(button->Source()->GetComponent<engine::Button>()) << allow;
+  }
+
+  // With another button put in its place, the plain switch gives the bridge a button of its own again.
+  button->Source()->AddComponent<engine::Button>();
+  button->SetAllowDrag(false);
+  EXPECT_TRUE(button->GetButton());
+}
+
 /// A view that counts itself full-screen as it becomes ready.
 class FullScreenView : public CBView {
   void OnReady() override { MarkFullScreen(); }

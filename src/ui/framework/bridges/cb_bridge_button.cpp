@@ -45,6 +45,8 @@ void CBBridgeButton::SetAllowTouchPass(bool allow) {
 
 void CBBridgeButton::OnReady() {
   text = Source()->GetComponentInChildren<engine::Text>(true);
+  button = Source()->GetOrAddComponent<engine::Button>();
+  button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
   ApplyDrag();
   ApplyTouchPass();
   isInit = true;
@@ -58,20 +60,31 @@ void CBBridgeButton::OnDispose() {
 }
 
 void CBBridgeButton::UseButton(Handle<engine::Button> successor) {
-  if (successor == button) return;
+  if (button && button->TargetGraphic()) castHit = button->TargetGraphic();
   HandOverButton(button, successor);
+  if (castHit) successor->SetTargetGraphic(castHit);
   button = successor;
   button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
 }
 
-// Two cases go further than a plain swap, each so that the switch does what it says. A button removed by other code is
-// found or made again, so that the bridge still hears its clicks. A drag button that is already in use, as a template
-// may bring it, is given the bridge's listeners too: without them `AllowDrag` would read true and report nothing.
+// The button in use stays when it is already of the kind asked for, and a bridge whose button other code has taken
+// away, with none of that kind left, stays without one. A drag button that is already in use, as a template may bring
+// it, is still given the bridge's listeners: without them `AllowDrag` would read true and report nothing.
 void CBBridgeButton::ApplyDrag() {
-  if (!button) UseButton(Source()->GetOrAddComponent<engine::Button>());
-  if (!isAllowDrag) return;
-  const Handle<CBButtonDrag> drag = Source()->GetOrAddComponent<CBButtonDrag>();
+  const Handle<engine::Button> found = isAllowDrag ? Handle<engine::Button>(Source()->GetComponent<CBButtonDrag>())
+                                                   : Source()->GetComponent<engine::Button>();
+  if (!found && !button) return;
+  if (found && found == button) {
+    if (isAllowDrag) ListenToDrag(found.As<CBButtonDrag>());
+    return;
+  }
+  if (!isAllowDrag) return UseButton(Source()->AddComponent<engine::Button>());
+  const Handle<CBButtonDrag> drag = Source()->AddComponent<CBButtonDrag>();
+  ListenToDrag(drag);
   UseButton(drag);
+}
+
+void CBBridgeButton::ListenToDrag(Handle<CBButtonDrag> drag) {
   ListenOnce(drag->OnDownDelegate, Bind(this, &CBBridgeButton::OnPointerDown));
   ListenOnce(drag->OnUpDelegate, Bind(this, &CBBridgeButton::OnPointerUp));
   ListenOnce(drag->OnDragDelegate, Bind(this, &CBBridgeButton::OnDrag));

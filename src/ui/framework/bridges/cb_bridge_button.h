@@ -5,10 +5,13 @@
 
 namespace engine {
 class Button;
+class Graphic;
 class Text;
 }  // namespace engine
 
 namespace vorda {
+
+class CBButtonDrag;
 
 /// A button of a screen. Its object is given a button component if it has none.
 ///
@@ -62,9 +65,12 @@ class CBBridgeButton : public CBEventView {
   void OnButtonClick();
   void UseButton(Handle<engine::Button> successor);
   void ApplyDrag();
+  void ListenToDrag(Handle<CBButtonDrag> drag);
   void ApplyTouchPass();
   void UnlockTouch();
 
+  /// The press-state graphic of the last button that was replaced, for its successors.
+  Handle<engine::Graphic> castHit;
   Handle<engine::Button> button;
   bool isAllowDrag = false;
   bool allowTouchPass = false;
