@@ -134,9 +134,11 @@ TaskStatus SortingOrderTask::OnTick() {
   return TaskStatus::Success;
 }
 
-void SetLayer::OnStart() { _SR = TargetOr(target, GetGameObject())->GetComponent<engine::Renderer>(); }
+Handle<GameObject> SortingOrderTask::Target() const { return target.Get() ? target.Get() : GetGameObject(); }
 
-void SetOrder::OnStart() { _SR = TargetOr(target, GetGameObject())->GetComponent<engine::SpriteRenderer>(); }
+void SetLayer::OnStart() { _SR = Target()->GetComponent<engine::Renderer>(); }
+
+void SetOrder::OnStart() { _SR = Target()->GetComponent<engine::SpriteRenderer>(); }
 
 // Objects.
 

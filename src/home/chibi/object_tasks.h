@@ -109,6 +109,8 @@ class SortingOrderTask : public ActionTask {
  protected:
   void OnStart() override = 0;
   TaskStatus OnTick() override;
+  /// The target, or the own object while none is given; the target itself is left as it is.
+  Handle<GameObject> Target() const;
 
   Handle<engine::Renderer> _SR;
 };

@@ -231,6 +231,15 @@ TEST_F(ChibiTasks, TheSortingTasksOrderTheRendererTheyFindAndPassOverAnObjectWit
   tree = Run("{task: SetOrder, targetLayer: 5}", "", GameObject::Create("bare"));
   test::StepFrames(1);
   EXPECT_TRUE(Succeeded(tree));
+
+  // A target left unset orders the own object, and stays unset for the tasks that share it.
+  for (const char* task : {"SetOrder", "SetLayer"}) {
+    tree = Run(std::string("{task: ") + task + ", target: $spot, targetLayer: 9}", ", spot: null");
+    test::StepFrames(1);
+    EXPECT_EQ(sprite->sortingOrder, 9) << task;
+    EXPECT_FALSE(tree->GetVariable("spot").Get<Handle<GameObject>>()) << task;
+    sprite->sortingOrder = 0;
+  }
 }
 
 class ChibiPlayTask : public ChibiTasks {
