@@ -100,14 +100,17 @@ void TMXLoader::LoadMapBase(std::string_view text) {
 }
 
 void TMXLoader::LoadTMLLayer(std::string_view text) {
-  std::string data;
   ForEachMapChild(text, [&](const XmlNode& child) {
     if (child.name != "layer" || child.Attribute("name") != "groud") return;
     _Map.map.Create(RequiredInt(child, "width"), RequiredInt(child, "height"), RequiredInt(child, "offsetx"),
                     RequiredInt(child, "offsety"));
     const XmlNode* cells = FirstElement(child);
-    data = cells ? cells->InnerText() : "";
+    ReadCells(cells ? cells->InnerText() : "");
   });
+  _Map.map.Dump();
+}
+
+void TMXLoader::ReadCells(std::string_view data) {
   const std::vector<std::string> lines = SplitAny(TrimLineFeeds(data), "\n");
   engine::Log::Info("Split CSV lines_{}", lines.size());
   int row = 0;
@@ -121,7 +124,6 @@ void TMXLoader::LoadTMLLayer(std::string_view text) {
     }
     ++row;
   }
-  _Map.map.Dump();
 }
 
 void TMXLoader::LoadTMLWaypoint(std::string_view text) {

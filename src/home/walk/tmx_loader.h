@@ -51,6 +51,10 @@ class TMXLoader {
   void LoadTMLWaypoint(std::string_view text);
 
   Map _Map;
+
+ private:
+  /// Fills the ground layer from the text of its data.
+  void ReadCells(std::string_view data);
 };
 
 }  // namespace vorda

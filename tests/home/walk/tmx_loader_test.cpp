@@ -42,6 +42,21 @@ TEST(HomeWalkTmx, CsvRowsWithTrailingCommasBlankLinesAndStrayTextAreRead) {
   EXPECT_THAT(Rows(loader._Map.map), testing::ElementsAre(1, 3, 0, 7, 8, 9)) << "stray text and overflow are dropped";
 }
 
+TEST(HomeWalkTmx, EachGroundLayerIsReadAsItComesAndTheLastStays) {
+  TMXLoader loader;
+  const test::WarningLog log(engine::LogLevel::Info);
+  loader.LoadTMLLayer("<map><layer name=\"other\" width=\"1\" height=\"1\" offsetx=\"0\" offsety=\"0\"/></map>");
+  EXPECT_THAT(log.messages, testing::ElementsAre("[Layer2D] (w,h)=(0,0)")) << "no ground layer, no cells to split";
+
+  std::string twice = Map("1,1,1");
+  twice.insert(twice.find("</map>"), R"(<layer name="groud" width="3" height="2" offsetx="0" offsety="0"><data>2,2,2
+3,3,3</data></layer>)");
+  loader.LoadTMLLayer(twice);
+  EXPECT_THAT(log.messages, testing::ElementsAre("[Layer2D] (w,h)=(0,0)", "Split CSV lines_1", "line.0:1,1,1cols_3",
+                                                 "Split CSV lines_2", "line.0:2,2,2cols_3", "line.1:3,3,3cols_3",
+                                                 "[Layer2D] (w,h)=(3,2)", "2,2,2,", "3,3,3,"));
+}
+
 TEST(HomeWalkTmx, WayPointsKeepTheirNumberTypeAndPlace) {
   TMXLoader loader;
   loader.LoadMap(
