@@ -53,10 +53,10 @@ void PauseInfo::OnReady() {
   btn_Continue->AddClickEvent(Bind(this, &PauseInfo::OnContinue));
   btn_Quit->AddClickEvent(Bind(this, &PauseInfo::OnQuit));
   const Handle<AudioManager> audio = AudioManager::Instance();
-  toggle_Music->SetIsOnWithoutNotify(!audio->GetClose(AudioType::BGMusic));
-  toggle_SoundEffect->SetIsOnWithoutNotify(!audio->GetClose(AudioType::SoundEffect));
-  toggle_HeadSkillInfo->SetIsOnWithoutNotify(FestraEngine::showHeadInfo());
-  toggle_Tips->SetIsOnWithoutNotify(FestraEngine::OperationTips());
+  toggle_Music->SetIsOn(!audio->GetClose(AudioType::BGMusic));
+  toggle_SoundEffect->SetIsOn(!audio->GetClose(AudioType::SoundEffect));
+  toggle_HeadSkillInfo->SetIsOn(FestraEngine::showHeadInfo());
+  toggle_Tips->SetIsOn(FestraEngine::OperationTips());
   toggle_Music->onValueChanged.Add(Bind(this, &PauseInfo::onMusicValueChanged));
   toggle_SoundEffect->onValueChanged.Add(Bind(this, &PauseInfo::onSoundEffectValueChanged));
   toggle_HeadSkillInfo->onValueChanged.Add(Bind(this, &PauseInfo::onHeadSkillInfoValueChanged));

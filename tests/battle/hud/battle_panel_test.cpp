@@ -384,6 +384,23 @@ TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembere
   EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(FestraEngine::kShowHeadInfoKey), 1);
 }
 
+// A layout may bind a switch of the menu to something of its own, which hears the value that the menu starts with;
+// the menu's own handlers are bound only afterwards and hear nothing.
+TEST_F(BattlePanelTest, ThePauseMenusSwitchesTellWhatTheLayoutBindsOfTheirFirstValues) {
+  const Handle<GameObject> copy = engine::Instantiate(panel->pauseInfo->Source(), panel->Source()->GetTransform());
+  const Handle<Transform> row = copy->GetTransform()->Find("menu/switches/rowHead/toggle_HeadSkillInfo");
+  ASSERT_TRUE(row);
+  const Handle<engine::Toggle> head = row->GetComponent<engine::Toggle>();
+  head->SetIsOnWithoutNotify(false);
+  std::vector<bool> heard;
+  head->onValueChanged.Add([&](bool on) { heard.push_back(on); });
+  FestraEngine::showHeadInfo() = true;
+  const Handle<PauseInfo> menu = panel->AddView<PauseInfo>(copy);
+  EXPECT_EQ(menu->toggle_HeadSkillInfo, head);
+  EXPECT_THAT(heard, testing::ElementsAre(true));
+  EXPECT_FALSE(UtilNorra::HasKey(FestraEngine::kShowHeadInfoKey)) << "the menu's own handler heard it";
+}
+
 TEST_F(BattlePanelTest, ConfirmingTheQuitClearsTheTimeEffectsWithoutResumingThePause) {
   WaveStarts(1, 1);
   test::StepSeconds(1.6);
