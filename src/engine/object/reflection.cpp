@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -42,6 +43,13 @@ void* ConstructIn(std::size_t size, const Make& make) {
   return memory.release();
 }
 
+bool SameFields(std::span<const Field> some, std::span<const Field> others) {
+  return std::ranges::equal(some, others, [](const Field& one, const Field& other) {
+    return one.name == other.name && one.offset == other.offset && one.type->kind == other.type->kind &&
+           one.type->size == other.type->size && one.type->name == other.type->name;
+  });
+}
+
 /// The generated tables, merged and indexed. It never changes once made.
 struct Registry {
   Registry() {
@@ -63,7 +71,14 @@ struct Registry {
 
   void Add(const ClassRow& row) {
     Class& type = classes[row.qualifiedName];
-    if (type.typeInfo) return;  // An instance of a template, which another folder names too.
+    if (type.typeInfo) {
+      // An instance of a template, which another folder names too. Two classes of one name laid out apart are two
+      // definitions in one program: templates and scripts would fill one of them by the other's fields.
+      if (!SameFields(type.fieldRows, row.fieldRows)) {
+        throw std::logic_error(fmt::format("Two classes are named {}", row.qualifiedName));
+      }
+      return;
+    }
     static_cast<ClassRow&>(type) = row;
     for (const Field& field : row.fieldRows) type.fields.push_back({&type, &field});
     for (const Method& method : row.methodRows) type.methods.push_back(&method);
