@@ -28,6 +28,9 @@ end
 
 -- A first start: the opening movie plays before the tables load, and the skip ends it.
 game.wait_panel("OPVideoPanel")
+-- The update has switched on the movie middleware that the panel manager holds.
+local movies = vorda.CBGameUIManager.Instance().movieManager
+assert(movies and movies:IsActiveSelf(), "the movie middleware is on")
 game.advance(1)
 game.shot("opening_movie")
 game.tap("OPVideoPanel/btnSkip")

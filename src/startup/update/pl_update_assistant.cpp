@@ -24,6 +24,7 @@
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_ini_file.h"
 #include "startup/update/ver_update_info.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -137,8 +138,10 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
   if (nowPhase == UpdatePhase::Success) {
     if (txtTips) txtTips->SetText(Text("updateSuccess"));
     if (effect_Hide) effect_Hide->SetActive(false);
-    for (const Handle<GameObject>& object : middleware) {
-      if (object) object->SetActive(true);
+    if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) {
+      for (const Handle<GameObject>& object : {ui->audioInitializer, ui->audioErrorHandler, ui->movieManager}) {
+        if (object) object->SetActive(true);
+      }
     }
     if (!m_StartLogin) m_StartLogin = GetComponent<Login>();
     if (m_StartLogin) m_StartLogin->SetEnabled(true);

@@ -151,8 +151,6 @@ class PlUpdateAssistant : public Component {
   Handle<GameObject> effect_Hide;
   /// Enabled once nothing is missing; the one beside the updater unless another is set.
   Handle<Login> m_StartLogin;
-  /// Shown once nothing is missing: the sound and movie middleware.
-  std::vector<Handle<GameObject>> middleware;
 
   TRANSIENT UpdatePhase m_phase = UpdatePhase::None;
   TRANSIENT std::string m_versionUrl;
