@@ -69,11 +69,11 @@ void BigsuccessPanel::Show(const Game::DojoFinishResult& data, bool b) {
   const std::shared_ptr<Card> card = OwnedCard(data.CardUID);
   if (!card) return;
   const CardConfig& config = *card->config;
-  // By the card's painting id: a hero id names no painting row, and would show no heroine. A painting without its
-  // placing row stands at its own size.
+  // Her own painting, numbered as she is, at the placing of her card's. A painting without its placing row stands at
+  // its own size.
   const HonjinAssConfig* placing = HonjinAssConfig::_()->GetData(config.PaintingID());
-  UtilGame::SetCharater(lihui, config.PaintingID(), placing ? placing->Common_Scale : 1,
-                        placing ? placing->ScreenRatio : 1, "", SceneType::Normal);
+  UtilGame::SetCharater(lihui, config.HeroId, placing ? placing->Common_Scale : 1, placing ? placing->ScreenRatio : 1,
+                        "", SceneType::Normal);
   ShowSP(data);
   ShowDlg(data, b, false);
   const char* title = b ? "UIMain/Txt/dojo_break" : data.Critical ? "UIMain/Txt/dojo_suc" : "UIMain/Txt/dojo_bug_suc";
