@@ -114,8 +114,7 @@ void Group::SetTaskList() {
   SetRowHeight(listItem->GetRectTransform(), membersHeight);
   SetHeight(membersHeight + AchievementPanel::classHeight);
   ShowIf(rtfmSelect, true);
-  // A finished group shows neither arrow, also when it unfolds after its refresh has hidden them.
-  ShowIf(imgUnfold, !Data()->IsAllFinish());
+  ShowIf(imgUnfold, true);
   listItem->SetActive(true);
   ShowIf(rtfmNormal, false);
   ShowIf(imgFold, false);
