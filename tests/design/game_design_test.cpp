@@ -9,6 +9,7 @@
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/tables.h"
 #include "support/warnings.h"
 
@@ -83,6 +84,20 @@ TEST(TablePacking, FilesOfOneNameAreOneTableThatStaysLoadedWhileCached) {
   test::StepSeconds(6);
   EXPECT_TRUE(bundles->GetAssetBundleInfo(CSVMgr::PathOf("Goods")));
   EXPECT_EQ(CSVMgr::Require("Goods"), goods);
+}
+
+// Every path that was asked for is given back, the ones that gave no table too.
+TEST(TablePacking, TheCleanUpReleasesEveryCachedPath) {
+  test::StartBundles();
+  test::ExpectError("不合法的asset path");
+  const test::WarningLog errors(engine::LogLevel::Error);
+  EXPECT_FALSE(CSVMgr::GetCSVData(""));
+  EXPECT_FALSE(CSVMgr::GetCSVData(""));
+  EXPECT_EQ(errors.messages.size(), 1u) << "a path that gave nothing is not asked for again";
+  CSVMgr::CleanCSVInfoCache();
+  EXPECT_EQ(errors.messages.size(), 2u) << "the bundles were asked to release the invalid path too";
+  CSVMgr::CleanCSVInfoCache();
+  EXPECT_EQ(errors.messages.size(), 2u);
 }
 
 TEST(TablePacking, FaultsNameTheFileAndTheCell) {

@@ -165,6 +165,12 @@ TEST(Csv, IndexersRefuseRepeatedKeys) {
               ThrowsMessage<TableError>(StrEq("T has duplicate key1 1")))
       << "the first key before the second";
   EXPECT_THROW(CSVInfoIndexer_String(Table("S\na\nx")), std::out_of_range);
+  // A key column without texts gives no text at all, which no row can be found by: the very first row is refused.
+  EXPECT_THAT([] { CSVInfoIndexer_String(Table("KN\nid\n5")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key ")));
+  EXPECT_THAT([] { CSVInfoStrangeIndexer_Int_String(Table("KN,KN\na,b\n1,2")); },
+              ThrowsMessage<TableError>(StrEq("T has duplicate key2 ")));
+  EXPECT_EQ(CSVInfoIndexer_String(Table("KS,N\nid,v\n,1")).GetIntData("", "v"), 1) << "an empty text is a key";
 }
 
 TEST(PairKey, HashesInOrderAndPrintsEnumeratorsByName) {

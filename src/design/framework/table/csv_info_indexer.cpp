@@ -34,8 +34,11 @@ CSVInfoIndexer<Key>::CSVInfoIndexer(std::shared_ptr<const CSVInfo> table, Unfill
 // Every row adds one key, in order, so a key's number is its row.
 template <class Key>
 void CSVInfoIndexer<Key>::Add(int row, int keyNumber, std::string_view keyName) {
-  const Key key = content->KeyColumn(keyNumber).template Get<Key>(row);
-  if (!indexer.Add(key)) throw TableError(Format("{0} has duplicate {2} {1}", content->name, key, keyName));
+  const ParsedColumn& column = content->KeyColumn(keyNumber);
+  const Key& key = column.template Get<Key>(row);
+  // A text column has a text in every row, even an empty one; any other column has none, a key no row can be found by.
+  const bool isNoText = std::is_same_v<Key, std::string> && !column.template As<Key>();
+  if (isNoText || !indexer.Add(key)) throw TableError(Format("{0} has duplicate {2} {1}", content->name, key, keyName));
 }
 
 template <class Key>

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <utility>
-#include <vector>
 
 #include "assets/asset_bundle_manager.h"
 #include "core/ports.h"
@@ -14,18 +13,15 @@
 namespace vorda {
 namespace {
 
+/// The tables by path, null for a path that gave none. Their bundles are held in the bundle manager's own name.
 struct Cache {
   std::map<std::string, std::shared_ptr<const CSVInfo>, std::less<>> tables;
-  /// The paths whose bundles are held in the bundle manager's own name.
-  std::vector<std::string> held;
 };
 
 std::shared_ptr<const CSVInfo> Load(const std::string& path) {
   const auto bundles = AssetBundleManager::Instance();
   const auto asset = bundles->LoadAsset<CSVAsset>(bundles, path);
-  if (!asset) return nullptr;
-  engine::Global<Cache>().held.push_back(path);
-  return asset->Table();
+  return asset ? asset->Table() : nullptr;
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ void CSVMgr::CleanCSVInfoCache() {
   // A manager that was reset in the meantime has dropped its bundles already.
   if (!engine::Global<BundlePort>().inited()) return;
   const auto bundles = AssetBundleManager::Instance();
-  for (const std::string& path : cache.held) bundles->UnloadAsset(bundles, path);
+  for (const auto& [path, table] : cache.tables) bundles->UnloadAsset(bundles, path);
 }
 
 }  // namespace vorda
