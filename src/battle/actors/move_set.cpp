@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <stdexcept>
 
 #include "battle/actors/control_feeder.h"
@@ -20,16 +19,13 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/units/modifier.h"
 #include "engine/anim/animator.h"
+#include "engine/object/math.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace vorda {
 
 namespace {
-bool Approximately(float a, float b) {
-  return std::abs(b - a) < std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 1.1920929e-07f * 8);
-}
-
 bool SharesBit(SkillInput a, SkillInput b) { return (a & b) != SkillInput::None; }
 }  // namespace
 
@@ -201,7 +197,7 @@ void MoveSet::PlayAnimation(const std::string& name, float blendingTime, float n
 }
 
 void MoveSet::SetWalkRunAnimationSpeed(float v) {
-  if (Approximately(v, locomotion_speed_multiplier)) return;
+  if (engine::Approximately(v, locomotion_speed_multiplier)) return;
   locomotion_speed_multiplier = v;
   for (const BasicMoveInfo* basicMove : {&basicMoves->idle, &basicMoves->run, &basicMoves->walk}) {
     actor->SetNormalizedSpeed(basicMove->name, v);
@@ -213,7 +209,7 @@ void MoveSet::SetAnimationNormalizedSpeed(const std::string& name, float speed) 
 }
 
 void MoveSet::SetMoveAnimationSpeed(float v) {
-  if (Approximately(v, move_speed_multiplier)) return;
+  if (engine::Approximately(v, move_speed_multiplier)) return;
   move_speed_multiplier = v;
   actor->SetMoveAnimationSpeed(v);
 }

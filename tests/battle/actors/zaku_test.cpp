@@ -422,6 +422,19 @@ TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
   EXPECT_EQ(slime->GetMoveSet()->GetAnimationSpeed(), own);
 }
 
+// A new pace is taken unless it equals the last one but for rounding, in the engine's own measure of that.
+TEST_F(ZakuTest, TheWalkingPaceChangesForAnythingButARoundingOfTheLastOne) {
+  const Handle<MoveSet> moves = akari->GetMoveSet();
+  moves->SetWalkRunAnimationSpeed(0.5f);
+  moves->SetWalkRunAnimationSpeed(0.5f + 1e-7f);
+  EXPECT_EQ(moves->locomotion_speed_multiplier, 0.5f);
+  moves->SetWalkRunAnimationSpeed(0.5f + 6e-7f);
+  EXPECT_EQ(moves->locomotion_speed_multiplier, 0.5f + 6e-7f);
+  moves->SetMoveAnimationSpeed(0.5f);
+  moves->SetMoveAnimationSpeed(0.5f + 6e-7f);
+  EXPECT_EQ(moves->move_speed_multiplier, 0.5f + 6e-7f);
+}
+
 TEST_F(ZakuTest, AFreezeDuringAQuickenedAttackLeavesHerClockAtFullSpeedAfterIt) {
   KeepOnly(slime);
   KeepOnly(akari, "akari_combo");
