@@ -44,6 +44,9 @@ class Weapon {
   void ForceAddAttrModifier(int id, Fix64 value);
 
   /// The row of its level. Without one, it gains nothing from enhancement and needs no experience.
+  ///
+  /// Looked up each time rather than kept while the level stays: a kept row would outlive a record that raises the
+  /// weapon's star rank at the same level, and a reload of the tables, and give the old rank's or the old table's row.
   const WeaponEnhanceConfig* Enhance() const;
   int LevelMax() const;
   int expMax() const;
