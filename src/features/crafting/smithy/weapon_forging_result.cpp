@@ -141,7 +141,7 @@ void WeaponForgingPanel::OnGo() {
 void WeaponForgingPanel::ReFresh() { showitem_equip(m_equipUID); }
 
 // The staged entrance: the tip and the icon grow where they start and slide home, the weapon block slides in from the
-// right, and the buttons grow.
+// right, and the buttons grow, each at an even pace.
 
 void WeaponForgingPanel::PlayAnimation() {
   MoveIn(objSuccessTips, startPostionObjSuccessTips, endPostionObjSuccessTips, true,
@@ -160,22 +160,25 @@ void WeaponForgingPanel::PlayObjwuqi() {
 void WeaponForgingPanel::PlayObjBtn() {
   objBtn->GetGameObject()->SetActive(true);
   objBtn->SetLocalScale(Vector3(0.1f));
-  Tweens::Scale(objBtn, Vector3(1), movePostionTime);
+  Tweens::Scale(objBtn, Vector3(1), movePostionTime)->SetEase(Ease::Linear);
 }
 
 void WeaponForgingPanel::MoveIn(Handle<Transform> part, Vector3 start, Vector3 end, bool grow, Action<> then) {
   part->GetGameObject()->SetActive(true);
   part->SetLocalPosition(start);
   if (!grow) {
-    Tweens::LocalMove(part, end, movePostionTime)->OnComplete(then);
+    Tweens::LocalMove(part, end, movePostionTime)->SetEase(Ease::Linear)->OnComplete(then);
     return;
   }
   part->SetLocalScale(Vector3(0.1f));
-  Tweens::Scale(part, Vector3(1), movePostionTime)->OnComplete(Bind(this, [part, end, then, this] {
-    Tweens::DelayedCall(stayTime, Bind(this, [part, end, then, this] {
-                          if (part) Tweens::LocalMove(part, end, movePostionTime)->OnComplete(then);
-                        }));
-  }));
+  Tweens::Scale(part, Vector3(1), movePostionTime)
+      ->SetEase(Ease::Linear)
+      ->OnComplete(Bind(this, [part, end, then, this] {
+        Tweens::DelayedCall(stayTime, Bind(this, [part, end, then, this] {
+                              if (part)
+                                Tweens::LocalMove(part, end, movePostionTime)->SetEase(Ease::Linear)->OnComplete(then);
+                            }));
+      }));
 }
 
 }  // namespace vorda

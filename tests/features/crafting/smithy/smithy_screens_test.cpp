@@ -191,10 +191,14 @@ TEST_F(Smithy, TheWeaponBlockSlidesInAndTheButtonsGrowAfterIt) {
   forge->PlayObjwuqi();
   EXPECT_EQ(forge->objwuqi->LocalPosition(), Vector3(500, 0, 0));
   EXPECT_EQ(forge->objBtn->LocalScale(), Vector3(1)) << "the buttons wait for the block";
-  test::StepSeconds(forge->movePostionTime + 0.05f);
+  test::StepSeconds(forge->movePostionTime / 2);
+  EXPECT_NEAR(forge->objwuqi->LocalPosition().x, 260, 40) << "at an even pace";
+  test::StepSeconds(forge->movePostionTime / 2 + 0.05f);
   EXPECT_EQ(forge->objwuqi->LocalPosition(), Vector3(20, 0, 0));
   EXPECT_LT(forge->objBtn->LocalScale().x, 1);
-  test::StepSeconds(forge->movePostionTime + 0.05f);
+  test::StepSeconds(forge->movePostionTime / 2 - 0.05f);
+  EXPECT_NEAR(forge->objBtn->LocalScale().x, 0.55f, 0.1f) << "at an even pace";
+  test::StepSeconds(forge->movePostionTime / 2 + 0.05f);
   EXPECT_EQ(forge->objBtn->LocalScale(), Vector3(1));
   EXPECT_TRUE(forge->objBtn->GetGameObject()->IsActiveSelf());
 }
