@@ -22,6 +22,10 @@ namespace vorda {
 ParticleUVAnimator::ParticleUVAnimator() = default;
 ParticleUVAnimator::~ParticleUVAnimator() = default;
 
+Handle<engine::ParticleSystem> ParticleUVAnimator::GetParticleSystem() const {
+  return GetComponent<engine::ParticleSystem>();
+}
+
 void ParticleUVAnimator::OnCreate() {
   hasInstiated = false;
   SetUp();

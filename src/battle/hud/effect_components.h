@@ -26,7 +26,8 @@ class ParticleUVAnimator : public engine::Component {
   ParticleUVAnimator();
   ~ParticleUVAnimator() override;
 
-  Handle<engine::ParticleSystem> GetParticleSystem() const { return particle; }
+  /// The particle system of its object, whether or not it scrolls.
+  Handle<engine::ParticleSystem> GetParticleSystem() const;
 
   Handle<engine::Material> material;
   AnimationCurve tilingCurveX = AnimationCurve::Linear(0, 0, 1, 1);

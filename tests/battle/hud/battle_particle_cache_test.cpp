@@ -117,6 +117,13 @@ TEST(ParticleUVAnimator, ScrollsOverAParticlesLifeAndStartsAgainOnlyWhenTheSyste
   }
 }
 
+TEST(ParticleUVAnimator, GivesItsObjectsParticleSystemAlsoWhenItHasNoMaterialToScroll) {
+  const Handle<GameObject> object = GameObject::Create("glow");
+  const Handle<engine::ParticleSystem> particles = object->AddComponent<engine::ParticleSystem>();
+  const Handle<ParticleUVAnimator> scroll = object->AddComponent<ParticleUVAnimator>();
+  EXPECT_EQ(scroll->GetParticleSystem(), particles);
+}
+
 }  // namespace
 }  // namespace vorda
 
