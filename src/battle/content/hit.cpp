@@ -49,6 +49,12 @@ std::shared_ptr<Hit> Hit::RuntimeClone() const {
   return clone;
 }
 
+Hit Hit::Clone() const {
+  Hit copy = *this;
+  copy.hitTargets.clear();
+  return copy;
+}
+
 void Hit::Reset() {
   hitTargets.clear();
   isTriggered = false;

@@ -24,6 +24,8 @@ class Hit {
   /// A copy from the pool of run-time hits, which it returns to when its last holder lets go. It shares the identity
   /// and the numeric record, and has hurt boxes of its own.
   std::shared_ptr<Hit> RuntimeClone() const;
+  /// A copy with the same numeric record and boxes of its own, which has struck no target yet.
+  Hit Clone() const;
   /// Forgets every target, for a new run.
   void Reset();
 

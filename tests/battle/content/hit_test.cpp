@@ -4,6 +4,7 @@
 
 #include "battle/numeric/hit_damage.h"
 #include "engine/scene/game_object.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -77,6 +78,31 @@ TEST(Hit, ARunTimeCopySharesItsRecordButNotItsBoxes) {
   const std::shared_ptr<Hit> again = hit.RuntimeClone();
   EXPECT_EQ(again.get(), first);
   EXPECT_TRUE(again->IsHittable(target));
+}
+
+TEST(Hit, ACopyKeepsItsFieldsAndRecordButStartsWithoutTargets) {
+  const std::vector<Any> copied = VordaLua::DoString(R"(
+    local hit = vorda.Hit()
+    hit.maxHitCount = 3
+    hit.spaceBetweenHits = 0.25
+    local copy = hit:Clone()
+    return copy.maxHitCount, copy.spaceBetweenHits
+  )");
+  ASSERT_EQ(copied.size(), 2u) << "scripts copy a hit";
+  EXPECT_EQ(copied[0].As<int>(), 3);
+  EXPECT_EQ(copied[1].As<float>(), 0.25f);
+
+  Hit hit;
+  hit.hurtBoxes = {HurtBox{.rect = {1, 2, 3, 4}}};
+  hit.hitDamage = std::make_shared<HitDamage>();
+  const Handle<GameObject> target = SomeActor();
+  hit.RecordHit(target);
+  Hit copy = hit.Clone();
+  EXPECT_EQ(copy.hitDamage, hit.hitDamage);
+  EXPECT_TRUE(copy.IsHittable(target)) << "the copy has struck nobody";
+  EXPECT_FALSE(hit.IsHittable(target));
+  copy.hurtBoxes[0].rect.x = 9;
+  EXPECT_EQ(hit.hurtBoxes[0].rect.x, 1);
 }
 
 }  // namespace
