@@ -60,6 +60,17 @@ void Hit::Reset() {
   isTriggered = false;
 }
 
+std::vector<std::vector<HurtBox>> Hit::GetActiveHurtBoxes(int currentFrame) const {
+  std::vector<std::vector<HurtBox>> active;
+  if (activeFramesBegin <= currentFrame && currentFrame < activeFramesEnd) active.push_back(hurtBoxes);
+  for (const TimedHurtBoxes& timed : timedHurtBoxes) {
+    if (timed.activeFramesBegin <= currentFrame && currentFrame < timed.activeFramesEnd) {
+      active.push_back(timed.hurtBoxes);
+    }
+  }
+  return active;
+}
+
 bool Hit::IsHittable(const engine::HandleBase& z) const {
   const auto found = hitTargets.find(z.Id());
   return found == hitTargets.end() || found->second < 0;

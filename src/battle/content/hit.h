@@ -37,14 +37,8 @@ class Hit {
   /// Ends the lock of the last strike on `z`; the counter then holds the strikes left, negated.
   void ResetHit(const engine::HandleBase& z);
 
-  /// Calls `visit` with each list of hurt boxes that strikes at `currentFrame`: its own, then the timed ones.
-  template <class F>
-  void GetActiveHurtBoxes(int currentFrame, F&& visit) const {
-    if (activeFramesBegin <= currentFrame && currentFrame < activeFramesEnd) visit(hurtBoxes);
-    for (const TimedHurtBoxes& timed : timedHurtBoxes) {
-      if (timed.activeFramesBegin <= currentFrame && currentFrame < timed.activeFramesEnd) visit(timed.hurtBoxes);
-    }
-  }
+  /// Each list of hurt boxes that strikes at `currentFrame`: its own, then the timed ones.
+  std::vector<std::vector<HurtBox>> GetActiveHurtBoxes(int currentFrame) const;
 
   /// Also keys its row of "HitDamage".
   EntityID entityID;

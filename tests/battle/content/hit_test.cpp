@@ -45,13 +45,22 @@ TEST(Hit, StrikesWithTheBoxesWhoseWindowHoldsTheFrame) {
       TimedHurtBoxes{.activeFramesBegin = 0, .activeFramesEnd = 5, .hurtBoxes = {HurtBox{}}}};
   const auto sizes = [&](int frame) {
     std::vector<size_t> found;
-    hit.GetActiveHurtBoxes(frame, [&](const std::vector<HurtBox>& boxes) { found.push_back(boxes.size()); });
+    for (const std::vector<HurtBox>& boxes : hit.GetActiveHurtBoxes(frame)) found.push_back(boxes.size());
     return found;
   };
   EXPECT_THAT(sizes(2), testing::ElementsAre(1, 1));
   EXPECT_THAT(sizes(3), testing::ElementsAre(1, 2, 1));
   EXPECT_THAT(sizes(4), testing::ElementsAre(2, 1));
   EXPECT_THAT(sizes(6), testing::IsEmpty());
+
+  const std::vector<Any> found = VordaLua::DoString(R"(
+    local hit = vorda.Hit()
+    hit.activeFramesEnd = 4
+    return #hit:GetActiveHurtBoxes(2), #hit:GetActiveHurtBoxes(4)
+  )");
+  ASSERT_EQ(found.size(), 2u) << "scripts ask for the boxes";
+  EXPECT_EQ(found[0].As<int>(), 1);
+  EXPECT_EQ(found[1].As<int>(), 0);
 }
 
 TEST(Hit, ARunTimeCopySharesItsRecordButNotItsBoxes) {
