@@ -7,6 +7,7 @@
 #include "design/cards/card_series_design.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -222,6 +223,20 @@ TEST_F(Portrait, HerWelcomeIsHerOwnWhateverSheWears) {
   mgr->FirstShowHeroPainting(true);
   ASSERT_TRUE(mgr->GetDialogConfig());
   EXPECT_EQ(mgr->GetDialogConfig()->HeroID, akari->HeroID);
+}
+
+// Her greetings come from the painting numbered as she is, not from her first card's.
+TEST_F(Portrait, HerGreetingsAreThoseOfThePaintingOfHerNumber) {
+  PaintingConfig& own = *PaintingConfig::_()->GetData(store->RepresentHero(), SceneType::Normal);
+  ASSERT_NE(&own, PaintingConfig::_()->GetData(
+                      store->GetHero(store->RepresentHero())->Config->DefaultCard->PaintingID(), SceneType::Normal));
+  const PaintingConfig::Dialogs lines = own.FirstDialogs;
+  DialogConfig* const chosen = own.HourlyDialogs.front();
+  own.FirstDialogs = {chosen};
+  PaintingMgr::EnableWelcomeDialog();
+  mgr->FirstShowHeroPainting(true);
+  own.FirstDialogs = lines;
+  EXPECT_EQ(mgr->GetDialogConfig(), chosen);
 }
 
 TEST_F(Portrait, TwoGreetingsInOneFrameShowOnce) {

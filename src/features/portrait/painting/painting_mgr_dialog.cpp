@@ -4,7 +4,6 @@
 #include "core/events/world_event.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
-#include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
@@ -198,10 +197,8 @@ void PaintingMgr::FirstShowHeroPainting(bool playDialog) {
 const DialogConfig* PaintingMgr::ChooseGreeting(bool playDialog, bool& showClose, int& dialogID) {
   Statics& shared = Shared();
   const auto store = PlayerResources::Instance();
-  // Her greetings are her own, whatever she wears: those of the portrait of her first card.
-  const HeroConfig* heroine = HeroConfig::_()->GetData(store->RepresentHero());
-  const int paintingID = heroine && heroine->DefaultCard ? heroine->DefaultCard->PaintingID() : -1;
-  const PaintingConfig* row = PaintingConfig::_()->GetData(paintingID, SceneType::Normal);
+  // Her greetings are her own, whatever she wears: those of the painting numbered as she is.
+  const PaintingConfig* row = PaintingConfig::_()->GetData(store->RepresentHero(), SceneType::Normal);
   if (shared.s_isFirstShow && shared.s_showWelcome && playDialog) {
     shared.s_showWelcome = false;
     showClose = true;
