@@ -740,6 +740,17 @@ do
   game.tap("ComposeDisplay/btnBlank")
   game.advance(2)
   game.shot("compose_display")
+  -- Her chibi stands in the card's corner at a size that shows her, not as a dot.
+  do
+    local card = game.bounds(game.find("ComposeDisplay/animatorMono"))
+    local sdpos = game.find("ComposeDisplay/animatorMono/sdpos"):GetTransform()
+    assert(sdpos:ChildCount() == 1, "one chibi")
+    local chibi = sdpos:Child(0)
+    local bone = chibi:GetGameObject():GetComponent("SkeletonAnimation"):GetSkeleton():FindBone("headtop")
+    local head = chibi:TransformPoint({bone.worldX, bone.worldY, 0})
+    local tall = (head.y - chibi:Position().y) / ((card[3] - card[1]) / 600)
+    assert(tall >= 60 and tall <= 160, "her chibi stands " .. tall .. " units tall")
+  end
   -- Her details stand clear of the screen's edge and of her line under them, on a wide screen too.
   local function details_stand_clear(where)
     local card, line = game.bounds(game.find("ComposeDisplay/animatorMono")), game.bounds(game.find("ComposeDisplay/dialogue"))
