@@ -700,6 +700,11 @@ do
   game.wait_panel("LotteryGetPanel")
   assert(#player:CardList() == cards + 1, "the new card is the player's")
   assert(player:GetItemCount(CHIP) == 4, "the chips are spent: " .. player:GetItemCount(CHIP))
+  -- The stack is drawn anew at once: its progress and its mark; its glow waits with the list for the reveal to close.
+  assert(first:Data().item.ItemID == CHIP and first.txtExp:GetText():find("^4/"), "the stack drawn anew")
+  assert(not first.imgSelect:IsActiveSelf(), "the stack that is no longer enough loses its mark")
+  local glow = first.imgSelect:GetTransform()
+  assert(glow:ChildCount() == 1 and glow:Child(0):GetGameObject():IsActiveSelf(), "its glow waits for the list")
   game.advance(2)
   game.shot("compose_reveal")
   while game.find("LotteryGetPanel/chouka/btnNext") do

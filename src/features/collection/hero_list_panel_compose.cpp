@@ -177,6 +177,7 @@ void ChipView::OnRefresh() {
   const Handle<GameObject> widget =
       UtilGame::CreateMiddleCardLottery(imgRarity, chip.config, Bind(this, &ChipView::OnTap), false);
   ShowProgress(chip);
+  ShowTipsEffect(chip.CanCompose());
   const Handle<GameObject> icon = widget ? widget->FindInTree("imgIcon") : nullptr;
   if (const Handle<engine::Image> image = icon ? icon->GetComponent<engine::Image>() : nullptr) {
     image->SetColor(chip.CanCompose() ? Color::kWhite : Color::kBlack);
@@ -187,7 +188,6 @@ void ChipView::ShowProgress(const CardChip& chip) {
   sliExp->SetValueWithoutNotify(chip.Progress());
   txtExp->SetText(chip.ProgressDes());
   imgSelect->SetActive(chip.CanCompose());
-  ShowTipsEffect(chip.CanCompose());
 }
 
 void ChipView::ShowTipsEffect(bool show) {
