@@ -56,7 +56,7 @@ class TierSums {
     if (attr.eventType != zctx.evnt && attr.eventType != Zion::EventType::CONSTANT) return false;
     if (side && attr.applyAs != *side && attr.applyAs != ModifierAttrAs::both) return false;
     if (attr.applyScope == ModifierScope::global) return true;
-    return zctx.move && modifier.moveEntityId && zctx.move->GetEntityID() == modifier.moveEntityId;
+    return zctx.move && modifier.moveEntityId && zctx.move->entityID() == modifier.moveEntityId;
   }
 
   const ZionContext& zctx;
@@ -107,7 +107,7 @@ void ModifierUnit::CreateNewUnitForModifier(std::string_view key, Unit* caster, 
   ModifierUnit& unit = *mzion.modifierUnit;
   unit.stack = static_cast<int>(mzion.stack.ToLong());
   unit.SetCreationContext({.caster = caster, .receiver = receiver, .self = receiver, .mzion = &mzion});
-  if (move) unit.moveEntityId = move->GetEntityID();
+  if (move) unit.moveEntityId = move->entityID();
 }
 
 Fix64 ModifierUnit::AccumulateFor(const ZionContext& zctx, std::string_view contextKeyName, const Unit* ownerUnit,

@@ -19,7 +19,7 @@ Fix64 MoveZion::LookupSpecial(std::string_view /*key*/) const { return Fix64::Ze
 void MoveZion::SetSpecial(const ZionContext& /*zctx*/, std::string_view /*key*/, Fix64 /*value*/) {}
 
 Fix64 MoveZion::QueryFunction(std::string_view func, std::string_view parameter) const {
-  return func == "move_ext" && GetEntityID() ? Zion::MoveExt(*GetEntityID(), parameter) : Fix64::Zero;
+  return func == "move_ext" && entityID() ? Zion::MoveExt(*entityID(), parameter) : Fix64::Zero;
 }
 
 void MoveZion::Decode(ZPacket& pck) {

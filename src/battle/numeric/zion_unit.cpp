@@ -27,17 +27,17 @@ std::optional<ExpressionValue> ReadCell(const ParsedColumn& column, std::string_
 
 ZionUnit::ZionUnit() : properties(std::make_shared<Attributes>()) {}
 
-ZionUnit::ZionUnit(std::string_view uuid) : properties(std::make_shared<Attributes>()), entityID(uuid) {}
+ZionUnit::ZionUnit(std::string_view uuid) : properties(std::make_shared<Attributes>()), entityKey(uuid) {}
 
 ZionUnit::ZionUnit(const ZionUnit& zu)
     : enable_shared_from_this(),
       properties(zu.properties),
       tableName(zu.tableName),
       row(zu.row),
-      entityID(zu.entityID) {}
+      entityKey(zu.entityKey) {}
 
 ZionUnit::ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid)
-    : tableName(table.content->name), row(table.GetRow(uuid)), entityID(uuid) {
+    : tableName(table.content->name), row(table.GetRow(uuid)), entityKey(uuid) {
   if (row < 0)
     throw std::out_of_range(fmt::format("failed to load ZionUnit from [table:{}] [uuid:{}]", tableName, uuid));
   properties = RowAttributes(*table.content, row);

@@ -45,7 +45,7 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
   UNREFLECTED static std::shared_ptr<const Attributes> RowAttributes(const CSVInfo& table, int row);
 
   /// The GUID of the content that the record belongs to.
-  const std::optional<std::string>& GetEntityID() const { return entityID; }
+  const std::optional<std::string>& entityID() const { return entityKey; }
   /// What the battle record calls it; 0 until it is registered.
   int InstanceId() const { return instanceId; }
   Handle<FestraCoreEnv> Env() const { return env; }
@@ -102,7 +102,7 @@ class ZionUnit : public IZWrapper, public std::enable_shared_from_this<ZionUnit>
  private:
   std::string tableName;
   int row = -1;
-  std::optional<std::string> entityID;
+  std::optional<std::string> entityKey;
   int instanceId = 0;
   Handle<FestraCoreEnv> env;
 };
