@@ -16,6 +16,7 @@ constexpr bool IsErrorPageLength(size_t length) { return length == 68 || length 
 
 _DownloadHandler::_DownloadHandler(const std::string& filePath) : savePath(ReplaceAll(filePath, "\\", "/")) {
   _fileName = savePath.substr(savePath.rfind('/') + 1);
+  // A file stream cannot be opened in a folder that is not there yet, and the download could never be written.
   try {
     engine::Directory::Create(DirectoryPath());
   } catch (const engine::IoError& error) {
@@ -87,6 +88,7 @@ bool _DownloadHandler::ReceiveData(engine::ByteView data) {
     return false;
   }
   _downedLength += std::ssize(data);
+  // Before the length is known the fraction is nothing yet, not a division by 0 that the progress would show.
   const float progress =
       _contentLength > 0 ? static_cast<float>(_downedLength) / static_cast<float>(_contentLength) : 0;
   for (const auto& back : _eventProgress) back(progress, static_cast<float>(data.size()));
