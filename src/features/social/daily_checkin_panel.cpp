@@ -81,6 +81,7 @@ void DailyCheckinPanel::SetDetail(const Game::LongSigninData& answer) {
   const HeroConfig* heroine = HeroConfig::_()->GetData(PlayerResources::Instance()->RepresentHero());
   const DailyGiftWishConfig* wishes = heroine ? DailyGiftWishConfig::_()->GetData(heroine->HeroID) : nullptr;
   std::string wish = wishes ? wishes->GetWish() : "";
+  // A row whose weights do not reach the draw gives no wish, and the line would lose the day count with it.
   if (wish.empty()) wish = ToI18n("DailyCheckin_TotalDay");
   txtTotalDay->SetText(Format(wish, data.TotalDays));
   txtSupriseTips->SetText(_ToI18nFormate("DailyCheckin_Tips", data.NextDays));
