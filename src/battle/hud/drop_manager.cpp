@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/engine/festra_engine.h"
@@ -42,10 +43,17 @@ const char* BoxPath(int quality) {
 
 bool Full(const std::vector<DropShowData>& pieces) { return std::ssize(pieces) >= kMaxPieces; }
 
+/// The counts come from the server: a sum past the largest number stops there, where it would wrap around.
+int CappedSum(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return a < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
 /// Gives the worth of the pieces that a full show has no room for to its last piece.
 void Carry(int coinNum, int boxNum, std::vector<DropShowData>& pieces) {
-  pieces.back().coinNum += coinNum;
-  pieces.back().boxNum += boxNum;
+  pieces.back().coinNum = CappedSum(pieces.back().coinNum, coinNum);
+  pieces.back().boxNum = CappedSum(pieces.back().boxNum, boxNum);
 }
 
 void AddCoins(int n, std::vector<DropShowData>& pieces) {
@@ -225,8 +233,8 @@ void DropManager::FillData(const DropShowData& showData, DropItemData& data, Han
 }
 
 void DropManager::OnItemArrive(int coinNum, int boxNum) {
-  coinCount += coinNum;
-  boxCount += boxNum;
+  coinCount = CappedSum(coinCount, coinNum);
+  boxCount = CappedSum(boxCount, boxNum);
   if (_panel) _panel->UpdateDropInfo(coinCount, boxCount);
 }
 

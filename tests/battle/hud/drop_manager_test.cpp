@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <numeric>
 
 #include "battle/engine/festra_engine.h"
@@ -83,6 +84,20 @@ TEST_F(DropManagerTest, TheServersCountsNeitherOutrunItsIdsNorFloodTheScreen) {
                             [](int sum, const DropShowData& piece) { return sum + piece.boxNum; }),
             70);
   EXPECT_TRUE(DropManager::ParseDropData(Drop({}, {})).empty());
+}
+
+TEST_F(DropManagerTest, CountsPastTheLargestNumberStopAtItRatherThanTurnNegative) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  const std::vector<DropShowData> full =
+      DropManager::ParseDropData(Drop({2, 2, 10010, 10010}, {kMost, kMost, kMost, kMost}));
+  ASSERT_EQ(full.size(), 60u);
+  EXPECT_EQ(full.back().coinNum, kMost);
+  EXPECT_EQ(full.back().boxNum, kMost);
+
+  drops->OnItemArrive(kMost, kMost);
+  drops->OnItemArrive(1, 1);
+  EXPECT_EQ(drops->CoinCount(), kMost);
+  EXPECT_EQ(drops->BoxCount(), kMost);
 }
 
 TEST_F(DropManagerTest, PiecesFlyToTheCounterWhichCountsRunningTotalsAndAPauseHoldsThem) {
