@@ -211,6 +211,11 @@ TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {
     EXPECT_EQ(store->DayOfWeek(), c.day) << c.hour;
     EXPECT_EQ(store->isNight(), c.night) << c.hour;
   }
+  // A heartbeat's time that no calendar holds reads as its first or its last second, Monday or Friday.
+  store->SetSeverTime(std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(store->DayOfWeek(), 1);
+  store->SetSeverTime(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(store->DayOfWeek(), 5);
 }
 
 TEST_F(PlayerStore, SetsCurrenciesAbsolutelyAndAnnouncesThem) {

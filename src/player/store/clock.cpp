@@ -24,7 +24,11 @@ int64_t PlayerResources::CurServerTime() const { return _TM + static_cast<int64_
 
 DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM); }
 
-DateTime PlayerResources::GameDate() const { return Now().AddHours(-kFirstHourOfDay); }
+DateTime PlayerResources::GameDate() const {
+  // A server time within the calendar's first hours has no earlier hour to go back to: it reads as the first second.
+  const DateTime now = Now();
+  return now - DateTime() < TimeSpan::FromHours(kFirstHourOfDay) ? DateTime() : now.AddHours(-kFirstHourOfDay);
+}
 
 int PlayerResources::DayOfWeek() const { return GameDate().DayOfWeek(); }
 
