@@ -1,4 +1,6 @@
 // The shop's pages, tabs, offers, prices and red points, for the veteran on a Wednesday.
+#include <limits>
+
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
@@ -87,6 +89,8 @@ TEST_F(ShopTables, DaysUntilTheLimitIsReset) {
   }
   store->SetSeverTime(1'711'886'400);  // The last day of March.
   offer.timeRefresh = TimeRefresh_Month;
+  EXPECT_EQ(offer.TimeToRefresh(), 1);
+  store->SetSeverTime(std::numeric_limits<int64_t>::max());  // The last day of the calendar.
   EXPECT_EQ(offer.TimeToRefresh(), 1);
 
   offer.timeRefresh = TimeRefresh_SpecialWeekDay;

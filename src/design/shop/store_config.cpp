@@ -1,5 +1,6 @@
 #include "design/shop/store_config.h"
 
+#include <chrono>
 #include <limits>
 
 #include "core/ports.h"
@@ -45,9 +46,10 @@ std::string SaleDaysText(const std::vector<int>& days) {
 
 /// The month's length and the day both come from the server's date: the device's month would give a wrong count, even
 /// below zero, whenever its clock stands in another month than the server.
+/// Counted within the month, so that the calendar's last month, which no month follows, counts as any other.
 int DaysUntilNextMonth(DateTime now) {
-  const DateTime inNextMonth = DateTime(now.Year(), now.Month(), 1).AddDays(31);
-  return (DateTime(inNextMonth.Year(), inNextMonth.Month(), 1) - now.Date()).Days();
+  const std::chrono::year_month_day_last last{std::chrono::year(now.Year()) / now.Month() / std::chrono::last};
+  return static_cast<int>(static_cast<unsigned>(last.day())) - now.Day() + 1;
 }
 
 /// A layer that the store lacks locks nothing.
