@@ -88,6 +88,7 @@ void RWSplashScreens::ScaleRawImage() {
 }
 
 void RWSplashScreens::CoverFit(Handle<engine::RectTransform> rect, Vector2 pictureSize) const {
+  // A picture without a size has no proportions: dividing by it would give the rectangle a size of no number.
   if (!canvasRT || pictureSize.x <= 0 || pictureSize.y <= 0) return;
   const Vector2 canvas = canvasRT->Size();
   const bool isTaller = pictureSize.y / pictureSize.x > canvas.y / canvas.x;
