@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "design/framework/locale/auto_bind_class_mono.h"
 #include "design/framework/locale/text_export.h"
 #include "design/framework/ports.h"
@@ -103,6 +106,24 @@ TEST(LabelBinding, ShowScriptsTheExportsMapsAsFieldsOfTheClass) {
     const engine::Class::Member* map = exporter.FindField(name);
     ASSERT_TRUE(map) << name;
     EXPECT_EQ(map->field->staticAddress, address) << name;
+  }
+}
+
+// Hot-fixes and the authoring scripts find the export's steps on the view's component, and only its state and lookup on
+// the class that keeps that state.
+TEST(LabelBinding, KeepsTheExportsStepsOnTheComponentAndItsStateApart) {
+  const engine::Class& state = engine::ClassOf<GetTxtNameHashSet>();
+  ASSERT_EQ(state.methods.size(), 1u);
+  EXPECT_EQ(state.methods[0]->name, "TryGetValueDic");
+  const engine::Class& component = engine::ClassOf<AutoBindTypeMono>();
+  for (const auto& [name, parameters] : {std::pair<const char*, std::vector<std::size_t>>{"ResetName", {3}},
+                                         {"AddName", {2, 3}},
+                                         {"ExportLanguageNoType", {2}}}) {
+    std::vector<std::size_t> found;
+    for (const engine::Method* method : component.FindMethods(name).methods)
+      found.push_back(method->Parameters().size());
+    std::ranges::sort(found);
+    EXPECT_EQ(found, parameters) << name;
   }
 }
 

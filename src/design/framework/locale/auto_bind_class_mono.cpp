@@ -1,7 +1,6 @@
 #include "design/framework/locale/auto_bind_class_mono.h"
 
 #include "core/text/text.h"
-#include "design/framework/locale/text_export.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
@@ -23,10 +22,6 @@ void Localise(const AutoBindClassText& labels) {
 void AutoBindTypeMono::RefreshBindInfo(std::string_view /*viewClass*/, Handle<GameObject> /*obj*/) {}
 
 void AutoBindTypeMono::ExportLanguage(std::string_view /*viewClass*/, Handle<GameObject> /*obj*/) {}
-
-void AutoBindTypeMono::ExportLanguageNoType(std::string_view /*fullName*/, Handle<GameObject> obj) {
-  GetTxtNameHashSet::Export(obj);
-}
 
 void AutoBindClassMono::RefreshBindInfo() { RefreshApplyPrefab(nullptr); }
 

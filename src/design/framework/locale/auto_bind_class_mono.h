@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/game_object.h"
 
@@ -39,6 +40,15 @@ class AutoBindTypeMono : public Component {
   /// Plain labels and rich ones. One component draws both, so they differ only in the order in which they are applied.
   AutoBindClassText classListText;
   AutoBindClassTextMeshProUGUI classListTextMeshProUGU;
+
+ private:
+  /// `txtName`, or the variant of it that `txtReName` names, unless another text has it: then a further variant.
+  std::string ResetName(const std::string& txtName, const std::string& txtText, const std::string& txtReName);
+  /// The objects of the labels below `t`, each before those below it.
+  static void AddName(Handle<Transform> t, std::vector<Handle<GameObject>>& nameLs);
+  /// The marked labels below `t`, for an authoring script that stores them with the view.
+  static void AddName(Handle<Transform> t, AutoBindClassText& classListText,
+                      AutoBindClassTextMeshProUGUI& classListTextMeshProUGU);
 };
 
 /// Localises the labels of its view when it is created. A label whose key has no text keeps its authored one.
