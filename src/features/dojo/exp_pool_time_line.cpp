@@ -207,6 +207,7 @@ engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<Exppo
   const std::optional<Game::TrainCardResult> result = pool->_TrainCardResult;
   if (result && pool->_C) {
     const double need = static_cast<double>(pool->GetLevelNeedExp(*pool->_C, result->OldLevel));
+    // A level that needs no experience gives an empty bar, not a division by 0 for its fill.
     panel->charator->Find("levelbg/processcur")
         ->GetGameObject()
         ->GetComponent<engine::Image>()
