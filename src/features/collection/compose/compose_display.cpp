@@ -98,6 +98,9 @@ void ComposeDisplay::OnShow() {
   newImage->SetActive(isNew);
 }
 
+// She stands under `sdpos`, which gives her size and follows the layout that places it after she has loaded, and
+// draws one above the display's canvas: a fixed order would leave her beneath a display that opens over other
+// screens. A display shown again keeps one chibi.
 void ComposeDisplay::ShowChibi() {
   for (int i = sdpos->ChildCount() - 1; i >= 0; --i) engine::Destroy(sdpos->Child(i)->GetGameObject());
   const Handle<ComposeDisplay> self = this;

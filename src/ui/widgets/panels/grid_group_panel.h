@@ -81,6 +81,7 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     group->SetData(this->dataList.At(first), rowIndex);
     for (int i = 0; i < groupSize; ++i) {
       group->SetItemData(this->dataList.At(first + i), i, first + i);
+      // As in the other panels, or the next click would leave the mark on the cell that now shows the selection.
       this->FollowSelection(group->itemList.at(i), first + i);
     }
   }
