@@ -46,6 +46,11 @@ void ShowClassIcon(Handle<Transform> entry, int weaponClass) {
                       Format("UIMain/Common/Common_Icon_zhiye{0}_w", weaponClass));
 }
 
+/// Summed wide, so that the weights of a table may reach the largest number each and still share the rates.
+int64_t WeightSum(const WeaponForgingConfig& row) {
+  return std::accumulate(row.RewardWeight.begin(), row.RewardWeight.end(), int64_t{0});
+}
+
 /// An entry of a list of raised weapons: the weapon's icon, and the name of the trait that it brings.
 void ShowRaisedWeapon(Handle<Transform> entry, int weaponID) {
   entry->GetGameObject()->SetActive(true);
@@ -70,7 +75,7 @@ bool WeaponForgingPanel::Raises(const WeaponForgingConfig& variant, int weaponID
 }
 
 float WeaponForgingPanel::RaisedShare(const WeaponForgingConfig& row, bool byClass) {
-  const int sum = std::accumulate(row.RewardWeight.begin(), row.RewardWeight.end(), 0);
+  const int64_t sum = WeightSum(row);
   float share = 0;
   for (size_t i = 0; i < row.rewardList.size() && i < row.RewardWeight.size(); ++i) {
     const int weaponID = row.rewardList[i];
@@ -287,7 +292,7 @@ std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::Probabiliti
     const WeaponForgingConfig& row) const {
   const WeaponForgingConfig* variant = m_UpProbabilityWeaponForgingData;
   const WeaponForgingConfig& source = variant ? *variant : row;
-  const float sum = static_cast<float>(std::accumulate(source.RewardWeight.begin(), source.RewardWeight.end(), 0));
+  const auto sum = static_cast<float>(WeightSum(source));
   std::vector<ProbabilityData> entries;
   for (size_t i = 0; i < source.rewardList.size() && i < source.RewardWeight.size(); ++i) {
     const int weaponID = source.rewardList[i];

@@ -2,6 +2,8 @@
 // leaves of them.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/events/event_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -231,6 +233,19 @@ TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   EXPECT_THAT(chances(variant), ElementsAre(std::pair(40021, 31), std::pair(40041, 31)));
   EXPECT_EQ(chances(*WeaponForgingConfig::_()->GetData(1)).size(), 4u);
   EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(variant, true), 0.6f);
+}
+
+TEST_F(Smithy, WeightsWhoseSumPassesTheLargestNumberStillShareTheRates) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  WeaponForgingConfig& row = *WeaponForgingConfig::_()->GetData(101);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  row.rewardList = {40021, 40041};
+  row.RewardWeight = {kMost, kMost};
+  std::vector<std::pair<int, int>> shown;
+  for (const auto& entry : forge->Probabilities(row)) shown.emplace_back(entry.ItemID, entry.GetOrder());
+  EXPECT_THAT(shown, ElementsAre(std::pair(40021, 51), std::pair(40041, 51)));
+  EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(row, true), 1.0f);
 }
 
 TEST_F(Smithy, TheRatesSizeEachGroupByItsLinesAndTheGroupsByTheirSum) {
