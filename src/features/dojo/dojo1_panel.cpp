@@ -107,7 +107,7 @@ void BigsuccessPanel::ShowDlg(const Game::DojoFinishResult& data, bool /*b*/, bo
   if (!dialog) return;
   SetChildText(Dlg, "txtDlgCOnent", dialog->Text());
   if (const Handle<SoundManager> sound = SoundManager::Instance()) {
-    sound->Recite(config.IntrinsicPinyinName(), dialog->soundID, Source(), lv);
+    sound->Recite(config.IntrinsicPinyinName(), dialog->soundID, this, lv);
   }
 }
 
