@@ -31,54 +31,54 @@ void CBBridgeButton::AddMoveEvent(EventCallBack call) { RegisterEvent(MOVE, std:
 
 void CBBridgeButton::RemoveMoveEvent(const EventCallBack& call) { UnRegisterEvent(MOVE, call); }
 
-void CBBridgeButton::SetEnable(bool enabled) { isEnable = enabled; }
+void CBBridgeButton::SetEnable(bool enabled) { _isEnable = enabled; }
 
 void CBBridgeButton::SetAllowDrag(bool allow) {
-  isAllowDrag = allow;
-  if (isInit) ApplyDrag();
+  _isAllowDrag = allow;
+  if (_isInit) ApplyDrag();
 }
 
 void CBBridgeButton::SetAllowTouchPass(bool allow) {
-  allowTouchPass = allow;
-  if (isInit) ApplyTouchPass();
+  _allowTouchPass = allow;
+  if (_isInit) ApplyTouchPass();
 }
 
 void CBBridgeButton::OnReady() {
   text = Source()->GetComponentInChildren<engine::Text>(true);
-  button = Source()->GetOrAddComponent<engine::Button>();
-  button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
+  _button = Source()->GetOrAddComponent<engine::Button>();
+  _button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
   ApplyDrag();
   ApplyTouchPass();
-  isInit = true;
+  _isInit = true;
 }
 
 void CBBridgeButton::OnDispose() {
   UnlockTouch();
-  button = nullptr;
+  _button = nullptr;
   text = nullptr;
   ClearAllEvents();
 }
 
 void CBBridgeButton::UseButton(Handle<engine::Button> successor) {
-  if (button && button->TargetGraphic()) castHit = button->TargetGraphic();
-  HandOverButton(button, successor);
-  if (castHit) successor->SetTargetGraphic(castHit);
-  button = successor;
-  button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
+  if (_button && _button->TargetGraphic()) _castHit = _button->TargetGraphic();
+  HandOverButton(_button, successor);
+  if (_castHit) successor->SetTargetGraphic(_castHit);
+  _button = successor;
+  _button->onClick.Add(Bind(this, &CBBridgeButton::OnButtonClick));
 }
 
 // The button in use stays when it is already of the kind asked for, and a bridge whose button other code has taken
 // away, with none of that kind left, stays without one. A drag button that is already in use, as a template may bring
 // it, is still given the bridge's listeners: without them `AllowDrag` would read true and report nothing.
 void CBBridgeButton::ApplyDrag() {
-  const Handle<engine::Button> found = isAllowDrag ? Handle<engine::Button>(Source()->GetComponent<CBButtonDrag>())
-                                                   : Source()->GetComponent<engine::Button>();
-  if (!found && !button) return;
-  if (found && found == button) {
-    if (isAllowDrag) ListenToDrag(found.As<CBButtonDrag>());
+  const Handle<engine::Button> found = _isAllowDrag ? Handle<engine::Button>(Source()->GetComponent<CBButtonDrag>())
+                                                    : Source()->GetComponent<engine::Button>();
+  if (!found && !_button) return;
+  if (found && found == _button) {
+    if (_isAllowDrag) ListenToDrag(found.As<CBButtonDrag>());
     return;
   }
-  if (!isAllowDrag) return UseButton(Source()->AddComponent<engine::Button>());
+  if (!_isAllowDrag) return UseButton(Source()->AddComponent<engine::Button>());
   const Handle<CBButtonDrag> drag = Source()->AddComponent<CBButtonDrag>();
   ListenToDrag(drag);
   UseButton(drag);
@@ -92,13 +92,13 @@ void CBBridgeButton::ListenToDrag(Handle<CBButtonDrag> drag) {
 
 void CBBridgeButton::ApplyTouchPass() {
   const Handle<BoxCollider> blocker = Source()->GetComponent<BoxCollider>();
-  if (allowTouchPass) return engine::DestroyNow(blocker);
+  if (_allowTouchPass) return engine::DestroyNow(blocker);
   const Handle<RectTransform> rect = GetRectTransform();
-  if (!blocker && button && rect) Source()->AddComponent<BoxCollider>()->size = Vector3(rect->Size(), 1);
+  if (!blocker && _button && rect) Source()->AddComponent<BoxCollider>()->size = Vector3(rect->Size(), 1);
 }
 
 void CBBridgeButton::OnButtonClick() {
-  if (!Source() || !isEnable) return;
+  if (!Source() || !_isEnable) return;
   WorldEvent::Dispatcher(CBEvent{.Body = FullName(), .objs = {Any(this)}, .ID = CBUIManager::ANY_BUTTON_CLICK});
   DispatchTouch(CLICK, this);
 }
@@ -119,13 +119,13 @@ void CBBridgeButton::UnlockTouch() {
 }
 
 void CBBridgeButton::OnTouchDown(Handle<GameObject>) {
-  if (button) button->Select();
+  if (_button) _button->Select();
 }
 
 void CBBridgeButton::OnTouchUp(Handle<GameObject> o) {
-  if (!button) return;
+  if (!_button) return;
   engine::EventSystem::Current()->SetSelected(o);
-  button->OnPointerUp({});
+  _button->OnPointerUp({});
 }
 
 void CBBridgeButton::OnTouchStartActive(Handle<GameObject> o) {

@@ -31,13 +31,13 @@ class CBBridgeButton : public CBEventView {
 
   /// Silences clicks, and nothing else. For the disabled look, use the button's `SetInteractable`.
   void SetEnable(bool enabled);
-  Handle<engine::Button> GetButton() const { return button; }
+  Handle<engine::Button> GetButton() const { return _button; }
 
   /// Setting it replaces the button component with a CBButtonDrag, which clearing it does not undo.
-  bool AllowDrag() const { return isAllowDrag; }
+  bool AllowDrag() const { return _isAllowDrag; }
   void SetAllowDrag(bool allow);
   /// Unless it is set, a box collider keeps touches on the button from the world behind it.
-  bool AllowTouchPass() const { return allowTouchPass; }
+  bool AllowTouchPass() const { return _allowTouchPass; }
   void SetAllowTouchPass(bool allow);
 
   void OnPointerDown(const UiPointerEvent& eventData);
@@ -69,13 +69,15 @@ class CBBridgeButton : public CBEventView {
   void ApplyTouchPass();
   void UnlockTouch();
 
+  // Scripts read these under their names.
+  bool _isAllowDrag = false;
+  bool _allowTouchPass = false;
   /// The press-state graphic of the last button that was replaced, for its successors.
-  Handle<engine::Graphic> castHit;
-  Handle<engine::Button> button;
-  bool isAllowDrag = false;
-  bool allowTouchPass = false;
-  bool isEnable = true;
-  bool isInit = false;
+  Handle<engine::Graphic> _castHit;
+  bool _isEnable = true;
+  bool _isInit = false;
+  /// A plain button or a CBButtonDrag.
+  Handle<engine::Button> _button;
 };
 
 }  // namespace vorda
