@@ -46,7 +46,6 @@ class PlUpdateAssistant : public Component {
   /// `LocalFiles`: this device's files could not be written, which no connection mends.
   enum class ErrorDownType { None, AssetBundle, UpdateResource, ResponseCodeError, LocalFiles };
 
-  /// Where the update looks; filled in by the start-up from the login settings.
   PlUpdateAssistant();
   ~PlUpdateAssistant() override;
 
