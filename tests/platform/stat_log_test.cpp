@@ -194,6 +194,13 @@ TEST_F(Notifications, LeavingSchedulesWhatIsNotFullAndTheReminder) {
   engine::Preferences::SetInt("PushTicket", 0);
   engine::Frame::OnQuit()();
   EXPECT_THAT(Scheduled(), ElementsAre("10 600000", "100 259200000"));
+
+  // A server time past the calendar's last day still calls the player back in three days.
+  NativeBridge::ClearCalls();
+  store->Stamina = 100;
+  store->SetSeverTime(300'000'000'000);
+  engine::Frame::OnPause()(true);
+  EXPECT_THAT(Scheduled(), ElementsAre("100 259200000"));
 }
 
 TEST_F(Notifications, ASwitchIsOnUntilSetOffAndComingBackClearsOnlyWhenLoggedIn) {

@@ -137,8 +137,9 @@ void AddLocalNotification() {
       if (left > 0) PublicPush(id++, ToI18n("PrincessDailyIsFinish"), kProductName, left * kMsPerSecond);
     }
   }
-  const DateTime now = GetTime(player->CurServerTime());
-  const auto away = static_cast<int64_t>((now.AddDays(3) - now).TotalSeconds());
+  // Three calendar days from the server's date: the dates know no daylight saving, so they are three whole days
+  // wherever the date lies, the calendar's last days too, which have no three days after them.
+  const auto away = static_cast<int64_t>(TimeSpan::FromDays(3).TotalSeconds());
   PublicPush(kReminderId, ToI18n("OffLineJPush"), kProductName, away * kMsPerSecond);
 }
 
@@ -150,9 +151,7 @@ void PushWinnower(int id) {
   PublicPush(id, ToI18n("winnowerIsFull"), kProductName, DelayUntil(restore->second.TotolTime));
 }
 
-DateTime GetTime(int64_t unixTimeStamp) {
-  return DateTime::LocalEpoch().AddSeconds(static_cast<double>(unixTimeStamp));
-}
+DateTime GetTime(int64_t unixTimeStamp) { return UtilGame::ConvertIntDateTime(static_cast<double>(unixTimeStamp)); }
 
 }  // namespace NotificationLogic
 }  // namespace vorda

@@ -54,6 +54,7 @@ bool IsOpenPush(Notification::PushType type);
 void PublicPush(int id, const std::string& content, const std::string& title, int64_t delayMs);
 /// The refill of item 26, which nothing schedules.
 void PushWinnower(int id);
+/// The local date of a server time, one that no calendar holds reading as its first or its last day.
 DateTime GetTime(int64_t unixTimeStamp);
 
 }  // namespace NotificationLogic
