@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
-#include <limits>
 
 #include "assets/asset_bundle_manager.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_panel.h"
+#include "core/math/numerics.h"
 #include "design/items/item_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
@@ -43,17 +43,10 @@ const char* BoxPath(int quality) {
 
 bool Full(const std::vector<DropShowData>& pieces) { return std::ssize(pieces) >= kMaxPieces; }
 
-/// The counts come from the server: a sum past the largest number stops there, where it would wrap around.
-int CappedSum(int a, int b) {
-  int sum = 0;
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return a < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-}
-
 /// Gives the worth of the pieces that a full show has no room for to its last piece.
 void Carry(int coinNum, int boxNum, std::vector<DropShowData>& pieces) {
-  pieces.back().coinNum = CappedSum(pieces.back().coinNum, coinNum);
-  pieces.back().boxNum = CappedSum(pieces.back().boxNum, boxNum);
+  pieces.back().coinNum = Numerics::SaturatingAdd(pieces.back().coinNum, coinNum);
+  pieces.back().boxNum = Numerics::SaturatingAdd(pieces.back().boxNum, boxNum);
 }
 
 void AddCoins(int n, std::vector<DropShowData>& pieces) {
@@ -233,8 +226,8 @@ void DropManager::FillData(const DropShowData& showData, DropItemData& data, Han
 }
 
 void DropManager::OnItemArrive(int coinNum, int boxNum) {
-  coinCount = CappedSum(coinCount, coinNum);
-  boxCount = CappedSum(boxCount, boxNum);
+  coinCount = Numerics::SaturatingAdd(coinCount, coinNum);
+  boxCount = Numerics::SaturatingAdd(boxCount, boxNum);
   if (_panel) _panel->UpdateDropInfo(coinCount, boxCount);
 }
 

@@ -1,6 +1,7 @@
 #include "core/math/numerics.h"
 
 #include <bit>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/object/random.h"
@@ -10,6 +11,12 @@ namespace vorda::Numerics {
 int GetRandomInt(int min, int max) {
   if (min > max) throw std::out_of_range("min");
   return engine::Random::Range(min, max);
+}
+
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+  int32_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return a < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
 float Pow(float num, int exp) {

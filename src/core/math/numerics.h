@@ -15,6 +15,10 @@ constexpr int32_t SquareInt(int32_t v) {
   return static_cast<int32_t>(static_cast<uint32_t>(v) * static_cast<uint32_t>(v));
 }
 
+/// The sum, held at the largest or the smallest number where it would pass it: counts that the server names may
+/// reach them.
+int32_t SaturatingAdd(int32_t a, int32_t b);
+
 /// By repeated squaring in single precision. An exponent below 1 gives 1.
 float Pow(float num, int exp);
 

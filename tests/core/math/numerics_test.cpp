@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/math/mersenne_twister.h"
 
 namespace vorda {
@@ -14,6 +16,15 @@ TEST(Numerics, PowersAndRandomBounds) {
   EXPECT_EQ(Numerics::SquareInt(46341), -2147479015);
   EXPECT_EQ(Numerics::GetRandomInt(5, 5), 5);
   EXPECT_THROW(Numerics::GetRandomInt(6, 5), std::out_of_range);
+}
+
+TEST(Numerics, ASaturatingSumHoldsAtTheEnds) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+  EXPECT_EQ(Numerics::SaturatingAdd(kMost - 1, 1), kMost);
+  EXPECT_EQ(Numerics::SaturatingAdd(kMost, 1), kMost);
+  EXPECT_EQ(Numerics::SaturatingAdd(kLeast, -1), kLeast);
+  EXPECT_EQ(Numerics::SaturatingAdd(kMost, kLeast), -1);
 }
 
 TEST(MersenneTwister, GivesThePublishedSequences) {
