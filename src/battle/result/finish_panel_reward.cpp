@@ -6,6 +6,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/stage/stage_manager.h"
 #include "core/events/world_event.h"
+#include "core/math/numerics.h"
 #include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
 #include "core/text/format.h"
@@ -71,7 +72,7 @@ std::vector<FinishPanelReward::DropItem> FinishPanelReward::MergeDrops(const std
     const bool isWeapon = row && row->ItemType == ItemType::GOODS_TYPE_WEAPON;
     const auto same = std::ranges::find(merged, drop.ItemID, &DropItem::itemID);
     if (!isWeapon && same != merged.end()) {
-      same->itemCount += drop.Count;
+      same->itemCount = Numerics::SaturatingAdd(same->itemCount, drop.Count);
     } else {
       merged.push_back({drop.ItemID, drop.Count, drop.ItemUID, isWeapon});
     }
@@ -119,7 +120,7 @@ void FinishPanelReward::FillFirstRewards() {
   for (const Game::ItemData& drop : Player().FirstWinDropList) {
     const auto same = std::ranges::find(merged, drop.ItemID, &std::pair<int, int>::first);
     if (same != merged.end()) {
-      same->second += drop.Count;
+      same->second = Numerics::SaturatingAdd(same->second, drop.Count);
     } else {
       merged.emplace_back(drop.ItemID, drop.Count);
     }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "battle/lineup/lineup_panel_model.h"
 #include "battle/result/finish_panel_level_up.h"
 #include "battle/result/finish_panel_reward.h"
@@ -93,6 +95,10 @@ TEST_F(FinishPanelTest, DropsStackByItemWhileEveryWeaponKeepsItsOwnCell) {
   EXPECT_THAT(FinishPanelReward::MergeDrops(drops),
               testing::ElementsAre(Drop{kGold, 5, 0, false}, Drop{kWeapon, 1, 11, true}, Drop{kStamina, 1, 0, false},
                                    Drop{kWeapon, 1, 12, true}));
+  // Counts of one item whose sum passes the largest number stop there, where they wrapped to a negative count.
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  EXPECT_THAT(FinishPanelReward::MergeDrops({{.ItemID = kGold, .Count = kMost}, {.ItemID = kGold, .Count = kMost}}),
+              testing::ElementsAre(Drop{kGold, kMost, 0, false}));
 }
 
 TEST_F(FinishPanelTest, AWinWithoutNewStarsLeadsByOneTapToTheCardsTheDropsAndTheExits) {
