@@ -622,11 +622,16 @@ namespace {
 TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
   Describe(10);
   StartServer();
-  DescribeAt("http://127.0.0.1@content.invalid/update.txt");
-  test::ExpectError("update.txt is fetched only over a verified connection.");
-  test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
-  Start();
-  Await([this] { return updater->m_phase == Phase::Failed; });
+  // Before an "@" stands a user's name and password, whatever it looks like; the host comes after it.
+  for (const char* url :
+       {"http://127.0.0.1@content.invalid/update.txt", "http://127.0.0.1:80@content.invalid/update.txt",
+        "http://[::1]:80@content.invalid/update.txt", "http://localhost:1@content.invalid/"}) {
+    DescribeAt(url);
+    test::ExpectError("update.txt is fetched only over a verified connection.");
+    test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
+    Start();
+    Await([this] { return updater->m_phase == Phase::Failed; });
+  }
 }
 
 }  // namespace

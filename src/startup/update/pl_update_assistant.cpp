@@ -1,5 +1,7 @@
 #include "startup/update/pl_update_assistant.h"
 
+#include <string_view>
+
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_manager.h"
 #include "assets/asset_bundle_path_resolver.h"
@@ -230,9 +232,13 @@ bool PlUpdateAssistant::IsTrusted(const std::string& url) const {
   if (url.starts_with("https://")) return true;
   if (!url.starts_with("http://")) return false;
   if (LoginInfo::Instance().allowPlainHttpUpdate) return true;
-  if (url.starts_with("http://[::1]:") || url.starts_with("http://[::1]/")) return true;
-  const std::string host = url.substr(7, url.find_first_of(":/?#", 7) - 7);
-  return host == "127.0.0.1" || host == "localhost";
+  // What stands before an "@" is a user's name and password, however much it looks like a host and a port: the
+  // connection goes to the host after it, so an address that names a user is none of this machine's.
+  const std::string_view authority = std::string_view(url).substr(7, url.find_first_of("/?#", 7) - 7);
+  if (authority.find('@') != std::string_view::npos) return false;
+  const std::string_view host = authority.starts_with('[') ? authority.substr(0, authority.find(']') + 1)
+                                                           : authority.substr(0, authority.find(':'));
+  return host == "[::1]" || host == "127.0.0.1" || host == "localhost";
 }
 
 void PlUpdateAssistant::Report(const std::string& key, const std::string& value) {
