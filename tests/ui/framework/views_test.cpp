@@ -229,7 +229,8 @@ TEST(Bridges, ScriptsFindTheirComponentsUnderTheirNames) {
       {&engine::ClassOf<CBBridgeInput>(), {"_input"}},
       {&engine::ClassOf<CBSpriteBridge>(), {"_width", "_height", "_spriteName"}},
       {&engine::ClassOf<CBBridgeButton>(),
-       {"_isAllowDrag", "_allowTouchPass", "_castHit", "_isEnable", "_isInit", "_button"}},
+       {"_isAllowDrag", "_allowTouchPass", "_castHit", "_isEnable", "_isInit", "_dispatcher", "_button"}},
+      {&engine::ClassOf<CBBridgeTouchButton>(), {"_dispatcher", "_button"}},
   };
   for (const auto& [bridge, fields] : bridges) {
     for (const std::string_view field : fields) EXPECT_NE(bridge->FindField(field), nullptr) << field;

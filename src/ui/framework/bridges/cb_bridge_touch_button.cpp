@@ -13,8 +13,8 @@ CBBridgeTouchButton::CBBridgeTouchButton(std::string controlName, bool isAuto)
 
 void CBBridgeTouchButton::OnReady() {
   const Handle<engine::Button> plain = Source()->GetComponent<engine::Button>();
-  button = Source()->AddComponent<CBEventTouchButton>();
-  HandOverButton(plain, button);
+  _button = Source()->AddComponent<CBEventTouchButton>();
+  HandOverButton(plain, _button);
   Touches::RegisterDownEvent(Source(), Bind(this, &CBBridgeTouchButton::OnTouchDown));
   Touches::RegisterUpEvent(Source(), Bind(this, &CBBridgeTouchButton::OnTouchUp));
   Touches::RegisterClickEvent(Source(), Bind(this, &CBBridgeTouchButton::OnTouchClick));
@@ -29,12 +29,12 @@ void CBBridgeTouchButton::OnDispose() {
   Touches::UnRegisterClickEvent(Source());
 }
 
-void CBBridgeTouchButton::OnTouchDown(Handle<GameObject>) { button->PointerDown(); }
+void CBBridgeTouchButton::OnTouchDown(Handle<GameObject>) { _button->PointerDown(); }
 
-void CBBridgeTouchButton::OnTouchUp(Handle<GameObject>) { button->PointerUp(); }
+void CBBridgeTouchButton::OnTouchUp(Handle<GameObject>) { _button->PointerUp(); }
 
 void CBBridgeTouchButton::OnTouchClick(Handle<GameObject>) {
-  if (button && Source()) DispatchTouch(CLICK, this);
+  if (_button && Source()) DispatchTouch(CLICK, this);
 }
 
 }  // namespace vorda

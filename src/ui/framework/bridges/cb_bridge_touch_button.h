@@ -21,7 +21,7 @@ class CBBridgeTouchButton : public CBEventView {
   void OnTouchUp(Handle<GameObject> touched);
   void OnTouchClick(Handle<GameObject> touched);
 
-  Handle<CBEventTouchButton> button;
+  Handle<CBEventTouchButton> _button;
 };
 
 }  // namespace vorda

@@ -25,22 +25,22 @@ void CBEventView::AddClickEvent(Action<> call) { RegisterEvent(CLICK, WithoutEve
 
 void CBEventView::RemoveClickEvent(const Action<>& call) { UnRegisterEvent(CLICK, WithoutEvent{call}); }
 
-void CBEventView::ClearAllEvents() { dispatcher.ClearAllEvents(); }
+void CBEventView::ClearAllEvents() { _dispatcher.ClearAllEvents(); }
 
 void CBEventView::Dispatch(std::string_view key) { Dispatch(key, Any()); }
 
-void CBEventView::Dispatch(std::string_view key, const Any& body) { dispatcher.ActiveEvent(key, body, this); }
+void CBEventView::Dispatch(std::string_view key, const Any& body) { _dispatcher.ActiveEvent(key, body, this); }
 
-bool CBEventView::HasRegister(std::string_view key) const { return dispatcher.HasRegister(key); }
+bool CBEventView::HasRegister(std::string_view key) const { return _dispatcher.HasRegister(key); }
 
 void CBEventView::RegisterEvent(std::string_view key, EventCallBack call) {
-  dispatcher.RegisterEvent(key, std::move(call));
+  _dispatcher.RegisterEvent(key, std::move(call));
 }
 
-void CBEventView::UnRegisterEvent(std::string_view key) { dispatcher.UnRegisterEvent(key); }
+void CBEventView::UnRegisterEvent(std::string_view key) { _dispatcher.UnRegisterEvent(key); }
 
 void CBEventView::UnRegisterEvent(std::string_view key, const EventCallBack& call) {
-  dispatcher.UnRegisterEvent(key, call);
+  _dispatcher.UnRegisterEvent(key, call);
 }
 
 bool CBEventView::DispatchTouch(std::string_view key, const Any& body) {

@@ -35,7 +35,7 @@ class CBEventView : public CBView, public ICBEventDispatcher {
   bool DispatchTouch(std::string_view key, const Any& body);
 
  private:
-  CBEventRegister dispatcher;
+  CBEventRegister _dispatcher;
 };
 
 }  // namespace vorda
