@@ -22,6 +22,7 @@ void CallGameCenter(std::string_view method, const NativeBridge::Args& args = {}
 }  // namespace
 
 bool IOSIAPManager::InitSDK(Handle<GameObject> gameObj) {
+  // Each login screen initialises the bridge again: a second receiver would hand every sign-in on twice.
   sdkCallBack = gameObj->GetComponent<SDKCallBack>();
   if (!sdkCallBack) sdkCallBack = gameObj->AddComponent<SDKCallBack>();
   return true;
