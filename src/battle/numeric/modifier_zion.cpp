@@ -53,14 +53,14 @@ void ModifierZion::SetStack(Fix64 count) {
 }
 
 void ModifierZion::RemoveAtEndOfFrame() const {
-  const ActorPorts& actors = engine::Global<ActorPorts>();
   const Handle<Modifier> spent = modifier;
-  const Handle<Zaku> receiver = spent ? actors.receiverOf(spent) : nullptr;
-  if (!receiver) return;
-  // By then the instance may have been released and applied to another actor: only this receiver removes it.
+  const Handle<Zaku> receiver = spent ? engine::Global<ActorPorts>().receiverOf(spent) : nullptr;
+  // By then the instance may have been released and applied to another actor: an instance that had a receiver now
+  // leaves only that one.
   engine::Frame::AtEnd([spent, receiver] {
     const ActorPorts& actors = engine::Global<ActorPorts>();
-    if (spent && receiver && actors.receiverOf(spent) == receiver) actors.remove(receiver, spent);
+    const Handle<Zaku> current = spent ? actors.receiverOf(spent) : nullptr;
+    if (current && (!receiver || current == receiver)) actors.remove(current, spent);
   });
 }
 

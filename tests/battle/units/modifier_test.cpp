@@ -345,5 +345,15 @@ TEST_F(ModifierTest, ASpentModifierLeavesAtTheEndOfItsFrameButNotAnotherActor) {
   EXPECT_THAT(other->modifierList(), ElementsAre(reused));
 }
 
+TEST_F(ModifierTest, AStackSpentBeforeTheModifierIsAppliedTakesItOffAtTheEndOfTheFrame) {
+  const auto single = Define(ModifierAttribute::Single);
+  const Handle<Modifier> instance = FestraEngine::GetModifier(single);
+  Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_stack", ExpressionValue(Fix64::Zero));
+  hero->AddModifier(hero, nullptr, instance);
+  EXPECT_THAT(hero->modifierList(), ElementsAre(instance));
+  test::StepFrames();
+  EXPECT_THAT(hero->modifierList(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorda
