@@ -74,9 +74,9 @@ std::shared_ptr<StoryItem> CStoryModel::GetStory(const std::string& storyName) {
   if (storyName.empty()) return nullptr;
   const std::string name(storyName.substr(std::min(storyName.find_first_not_of("/\\"), storyName.size())));
   const std::string path = ReplaceAll(fmt::format("stories/{}", name), "\\", "/");
-  const auto text = AssetBundleManager::Instance()->LoadAsset<engine::TextAsset>(nullptr, path);
-  if (!text) return nullptr;
   try {
+    const auto text = AssetBundleManager::Instance()->LoadAsset<engine::TextAsset>(nullptr, path);
+    if (!text) return nullptr;
     std::shared_ptr<StoryItem> story = StoryItem::FromXml(text->Text());
     story->Id = name;
     return story;

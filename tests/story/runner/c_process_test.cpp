@@ -1,3 +1,4 @@
+#include "assets/asset_bundle_manager.h"
 #include "core/visuals/fps_viewer.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
@@ -44,6 +45,13 @@ TEST_F(StoryRunner, AHomeBaseStoryThatCannotBeLoadedGivesNoneCallsNothingAndGive
   EXPECT_THAT(ends, testing::IsEmpty()) << "the caller goes on by itself";
   EXPECT_FALSE(HonJinApi::IsStage());
   EXPECT_FALSE(Panel());
+}
+
+TEST_F(StoryRunner, AStoryWhoseAssetCannotBeLoadedIsLoggedAndGivesNone) {
+  AssetBundleManager::Instance()->RemoveAll();
+  test::AllowError("LoadAssetInternal");
+  test::ExpectError("The story stories/main/one cannot be read");
+  EXPECT_FALSE(CStoryModel::GetStory("main/one"));
 }
 
 TEST_F(StoryRunner, FinishingTwiceRunsTheEndStepsOnce) {
