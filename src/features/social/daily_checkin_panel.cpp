@@ -106,7 +106,6 @@ void DailyCheckinPanel::SetDetail(const Game::LongSigninData& answer) {
     txtTitle->SetText(heroine->HeroName);
   }
   animatorEvent->clipEvent = Bind(this, &DailyCheckinPanel::OnAnimatorEvent);
-  animatorEvent->Play("open", nullptr, 0);
 }
 
 void DailyCheckinPanel::FillSpecialDetail(int index, Handle<engine::Image> icon, Handle<engine::Text> name,
@@ -119,18 +118,19 @@ void DailyCheckinPanel::FillSpecialDetail(int index, Handle<engine::Image> icon,
   count->SetText("x" + std::to_string(item->second));
 }
 
-/// Two holders for two special items, one for one; an answer without any leaves the pack empty.
+/// Two holders for two special items, one for one; the template starts them hidden, and an answer without any leaves
+/// the pack empty.
 void DailyCheckinPanel::FillGiftPack() {
   const size_t specials = std::min(data.SpecialItemID.size(), data.SpecialItemCount.size());
   if (specials >= 2) {
     CreateItemAt(TotalGift1, data.SpecialItemID, data.SpecialItemCount, 0);
     CreateItemAt(TotalGift2, data.SpecialItemID, data.SpecialItemCount, 1);
+    ShowIf(TotalGift1, true);
+    ShowIf(TotalGift2, true);
   } else if (specials == 1) {
     CreateItemAt(TotalGift, data.SpecialItemID, data.SpecialItemCount, 0);
+    ShowIf(TotalGift, true);
   }
-  ShowIf(TotalGift1, specials >= 2);
-  ShowIf(TotalGift2, specials >= 2);
-  ShowIf(TotalGift, specials == 1);
 }
 
 void DailyCheckinPanel::OnAnimatorEvent(const std::string&) {
