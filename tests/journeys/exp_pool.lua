@@ -197,6 +197,12 @@ game.wait(function() return game.find("ExppoolPanel/stage/success") or game.find
 assert(game.text("ExppoolPanel/left/trainpoints") == pool, "the pool as it was, until the display ends")
 game.expect_counters_to_match_store()
 game.advance(0.3)
+-- Her bubble, over her head by the row's offset, plays at its own size beside her.
+local card_place = place_of("attachcard"):GetTransform()
+assert(card_place:ChildCount() == 2, "her bubble beside her: " .. card_place:ChildCount())
+local bubble_scale = card_place:Child(1):WorldScale()
+assert(math.abs(bubble_scale.x - 1) < 1e-3 and math.abs(bubble_scale.y - 1) < 1e-3,
+  "the bubble's scale " .. bubble_scale.x .. ", " .. bubble_scale.y)
 game.shots("exp_pool_result")
 game.wait_gone("ExppoolPanel/Block")
 assert(game.text("ExppoolPanel/left/trainpoints") ==

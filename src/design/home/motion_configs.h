@@ -13,7 +13,8 @@ class MotionConfig : public SingletonConfigKey2<int, std::string, MotionConfig> 
   COLUMN std::string name;
   /// Its template.
   COLUMN std::string res;
-  /// From the bone "headtop", in hundredths of a unit.
+  /// From the bone "headtop": in hundredths of a unit over a chibi of the home base, in units over the experience
+  /// pool's stage.
   Vector3 offset{0};
   // Milliseconds shown, and of rest after it.
   COLUMN int during = 0;

@@ -181,19 +181,19 @@ void ExpPoolTimeLine::RefreshRelation() {
 
 void ExpPoolTimeLine::effectbone(int motionstag, std::shared_ptr<engine::Skeleton> skeleton, Handle<Transform> root) {
   const engine::Bone* head = skeleton ? skeleton->FindBone("headtop") : nullptr;
+  if (!head) return;
   const MotionConfig* row = MotionConfig::_()->GetData(motionstag);
-  if (!head || !row || !root) return;
-  const std::shared_ptr<CBEffectInstance> effect = CBEffectPool::Instance()->PlayUIEffect(row->res, 2.0f, true);
+  if (!row || !root) return;
+  const Vector3 position = Vector3(head->worldX, head->worldY * 1.25f, 0) + row->offset;
+  const std::shared_ptr<CBEffectInstance> effect = CBEffectPool::Instance()->PlayEffect(row->res, 2.0f, true, false);
   if (!effect || !effect->Effect()) return;
-  // A little above her head, by the row's offset in hundredths, as the home base's mood bubbles are; as large beside
-  // her as they are beside a chibi there, and drawn in front of the figures.
+  // The pool's own cameras look at a corner of the world far from the screen, where the bubble would be seen by none:
+  // it is drawn with the figures, in front of them.
   const Handle<Transform> bubble = effect->Effect()->GetTransform();
   bubble->SetParent(root->Parent(), true);
   ExtentionNorra::SetAsParentLayer(effect->Effect());
-  bubble->SetPosition(root->TransformPoint(Vector3(head->worldX, head->worldY * 1.25f, 0)) + row->offset / 100.0f);
-  const Vector3 size = glm::abs(root->WorldScale());
-  bubble->SetWorldScale(Vector3(size.y, size.y, 1));
   CBGameUIManager::Instance()->ResetEffectLayer(effect->Effect(), kBubbleOrder, true);
+  bubble->SetPosition(position + root->Position());
 }
 
 engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<ExppoolPanel> panel) {
