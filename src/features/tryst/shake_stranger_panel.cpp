@@ -49,6 +49,7 @@ const std::vector<std::string> kRaceOptions{"_txt_Label(1)_6", "Quality_R", "Qua
 
 std::string Ratio(int have, int of) { return std::to_string(have) + "/" + std::to_string(of); }
 
+/// A heroine without a fatigue maximum has an empty bar, not one filled by a division by 0.
 float Fraction(int have, int of) { return of > 0 ? static_cast<float>(have) / static_cast<float>(of) : 0; }
 
 }  // namespace
@@ -175,6 +176,8 @@ void ShakeStrangerPanel::FreshAct(int heroRace) {
   dropImage->SetActive(moreHeroines);
 }
 
+// A list that fits holds its bar at the top, and each update of the bar would show the hint of heroines below that are
+// not there.
 void ShakeStrangerPanel::OnScrollHeroes(float value) { dropImage->SetActive(moreHeroines && value > kListEnd); }
 
 void ShakeStrangerPanel::OnShow() {
