@@ -16,6 +16,16 @@ namespace {
 /// damaged one is, rather than held whole in memory and written back at every save.
 constexpr int64_t kMostBytes = int64_t{1} << 20;
 
+/// What a value is, without the value: a preference may be a password or a token that an earlier version kept.
+std::string_view KindOf(const Data& value) {
+  if (value.IsBool()) return "a truth value";
+  if (value.IsInteger()) return "a whole number";
+  if (value.IsNumber()) return "a number";
+  if (value.IsString()) return "a text";
+  if (value.IsList()) return "a list";
+  return "a map";
+}
+
 /// The values and their file, a JSON object.
 class Store : public Object {
  public:
@@ -40,7 +50,7 @@ class Store : public Object {
     const Data& value = Get(key);
     if ((value.*isOfType)()) return &value;
     if (!value.IsNull() && reportedKeys.insert(key).second) {
-      Log::Warning("The preference {} holds {} where {} is read, so it is ignored", key, Json::Write(value), typeName);
+      Log::Warning("The preference {} holds {} where {} is read, so it is ignored", key, KindOf(value), typeName);
     }
     return nullptr;
   }

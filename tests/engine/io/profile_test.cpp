@@ -58,8 +58,10 @@ TEST(Preferences, ADamagedFileOrOneFarTooLongIsSetAside) {
   }
 }
 
-TEST(Preferences, AValueOfAnotherTypeIsIgnoredWithOneWarning) {
-  File::WriteAllText(Folders::Persistent() + "/preferences.json", R"({"count": "three", "name": [1]})");
+TEST(Preferences, AValueOfAnotherTypeIsIgnoredWithOneWarningThatNamesItsKindAlone) {
+  // The value itself is not told: it may be a secret that an earlier version kept in the clear.
+  File::WriteAllText(Folders::Persistent() + "/preferences.json",
+                     R"({"count": "three", "name": [1], "LogToken": 80461239})");
   std::vector<std::string> warnings;
   struct Listener : Object {
     std::vector<std::string>* lines;
@@ -74,8 +76,10 @@ TEST(Preferences, AValueOfAnotherTypeIsIgnoredWithOneWarning) {
   EXPECT_EQ(Preferences::GetInt("count", 7), 7);
   EXPECT_EQ(Preferences::GetString("name", "Hana"), "Hana");
   EXPECT_EQ(Preferences::GetInt("missing", 2), 2);
-  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("count holds \"three\" where a whole number is read"),
-                                             testing::HasSubstr("name holds [1] where a text is read")));
+  EXPECT_EQ(Preferences::GetString("LogToken"), "");
+  EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("count holds a text where a whole number is read"),
+                                             testing::HasSubstr("name holds a list where a text is read"),
+                                             testing::HasSubstr("LogToken holds a whole number where a text is read")));
 }
 
 TEST(Preferences, ALinkToAnotherPlaceIsSetAsideUnread) {
