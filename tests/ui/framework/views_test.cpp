@@ -99,6 +99,12 @@ TEST_F(Views, HooksRunOnceForEachChange) {
   EXPECT_FALSE(view->IsActive());
   EXPECT_THAT(TakeHooks(), ElementsAre("v OnReady", "v onActive", "v onUnActive", "v onActive"));
   EXPECT_THROW(view->AddToPanel(probe), std::logic_error);
+  // A container that lists the view already refuses it, but only after the view has taken it as its own.
+  const Handle<ProbeView> other = probe->AddView<ProbeView>(Make("other"));
+  other->AddControl(view);
+  EXPECT_THROW(view->AddToPanel(other), std::logic_error);
+  EXPECT_EQ(view->Parent(), other);
+  TakeHooks();
 
   view->SetActiveUpdate(true);
   view->SetActiveLateUpdate(false);

@@ -77,11 +77,11 @@ Handle<CBView> CBView::AddView(Owned<CBView> view, Handle<GameObject> object) {
 }
 
 void CBView::AddToPanel(Handle<CBView> container) {
-  container->AddControl(this);
   parent = container;
   root = container->root;
   uiCamera = container->uiCamera;
   panel = container->panel;
+  container->AddControl(this);
   FieldBinding::CustomCBView(this);
   Ready();
   FitScreenBlocker();
