@@ -170,7 +170,8 @@ void ActivityEventPvpOp::Refresh() {
   const bool drawn = !OperationShowConfig::GetOperationShowConfig(OperationID()).empty();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};
-  // The second and third jumps; a page shared with another activity keeps none of its ways.
+  // The second and third jumps, hidden by the template until an activity has them. A page bound again to another
+  // activity hides the ways of the one before: shown, they would lead to that activity's screens.
   for (int i = 0; i < 2; ++i) {
     const bool leads = drawn && activity && i + 1 < std::ssize(activity->JumpList);
     buttons[i]->Source()->SetActive(leads);

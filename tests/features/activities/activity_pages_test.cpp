@@ -1,6 +1,7 @@
 // What the activity pages draw for an activity, and again when they are bound to another.
 #include <gmock/gmock.h>
 
+#include "assets/asset_bundle_manager.h"
 #include "assets/pictures.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
@@ -99,6 +100,19 @@ TEST_F(ReboundPages, APageOfPicturesForAnActivityWithoutDisplayRowsOffersNoFurth
   OperationConfig::_()->GetData(10)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
   page->SetOperationID(10);
+  EXPECT_FALSE(page->btnGoto1->Source()->IsActiveSelf());
+  EXPECT_FALSE(page->btnGoto2->Source()->IsActiveSelf());
+}
+
+TEST_F(ReboundPages, APageOfPicturesShowsItsFurtherWaysAsItsTemplateHasThemUntilAJumpCallsForThem) {
+  const Handle<GameObject> authored =
+      AssetBundleManager::Instance()->InstantiatePrefab("UIMain/Panels/ActivityEventPvpOp");
+  EXPECT_FALSE(authored->FindChild("btnGoto1")->IsActiveSelf());
+  EXPECT_FALSE(authored->FindChild("btnGoto2")->IsActiveSelf());
+  OperationConfig::_()->GetData(6)->JumpList = {7};
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  page->SetOperationID(6);
+  EXPECT_TRUE(page->btnGoto->Source()->IsActiveSelf());
   EXPECT_FALSE(page->btnGoto1->Source()->IsActiveSelf());
   EXPECT_FALSE(page->btnGoto2->Source()->IsActiveSelf());
 }
