@@ -62,6 +62,16 @@ TEST(CollectionHelpers, PicksDrawFromTheLibrarysOwnGeneratorAndOnlyWhenThereIsAC
   }
 }
 
+TEST(ScreenDraws, ComeFromTheScreensOwnGeneratorAndLeaveTheEnginesAlone) {
+  MersenneTwister reference(11);
+  UtilGame::random = MersenneTwister(11);
+  engine::Random::Seed(5);
+  const uint32_t general = engine::Random::Bits();
+  engine::Random::Seed(5);
+  for (const int max : {10000, 7, 1}) EXPECT_EQ(UtilGame::Random(max), static_cast<int>(reference.NextUInt32(max)));
+  EXPECT_EQ(engine::Random::Bits(), general) << "the engine's generator moved on";
+}
+
 TEST(GestureThresholds, AreMeasuredOnTheScreenOfTheirFirstUse) {
   Screen::SetDpi(100);
   EXPECT_FLOAT_EQ(ControlConf::MaxDeltaPositionForTap(), 10);

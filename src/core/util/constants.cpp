@@ -1,7 +1,6 @@
 #include "core/util/constants.h"
 
 #include "engine/object/global.h"
-#include "engine/object/random.h"
 #include "engine/render/screen.h"
 
 namespace vorda::ControlConf {
@@ -30,6 +29,6 @@ float MinDeltaPositionForSwipe() { return Measured().swipe; }
 
 namespace vorda {
 
-int UtilGame::Random(int max) { return engine::Random::Range(0, max); }
+int UtilGame::Random(int max) { return static_cast<int>(random.NextUInt32(static_cast<uint32_t>(max))); }
 
 }  // namespace vorda

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/math/mersenne_twister.h"
 #include "engine/object/math.h"
 
 namespace vorda {
@@ -73,7 +74,11 @@ inline constexpr float StandardWidth = 1334;
 inline constexpr float StandardHeight = 750;
 inline constexpr float StandardAspect = StandardWidth / StandardHeight;
 
-/// From 0 up to `max`, not including it.
+/// The generator of the screens' draws, a lineup's or a kitchen's among them: each run draws another sequence. It is
+/// no battle's, whose draws come from the battle's own seed; a script may read it, or put another in its place.
+inline MersenneTwister random;
+
+/// From 0 up to `max`, not including it, drawn from `random`.
 int Random(int max);
 
 }  // namespace UtilGame

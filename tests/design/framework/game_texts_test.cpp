@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/math/mersenne_twister.h"
 #include "core/ports.h"
 #include "core/time/util_time.h"
+#include "core/util/constants.h"
 #include "core/util/values.h"
 #include "core/visuals/looks.h"
 #include "design/framework/locale/number_texts.h"
@@ -94,6 +96,15 @@ TEST(GameTexts, UntypedValuesBecomeWholeNumbers) {
   EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Sliced')").at(0).As<int>(),
             static_cast<int>(engine::ImageType::Sliced));
   EXPECT_EQ(VordaLua::DoString("return vorda.UtilGame.ParseEnum('ImageType', 'Nothing')").at(0).As<int>(), -1);
+}
+
+TEST(GameTexts, ScriptsDrawFromTheScreensGenerator) {
+  UtilGame::random = MersenneTwister(3);
+  MersenneTwister reference(3);
+  const std::vector<Any> drawn = VordaLua::DoString("return vorda.UtilGame.random:NextUInt32(100)");
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].As<int>(), static_cast<int>(reference.NextUInt32(100)));
+  EXPECT_EQ(UtilGame::Random(100), static_cast<int>(reference.NextUInt32(100))) << "the script drew from a copy";
 }
 
 TEST(GameTexts, ScriptsReadTheSharedPicturesNamesAndDesignResolution) {

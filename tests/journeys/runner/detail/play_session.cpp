@@ -17,6 +17,7 @@
 #include "core/deployment/session_settings.h"
 #include "core/math/mersenne_twister.h"
 #include "core/util/collections.h"
+#include "core/util/constants.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/io/pending_io.h"
@@ -197,6 +198,7 @@ void PlaySession::Start(bool asNewDevice) {
   if (!shotsFolder.empty()) engine::Graphics::OpenDevice();
   engine::Random::Seed(kSeed);
   vorda::ExtentionBase::Random = vorda::MersenneTwister(kSeed);
+  vorda::UtilGame::random = vorda::MersenneTwister(kSeed);
   engine::Time::SetWallClock(wallClock);
 
   auto& gaps = engine::Global<vorda::ContentGaps>();
