@@ -45,6 +45,8 @@ void UGUI_ComUnList::UpdateListPos(float value) {
 
 void UGUI_ComUnList::UpdateItemPos(bool isDown) {
   std::vector<Handle<Transform>> rows = m_itemParent->Children();
+  // A template kept among the rows is none of them: carried round, hidden, it would take a data index from the rows
+  // that are shown.
   std::erase(rows, m_item->GetTransform());
   if (!isDown) std::ranges::reverse(rows);
   for (const Handle<Transform> row : rows) {
