@@ -36,6 +36,9 @@ const CardSeriesDesign* PictureSeries(const HeroConfig& row) {
   return hero && hero->CurrentSeriesConf ? hero->CurrentSeriesConf : row.seriesConfig;
 }
 
+/// Those not at home are ordered by hero id alone, an owned one among them too: her favour, weighed only against
+/// another owned heroine while a heroine not owned goes by id, could make the order run round in a circle, which no
+/// sort can keep.
 auto SortKey(const GRHeroConfig& record) {
   const int id = record._HC->HeroID;
   const bool atHome = record._get == 1;
