@@ -11,8 +11,7 @@ namespace vorda {
 
 ModifierZion::ModifierZion() = default;
 
-ModifierZion::ModifierZion(std::string_view guid, int stackMax, Handle<Modifier> modifier)
-    : ZionUnit(guid), modifier(modifier), stackMax(stackMax) {}
+ModifierZion::ModifierZion(std::string_view guid, int stackMax) : ZionUnit(guid), stackMax(stackMax) {}
 
 Fix64 ModifierZion::LookupSpecial(std::string_view key) const {
   if (key == "mod_value") return value;

@@ -13,7 +13,11 @@ class ModifierZion : public ZionUnit {
  public:
   /// To be decoded into.
   ModifierZion();
-  ModifierZion(std::string_view guid, int stackMax, Handle<Modifier> modifier = {});
+  /// The record of a modifier instance, under its entity id and with its stack limit. Defined with the modifiers,
+  /// which lie above the numeric records.
+  explicit ModifierZion(Handle<Modifier> m);
+  /// A record that no modifier owns.
+  ModifierZion(std::string_view guid, int stackMax);
 
   Fix64 LookupSpecial(std::string_view key) const override;
   /// Setting the shield's maximum also refills it.

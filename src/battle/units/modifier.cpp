@@ -21,11 +21,13 @@ void Modifier::OnAfterLoad() {
   }
 }
 
+ModifierZion::ModifierZion(Handle<Modifier> m) : ModifierZion(m->entityid.GUID_STR(), m->stackMax) { modifier = m; }
+
 engine::Owned<Modifier> Modifier::CreateInstance() {
   engine::Owned<Modifier> copy = engine::CopyAsset(Handle<Modifier>(this));
   copy->SetName(CachedName());
   copy->SetCachedName(CachedName());
-  copy->mzion = std::make_shared<ModifierZion>(entityid.GUID_STR(), stackMax, copy.get());
+  copy->mzion = std::make_shared<ModifierZion>(Handle<Modifier>(copy.get()));
   copy->InitModifierLuaDummy();
   if (const Handle<FestraCoreEnv> env = FestraCoreEnv::Current()) {
     copy->mzion->Register(env);
