@@ -263,12 +263,35 @@ for _, cell in ipairs(starUp.srvSkill:GetItemList()) do
   end
 end
 
--- A step that completes a big star opens the reveal, which goes on tap by tap and closes on the last.
+-- OK again while a small step plays takes the next step, whose animation plays on after the first one's end has drawn
+-- the tab anew; its own end draws the tab again and closes the steps opened meanwhile, as a change of the screen and
+-- not a lost tap.
 local function card_of(id)
   for index = 0, #window:Cards() - 1 do
     if window:Cards()[index + 1].config.CardId == id then return index end
   end
 end
+window:Fresh(window:Cards(), card_of(20022), nil)
+game.advance(0.5)
+stepped_id = shown(window)
+steps = stepped().StarLevel
+assert(not vorda.UtilGame.IsBigLevel(steps + 1) and not vorda.UtilGame.IsBigLevel(steps + 2), "two small steps ahead")
+game.tap("CardStarUp/btnOk")
+game.wait(function() return star_step_taken(stepped(), steps) end, "the star step")
+game.wait_for("CardStarUp/starupPropTip")
+game.advance(0.5)
+game.tap("CardStarUp/btnOk")
+game.wait(function() return star_step_taken(stepped(), steps + 1) end, "the next star step")
+game.wait_gone("CardStarUp/starupPropTip")
+assert(starUp.behaviour:HasRunningRoutine(), "the next step still plays")
+game.expect_first_tap("CardStarUp/btnPropDetail")
+game.wait(function() return not starUp.behaviour:HasRunningRoutine() end, "the next step's animation")
+game.expect_first_tap("CardStarUp/btnPropDetail")
+game.wait_for("CardStarUp/propInfo")
+game.tap("CardStarUp/propInfo/hideProp")
+game.wait_gone("CardStarUp/propInfo")
+
+-- A step that completes a big star opens the reveal, which goes on tap by tap and closes on the last.
 window:Fresh(window:Cards(), card_of(20051), nil)
 game.advance(0.5)
 local kaede_id = shown(window)

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
@@ -38,6 +40,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
 void Component::StopAllRoutines() {
   for (const Owned<RunningRoutine>& routine : std::exchange(routines, {})) routine->Stop();
+}
+
+bool Component::HasRunningRoutine() const {
+  return std::ranges::any_of(routines, [](const Owned<RunningRoutine>& routine) { return !routine->IsDead(); });
 }
 
 void Component::OnFixedStep() { unusedHooks |= HookLists::Bit(HookLists::kFixedStep); }

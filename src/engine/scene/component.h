@@ -37,6 +37,8 @@ class Component : public Object {
   /// the component does not end it. On an inactive object nothing starts, and an error is logged.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
+  /// Whether a routine that it started has not ended yet.
+  bool HasRunningRoutine() const;
 
   // The searches of the game object.
   template <class T>

@@ -802,6 +802,8 @@ local CHANGING = {
   StoryPanel = function(panel) return panel.btnCancelHideUI:GetGameObject():IsActiveSelf() end,
   -- Once the stage is over, the battle's screen lets a tap go until its result comes up by itself.
   BattlePanel = function() return vorda.StageManager.HasInstance() and vorda.StageManager.Instance():Finished() end,
+  -- A small step's animation on the star-up tab ends by drawing the tab anew, which closes what a tap opened meanwhile.
+  CardStarUp = function(panel) return panel.behaviour:HasRunningRoutine() end,
 }
 
 --- Whether an open screen is changing, and lets a tap on its controls go.

@@ -115,6 +115,8 @@ class CardStarUp : public SubPanel<GrowRoadDetailPanel> {
   // The small step's animation.
   BIND_INACTIVE Handle<GameObject> starupPropTip;
   BIND Handle<engine::Text> starupPropTipTxt;
+  /// Hosts the tab's routines: a small step's animation runs on it.
+  TRANSIENT Handle<Component> behaviour;
 
  protected:
   int GetLayout() const override;
@@ -134,7 +136,6 @@ class CardStarUp : public SubPanel<GrowRoadDetailPanel> {
   void ClearEffect();
 
   Handle<engine::Animator> animator;
-  Handle<Component> behaviour;
   Handle<GameObject> effect2;
   /// The skill of the next big star, and the first material that the player lacks.
   int nextSkillID = 0;
