@@ -95,6 +95,10 @@ game.shot("story_line_away")
 game.tap("BattleMapPanel/btnStoryLine")
 story_line("3/3", "The Road Shines")
 assert(map.storyDes:AnchoredPosition().x == -920, "the story line came back")
+-- Its button tapped again fills it anew, and it springs back onto the latest story, letting a turn go meanwhile.
+game.tap("BattleMapPanel/btnStoryLine")
+game.expect_first_tap("BattleMapPanel/storyDes/btnPre")
+story_line("3/3", "The Road Shines")
 game.tap("BattleMapPanel/storyDes/btnBackStory")
 game.advance(1)
 
