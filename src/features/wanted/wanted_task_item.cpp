@@ -101,6 +101,7 @@ void WantedTaskItem::SetData(const Game::MufuData& mufuData) {
   finish->SetActive(mufuData.MufuStatus || mufuData.MufuDiffLevel > wantedLevel);
   iFinish->SetActive(mufuData.MufuStatus);
   config = RewardTaskDetailConfig::_()->GetData(mufuData.MufuID);
+  // A card hidden for a task without a row shows again when the grid reuses it for one that has a row.
   Source()->SetActive(config != nullptr);
   if (!config) return;
   const StageConfig* stage = config->Stage;
