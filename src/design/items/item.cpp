@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/numerics.h"
 #include "core/util/collections.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -73,7 +74,8 @@ ItemList CombineItem(const ItemList& list1, const ItemList& list2) {
   ItemList sums;
   for (const std::shared_ptr<Item>& item : UtilBase::Combine(list1, list2)) {
     if (const auto sum = std::ranges::find(sums, item->ItemID, &Item::ItemID); sum != sums.end()) {
-      (*sum)->Count += item->Count;
+      // A sum past the largest number stops there, where it would wrap around.
+      (*sum)->Count = Numerics::SaturatingAdd((*sum)->Count, item->Count);
     } else {
       sums.push_back(std::make_shared<Item>(item->ItemID, item->Count));
     }

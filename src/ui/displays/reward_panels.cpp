@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "assets/pictures.h"
+#include "core/math/numerics.h"
 #include "core/time/util_time.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/task_configs.h"
@@ -100,7 +101,8 @@ ItemList RewardPanel::Merge(const ItemList& itemList) {
     if (same == firsts.end()) {
       firsts.push_back(std::make_shared<Item>(*item));
     } else {
-      (*same)->Count += item->Count;
+      // The counts come from the server: a sum past the largest number stops there, where it would wrap around.
+      (*same)->Count = Numerics::SaturatingAdd((*same)->Count, item->Count);
     }
   }
   merged.insert(merged.end(), firsts.begin(), firsts.end());

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/text/format.h"
 #include "design/items/item.h"
 #include "engine/ui/canvas/image.h"
@@ -52,6 +54,13 @@ TEST_F(Rewards, WeaponsComeFirstAndOtherItemsAreSummedInCopies) {
   EXPECT_EQ(Describe(RewardPanel::Merge(given)), "40011x1 40011x1 10008x5 10009x1 ");
   EXPECT_EQ(given[0]->Count, 2);
   EXPECT_EQ(Describe(RewardPanel::Merge({given[1], given[4]})), "40011x1 40011x1 ");
+  // Two of the server's stacks whose sum passes the largest number show that number, where they wrapped below zero.
+  const int most = std::numeric_limits<int>::max();
+  EXPECT_EQ(Describe(RewardPanel::Merge({std::make_shared<Item>(kEmber, most), std::make_shared<Item>(kEmber, 5)})),
+            Format("10008x{0} ", most));
+  const ItemList raised =
+      UtilGame::CombineItem({std::make_shared<Item>(kEmber, most)}, {std::make_shared<Item>(kEmber, 1)});
+  EXPECT_EQ(Describe(raised), Format("10008x{0} ", most));
 }
 
 TEST_F(Rewards, ThePopupCallsBackAfterItHasClosedAndIgnoresAHurriedTap) {
