@@ -181,8 +181,6 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   int64_t CurServerTime() const;
   /// The last heartbeat as a local date. It steps once per heartbeat.
   DateTime Now() const;
-  /// The date of the game's day, whose days begin at 05:00: the last heartbeat moved back to that hour.
-  DateTime GameDate() const;
   /// 0 is Sunday. The game's days begin at 05:00.
   int DayOfWeek() const;
   bool isNight() const;

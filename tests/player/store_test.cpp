@@ -211,9 +211,10 @@ TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {
     EXPECT_EQ(store->DayOfWeek(), c.day) << c.hour;
     EXPECT_EQ(store->isNight(), c.night) << c.hour;
   }
-  // A heartbeat's time that no calendar holds reads as its first or its last second, Monday or Friday.
+  // A heartbeat's time that no calendar holds reads as its first or its last second: the first, a Monday before 05:00,
+  // still belongs to the Sunday before it; the last is a Friday.
   store->SetSeverTime(std::numeric_limits<int64_t>::min());
-  EXPECT_EQ(store->DayOfWeek(), 1);
+  EXPECT_EQ(store->DayOfWeek(), 0);
   store->SetSeverTime(std::numeric_limits<int64_t>::max());
   EXPECT_EQ(store->DayOfWeek(), 5);
 }

@@ -24,13 +24,12 @@ int64_t PlayerResources::CurServerTime() const { return _TM + static_cast<int64_
 
 DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM); }
 
-DateTime PlayerResources::GameDate() const {
-  // A server time within the calendar's first hours has no earlier hour to go back to: it reads as the first second.
+int PlayerResources::DayOfWeek() const {
+  // Five hours back, taken on the weekday: the calendar's first hours have no earlier day to go back to, and still
+  // belong to the Sunday before them.
   const DateTime now = Now();
-  return now - DateTime() < TimeSpan::FromHours(kFirstHourOfDay) ? DateTime() : now.AddHours(-kFirstHourOfDay);
+  return now.Hour() < kFirstHourOfDay ? (now.DayOfWeek() + 6) % 7 : now.DayOfWeek();
 }
-
-int PlayerResources::DayOfWeek() const { return GameDate().DayOfWeek(); }
 
 bool PlayerResources::isNight() const {
   if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver()) {
