@@ -276,6 +276,12 @@ TEST_F(PlayerStore, CountsGemsByStackAndDishesAndWeaponsByObject) {
   EXPECT_EQ(FoodConfig::_()->GetData(50001)->Count(), 11);
   EXPECT_EQ(store->GetItemCount(40021), 2);
   EXPECT_EQ(Item(2, 60'000).MeetMaxCount(), 3);
+  // Stacks of the server whose sum passes the largest number count as that number, where they wrapped below zero.
+  const int most = std::numeric_limits<int>::max();
+  store->AddGem({.GemID = 60001, .GemUID = 4, .Count = most});
+  EXPECT_EQ(store->GetItemCount(60001), most);
+  store->AddFood({.FoodID = 50002, .FoodUID = 10, .Count = most});
+  EXPECT_EQ(FoodConfig::_()->GetData(50001)->Count(), most);
 }
 
 TEST_F(PlayerStore, TheKitchenFollowsTheBag) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/math/numerics.h"
 #include "core/util/queries.h"
 #include "design/food/food_config.h"
 #include "design/ports.h"
@@ -28,7 +29,8 @@ std::optional<OwnedHero> Owned(const PlayerResources& store, int heroID) {
 int FoodCount(const PlayerResources& store, int baseID) {
   int count = 0;
   for (const auto& [uid, food] : store.GetAllFoods()) {
-    if (food->FoodConfig->baseID == baseID) count += food->Count;
+    // A sum of the server's stacks past the largest number stops there, where it would wrap around.
+    if (food->FoodConfig->baseID == baseID) count = Numerics::SaturatingAdd(count, food->Count);
   }
   return count;
 }

@@ -1,4 +1,5 @@
 #include "core/events/world_event.h"
+#include "core/math/numerics.h"
 #include "core/util/queries.h"
 #include "design/cards/skin_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -133,7 +134,9 @@ int PlayerResources::GetInsItemCount(int itemID) const {
   switch (row->ItemType) {
     case ItemType::GOODS_TYPE_GEM: {
       int count = 0;
-      for (const auto& [uid, gem] : _Gems) count += gem->GemID == itemID ? gem->Count : 0;
+      // The stacks come from the server: a sum past the largest number stops there, where it would wrap around.
+      for (const auto& [uid, gem] : _Gems)
+        count = Numerics::SaturatingAdd(count, gem->GemID == itemID ? gem->Count : 0);
       return count;
     }
     case ItemType::GOODS_TYPE_FOOD: return CountOf(_Foods, [=](const Food& food) { return food.ItemID == itemID; });
