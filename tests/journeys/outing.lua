@@ -320,6 +320,9 @@ end
 --- the goals are looked at on each of those screens too.
 local function settlement_shots(name, sizes)
   game.wait_for("OllaPanel/jiesuan/mbjl/Condition1")
+  -- What she brought home lies in the slots "t1" to "t8" right under its part.
+  local first = game.find("OllaPanel/jiesuan"):GetTransform():Find("yyjl/t1")
+  assert(first and first:ChildCount() > 0, "her first find lies in the slot yyjl/t1")
   game.advance(2)
   game.shot(name .. "_goals")
   for _, size in ipairs(sizes or {}) do

@@ -98,21 +98,18 @@ Routine OllaPanel::OpenJS(int stageid) {
 
   // The first eight items that she brought back, one slot a frame.
   for (int slot = 1; slot <= kItemSlots; ++slot) {
-    ClearChildren(Child(jiesuan, "yyjl/slots/t" + std::to_string(slot)));
+    ClearChildren(Child(jiesuan, "yyjl/t" + std::to_string(slot)));
     co_await engine::NextFrame();
   }
   for (int k = 0; k < kItemSlots && k < std::ssize(pfd.TotalItems.ItemDatas); ++k) {
     const Game::ItemData& item = pfd.TotalItems.ItemDatas[k];
-    const Handle<Transform> holder = Child(jiesuan, "yyjl/slots/t" + std::to_string(k + 1));
+    const Handle<Transform> holder = Child(jiesuan, "yyjl/t" + std::to_string(k + 1));
     ClearChildren(holder);
     co_await engine::NextFrame();
     if (holder) UtilGame::CreateItem(holder.As<RectTransform>(), item.ItemID, item.Count);
   }
   jiesuan->SetActive(true);
   ShowPart(jiesuan, "btnOver", false);
-  OverT->SetActive(false);
-  box->SetActive(false);
-  ShowPart(jiesuan, "btncontinue", false);
   if (_selectHero) Play(_selectHero->HeroID, pfd.Success);
 
   // Her experience as it stood at the last confirmation, and the stage's gain.
@@ -156,7 +153,9 @@ Routine OllaPanel::OpenJS(int stageid) {
   StopSettlementAnimator();
   if (player->PlayerLevel() != playerLevel || player->ExpCur() != oldCurExp) co_await ExpPlayer(txtLV, txtExp);
 
-  // The goals: those reached before show their tick at once, those reached on this outing after their effects.
+  // The goals: those reached before show their tick at once, those reached on this outing after their effects; until
+  // then their reward stays as the row last showed it. A row that this outing has no goal for would show another
+  // outing's goal: it is hidden.
   for (int row = 1; row <= kGoalRows; ++row) ShowPart(jiesuan, "mbjl/Condition" + std::to_string(row), false);
   const auto goalRow = [&](size_t i) -> Handle<GameObject> {
     const Handle<Transform> row = i < kGoalRows ? Child(jiesuan, "mbjl/Condition" + std::to_string(i + 1)) : nullptr;
@@ -166,10 +165,17 @@ Routine OllaPanel::OpenJS(int stageid) {
   for (size_t i = 0; i < pfd.Conds.size(); ++i) {
     const Game::OllaCondFinish& goal = pfd.Conds[i];
     if (const Handle<GameObject> row = goalRow(i)) {
+      const bool reachedNow = goal.CondData.State && goal.Cond;
+      const bool rewardShown = IsPartShown(row, "pic");
+      const bool countShown = IsPartShown(row, "value");
       Game::OllaCondStatus shown = goal.CondData;
       shown.State = goal.CondData.State && !goal.Cond;
       ShowGoal(row, shown, *OllaConditionConfig::_()->GetData(goal.CondData.ConditionID), false,
                PictureOf(row, kGoalPicture));
+      if (reachedNow) {
+        ShowPart(row, "pic", rewardShown);
+        ShowPart(row, "value", countShown);
+      }
     }
   }
   PlaySettlement("olla_jiesuan03");
@@ -312,6 +318,7 @@ Routine OllaPanel::OverCCCC(Game::OllaFinishData pfd) {
   ShowPart(jiesuan, "yyjl", false);
   jiesuan->SetActive(false);
   gridxdf->SetActive(true);
+  ShowPart(jiesuan, "btnOver", false);
   co_await JBLevel(pfd);
   CheckLevelUp();
 }

@@ -47,6 +47,11 @@ inline void ShowPart(Handle<GameObject> root, std::string_view path, bool shown)
   if (const Handle<Transform> found = Child(root, path)) found->GetGameObject()->SetActive(shown);
 }
 
+inline bool IsPartShown(Handle<GameObject> root, std::string_view path) {
+  const Handle<Transform> found = Child(root, path);
+  return found && found->GetGameObject()->IsActiveSelf();
+}
+
 /// Destroys what a slot holds.
 inline void ClearChildren(Handle<Transform> holder) {
   if (!holder) return;
