@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/text/format.h"
+#include "engine/anim/animator.h"
 #include "engine/clock/timeline.h"
 #include "engine/object/global.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
-#include "engine/skeleton/skeleton_component.h"
 
 namespace vorda {
 
@@ -75,9 +76,9 @@ namespace TimeScaledFx {
 void CreateTimedFx(Handle<engine::GameObject> fx, Handle<engine::Timeline> targetTimeline) {
   if (!fx || fx->GetComponent<MarkTimeScale>()) return;
   for (const Handle<engine::ClockFollower>& follower : fx->GetComponentsInChildren<engine::ClockFollower>(true)) {
-    // Skeletons always go on the battle's clock; other parts keep a timeline that their template gave them.
-    const bool isSkeleton = static_cast<bool>(follower.As<engine::SkeletonComponent>());
-    if (isSkeleton || !follower->GetTimeline()) follower->SetTimeline(targetTimeline);
+    // Particles and animators keep a timeline that their template gave them; every other part goes on the clock.
+    const bool keepsOwn = follower.As<engine::ParticleSystem>() || follower.As<engine::Animator>();
+    if (!keepsOwn || !follower->GetTimeline()) follower->SetTimeline(targetTimeline);
   }
   fx->AddComponent<MarkTimeScale>();
 }

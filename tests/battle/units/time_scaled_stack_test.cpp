@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/anim/curve_animation.h"
 #include "engine/clock/timeline.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
@@ -92,6 +93,20 @@ TEST(TimeScaledFx, AnEffectIsBoundOnceAndItsOwnTimelineCanBeReKeyed) {
   const Handle<Timeline> actorTimeline = GameObject::Create("actor")->AddComponent<Timeline>();
   TimeScaledFx::CreateTimedFx(fx, actorTimeline);
   EXPECT_EQ(particles->GetTimeline(), own);
+}
+
+TEST(TimeScaledFx, ParticlesKeepTheirTemplatesTimelineButCurveAnimationsFollowTheTarget) {
+  const Handle<GameObject> fx = GameObject::Create("fx");
+  const Handle<Timeline> templates = GameObject::Create("template")->AddComponent<Timeline>();
+  const Handle<engine::ParticleSystem> particles = fx->AddComponent<engine::ParticleSystem>();
+  const Handle<engine::CurveAnimation> curve = fx->AddComponent<engine::CurveAnimation>();
+  particles->SetTimeline(templates);
+  curve->SetTimeline(templates);
+
+  const Handle<Timeline> target = GameObject::Create("actor")->AddComponent<Timeline>();
+  TimeScaledFx::CreateTimedFx(fx, target);
+  EXPECT_EQ(particles->GetTimeline(), templates);
+  EXPECT_EQ(curve->GetTimeline(), target);
 }
 
 }  // namespace
