@@ -32,6 +32,8 @@ void WalkStorePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   for (const Handle<StoreListItemBase> cell : *srvItems) cell->AddClickEvent(Bind(this, &WalkStorePanel::onClick));
   btnBack->AddClickEvent(Bind(this, &WalkStorePanel::onBack));
+  // A template cannot name the currency of a cell it holds, so the panel gives its two cells theirs: without it both
+  // would show a coin and a count of 0.
   coins->SetData(Game::GOODS_ID::GOODS_ID_GOLD, 0, 0);
   diamonds->SetData(Game::GOODS_ID::GOODS_ID_RMB, 0, 0);
 }
