@@ -231,6 +231,15 @@ TEST_F(Sdk, TheDesktopActivitySignsInOnALaterFrame) {
   EXPECT_THAT(CalledMethods(), testing::IsSupersetOf({"InitSDK", "DoLogin", "DoLoginOut"}));
 }
 
+TEST_F(Sdk, EachLoginScreenKeepsTheOneSignInReceiver) {
+  for (const SDKManager::ESDKType kind : {SDKManager::ESDKType::GoogleSDK, SDKManager::ESDKType::IOSIAP}) {
+    manager->_GetAioSDK(kind);
+    manager->InitSDK();
+    manager->InitSDK();
+    EXPECT_EQ(receiver->GetComponents<SDKCallBack>().size(), 1u) << static_cast<int>(kind);
+  }
+}
+
 TEST_F(Sdk, GameCenterTokensAreTheirJsonText) {
   manager->_GetAioSDK(SDKManager::ESDKType::IOSIAP);
   manager->InitSDK();

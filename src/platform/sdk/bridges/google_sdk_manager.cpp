@@ -20,6 +20,7 @@ constexpr int64_t kAnyPlatform = 1;
 GoogleSDKManager::GoogleSDKManager() : _activityContext(NativeActivity::Current()) {}
 
 bool GoogleSDKManager::InitSDK(Handle<GameObject> gameObj) {
+  // Each login screen initialises the bridge again: a second receiver would hand every sign-in on twice.
   sdkCallBack = gameObj->GetComponent<SDKCallBack>();
   if (!sdkCallBack) sdkCallBack = gameObj->AddComponent<SDKCallBack>();
   const std::string initText = PlatformSettings::Instance().googleInitText;
