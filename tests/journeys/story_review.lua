@@ -28,7 +28,8 @@ game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the e
 game.advance(1)
 game.shot("review_prologue")
 local backdrop = game.find("StoryPanel/CGImage_far")
-assert(backdrop and game.inside({0, 0, 1334, 750}, game.screen_bounds(backdrop)), "the prologue's picture covers the hub")
+assert(backdrop and game.inside({0, 0, vorda.Screen.Width(), vorda.Screen.Height()}, game.screen_bounds(backdrop)),
+       "the prologue's picture covers the hub")
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
 game.tap("DialogPanelStory/btnBack")
