@@ -48,6 +48,8 @@ std::vector<std::string> _GetFiles(const std::string& dir) {
   std::queue<fs::path> folders;
   for (folders.push(fs::absolute(dir)); !folders.empty(); folders.pop()) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folders.front())) {
+      // A link to a directory is listed as a file: followed, a link back up the tree would walk it again at each depth
+      // until the path grew too long, and fail.
       if (entry.is_directory() && !entry.is_symlink()) {
         folders.push(entry.path());
       } else {
@@ -59,6 +61,8 @@ std::vector<std::string> _GetFiles(const std::string& dir) {
 }
 
 void _DeleteFiles(const std::string& dir, std::string_view fileNames, std::string_view extention) {
+  // Names keep their '/', this platform's separator, so that they match the full paths. An empty piece, as a list
+  // ending in ';' has, is dropped: as an extension it would select every file that has none.
   std::vector<std::string> names = _Split(fileNames, ";", SplitOptions::RemoveEmpty);
   _CombinePrefix(names, fs::absolute(dir).string());
   const std::vector<std::string> extensions = _Split(extention, ";", SplitOptions::RemoveEmpty);
