@@ -145,6 +145,7 @@ std::optional<std::string> FillPlaceholder(std::string_view body, std::span<cons
   const size_t comma = head.find(',');
   const auto index = TryParse<uint32_t>(head.substr(0, comma));
   const auto alignment = comma == kNone ? 0 : TryParse<int32_t>(head.substr(comma + 1));
+  // A text's alignment is padding: a wider one, from a table or a translation, would ask for gigabytes of spaces.
   constexpr int kWidest = 1'000'000;
   if (!index || *index >= args.size() || !alignment || *alignment > kWidest || *alignment < -kWidest) return {};
 
