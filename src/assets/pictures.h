@@ -20,7 +20,7 @@ Handle<engine::Sprite> LoadAtlasSprite(Handle<engine::Object> user, std::string_
 Handle<engine::Sprite> LoadCG(Handle<engine::Object> user, std::string_view path);
 Handle<engine::Material> LoadMaterial(Handle<engine::Object> user, std::string_view path);
 
-/// The image holds the bundle. An empty path clears the picture; an absent image is ignored.
+/// The image holds the bundle. An empty path clears the picture, leaving a blank sprite; an absent image is ignored.
 void ShowImage(Handle<engine::Image> img, std::string_view path);
 /// The same for a story picture, whose path is always looked up.
 void ShowImageCG(Handle<engine::Image> img, std::string_view cgpath);

@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -551,7 +552,7 @@ TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlags) {
   EXPECT_TRUE(panel->_isSceneLoaded);
 }
 
-TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndNoneWithoutOne) {
+TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndABlankWithoutOne) {
   const Handle<engine::Image> background = Part(panel->gridxdf, "_face/gridbg")->GetComponent<engine::Image>();
   panel->ShowHeader(store->dicOllaData[kStage]);
   EXPECT_TRUE(background->GetSprite());
@@ -559,7 +560,8 @@ TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndNoneWithoutOne) {
   const std::string kept = std::exchange(stage.Bg, "");
   panel->ShowHeader(store->dicOllaData[kStage]);
   stage.Bg = kept;
-  EXPECT_FALSE(background->GetSprite()) << "the previous stage's picture stays";
+  ASSERT_TRUE(background->GetSprite());
+  EXPECT_FALSE(background->GetSprite()->texture) << "the previous stage's picture stays";
 }
 
 TEST_F(OutingScreen, ATapDuringAZoneSwitchLeavesTheMarkOnTheAreaBeingShown) {

@@ -119,6 +119,15 @@ TEST_F(ItemWidgets, AnUnknownBorderShowsTheDefault) {
   EXPECT_THAT(IconBorderConfig::_()->GetData(0)->ResPath, testing::EndsWith("/" + border->GetSprite()->Name()));
 }
 
+TEST_F(ItemWidgets, AnEmptyPathLeavesABlankSpriteInPlaceOfThePicture) {
+  const auto image = MakeRoot(10)->GetGameObject()->AddComponent<Image>();
+  UtilGame::ShowImage(image, "UIMain/Img/Bg/growroad/akari");
+  ASSERT_TRUE(image->GetSprite() && image->GetSprite()->texture);
+  UtilGame::ShowImage(image, "");
+  ASSERT_TRUE(image->GetSprite());
+  EXPECT_FALSE(image->GetSprite()->texture);
+}
+
 TEST_F(ItemWidgets, ACardThatIsNotFlashTakesOffTheFoilOfTheLast) {
   const auto image = MakeRoot(10)->GetGameObject()->AddComponent<Image>();
   engine::Material foil;
