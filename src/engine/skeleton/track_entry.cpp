@@ -11,6 +11,8 @@ TrackEntry::TrackEntry(int trackIndex, AnimationPtr animation, bool loop)
 
 float TrackEntry::AnimationTime() const { return animation->LocalTime(trackTime, loop); }
 
+float TrackEntry::AnimationLast() const { return appliedTime ? animation->LocalTime(*appliedTime, loop) : -1; }
+
 bool TrackEntry::IsComplete() const { return trackTime >= animation->duration; }
 
 float TrackEntry::PassEnd() const {

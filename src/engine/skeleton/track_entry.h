@@ -35,6 +35,8 @@ class TrackEntry : public TrackSignals {
   const std::string& AnimationName() const { return animation->name; }
   /// The place in the animation.
   float AnimationTime() const;
+  /// The place in the animation of the last pose, or -1 before the first.
+  float AnimationLast() const;
   /// True once it has played through at least once.
   bool IsComplete() const;
   /// The entry that it is fading in from; null once the cross-fade is over.

@@ -167,7 +167,7 @@ TEST_F(MixPanel, TheFirstOptionsPlayAsBodyWithItsEyesAndAMotionOnTop) {
   EXPECT_EQ(Track(2)->GetAnimation()->name, "shyidle_01");
   EXPECT_FALSE(Track(2)->loop);
   EXPECT_EQ(Debug(panel->ddbody),
-            "loop: True\nTrackIndex: 0\nanimationStart: 0\nanimationLast: 0\nanimationEnd: 2\nAnimationTime: 0\n");
+            "loop: True\nTrackIndex: 0\nanimationStart: 0\nanimationLast: -1\nanimationEnd: 2\nAnimationTime: 0\n");
 }
 
 TEST_F(MixPanel, NewEntriesTakeTheSlidersAndAScaleChangeReachesThePlayingEntry) {

@@ -99,7 +99,7 @@ std::string SpineAnimationMixTestPanel::Describe(const engine::TrackEntry& entry
   const float end = entry.GetAnimation() ? entry.GetAnimation()->duration : 0;
   return fmt::format(
       "loop: {}\nTrackIndex: {}\nanimationStart: {}\nanimationLast: {}\nanimationEnd: {}\nAnimationTime: {}\n",
-      entry.loop ? "True" : "False", entry.TrackIndex(), 0, entry.trackTime, end, entry.AnimationTime());
+      entry.loop ? "True" : "False", entry.TrackIndex(), 0, entry.AnimationLast(), end, entry.AnimationTime());
 }
 
 void SpineGraphicTester::OnFirstFrame() {
