@@ -17,15 +17,15 @@ std::string Show(int attr, auto value) {
 
 }  // namespace
 
+// The cells are read in this order, so a row with several faults is told of the first of them.
 void ModifierAttr::Add(const CSVInfo& content, int index) {
-  Data().lookupTable[content.GetIntData(index, "id")] = {
-      .eventType = EnumCell<Zion::EventType>(content, index, "event"),
-      .tier = content.GetIntData(index, "tier"),
-      .overrideContext = content.GetStringData(index, "override"),
-      .diplayFormatter = content.GetStringData(index, "display"),
-      .applyAs = EnumCell<ModifierAttrAs>(content, index, "as"),
-      .applyScope = EnumCell<ModifierScope>(content, index, "scope"),
-  };
+  ModifierAttr& definition = Data().lookupTable[content.GetIntData(index, "id")];
+  definition.eventType = EnumCell<Zion::EventType>(content, index, "event");
+  definition.applyAs = EnumCell<ModifierAttrAs>(content, index, "as");
+  definition.applyScope = EnumCell<ModifierScope>(content, index, "scope");
+  definition.tier = content.GetIntData(index, "tier");
+  definition.overrideContext = content.GetStringData(index, "override");
+  definition.diplayFormatter = content.GetStringData(index, "display");
 }
 
 const ModifierAttr* ModifierAttr::Find(int attr) {

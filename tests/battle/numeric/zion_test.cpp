@@ -75,6 +75,17 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
   }
 }
 
+// The cells of a row are read in the order event, as, scope, tier, override, display: the first faulty one is told.
+TEST_F(ZionTables, AnAttributeRowIsReadSideAndScopeBeforeTierAndTexts) {
+  tables["ModAttr"] = "N,S,S,S,N,S\nid,event,as,scope,tier,display\n9,CONSTANT,nobody,global,0,nil\n";
+  try {
+    Load();
+    ADD_FAILURE() << "the row loaded";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("unknown as \"nobody\""));
+  }
+}
+
 TEST_F(ZionTables, AReloadFindsEachRowByItsKeyWhereverTheNewTableHasIt) {
   tables["Ranking"] += "2,3,10,0,100\n";
   tables["UnitsDesc"] = "KS,S[]\nuuid,caster_tags\neveryday,heavy\nslime,nil\n";
