@@ -133,6 +133,7 @@ void PlayerNetWork::ReconnectLoginFailed(int16_t errCode) {
   SessionHost& host = SessionHost::Current();
   const auto reason = static_cast<LoginErrCode>(errCode);
   // The server has forgotten the session. A normal login starts a new one, which a running battle would not survive.
+  // It is tried once: a normal login refused in the same way would otherwise be dialled again and again for ever.
   if (reason == LoginErrCode::LOGIN_ERR_NO_USER && !normalLoginAfterReconnect && !host.IsInBattle()) {
     normalLoginAfterReconnect = true;
     // Dialled at once, whatever is on screen; the reconnect clock times it, and a failed attempt goes on as any other.
