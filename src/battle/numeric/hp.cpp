@@ -15,6 +15,8 @@ float Share(Fix64 part, Fix64 whole) { return whole == Fix64::Zero ? 0 : (part /
 
 void HP::Init(Fix64 value) { current = max = value; }
 
+void HP::SetMax(Fix64 value) { max = value; }
+
 float HP::FillRate() const { return Share(current, max); }
 
 void HP::SetWithContext(const ZionContext& ctx, Fix64 value) {

@@ -16,6 +16,8 @@ class HP : public engine::Object {
 
   Fix64 CurrentHP() const { return current; }
   Fix64 Max() const { return max; }
+  /// Stores the maximum as it is: no test, no clamp of the current HP, also for a dead unit.
+  void SetMax(Fix64 value);
   /// For a bar; 0 without a maximum.
   float FillRate() const;
 

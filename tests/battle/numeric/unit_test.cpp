@@ -189,6 +189,21 @@ TEST_F(BattleUnit, ADeathIsToldOnceAtTheEndOfItsFrame) {
   EXPECT_TRUE(hero->hp.OnUnitDie.Empty());
 }
 
+TEST_F(BattleUnit, TheMaximumOfHpIsStoredAsItIsWhereTheChangeOfMaximumClampsAndSpares) {
+  HP hp;
+  hp.Init(Fix64(100));
+  hp.SetMax(Fix64(-5));
+  EXPECT_EQ(hp.Max(), Fix64(-5));
+  EXPECT_EQ(hp.CurrentHP(), Fix64(100));
+  hp.SetMax(Fix64(80));
+  hp.SetMax(Fix64(40), false);
+  EXPECT_EQ(hp.CurrentHP(), Fix64(40));
+  hp.SetWithContext({}, Fix64::Zero);
+  hp.SetMax(Fix64(70));
+  hp.SetMax(Fix64(90), true);
+  EXPECT_EQ(hp.Max(), Fix64(70));  // The dead's maximum changes only when it is stored as it is.
+}
+
 TEST_F(BattleUnit, AListenerHearsRealChangesOfMpAndMayOverwriteThem) {
   MP mp;
   mp.Init(Fix64(100), Fix64(30));
