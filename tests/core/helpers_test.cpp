@@ -126,8 +126,9 @@ TEST(Digests, EncodingsKeepSmallBytes) {
   EXPECT_EQ(SysUtil::UrlEncode("A\né"), "%41%0a%c3%a9");
   EXPECT_EQ(SysUtil::Base64Decode("YQAAYg=="), std::string("a\0\0b", 4));
   EXPECT_EQ(SysUtil::Base64Decode(""), "");
-  for (const auto& [text, why] :
-       {std::pair{"YWJjZ", "不是正确的BASE64编码，请检查。"}, {"YW*j", "包含不正确的BASE64编码，请检查。"}}) {
+  for (const auto& [text, why] : {std::pair{"YWJjZ", "不是正确的BASE64编码，请检查。"},
+                                  {"YW*j", "包含不正确的BASE64编码，请检查。"},
+                                  {"Y=Jj", "包含不正确的BASE64编码，请检查。"}}) {
     EXPECT_THAT([text] { SysUtil::Base64Decode(text); }, testing::ThrowsMessage<std::invalid_argument>(why)) << text;
     try {
       SysUtil::Base64Decode(text);

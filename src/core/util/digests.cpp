@@ -74,12 +74,16 @@ std::string GetMD5Str(std::string_view str) {
   return MD5HashGenerator::GenerateKeyFromString(ascii);
 }
 
+// Every byte takes two digits: with one digit for a byte below 16, "%a" followed by a digit would read back as
+// another byte, so the text could not be decoded.
 std::string UrlEncode(std::string_view str) {
   std::string encoded;
   for (const uint8_t byte : engine::AsBytes(str)) encoded += fmt::format("%{:02x}", byte);
   return encoded;
 }
 
+// The standard decoder: a zero byte that the text encodes is kept, where dropping every decoded zero after the first
+// of a group lost it, and an "=" before the padding is refused, where reading it as a digit of 64 gave wrong bytes.
 std::string Base64Decode(std::string_view message) {
   if (Utf16::Length(message) % 4 != 0) throw ArgumentError("Message", "不是正确的BASE64编码，请检查。");
   const std::optional<engine::Bytes> bytes = Encoding::FromBase64(message);

@@ -377,6 +377,8 @@ void FriendPanel::OnApplyEnsure() {
   ShowIf(transApply, false);
 }
 
+// An application and its answers change the lists once the server has taken them, as a deletion does: changed at
+// once, a refused one was shown as done.
 void FriendPanel::onAgree(int64_t uuid) {
   AcceptAppliedProtocol::SendRPC(uuid, Bind(this, [this, uuid] {
                                    Store()->AppliedFriendListDelete(uuid);
@@ -425,8 +427,10 @@ void FriendPanel::ConfirmBatchDeletion() {
   ShowIf(deleteConfirm, true);
 }
 
-/// Each deletion leaves the list alone until the server has taken it. A batch takes every ticked friend, those
-/// scrolled out of sight too, in one request.
+/// Each deletion leaves the list alone until the server has taken it: taken off at once, a friend whose removal the
+/// server refused was shown as removed. A batch takes every ticked friend, those scrolled out of sight too, in one
+/// request of the removal of several: one removal request per friend was held back by the request's lock after the
+/// first, while all of them left the list, and ticked friends out of sight were left out unasked.
 void FriendPanel::OnDeleteConfirmed() {
   const Action<> removed = Bind(this, [this] {
     RebindKeeping(State::Friend, Store()->FriendList);

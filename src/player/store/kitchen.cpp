@@ -20,6 +20,7 @@ bool IsOnHand(const std::shared_ptr<Item>& stack) { return stack && stack->Count
 }  // namespace
 
 void PlayerResources::AddFood(const Game::FoodData& data) {
+  // A dish without its row is not kept: the lists by use read every dish's row.
   if (!FoodConfig::_()->ContainsKey(data.FoodID)) return;
   std::shared_ptr<Food>& food = _Foods[data.FoodUID];
   if (!food) food = std::make_shared<Food>();
@@ -60,6 +61,7 @@ SharedVector<Recipe> PlayerResources::GetRecipeByType(int type) const {
 
 void PlayerResources::RefreshFoodCondiment(const std::shared_ptr<Item>& item) {
   const auto condiment = std::make_shared<FoodCondiment>(item);
+  // Only an item with a condiment row is a condiment: the list on hand reads every condiment's row.
   if (condiment->config) foodCondimentDic[item->ItemID] = condiment;
 }
 

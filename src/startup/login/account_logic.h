@@ -70,6 +70,8 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// The fields of an address's query, decoded, in order; a "+" stays a plus sign.
   static engine::HttpForm GetForm(const std::string& address);
   /// Handles a reply to `operation` on `platform`, which are the request's own: a later request does not change them.
+  /// Read from the fields of the operation in progress, the reply to an earlier request that was still open was taken
+  /// as the later one's: an account's information as a link, say, marking a platform linked that never was.
   void ActionJsonData(const std::string& reply, EBindAccountType operation, ESDKLoginType platform);
   /// Hands the account to the game-server login.
   void RequestDefaultServerInfo();
