@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -633,6 +634,87 @@ TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
     Await([this] { return updater->m_phase == Phase::Failed; });
   }
 }
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+/// Stands between the updater and the stand-in, and answers the request for one file with a redirect to plain HTTP
+/// at another address, which serves it too. That address is this machine's as well, so that the file can be fetched
+/// there, but nothing tells the updater so.
+class Redirector {
+ public:
+  Redirector(int serverPort, const std::string& redirected) {
+    elsewherePort = Relay(elsewhere, "127.0.0.2", serverPort);
+    port = Relay(front, "127.0.0.1", serverPort, redirected);
+    for (httplib::Server* relay : {&front, &elsewhere}) serving.emplace_back([relay] { relay->listen_after_bind(); });
+  }
+  ~Redirector() {
+    for (httplib::Server* relay : {&front, &elsewhere}) relay->stop();
+    for (std::thread& thread : serving) thread.join();
+  }
+
+  int port = 0;
+
+ private:
+  int Relay(httplib::Server& relay, const std::string& host, int serverPort, const std::string& redirected = "") {
+    relay.Get(".*", [=, this](const httplib::Request& request, httplib::Response& response) {
+      if (!redirected.empty() && request.path.ends_with(redirected)) {
+        return response.set_redirect(fmt::format("http://127.0.0.2:{}{}", elsewherePort, request.path));
+      }
+      httplib::Headers headers;
+      if (request.has_header("Range")) headers.emplace("Range", request.get_header_value("Range"));
+      const httplib::Result answer = httplib::Client("127.0.0.1", serverPort).Get(request.path, headers);
+      response.status = answer ? answer->status : 502;
+      if (!answer) return;
+      // The description names the stand-in's content addresses, which lead here too.
+      response.set_content(
+          ReplaceAll(answer->body, fmt::format("127.0.0.1:{}", serverPort), fmt::format("127.0.0.1:{}", port)),
+          answer->get_header_value("Content-Type"));
+      if (answer->has_header("Content-Range")) {
+        response.set_header("Content-Range", answer->get_header_value("Content-Range"));
+      }
+    });
+    return relay.bind_to_any_port(host);
+  }
+
+  httplib::Server front;
+  httplib::Server elsewhere;
+  int elsewherePort = 0;
+  std::vector<std::thread> serving;
+};
+
+/// Which of the update's files is redirected.
+enum class Redirected { Description, Manifest, WholeBundle, ResumedBundle };
+
+class RedirectedUpdate : public PatchUpdate, public testing::WithParamInterface<Redirected> {};
+
+TEST_P(RedirectedUpdate, FollowsNoRedirectToPlainHttpElsewhere) {
+  Describe(10);
+  StartServer();
+  // The bundle fetched whole is small; the one fetched resumably passes the description's limit.
+  const std::map<Redirected, std::pair<std::string, std::vector<std::string>>> cases = {
+      {Redirected::Description, {"/update.txt", {"Unsupported protocol", "资源对比文件下载失败，Type:UpdateResource"}}},
+      {Redirected::Manifest, {"/abmanifest.txt", {"资源对比文件下载失败，Type:UpdateResource"}}},
+      {Redirected::WholeBundle,
+       {"/" + changed[0], {"down load File  error", "AssetBundle文件更新失败，Type:AssetBundle"}}},
+      {Redirected::ResumedBundle, {"/patch/extra_bun", {"Type:ResponseCodeError abName:patch/extra_bun"}}}};
+  const auto& [file, logs] = cases.at(GetParam());
+  Redirector redirector(server->HttpPort(), file);
+  DescribeAt(fmt::format("http://127.0.0.1:{}/update.txt", redirector.port));
+  for (const std::string& log : logs) test::ExpectError(log);
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  if (updater->m_phase != Phase::Failed) Tips()->OnClickOK();
+  Await([this] { return updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed; });
+  EXPECT_EQ(updater->m_phase, Phase::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(PatchUpdate, RedirectedUpdate,
+                         testing::Values(Redirected::Description, Redirected::Manifest, Redirected::WholeBundle,
+                                         Redirected::ResumedBundle));
 
 }  // namespace
 }  // namespace vorda

@@ -98,6 +98,7 @@ class HttpRequest::Transfer {
     curl_easy_setopt(easy, CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.onlySecureRedirects ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
@@ -190,6 +191,8 @@ void HttpRequest::SetTimeout(float seconds) { timeout = seconds; }
 void HttpRequest::SetSink(std::shared_ptr<HttpSink> newSink) { sink = std::move(newSink); }
 
 void HttpRequest::SetMostBytes(int64_t bytes) { mostBytes = bytes; }
+
+void HttpRequest::FollowOnlySecureRedirects() { onlySecureRedirects = true; }
 
 std::optional<int64_t> HttpRequest::BodyBound() const {
   if (mostBytes) return mostBytes;

@@ -62,6 +62,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   /// A body longer than this fails the request, held or given to a sink, so that no answer takes more memory or disk
   /// than its caller expects. A sink's body is not bounded unless this is set.
   void SetMostBytes(int64_t bytes);
+  /// Lets a redirect lead only to HTTPS, so that a server cannot hand the exchange over to a connection that nothing
+  /// verifies. A refused redirect fails the request as a network error.
+  void FollowOnlySecureRedirects();
 
   void Send();
   /// For a routine to await.
@@ -109,6 +112,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::vector<std::string> headers;
   float timeout = 0;
   std::optional<int64_t> mostBytes;
+  bool onlySecureRedirects = false;
   std::shared_ptr<HttpSink> sink;
 
   std::optional<PendingIo> running;

@@ -6,6 +6,7 @@
 #include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
+#include "startup/update/detail/update_request.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_update_assistant.h"
@@ -43,7 +44,7 @@ void DownlaodFile::OnQuit() {
 DownlaodFile::Running DownlaodFile::StartDownload(const std::string& url, const std::string& savePath,
                                                   int64_t mostBytes) {
   if (const auto found = listRequest.find(url); found != listRequest.end()) return found->second;
-  Running running{engine::HttpRequest::Get(url), std::make_shared<_DownloadHandler>(savePath)};
+  Running running{detail::UpdateRequest(url), std::make_shared<_DownloadHandler>(savePath)};
   running.request->SetHeader("Range", "bytes=" + std::to_string(running.handler->DownedLength()) + "-");
   running.request->SetSink(running.handler);
   running.request->SetMostBytes(mostBytes);

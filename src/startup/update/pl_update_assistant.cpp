@@ -22,6 +22,7 @@
 #include "startup/login/login.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
+#include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_ini_file.h"
@@ -40,6 +41,12 @@ void Show(const Handle<engine::Text>& text, bool shown) {
 }  // namespace
 
 detail::UpdaterClassWide& detail::Updater() { return engine::Global<UpdaterClassWide>(); }
+
+std::shared_ptr<engine::HttpRequest> detail::UpdateRequest(const std::string& url) {
+  const auto request = engine::HttpRequest::Get(url);
+  if (!LoginInfo::Instance().allowPlainHttpUpdate) request->FollowOnlySecureRedirects();
+  return request;
+}
 
 PlUpdateAssistant::PlUpdateAssistant() = default;
 PlUpdateAssistant::~PlUpdateAssistant() = default;

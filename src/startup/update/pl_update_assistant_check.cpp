@@ -13,6 +13,7 @@
 #include "platform/native/quarbel_native_utils.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
+#include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/dwonload_ab_config.h"
@@ -161,7 +162,7 @@ Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::str
     Log::Error("{} is fetched only over a verified connection.", name);
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
-  const auto request = engine::HttpRequest::Get(url);
+  const auto request = detail::UpdateRequest(url);
   request->SetTimeout(static_cast<float>(m_TimeOut));
   request->Send();
   co_await request->Finished();

@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/detail/class_wide.h"
+#include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/dwonload_ab_config.h"
@@ -97,7 +98,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
         co_return SetPhase(UpdatePhase::Failed, type, true, abName);
       }
     } else {
-      const auto request = engine::HttpRequest::Get(url);
+      const auto request = detail::UpdateRequest(url);
       request->SetTimeout(static_cast<float>(m_TimeOut));
       request->SetMostBytes(entry->MostBytes());
       SetPhase(UpdatePhase::Loading);

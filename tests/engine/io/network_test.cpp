@@ -199,6 +199,26 @@ TEST(HttpRequest, EndsByTimeOutAbortOrRelease) {
   EXPECT_TRUE(aborted->IsNetworkError());
 }
 
+TEST(HttpRequest, FollowsRedirectsToPlainHttpOnlyUnlessAskedNotTo) {
+  for (const bool onlySecure : {false, true}) {
+    Peer peer;
+    const auto request = HttpRequest::Get(peer.Url());
+    if (onlySecure) request->FollowOnlySecureRedirects();
+    request->Send();
+    peer.ReadUntil("\r\n\r\n");
+    peer.Write(fmt::format("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:{}/moved\r\nContent-Length: 0\r\n\r\n",
+                           peer.port));
+    if (!onlySecure) {
+      EXPECT_THAT(peer.ReadUntil("\r\n\r\n"), testing::StartsWith("GET /moved"));
+      peer.Write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    }
+    Await([&] { return request->IsDone(); });
+    EXPECT_EQ(request->Succeeded(), !onlySecure);
+    EXPECT_EQ(request->Text(), onlySecure ? "" : "ok");
+    if (onlySecure) EXPECT_THAT(request->Error(), HasSubstr("Unsupported protocol"));
+  }
+}
+
 TEST(HttpRequest, ReadsFilesOnlyWhenAskedTo) {
   const std::string path = test::ScratchFolder() + "/local.txt";
   File::WriteAllText(path, "local");
