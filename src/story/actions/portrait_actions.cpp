@@ -378,9 +378,7 @@ void MoveCharacterAction::onStart() {
     return;
   }
   WorldEvent::RegisterEvent(EventConfig::STORY_REMOVE_PAINTING, Bind(this, &MoveCharacterAction::OnPaintingRemoved));
-  const std::string suffix = fmt::format("{}_{}", meta.character, meta.index);
-  _tweenIDMove = "MoveCharater" + suffix;
-  _tweenIDScale = "MoveCharaterScale" + suffix;
+  _tweenIDMove = "MoveCharater" + TweenSuffix();
   engine::Tweens::Move(_targetTrans, meta.position, meta.moveTime)
       ->SetEase(engine::Ease::Linear)
       ->SetId(_tweenIDMove)
@@ -392,8 +390,14 @@ void MoveCharacterAction::onStart() {
 void MoveCharacterAction::SetStorySpritePoolScale() {
   const MoveCharacterMeta& meta = realMeta();
   if (meta.startScale.empty() || meta.endScale.empty()) return;
+  // Named only once it runs: stopping this move must not end the scale tween of another move of hers of that name.
+  _tweenIDScale = "MoveCharaterScale" + TweenSuffix();
   _targetTrans->SetLocalScale(ConvertVector3(meta.startScale));
   engine::Tweens::Scale(_targetTrans, ConvertVector3(meta.endScale), meta.scaleTime)->SetId(_tweenIDScale);
+}
+
+std::string MoveCharacterAction::TweenSuffix() const {
+  return fmt::format("{}_{}", realMeta().character, realMeta().index);
 }
 
 Vector3 MoveCharacterAction::ConvertVector3(const std::string& text) {

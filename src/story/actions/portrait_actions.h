@@ -177,6 +177,8 @@ class MoveCharacterAction : public CActionBaseOf<MoveCharacterMeta> {
 
  private:
   void SetStorySpritePoolScale();
+  /// The portrait's name and the step's index, which end the names of its tweens.
+  std::string TweenSuffix() const;
   /// Three numbers joined by commas; (0, 0, 0) for fewer.
   static Vector3 ConvertVector3(const std::string& text);
   void OnPaintingRemoved(const CBEvent& event);

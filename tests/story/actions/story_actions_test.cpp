@@ -337,6 +337,26 @@ TEST_F(StoryActions, APortraitMovesShakesAndZooms) {
   EXPECT_EQ(root->Find("body")->LocalScale(), Vector3(1.5f));
 }
 
+TEST_F(StoryActions, AMoveWithoutAScaleLeavesTheScaleOfAnEarlierMoveOfHerToRunOn) {
+  // Neither move writes an index, so both name their tweens after 0.
+  const Handle<CProcess> story = Play(
+      R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+         <MoveCharacterMeta><character>Akari</character><position><x>1</x></position><moveTime>0.1</moveTime>
+           <startScale>1,1,1</startScale><endScale>2,2,2</endScale><scaleTime>1</scaleTime></MoveCharacterMeta>
+         <MoveCharacterMeta><character>Akari</character><position><x>2</x></position><moveTime>1</moveTime>
+         </MoveCharacterMeta>)" +
+      Clock(5, false));
+  test::StepFrames(2);
+  const Handle<Transform> root = Panel()->GetPaintingTrans("Akari");
+  ASSERT_TRUE(root);
+  test::StepSeconds(0.3);
+  ASSERT_TRUE(story->GetActionAt(2)->IsStart());
+  story->GetActionAt(2)->Stop();
+  test::StepSeconds(1);
+  EXPECT_EQ(root->LocalScale(), Vector3(2)) << "the second move had no scale tween of its own to stop";
+  EXPECT_EQ(root->Position().x, 2);
+}
+
 }  // namespace
 }  // namespace vorda
 
