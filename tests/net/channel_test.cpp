@@ -123,7 +123,7 @@ class Channel : public testing::Test {
   };
 
   Channel() {
-    rpc.Init(std::make_unique<Invoker>(*this), nullptr);
+    rpc.Init(std::make_unique<Invoker>(*this), kKey, nullptr);
     rpc.TryConnectCall(
         "127.0.0.1", listener.Port(), [this] { events += "connect "; }, [this] { events += "lost "; });
     Step();
@@ -157,7 +157,7 @@ class Channel : public testing::Test {
   devserver::Listener listener{0};
   std::unique_ptr<devserver::Peer> peer;
   FrameStream far{kKey, kIv, Packet::PACKET_MAX_LEN};
-  SimpleRPC rpc{"rpc", kKey, kIv};
+  SimpleRPC rpc{"rpc", kIv};
   std::string events;
   std::vector<int16_t> invoked;
   Action<Command&> onInvoke;
@@ -184,6 +184,16 @@ TEST_F(Channel, AScriptsBodyTakesTheNextNumberOverItsHeader) {
   Step();
   EXPECT_THAT(Received(), ElementsAre(Padded("0100 0000 00000000"), Padded("0200 632b 912e3101")));
   EXPECT_EQ(SimpleRPC::LuaCreatePacket(1, 10000, int32_t{7})->GetData(), Hex("0100 1027 07000000"));
+}
+
+// A channel made ready again numbers from 1, has its heartbeat off and holds the key given as not yet agreed.
+TEST_F(Channel, InitStartsTheNumbersAgainUnderAKeyNotYetAgreed) {
+  rpc.SetIsHeartBeatOpen(true);
+  EXPECT_EQ(rpc.Call(11001, 7), 1);
+  rpc.Init(std::make_unique<Invoker>(*this), kKey, nullptr);
+  EXPECT_FALSE(rpc.IsHeartBeatOpen());
+  EXPECT_EQ(rpc.Call(11001, 7), std::nullopt);
+  EXPECT_EQ(rpc.Call(10004, 9), 1);
 }
 
 TEST_F(Channel, SequenceNumbersWrapToOne) {
@@ -321,7 +331,7 @@ TEST_F(Channel, ASilentCloseRaisesNothingButSendingAfterItDoes) {
   EXPECT_EQ(rpc.Call(10004, 9), std::nullopt);
   Step();
   EXPECT_EQ(events, "connect lost ");
-  EXPECT_THROW(SimpleRPC("new", kKey, kIv).Reconnect(nullptr, nullptr), std::logic_error);
+  EXPECT_THROW(SimpleRPC("new", kIv).Reconnect(nullptr, nullptr), std::logic_error);
 }
 
 }  // namespace

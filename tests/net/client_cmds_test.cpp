@@ -23,7 +23,7 @@ class Pushes : public StoreTest {
   Pushes() { SessionHost::Install(host); }
 
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
-  SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
+  SimpleRPC rpc{"test", engine::Bytes(8)};
   ClientCmds cmds{rpc};
   Packet body;
   Command cmd{0, 0, body};

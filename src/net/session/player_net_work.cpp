@@ -159,9 +159,9 @@ void PlayerNetWork::ReportUnreachable() {
 void PlayerNetWork::OpenChannel() {
   if (rpc) rpc->Dispose();
   const SessionSettings& settings = SessionSettings::Instance();
-  rpc = std::make_shared<SimpleRPC>("rpc", engine::ToBytes(settings.initialKey), settings.iv);
+  rpc = std::make_shared<SimpleRPC>("rpc", settings.iv);
   rpc->Init(std::make_unique<ClientCmdsInvoker>(std::make_shared<ClientCmds>(*rpc)),
-            SessionHost::Current().CreateScriptProtocols());
+            engine::ToBytes(settings.initialKey), SessionHost::Current().CreateScriptProtocols());
   rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
   dialing = true;
   rpc->TryConnectCall(netAddress->ip, netAddress->port,

@@ -10,11 +10,17 @@
 
 namespace vorda {
 
-SimpleRPC::SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv)
-    : name(std::move(name)), sockConn(*this), frames(std::move(encryptKey), std::move(iv), RECV_BUFF_SIZE) {}
+SimpleRPC::SimpleRPC(std::string name, engine::Bytes iv)
+    : name(std::move(name)), sockConn(*this), frames({}, std::move(iv), RECV_BUFF_SIZE) {}
 
-void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, std::unique_ptr<IScriptProtocols> luaHandler) {
+void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey,
+                     std::unique_ptr<IScriptProtocols> luaHandler) {
+  seqID = 0;
+  sendQueue.clear();
+  recvQueue.clear();
   this->invoker = std::move(invoker);
+  RefreshEncryptKey(std::move(encryptKey), false);
+  heartBeatOpen = false;
   this->luaHandler = std::move(luaHandler);
 }
 

@@ -30,11 +30,12 @@ class SimpleRPC final : private ISocketHandler {
   /// same fault, one that the server repeats after each new connection.
   static constexpr double kStreamFaultsApartSeconds = 60;
 
-  /// `encryptKey` is in force, and good for the key exchange only, until RefreshEncryptKey replaces it.
-  SimpleRPC(std::string name, engine::Bytes encryptKey, engine::Bytes iv);
+  SimpleRPC(std::string name, engine::Bytes iv);
 
-  /// `luaHandler` may be null.
-  void Init(std::unique_ptr<IInvoker> invoker, std::unique_ptr<IScriptProtocols> luaHandler);
+  /// Starts the numbers again, with the heartbeat off and nothing queued. `encryptKey` is in force, and good for the
+  /// key exchange only, until RefreshEncryptKey replaces it. `luaHandler`, which may be null, takes the place of the
+  /// one before.
+  void Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey, std::unique_ptr<IScriptProtocols> luaHandler);
   /// Closes in silence, for good.
   void Dispose();
   /// Polls the socket, dispatches what has arrived, and checks the heartbeat.

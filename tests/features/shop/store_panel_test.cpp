@@ -122,7 +122,7 @@ TEST_F(Shop, APushOnlyRefreshesAndThePacksContentsShowOnceOnSuccess) {
   shop->selectedItem = pack;
 
   // The server's counts, once per entry, come before the answer.
-  SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
+  SimpleRPC rpc{"test", engine::Bytes(8)};
   ClientCmds pushes{rpc};
   test::EventLog events({"shop_counts"});
   pushes.ShopDataNtf(cmd, {{{.ShopID = kPackOffer, .BuyCount = 1}, {.ShopID = 1011, .BuyCount = 0}}});

@@ -48,7 +48,7 @@ TEST_F(RatesAndDraws, TheHelpTextsMeasureIsLogged) {
 }
 
 TEST_F(RatesAndDraws, AHistoryPushedUnaskedReachesTheOpenScreenAlone) {
-  SimpleRPC rpc{"test", engine::Bytes(8), engine::Bytes(8)};
+  SimpleRPC rpc{"test", engine::Bytes(8)};
   ClientCmds cmds{rpc};
   Packet body;
   Command cmd{0, 0, body};
