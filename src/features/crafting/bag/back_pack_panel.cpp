@@ -172,6 +172,7 @@ PBType BackPackPanel::TabOf(const engine::Toggle& toggle) {
 
 void BackPackPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  // The back button of its template, as on every full screen: no other control of the bag leaves it.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   for (const Handle<engine::Toggle> toggle : Toggles()) {
     toggle->onValueChanged.Add(Bind(this, &BackPackPanel::onValueChanged));
@@ -337,6 +338,7 @@ void BackPackPanel::showitem_(const ItemConfig* row, int count) {
       ShowChild(daoju, "gem", true);
       const std::shared_ptr<Gem>& gem = selectActData ? selectActData->gd : nullptr;
       SetText(daoju, "gem/txtStarLevel", gem && gem->config ? std::to_string(gem->config->star) : "");
+      // A gem without a property must not show the property of the gem shown before it.
       const bool hasProp = gem && !gem->props.empty();
       SetText(daoju, "gem/txttitle", hasProp ? PropData::GetKeyDes(gem->props.front().Key) : "");
       SetText(daoju, "gem/txtattack",

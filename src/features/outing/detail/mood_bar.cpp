@@ -13,6 +13,7 @@ std::string MoodText(int mood, int need) { return std::to_string(mood) + "/" + s
 
 }  // namespace
 
+// A stage that needs no mood has its bar full: the quotient would be infinite, or not a number when no mood is had.
 float MoodFill(int mood, int need) { return need > 0 ? static_cast<float>(mood) / static_cast<float>(need) : 1.0f; }
 
 void ShowMoodBar(Handle<engine::Image> bar, Handle<engine::Text> text, float fill, int mood, int need) {
