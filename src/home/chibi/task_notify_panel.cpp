@@ -44,7 +44,8 @@ void TaskNotifyPanel::onUnActive() {
 float TaskNotifyPanel::Show(const std::string& text, int cur, int max) {
   tasktarget->SetText(text);
   txtProgress->SetText(Format("{0}/{1}", cur, max));
-  _Slider->SetFillAmount(max > 0 ? static_cast<float>(cur) / static_cast<float>(max) : 0);
+  // The bar clamps what it is given: a count of a target of 0 fills it, and 0 of 0 leaves it empty.
+  _Slider->SetFillAmount(static_cast<float>(cur) / static_cast<float>(max));
   return Play();
 }
 

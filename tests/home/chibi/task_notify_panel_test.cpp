@@ -36,7 +36,9 @@ TEST(HomeTaskNotify, TheBannerShowsTheCountAgainstTheTargetAndWaitsForItsAnimati
   EXPECT_FLOAT_EQ(panel->_Slider->FillAmount(), 0.75f);
   EXPECT_NEAR(wait, 2.6f, 1e-5) << "the rest, as long as the show";
   EXPECT_NEAR(panel->Show("Nothing to count", 0, 0), 2.6f, 1e-5) << "then the show itself";
-  EXPECT_EQ(panel->_Slider->FillAmount(), 0) << "a target of 0 shows an empty bar";
+  EXPECT_EQ(panel->_Slider->FillAmount(), 0) << "0 of a target of 0 shows an empty bar";
+  panel->Show("Already past it", 2, 0);
+  EXPECT_EQ(panel->_Slider->FillAmount(), 1) << "a count of a target of 0 fills the bar";
 
   HonJinGod::Instance()->PushNotify(42);
   test::StepSeconds(1.5);
