@@ -15,6 +15,7 @@
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "script/vorda_lua.h"
 #include "story/panels/story_panel.h"
 #include "support/courtyard.h"
 #include "support/fingers.h"
@@ -69,6 +70,35 @@ class ChibiBillBoards : public testing::Test {
 
   Handle<HonJinGod> god = HonJinGod::Instance();
 };
+
+// The debug flag is off in the game; a script switches it on by replacing its getter.
+TEST_F(ChibiBillBoards, TheDebugLabelsShowInDebugModeAndTheWalksOnlyUntilItIsOnceHidden) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const auto debug = [](bool on) {
+    VordaLua::DoString(on ? "hotfix(vorda.PlayerResources, 'IsHonjinDebug', function() return true end)"
+                          : "hotfix(vorda.PlayerResources, 'IsHonjinDebug', nil)");
+  };
+  const Handle<SDAgent> chibi = Born(kStander);
+  debug(true);
+  god->RegHonjinBB(chibi);
+  const Handle<HonjinBillBoard> board = BoardOf(chibi);
+  ASSERT_TRUE(board);
+  const auto shown = [&] {
+    return std::pair(board->slott->GetGameObject()->IsActiveSelf(),
+                     board->slotruntime->GetGameObject()->IsActiveSelf());
+  };
+  EXPECT_EQ(shown(), std::pair(true, true));
+  EXPECT_THAT(board->slott->GetText(), testing::HasSubstr("HonjinID:" + chibi->ToString() + "\n"));
+  debug(false);
+  board->Refresh(chibi, chibi->GetTransform(), 0);
+  EXPECT_EQ(shown(), std::pair(false, false));
+  debug(true);
+  board->Refresh(chibi, chibi->GetTransform(), 0);
+  EXPECT_EQ(shown(), std::pair(true, false)) << "binding again shows the incident's label alone";
+  debug(false);
+}
 
 TEST_F(ChibiBillBoards, TheBubbleIsAtLeastSixCharactersWideAndGrowsWithItsLongestLine) {
   const Handle<SDAgent> chibi = Born(kStander);

@@ -160,7 +160,8 @@ void HonjinBillBoard::RefreshLockTip() {
 void HonjinBillBoard::RefreshDebugText() {
   const bool debug = PlayerResources::Instance()->IsHonjinDebug();
   if (slott) slott->GetGameObject()->SetActive(debug);
-  if (slotruntime) slotruntime->GetGameObject()->SetActive(debug);
+  // The walk's label is only ever hidden here; it shows as its template has it.
+  if (!debug && slotruntime) slotruntime->GetGameObject()->SetActive(false);
   if (!debug || !slott || !_Sda || !_Sda->_HJEvent) return;
   const HonJinSDCfg& event = *_Sda->_HJEvent;
   std::string text;
