@@ -34,6 +34,7 @@ int Item::Own() const { return engine::Global<PlayerStatePort>().itemCount(ItemI
 
 bool Item::MeetNeed() const { return Own() >= Count; }
 
+// In 64 bits: times x Count in 32 would wrap past the largest number and answer yes for a cost that cannot be met.
 bool Item::IsMeetTimes(int times) const { return Own() >= int64_t{times} * Count; }
 
 int Item::MeetMaxCount() const { return Count < 1 ? 0 : Own() / Count; }

@@ -53,6 +53,7 @@ void BathrobePanel::BathrobeView::OnRefresh() {
 
 void BathrobePanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  // A full screen of the kit is left by its back button; without it the player could not leave the list.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   btnOk->AddClickEvent(Bind(this, &BathrobePanel::Buy));
   btnGoShop->AddClickEvent(Bind(this, &BathrobePanel::GoShop));

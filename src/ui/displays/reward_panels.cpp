@@ -37,7 +37,8 @@ constexpr char kRewardTitle[] = "uimain/Txt/commoon_txt_huodejiangli";
 constexpr char kExtraTitle[] = "uimain/Txt/olla_txt_ewaijiangli";
 constexpr char kHonjinTitle[] = "uimain/Txt/commoon_txt_huodeliwu";
 
-/// A reward that comes while another is on screen waits for it.
+/// A reward that comes while another is on screen waits for it. Filling the open popup again would take the first
+/// reward away before the player has read it, and drop its callback, whose caller would then wait for ever.
 struct WaitingReward {
   ItemList items;
   Action<> callback;
@@ -113,7 +114,8 @@ Handle<RewardPanel> RewardPanel::ShowReward(const ItemList& itemList, Action<> c
                                             bool ishonjin) {
   ItemList items = Merge(itemList);
   if (items.empty()) {
-    // Nothing to show is no reason to hold up the caller.
+    // Nothing to show is no reason to hold up the caller: without the call, one that goes on once the popup closes
+    // would wait for ever.
     if (callback) callback();
     return nullptr;
   }

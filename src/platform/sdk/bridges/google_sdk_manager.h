@@ -19,7 +19,7 @@ class GoogleSDKManager : public SDKBase {
   void PardoAgentInitWithAppId() override;
   void Logout(ESDKLoginType type) override;
   void CallbackOnInit(int code, const SdkParams& para) override;
-  /// Only a successful result is handed on; a failure counts against the login throttle.
+  /// Whatever the code, the token goes to the account server; a result without one is dropped by the receiver.
   void CallbackOnLogin(int code, const SdkParams& para) override;
   void CallbackOnLogout(int code, const SdkParams& para) override;
 
