@@ -64,6 +64,11 @@ const std::string& BattleHUDView::HUDName() {
   return m_hudName;
 }
 
+Handle<engine::Transform> BattleHUDView::TransformCache() {
+  SetUp();
+  return m_transformCache;
+}
+
 void BattleHUDView::SetVisable(bool bVisable) {
   SetUp();
   m_transformCache->SetPosition(bVisable ? SHOW_POS : HIDE_POS);

@@ -74,6 +74,8 @@ class BattleHUDView : public engine::Component {
   /// The name of its pool: the object's name unless set.
   const std::string& HUDName();
   void SetHUDName(std::string name) { m_hudName = std::move(name); }
+  /// Its own node, taken once.
+  Handle<engine::Transform> TransformCache();
 
   void SetVisable(bool bVisable);
   void ReplaceSprite(Handle<engine::Sprite> spr);

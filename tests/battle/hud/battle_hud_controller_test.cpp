@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
@@ -51,6 +52,17 @@ TEST_F(BattleHUDControllerTest, APopUpLivesForItsDurationAndIsThenReused) {
   EXPECT_EQ(view->GetTransform()->Position(), BattleHUDView::HIDE_POS);
   hud->Play("-7", "", "hit", {0, 0, 0}, nullptr, false);
   EXPECT_EQ(Living(), view);
+}
+
+// Scripts move a pop-up by the node that it keeps.
+TEST_F(BattleHUDControllerTest, APopUpGivesTheNodeItKeeps) {
+  const auto members = engine::ClassOf<BattleHUDView>().FindMethods("TransformCache").methods;
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_TRUE(members[0]->Parameters().empty());
+  hud->Play("-3", "", "hit", {0, 0, 0}, nullptr, false);
+  const Handle<BattleHUDView> view = Living();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->TransformCache(), view->GetTransform());
 }
 
 TEST_F(BattleHUDControllerTest, AnUnknownKindShowsNothingAndANewerPopUpDrawsAbove) {
