@@ -105,6 +105,8 @@ class CProcess : public Component {
   static void SetSDPlayerLayer(Handle<GameObject> figure, int layer);
   /// Puts a figure at the depth of its height above the scene's base line, as the story's figures stand. For scripts.
   void RefreshSDPlayerPosZ(Handle<GameObject> figure) const;
+  /// The player's name, as the store holds it.
+  std::string PlayerName() const;
   /// Whether a speaker is the player, shown at the bottom left.
   static bool IsBottomLeftPlayerName(const std::string& name);
   /// The speaker's name without the markers that say where to show her.

@@ -109,6 +109,8 @@ void CProcess::ResumeStageBGM() {
   if (CurrentBGM) SoundManager::Instance()->ResumeMusic();
 }
 
+std::string CProcess::PlayerName() const { return PlayerResources::Instance()->PlayerName(); }
+
 bool CProcess::IsBottomLeftPlayerName(const std::string& name) {
   if (name.empty()) return false;
   if (name.find(SmallHeadShowFlag) != std::string::npos) return true;

@@ -1,5 +1,6 @@
 #include "assets/asset_bundle_manager.h"
 #include "core/visuals/fps_viewer.h"
+#include "engine/object/reflection.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/frame.h"
@@ -255,6 +256,16 @@ TEST_F(StoryRunner, ASpeakerIsThePlayerShownAtTheBottomLeftByHerNameOrTheHeadsMa
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].As<bool>(), true);
   EXPECT_EQ(read[1].As<bool>(), false);
+}
+
+TEST_F(StoryRunner, TheRunnerGivesThePlayersName) {
+  PlayerResources::Instance()->SetPlayerName("Mio");
+  const Handle<CProcess> process = Play(Clock(5, false));
+  ASSERT_TRUE(process);
+  EXPECT_EQ(process->PlayerName(), "Mio");
+  const auto members = engine::ClassOf<CProcess>().FindMethods("PlayerName").methods;
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_TRUE(members[0]->Parameters().empty());
 }
 
 TEST_F(StoryRunner, TheStageMusicPausesInTheBackgroundAndResumesOnlyWhileTheStoryKeepsIt) {
