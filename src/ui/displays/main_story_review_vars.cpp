@@ -50,6 +50,8 @@ void MainStoryReviewVars::Reset() {
   baseTransform->SetLocalPosition(position);
   baseTransform->SetLocalScale(scale);
   SetDrawOrder(baseTransform, siblingIndex);
+  // Back in its own place the card takes that place's tint again, and shows its chapter anew: after turns it may still
+  // wear the tint of another place, and show another chapter than the one it last bound to this place.
   for (const auto& [partName, image] : varsImage) image->SetColor(varsColor.at(partName));
   showData = -1;
 }
@@ -67,7 +69,7 @@ void MainStoryReviewVars::Show(int direction, bool force) {
     found->second->SetText(chapter.Name);
   }
   if (const auto found = card->varsImage.find("ImageCG"); found != card->varsImage.end()) {
-    const bool isUnlocked = chapter.IsUnlock() && !chapter.Image.empty();
+    const bool isUnlocked = chapter.IsUnlock();
     found->second->GetGameObject()->SetActive(isUnlocked);
     if (isUnlocked) UtilGame::ShowImageCG(found->second, chapter.Image);
   }

@@ -5,10 +5,13 @@
 #include "core/text/text.h"
 #include "design/stories/story_chapter_config.h"
 #include "engine/object/reflection.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas/image.h"
 #include "story/review/story_review_lists.h"
 #include "story/review/story_review_panel.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -17,11 +20,11 @@ namespace vorda {
 namespace {
 
 /// The gallery over the main-story chapters with these ids, in this order.
-Handle<MainStoryPanel> OpenRing(const std::string& ids) {
+Handle<MainStoryPanel> OpenRing(const std::string& ids, const std::string& image = "scenery/lantern_road") {
   std::string rows = "ID,order,type,storyType,name,image,imageCG,subStory";
   int order = 0;
   for (const std::string& id : SplitAny(ids, ",", SplitOptions::RemoveEmpty)) {
-    rows += fmt::format("\n{},{},0,0,chapter_{},scenery/lantern_road,scenery/lantern_road,10001", id, ++order, id);
+    rows += fmt::format("\n{},{},0,0,chapter_{},{},scenery/lantern_road,10001", id, ++order, id, image);
   }
   test::LogInAs(test::SampleSnapshot("veteran"));
   test::ProvideRows("StoryChapter", rows);
@@ -64,6 +67,23 @@ TEST(ChapterRing, TurnsEndlesslyAndATurnBackBringsTheLastChapter) {
   EXPECT_EQ(Centre(ring), 12);
   ring->Reorder(true);
   EXPECT_EQ(Centre(ring), 11);
+}
+
+// The picture of an open chapter shows, even where its row names none.
+TEST(ChapterRing, AnOpenChapterShowsItsPictureWhateverItsPath) {
+  // An empty path is no asset's: the loader says so, and the picture shows without a sprite.
+  test::ExpectError("asset path []");
+  const Handle<MainStoryPanel> ring = OpenRing("11,12,13,14,15,16", "");
+  ring->Reorder(true);
+  ASSERT_TRUE(ring->CurrentChapter());
+  ASSERT_TRUE(ring->CurrentChapter()->IsUnlock());
+  const Handle<Transform> centre = ring->GetTransform()->Find("btnMid/back")->Children().at(1);
+  Handle<GameObject> picture;
+  for (const Handle<engine::Image> image : centre->GetComponentsInChildren<engine::Image>(true)) {
+    if (image->GetGameObject()->Name() == "ImageCG") picture = image->GetGameObject();
+  }
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->IsActiveSelf());
 }
 
 struct FewChapters {
