@@ -116,6 +116,8 @@ void SpaChoosePanel::SpaChooseView::OnData() {
     ShowPart(_spabg, false);
     ShowPart(spaing, false);
     ShowPart(tishi, false);
+    // A cell that the list gives an empty entry forgets the stay that it showed, or its per-frame step would go on
+    // writing that stay's time and turning its chibi dizzy.
     _lhd = nullptr;
     _heroData = nullptr;
     return;
@@ -224,6 +226,7 @@ void SpaChoosePanel::SpaChooseView::OnButton() {
 int SpaChoosePanel::FatigueRecover(const Hero* h, int During) {
   if (!h || !h->UnlockSpa()) return 0;
   const GlobalDesignConfig& design = *GlobalDesignConfig::_();
+  // An interval of none would divide by zero; no whole interval has passed then.
   if (design.HangRefreshInterval <= 0) return 0;
   const int intervals = During / design.HangRefreshInterval;
   const double base = design.HangIntervalAddFatigue / 100.0 * intervals;
@@ -309,8 +312,7 @@ void SpaChoosePanel::FullHint(const std::string& hint) {
   FullText->SetText(hint);
   if (!_Animator) return;
   const engine::AnimatorStateInfo next = _Animator->NextState(0);
-  const std::string state = next.name.empty() ? _Animator->CurrentState(0).name : next.name;
-  if (!state.empty()) _Animator->Play(state, 0, 0.0f);
+  if (!next.name.empty()) _Animator->Play(next.name, 0, 0.0f);
 }
 
 // The portrait of a stay's start.

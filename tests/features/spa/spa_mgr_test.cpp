@@ -5,13 +5,17 @@
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
+#include "engine/anim/animator.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "features/spa/spa_choose_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
+#include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -178,6 +182,22 @@ TEST_F(Spa, TheLeaveEstimateCountsWholeIntervalsRaisedByTheSpasRatio) {
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 12);
   mio->SetUnlockSpa(false);
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 0);
+}
+
+// A second hint while the first still shows changes its words; its box pops only as it comes.
+TEST_F(Spa, AHintOverAHintShownChangesItsWordsWithoutPoppingAgain) {
+  test::StartUi();
+  const Handle<SpaChoosePanel> panel = CBGameUIManager::Instance()->OpenWindow<SpaChoosePanel>();
+  ASSERT_TRUE(panel);
+  test::StepFrames();
+  panel->FullHint("first");
+  test::StepSeconds(0.5f);
+  ASSERT_TRUE(panel->_Animator);
+  const float shown = panel->_Animator->CurrentState(0).normalizedTime;
+  ASSERT_GT(shown, 1);
+  panel->FullHint("second");
+  EXPECT_EQ(panel->FullText->Text(), "second");
+  EXPECT_GE(panel->_Animator->CurrentState(0).normalizedTime, shown);
 }
 
 // A script may replace any of the steps of a stay's end by its name.
