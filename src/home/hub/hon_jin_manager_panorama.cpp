@@ -75,6 +75,7 @@ void HonJinManager::Standed(const std::string& hjname, float minX, float maxX, i
     if (x > maxX) break;
   }
   const std::string folder = engine::Folders::Persistent() + "/../ConfigData/Xlsm/TiledMap";
+  // The folder is made where it is missing, or the picture would be lost.
   engine::Directory::Create(folder);
   engine::File::WriteAllBytes(folder + "/BG_" + ToLower(hjname) + ".png", picture.EncodePng());
 }

@@ -245,6 +245,7 @@ bool EquipSoulPanel::IsResourcesEnough() {
 
 void EquipSoulPanel::OnMerged(int before) {
   weapon() = PlayerResources::Instance()->GetWeapon(weapon()->InstanceID);
+  // A weapon that the store no longer holds has nothing to show: the screen closes rather than read it.
   if (!weapon()) return Close();
   waitForAnimationOver = true;
   RefreshWeaponList();
