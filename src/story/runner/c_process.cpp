@@ -317,11 +317,6 @@ void CProcess::SendRPC(bool isSkipNext, Action<> callback) {
   const StoryConfig* row = _storyClass == StoryClass_Main ? StoryConfig::_()->GetData(CurrentStoryID) : nullptr;
   const bool waits = row && !PlayerResources::Instance()->IsMainStoryPassed(CurrentStoryID) &&
                      !HasFlag(row->storyType, StoryType::Head);
-  // A second report of a story that still waits for the server sends nothing more, and its callback runs too.
-  if (waits && IsWaitingForMainStory()) {
-    _mainStorySaveCallback.push_back(callback ? callback : Action<>([] {}));
-    return;
-  }
   StoryProtocol::SendRPC(CurrentStoryID, _storyClass);
   if (!waits) {
     // A main story passed before moves nothing on the server, so nothing would call back. The first part of the
@@ -330,6 +325,8 @@ void CProcess::SendRPC(bool isSkipNext, Action<> callback) {
     if (_storyClass == StoryClass_Main && !isFirstProloguePart && callback) callback();
     return;
   }
+  // A second report while the first still waits keeps the callback before it: replacing it would drop the runner's own
+  // return to the screens that the story hid, and leave them hidden.
   _mainStorySaveCallback.push_back(callback ? callback : Action<>([] {}));
   WorldEvent::UnRegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, Bind(this, &CProcess::OnMainStoryAck));
   WorldEvent::RegisterEvent(EventConfig::NEW_MAINSTORY_EVENT, Bind(this, &CProcess::OnMainStoryAck));

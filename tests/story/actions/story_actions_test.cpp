@@ -1,3 +1,4 @@
+#include "design/stories/story_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
@@ -220,6 +221,19 @@ TEST_F(StoryActions, AMainStoryWaitsForTheServerOnceAndThenRunsEveryCallback) {
   EXPECT_THAT(heard, ElementsAre("first", "second"));
   test::StepFrames();
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("StoryLoadingPanel"));
+}
+
+// A report made again while the first waits is a report of its own, and one that skips on moves the story on.
+TEST_F(StoryActions, AMainStoryReportedAgainWhileItWaitsIsReportedWholeAgain) {
+  test::LogInAs(test::SampleSnapshot("newcomer"));
+  const Handle<CProcess> process = Play(Clock(5, false), "", Game::StoryClass::StoryClass_Main, 10011);
+  test::StepFrames();
+  const StoryConfig* row = StoryConfig::_()->GetData(10011);
+  ASSERT_TRUE(row && row->nextStoryId != 0);
+  process->SendRPC(false, nullptr);
+  ASSERT_TRUE(process->IsWaitingForMainStory());
+  process->SendRPC(true, nullptr);
+  EXPECT_EQ(process->CurrentStoryID, row->nextStoryId);
 }
 
 TEST_F(StoryActions, AFinishedMainStoryKeepsItsPanelUntilTheServerAnswers) {
