@@ -207,7 +207,8 @@ Routine CardStarUpDisplay::CloseTip(Handle<CardStarUpDisplay> self) {
 void CardStarUpDisplay::MoveBadge(Handle<RectTransform> badge, Vector2 to) {
   badge->GetGameObject()->SetActive(true);
   badge->SetLocalPosition(pos0->LocalPosition());
-  engine::Tweens::AnchoredMove(badge, badge->AnchoredPosition() + to - Vector2(pos0->LocalPosition()), kBadgeSlide);
+  engine::Tweens::AnchoredMove(badge, badge->AnchoredPosition() + to - Vector2(pos0->LocalPosition()), kBadgeSlide)
+      ->SetEase(engine::Ease::Linear);
 }
 
 Routine CardStarUpDisplay::Play(Handle<CardStarUpDisplay> self) {
@@ -221,7 +222,7 @@ Routine CardStarUpDisplay::Play(Handle<CardStarUpDisplay> self) {
   self->starInfo->SetActive(false);
   self->starUp->SetActive(true);
   self->favorInfoAni->GetGameObject()->SetActive(false);
-  engine::Tweens::Recolor(self->imgArtist, Color::kWhite, 0.5f);
+  engine::Tweens::Recolor(self->imgArtist, Color::kWhite, 0.5f)->SetEase(engine::Ease::Linear);
   co_await engine::Seconds(0.5f);
 
   if (self->hasNewSkin != -1) {

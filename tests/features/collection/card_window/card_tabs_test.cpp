@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/card_break_out.h"
 #include "features/collection/card_window/card_property.h"
@@ -247,6 +248,29 @@ TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
   reveal->OnBtnBlankClick();
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<CardStarUpDisplay>());
+}
+
+TEST_F(CardTabs, ThePaintingLightsUpAndTheBadgesSlideAtAnEvenPace) {
+  const std::shared_ptr<Card> card = Show(20012, 2);
+  const Handle<CardStarUpDisplay> reveal = ui->OpenWindow<CardStarUpDisplay>();
+  test::StepFrames();
+  reveal->ShowCardStarUp(card, card->StarLevel, card->StarLevel - 1, 0, true, 0, false);
+  // The silhouette turns white over half a second from the third: halfway through, it is half grey.
+  test::StepSeconds(3.25);
+  EXPECT_NEAR(reveal->imgArtist->GetColor().r, 0.5f, 0.1f);
+  // Her line has begun; a tap finishes it and the next lets it go.
+  test::StepSeconds(0.5);
+  reveal->OnBtnBlankClick();
+  reveal->OnBtnBlankClick();
+  // The head icon's tip; its badge then slides from the first place to the last, as the spa's comes after it.
+  ASSERT_TRUE(test::StepUntil([&] { return reveal->WaitsForTap(); }, 20));
+  reveal->OnBtnBlankClick();
+  ASSERT_TRUE(test::StepUntil([&] { return reveal->unlock02->GetGameObject()->IsActiveSelf(); }));
+  const float from = reveal->pos0->LocalPosition().x;
+  const float to = reveal->pos2->LocalPosition().x;
+  ASSERT_NE(from, to);
+  test::StepSeconds(0.25);
+  EXPECT_NEAR((reveal->unlock02->LocalPosition().x - from) / (to - from), 0.5f, 0.1f);
 }
 
 TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
