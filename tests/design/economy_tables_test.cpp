@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/util/collections.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
 #include "design/food/food_try_configs.h"
@@ -254,6 +255,16 @@ TEST_F(EconomyTables, ASuggestedNameJoinsAWordOfEachListKeptInRowOrder) {
   EXPECT_THAT(NameConfig::_name1List(), ElementsAre("Hana", ""));
   EXPECT_THAT(NameConfig::_name2List(), ElementsAre("ko", "mi"));
   EXPECT_THAT(NameConfig::GetRandomName(), testing::AnyOf("Hanako", "Hanami", "ko", "mi"));
+}
+
+TEST_F(EconomyTables, ASuggestedNameDrawsForEachListEvenOfOneWord) {
+  test::ProvideTable("AccountNames", "S,S\nname1,name2\nHana,ko");
+  NameConfig::Init(true);
+  MersenneTwister expected = ExtentionBase::Random;
+  expected.NextUInt32();
+  expected.NextUInt32();
+  EXPECT_EQ(NameConfig::GetRandomName(), "Hanako");
+  EXPECT_EQ(ExtentionBase::Random.NextUInt32(), expected.NextUInt32()) << "one draw for each word";
 }
 
 TEST_F(EconomyTables, AnEnhanceLevelKeepsWhatRecyclingReturnsOfTheLevelsBelow) {

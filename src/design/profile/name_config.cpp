@@ -38,9 +38,18 @@ void Init(bool bReinit) {
   _init() = true;
 }
 
+namespace {
+
+/// A word at a place drawn from the whole list: a list of one word takes its draw too.
+std::string DrawWord(const std::vector<std::string>& words) {
+  return ExtentionBase::GetAt(words, ExtentionBase::DrawPlace(ExtentionBase::GetCount(words)));
+}
+
+}  // namespace
+
 std::string GetRandomName() {
-  const std::string first = ExtentionBase::GetRandom(_name1List());
-  return first + ExtentionBase::GetRandom(_name2List());
+  const std::string first = DrawWord(_name1List());
+  return first + DrawWord(_name2List());
 }
 
 int Measure(std::string_view name) {
