@@ -17,6 +17,7 @@
 #include "design/stories/story_config.h"
 #include "design/tasks/achievement_config.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
@@ -78,6 +79,20 @@ TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
   EXPECT_THAT(stage->modifiers(), ElementsAre(StageModifierConfig::_()->GetData(2)->uid));
   EXPECT_THAT(Each(stage->needItemList, &Item::Count), ElementsAre(7, 8, 0));
   EXPECT_THAT(Each(stage->DropItemList(), &Item::Count), ElementsAre(-1));
+}
+
+TEST_F(StageTables, TheStartingStagesAreOneForTheClassForScriptsAndNoneAfterALoad) {
+  const engine::Class& stages = engine::ClassOf<StageConfig>();
+  for (const char* start : {"InitNormalConfig", "InitHardConfig"}) {
+    const engine::Class::Member* field = stages.FindField(start);
+    ASSERT_TRUE(field) << start;
+    EXPECT_TRUE(field->field->staticAddress) << start << " is one for the class";
+  }
+  ProvideRows("StageConfig", "id\n1");
+  StageConfig::InitNormalConfig = StageConfig::InitHardConfig = StageConfig::_()->GetData(1);
+  StageConfig::InitOrReset(true);
+  EXPECT_EQ(StageConfig::InitNormalConfig, nullptr);
+  EXPECT_EQ(StageConfig::InitHardConfig, nullptr);
 }
 
 TEST_F(StageTables, AStagesModifiersAreTheRowsFoundAtTheirFirstUse) {

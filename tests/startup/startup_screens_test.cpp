@@ -57,6 +57,12 @@ TEST(StartupMembers, TheStartUpDriverHasItsOwnHideAndDestroyForScriptsToTakeOver
   }
 }
 
+TEST(StartupMembers, ScriptsReadWhetherTheFirstTableLoadIsOverAsAFieldOfTheLoginPanel) {
+  const engine::Class::Member* flag = engine::ClassOf<LoginPanel>().FindField("isFirstEnterLogin");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(flag->field->staticAddress, &LoginPanel::isFirstEnterLogin);
+}
+
 TEST(StartupMembers, TheLoginSettingsOfferScriptsTheResourcesVersion) {
   const engine::Class::Member* version = engine::ClassOf<LoginInfo>().FindField("ResVersion");
   ASSERT_TRUE(version);

@@ -18,6 +18,8 @@ void StageConfig::InitInstance() {
   // Where this starts the whole load, that has read this table too.
   GameDesign::Init();
   if (_() != this) return;
+  InitNormalConfig = nullptr;
+  InitHardConfig = nullptr;
 
   for (auto [row, cells] : ReadRows("StageConfig")) {
     row->ParseStorys(cells.Ints("needStory"));

@@ -76,9 +76,9 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   // On the table object.
   /// In table order. A challenge stage of order 0 is not listed.
   std::vector<StageConfig*> GetChapterStages(int chapterId) const;
-  /// Free for scripts to set.
-  StageConfig* InitNormalConfig = nullptr;
-  StageConfig* InitHardConfig = nullptr;
+  /// The first stages of the normal and the hard mode: free for scripts to set, and none again after each load.
+  static inline StageConfig* InitNormalConfig = nullptr;
+  static inline StageConfig* InitHardConfig = nullptr;
 
   COLUMN int id = 0;
   COLUMN std::string name;

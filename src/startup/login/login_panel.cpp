@@ -16,7 +16,6 @@
 #include "engine/io/device.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
-#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/input_field.h"
@@ -94,13 +93,6 @@ std::optional<ServerInfo> DefaultServerOf(const engine::HttpRequest& request) {
 }
 
 }  // namespace
-
-bool& LoginPanel::isFirstEnterLogin() {
-  struct Flag {
-    bool value = true;
-  };
-  return engine::Global<Flag>().value;
-}
 
 void LoginPanel::OnReady() {
   if (const Handle<PlUpdateAssistant> updater = PlUpdateAssistant::Instance()) updater->DestroyUpdateAssistant();
@@ -206,7 +198,7 @@ Routine LoginPanel::InitConfig(bool forceinit) {
     co_await RequestDefaultServerInfo();
   }
   NoticePanel::Show(false);
-  isFirstEnterLogin() = false;
+  isFirstEnterLogin = false;
 }
 
 void LoginPanel::ShowLoginPanel() {

@@ -23,8 +23,8 @@ class LoginPanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// True until the first table load of the process has finished.
-  static bool& isFirstEnterLogin();
+  /// True until the first table load of the process has finished. Scripts read it by name.
+  static inline bool isFirstEnterLogin = true;
 
   /// Shows the sign-in of the edition on the open panel.
   static void ShowLoginPanel();
