@@ -36,7 +36,9 @@ Handle<PaintingDrag> Portrait() {
   return paintings ? paintings->SpineAnimation() : nullptr;
 }
 
-/// The talk view goes, and with it the surface that takes taps for the talk, so that they reach the portrait.
+/// The talk view goes, and with it the surface that takes taps for the talk, so that they reach the portrait: that
+/// surface covers the screen beside the talk view, and left on it would take every tap, so that the taps on the
+/// portrait never came and the scene never ended.
 void ShowTips(Handle<StoryPanel> panel, const std::string& tips) {
   if (!panel) return;
   panel->storyView->UnActive();
@@ -77,6 +79,7 @@ void PetFeelingTouchAction::onStart() {
   _storyPnl = _owner;
   const int hero = HeroOf(meta.characterId);
   if (!IsConditionMet(hero)) {
+    // Marked complete first, with the panel kept aside: finishing the story disposes of its actions, this one too.
     const Handle<StoryPanel> panel = _storyPnl;
     _isComplete = true;
     if (AttachProcess) AttachProcess->FinishProcess();
@@ -159,6 +162,8 @@ void PetFeelingTouchAction::Release() {
 
 void PetFeelingTouchAction::onComplete() { Release(); }
 
+// A skip that only marked the scene complete would leave the portrait up, the talk view hidden, the touch gestures out
+// of the interface's mode and the helper waiting for ever for the rubbing to end: it gives them all back.
 void PetFeelingTouchAction::Skip() {
   RemoveDelayStartTask();
   if (_isStart && !_isComplete) {
@@ -228,6 +233,7 @@ void TouchPetChatAction::Release() {
 
 void TouchPetChatAction::onComplete() { Release(); }
 
+// As the petting's skip: a skip that only marked it complete would leave the portrait up and the talk view hidden.
 void TouchPetChatAction::Skip() {
   RemoveDelayStartTask();
   if (_isStart && !_isComplete) Release();
