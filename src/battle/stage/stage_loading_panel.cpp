@@ -52,7 +52,9 @@ bool IsArenaType(const StageConfig& stage) {
 constexpr double kSameInstant = 1e-6;
 
 /// Waits `seconds` of game time, as `engine::Seconds` does. The engine steps no hero before it is loaded, so meanwhile
-/// the appearance steps the visible ones' animation itself, every frame.
+/// the appearance steps the visible ones' animation itself, every frame. The loading screen is closed before the
+/// appearance begins, so a per-frame hook of its own, flagged on for the appearance, never ran, and the heroes stood
+/// frozen until the battle began.
 engine::Routine AnimateHeroes(float seconds) {
   const double end = engine::Time::Now() + seconds - kSameInstant;
   do {
