@@ -28,6 +28,9 @@ struct Registration {
   bool _Registed = false;
 };
 
+/// A connection that never comes up is looked up and dialled again after a pause, a few times, and then given up on
+/// with a tip: dialled again at once for as long as it failed, it would ask the gateway every frame while the login
+/// screen waited for ever.
 constexpr int kMaxConnectAttempts = 3;
 constexpr float kConnectRetryDelay = 1;
 
