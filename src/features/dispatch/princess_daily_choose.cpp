@@ -48,11 +48,10 @@ int ThresholdBefore(const std::vector<const HonjinGaidenConfig*>& tiers, int i) 
   return i > 0 ? tiers[i - 1]->UnlockParam : 0;
 }
 
-/// The picture of a tier: its time option at the tier's own place, or the last one for a tier beyond them.
+/// The picture of a tier: its time option at the tier's own place; none for a tier beyond its options.
 const ItemConfig* TierPicture(const HonjinGaidenConfig& tier, int i) {
-  if (tier.AwardID.empty()) return nullptr;
-  const int option = tier.AwardID[std::min<size_t>(i, tier.AwardID.size() - 1)];
-  const HonjinGaidenAwardConfig* award = HonjinGaidenAwardConfig::_()->GetData(option);
+  if (i >= std::ssize(tier.AwardID)) return nullptr;
+  const HonjinGaidenAwardConfig* award = HonjinGaidenAwardConfig::_()->GetData(tier.AwardID[i]);
   if (!award || award->ItemID.empty()) return nullptr;
   return ItemConfig::_()->GetData(award->ItemID.front());
 }
@@ -103,7 +102,8 @@ void PrincessDailyPanel::OpenGaidenChoose() {
                     ._isdoing = center.IsDDDDD(row->ID),
                     ._islock = center.IsLock(row->ID)});
   }
-  std::ranges::stable_sort(jobs, [](const GaidenConfigCell& a, const GaidenConfigCell& b) { return a.Before(b); });
+  std::ranges::stable_sort(jobs,
+                           [](const GaidenConfigCell& a, const GaidenConfigCell& b) { return a.CompareTo(b) < 0; });
   xuanneizhi->SetData(std::move(jobs), -1);
 }
 
@@ -117,8 +117,9 @@ void PrincessDailyPanel::CloseGaidenChoose(bool success) {
   }
 }
 
-bool PrincessDailyPanel::GaidenConfigCell::Before(const GaidenConfigCell& other) const {
-  return std::tuple(_islock, _isdoing, _Order) < std::tuple(other._islock, other._isdoing, other._Order);
+int PrincessDailyPanel::GaidenConfigCell::CompareTo(const GaidenConfigCell& other) const {
+  const auto order = std::tuple(_islock, _isdoing, _Order) <=> std::tuple(other._islock, other._isdoing, other._Order);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 // A job's cell

@@ -52,8 +52,9 @@ class PrincessDailyPanel : public CBBridgePanelBase {
 
   /// One job of the job chooser.
   struct GaidenConfigCell {
-    /// Unlocked before locked, free before in progress, then by the tab's order; ties in any order.
-    bool Before(const GaidenConfigCell& other) const;
+    /// Below 0 when this job comes first: unlocked before locked, free before in progress, then by the tab's order;
+    /// 0 for a tie, which the list keeps in any order.
+    int CompareTo(const GaidenConfigCell& other) const;
 
     int _GaidenID = 0;
     int _Order = 0;

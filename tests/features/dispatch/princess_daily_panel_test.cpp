@@ -199,20 +199,23 @@ TEST_F(ErrandBoard, TheProgressBarIsFullWhenNoTierWaitsForFinishesAndOtherwiseCo
   }
 }
 
-TEST_F(ErrandBoard, ATierBeyondTheThreeTimeOptionsShowsThePictureOfTheLastOne) {
+TEST_F(ErrandBoard, ATierShowsTheTimeOptionAtItsOwnPlaceAndATierBeyondTheOptionsKeepsItsPicture) {
   test::ProvideRows("HonjinGaiden",
                     "ID,SeriesID,HonjinTabIndex,HonjinTabOrder,NeedPlayerLevel,UnlockType,UnlockParam,AwardID,Title\n"
                     "9,1,1,1,1,1,0,3|4|1,errand_sweep\n"
                     "9,2,1,1,1,1,0,3|4|1,errand_sweep\n"
-                    "9,3,1,1,1,1,0,3|4|1,errand_sweep\n"
+                    "9,3,1,1,1,1,0,3|4|16,errand_sweep\n"
                     "9,4,1,1,1,1,0,3|4|16,errand_sweep\n");
   HonjinGaidenConfig::InitOrReset(true);
   const Handle<JobCell> cell = Job(Open(), 9);
   ASSERT_TRUE(cell);
-  const Handle<engine::Image> fourth =
-      Part(cell->daily_chose->GetGameObject(), "item3/Image")->GetComponent<engine::Image>();
+  const auto picture = [&](int tier) {
+    return Part(cell->daily_chose->GetGameObject(), "item" + std::to_string(tier) + "/Image")
+        ->GetComponent<engine::Image>();
+  };
   const ItemConfig* favor = ItemConfig::_()->GetData(HonjinGaidenAwardConfig::_()->GetData(16)->ItemID.front());
-  EXPECT_EQ(fourth->GetSprite(), UtilGame::LoadAtlasSprite(fourth, favor->Icon));
+  EXPECT_EQ(picture(2)->GetSprite(), UtilGame::LoadAtlasSprite(picture(2), favor->Icon)) << "the third option";
+  EXPECT_NE(picture(3)->GetSprite(), UtilGame::LoadAtlasSprite(picture(3), favor->Icon)) << "no fourth option";
 }
 
 TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) {
@@ -265,7 +268,11 @@ TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
   using Job = PrincessDailyPanel::GaidenConfigCell;
   const std::vector<Job> jobs = {
       {._Order = 2}, {._Order = 3}, {._Order = 1, ._isdoing = true}, {._Order = 0, ._islock = true}};
-  for (size_t i = 1; i < jobs.size(); ++i) EXPECT_TRUE(jobs[i - 1].Before(jobs[i])) << i;
+  for (size_t i = 1; i < jobs.size(); ++i) {
+    EXPECT_EQ(jobs[i - 1].CompareTo(jobs[i]), -1) << i;
+    EXPECT_EQ(jobs[i].CompareTo(jobs[i - 1]), 1) << i;
+  }
+  EXPECT_EQ(jobs[0].CompareTo(jobs[0]), 0) << "a tie";
 }
 
 }  // namespace
