@@ -87,8 +87,8 @@ bool IncidentMgr::ClickDelegateTarget(Handle<SDAgent> sda) {
   const HonJinConfig* target = HonJinConfig::_()->GetData(key);
   const auto state = static_cast<HonjinTaskState>(cell->hjd->HonjinState);
   if (state == HonjinTaskState::HonjinTaskState_Received) {
-    if (!delegation) return false;
-    if (const Handle<HonjinDelePanel> panel = CBGameUIManager::Instance()->OpenWindow<HonjinDelePanel>()) {
+    if (const Handle<HonjinDelePanel> panel =
+            delegation ? CBGameUIManager::Instance()->OpenWindow<HonjinDelePanel>() : nullptr) {
       panel->ShowGiveTask(giver);
     }
     return true;
