@@ -292,6 +292,7 @@ void HighLightClickAction::onStart() {
       Vector2(2.0f * static_cast<float>(meta.radius)));
 
   const Handle<Transform> finger = mask->Find("fingerImage");
+  // The bob of an earlier highlight would go on beside the new one, and the two would pull the finger off its place.
   engine::Tweens::Kill(finger);
   finger->SetLocalPosition({meta.pos + Vector2(0, static_cast<float>(meta.radius)), 0});
   engine::Tweens::LocalMoveY(finger, finger->LocalPosition().y + kFingerBob, 1)
