@@ -125,7 +125,7 @@ void SpaChoosePanel::SpaChooseView::OnData() {
   ShowPart(MaskImage, false);
   ShowFavor(entry);
   name->SetText(entry._Card->HeroName());
-  RefreshSlot(entry._LocalHangData, entry._Card);
+  Refresh(entry._LocalHangData, entry._Card);
   if (entry._LocalHangData) {
     SpaMgr::Instance()->UpdateSlot(entry._LocalHangData->_op, entry._Pos, entry._LocalHangData);
   }
@@ -154,7 +154,7 @@ void SpaChoosePanel::SpaChooseView::ShowFavor(const SpaCard& sc) {
   }
 }
 
-void SpaChoosePanel::SpaChooseView::RefreshSlot(std::shared_ptr<SpaHangData> lhd, const CardConfig* card) {
+void SpaChoosePanel::SpaChooseView::Refresh(std::shared_ptr<SpaHangData> lhd, const CardConfig* card) {
   _lhd = std::move(lhd);
   _card = card;
   const auto freeTest = [this](int heroid) {

@@ -33,7 +33,8 @@ class SpaChoosePanel : public CBBridgePanelBase {
  public:
   class SpaChooseView : public GridItem<SpaCard, SpaChoosePanel> {
    public:
-    void RefreshSlot(std::shared_ptr<SpaHangData> lhd, const CardConfig* card);
+    using GridItem::Refresh;
+    void Refresh(std::shared_ptr<SpaHangData> lhd, const CardConfig* card);
     void ShowFavor(const SpaCard& sc);
 
     BIND Handle<engine::Image> head;

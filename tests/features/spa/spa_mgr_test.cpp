@@ -200,6 +200,12 @@ TEST_F(Spa, AHintOverAHintShownChangesItsWordsWithoutPoppingAgain) {
   EXPECT_GE(panel->_Animator->CurrentState(0).normalizedTime, shown);
 }
 
+// A script draws a row of the choice anew for a slot and a card by the row's own name for it.
+TEST(SpaChoice, ARowIsDrawnForASlotByRefresh) {
+  const auto members = engine::ClassOf<SpaChoosePanel::SpaChooseView>().FindMethods("Refresh").methods;
+  EXPECT_TRUE(std::ranges::any_of(members, [](const auto* method) { return method->Parameters().size() == 2; }));
+}
+
 // A script may replace any of the steps of a stay's end by its name.
 TEST(SpaSteps, AreMembersThatScriptsFindByName) {
   for (const char* step : {"ShowPainting", "ShowCardPaintingCallback", "DelayEnterStory", "EnterStory", "FavorShow",
