@@ -343,10 +343,14 @@ game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the re
 game.advance(1)
 assert(layer().meetCount >= 1, "the boss's star is met")
 
--- The first star box can now be taken: it rocks in its glow, which is made at the box's own scale.
-local glow = game.find("PlayTokoyoSelect/rewardList/box1/rewardBox/rfmEffect"):GetTransform()
-assert(glow:ChildCount() == 1, "the box that can be taken has no glow")
-assert(glow:Child(0):LocalScale().x == 1, "the glow is made at scale " .. glow:Child(0):LocalScale().x)
+-- The first star box can now be taken: it rocks in its glow, which is made under the box at the box's own scale.
+local box = game.find("PlayTokoyoSelect/rewardList/box1/rewardBox"):GetTransform()
+local glow = nil
+for i = 0, box:ChildCount() - 1 do
+  if box:Child(i):GetGameObject():Name():find("uieffect_tokoyoselect", 1, true) then glow = box:Child(i) end
+end
+assert(glow and glow:GetGameObject():IsActiveSelf(), "the box that can be taken has no glow")
+assert(glow:LocalScale().x == 1, "the glow is made at scale " .. glow:LocalScale().x)
 game.shot("exploration_star_box_ready")
 game.tap("PlayTokoyoSelect/rewardList/box1/btnClick")
 game.wait_for("RewardPanel/btnOk", 10)

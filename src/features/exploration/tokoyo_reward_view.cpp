@@ -63,8 +63,11 @@ void TokoyoRewardView::ShowState() {
 }
 
 void TokoyoRewardView::ShowGlow(bool shown) {
-  if (shown && rfmEffect->ChildCount() == 0) UtilGame::ShowEffectAtUiScale(rfmEffect, effectRes);
-  rfmEffect->GetGameObject()->SetActive(shown);
+  if (shown && !rfmEffect) {
+    const Handle<GameObject> glow = UtilGame::ShowEffectAtUiScale(animatorEvent->GetTransform(), effectRes);
+    rfmEffect = glow ? glow->GetTransform() : nullptr;
+  }
+  if (rfmEffect) rfmEffect->GetGameObject()->SetActive(shown);
 }
 
 void TokoyoRewardView::onClick() {

@@ -35,8 +35,8 @@ class TokoyoRewardView : public CBView {
   std::shared_ptr<RewardWrap> reward;
   int layer = 0;
   int starCount = 0;
-  /// Holds the glow, which is made the first time it is needed.
-  BIND Handle<Transform> rfmEffect;
+  /// The glow over the box, made under the box's animator the first time it is needed.
+  Handle<Transform> rfmEffect;
 
  protected:
   void OnReady() override;
