@@ -77,7 +77,7 @@ void FriendPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   // Other players write these themselves.
   for (const Handle<engine::Text>& typed : {txtDetailName, txtDetailSign}) typed->SetRichText(false);
-  srvFriend->OnClick = Bind(this, [this](Game::PlayerBaseInfoData player) { ShowCard(player.UID); });
+  srvFriend->OnClick = Bind(this, &FriendPanel::ClickDeleteFriend);
   BindButtons();
   EnterFriend();
   TogRejectApplied->SetIsOn(Store()->FriendRejectApplied);
@@ -194,6 +194,7 @@ void FriendPanel::SetNoDataTips(bool show) {
 
 void FriendPanel::EnterFriend() {
   ChangePageState(State::Friend);
+  srvFriend->OnClick = Bind(this, &FriendPanel::ClickDeleteFriend);
   SetGridData(Store()->FriendList, 0);
   SetCellMode(Mode::onFriend);
   FreshButton();
@@ -203,12 +204,14 @@ void FriendPanel::EnterFriend() {
 void FriendPanel::EnterApplied() {
   SetCellMode(Mode::onApplied);
   ChangePageState(State::Applied);
+  srvFriend->OnClick = Bind(this, &FriendPanel::ClickShowFriend);
   const bool shown = !TogRejectApplied->IsOn() && !Store()->AppliedFriendList.empty();
   SetGridData(shown ? Store()->AppliedFriendList : Players{}, 0);
 }
 
 void FriendPanel::EnterChannel() {
   ChangePageState(State::Channel);
+  srvFriend->OnClick = Bind(this, &FriendPanel::ClickShowFriend);
   SetGridData(Store()->PlatformFriendList, 0);
   SetCellMode(Mode::onChannel);
   txtChannelFriendCount->SetText(std::to_string(Store()->PlatformFriendList.size()));
@@ -216,6 +219,7 @@ void FriendPanel::EnterChannel() {
 
 void FriendPanel::EnterFind() {
   ChangePageState(State::Find);
+  srvFriend->OnClick = Bind(this, &FriendPanel::ClickAddFriend);
   SetGridData(Store()->RecommendFriendList, 0);
   SetCellMode(Mode::onFind);
   btnSearchCancel->SetActive(false);
@@ -315,9 +319,15 @@ void FriendPanel::ShowTime(const std::string& text) {
 
 // The detail card
 
-void FriendPanel::ShowCard(int64_t uid) {
-  btnAddFriend->SetActive(_PageState == State::Find);
-  btnDeleteFriend->SetActive(_PageState == State::Friend);
+void FriendPanel::ClickShowFriend(Game::PlayerBaseInfoData player) { ShowCard(player.UID, false, false); }
+
+void FriendPanel::ClickDeleteFriend(Game::PlayerBaseInfoData player) { ShowCard(player.UID, false, true); }
+
+void FriendPanel::ClickAddFriend(Game::PlayerBaseInfoData player) { ShowCard(player.UID, true, false); }
+
+void FriendPanel::ShowCard(int64_t uid, bool canAdd, bool canDelete) {
+  btnAddFriend->SetActive(canAdd);
+  btnDeleteFriend->SetActive(canDelete);
   ShowFriendProtocol::SendRPC(Bind(this, &FriendPanel::ShowDetail), uid);
 }
 

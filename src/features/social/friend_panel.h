@@ -98,6 +98,11 @@ class FriendPanel : public CBBridgePanelBase {
   void onClose();
   void ShowDetail(const Game::PlayerInfoData& info);
   void ShowTime(const std::string& text);
+  // The cell clicks of the pages, each of which asks for the player's card with the page's action button: none on the
+  // platform's page and the applications, the removal among the friends, the application among those found.
+  void ClickShowFriend(Game::PlayerBaseInfoData player);
+  void ClickDeleteFriend(Game::PlayerBaseInfoData player);
+  void ClickAddFriend(Game::PlayerBaseInfoData player);
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<RectTransform> buttons;
@@ -183,7 +188,7 @@ class FriendPanel : public CBBridgePanelBase {
   void OnSearchResult(const Game::PlayerBaseInfoData& found);
   void OnRefreshRecommended();
   void OnRecommended(const Game::FriendRecommendListData& data);
-  void ShowCard(int64_t uid);
+  void ShowCard(int64_t uid, bool canAdd, bool canDelete);
   void OnAddFriend();
   void OnApplyEnsure();
   void onRejectApplied(bool refuses);

@@ -69,6 +69,29 @@ TEST(FriendPanelPages, TheTappedPageIsMarked) {
   }
 }
 
+// A cell's click goes through the handler of the page, by its name, and the card that it asks for offers the page's
+// action: the application among those found, the removal among the friends, nothing elsewhere.
+TEST(FriendPanelPages, EachPageClicksThroughItsOwnHandler) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  using Handler = void (FriendPanel::*)(Game::PlayerBaseInfoData);
+  const std::tuple<Handle<CBBridgeButton>, Handler, bool, bool> pages[] = {
+      {panel->btnApplied, &FriendPanel::ClickShowFriend, false, false},
+      {panel->btnFindFriend, &FriendPanel::ClickAddFriend, true, false},
+      {panel->btnFriend, &FriendPanel::ClickDeleteFriend, false, true},
+  };
+  for (const auto& [page, handler, adds, deletes] : pages) {
+    test::TapOn(page->Source()->GetTransform());
+    test::StepFrames();
+    EXPECT_TRUE(panel->srvFriend->OnClick == Bind(panel, handler)) << page->Source()->Name();
+    ((*panel).*handler)({.UID = 900001});
+    EXPECT_EQ(panel->btnAddFriend->Source()->IsActiveSelf(), adds) << page->Source()->Name();
+    EXPECT_EQ(panel->btnDeleteFriend->Source()->IsActiveSelf(), deletes) << page->Source()->Name();
+  }
+}
+
 // The game group's page is the one that the service configuration names as the screen opens, whatever the design load
 // read of it before.
 TEST(FriendPanelPages, TheGameGroupButtonOpensTheConfiguredPage) {
