@@ -101,6 +101,12 @@ TEST(RequestClasses, ThoseThatNameTheirCodeShowItToScripts) {
   }
 }
 
+TEST(RequestClasses, ScriptsReadTheLastCommentBoardAsAFieldOfItsClass) {
+  const engine::Class::Member* board = engine::ClassOf<GetCardCommentProtocol>().FindField("commentList");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->field->staticAddress, &GetCardCommentProtocol::commentList);
+}
+
 TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
   MailReadProtocol::SendRPC(nullptr, 0x0102030405);
   EquipGemProtocol::SendRPC(nullptr, 1, 2, 3);

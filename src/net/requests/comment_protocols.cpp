@@ -4,24 +4,15 @@
 #include "net/transport/pack_util.h"
 
 namespace vorda {
-namespace {
-
-struct Board {
-  Game::CardCommentList commentList;
-};
-
-}  // namespace
 
 void GetCardCommentProtocol::SendRPC(int cardID, Action<const Game::CardCommentList&> callback) {
   Send(callback, cardID);
 }
 
 void GetCardCommentProtocol::SetResult(const Game::CardCommentList& v) {
-  engine::Global<Board>().commentList = v;
+  commentList = v;
   engine::Global<NetPorts>().cardComments(v);
 }
-
-Game::CardCommentList GetCardCommentProtocol::CommentList() { return engine::Global<Board>().commentList; }
 
 void PostCardCommentProtocol::SendRPC(int cardID, const std::string& comment, Action<> callback) {
   Send(callback, Game::PostCardCommentReq{.CardID = cardID, .Comment = comment});

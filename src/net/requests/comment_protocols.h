@@ -15,7 +15,7 @@ class GetCardCommentProtocol : public Request<ServerCSCmdsCodes::GET_CARD_COMMEN
   static void SendRPC(int cardID, Action<const Game::CardCommentList&> callback);
   static void SetResult(const Game::CardCommentList& v);
   /// The board that was received last.
-  static Game::CardCommentList CommentList();
+  static inline Game::CardCommentList commentList;
 };
 
 /// The writes of the board keep one callback between the five of them: the latest send's runs at the first success
