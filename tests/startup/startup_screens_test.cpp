@@ -170,6 +170,13 @@ TEST_F(StartupScreens, TheCodeRequestCountsTheSecondsDownToNothingAndOffersItsel
   EXPECT_TRUE(login->btnSetQuest->Source()->IsActiveSelf());
 }
 
+// Building the panel is the start-up's and the notice's business: showing the sign-in leaves a missing panel missing.
+TEST_F(StartupScreens, ShowingTheSignInWithoutTheLoginPanelOpensNone) {
+  LoginPanel::ShowLoginPanel();
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<LoginPanel>());
+}
+
 TEST(TransferPasswordLock, ShowsTheTimeLeftWithHoursWithoutALeadingZero) {
   EXPECT_EQ(AccountLogic::LockTimeLeft(3600), "1:00:00");
   EXPECT_EQ(AccountLogic::LockTimeLeft(3599), "00:59:59");

@@ -202,13 +202,8 @@ Routine LoginPanel::InitConfig(bool forceinit) {
 }
 
 void LoginPanel::ShowLoginPanel() {
-  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (!ui) return;
-  const Handle<LoginPanel> panel = ui->GetPanel<LoginPanel>();
-  if (!panel) {
-    ui->OpenWindow<LoginPanel>();
-    return;
-  }
+  const Handle<LoginPanel> panel = OpenPanel();
+  if (!panel) return;
   switch (Edition()) {
     case SDKManager::ESDKType::Quarbel: panel->quarbelLogin->SetActive(true); break;
     case SDKManager::ESDKType::Harl: panel->yorvaneLogin->SetActive(true); break;
