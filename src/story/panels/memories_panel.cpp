@@ -30,7 +30,7 @@ using enum Game::HeroInfoState;
 constexpr char kLockedCG[] = "cg/cg_00_00";
 constexpr char kLockedTitle[] = "?  ?  ?";
 /// A heroine's pages 4 and 5 are plain lists, numbered in their order.
-constexpr int kFirstPlainPage = 4;
+bool IsPlainPage(int pageID) { return pageID == 4 || pageID == 5; }
 
 template <class T>
 Handle<T> PartOf(Handle<CBView> section, std::string_view path) {
@@ -90,6 +90,7 @@ void MemoriesPanel::OnReady() {
   for (const auto list : {heroMemoryList, heroMemoryChatperList, mainMemoryList}) {
     list->OnClick = Bind(this, &MemoriesPanel::onClick);
   }
+  // The back button of its template, as on every full screen: no other control of the panel leaves it.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
 }
 
@@ -104,6 +105,8 @@ void MemoriesPanel::SetStoryInfo(Game::StoryClass type, int paramID, int pageID)
   Shared().storyClass = type;
   _paramID = paramID;
   _pageID = pageID;
+  // Each call shows its own section and header alone. The cache show hides them only between openings, and never the
+  // home-base section, which would otherwise stay over a chapter's list once a home-base list had been shown.
   for (const auto header : {Image1, Image2, Image3, Image4}) header->GetGameObject()->SetActive(false);
   if (type == StoryClass_Honjin || type == StoryClass_Olla) {
     ExtentionNorra::SetActive(ollaMemory, true);
@@ -128,7 +131,7 @@ void MemoriesPanel::ShowHeroPage(int heroID, int pageID) {
   mainMemory->UnActive();
   heroMemory->Active();
   const Handle<Transform> chapterInfo = heroMemory->GetRectTransform()->Find("chapterInfo");
-  if (pageID >= kFirstPlainPage) {
+  if (IsPlainPage(pageID)) {
     for (std::size_t i = 0; i < stories.size(); ++i) stories[i].storyNum = std::to_string(i + 1);
     heroMemoryList->SetData(std::move(stories), 0);
     heroMemoryList->Active();

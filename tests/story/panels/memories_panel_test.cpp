@@ -72,5 +72,21 @@ TEST(Memories, ALockedStoryIsGreyAndAHomeBaseStoryShowsItsHeadForItsNumber) {
       << "the head's path is not written out";
 }
 
+TEST(Memories, OnlyAHeroinesPagesFourAndFiveAreNumberedLists) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  test::StartUi();
+  const Handle<MemoriesPanel> memories = CBGameUIManager::Instance()->OpenWindow<MemoriesPanel>();
+  test::StepFrames();
+  for (const int page : {4, 5, 6}) {
+    memories->SetStoryInfo(StoryClass_Hero, 1, page);
+    test::StepFrames();
+    const bool plain = page != 6;
+    EXPECT_EQ(memories->heroMemoryList->IsActive(), plain) << "page " << page;
+    EXPECT_EQ(memories->heroMemoryChatperList->IsActive(), !plain) << "page " << page;
+    EXPECT_EQ(memories->Image3->GetGameObject()->IsActiveSelf(), plain) << "page " << page;
+    EXPECT_EQ(memories->Image2->GetGameObject()->IsActiveSelf(), !plain) << "page " << page;
+  }
+}
+
 }  // namespace
 }  // namespace vorda
