@@ -202,6 +202,18 @@ TEST_F(Share, ASuccessTellsTheServerAndCloses) {
   EXPECT_THAT(warnings.messages, testing::IsEmpty());
 }
 
+TEST_F(Share, AnAnswerThatCannotBeReadIsPassedOverInSilence) {
+  InstallShareSdk(std::nullopt);
+  SharePanel::Show(ShareType::StarUp);
+  Tap(Panel()->btnLine);
+  ASSERT_TRUE(ui->GetPanel<PlayerNetWorkBusying>());
+  const test::WarningLog warnings;
+  NativeBridge::SendMessage(ShareSDKReceiver::kObjectName, "OnShareSdkCallback", "{not an answer");
+  test::StepFrames(2);
+  EXPECT_THAT(warnings.messages, testing::IsEmpty());
+  EXPECT_TRUE(ui->GetPanel<PlayerNetWorkBusying>()) << "the share still waits for its answer";
+}
+
 TEST_F(Share, ACancelToastsAndStays) {
   InstallShareSdk(3);
   SharePanel::Show(ShareType::StarUp);

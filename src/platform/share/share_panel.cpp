@@ -168,6 +168,8 @@ void SharePanel::OnShow() {
 
 void SharePanel::OnDispose() {
   State().IsOpen = false;
+  // Emptied as they come back: a later share would otherwise switch on again what an earlier one hid, also once its
+  // screen has hidden that itself.
   for (const Handle<GameObject>& object : std::exchange(State().tmpHideObj, {})) {
     if (object) object->SetActive(true);
   }

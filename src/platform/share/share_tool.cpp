@@ -3,7 +3,6 @@
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/scene/scene.h"
 #include "platform/native/native_classes.h"
 
@@ -109,11 +108,9 @@ void ShareSDKShare::OnAuthResult(State state, const std::string& stack, const st
 void ShareSDKReceiver::OnShareSdkCallback(const std::string& json) {
   // An answer that comes when no share waits for it is nobody's.
   if (!listener) return;
+  // Nor is one that cannot be read: it is passed over, as an answer in a state of no meaning is.
   const std::optional<engine::Data> answer = engine::Json::TryParse(json);
-  if (!answer) {
-    Log::Warning("A share answer was dropped.");
-    return;
-  }
+  if (!answer) return;
   const auto state = static_cast<ShareSDKShare::State>((*answer)["state"].AsInteger());
   const std::string stack = (*answer)["stack"].IsString() ? (*answer)["stack"].AsString() : "";
   const std::string msg = (*answer)["msg"].IsString() ? (*answer)["msg"].AsString() : "";
