@@ -217,6 +217,9 @@ TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {
   EXPECT_EQ(store->DayOfWeek(), 0);
   store->SetSeverTime(std::numeric_limits<int64_t>::max());
   EXPECT_EQ(store->DayOfWeek(), 5);
+  // And the last second stays the last as time passes.
+  test::StepFrames(39, 0.1);
+  EXPECT_EQ(store->CurServerTime(), std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(PlayerStore, SetsCurrenciesAbsolutelyAndAnnouncesThem) {

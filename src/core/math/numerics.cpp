@@ -13,11 +13,20 @@ int GetRandomInt(int min, int max) {
   return engine::Random::Range(min, max);
 }
 
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-  int32_t sum = 0;
+namespace {
+
+template <typename Int>
+Int Saturated(Int a, Int b) {
+  Int sum = 0;
   if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return a < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+  return a < 0 ? std::numeric_limits<Int>::min() : std::numeric_limits<Int>::max();
 }
+
+}  // namespace
+
+int32_t SaturatingAdd(int32_t a, int32_t b) { return Saturated(a, b); }
+
+int64_t SaturatingAdd(int64_t a, int64_t b) { return Saturated(a, b); }
 
 float Pow(float num, int exp) {
   float result = 1;

@@ -18,6 +18,8 @@ constexpr int32_t SquareInt(int32_t v) {
 /// The sum, held at the largest or the smallest number where it would pass it: counts that the server names may
 /// reach them.
 int32_t SaturatingAdd(int32_t a, int32_t b);
+/// The same for times and amounts of 64 bits.
+int64_t SaturatingAdd(int64_t a, int64_t b);
 
 /// By repeated squaring in single precision. An exponent below 1 gives 1.
 float Pow(float num, int exp);

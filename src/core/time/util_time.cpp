@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/numerics.h"
 #include "core/ports.h"
 #include "core/text/format.h"
 #include "engine/object/time.h"
@@ -22,7 +23,9 @@ const PlayerPort& Player() { return engine::Global<PlayerPort>(); }
 namespace UtilTime {
 
 int64_t GetCurServerTime() {
-  return Player().serverTime() + static_cast<int64_t>(static_cast<float>(Time::RealNow()) - Player().initTime());
+  // A login time beyond the calendar's end stays there as time passes, rather than coming back at its start.
+  return Numerics::SaturatingAdd(Player().serverTime(),
+                                 static_cast<int64_t>(static_cast<float>(Time::RealNow()) - Player().initTime()));
 }
 
 int GetSecondsLeft(int64_t targetServerTime) {

@@ -1,3 +1,4 @@
+#include "core/math/numerics.h"
 #include "core/time/util_time.h"
 #include "design/global_design_config.h"
 #include "engine/object/time.h"
@@ -20,7 +21,10 @@ void PlayerResources::SetSeverTime(int64_t tm) {
 
 int64_t PlayerResources::UpdateServerTime() const { return _TM; }
 
-int64_t PlayerResources::CurServerTime() const { return _TM + static_cast<int64_t>(RunTime() - _TMLocal); }
+int64_t PlayerResources::CurServerTime() const {
+  // A heartbeat beyond the calendar's end stays there as time passes, rather than coming back at its start.
+  return Numerics::SaturatingAdd(_TM, static_cast<int64_t>(RunTime() - _TMLocal));
+}
 
 DateTime PlayerResources::Now() const { return UtilGame::ConvertIntDateTime(_TM); }
 

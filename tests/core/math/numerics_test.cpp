@@ -25,6 +25,11 @@ TEST(Numerics, ASaturatingSumHoldsAtTheEnds) {
   EXPECT_EQ(Numerics::SaturatingAdd(kMost, 1), kMost);
   EXPECT_EQ(Numerics::SaturatingAdd(kLeast, -1), kLeast);
   EXPECT_EQ(Numerics::SaturatingAdd(kMost, kLeast), -1);
+  constexpr int64_t kMostTime = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kLeastTime = std::numeric_limits<int64_t>::min();
+  EXPECT_EQ(Numerics::SaturatingAdd(kMostTime, int64_t{3}), kMostTime);
+  EXPECT_EQ(Numerics::SaturatingAdd(kLeastTime, int64_t{-3}), kLeastTime);
+  EXPECT_EQ(Numerics::SaturatingAdd(kLeastTime, int64_t{3}), kLeastTime + 3);
 }
 
 TEST(MersenneTwister, GivesThePublishedSequences) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/math/mersenne_twister.h"
 #include "core/ports.h"
 #include "core/time/util_time.h"
@@ -60,6 +62,12 @@ TEST(GameTexts, TheTimeLeftCountsDownOnTheServerClock) {
   EXPECT_EQ(ParseLeftTime(kNow + kDay - 1), "23:59:59");
   EXPECT_EQ(ParseLeftTime(kNow + kDay + 3661), "1.01:01:01");
   EXPECT_EQ(ParseLeftTime(kNow + 12 * kDay), "12.00:00:00");
+
+  // A login at the last second that the clock holds stays there as time passes: everything has ended.
+  player.serverTime = [] { return std::numeric_limits<int64_t>::max(); };
+  player.initTime = [then = static_cast<float>(Time::RealNow()) - 5] { return then; };
+  EXPECT_EQ(UtilTime::GetCurServerTime(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(ParseLeftTime(kNow), "00:00:00");
 }
 
 TEST(GameTexts, NumbersReadTheSameEverywhere) {
