@@ -836,10 +836,24 @@ local function balances_that_come_back()
   return table.concat(counts, " ")
 end
 
+--- The words that tell the time by the heartbeat's clock, which steps on by itself with each heartbeat: the friends'
+--- times offline. A tap that draws them again after a heartbeat may show them a step on, which is none of its doing.
+local TOLD_BY_HEARTBEAT = {"/txtOnline reads "}
+local function without_heartbeat_words(state)
+  local lines = {}
+  for line in state:gmatch("[^\n]+") do
+    local told = false
+    for _, words in ipairs(TOLD_BY_HEARTBEAT) do told = told or line:find(words, 1, true) ~= nil end
+    if not told then lines[#lines + 1] = line end
+  end
+  return table.concat(lines, "\n")
+end
+
 function game.expect_first_tap(target, what)
   local at = point(target)
   local before = screen_state()
   local touched, changing = Runner.TouchedAt(at), changing_screen()
+  local heartbeat = vorda.PlayerResources.Instance():UpdateServerTime()
   lastStep = "tap"
   pointer("Down", at)
   -- A list still coasting under the finger may carry the button away before it is let go, which is no tap of it.
@@ -863,6 +877,9 @@ function game.expect_first_tap(target, what)
   game.tap(at)
   settle_after_tap()
   local after = screen_state()
+  if vorda.PlayerResources.Instance():UpdateServerTime() ~= heartbeat then
+    before, after = without_heartbeat_words(before), without_heartbeat_words(after)
+  end
   -- A balance that came back meanwhile redrew what it redraws, which cannot be told from what the tap did.
   if after ~= before and balances_that_come_back() == balances then
     if name == "" then name = ("the point %.0f, %.0f"):format(at.x, at.y) end
