@@ -83,8 +83,17 @@ local function fight(arena, name, during)
   while game.close_result_notice() do game.advance(0.5) end
   game.tap("FinishPanel/accounts/ButtonGroup/backHome")
   arena = game.wait_panel("PVPPanel", 30)
+  -- The arena is back a moment before the way back ends, and the shop opened from it then stays open at that end.
+  game.wait(function() return not ui:GetPanel("PlayerNetWorkBusying") end, "the opponents")
+  assert(not vorda.SwitchSceneHelper.IsDisposed(), "the way back has ended as the arena comes back")
+  game.tap("PVPPanel/btnShop")
+  game.wait_panel("StorePanel")
   game.wait(vorda.SwitchSceneHelper.IsDisposed, "the way back's end")
   assert(vorda.MainCity.willOpenWindowName == "", "the way back opens the arena that the win left for it, once")
+  game.advance(0.5)
+  game.wait_panel("StorePanel", 1)
+  game.tap("StorePanel/btnBack")
+  game.wait_gone("StorePanel")
   opponents_shown(arena)
   return arena, change, shown, notice, head
 end

@@ -44,6 +44,16 @@ struct OpenedFlag {
 
 HonJinZoneConfig* Zones() { return HonJinZoneConfig::_(); }
 
+/// The panel that a battle's result left for the way back. The arena that the battle was fought from has come back
+/// already as the way back's own window, and stays as it is: opened again, it would close the shop or whatever else
+/// the player opened over it in the moment before the way back ended.
+void OpenWhatTheResultLeft() {
+  if (MainCity::willOpenWindowName.empty()) return;
+  const Handle<ICBPanel> left = CBGameUIManager::Instance()->GetPanel(MainCity::willOpenWindowName);
+  if (left && left->IsActive()) return MainCity::willOpenWindowName.clear();
+  MainCity::OpenWillOpenWindow();
+}
+
 /// The camera of the scene's manager, when a scene with one is shown.
 Handle<engine::Camera> HomeCamera() {
   const Handle<HonJinManager> manager = HonJinManager::_();
@@ -173,7 +183,7 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 
 void HonJinGod::BattleBackCallBack() {
   if (!_lockPanelName.empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
-  MainCity::OpenWillOpenWindow();
+  OpenWhatTheResultLeft();
   engine::Global<HomePorts>().showDefeatGuide();
 }
 
@@ -187,7 +197,7 @@ void HonJinGod::FinishOpenPanel() {
   // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
   // back to. Only the start-up read them before, which the way back never passes: the arena and the incident never
   // opened after their battles, and the name stayed behind to open at some later start.
-  MainCity::OpenWillOpenWindow();
+  OpenWhatTheResultLeft();
   engine::Global<HomePorts>().showDefeatGuide();
 }
 
