@@ -68,10 +68,18 @@ TEST_F(HeraldTest, NamesTheTypeOfABroadcastWhoseListenersExpectAnotherSignature)
   EXPECT_TRUE(engine::Scenes::FindObject("KnightsRadiant")) << "made on the messenger's first use";
 }
 
-TEST_F(HeraldTest, ComesToLifeOnTheFirstUseOfAnyOperation) {
-  Herald::PrintEventTable();
+// Each by itself, as a script may call it first.
+class HeraldFirstUse : public testing::TestWithParam<void (*)()> {};
+
+TEST_P(HeraldFirstUse, MakesTheMessenger) {
+  ASSERT_FALSE(engine::Scenes::FindObject("KnightsRadiant"));
+  GetParam()();
   EXPECT_TRUE(engine::Scenes::FindObject("KnightsRadiant"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Herald, HeraldFirstUse,
+                         testing::Values([] { Herald::PrintEventTable(); }, [] { Herald::OnListenerRemoved(OnDie); },
+                                         [] { Herald::OnBroadcasting(OnDie); }));
 
 }  // namespace
 }  // namespace vorda

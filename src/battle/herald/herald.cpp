@@ -20,6 +20,9 @@ struct Messenger {
   std::set<LorkeEventType> permanentMessages;
 };
 
+/// The messenger comes to life on its first use, whatever that is, also of an operation that does not need it.
+void ComeToLife() { engine::Global<Messenger>(); }
+
 LorkeEvent* FindEvent(LorkeEventType eventType) {
   auto& eventTable = engine::Global<Messenger>().eventTable;
   const auto found = eventTable.find(eventType);
@@ -50,9 +53,9 @@ void OnListenerRemoving(LorkeEventType eventType, const Handler&) {
                   engine::EnumName(eventType)));
 }
 
-void OnListenerRemoved(LorkeEventType) {}
+void OnListenerRemoved(LorkeEventType) { ComeToLife(); }
 
-void OnBroadcasting(LorkeEventType) {}
+void OnBroadcasting(LorkeEventType) { ComeToLife(); }
 
 void PrintEventTable() {
   for ([[maybe_unused]] const auto& entry : engine::Global<Messenger>().eventTable) {
@@ -60,7 +63,7 @@ void PrintEventTable() {
 }
 
 BroadcastException CreateBroadcastSignatureException(LorkeEventType eventType) {
-  engine::Global<Messenger>();  // The messenger comes to life on its first use, whatever that is.
+  ComeToLife();
   return BroadcastException(
       fmt::format("Broadcasting message \"{0}\" but listeners have a different signature than the broadcaster.",
                   engine::EnumName(eventType)));
