@@ -712,6 +712,18 @@ TEST_P(RedirectedUpdate, FollowsNoRedirectToPlainHttpElsewhere) {
   EXPECT_EQ(updater->m_phase, Phase::Failed);
 }
 
+TEST_F(PatchUpdate, FollowsRedirectsToPlainHttpWhereTheSettingsLetTheUpdateTravelSo) {
+  Describe(10);
+  StartServer();
+  LoginInfo::Instance().allowPlainHttpUpdate = true;
+  Redirector redirector(server->HttpPort(), "/update.txt");
+  DescribeAt(fmt::format("http://127.0.0.1:{}/update.txt", redirector.port));
+  Start();
+  Finish();
+  EXPECT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+}
+
 INSTANTIATE_TEST_SUITE_P(PatchUpdate, RedirectedUpdate,
                          testing::Values(Redirected::Description, Redirected::Manifest, Redirected::WholeBundle,
                                          Redirected::ResumedBundle));
