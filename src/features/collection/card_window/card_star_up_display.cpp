@@ -1,5 +1,6 @@
 #include "features/collection/card_window/card_star_up_display.h"
 
+#include "assets/asset_bundle_manager.h"
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
 #include "core/text/format.h"
@@ -35,6 +36,7 @@
 #include "ui/dialogs/skill_tips_panel.h"
 #include "ui/displays/effect_loading.h"
 #include "ui/displays/stars_level.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/screen/animator_times.h"
@@ -46,6 +48,7 @@ namespace {
 constexpr int kPortraitCamera = 1;
 constexpr int kSkillTipsPage = 1;
 constexpr int kChibiOrder = 8;
+constexpr int kPetalGroupOffset = 8;
 constexpr int kChibiWaitFrames = 3;
 constexpr float kChibiMix = 0.2f;
 /// The new star's effect moves along the stars, this far apart.
@@ -187,6 +190,15 @@ void CardStarUpDisplay::ShowChibi() {
                                 }));
 }
 
+void CardStarUpDisplay::ShowPetals() {
+  const Handle<GameObject> petals = AssetBundleManager::Instance()->InstantiatePrefab(effectSakuraRes);
+  if (!petals) return;
+  ExtentionNorra::SetUIParent(petals, effectSakura);
+  petals->GetTransform()->SetLocalScale(Vector3(1));
+  if (const Handle<EffectGroup> group = petals->GetComponent<EffectGroup>()) group->OffsetOrderIndex(kPetalGroupOffset);
+  CBGameUIManager::Instance()->ResetEffectLayer(petals, 1);
+}
+
 void CardStarUpDisplay::PopTip(const std::string& picture, const std::string& line1, const std::string& line2) {
   unlockact->GetGameObject()->SetActive(true);
   UtilGame::ShowImage(unlockPos1, picture);
@@ -300,9 +312,7 @@ void CardStarUpDisplay::OnBtnBlankClick() {
   if (isShowDialog) {
     if (isDialogFinish) {
       isShowDialog = false;
-      if (const Handle<GameObject> petals = UtilGame::ShowEffect(effectSakura, effectSakuraRes, 8, true)) {
-        petals->GetTransform()->SetLocalPosition({0, 0, 0});
-      }
+      ShowPetals();
     } else {
       txtDialog->Stop(false);
       isDialogFinish = true;

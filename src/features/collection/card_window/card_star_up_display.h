@@ -113,6 +113,8 @@ class CardStarUpDisplay : public CBBridgePanelBase {
  private:
   void ShowPainting(int paintingID);
   void ShowChibi();
+  /// The petals that fall as her line ends.
+  void ShowPetals();
   /// Pops the tip up, with its glow, and waits for a tap.
   void PopTip(const std::string& picture, const std::string& line1, const std::string& line2);
   /// Waits for the tap on the tip, then lets it go.

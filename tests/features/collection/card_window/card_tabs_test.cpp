@@ -243,6 +243,14 @@ TEST_F(CardTabs, TheRevealTakesOneTapForEachThingAndClosesOnTheLast) {
   EXPECT_TRUE(reveal->ShowsDialog()) << "the first tap only finishes her line";
   reveal->OnBtnBlankClick();
   EXPECT_FALSE(reveal->ShowsDialog());
+  // Petals fall at the scale of the UI, drawn just above the reveal's canvas.
+  ASSERT_EQ(reveal->effectSakura->ChildCount(), 1);
+  const Handle<GameObject> petals = reveal->effectSakura->Child(0)->GetGameObject();
+  EXPECT_EQ(petals->GetTransform()->LocalScale(), Vector3(1));
+  const auto petalRenderers = petals->GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(petalRenderers.empty());
+  EXPECT_EQ(std::ranges::min(petalRenderers, {}, [](const auto& r) { return r->sortingOrder; })->sortingOrder,
+            engine::Canvas::Above(petals)->SortingOrder() + 1);
   test::StepSeconds(10);
   EXPECT_TRUE(reveal->Finished()) << "nothing else to wait for";
   reveal->OnBtnBlankClick();
