@@ -72,7 +72,7 @@ void WireHome(PlayerPorts& ports) {
   ports.hasWelcome = [] { return HonJinGod::Instance()->IsShowWelCome(); };
   ports.openWelcome = [] { CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>(); };
   ports.openActivities = [](int operationID) {
-    ActivityPanel::IS_AUTO_TRIGGER() = true;
+    ActivityPanel::IS_AUTO_TRIGGER = true;
     const Handle<ActivityPanel> screen = CBGameUIManager::Instance()->OpenWindow<ActivityPanel>();
     if (screen && operationID != 0) screen->JumpOpration(operationID);
   };

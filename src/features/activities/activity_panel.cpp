@@ -6,7 +6,6 @@
 #include "core/util/queries.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
-#include "engine/object/global.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/text/text.h"
 #include "features/activities/activity_child.h"
@@ -21,10 +20,6 @@ namespace {
 
 constexpr int kLayout = 3;
 
-struct AutoTrigger {
-  bool value = false;
-};
-
 /// The running activities that the screen lists, in their order.
 std::vector<std::shared_ptr<Activity>> ListedActivities() {
   std::vector<std::shared_ptr<Activity>> list;
@@ -33,8 +28,6 @@ std::vector<std::shared_ptr<Activity>> ListedActivities() {
 }
 
 }  // namespace
-
-bool& ActivityPanel::IS_AUTO_TRIGGER() { return engine::Global<AutoTrigger>().value; }
 
 void ActivityPanel::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -120,7 +113,7 @@ void ActivityPanel::FixCloseLayer() {
 
 void ActivityPanel::ClosePanel() {
   Close();
-  if (std::exchange(IS_AUTO_TRIGGER(), false)) PlayerResources::Instance()->HonJinShow();
+  if (std::exchange(IS_AUTO_TRIGGER, false)) PlayerResources::Instance()->HonJinShow();
 }
 
 void ActivityPanel::OnDispose() {

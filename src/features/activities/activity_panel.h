@@ -38,8 +38,8 @@ class ActivityPanel : public CBBridgePanelBase {
   };
 
   /// Set by whoever opens the screen as a step of the pop-ups on entering the home base; the screen goes on with them
-  /// when it closes itself.
-  static bool& IS_AUTO_TRIGGER();
+  /// when it closes itself. Scripts read and set it by name.
+  static inline bool IS_AUTO_TRIGGER = false;
 
   /// Lists the activities again and shows that one, or else the first.
   void JumpOpration(int id);

@@ -6,11 +6,13 @@
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/activities/activity_fixed_pages.h"
 #include "features/activities/activity_page_view.h"
+#include "features/activities/activity_panel.h"
 #include "features/activities/activity_root_pages.h"
 #include "features/activities/activity_sign_op.h"
 #include "features/crafting/smithy/weapon_panel.h"
@@ -27,6 +29,12 @@ namespace {
 
 using State = ActivitySignOp::DateSignState;
 using testing::ElementsAre;
+
+TEST(ActivityPanelMembers, ScriptsReadAndSetWhetherThePopUpsOpenedItAsAFieldOfItsClass) {
+  const engine::Class::Member* flag = engine::ClassOf<ActivityPanel>().FindField("IS_AUTO_TRIGGER");
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag->field->staticAddress, &ActivityPanel::IS_AUTO_TRIGGER);
+}
 
 TEST(SignInDays, FollowTheRecordOfTheActivity) {
   const auto states = [](int signed_, bool open, int begun) {
