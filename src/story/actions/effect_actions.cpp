@@ -221,6 +221,8 @@ void BlurAction::onStart() {
     _blur = camera->GetGameObject()->AddComponent<engine::BlurEffect>();
     _blur->blurSize = 0;
   }
+  // Without a fade time the first update completes the blur, and completion sets the size; a speed of 0 keeps the size
+  // from turning NaN on the way, when the blur already has its size or a frame passes without time.
   _speed = meta.fadeTime != 0 ? (meta.blur - _blur->blurSize) / meta.fadeTime : 0;
   _blur->SetEnabled(true);
   if (meta.blur > 0) {
