@@ -171,6 +171,38 @@ TEST_F(PortraitPanel, AGainIsWalkedBackOverTheLevelsThatItCrossed) {
   EXPECT_GE(before.level, 0);
 }
 
+TEST_F(PortraitPanel, TheViewBeforeAGainMeasuresByTheLevelAboveTheOneThatItShows) {
+  const auto hero = store->GetHero(kAkari);
+  const int favorType = hero->Config->FavorType;
+  const auto need = [&](int level) {
+    const FavorConfig* row = FavorConfig::GetData(favorType, level);
+    return row ? row->BaseNeedValue + row->ExtraNeedValue : -1;
+  };
+  // A level whose bar is not as long as the one above it.
+  int level = 2;
+  while (level < hero->FavorLevelMax && (need(level + 1) < 0 || need(level) == need(level + 1))) ++level;
+  ASSERT_LT(level, hero->FavorLevelMax) << "the curve must tell two levels apart";
+  const auto rate = [&] {
+    return panel->_favorRootTrans->Find("topLeftInfo/favorNew/favorDetail/favorRate")
+        ->GetComponent<engine::Text>()
+        ->GetText();
+  };
+  // The level before the gain is still the one of an earlier gain that crossed a level.
+  hero->FavorLevel = level;
+  hero->FavorNum = 50;
+  hero->AddFavorNum = 30;
+  hero->SetPreFavorLevel(0);
+  hero->SetPreFavorLevel(level - 1);
+  panel->SetHeroID(kAkari);
+  panel->ShowPreFavorInfo();
+  EXPECT_EQ(rate(), "20/" + std::to_string(need(level)));
+
+  // A gain that crossed a level walks down to the row of the present level.
+  hero->FavorNum = 10;
+  panel->ShowPreFavorInfo();
+  EXPECT_EQ(rate(), std::to_string(need(level) - 20) + "/" + std::to_string(need(level)));
+}
+
 TEST_F(PortraitPanel, TheGainPopupPopsNothingWithoutAGainOrAtTheHighestLevel) {
   int done = 0;
   AddFavorPopPanel::Show(

@@ -287,8 +287,10 @@ void PaintingPanel::ShowPreFavorInfo() {
   SetLevelText(pre);
   const int favorType = hero->Config ? hero->Config->FavorType : 0;
   const Handle<engine::Image> bar = FavorBar();
-  if (FavorConfig::GetData(favorType, pre + 1) && pre < hero->FavorLevelMax) {
-    const FavorBefore before = WalkBackFavor(*hero, hero->AddFavorNum, false);
+  if (const FavorConfig* above = FavorConfig::GetData(favorType, pre + 1); above && pre < hero->FavorLevelMax) {
+    FavorBefore before = WalkBackFavor(*hero, hero->AddFavorNum, false);
+    // The bar is that of the level above the one shown, until the walk steps below her present level.
+    if (before.level == hero->FavorLevel) before.row = above;
     SetRateText(Divided(before.num, before.Need()));
     if (bar) bar->SetFillAmount(before.Fill());
   } else {
