@@ -159,6 +159,7 @@ void JobCell::OnData() {
     }
     if (!IsByFinishes(tier)) {
       dispatch::OnTap(item, "btnSelect", nullptr);
+      dispatch::OnTap(clock, "btnClock", nullptr);
       continue;
     }
     finishes = FinishesOf(data._GaidenID);

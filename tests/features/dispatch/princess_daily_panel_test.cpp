@@ -182,6 +182,29 @@ TEST_F(ErrandBoard, ATierShowsItsLockOnlyWhenItIsLockedAndItsChooseButtonWhenItI
   }
 }
 
+TEST_F(ErrandBoard, ATierOfAnotherKindOffersNeitherButtonThatAnEarlierJobGaveIt) {
+  test::ProvideRows("HonjinGaiden",
+                    "ID,SeriesID,HonjinTabIndex,HonjinTabOrder,NeedPlayerLevel,UnlockType,UnlockParam,AwardID,Title\n"
+                    "8,1,1,1,1,1,0,3|4|1,errand_sweep\n"
+                    "8,2,1,1,1,1,50,3|4|1,errand_sweep\n"
+                    "9,1,2,2,1,1,0,3|4|1,errand_herbs\n"
+                    "9,2,2,2,1,3,0,3|4|1,errand_herbs\n");
+  HonjinGaidenConfig::InitOrReset(true);
+  const Handle<PrincessDailyPanel> panel = Open();
+  const auto button = [&](const Handle<JobCell>& cell, std::string_view path) {
+    return Part(Part(cell->daily_chose->GetGameObject(), "item1"), path)->GetComponent<engine::Button>();
+  };
+  panel->tabindex = 1;
+  const Handle<JobCell> sweeping = Job(panel, 8);
+  ASSERT_TRUE(sweeping);
+  ASSERT_FALSE(button(sweeping, "clock/btnClock")->onClick.IsEmpty()) << "the locked tier offers its progress";
+  panel->tabindex = 2;
+  const Handle<JobCell> herbs = Job(panel, 9);
+  ASSERT_TRUE(herbs);
+  EXPECT_TRUE(button(herbs, "clock/btnClock")->onClick.IsEmpty());
+  EXPECT_TRUE(button(herbs, "btnSelect")->onClick.IsEmpty());
+}
+
 TEST_F(ErrandBoard, TheProgressBarIsFullWhenNoTierWaitsForFinishesAndOtherwiseCountsTheGap) {
   center->UpdateDataTotal(std::vector<Game::GaidenHistory>{{.GaidenID = 1, .FinishNum = 2}});
   const Handle<PrincessDailyPanel> panel = Open();
