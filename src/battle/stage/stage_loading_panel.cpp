@@ -79,8 +79,7 @@ void StageLoadingPanel::OnReady() {
 void StageLoadingPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   CBGameUIManager::Instance()->ClearUIButPanel({"StageLoadingPanel", "StoryPanel"});
-  const std::string picture = LoadingCGConfig::_()->GetRandomRes();
-  if (!picture.empty()) UtilGame::ShowImageCG(imgCG, picture);
+  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes());
   txtTips->SetText(GetRandomTips());
   // The tween dies with the panel, so it never touches a panel that is gone.
   loadingText = engine::Tweens::FromTo(this, 1, kLoadingTexts, 2, Bind(this, [this](int n) {

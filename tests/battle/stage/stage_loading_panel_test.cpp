@@ -11,12 +11,17 @@
 #include "battle/hud/actor.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/team_prefs.h"
+#include "design/global_design_config.h"
+#include "design/stages/loading_cg_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas/image.h"
 #include "support/bundles.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/tables.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -41,6 +46,18 @@ TEST(StageLoadingPanelTest, TheLoadingTextCountsUpInRoundedStepsEveryTwoSeconds)
     test::StepSeconds(seconds);
     EXPECT_EQ(panel->txtLoading->Text(), text);
   }
+}
+
+// A draw of no picture is shown as it is drawn, as on the start-up's loading screen: the template's picture goes.
+TEST(StageLoadingPanelTest, ADrawOfNoPictureClearsTheTemplates) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::ProvideTable("LoadingCG", "KN,S,N,N\nid,res,type,weight\n1,backdrops/night,1,0");
+  LoadingCGConfig::InitOrReset(true);
+  test::ExpectError("不合法的asset path []");  // the asset layer's word on a picture of no name
+  const Handle<StageLoadingPanel> panel = ui->OpenWindow<StageLoadingPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(panel->imgCG->GetSprite()) << "no picture drawn";
 }
 
 // A stage with a show: 0.3 s after the close, each heroine steps on 0.1 s after her effect and 0.05 s before the next;
