@@ -12,7 +12,7 @@ constexpr int kFirstDayOfWeek = 4;
 /// Days from 1970-01-01 to the first game day that begins a week.
 int64_t FirstWeekDay() {
   GameDesign::Init();
-  return (GlobalDesignConfig::_()->WeekChangeDay - kFirstDayOfWeek + 7) % 7;
+  return (GlobalDesignConfig::WeekChangeDay() - kFirstDayOfWeek + 7) % 7;
 }
 
 /// Days that the game week of that server time has run before its day.
@@ -22,7 +22,7 @@ int64_t DaysIntoWeek(int64_t serverTime) { return (GameDayOf(serverTime) - First
 
 DateTime GameDayStart(int64_t serverTime) {
   GameDesign::Init();
-  const auto changeHour = static_cast<double>(GlobalDesignConfig::_()->DayChangeClock);
+  const auto changeHour = static_cast<double>(GlobalDesignConfig::DayChangeClock());
   return DateTime::LocalEpoch()
       .AddSeconds(static_cast<double>(serverTime))
       .AddHours(-changeHour)

@@ -176,7 +176,7 @@ void PushBrief(Context& context) { context.Push<&IClientCmds::PlayerBriefDataNtf
 void GivePlayerExp(Context& context, int gain) {
   Game::PlayerWrap& player = context.Player();
   const int before = player.Level;
-  const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
+  const int top = GlobalDesignConfig::PlayerMaxLevel;
   int exp = CountOf(player, GOODS_ID_EXP) + gain;
   const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(player.Level);
   while (player.Level < top && row && row->ExpMax > 0 && exp >= row->ExpMax) {

@@ -142,8 +142,8 @@ void Inherit(Context& context, const Game::CardInheritReq& request) {
   Require(chosenRow && targetRow && chosenRow->SeriesID == targetRow->SeriesID, ErrCode::ERR_CARD_INVALID);
   Require(chosenRow->starMax >= target.CardStar && targetRow->starMax >= chosen.CardStar,
           ErrCode::ERR_CARD_STAR_NOT_ENOUGH);
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  Pay(context, {std::make_shared<Item>(design.CardInheritItemID, design.CardInheritItemCount)});
+  Pay(context,
+      {std::make_shared<Item>(GlobalDesignConfig::CardInheritItemID, GlobalDesignConfig::CardInheritItemCount)});
   std::swap(chosen.CardLevel, target.CardLevel);
   std::swap(chosen.CardExp, target.CardExp);
   std::swap(chosen.CardStar, target.CardStar);

@@ -22,7 +22,7 @@ int LevelCapOf(const Game::CardData& card) {
 
 /// The coins of a training, by the pool's experience that the client shows for it.
 int CostOf(int points) {
-  return static_cast<int>(std::ceil(GlobalDesignConfig::_()->TrainCost / 10000.0f * static_cast<float>(points)));
+  return static_cast<int>(std::ceil(GlobalDesignConfig::TrainCost / 10000.0f * static_cast<float>(points)));
 }
 
 void Train(Context& context, const Game::TrainReq& request) {

@@ -115,7 +115,7 @@ constexpr int kVeteranCharms = 3;
 
 void StartAccount(Account& account) {
   UnlockFirstLayers(account.player);
-  const std::shared_ptr<Item> charm = GlobalDesignConfig::_()->TokoyoAutoItem;
+  const std::shared_ptr<Item> charm = GlobalDesignConfig::TokoyoAutoItem;
   if (IsVeteran(account) && charm) SetItemCount(account.player, charm->ItemID, kVeteranCharms);
 }
 
@@ -289,7 +289,7 @@ void Go(Context& context, int32_t level, bool isAuto) {
   const TokoyoWayPointConfig* point = TokoyoWayPointConfig::_()->GetData(layer.Grid);
   Require(point != nullptr && !point->IsEndPoint(), ErrCode::ERR_INPUT_INVALID);
   if (isAuto) {
-    const std::shared_ptr<Item> charm = GlobalDesignConfig::_()->TokoyoAutoItem;
+    const std::shared_ptr<Item> charm = GlobalDesignConfig::TokoyoAutoItem;
     Require(charm && CountOf(player, charm->ItemID) >= charm->Count, ErrCode::ERR_ITEM_NOT_ENOUGH);
   }
   TakeStepCost(context, row);

@@ -160,8 +160,7 @@ void RefuseAll(Context& context, bool refuses) { context.account.refusesApplicat
 /// The town is slow to answer: an application is kept, and nobody answers it.
 void Apply(Context& context, const Game::InviteFriendData& invitation) {
   Require(Resident(invitation.UID) && !IsKnown(context.account, invitation.UID), ErrCode::ERR_INPUT_INVALID);
-  Require(std::ssize(context.account.friends.Friends) < GlobalDesignConfig::_()->FriendNumMax,
-          ErrCode::ERR_INPUT_INVALID);
+  Require(std::ssize(context.account.friends.Friends) < GlobalDesignConfig::FriendNumMax(), ErrCode::ERR_INPUT_INVALID);
   if (!Contains(context.account.applied, invitation.UID)) context.account.applied.push_back(invitation.UID);
 }
 
@@ -176,8 +175,7 @@ Game::FriendInvitedData TakeApplication(Context& context, int64_t uid) {
 }
 
 void Accept(Context& context, int64_t uid) {
-  Require(std::ssize(context.account.friends.Friends) < GlobalDesignConfig::_()->FriendNumMax,
-          ErrCode::ERR_INPUT_INVALID);
+  Require(std::ssize(context.account.friends.Friends) < GlobalDesignConfig::FriendNumMax(), ErrCode::ERR_INPUT_INVALID);
   const Game::FriendInvitedData application = TakeApplication(context, uid);
   const Game::FriendData added{.PlayerBaseInfo = application.PlayerBaseInfo};
   context.account.friends.Friends.push_back(added);
@@ -223,7 +221,7 @@ bool SendTo(Context& context, Game::FriendData& entry) {
 
 bool ReceiveFrom(Context& context, Game::FriendData& entry) {
   int32_t& received = GiftsReceivedToday(context.account);
-  if (!entry.GiftReceive || received >= GlobalDesignConfig::_()->FriendGiftReceiveLimit) return false;
+  if (!entry.GiftReceive || received >= GlobalDesignConfig::FriendGiftReceiveLimit) return false;
   entry.GiftReceive = false;
   ++received;
   TellGift(context, entry);
@@ -236,8 +234,8 @@ void TellGiftsReceived(Context& context) {
 }
 
 void GiveCoins(Context& context, int gifts) {
-  GiveQuietly(context, {{.ItemID = Game::GOODS_ID::GOODS_ID_FRIENDSHIP,
-                         .Count = gifts * GlobalDesignConfig::_()->FriendshipGift}});
+  GiveQuietly(context,
+              {{.ItemID = Game::GOODS_ID::GOODS_ID_FRIENDSHIP, .Count = gifts * GlobalDesignConfig::FriendshipGift}});
   TellGiftsReceived(context);
 }
 

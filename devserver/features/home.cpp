@@ -104,7 +104,7 @@ void Log(Context& context, int honjinid, int heroid, int activity) {
   // The points fill up to the day's cap; the client shows what was gained and the new count.
   const auto* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, GOODS_ID_ACTIVITY);
   const int before = held ? held->Count : 0;
-  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::_()->ActivityOnlineMax));
+  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::ActivityOnlineMax()));
   GiveQuietly(context, {{.ItemID = GOODS_ID_ACTIVITY, .Count = total - before}});
   context.Push<&IClientCmds::ActivityChangeNtf>(Game::ActivityChange{total, total - before, false, honjinid});
 }

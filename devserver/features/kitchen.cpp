@@ -107,7 +107,7 @@ void TryMakeFood(Context& context, const Game::TryMakeFoodData& trial) {
   Game::TryMakeFoodResultData result;
   const FoodTryRecipeConfig* match = MatchOf(trial.Materials);
   const RecipeConfig* recipe = match ? RecipeConfig::_()->GetData(match->id) : nullptr;
-  int dish = GlobalDesignConfig::_()->TryMakeFoodFailedFoodUID;
+  int dish = GlobalDesignConfig::TryMakeFoodFailedFoodUID;
   if (recipe) {
     Game::RecipeData* known = RecipeOf(context, recipe->id);
     result.Success = true;
@@ -153,7 +153,7 @@ bool SameRecord(const Game::TryMakeFoodRecordData& x, const Game::TryMakeFoodRec
 
 void AddFavourite(Context& context, const Game::TryMakeFoodRecordData& record) {
   std::vector<Game::TryMakeFoodRecordData>& favourites = Favourites(context);
-  Require(std::ssize(favourites) < GlobalDesignConfig::_()->FoodTryFavorMax, ErrCode::ERR_FOOD_TOO_MUCH);
+  Require(std::ssize(favourites) < GlobalDesignConfig::FoodTryFavorMax, ErrCode::ERR_FOOD_TOO_MUCH);
   Require(std::ranges::none_of(favourites, [&](const auto& kept) { return SameRecord(kept, record); }),
           ErrCode::ERR_FOOD_INVALID);
   favourites.push_back(record);

@@ -315,7 +315,7 @@ void Refresh(Context& context, int32_t stageID) {
     ++player.OllaDailyRefreshCnt;
     PushBrief(context);
   } else {
-    Take(context, GlobalDesignConfig::_()->OllaRefreshItem, 1);
+    Take(context, GlobalDesignConfig::OllaRefreshItem, 1);
   }
   outing.Area = OfferOf(outing, context.account.ollaOffers);
   context.Push<&IClientCmds::OllaNtf>(outing);

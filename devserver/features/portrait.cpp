@@ -67,17 +67,17 @@ void TakeCare(Context& context, const Game::HeroEventWrap& request) {
 /// Gives back the poke chances whose time has come, one an interval, up to the cap. The clock runs only below the cap,
 /// and starts when a chance is spent there. Answers whether the count changed.
 bool RecoverPokes(Context& context) {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   Game::PlayerWrap& player = context.Player();
   int64_t& next = context.account.pokeNextTime;
   const int held = CountOf(player, GOODS_ID_POKESTAMINA);
   int chances = held;
-  if (chances < design.PokeRewardTimesMax && next == 0) next = Now() + design.PokeRecoverInterval;
-  while (chances < design.PokeRewardTimesMax && next <= Now()) {
+  if (chances < GlobalDesignConfig::PokeRewardTimesMax && next == 0)
+    next = Now() + GlobalDesignConfig::PokeRecoverInterval;
+  while (chances < GlobalDesignConfig::PokeRewardTimesMax && next <= Now()) {
     ++chances;
-    next += design.PokeRecoverInterval;
+    next += GlobalDesignConfig::PokeRecoverInterval;
   }
-  if (chances >= design.PokeRewardTimesMax) next = 0;
+  if (chances >= GlobalDesignConfig::PokeRewardTimesMax) next = 0;
   SetItemCount(player, GOODS_ID_POKESTAMINA, chances);
   return chances != held;
 }

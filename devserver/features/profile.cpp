@@ -28,9 +28,9 @@ void Rename(Context& context, const std::string& name) {
   Require(!context.nameTaken || !context.nameTaken(name), ErrCode::ERR_NAME_ALREADY_EXIST);
   Game::PlayerWrap& player = context.Player();
   const bool renamed = !player.UserName.starts_with(kPlaceholderMark);
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  if (renamed && player.RenameCount >= design.FreeRenameCount && design.ChangeNameCostNum > 0) {
-    Pay(context, design.ChangeNameCostItem, design.ChangeNameCostNum);
+  if (renamed && player.RenameCount >= GlobalDesignConfig::FreeRenameCount() &&
+      GlobalDesignConfig::ChangeNameCostNum() > 0) {
+    Pay(context, GlobalDesignConfig::ChangeNameCostItem(), GlobalDesignConfig::ChangeNameCostNum());
   }
   player.UserName = name;
   if (renamed) ++player.RenameCount;

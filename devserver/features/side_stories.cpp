@@ -81,7 +81,7 @@ void Empty(Context& context, Game::HonjinGaiden& slot) {
 void GiveActivity(Context& context, int activity, int honjinID) {
   if (activity <= 0) return;
   const int before = CountOf(context.Player(), GOODS_ID_ACTIVITY);
-  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::_()->ActivityOnlineMax));
+  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::ActivityOnlineMax()));
   GiveQuietly(context, {{.ItemID = GOODS_ID_ACTIVITY, .Count = total - before}});
   context.Push<&IClientCmds::ActivityChangeNtf>(Game::ActivityChange{total, total - before, false, honjinID});
 }
@@ -313,7 +313,7 @@ void SendOnErrands(Account& account) {
   HeroOf(player, 5).HeroState = kOnJob;
   // An escort pass for the first companion place, and hourglasses for one job finished at once.
   SetItemCount(player, kEscortPass, 1);
-  SetItemCount(player, GlobalDesignConfig::_()->SandClock, 2);
+  SetItemCount(player, GlobalDesignConfig::SandClock, 2);
   SetItemCount(player, GOODS_ID_TANUKI, 12);
   SetItemCount(player, GOODS_ID_ACTIVITY, 4);
 

@@ -116,7 +116,7 @@ float EnhanceCostRate(const Game::PlayerWrap& player) {
 int SpareExp(const Game::EquipData& spare, const Game::EquipData& target) {
   const WeaponStarConfig* star = WeaponConfig::_()->GetData(spare.EquipID)->StarInfo();
   const int bonus = star ? star->addExp : 0;
-  const int extra = GlobalDesignConfig::_()->WeaponExtraExp;
+  const int extra = GlobalDesignConfig::WeaponExtraExp();
   return RecycleExp(spare) + (spare.EquipID == target.EquipID ? bonus * extra / 10000 : bonus);
 }
 

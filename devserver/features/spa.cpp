@@ -53,12 +53,13 @@ struct Gain {
 /// What her stay has brought so far: for each whole interval, the favor of the player's level and a share of her
 /// fatigue, raised by the spa's ratio.
 Gain GainOf(const Game::PlayerWrap& player, const Game::HangData& stay) {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   const int64_t stayed = std::clamp<int64_t>(Now() - stay.HangStartTime, 0, stay.MaxHangTime);
-  const int intervals = design.HangRefreshInterval > 0 ? static_cast<int>(stayed / design.HangRefreshInterval) : 0;
+  const int intervals = GlobalDesignConfig::HangRefreshInterval() > 0
+                            ? static_cast<int>(stayed / GlobalDesignConfig::HangRefreshInterval())
+                            : 0;
   const PlayerLevelConfig* level = PlayerLevelConfig::_()->GetData(player.Level);
-  const int64_t fatigue =
-      int64_t{design.HangIntervalAddFatigue} * intervals * (10000 + design.HangAddFatigueRatio) / 10000;
+  const int64_t fatigue = int64_t{GlobalDesignConfig::HangIntervalAddFatigue()} * intervals *
+                          (10000 + GlobalDesignConfig::HangAddFatigueRatio) / 10000;
   return {.favor = intervals * (level ? level->HangIntervalAddFavor : 0),
           .fatigue = static_cast<int>(fatigue),
           .seconds = static_cast<int>(stayed)};
@@ -133,7 +134,7 @@ void LuckyEvent(Context& context, int32_t heroID) {
 
 void Milk(Context& context, const Game::HangMilk& request) {
   Game::PlayerWrap& player = context.Player();
-  Require(request.ItemID == GlobalDesignConfig::_()->SpaMilk, ErrCode::ERR_ITEM_NOT_ENOUGH);
+  Require(request.ItemID == GlobalDesignConfig::SpaMilk, ErrCode::ERR_ITEM_NOT_ENOUGH);
   const int held = CountOf(player, request.ItemID);
   Require(held >= 1, ErrCode::ERR_ITEM_NOT_ENOUGH);
   Game::HeroData& hero = HeroOf(player, request.HeroID);
@@ -192,9 +193,8 @@ void RunGel(Context& context) {
   if (spans <= 0) return;
   state.LastRefreshTime += spans * kGelYield;
   Game::HangDoveOPItem* bucket =
-      FindRecord(state.OutputList, &Game::HangDoveOPItem::ItemId, GlobalDesignConfig::_()->SpaMilk);
-  if (!bucket)
-    bucket = &state.OutputList.emplace_back(Game::HangDoveOPItem{.ItemId = GlobalDesignConfig::_()->SpaMilk});
+      FindRecord(state.OutputList, &Game::HangDoveOPItem::ItemId, GlobalDesignConfig::SpaMilk);
+  if (!bucket) bucket = &state.OutputList.emplace_back(Game::HangDoveOPItem{.ItemId = GlobalDesignConfig::SpaMilk});
   bucket->ItemCnt += static_cast<int>(spans);
   if (Now() >= state.StartTime + state.ActiveTime) state.CurDoveId = -1;
   PushGel(context);
@@ -221,7 +221,7 @@ void OpenTheSpa(Account& account) {
   Game::PlayerWrap& player = account.player;
   player.HangDove.CurDoveId = -1;
   if (IsVeteran(account)) {
-    SetItemCount(player, GlobalDesignConfig::_()->SpaMilk, 3);
+    SetItemCount(player, GlobalDesignConfig::SpaMilk, 3);
     for (const ShowerGelConfig* gel : ShowerGelConfig::_()->Rows()) SetItemCount(player, gel->itemid, 2);
     for (const auto [heroID, fatigue] : {std::pair{2, 35'00}, std::pair{3, 60'00}})
       HeroOf(player, heroID).Fatigue = fatigue;

@@ -72,7 +72,7 @@ bool TurnThePantryDay(Account& account) {
   const int64_t today = GameDayOf(Now());
   if (account.foodRunsDay >= today) return false;
   account.foodRunsDay = today;
-  account.player.FoodChapterTimes = GlobalDesignConfig::_()->FoodStageDailyAwardCnt;
+  account.player.FoodChapterTimes = GlobalDesignConfig::FoodStageDailyAwardCnt();
   return true;
 }
 

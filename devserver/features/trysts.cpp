@@ -100,7 +100,7 @@ Game::HeroShortData ShortOf(const Game::HeroData& hero) {
 void GiveActivity(Context& context, int activity) {
   if (activity <= 0) return;
   const int before = CountOf(context.Player(), GOODS_ID_ACTIVITY);
-  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::_()->ActivityOnlineMax));
+  const int total = std::min(before + activity, std::max(before, GlobalDesignConfig::ActivityOnlineMax()));
   GiveQuietly(context, {{.ItemID = GOODS_ID_ACTIVITY, .Count = total - before}});
   context.Push<&IClientCmds::ActivityChangeNtf>(Game::ActivityChange{total, total - before, true, 0});
 }

@@ -98,7 +98,7 @@ std::string Card::ImageRes() const { return SeriesConfig() ? "UIMain/Img/Bg/grow
 
 bool Card::CanChangeSkin() const {
   return config->cardRarityType == CardRarityType::Flash && config->AdvancePainting() != 0 && !SkillAdvancePainting &&
-         GetAllSkillLev() >= GlobalDesignConfig::_()->CardSkillUnlockPainting;
+         GetAllSkillLev() >= GlobalDesignConfig::CardSkillUnlockPainting;
 }
 
 int Card::LevelMax() const {
@@ -174,7 +174,7 @@ bool Card::CanSkillUp() const {
 }
 
 int Card::sihunskillid() const {
-  return StarLevel < GlobalDesignConfig::_()->SiHunSkill2Unlock ? config->sihunskillid1 : config->sihunskillid2;
+  return StarLevel < GlobalDesignConfig::SiHunSkill2Unlock() ? config->sihunskillid1 : config->sihunskillid2;
 }
 
 std::string Card::SihunSkillName() const {
@@ -203,13 +203,12 @@ Game::SkillData& Card::InitSkillData(int skillID) {
 void Card::SetSpSkillData(int spSkillID) { SpSkillID = InitSkillData(spSkillID).SkillID; }
 
 void Card::InitCardSkillData() {
-  const GlobalDesignConfig& stars = *GlobalDesignConfig::_();
   InitSkillData(config->squareskillid);
-  if (StarLevel >= stars.SPSkillLowUnlock) SetSpSkillData(config->defaultSpSkillid);
-  if (StarLevel >= stars.PassiveSkill1Unlock) InitSkillData(config->basePassiveSkillId);
-  if (StarLevel >= stars.PassiveSkill2Unlock) InitSkillData(config->advancedPassiveSkillId);
-  if (StarLevel >= stars.SiHunSkillUnlock) InitSkillData(config->sihunskillid1);
-  if (StarLevel >= stars.SiHunSkill2Unlock) InitSkillData(config->sihunskillid2);
+  if (StarLevel >= GlobalDesignConfig::SPSkillLowUnlock()) SetSpSkillData(config->defaultSpSkillid);
+  if (StarLevel >= GlobalDesignConfig::PassiveSkill1Unlock()) InitSkillData(config->basePassiveSkillId);
+  if (StarLevel >= GlobalDesignConfig::PassiveSkill2Unlock()) InitSkillData(config->advancedPassiveSkillId);
+  if (StarLevel >= GlobalDesignConfig::SiHunSkillUnlock()) InitSkillData(config->sihunskillid1);
+  if (StarLevel >= GlobalDesignConfig::SiHunSkill2Unlock()) InitSkillData(config->sihunskillid2);
 }
 
 void Card::ChangeSpSkill(int skillId) {

@@ -43,13 +43,13 @@ TEST(GameDesign, TheLoginsLoadOutlivesTheBundlesAndAReloadSeesChanges) {
   test::StepSeconds(10);
   EXPECT_FALSE(bundles->GetAssetBundleInfo(CSVMgr::PathOf("Combat")));
   EXPECT_EQ(GameDesign::Combat()->content->name, "Combat");
-  EXPECT_GT(GlobalDesignConfig::_()->PlayerMaxLevel, 0);
+  EXPECT_GT(GlobalDesignConfig::PlayerMaxLevel, 0);
   EXPECT_THAT(RunLoad(GameDesign::InitWithAsync, false), IsEmpty());
 
   GameDesign::LoadConfigsBegin(true);
   test::ProvideTable("GlobalConfig", "KS,N\nconfig,value\nPlayerMaxLevel,999");
   RunLoad(GameDesign::ReinitWithAsync, true);
-  EXPECT_EQ(GlobalDesignConfig::_()->PlayerMaxLevel, 999);
+  EXPECT_EQ(GlobalDesignConfig::PlayerMaxLevel, 999);
 }
 
 TEST(GameDesign, ARepeatedKeyFailsTheLoad) {

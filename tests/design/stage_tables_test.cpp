@@ -152,7 +152,7 @@ TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {
   for (const int id : {101, 101, 55}) pictures->RefreshCG(id);
   EXPECT_EQ(pictures->CGList.size(), 1u);
   EXPECT_THAT(shares()["scenery/lantern_road"], about(0.69));
-  GlobalDesignConfig::_()->NormalCGRate = 99;
+  GlobalDesignConfig::NormalCGRate = 99;
   EXPECT_EQ(shares().size(), 2u);
 }
 

@@ -128,21 +128,20 @@ TEST_F(StandInCollection, AnInheritanceSwapsLevelsAndStarsAndKeepsBothCards) {
   const Game::CardData fresh = ofSeries(20011);
   const Game::CardData trained = ofSeries(20012);
   const size_t cards = player.Cards.size();
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  const int held = CountOf(player, design.CardInheritItemID);
+  const int held = CountOf(player, GlobalDesignConfig::CardInheritItemID);
   Handle(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = trained.CardUID});
   EXPECT_EQ(player.Cards.size(), cards);
   EXPECT_EQ(ofSeries(20011).CardLevel, trained.CardLevel);
   EXPECT_EQ(ofSeries(20011).CardStar, trained.CardStar);
   EXPECT_EQ(ofSeries(20012).CardLevel, fresh.CardLevel);
   EXPECT_EQ(ofSeries(20012).CardStar, fresh.CardStar);
-  EXPECT_EQ(CountOf(player, design.CardInheritItemID), held - design.CardInheritItemCount);
+  EXPECT_EQ(CountOf(player, GlobalDesignConfig::CardInheritItemID), held - GlobalDesignConfig::CardInheritItemCount);
 
   const int other = ofSeries(20021).CardUID;
   EXPECT_EQ(RefusalOf(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = other}),
             ErrCode::ERR_CARD_INVALID)
       << "another series";
-  SetItemCount(player, design.CardInheritItemID, design.CardInheritItemCount - 1);
+  SetItemCount(player, GlobalDesignConfig::CardInheritItemID, GlobalDesignConfig::CardInheritItemCount - 1);
   EXPECT_EQ(RefusalOf(CARD_INHERIT, Game::CardInheritReq{.CardUID = fresh.CardUID, .ConsumeUID = trained.CardUID}),
             ErrCode::ERR_ITEM_NOT_ENOUGH);
 }

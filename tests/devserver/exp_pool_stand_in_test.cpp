@@ -39,7 +39,7 @@ TEST_F(StandInExpPool, ATrainingRaisesTheCardOneLevelAndTakesWhatItUsed) {
   EXPECT_EQ(result.NowLevel, level + 1);
   EXPECT_EQ(result.AddExp, need);
   EXPECT_EQ(CountOf(context.Player(), GOODS_ID_CARDEXP), pool - need);
-  const int cost = static_cast<int>(std::ceil(GlobalDesignConfig::_()->TrainCost / 10000.0f * need));
+  const int cost = static_cast<int>(std::ceil(GlobalDesignConfig::TrainCost / 10000.0f * need));
   EXPECT_EQ(CountOf(context.Player(), GOODS_ID_GOLD), coins - cost);
   EXPECT_THAT(PushCodes(), testing::ElementsAre(ITEM_CHANGE_NTF, CARD_DATA_NTF, TRAIN_CARD_RESULT));
 }

@@ -65,7 +65,7 @@ const DailyCount kDailyCounts[] = {
     {"FriendGifts",
      [](Context& context) {
        HandleRequest(context, FRIEND_GIFT_RECEIVE, FirstFriend(context));
-       context.account.friendGiftsReceived = GlobalDesignConfig::_()->FriendGiftReceiveLimit;
+       context.account.friendGiftsReceived = GlobalDesignConfig::FriendGiftReceiveLimit;
        context.account.friends.Friends.front().GiftReceive = true;
      },
      [](Context& context) { return RefusalOf(context, FRIEND_GIFT_RECEIVE, FirstFriend(context)) == ErrCode::SUCCESS; },

@@ -105,7 +105,7 @@ TEST_F(StandInHome, ATaskTakenAndClaimedIsRewardedLoggedAndSendsHerStrolling) {
   EXPECT_EQ(logged.ID, 603);
   const auto [activity] = Pushed<Game::ActivityChange>(ACTIVITYCHANGENTF);
   EXPECT_GT(activity.ChangeValue, 0);
-  EXPECT_LE(activity.Activity, GlobalDesignConfig::_()->ActivityOnlineMax) << "up to the day's cap";
+  EXPECT_LE(activity.Activity, GlobalDesignConfig::ActivityOnlineMax()) << "up to the day's cap";
   const auto& places = context.Player().Honjin.Honjins;
   EXPECT_TRUE(FindRecord(places, &Game::HonjinDate::HonjinID, 601)) << "she goes for a stroll";
   EXPECT_FALSE(FindRecord(places, &Game::HonjinDate::HonjinID, 603));

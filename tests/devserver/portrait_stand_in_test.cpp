@@ -32,41 +32,41 @@ class StandInPokes : public StandInTest {
     engine::Time::SetWallClock(std::chrono::system_clock::from_time_t(now));
   }
 
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   int64_t now = kWednesdayNoon;
 };
 
 TEST_F(StandInPokes, AFullHandHasNoClockAndASpentChanceStartsIt) {
-  ASSERT_EQ(Chances(), design.PokeRewardTimesMax);
+  ASSERT_EQ(Chances(), GlobalDesignConfig::PokeRewardTimesMax);
   EXPECT_EQ(NextTime(), 0);
   RaiseEveryBond(50);
   Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
   EXPECT_EQ(std::get<0>(Pushed<Game::PokeResultData>(POKEHERO_RESULT_NTF)).AddFavor,
             std::get<0>(Pushed<Game::HeroFavorLevelUpData>(HERO_FAVOR_LEVELUP_NTF)).AddFavor)
       << "the favor told is the favor given, with the growth road's bonus";
-  EXPECT_EQ(Chances(), design.PokeRewardTimesMax - 1);
-  EXPECT_EQ(NextTime(), now + design.PokeRecoverInterval);
+  EXPECT_EQ(Chances(), GlobalDesignConfig::PokeRewardTimesMax - 1);
+  EXPECT_EQ(NextTime(), now + GlobalDesignConfig::PokeRecoverInterval);
   Wait(10);
   Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
-  EXPECT_EQ(NextTime(), now - 10 + design.PokeRecoverInterval) << "a second chance spent waits behind the first";
+  EXPECT_EQ(NextTime(), now - 10 + GlobalDesignConfig::PokeRecoverInterval)
+      << "a second chance spent waits behind the first";
 }
 
 TEST_F(StandInPokes, ChancesComeBackOneAnIntervalWhileShePlaysAndAtLogin) {
   Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
   Handle(ServerCSCmdsCodes::POKE_REWARD, int32_t{1});
-  const int spent = design.PokeRewardTimesMax - 2;
-  Wait(design.PokeRecoverInterval - 1);
+  const int spent = GlobalDesignConfig::PokeRewardTimesMax - 2;
+  Wait(GlobalDesignConfig::PokeRecoverInterval - 1);
   Beat();
   EXPECT_THAT(PushCodes(), testing::Not(testing::Contains(ITEM_CHANGE_NTF))) << "nothing is due yet";
   Wait(1);
   Beat();
   EXPECT_EQ(Chances(), spent + 1);
   EXPECT_EQ(std::get<0>(Pushed<Game::ItemDataList>(ITEM_CHANGE_NTF)).ItemDatas.at(0).Count, spent + 1);
-  EXPECT_EQ(NextTime(), now + design.PokeRecoverInterval);
+  EXPECT_EQ(NextTime(), now + GlobalDesignConfig::PokeRecoverInterval);
 
-  Wait(5 * design.PokeRecoverInterval);
+  Wait(5 * GlobalDesignConfig::PokeRecoverInterval);
   ComeBack();
-  EXPECT_EQ(Chances(), design.PokeRewardTimesMax);
+  EXPECT_EQ(Chances(), GlobalDesignConfig::PokeRewardTimesMax);
   EXPECT_EQ(NextTime(), 0) << "the clock stops at the cap";
 }
 
@@ -74,7 +74,7 @@ TEST_F(StandInPokes, AClaimWithoutAChanceIsRefusedAfterAnyThatCameBack) {
   SetItemCount(context.Player(), GOODS_ID_POKESTAMINA, 0);
   const auto claim = [&] { return RefusalOf(ServerCSCmdsCodes::POKE_REWARD, int32_t{1}); };
   EXPECT_EQ(claim(), ErrCode::ERR_POKE_NOT_ENOUGH);
-  Wait(design.PokeRecoverInterval);
+  Wait(GlobalDesignConfig::PokeRecoverInterval);
   EXPECT_EQ(claim(), ErrCode::SUCCESS);
   EXPECT_EQ(Chances(), 0);
 }

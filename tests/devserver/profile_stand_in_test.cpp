@@ -44,13 +44,12 @@ TEST_F(StandInNaming, KeepsTheNameAsSentAndTellsTheClient) {
 }
 
 TEST_F(StandInNaming, CountsAndChargesOnlyTheRenamesAfterHerFirstName) {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  ASSERT_EQ(design.ChangeNameCostItem, GOODS_ID_RMB);
-  const int cost = design.ChangeNameCostNum;
+  ASSERT_EQ(GlobalDesignConfig::ChangeNameCostItem(), GOODS_ID_RMB);
+  const int cost = GlobalDesignConfig::ChangeNameCostNum();
   const auto held = [&] { return CountOf(context.Player(), GOODS_ID_RMB); };
   SetItemCount(context.Player(), GOODS_ID_RMB, cost);
   // Her first name, in place of the placeholder, and then each free rename: nothing is taken.
-  for (int renames = 0; renames <= design.FreeRenameCount; ++renames) {
+  for (int renames = 0; renames <= GlobalDesignConfig::FreeRenameCount(); ++renames) {
     ASSERT_EQ(Rename("Hana" + std::to_string(renames)), ErrCode::SUCCESS);
     EXPECT_EQ(context.Player().RenameCount, renames);
     EXPECT_EQ(held(), cost);
@@ -58,7 +57,7 @@ TEST_F(StandInNaming, CountsAndChargesOnlyTheRenamesAfterHerFirstName) {
   // The first rename past the free ones pays, and the next finds too few.
   EXPECT_EQ(Rename("Mio"), ErrCode::SUCCESS);
   EXPECT_EQ(held(), 0);
-  EXPECT_EQ(context.Player().RenameCount, design.FreeRenameCount + 1);
+  EXPECT_EQ(context.Player().RenameCount, GlobalDesignConfig::FreeRenameCount() + 1);
   EXPECT_EQ(Rename("Yuna"), ErrCode::ERR_ITEM_NOT_ENOUGH);
 }
 
@@ -82,13 +81,12 @@ TEST_F(StandInNaming, RefusesNamesOfTheWrongLengthOrWords) {
 }
 
 TEST_F(StandInNaming, TakesTheCostOfANamePastTheFreeOnesFromDiamondsAndThenStarDiamonds) {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  ASSERT_EQ(design.ChangeNameCostItem, GOODS_ID_RMB);
-  const int cost = design.ChangeNameCostNum;
+  ASSERT_EQ(GlobalDesignConfig::ChangeNameCostItem(), GOODS_ID_RMB);
+  const int cost = GlobalDesignConfig::ChangeNameCostNum();
   ASSERT_GT(cost, 1);
   const auto held = [&](int item) { return CountOf(context.Player(), item); };
   context.Player().UserName = "Lantern";
-  context.Player().RenameCount = design.FreeRenameCount;
+  context.Player().RenameCount = GlobalDesignConfig::FreeRenameCount();
   SetItemCount(context.Player(), GOODS_ID_RMB, cost - 1);
   SetItemCount(context.Player(), GOODS_ID_PENGLAISHI, 5);
   EXPECT_EQ(Rename("Hana"), ErrCode::SUCCESS);
@@ -103,7 +101,7 @@ TEST_F(StandInNaming, TakesTheCostOfANamePastTheFreeOnesFromDiamondsAndThenStarD
   EXPECT_EQ(held(GOODS_ID_RMB), cost - 1);
 
   // While a free one is left, nothing is taken.
-  context.Player().RenameCount = design.FreeRenameCount - 1;
+  context.Player().RenameCount = GlobalDesignConfig::FreeRenameCount() - 1;
   EXPECT_EQ(Rename("Mio"), ErrCode::SUCCESS);
   EXPECT_EQ(held(GOODS_ID_RMB), cost - 1);
 }

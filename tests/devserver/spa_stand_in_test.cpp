@@ -50,7 +50,6 @@ class StandInSpa : public StandInTest {
 
   int Held(int itemID) { return CountOf(context.Player(), itemID); }
 
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   int64_t now = kWednesdayNoon;
 };
 
@@ -63,11 +62,11 @@ TEST_F(StandInSpa, AStayRunsOnTheClockAndLeavingGivesFavorAndRestForEachWholeInt
   EXPECT_EQ(slots.HangDatas[0].MaxHangTime, context.Player().Limits.MaxHangTime);
   EXPECT_EQ(Hero(kMio).HeroState, static_cast<int>(Game::HeroState::HeroState_Hang));
 
-  Wait(3 * design.HangRefreshInterval + 30);
+  Wait(3 * GlobalDesignConfig::HangRefreshInterval() + 30);
   Handle(ServerCSCmdsCodes::HANGTRYFINISH, int32_t{kMio});
   const auto [preview] = Pushed<Game::HangTryData>(HANGTRYFINISH_NTF);
   // Three intervals of 1.00 fatigue, raised by a fifth, and the favor of the player's level for each.
-  EXPECT_EQ(preview.FatigueAdd, 3 * design.HangIntervalAddFatigue * 12 / 10);
+  EXPECT_EQ(preview.FatigueAdd, 3 * GlobalDesignConfig::HangIntervalAddFatigue() * 12 / 10);
   EXPECT_EQ(preview.FavorAdd, 3 * PlayerLevelConfig::_()->GetData(context.Player().Level)->HangIntervalAddFavor);
 
   const int tired = Hero(kMio).Fatigue;
@@ -75,7 +74,7 @@ TEST_F(StandInSpa, AStayRunsOnTheClockAndLeavingGivesFavorAndRestForEachWholeInt
   const auto [finish] = Pushed<Game::HangFinishData>(HANG_FINISH_NTF);
   EXPECT_EQ(finish.AddFavor, preview.FavorAdd);
   EXPECT_EQ(finish.AddFatigue, preview.FatigueAdd);
-  EXPECT_EQ(finish.HangTime, 3 * design.HangRefreshInterval + 30);
+  EXPECT_EQ(finish.HangTime, 3 * GlobalDesignConfig::HangRefreshInterval() + 30);
   EXPECT_EQ(std::get<0>(Pushed<int32_t>(HANG_REMOVE_NTF)), kMio);
   EXPECT_EQ(Hero(kMio).Fatigue, tired - finish.AddFatigue);
   EXPECT_EQ(Hero(kMio).HeroState, 0);
@@ -95,7 +94,7 @@ TEST_F(StandInSpa, TheFavorThatThePreviewTheFinishAndTheLuckyEventTellIsWhatSheG
 
   // Back to what the node gives: five per cent more of forty intervals' favor.
   FitLimits(context.Player());
-  Wait(40 * design.HangRefreshInterval);
+  Wait(40 * GlobalDesignConfig::HangRefreshInterval());
   Handle(ServerCSCmdsCodes::HANGTRYFINISH, int32_t{kAkari});
   const auto [preview] = Pushed<Game::HangTryData>(HANGTRYFINISH_NTF);
   before = GatheredFavor(Hero(kAkari));
@@ -150,7 +149,7 @@ TEST_F(StandInSpa, TheLevelThatRaisesTheSpasPlacesOpensTheNextPostAndTellsTheCli
 }
 
 TEST_F(StandInSpa, MilkTakesItsShareOfFatigueAndIsRefusedToAHeroineWhoIsNotTired) {
-  const int milk = design.SpaMilk;
+  const int milk = GlobalDesignConfig::SpaMilk;
   const int held = Held(milk);
   const int tired = Hero(kYuna).Fatigue;
   ASSERT_GT(tired, 0);
@@ -164,7 +163,7 @@ TEST_F(StandInSpa, MilkTakesItsShareOfFatigueAndIsRefusedToAHeroineWhoIsNotTired
 }
 
 TEST_F(StandInSpa, AGelInUseFillsTheWaterUntilItRunsOutAndTheHarvestIsCollectedOnce) {
-  const int milk = design.SpaMilk;
+  const int milk = GlobalDesignConfig::SpaMilk;
   ASSERT_EQ(RefusalOf(ServerCSCmdsCodes::HANG_DOVE_USE, Game::HangDoveItem{.ItemId = 1, .ItemCnt = 1}),
             ErrCode::SUCCESS);
   const auto [gel] = Pushed<Game::HangDoveData>(HANG_DOVE_DATA_NTF);

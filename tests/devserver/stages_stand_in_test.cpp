@@ -138,7 +138,7 @@ TEST_F(StandInStages, ALostBattleTeachesNothing) {
 }
 
 TEST_F(StandInStages, AtTheTopLevelTheBarStopsFull) {
-  const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
+  const int top = GlobalDesignConfig::PlayerMaxLevel;
   context.Player().Level = top;
   Fight(kAStage);
   EXPECT_EQ(context.Player().Level, top);
@@ -162,7 +162,7 @@ constexpr int kPantryTicket = 30;
 
 TEST_F(StandInStages, AFoodStageTakesAFreeRunOfTheDayAndThenATicket) {
   LogIn("newcomer");
-  const int free = GlobalDesignConfig::_()->FoodStageDailyAwardCnt;
+  const int free = GlobalDesignConfig::FoodStageDailyAwardCnt();
   ASSERT_GT(free, 0);
   EXPECT_EQ(context.Player().FoodChapterTimes, free) << "a new player has the day's free runs";
   for (int left = free - 1; left >= 0; --left) {

@@ -186,7 +186,7 @@ TEST_F(HomeScene, APauseWithoutBlurAnswersAtOnceAndResumingNeverAnswers) {
 
 TEST_F(HomeScene, TheFavorCupIsAnnouncedEveryFrameOnceItsIntervalHasPassed) {
   PlayerResources& player = *PlayerResources::Instance();
-  GlobalDesignConfig::_()->GuardAwardInternal = 60;
+  GlobalDesignConfig::GuardAwardInternal = 60;
   player.SetLastGuardAwardTime(player.CurServerTime() - 59);
   test::EventLog events({"update_favor_cup"});
   test::StepFrames(3);

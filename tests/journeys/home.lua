@@ -227,7 +227,8 @@ game.arrive("the way back")
 assert(math.abs(lookingAt() - limit) < 1e-3, "back where the player left")
 
 -- After dark the courtyard has its night scene.
-vorda.GlobalDesignConfig._().DayBegin = 23
+-- The day's first hour is a constant that only the design sets: a hot-fix moves it.
+game.script('hotfix(vorda.GlobalDesignConfig, "DayBegin", function() return 23 end)')
 assert(vorda.PlayerResources.Instance():isNight())
 assert(home:SwitchScene(vorda.HonJinTopology.honjin))
 game.arrive("the night entry")

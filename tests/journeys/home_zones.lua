@@ -84,7 +84,7 @@ local function walk(topology, incident, placed, name)
 end
 
 for _, night in ipairs({false, true}) do
-  vorda.GlobalDesignConfig._().DayBegin = night and 23 or 6
+  game.script(string.format('hotfix(vorda.GlobalDesignConfig, "DayBegin", function() return %d end)', night and 23 or 6))
   assert(vorda.PlayerResources.Instance():isNight() == night)
   local when = night and "night" or "day"
   for _, zone in ipairs(zones) do
@@ -111,7 +111,7 @@ end
 
 -- The dojo's door stands in the shrine, not in the courtyard. Tapped, it fades to the dojo under its window; the
 -- window's way out returns to the shrine, where the view still looks at the door.
-vorda.GlobalDesignConfig._().DayBegin = 6
+game.script('hotfix(vorda.GlobalDesignConfig, "DayBegin", function() return 6 end)')
 go(T.honjin, "the courtyard again")
 assert(not game.find("Map/Ground/dojoenter"), "a door to the dojo in the courtyard")
 game.open_zone("btnHonjin3", T.threegods)

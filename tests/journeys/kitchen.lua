@@ -129,7 +129,7 @@ assert(trial.gridRecord:GetItemList()[1], "her trial is recorded")
 shots("trial_records")
 game.tap(trial.gridRecord:GetItemList()[1].btnAdd:Source())
 assert(game.floating_tip() == "Added to your favourites.")
-local most = vorda.GlobalDesignConfig._().FoodTryFavorMax
+local most = vorda.GlobalDesignConfig.FoodTryFavorMax
 assert(game.text("FoodTryPanel/txtOwnFavor") == "1/" .. most, game.text("FoodTryPanel/txtOwnFavor"))
 game.tap("FoodTryPanel/recordShared")
 game.advance(0.5)

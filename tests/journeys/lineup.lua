@@ -345,7 +345,7 @@ for _, path in ipairs({"PlayFoodPanel/btnItemIcon", "PlayFoodPanel/btnDetailItem
 end
 -- The day's free runs are hers, as the pantry counts them.
 local runs = store.FoodChapterTimes
-assert(runs == vorda.GlobalDesignConfig._().FoodStageDailyAwardCnt and runs > 0, "free runs: " .. runs)
+assert(runs == vorda.GlobalDesignConfig.FoodStageDailyAwardCnt() and runs > 0, "free runs: " .. runs)
 assert(game.text("PlayFoodPanel/txtDoubleTimes") == tostring(runs), game.text("PlayFoodPanel/txtDoubleTimes"))
 -- With no free run and no ticket it only says where to get one.
 store.FoodChapterTimes = 0

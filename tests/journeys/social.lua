@@ -242,7 +242,7 @@ local function collect_all_tint()
   game.advance(0.5)
   return game.find("FriendPanel/friendPart/giftPart/btnReceiveAll"):GetComponent("Image"):GetColor()
 end
-local limit = vorda.GlobalDesignConfig._().FriendGiftReceiveLimit
+local limit = vorda.GlobalDesignConfig.FriendGiftReceiveLimit
 local received = store.ReceivedFriendPoint
 for _, case in ipairs({{false, received, "NoReceiveFriendCoin"}, {true, limit, "DailyFriendCoinMax"}}) do
   store:FindGiftData(BRAMBLE).GiftReceive, store.ReceivedFriendPoint = case[1], case[2]
@@ -455,12 +455,12 @@ game.key("Escape")
 game.wait_gone("RecordPanel/changename")
 assert(ui:GetPanel("RecordPanel"), "her record stays")
 -- A rename refused for want of its cost names the thing that the editor shows as the cost.
-local rename_cost = vorda.ItemConfig._():GetData(vorda.GlobalDesignConfig._().ChangeNameCostItem):Name()
+local rename_cost = vorda.ItemConfig._():GetData(vorda.GlobalDesignConfig.ChangeNameCostItem()):Name()
 local too_few = vorda.ExtentionNorra.ToI18n("EnmptySealNotEnough")
 assert(too_few:lower():find(rename_cost:lower(), 1, true), "a rename without its cost reads " .. too_few .. " where it costs "
        .. rename_cost)
 -- Her first new name is free; the next costs what the editor shows, and the stand-in takes just that.
-local design = vorda.GlobalDesignConfig._()
+local design = vorda.GlobalDesignConfig
 local function rename(name)
   game.tap("RecordPanel/player/btnChangeName")
   game.wait_for("RecordPanel/changename")
@@ -472,23 +472,23 @@ local function rename(name)
   game.wait_gone("RecordPanel/changename")
 end
 local first_name = store:PlayerName()
-assert(store.RenameCount < design.FreeRenameCount, "a free name is left")
+assert(store.RenameCount < design.FreeRenameCount(), "a free name is left")
 -- The name goes and stays as typed, the spaces around it too, which do not count towards its length.
 rename(" Lantern Host ")
 assert(game.text("RecordPanel/player/txtPlayerName") == " Lantern Host ", "the card shows " .. game.text("RecordPanel/player/txtPlayerName"))
 game.expect_store_to_match_account()
 game.tap("RecordPanel/player/btnChangeName")
 game.wait_for("RecordPanel/changename")
-local held = store:GetItemCount(design.ChangeNameCostItem)
-assert(game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum") == held .. "/" .. design.ChangeNameCostNum,
+local held = store:GetItemCount(design.ChangeNameCostItem())
+assert(game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum") == held .. "/" .. design.ChangeNameCostNum(),
   "the cost reads " .. game.text("RecordPanel/changename/nameDialog/btnItem/txtNameCostNum"))
 game.shot("rename_cost")
 game.key("Escape")
 game.wait_gone("RecordPanel/changename")
 rename(first_name)
-assert(store:GetItemCount(design.ChangeNameCostItem) == held - design.ChangeNameCostNum, string.format(
-  "a paid name took %d of %s where its editor showed %d", held - store:GetItemCount(design.ChangeNameCostItem),
-  rename_cost, design.ChangeNameCostNum))
+assert(store:GetItemCount(design.ChangeNameCostItem()) == held - design.ChangeNameCostNum(), string.format(
+  "a paid name took %d of %s where its editor showed %d", held - store:GetItemCount(design.ChangeNameCostItem()),
+  rename_cost, design.ChangeNameCostNum()))
 game.expect_store_to_match_account()
 game.tap("RecordPanel/player/btnChangeSign")
 game.wait_for("RecordPanel/changeSign")

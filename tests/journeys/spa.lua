@@ -583,10 +583,10 @@ game.tap(gifts.gridSelectItem:GetItem(0).btn:Source())
 game.wait_for("RewardItemPanel/gridSelectItem/selectItem")
 assert(gifts.gridSelectItem:GetItem(0):Data():GetOrder() == 1, "every gift has the same place in the order")
 game.shot("spa_gel_reward")
-local milk = store:GetItemCount(vorda.GlobalDesignConfig._().SpaMilk)
+local milk = store:GetItemCount(vorda.GlobalDesignConfig.SpaMilk)
 game.tap("RewardItemPanel/dialog/BtnConfim")
 game.wait_panel("RewardPanel")
-game.wait(function() return store:GetItemCount(vorda.GlobalDesignConfig._().SpaMilk) == milk + 1 end, "the milk")
+game.wait(function() return store:GetItemCount(vorda.GlobalDesignConfig.SpaMilk) == milk + 1 end, "the milk")
 game.wait(function()
   if not ui:GetPanel("RewardPanel") then return true end
   if game.find("RewardPanel/btnOk") then game.tap("RewardPanel/btnOk") end

@@ -74,7 +74,7 @@ end
 expect_bubble_hours()
 pictures("wanted_board")
 -- With renewals left at a level that may renew, the refresh carries its red point, on the button.
-assert(store.mufuStateData.MufuRefreshNum >= 1 and store.mufuStateData.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev)
+assert(store.mufuStateData.MufuRefreshNum >= 1 and store.mufuStateData.MufuLevel >= vorda.GlobalDesignConfig.WantedUpateLev)
 local renewal = game.find("WantedPanel/update/btnUpdate/RedPoint")
 assert(renewal and renewal:IsActiveInHierarchy(), "the refresh's red point")
 assert(game.inside(game.screen_bounds(renewal), game.screen_bounds("WantedPanel/update/btnUpdate")),

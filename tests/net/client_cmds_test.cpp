@@ -159,7 +159,7 @@ TEST_F(Pushes, ANewFriendJoinsTheEndOfTheList) {
 
 TEST_F(Pushes, GiftCoinsAreCountedInTheirTips) {
   host->texts = {{"ReceiveFriendCoin", "got {0}"}, {"SendFriendCoinAll", "sent to {0}"}};
-  GlobalDesignConfig::_()->FriendshipGift = 5;
+  GlobalDesignConfig::FriendshipGift = 5;
   cmds.FriendReceiveAllResultNtf(cmd, 3);
   cmds.FriendSendAllResultNtf(cmd, 3);
   EXPECT_THAT(host->shown, ElementsAre("tip got 15", "tip sent to 3"));

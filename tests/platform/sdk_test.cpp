@@ -55,7 +55,7 @@ class Sdk : public testing::Test {
   }
 
   void Configure(const std::string& steps) {
-    GlobalDesignConfig::_()->LoginFailCountAndWaitTime = steps;
+    GlobalDesignConfig::LoginFailCountAndWaitTime = steps;
     manager->InitConfigFinish();
   }
 

@@ -24,6 +24,7 @@
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -145,7 +146,9 @@ TEST_F(StatLog, AFileNamedByATimeThatNoClockHoldsIsNoCrashReport) {
 }
 
 TEST_F(StatLog, AnalyticsArePassedOnToTheirService) {
-  GlobalDesignConfig::_()->SensorDataURL = fmt::format("http://127.0.0.1:{}/sensor?data={{0}}", server->HttpPort());
+  test::ProvideTable("Items", test::kNoItems);
+  test::LoadConstants("",
+                      {{"SensorDataURL", fmt::format("http://127.0.0.1:{}/sensor?data={{0}}", server->HttpPort())}});
   StatLogManager::UploadSensor(R"({"event": "héllo"})");
   ASSERT_TRUE(RunUntil([this] { return !server->SensorData().empty(); }));
   EXPECT_THAT(server->SensorData(), ElementsAre(R"({"event": "héllo"})"));

@@ -434,7 +434,7 @@ TEST_F(PlayerStore, KeepsAGiftEntryForEachFriendOfEachList) {
 }
 
 TEST_F(PlayerStore, TheFavorCupIsRedOnceItsIntervalHasPassedSinceTheLastAward) {
-  GlobalDesignConfig::_()->GuardAwardInternal = 60;
+  GlobalDesignConfig::GuardAwardInternal = 60;
   store->SetLastGuardAwardTime(store->CurServerTime() - 59);
   EXPECT_FALSE(store->isPalaceRed());
   store->SetLastGuardAwardTime(store->CurServerTime() - 60);

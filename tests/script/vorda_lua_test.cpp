@@ -98,11 +98,24 @@ TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
                      "id,name,type,quality,res,param,des,getway,bptype,isshow,iscanuse,iscanbatchuse,"
                      "batchusemaxcount,gainType,limitnum,detailWay");
   VordaLua::LazyInit();  // as the start-up has before it loads the tables
-  GlobalDesignConfig& config = *GlobalDesignConfig::_();
-  config.SensorDataURL = "https://sensor.example/";
+  test::LoadConstants("", {{"SensorDataURL", "https://sensor.example/"}});
   GlobalDesignConfig::Init(true);
-  EXPECT_EQ(config.ZrVipURL, "https://vip.example/");
-  EXPECT_EQ(config.SensorDataURL, "https://sensor.example/");
+  EXPECT_EQ(GlobalDesignConfig::ZrVipURL(), "https://vip.example/");
+  EXPECT_EQ(GlobalDesignConfig::SensorDataURL(), "https://sensor.example/");
+}
+
+// Scripts read the constants from the class: a property through its getter, which they cannot assign, a field as it is.
+TEST_F(ScriptHost, ScriptsReadTheDesignConstantsOfTheClass) {
+  test::ProvideTable("Items", test::kNoItems);
+  test::LoadConstants("DayBegin,6\nShopTokoyo,9", {{"NoticeURL_Japan", "https://notice.example/"}});
+  VordaLua::DoString(
+      "assert(vorda.GlobalDesignConfig.DayBegin() == 6)\n"
+      "assert(vorda.GlobalDesignConfig.NoticeURL() == 'https://notice.example/')\n"
+      "assert(vorda.GlobalDesignConfig.ShopTokoyo == 9)\n"
+      "vorda.GlobalDesignConfig.ShopTokoyo = 10");
+  EXPECT_EQ(GlobalDesignConfig::ShopTokoyo, 10);
+  EXPECT_THROW(VordaLua::DoString("vorda.GlobalDesignConfig.DayBegin = 7"), LuaError);
+  EXPECT_EQ(GlobalDesignConfig::DayBegin(), 6);
 }
 
 TEST_F(ScriptHost, MakesTheChibisEmptyModelFactory) {

@@ -40,6 +40,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/tables.h"
 #include "support/ui.h"
 #include "support/warnings.h"
 #include "ui/dialogs/dialog_panel.h"
@@ -70,10 +71,15 @@ class Accounts : public testing::Test {
   }
 
   static void PointAt(const std::string& service) {
-    GlobalDesignConfig& constants = *GlobalDesignConfig::_();
-    constants.Japan_GetAccountInfo = service + "account/info?account={0}&cert={1}&sign={2}";
-    constants.Japan_ReSetAccountInfo = service + "account/reset?account={0}&pwd={1}&cert={2}&sign={3}";
-    constants.Japan_InheritAccount = service + "account/inherit?code={0}&pwd={1}&sign={2}";
+    SetAddresses({{"Japan_GetAccountInfo", service + "account/info?account={0}&cert={1}&sign={2}"},
+                  {"Japan_ReSetAccountInfo", service + "account/reset?account={0}&pwd={1}&cert={2}&sign={3}"},
+                  {"Japan_InheritAccount", service + "account/inherit?code={0}&pwd={1}&sign={2}"}});
+  }
+
+  /// The account server's addresses come with the script configuration, as the constants load.
+  static void SetAddresses(const std::map<std::string, std::string>& addresses) {
+    test::ProvideTable("Items", test::kNoItems);
+    test::LoadConstants("", addresses);
   }
 
   /// Runs frames until the requests in flight have been answered and handled.
@@ -166,14 +172,14 @@ TEST_F(Accounts, ALinkIsSignedAsEverAndCarriesTheCertificateAfterItsSignature) {
   const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
   const std::string signature = engine::Encoding::ToHex(engine::Crypto::Md5(
       engine::ToBytes(accounts->AccountID() + "mallory" + "google" + PlatformSettings::Instance().accountSignKey)));
-  std::string& link = GlobalDesignConfig::_()->Japan_AccountBindUrl;
+  const auto link = [](const std::string& address) { SetAddresses({{"Japan_AccountBindUrl", address}}); };
 
   // An account server that takes no certificate gets the request that it always did.
-  link = service + "link?account={0}&token={1}&plat={2}&sign={3}";
+  link(service + "link?account={0}&token={1}&plat={2}&sign={3}");
   EXPECT_EQ(accounts->AccountBindUrl("mallory"),
             fmt::format("{}link?account={}&token=mallory&plat=google&sign={}", service, id, signature));
 
-  link = service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}";
+  link(service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}");
   const std::string address = accounts->AccountBindUrl("mallory");
   httplib::Client client("127.0.0.1", server->HttpPort());
   const httplib::Result answer = client.Post(address.substr(service.size() - 1), "", "text/plain");
@@ -576,7 +582,7 @@ TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
 
 // A deployment that gives an operation no address is told of as a server that cannot be reached.
 TEST_F(Accounts, AnOperationWithoutAnAddressIsAnUnreachableServer) {
-  GlobalDesignConfig::_()->Japan_GetAccountInfo = "";
+  SetAddresses({{"Japan_GetAccountInfo", ""}});
   test::ExpectError("The account operation AccountInfo failed");
   AccountLogic::Instance()->TouchStartGame();
   Settle();
@@ -600,8 +606,8 @@ TEST_F(Accounts, OnlyAStatusOfTheTwoHundredsIsAnAnswer) {
   const std::pair<int, std::string> cases[] = {
       {304, unreachable}, {204, "The server ran into trouble. Please try again."}, {404, unreachable}};
   for (const auto& [status, toast] : cases) {
-    GlobalDesignConfig::_()->Japan_GetAccountInfo =
-        fmt::format("http://127.0.0.1:{}/status/{}?account={{0}}&cert={{1}}&sign={{2}}", port, status);
+    SetAddresses({{"Japan_GetAccountInfo",
+                   fmt::format("http://127.0.0.1:{}/status/{}?account={{0}}&cert={{1}}&sign={{2}}", port, status)}});
     accounts->TouchStartGame();
     Settle();
     EXPECT_EQ(Toast(), toast) << status;
@@ -650,9 +656,8 @@ class DesktopAccounts : public Accounts {
     receiver = GameObject::Create(PlatformSettings::Instance().sdkReceiverName);
     receiver->AddComponent<SDKManager>()->InitSDK();
     const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
-    GlobalDesignConfig& constants = *GlobalDesignConfig::_();
-    constants.Japan_AccountBindUrl = service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}";
-    constants.Japan_GetAccountIDUrl = service + "account/id?token={0}&plat={1}&sign={2}";
+    SetAddresses({{"Japan_AccountBindUrl", service + "account/bind?account={0}&token={1}&plat={2}&sign={3}&cert={4}"},
+                  {"Japan_GetAccountIDUrl", service + "account/id?token={0}&plat={1}&sign={2}"}});
   }
 
   /// Links the account on this profile to the desktop's sign-in.

@@ -145,7 +145,7 @@ TEST_F(StartupScreens, ATransferPasswordIsFourToTwelveSmallLettersAndDigitsTyped
 TEST_F(StartupScreens, TheLoadingScreenShowsTheTipAndThePictureAsDrawn) {
   test::ProvideTable("LoadingCG", "KN,S,N,N\nid,res,type,weight\n1,backdrops/night,1,0");
   LoadingCGConfig::InitOrReset(true);
-  GlobalDesignConfig::_()->LoadingTipsCount = 0;
+  test::LoadConstants("LoadingTipsCount,0");
   test::ExpectError("不合法的asset path []");  // the asset layer's word on a picture of no name
   const Handle<MainLoadingPanel> loading = ui->OpenWindow<MainLoadingPanel>();
   ASSERT_TRUE(loading);

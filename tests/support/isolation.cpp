@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/wiring.h"
+#include "design/global_design_config.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
@@ -46,6 +47,8 @@ class Isolation : public testing::EmptyTestEventListener {
 
   void OnTestEnd(const testing::TestInfo&) override {
     engine::ResetGlobals();
+    // The design's constants outlive a return to start-up, as static members that scripts read by name.
+    vorda::GlobalDesignConfig::Unload();
     engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "core/text/text.h"
+#include "design/framework/ports.h"
 #include "design/framework/table/csv_loader.h"
 #include "design/framework/table/csv_mgr.h"
+#include "design/global_design_config.h"
+#include "engine/object/global.h"
 
 namespace test {
 
@@ -39,6 +42,26 @@ void ProvideRows(std::string name, std::string_view csv, const std::vector<std::
     text += "\n" + kept(std::move(cells));
   }
   ProvideTable(std::move(name), text);
+}
+
+const std::string_view kNoItems =
+    "KN,S,N,N,S,N[],S,S,N,N,N,N,N,N[],N,N[]\n"
+    "id,name,type,quality,res,param,des,getway,bptype,isshow,iscanuse,iscanbatchuse,batchusemaxcount,gainType,limitnum,"
+    "detailWay";
+
+void LoadConstants(std::string_view rows, const std::map<std::string, std::string>& texts) {
+  using namespace vorda;
+  ProvideTable("GlobalConfig", "KS,N\nconfig,value\n" + std::string(rows));
+  auto& loadScript = engine::Global<DesignPorts>().loadScript;
+  const auto script = std::exchange(loadScript, [&texts](std::string_view) -> DesignPorts::ScriptGlobals {
+    return [&texts](std::string_view name) -> std::optional<std::string> {
+      const auto text = texts.find(std::string(name));
+      if (text == texts.end()) return std::nullopt;
+      return text->second;
+    };
+  });
+  GlobalDesignConfig::Init(true);
+  loadScript = script;
 }
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,5 +15,13 @@ void ProvideTable(std::string name, std::string_view csv);
 /// other cells are empty, and the sample's key columns are the keys. The columns named in `without` are left out of
 /// the table altogether. Needs `StartBundles`.
 void ProvideRows(std::string name, std::string_view csv, const std::vector<std::string>& without = {});
+
+/// Loads the design's constants as a reload does, from these lines "key,value" of "GlobalConfig" and these globals of
+/// "Utils/config": the constants that neither names keep their values. The exploration item looks its row up in
+/// "Items", which needs `StartBundles` or a table provided in its place.
+void LoadConstants(std::string_view rows, const std::map<std::string, std::string>& texts = {});
+
+/// The header of an "Items" table without rows, for a test without bundles that loads the constants.
+extern const std::string_view kNoItems;
 
 }  // namespace test

@@ -28,7 +28,7 @@ end
 
 --- How much milk the player holds, on the milk button and in the milk mode's bar.
 function RefreshMilk()
-  local count = vorda.PlayerResources.Instance():GetItemCount(vorda.GlobalDesignConfig._().SpaMilk)
+  local count = vorda.PlayerResources.Instance():GetItemCount(vorda.GlobalDesignConfig.SpaMilk)
   setText("txtMilkCount", tostring(count))
   setText("txtMilkLeft", tostring(count))
 end

@@ -13,6 +13,6 @@ function OnReady()
   btnClose:AddClickEvent(function() Close() end)
   btnShop:AddClickEvent(function()
     Close()
-    vorda.UtilGame.GoToShop(vorda.GlobalDesignConfig._().ShopTokoyo, GOODS, "", 0)
+    vorda.UtilGame.GoToShop(vorda.GlobalDesignConfig.ShopTokoyo, GOODS, "", 0)
   end)
 end

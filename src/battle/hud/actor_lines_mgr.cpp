@@ -36,7 +36,7 @@ void ActorLinesBase::Recite(int id) {
   if (id == 0) return;
   const ActorLinesConfig* line = ActorLinesConfig::Instance()->GetData(id);
   if (!line || _State != PlayBackState::Idle || !CheckCD(line->Id, line->CD)) return;
-  if (!(_GlobalCD < Now() - GlobalDesignConfig::_()->GlobalBattleLineCD)) return;
+  if (!(_GlobalCD < Now() - GlobalDesignConfig::GlobalBattleLineCD)) return;
   if (txtTitle) txtTitle->SetText(ToI18n(line->Title));
   if (txtLine) txtLine->SetText(ToI18n(line->Line));
   UtilGame::ShowImage(imgHeadIcon, line->HeadIcon);

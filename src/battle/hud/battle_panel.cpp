@@ -74,7 +74,7 @@ void BattleTipsPanel::Show(Action<> onClosedCallback) {
 
 void BattleTipsPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  showHelpMaxIndex = GlobalDesignConfig::_()->BattleImgTipsCount;
+  showHelpMaxIndex = GlobalDesignConfig::BattleImgTipsCount;
   hideHelpCanvas->AddClickEvent(Bind(this, &BattleTipsPanel::OnNextClicked));
 }
 

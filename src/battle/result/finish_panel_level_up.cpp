@@ -337,7 +337,7 @@ void FinishPanelLevelUp::InitHeroFavorData() {
 }
 
 void FinishPanelLevelUp::ShowPlayerExp(int exp, int expMax) {
-  if (Stage()._LevelEnter == GlobalDesignConfig::_()->PlayerMaxLevel) {
+  if (Stage()._LevelEnter == GlobalDesignConfig::PlayerMaxLevel) {
     SetActive(imgExp, false);
     return SetText(txtExp, ToI18n("ReachMaxLevel"));
   }

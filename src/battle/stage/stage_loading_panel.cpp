@@ -95,7 +95,7 @@ void StageLoadingPanel::OnDispose() {
 
 std::string StageLoadingPanel::GetRandomTips() {
   // Drawn before the battle seeds the engine's generator, so the battle's sequence is not disturbed.
-  const int r = FestraEngine::RandomRange(0, GlobalDesignConfig::_()->LoadingTipsCount);
+  const int r = FestraEngine::RandomRange(0, GlobalDesignConfig::LoadingTipsCount());
   return ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", r + 1));
 }
 

@@ -97,12 +97,11 @@ const std::vector<UnlockSkillInfo>& CardConfig::UnlockSkillList() const {
   const auto add = [this](int skillId, int star) {
     unlockSkillList.push_back({star, SkillConfig::_()->GetData(skillId), static_cast<int>(Rarity)});
   };
-  const GlobalDesignConfig* constants = GlobalDesignConfig::_();
-  add(defaultSpSkillid, constants->SPSkillLowUnlock);
-  add(basePassiveSkillId, constants->PassiveSkill1Unlock);
-  add(advancedPassiveSkillId, constants->PassiveSkill2Unlock);
-  add(sihunskillid1, constants->SiHunSkillUnlock);
-  if (sihunskillid2 != 0) add(sihunskillid2, constants->SiHunSkill2Unlock);
+  add(defaultSpSkillid, GlobalDesignConfig::SPSkillLowUnlock());
+  add(basePassiveSkillId, GlobalDesignConfig::PassiveSkill1Unlock());
+  add(advancedPassiveSkillId, GlobalDesignConfig::PassiveSkill2Unlock());
+  add(sihunskillid1, GlobalDesignConfig::SiHunSkillUnlock());
+  if (sihunskillid2 != 0) add(sihunskillid2, GlobalDesignConfig::SiHunSkill2Unlock());
   return unlockSkillList;
 }
 

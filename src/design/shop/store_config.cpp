@@ -114,7 +114,7 @@ std::string StoreConfig::LimitText() const {
 int StoreConfig::TimeToRefresh() const {
   switch (timeRefresh) {
     case TimeRefresh_None: return 0;
-    case TimeRefresh_Week: return UtilTime::GetDaysLeft(GlobalDesignConfig::_()->WeekChangeDay);
+    case TimeRefresh_Week: return UtilTime::GetDaysLeft(GlobalDesignConfig::WeekChangeDay());
     case TimeRefresh_Month: return DaysUntilNextMonth(engine::Global<PlayerStatePort>().now());
     case TimeRefresh_Gift: return GiftPackConfig::OwnedDaysLeft(itemId).value_or(1);
     case TimeRefresh_SpecialWeekDay: return UtilTime::GetDaysLeft(UtilTime::NearestDay(WeekDayLimit));

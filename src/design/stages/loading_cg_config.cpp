@@ -30,7 +30,7 @@ void LoadingCGConfig::RefreshCG(int id) {
 }
 
 std::string LoadingCGConfig::GetRandomRes() const {
-  const bool showCG = !CGList.empty() && engine::Random::Range(0, 100) > GlobalDesignConfig::_()->NormalCGRate;
+  const bool showCG = !CGList.empty() && engine::Random::Range(0, 100) > GlobalDesignConfig::NormalCGRate;
   return WeightRandom(showCG ? CGList : normalList);
 }
 

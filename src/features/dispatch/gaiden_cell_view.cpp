@@ -160,7 +160,7 @@ void Cell::OnFinishNow() {
   const GaidenCenter::Slot slot = data._LocalHangData;
   const HonjinGaidenConfig* tier = TierOf(*slot);
   if (!tier) return;
-  const int hourglass = GlobalDesignConfig::_()->SandClock;
+  const int hourglass = GlobalDesignConfig::SandClock;
   const int owned = PlayerResources::Instance()->GetItemCount(hourglass);
   if (owned < tier->FinishNeedItemCnt) {
     UtilGame::ShowGainWay(hourglass);

@@ -269,7 +269,7 @@ void ExppoolPanel::ShowChar() {
   pool.PreviewTrain(left, level, cap, after, need);
   const int points = std::min(need, pool.OnwerExp());
   SetText(charator, "Image/trainpoints", std::to_string(points));
-  const int cost = static_cast<int>(std::ceil(GlobalDesignConfig::_()->TrainCost / 10000.0f * points));
+  const int cost = static_cast<int>(std::ceil(GlobalDesignConfig::TrainCost / 10000.0f * points));
   SetText(charator, "coin/txtCoinCount", std::to_string(player->Coin) + "/" + std::to_string(cost));
   At(charator, "coin/txtCoinCount")
       ->GetGameObject()

@@ -50,9 +50,7 @@ void OperationTokoyoPanel::PrepareLineup() {
   LineupPanel::cardUpHash() = Layer()->config->cardUpHash;
 }
 
-void OperationTokoyoPanel::OpenShop() {
-  UtilGame::OpenShopPage(GlobalDesignConfig::_()->ShopTokoyoOperation, -1, "", 0);
-}
+void OperationTokoyoPanel::OpenShop() { UtilGame::OpenShopPage(GlobalDesignConfig::ShopTokoyoOperation, -1, "", 0); }
 
 void OperationTokoyoPanel::OnShop() { OpenShop(); }
 

@@ -42,7 +42,7 @@ const char* PlayTokoyoPanel::SelectPanel() const { return "PlayTokoyoSelect"; }
 
 const char* PlayTokoyoPanel::SkipKey() const { return PlayerPrefs::DailyTokoyoDialog; }
 
-void PlayTokoyoPanel::OnShop() { UtilGame::GoToShop(GlobalDesignConfig::_()->ShopTokoyo, kExplorationGoods, "", 0); }
+void PlayTokoyoPanel::OnShop() { UtilGame::GoToShop(GlobalDesignConfig::ShopTokoyo, kExplorationGoods, "", 0); }
 
 void PlayTokoyoPanel::RefreshAuto() {
   std::string shown = std::to_string(kStamina);
@@ -50,7 +50,7 @@ void PlayTokoyoPanel::RefreshAuto() {
   btnAuto->Source()->SetActive(open);
   if (open) {
     TokoyoPanel::RefreshAuto();
-    shown = Format("{0},{1}", kStamina, GlobalDesignConfig::_()->TokoyoAutoItem->ItemID);
+    shown = Format("{0},{1}", kStamina, GlobalDesignConfig::TokoyoAutoItem->ItemID);
   }
   gridRes->Call(shown, true);
 }

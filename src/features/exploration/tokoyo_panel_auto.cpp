@@ -35,7 +35,7 @@ void SetUsable(Handle<CBBridgeButton> button, bool usable) {
 }  // namespace
 
 void TokoyoPanel::RefreshAuto() {
-  const std::shared_ptr<Item> charm = GlobalDesignConfig::_()->TokoyoAutoItem;
+  const std::shared_ptr<Item> charm = GlobalDesignConfig::TokoyoAutoItem;
   if (Layer()->meetCount < 1) {
     ExtentionNorra::SetUIGrey(btnAuto->Source()->GetTransform(), true);
   } else {
@@ -60,7 +60,7 @@ void TokoyoPanel::OnAuto() {
 }
 
 bool TokoyoPanel::CanAuto(bool isShowTips) {
-  if (GlobalDesignConfig::_()->TokoyoAutoItem->MeetNeed()) return CanExplore(isShowTips);
+  if (GlobalDesignConfig::TokoyoAutoItem->MeetNeed()) return CanExplore(isShowTips);
   if (isShowTips) ShowAutoItemDialog();
   return false;
 }

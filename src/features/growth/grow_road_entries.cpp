@@ -80,9 +80,8 @@ void GrowRoadMgr::PlaySound(const DialogConfig& dc) {
 int GrowRoadMgr::GetSoundWeight(int heroId, int dialogId, bool fromLottery) {
   const DialogConfig* line = DialogConfig::_()->GetData(dialogId);
   if (!line) return 0;
-  const GlobalDesignConfig& rates = *GlobalDesignConfig::_();
   const HeroConfig* hero = HeroConfig::_()->GetData(heroId);
-  if (fromLottery || (hero && hero->Type == HeroType::Story)) return rates.BigVoiceRate;
+  if (fromLottery || (hero && hero->Type == HeroType::Story)) return GlobalDesignConfig::BigVoiceRate();
 
   const Game::HeroData* record = GetHeroData(heroId);
   if (!record || record->FavorLevel < line->MinFavorLevel) return 0;
@@ -91,7 +90,8 @@ int GrowRoadMgr::GetSoundWeight(int heroId, int dialogId, bool fromLottery) {
   };
   // Any of her entries counts here: an unlock appends one behind a locked one.
   if (!IsAlwaysOpen(*line) && !OpensWhenHeard(*line) && !std::ranges::any_of(record->Voices, isUnlocked)) return 0;
-  return record->FavorLevel <= line->MaxFavorLevel ? rates.BigVoiceRate : rates.SmallVoiceRate;
+  return record->FavorLevel <= line->MaxFavorLevel ? GlobalDesignConfig::BigVoiceRate()
+                                                   : GlobalDesignConfig::SmallVoiceRate();
 }
 
 Game::HeroInfo* GrowRoadMgr::FindEntry(int heroId, const Game::HeroInfoData& entry) {

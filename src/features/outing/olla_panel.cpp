@@ -371,7 +371,7 @@ void OllaPanel::UpdatebtnGo() {
 void OllaPanel::UpdateItem(const CBEvent&) {
   ShowStamina();
   ShowGrass();
-  ShowRefreshItem(GlobalDesignConfig::_()->OllaRefreshItem);
+  ShowRefreshItem(GlobalDesignConfig::OllaRefreshItem);
 }
 
 }  // namespace vorda

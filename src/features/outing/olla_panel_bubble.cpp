@@ -57,9 +57,9 @@ void OllaPanel::updatebubble(bool open) {
   if (!speech) {
     speech = figure->AddComponent<SDAgentBubble>();
     speech->OpenBubble(false);
-    const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-    speech->predelay = engine::Random::Range(design.BubbleOllaFirstDlgMin,
-                                             std::max(design.BubbleOllaFirstDlgMin + 1, design.BubbleOllaFirstDlgMax));
+    speech->predelay = engine::Random::Range(
+        GlobalDesignConfig::BubbleOllaFirstDlgMin,
+        std::max(GlobalDesignConfig::BubbleOllaFirstDlgMin + 1, GlobalDesignConfig::BubbleOllaFirstDlgMax));
   }
   const OllaDlgConfig* lines =
       _selectHero && Stage() ? OllaDlgConfig::_()->GetData({_selectHero->HeroID, Stage()->id}) : nullptr;

@@ -122,7 +122,7 @@ Routine OllaPanel::OpenJS(int stageid) {
   SetPartText(jiesuan, "imgExp/txtExpPlayerUp", "+" + std::to_string(stage ? stage->AddExp : 0));
   PlaySettlement("olla_jiesuan01");
   ShowExp(oldCurExp, ExpNeedOf(playerLevel));
-  const bool top = player->PlayerLevel() >= GlobalDesignConfig::_()->PlayerMaxLevel;
+  const bool top = player->PlayerLevel() >= GlobalDesignConfig::PlayerMaxLevel;
   if (top) ShowTopLevel();
 
   int favor = 0;

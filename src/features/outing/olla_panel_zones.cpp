@@ -119,12 +119,12 @@ void OllaPanel::ShowRefreshLine() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
   const int left = player->_LimitData.MaxOllaRefreshCnt - player->InviteDailyFinishCnt;
   SetPartText(xuandifang, "content/gridxdf/refresh/valuecount",
-              std::to_string(left) + "/" + std::to_string(GlobalDesignConfig::_()->TrystFinishMaxNum));
+              std::to_string(left) + "/" + std::to_string(GlobalDesignConfig::TrystFinishMaxNum));
   ShowPart(xuandifang, "content/gridxdf/refresh/txtlast", left >= 1);
   ShowPart(xuandifang, "content/gridxdf/refresh/valuecount", left >= 1);
   ShowPart(xuandifang, "content/gridxdf/refresh/valueitemcount", left < 1);
   SetPartText(xuandifang, "content/gridxdf/refresh/valueitemcount/value",
-              "x " + std::to_string(player->GetItemCount(GlobalDesignConfig::_()->OllaRefreshItem)));
+              "x " + std::to_string(player->GetItemCount(GlobalDesignConfig::OllaRefreshItem)));
 }
 
 void OllaPanel::ShowHeader(const Game::OllaData& data) {
@@ -171,7 +171,7 @@ Routine OllaPanel::SyncFreshZone(bool firstload, int stageid) {
   // The refresh item's icon is made once for the screen.
   if (const Handle<Transform> holder = Child(xuandifang, "content/gridxdf/refresh/valueitemcount/pic");
       holder && holder->ChildCount() == 0) {
-    UtilGame::CreateItem(holder.As<RectTransform>(), GlobalDesignConfig::_()->OllaRefreshItem, 0);
+    UtilGame::CreateItem(holder.As<RectTransform>(), GlobalDesignConfig::OllaRefreshItem, 0);
     const Handle<CGoodItemObject> icon = holder->GetComponentInChildren<CGoodItemObject>(true);
     if (icon && icon->Item_bgg) icon->Item_bgg->GetGameObject()->SetActive(false);
   }
@@ -257,7 +257,7 @@ void OllaPanel::OnBtnFresh() {
   if (_IsYanchu) return;
   const Handle<PlayerResources> player = PlayerResources::Instance();
   const int left = player->_LimitData.MaxOllaRefreshCnt - player->InviteDailyFinishCnt;
-  const int item = GlobalDesignConfig::_()->OllaRefreshItem;
+  const int item = GlobalDesignConfig::OllaRefreshItem;
   if (left < 1 && player->GetItemCount(item) < 1) return UtilGame::ShowGainWay(item);
   OllaRefreshProtocol::SendRPC(
       Bind(this, [this](Command&, ErrCode) { CoroutineMgr::Instance()->MyStartCoroutine(ReFreshXDF(true)); }),

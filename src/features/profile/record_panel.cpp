@@ -54,7 +54,7 @@ void ShowGrade(const Handle<engine::Image>& image, const PVPRankConfig* row) {
   if (row) UtilGame::ShowImage(image, row->RankGradeImgPath());
 }
 
-bool IsFreeRename() { return Store()->RenameCount < GlobalDesignConfig::_()->FreeRenameCount; }
+bool IsFreeRename() { return Store()->RenameCount < GlobalDesignConfig::FreeRenameCount(); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void RecordPanel::OnReady() {
   Store()->CheckOpenFunction(btnShare, FunctionID::FunctionID_Share);
   WorldEvent::RegisterEvent(PlayerResources::CHANGE_REPRESENT_EVENT, Bind(this, &RecordPanel::UpdateRepresentHero));
   btnItem->AddClickEvent(
-      [] { CGoodItemTip::Open(ItemConfig::_()->GetData(GlobalDesignConfig::_()->ChangeNameCostItem), {}); });
+      [] { CGoodItemTip::Open(ItemConfig::_()->GetData(GlobalDesignConfig::ChangeNameCostItem()), {}); });
   btnCopy->AddClickEvent(Bind(this, [this] {
     ClipboardManager::CopyToClipboard(txtID->GetText());
     PopTipsPanel::Show(ToI18n("CopySuccess"), nullptr);
@@ -174,18 +174,17 @@ void RecordPanel::ShowChangeName() {
   ShowIf(txtNameFree, free);
   btnItem->SetActive(!free);
   if (free) return;
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  if (const ItemConfig* cost = ItemConfig::_()->GetData(design.ChangeNameCostItem)) {
+  if (const ItemConfig* cost = ItemConfig::_()->GetData(GlobalDesignConfig::ChangeNameCostItem())) {
     UtilGame::ShowImage(imgNameCost, cost->Icon + "_s");
   }
-  txtNameCostNum->SetText(
-      Format("{0}/{1}", Store()->GetItemCount(design.ChangeNameCostItem), design.ChangeNameCostNum));
+  txtNameCostNum->SetText(Format("{0}/{1}", Store()->GetItemCount(GlobalDesignConfig::ChangeNameCostItem()),
+                                 GlobalDesignConfig::ChangeNameCostNum()));
 }
 
 /// The name goes as typed; the server decides whether it may be used.
 void RecordPanel::OnNameEnsure() {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  if (!IsFreeRename() && Store()->GetItemCount(design.ChangeNameCostItem) < design.ChangeNameCostNum) {
+  if (!IsFreeRename() &&
+      Store()->GetItemCount(GlobalDesignConfig::ChangeNameCostItem()) < GlobalDesignConfig::ChangeNameCostNum()) {
     PopTipsPanel::Show(ToI18n("EnmptySealNotEnough"), nullptr);
     return;
   }

@@ -60,7 +60,7 @@ void FloatingTip(const std::string& key) { PopTipsPanel::Show(ToI18n(key), nullp
 
 std::string Introduction() { return ToI18n("Introduction") + Store()->PlayerName(); }
 
-bool IsFriendListFull() { return std::ssize(Store()->FriendList) >= GlobalDesignConfig::_()->FriendNumMax; }
+bool IsFriendListFull() { return std::ssize(Store()->FriendList) >= GlobalDesignConfig::FriendNumMax(); }
 
 void ShowHead(Handle<engine::Image> head, Handle<engine::Image> border, int iconID, int borderID) {
   if (const IconConfig* icon = IconConfig::_()->GetData(iconID)) UtilGame::ShowImage(head, icon->ResPath);
@@ -227,7 +227,7 @@ void FriendPanel::EnterFind() {
 }
 
 void FriendPanel::ShowFriendCount() {
-  txtFriendCount->SetText(Format("{0}/{1}", Store()->FriendList.size(), GlobalDesignConfig::_()->FriendNumMax));
+  txtFriendCount->SetText(Format("{0}/{1}", Store()->FriendList.size(), GlobalDesignConfig::FriendNumMax()));
 }
 
 /// The server's answer can come after the player has gone to another page, whose list stays.
@@ -264,7 +264,7 @@ void FriendPanel::OnSendAll() {
 }
 
 void FriendPanel::OnReceiveAll() {
-  if (Store()->ReceivedFriendPoint >= GlobalDesignConfig::_()->FriendGiftReceiveLimit) {
+  if (Store()->ReceivedFriendPoint >= GlobalDesignConfig::FriendGiftReceiveLimit) {
     return FloatingTip("DailyFriendCoinMax");
   }
   if (!Store()->CanReceiveFriendPoint()) return FloatingTip("NoReceiveFriendCoin");
@@ -558,7 +558,7 @@ void FriendView::MarkDone(const Handle<CBBridgeButton>& button) {
 }
 
 bool FriendView::AtReceiveLimit() const {
-  if (Store()->ReceivedFriendPoint < GlobalDesignConfig::_()->FriendGiftReceiveLimit) return false;
+  if (Store()->ReceivedFriendPoint < GlobalDesignConfig::FriendGiftReceiveLimit) return false;
   FloatingTip("DailyFriendCoinMax");
   return true;
 }
@@ -569,7 +569,7 @@ void FriendView::OnReceiveCoin() {
   ReceiveFriendGiftProtocol::SendRPC(
       Data().UID, Bind(this, [this] {
         MarkDone(btnReceiveCoin);
-        PopTipsPanel::Show(_ToI18nFormate("ReceiveFriendCoin", GlobalDesignConfig::_()->FriendshipGift), nullptr);
+        PopTipsPanel::Show(_ToI18nFormate("ReceiveFriendCoin", GlobalDesignConfig::FriendshipGift), nullptr);
       }));
 }
 
@@ -583,7 +583,7 @@ void FriendView::OnReceiveSendCoin() {
   SentFriendGiftProtocol::SendRPC(
       player.UID, Bind(this, [this, player, received] {
         MarkDone(btnReceiveSendCoin);
-        const int coins = GlobalDesignConfig::_()->FriendshipGift;
+        const int coins = GlobalDesignConfig::FriendshipGift;
         PopTipsPanel::Show(*received ? _ToI18nFormate("ReceiveSendFriendCoin", coins, player.UserName, coins)
                                      : _ToI18nFormate("SendFriendCoin", player.UserName, coins),
                            nullptr);
@@ -596,7 +596,7 @@ void FriendView::OnSendCoin() {
   SentFriendGiftProtocol::SendRPC(
       player.UID, Bind(this, [this, player] {
         MarkDone(btnSendCoin);
-        PopTipsPanel::Show(_ToI18nFormate("SendFriendCoin", player.UserName, GlobalDesignConfig::_()->FriendshipGift),
+        PopTipsPanel::Show(_ToI18nFormate("SendFriendCoin", player.UserName, GlobalDesignConfig::FriendshipGift),
                            nullptr);
       }));
 }

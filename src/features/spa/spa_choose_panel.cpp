@@ -225,12 +225,11 @@ void SpaChoosePanel::SpaChooseView::OnButton() {
 
 int SpaChoosePanel::FatigueRecover(const Hero* h, int During) {
   if (!h || !h->UnlockSpa()) return 0;
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
   // An interval of none would divide by zero; no whole interval has passed then.
-  if (design.HangRefreshInterval <= 0) return 0;
-  const int intervals = During / design.HangRefreshInterval;
-  const double base = design.HangIntervalAddFatigue / 100.0 * intervals;
-  return static_cast<int>(base * (1 + design.HangAddFatigueRatio / 10000.0));
+  if (GlobalDesignConfig::HangRefreshInterval() <= 0) return 0;
+  const int intervals = During / GlobalDesignConfig::HangRefreshInterval();
+  const double base = GlobalDesignConfig::HangIntervalAddFatigue() / 100.0 * intervals;
+  return static_cast<int>(base * (1 + GlobalDesignConfig::HangAddFatigueRatio / 10000.0));
 }
 
 void SpaChoosePanel::OnReady() {
@@ -253,8 +252,7 @@ void SpaChoosePanel::HeaderTexts() {
       std::to_string(SpaMgr::Instance()->dicPosHand.size()) + " / " + std::to_string(limits.MaxHang);
   person->SetText(count);
   numtip->SetText(count);
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  tipsspeed->SetText(std::to_string(design.HangAddFatigueRatio / 100) + "%");
+  tipsspeed->SetText(std::to_string(GlobalDesignConfig::HangAddFatigueRatio / 100) + "%");
   const PlayerLevelConfig* level = PlayerLevelConfig::_()->GetData(store->PlayerLevel());
   tipspoint->SetText(std::to_string(level ? level->HangIntervalAddFavor : 0));
   const int hours = static_cast<int>(limits.MaxHangTime / 60.0 / 60.0);
@@ -427,7 +425,7 @@ void SpaChoosePanel::SpaOutCallBack(const std::optional<Game::HangTryData>& data
   favorvalueadd->SetText(data ? "+" + std::to_string(data->FavorAdd) : "");
   pilaovalueadd->SetText(data ? std::to_string(FatigueRecover(hero.get(), static_cast<int>(d))) : "");
   shorttime->SetText(ToI18n("LOCK_SHORT_TIME"));
-  ShowPart(shorttime, d <= GlobalDesignConfig::_()->HangRefreshInterval);
+  ShowPart(shorttime, d <= GlobalDesignConfig::HangRefreshInterval());
 }
 
 void SpaChoosePanel::onspachuyuok() {

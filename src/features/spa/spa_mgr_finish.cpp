@@ -129,7 +129,7 @@ bool SpaMgr::EnterStory(const Game::HangData& hd) {
 void SpaMgr::FavorShow() {
   if (!_finishData) return;
   const Game::HangFinishData finish = *_finishData;
-  if (finish.HangTime < GlobalDesignConfig::_()->HangRefreshInterval && finish.AddFavor <= 0 && finish.AddFatigue < 1) {
+  if (finish.HangTime < GlobalDesignConfig::HangRefreshInterval() && finish.AddFavor <= 0 && finish.AddFatigue < 1) {
     PopTipsPanel::Show(ExtentionNorra::ToI18n("TipContent_Favor_zero"), nullptr);
     return;
   }

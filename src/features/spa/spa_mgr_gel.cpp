@@ -70,7 +70,7 @@ float FatigueRatio(const Hero& hero) { return static_cast<float>(hero.Fatigue) /
 
 /// The fatigue that one milk takes away, in whole units.
 int MilkRecovery() {
-  const ItemConfig* milk = ItemConfig::_()->GetData(GlobalDesignConfig::_()->SpaMilk);
+  const ItemConfig* milk = ItemConfig::_()->GetData(GlobalDesignConfig::SpaMilk);
   return milk && !milk->Params.empty() ? milk->Params[0] / 100 : 0;
 }
 
@@ -191,7 +191,7 @@ void SpaMgr::ShowSpaMilkRecovery(int slotid) {
     PopTipsPanel::Show(ExtentionNorra::ToI18n("SpaMilk_DoNotNeedMilk"), nullptr);
     return;
   }
-  const int milk = GlobalDesignConfig::_()->SpaMilk;
+  const int milk = GlobalDesignConfig::SpaMilk;
   if (PlayerResources::Instance()->GetItemCount(milk) == 0) {
     UtilGame::ShowGainWay(milk);
     return;
@@ -241,7 +241,7 @@ void SpaMgr::SpaMilkRecoverySendRPC() {
                                      if (panel) panel->ExcAction("RefreshMilk");
                                      FinishMilk(board);
                                    }),
-                              GlobalDesignConfig::_()->SpaMilk, heroid);
+                              GlobalDesignConfig::SpaMilk, heroid);
 }
 
 /// The bar falls to her new fatigue. Without her billboard, as when she has left meanwhile, it ends at once: a

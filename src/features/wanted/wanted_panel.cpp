@@ -52,7 +52,7 @@ constexpr int kPreciousRarity = 3;
 
 const Game::MufuStateData& Mufu() { return PlayerResources::Instance()->mufuStateData; }
 int MaxLevel() { return RewardTaskConfig::_()->maxLevel; }
-int RefreshLevel() { return GlobalDesignConfig::_()->WantedUpateLev; }
+int RefreshLevel() { return GlobalDesignConfig::WantedUpateLev; }
 
 void FloatingTip(const std::string& key) { PopTipsPanel::Show(ExtentionNorra::ToI18n(key), nullptr); }
 void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }

@@ -78,8 +78,8 @@ void SDAgent::InitStart() {
   _SDAgentBubble = GetComponent<SDAgentBubble>();
   if (_SDAgentBubble) {
     _SDAgentBubble->SetIsOpenBubble(false);
-    const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-    _SDAgentBubble->predelay = engine::Random::Range(design.BubbleFirstDlgMin, design.BubbleFirstDlgMax);
+    _SDAgentBubble->predelay =
+        engine::Random::Range(GlobalDesignConfig::BubbleFirstDlgMin, GlobalDesignConfig::BubbleFirstDlgMax);
     if (_HJC) {
       _SDAgentBubble->SetsSDBubble(_HJC->SDBubble);
       _SDAgentBubble->SDBubbleType = _HJC->SDBubbleType;

@@ -214,18 +214,18 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
   if (!tree) return agent;
   try {
     if (ev->ai.ends_with("HonJinSD")) {
-      SetVariables(*tree, {{"speed", engine::Any(ev->speed)},
-                           {"distance", engine::Any(0.05f)},
-                           {"ismove", engine::Any(ismove)},
-                           {"isflip", engine::Any(ev->isflip)},
-                           {"idlename", engine::Any(ev->idle)},
-                           {"idlekeyframe", engine::Any(ev->idlekeyframe / 1000)},
-                           {"motionidleres", engine::Any(ev->idlemotion)},
-                           {"walkname", engine::Any(sdc->walk)},
-                           {"clickname", engine::Any(ev->click)},
-                           {"motionres", engine::Any(ev->clickmotion)},
-                           {"SDClickInterval",
-                            engine::Any(static_cast<float>(GlobalDesignConfig::_()->SDClickInterval) / 1000)}});
+      SetVariables(*tree,
+                   {{"speed", engine::Any(ev->speed)},
+                    {"distance", engine::Any(0.05f)},
+                    {"ismove", engine::Any(ismove)},
+                    {"isflip", engine::Any(ev->isflip)},
+                    {"idlename", engine::Any(ev->idle)},
+                    {"idlekeyframe", engine::Any(ev->idlekeyframe / 1000)},
+                    {"motionidleres", engine::Any(ev->idlemotion)},
+                    {"walkname", engine::Any(sdc->walk)},
+                    {"clickname", engine::Any(ev->click)},
+                    {"motionres", engine::Any(ev->clickmotion)},
+                    {"SDClickInterval", engine::Any(static_cast<float>(GlobalDesignConfig::SDClickInterval) / 1000)}});
     } else if (ev->ai.ends_with("HonJinDeco")) {
       SetVariables(*tree, {{"playname", engine::Any(ev->click)}, {"idlename", engine::Any(ev->idle)}});
       agent->Birth();

@@ -200,7 +200,7 @@ void HonJinManager::UpdateMah() {
 
 void HonJinManager::FreshFavorCup() {
   const PlayerResources& player = *PlayerResources::Instance();
-  if (player.CurServerTime() - player.LastGuardAwardTime() >= GlobalDesignConfig::_()->GuardAwardInternal) {
+  if (player.CurServerTime() - player.LastGuardAwardTime() >= GlobalDesignConfig::GuardAwardInternal) {
     WorldEvent::Dispatcher("update_favor_cup");
   }
 }

@@ -19,7 +19,7 @@ constexpr char kNewbieMarkOffset[] = "0|130";
 
 void IncidentMgr::UpdateNewbie(const HonJinConfig& hjc, HonJinTopology hjt) {
   UnloadNewbie();
-  if (!PlayerResources::Instance()->IsMainStoryPassed(GlobalDesignConfig::_()->LimaoGongfengOpen)) return;
+  if (!PlayerResources::Instance()->IsMainStoryPassed(GlobalDesignConfig::LimaoGongfengOpen())) return;
   const Handle<HonJinGod> god = HonJinGod::Instance();
   _sdNewbie = god->LoadShinjuku(hjc.HonjinID, hjt, _errcode);
   if (!_sdNewbie) return;

@@ -85,7 +85,7 @@ void HonJinJournalPanel::Leave() {
 }
 
 void HonJinJournalPanel::ClickDraw() {
-  if (ActivityPoints() >= GlobalDesignConfig::_()->ActivityOnlineMax) {
+  if (ActivityPoints() >= GlobalDesignConfig::ActivityOnlineMax()) {
     Leave();
   } else {
     TipsToolPanel::Show(ExtentionNorra::ToI18n("ActivityNotEnough"), -1);
@@ -125,7 +125,7 @@ void HonJinJournalPanel::FreshLog() {
 
 void HonJinJournalPanel::ShowActivity() {
   const int points = ActivityPoints();
-  const int max = GlobalDesignConfig::_()->ActivityOnlineMax;
+  const int max = GlobalDesignConfig::ActivityOnlineMax();
   activityprogress->SetText(std::to_string(points) + "/" + std::to_string(max));
   // Without a maximum in the table the bar and its marker stay at the start: a division by it would give no number.
   activityvalue->SetFillAmount(max == 0 ? 0 : static_cast<float>(points) / static_cast<float>(max));

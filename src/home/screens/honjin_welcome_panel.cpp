@@ -40,7 +40,7 @@ constexpr char kFinishAnimation[] = "welcom_finish";
 constexpr const char* kSlotParts[] = {"unlock", "normal", "finish", "empty"};
 
 int ActivityPoints() { return PlayerResources::Instance()->GetItemCount(Game::GOODS_ID::GOODS_ID_ACTIVITY); }
-int ActivityMax() { return GlobalDesignConfig::_()->ActivityOnlineMax; }
+int ActivityMax() { return GlobalDesignConfig::ActivityOnlineMax(); }
 /// A table without a maximum leaves the bar empty, where the quotient would give the bar no fill it can draw.
 float Fill(int64_t points) { return ActivityMax() == 0 ? 0 : static_cast<float>(points) / ActivityMax(); }
 

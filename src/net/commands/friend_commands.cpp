@@ -83,7 +83,7 @@ void ClientCmds::FriendGiftCntNtf(Command& cmd, int32_t cnt) {
 }
 
 void ClientCmds::FriendReceiveAllResultNtf(Command& cmd, int32_t FriendNum) {
-  ShowGiftCoins("ReceiveFriendCoin", FriendNum * GlobalDesignConfig::_()->FriendshipGift);
+  ShowGiftCoins("ReceiveFriendCoin", FriendNum * GlobalDesignConfig::FriendshipGift);
 }
 
 void ClientCmds::FriendSendAllResultNtf(Command& cmd, int32_t FriendNum) {

@@ -42,7 +42,7 @@ bool PlayerResources::isNight() const {
     if (forced != None) return forced == ForceNight;
   }
   const int hour = Now().Hour();
-  return hour < GlobalDesignConfig::_()->DayBegin || hour >= GlobalDesignConfig::_()->DayEnd;
+  return hour < GlobalDesignConfig::DayBegin() || hour >= GlobalDesignConfig::DayEnd();
 }
 
 int64_t PlayerResources::ServerTime() const { return _initservertime; }
@@ -57,6 +57,6 @@ float PlayerResources::pokeCDTime() const {
   return static_cast<float>(std::max<int64_t>(PokeNextTime - CurServerTime(), 0));
 }
 
-bool PlayerResources::IsMax() const { return pokeCount >= GlobalDesignConfig::_()->PokeRewardTimesMax; }
+bool PlayerResources::IsMax() const { return pokeCount >= GlobalDesignConfig::PokeRewardTimesMax; }
 
 }  // namespace vorda

@@ -139,7 +139,7 @@ int PlayerResources::FriendListSort(const PlayerBaseInfoData& x, const PlayerBas
 bool PlayerResources::IsFriend(int64_t uid) const { return FindPlayer(FriendList, uid) != nullptr; }
 
 bool PlayerResources::CanReceiveFriendPoint() const {
-  return ReceivedFriendPoint < GlobalDesignConfig::_()->FriendGiftReceiveLimit &&
+  return ReceivedFriendPoint < GlobalDesignConfig::FriendGiftReceiveLimit &&
          std::ranges::any_of(FriendGiftList, &FriendGiftData::GiftReceive);
 }
 

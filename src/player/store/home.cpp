@@ -60,7 +60,7 @@ bool PlayerResources::ShowHonjinWelcome() {
   const int64_t lastOffline = ports.lastOfflineTime();
   if (lastOffline <= 0 || ports.isMainCity()) return false;
   if (ports.isWelcomeDone()) return false;
-  if (static_cast<int32_t>(CurServerTime() - lastOffline) < GlobalDesignConfig::_()->MinOfflineInterval) {
+  if (static_cast<int32_t>(CurServerTime() - lastOffline) < GlobalDesignConfig::MinOfflineInterval) {
     ports.setWelcomeDone(true);
     return false;
   }

@@ -41,7 +41,7 @@ int PlayerResources::ExpCur() const { return Exp; }
 int PlayerResources::ExpMax() const {
   const PlayerLevelConfig* row = PlayerLevelConfig::_()->GetData(_playerLevel);
   if (!row) return Exp;
-  return _playerLevel == GlobalDesignConfig::_()->PlayerMaxLevel ? 0 : row->ExpMax;
+  return _playerLevel == GlobalDesignConfig::PlayerMaxLevel ? 0 : row->ExpMax;
 }
 
 int PlayerResources::GetLevel(int exp) {

@@ -42,7 +42,7 @@ bool PlayerResources::isFriendApply() const { return !FriendRejectApplied && !Ap
 bool PlayerResources::isFriendRed() const { return isFriendApply() || CanReceiveFriendPoint(); }
 
 bool PlayerResources::isPalaceRed() const {
-  return CurServerTime() - LastGuardAwardTime() >= GlobalDesignConfig::_()->GuardAwardInternal;
+  return CurServerTime() - LastGuardAwardTime() >= GlobalDesignConfig::GuardAwardInternal;
 }
 
 bool PlayerResources::isOllaRed() const {

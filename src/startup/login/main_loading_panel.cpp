@@ -47,7 +47,7 @@ int MainLoadingPanel::GetLayout() const { return kLayout; }
 bool MainLoadingPanel::IgnoreLayerCount() const { return true; }
 
 void MainLoadingPanel::OnShow() {
-  const int tip = engine::Random::Range(1, GlobalDesignConfig::_()->LoadingTipsCount + 1);
+  const int tip = engine::Random::Range(1, GlobalDesignConfig::LoadingTipsCount() + 1);
   txtTips->SetText(ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", tip)));
   imgProgress->SetFillAmount(0);
   UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes());

@@ -106,7 +106,7 @@ void RedPointHelper::Show(const std::string& str, bool show) const { ActivityHel
 
 void RedPointHelper::checkWanted(const std::string& str) {
   const Game::MufuStateData& wanted = Player().mufuStateData;
-  Show(str, wanted.MufuRefreshNum >= 1 && wanted.MufuLevel >= GlobalDesignConfig::_()->WantedUpateLev);
+  Show(str, wanted.MufuRefreshNum >= 1 && wanted.MufuLevel >= GlobalDesignConfig::WantedUpateLev);
 }
 
 void RedPointHelper::checkTokoyoGate(const std::string& str) {

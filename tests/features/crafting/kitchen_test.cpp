@@ -174,7 +174,7 @@ TEST(TryRecords, TheNewestComeFirstAndTiesGoByRecipe) {
 }
 
 TEST_F(Kitchen, AFailedTrialsRecordShowsTheBurntDish) {
-  EXPECT_EQ(FoodTryPanel::RecordView::GetFood(0)->ItemID, GlobalDesignConfig::_()->TryMakeFoodFailedFoodUID);
+  EXPECT_EQ(FoodTryPanel::RecordView::GetFood(0)->ItemID, GlobalDesignConfig::TryMakeFoodFailedFoodUID);
   EXPECT_EQ(FoodTryPanel::RecordView::GetFood(51001)->ItemID, 50001) << "a recipe's first dish";
   EXPECT_EQ(FoodTryPanel::RecordView::GetFood(50012)->ItemID, 50012) << "a dish by its own id";
 }

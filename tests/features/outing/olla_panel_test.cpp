@@ -613,7 +613,7 @@ TEST_F(OutingScreen, TheSettlementTicksGoalsReachedBeforeAtOnceAndThoseReachedOn
 }
 
 TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNothing) {
-  const int top = GlobalDesignConfig::_()->PlayerMaxLevel;
+  const int top = GlobalDesignConfig::PlayerMaxLevel;
   store->SetPlayerLevel(top);
   ASSERT_EQ(store->ExpMax(), 0);
   panel->playerLevel = top - 1;

@@ -33,7 +33,7 @@ class PortraitPanel : public AkariPortraitTest {
 };
 
 TEST_F(PortraitPanel, FlowersCountTheChancesThatThePlayerHasNot) {
-  ASSERT_EQ(GlobalDesignConfig::_()->PokeRewardTimesMax, 3);
+  ASSERT_EQ(GlobalDesignConfig::PokeRewardTimesMax, 3);
   const auto flowers = [&] {
     std::string shown;
     for (const auto& flower : {panel->hua1, panel->hua2, panel->hua3, panel->hua4, panel->hua5}) {

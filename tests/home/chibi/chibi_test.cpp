@@ -33,6 +33,7 @@
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
+#include "support/tables.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -286,10 +287,8 @@ TEST_F(CourtyardChibis, AChibiAtItsPostShowsItsEffectOfTheTimeOfDayMirroredWithI
   stand->effect = "glow";
   stand->effect_offset_x = 30;
   stand->effect_offset_y = 120;
-  GlobalDesignConfig& design = *GlobalDesignConfig::_();
   const auto effectAt = [&](int dayBegin, int dayEnd, bool flip) {
-    design.DayBegin = dayBegin;
-    design.DayEnd = dayEnd;
+    test::LoadConstants(fmt::format("DayBegin,{}\nDayEnd,{}", dayBegin, dayEnd));
     stand->isflip = flip;
     const Handle<SDAgent> chibi = Make(kStander);
     EXPECT_EQ(chibi->GetTransform()->LocalScale().x < 0, flip);

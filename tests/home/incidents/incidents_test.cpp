@@ -526,11 +526,11 @@ TEST_F(Courtyard, ASideStoryAwardWithoutARowIsStillMarkedAndAnUnknownPlaceHasNoA
 }
 
 TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAsked) {
-  GlobalDesignConfig::_()->LimaoGongfengOpen = 10011;
+  test::LoadConstants("LimaoGongfengOpen,10011");
   incidents->Reload();
   test::StepSeconds(0.2);
   EXPECT_FALSE(incidents->Newbie()) << "the gate story is not passed";
-  GlobalDesignConfig::_()->LimaoGongfengOpen = 0;
+  test::LoadConstants("LimaoGongfengOpen,0");
   incidents->Reload();
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(incidents->Newbie()); }));
   const Handle<SDAgent> tanuki = incidents->Newbie();

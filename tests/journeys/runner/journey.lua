@@ -1734,7 +1734,7 @@ local function kept_for_the_hub_ways()
     btnOlla = (account_holdings(account)[invitations] or 0) >= (refill and refill.RecoverMax or 0) or
       any(account.OllaDatas, function(outing) return outing.HeroID > 0 end),
     btnFriend = beside.applicationsWaiting > 0 or
-      beside.friendGiftsReceivedToday < vorda.GlobalDesignConfig._().FriendGiftReceiveLimit and
+      beside.friendGiftsReceivedToday < vorda.GlobalDesignConfig.FriendGiftReceiveLimit and
       any(beside.friends, function(friend) return friend.GiftReceive end),
   }
 end
@@ -1897,7 +1897,7 @@ end
 --- Whether the stand-in keeps a renewal of the wanted board that the player may take.
 local function kept_for_the_renewal()
   local wanted = Runner.StoredAccount().MufuStateData
-  return wanted.MufuRefreshNum >= 1 and wanted.MufuLevel >= vorda.GlobalDesignConfig._().WantedUpateLev
+  return wanted.MufuRefreshNum >= 1 and wanted.MufuLevel >= vorda.GlobalDesignConfig.WantedUpateLev
 end
 
 --- Whether the stand-in keeps a daily exploration layer with a star box that its stars have earned and that the

@@ -53,7 +53,7 @@ void CardBreakOut::Fresh() {
   needFlash->SetActive(!isFlash);
   if (isFlash) {
     const int levels = card->GetAllSkillLev();
-    const int needed = GlobalDesignConfig::_()->CardSkillUnlockPainting;
+    const int needed = GlobalDesignConfig::CardSkillUnlockPainting;
     flash->SetActive(!unlocked);
     flashFinish->SetActive(unlocked);
     // Without a threshold the art waits for no level: full, where 0 / 0 would leave the bar undefined.

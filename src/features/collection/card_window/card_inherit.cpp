@@ -129,7 +129,7 @@ void CardInherit::OnReady() {
   btnBack->AddClickEvent(Bind(this, [this] { CBGameUIManager::Instance()->CloseWindow(PanelName()); }));
   behaviour = Source()->AddComponent<Component>();
   tips->SetText(L("inheritTips"));
-  UtilGame::SetItemIcon(itemIcon, nullptr, GlobalDesignConfig::_()->CardInheritItemID, 0, true, false);
+  UtilGame::SetItemIcon(itemIcon, nullptr, GlobalDesignConfig::CardInheritItemID, 0, true, false);
   updateStamina({});
 }
 
@@ -150,10 +150,9 @@ void CardInherit::OnDispose() {
 }
 
 void CardInherit::updateStamina(const CBEvent& e) {
-  const GlobalDesignConfig& design = *GlobalDesignConfig::_();
-  const int held = PlayerResources::Instance()->GetItemCount(design.CardInheritItemID);
-  txtNum->SetText(Format("{0}/{1}", held, design.CardInheritItemCount));
-  txtNum->SetColor(UtilGame::FormatColor(held < design.CardInheritItemCount ? kShort : kEnough));
+  const int held = PlayerResources::Instance()->GetItemCount(GlobalDesignConfig::CardInheritItemID);
+  txtNum->SetText(Format("{0}/{1}", held, GlobalDesignConfig::CardInheritItemCount));
+  txtNum->SetColor(UtilGame::FormatColor(held < GlobalDesignConfig::CardInheritItemCount ? kShort : kEnough));
 }
 
 void CardInherit::setCard(std::shared_ptr<Card> card) {

@@ -197,7 +197,6 @@ std::vector<CardSkill::SkillInfo> CardSkill::GetSkillList() {
   if (!shown) return entries;
   const Card& card = *shown;
   const CardConfig& design = *card.config;
-  const GlobalDesignConfig& stars = *GlobalDesignConfig::_();
   cardRarity = static_cast<int>(design.Rarity);
 
   const SkillConfig* square = SkillConfig::_()->GetData(design.squareskillid);
@@ -223,7 +222,7 @@ std::vector<CardSkill::SkillInfo> CardSkill::GetSkillList() {
         .Exp = inForce ? record->SkillExp : 0,
         .ExpMax = ExpCap(sp->id, inForce ? record->SkillLevel : 1),
         .IconPath = sp->icon,
-        .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(stars.SPSkillLowUnlock)),
+        .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(GlobalDesignConfig::SPSkillLowUnlock())),
         .Type = L("_SpSkill"),
         .SkillId = sp->id,
         .OnClickEvent = Bind(this, &CardSkill::SetSpSkill),
@@ -243,13 +242,14 @@ std::vector<CardSkill::SkillInfo> CardSkill::GetSkillList() {
                          .OnClickEvent = handler});
     } else if (base) {
       const bool inForce = InForce(card.GetSkillData(base->id));
-      entries.push_back({.Name = base->Name(),
-                         .Level = -1,
-                         .IconPath = base->icon,
-                         .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(stars.PassiveSkill1Unlock)),
-                         .Type = L("_BasePassiveSkill"),
-                         .SkillId = base->id,
-                         .OnClickEvent = handler});
+      entries.push_back(
+          {.Name = base->Name(),
+           .Level = -1,
+           .IconPath = base->icon,
+           .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(GlobalDesignConfig::PassiveSkill1Unlock())),
+           .Type = L("_BasePassiveSkill"),
+           .SkillId = base->id,
+           .OnClickEvent = handler});
     }
   }
 
@@ -263,8 +263,8 @@ std::vector<CardSkill::SkillInfo> CardSkill::GetSkillList() {
         .Exp = inForce ? record->SkillExp : 0,
         .ExpMax = ExpCap(sihun->id, inForce ? level : 1),
         .IconPath = sihun->icon,
-        .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(stars.SiHunSkillUnlock)),
-        .Type = L(card.StarLevel < stars.SiHunSkill2Unlock ? "_SihunSkill" : "_Sihunskill2"),
+        .UnlockTips = inForce ? std::nullopt : std::optional(UnlockTip(GlobalDesignConfig::SiHunSkillUnlock())),
+        .Type = L(card.StarLevel < GlobalDesignConfig::SiHunSkill2Unlock() ? "_SihunSkill" : "_Sihunskill2"),
         .SkillId = sihun->id,
         .OnClickEvent = Bind(this, &CardSkill::SetSihunSkill),
         .maxLevel = sihun->maxlevel,

@@ -106,7 +106,7 @@ void FoodTryPanel::ShowRecord(std::vector<TryRecord> list, int index) {
 }
 
 void FoodTryPanel::RefreshFavor() {
-  txtOwnFavor->SetText(UtilGame::GetDivdeDes(ownFavorCount, GlobalDesignConfig::_()->FoodTryFavorMax));
+  txtOwnFavor->SetText(UtilGame::GetDivdeDes(ownFavorCount, GlobalDesignConfig::FoodTryFavorMax));
 }
 
 void FoodTryPanel::AddFavor() {
@@ -171,7 +171,7 @@ const FoodConfig* FoodTryPanel::RecordView::GetFood(int id) {
         recipe ? (recipe->foodList.empty() ? nullptr : recipe->foodList.front()) : FoodConfig::_()->GetData(id);
     if (food) return food;
   }
-  return FoodConfig::_()->GetData(GlobalDesignConfig::_()->TryMakeFoodFailedFoodUID);
+  return FoodConfig::_()->GetData(GlobalDesignConfig::TryMakeFoodFailedFoodUID);
 }
 
 void FoodTryPanel::RecordView::OnReady() {

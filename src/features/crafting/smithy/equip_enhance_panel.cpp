@@ -99,7 +99,7 @@ void EquipEnhancePanel::FreshWeapon() {
 }
 
 int EquipEnhancePanel::TotalExp() const {
-  const int extra = GlobalDesignConfig::_()->WeaponExtraExp;
+  const int extra = GlobalDesignConfig::WeaponExtraExp();
   int total = 0;
   for (const std::shared_ptr<Weapon>& spare : eatEquipList) {
     const WeaponStarConfig* star = spare->config->StarInfo();

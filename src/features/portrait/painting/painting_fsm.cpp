@@ -75,7 +75,7 @@ class NormalState : public PaintingStateBase {
 
 class PreTouchState : public PaintingIntervalState {
  public:
-  PreTouchState() : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::_()->PokeReduceInterval) {}
+  PreTouchState() : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::PokeReduceInterval) {}
 
   void StateEnter() override {
     Machine().PokeIdleTime = 0;
@@ -105,7 +105,7 @@ class PreTouchState : public PaintingIntervalState {
 
 class TouchState : public PaintingIntervalState {
  public:
-  TouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::_()->PokeIncreaseInterval) {}
+  TouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::PokeIncreaseInterval) {}
 
   void StateEnter() override {
     Manager().HideDialog(false, false);

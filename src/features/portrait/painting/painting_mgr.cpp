@@ -46,7 +46,7 @@ namespace {
 
 constexpr char kLihuiPanel[] = "LihuiPanel";
 
-float PokeExitSeconds() { return GlobalDesignConfig::_()->PokeExistTouchTime / 1000.0f; }
+float PokeExitSeconds() { return GlobalDesignConfig::PokeExistTouchTime / 1000.0f; }
 
 }  // namespace
 

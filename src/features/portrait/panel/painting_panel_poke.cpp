@@ -59,14 +59,14 @@ void PaintingPanel::FreshPoke() {
 }
 
 void PaintingPanel::FreshPokeSlider() {
-  imgPoke->SetFillAmount(static_cast<float>(pokePoint) / static_cast<float>(GlobalDesignConfig::_()->PokeLimitPoint));
+  imgPoke->SetFillAmount(static_cast<float>(pokePoint) / static_cast<float>(GlobalDesignConfig::PokeLimitPoint));
 }
 
 void PaintingPanel::RefreshPokeFlowers(bool) {
   if (!m_flowers[0]) m_flowers = {hua1, hua2, hua3, hua4, hua5};
   const int count = Store()->pokeCount;
   txtPokeCount->GetGameObject()->SetActive(count != 0);
-  const int missing = GlobalDesignConfig::_()->PokeRewardTimesMax - count;
+  const int missing = GlobalDesignConfig::PokeRewardTimesMax - count;
   for (int i = 0; i < static_cast<int>(m_flowers.size()); ++i) {
     if (m_flowers[i]) m_flowers[i]->GetGameObject()->SetActive(i < missing);
   }

@@ -118,7 +118,7 @@ TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {
   EXPECT_EQ(entries[1].Exp, 0);
 
   // The soul skill's caption changes at the step of the second one.
-  card->StarLevel = GlobalDesignConfig::_()->SiHunSkill2Unlock;
+  card->StarLevel = GlobalDesignConfig::SiHunSkill2Unlock();
   EXPECT_EQ(Types(skills->GetSkillList()).back(), "Awakened soul skill");
 }
 
@@ -126,7 +126,7 @@ TEST_F(CardTabs, TheSkillListFollowsTheCardsStarsAndRecords) {
 // name.
 TEST_F(CardTabs, ASkillsKindReadsTheSameOnTheSkillsTabAsOnItsRow) {
   const std::shared_ptr<Card> card = Show(20012, 1);
-  card->StarLevel = GlobalDesignConfig::_()->SiHunSkill2Unlock;
+  card->StarLevel = GlobalDesignConfig::SiHunSkill2Unlock();
   for (Game::SkillData& record : card->SkillDataList) record.SkillInvalid = 0;
   for (const CardSkill::SkillInfo& entry : window->PropertyPanel->skillInfo()->GetSkillList()) {
     const SkillConfig* row = SkillConfig::_()->GetData(entry.SkillId);

@@ -93,7 +93,7 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
     }
     if (entry.isWeapon && entry.weapon == other) screen->onClick(entry);
   }
-  const int sameKindBonus = other->config->StarInfo()->addExp * GlobalDesignConfig::_()->WeaponExtraExp / 10000;
+  const int sameKindBonus = other->config->StarInfo()->addExp * GlobalDesignConfig::WeaponExtraExp() / 10000;
   EXPECT_EQ(screen->TotalExp(), 200 + other->RecycleExp() + sameKindBonus);
   const int predicted = screen->levelNext;
   const int price = screen->realCostCoin;
