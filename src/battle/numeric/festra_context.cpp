@@ -27,16 +27,12 @@ Handle<Zaku> FestraContext::Receiver() const { return receiver ? receiver : Acto
 
 void FestraContext::SetReceiver(Handle<Zaku> zaku) { receiver = zaku; }
 
-std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const {
-  if (std::shared_ptr<ZionUnit> unit = caster ? Actors().unitOf(caster) : nullptr) return unit;
-  return casterUnit;
-}
+std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const { return caster ? Actors().unitOf(caster) : casterUnit; }
 
 void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { casterUnit = std::move(unit); }
 
 std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
-  if (std::shared_ptr<ZionUnit> unit = receiver ? Actors().unitOf(receiver) : nullptr) return unit;
-  return receiverUnit;
+  return receiver ? Actors().unitOf(receiver) : receiverUnit;
 }
 
 void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { receiverUnit = std::move(unit); }

@@ -26,7 +26,7 @@ class FestraContext {
   Handle<Zaku> Receiver() const;
   void SetReceiver(Handle<Zaku> zaku);
 
-  /// The record of the living caster, or else the one set here.
+  /// The record of the living caster, none while she has none, or else the one set here.
   std::shared_ptr<ZionUnit> CasterUnit() const;
   void SetCasterUnit(std::shared_ptr<ZionUnit> unit);
   std::shared_ptr<ZionUnit> ReceiverUnit() const;

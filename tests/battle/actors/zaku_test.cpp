@@ -396,6 +396,23 @@ TEST_F(ZakuTest, AListenersEntryStaysInTheTableOnceItIsRemoved) {
   EXPECT_TRUE(akari->OnListenerRemoving(MoveEventType::OnKill));
 }
 
+TEST_F(ZakuTest, AContextGivesALivingActorsOwnUnitEvenWhenItHasNoneYet) {
+  // An actor on show, before its unit is loaded: the record set on the context is not taken for hers.
+  const Handle<Zaku> onShow = GameObject::Create("on show")->AddComponent<Zaku>();
+  FestraContext context;
+  context.SetCaster(onShow);
+  context.SetCasterUnit(akari->unit());
+  context.SetReceiver(onShow);
+  context.SetReceiverUnit(slime->unit());
+  EXPECT_EQ(context.CasterUnit(), nullptr);
+  EXPECT_EQ(context.ReceiverUnit(), nullptr);
+
+  context.SetCaster(akari);
+  context.SetReceiver(nullptr);
+  EXPECT_EQ(context.CasterUnit(), akari->unit());
+  EXPECT_EQ(context.ReceiverUnit(), slime->unit());
+}
+
 TEST_F(ZakuTest, APlannedActionRunsByTheActorsOwnClock) {
   int runs = 0;
   akari->Plan(0.5f, [&] { ++runs; });
