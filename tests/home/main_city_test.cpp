@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/world_event.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -98,6 +99,19 @@ TEST_F(MainCityRoom, AParkedHomeBaseComesBackOnlyAfterAPush) {
   MainCity::PopHonjinGameObject(nullptr, false);
   EXPECT_TRUE(prop->IsActiveInHierarchy());
   lua.DoString("assert(vorda.MainCity.honjinBackupRootObj == nil)", "test");
+}
+
+TEST_F(MainCityRoom, ThePanelLeftForTheWayBackOpensOnceWhileItsNameIsStillLeft) {
+  std::vector<std::string> namesLeftAtOpening;
+  const EventCallBack seeOpening = [&](const CBEvent&) { namesLeftAtOpening.push_back(MainCity::willOpenWindowName); };
+  WorldEvent::RegisterEvent(EventConfig::OPEN_PANEL_EVENT, seeOpening);
+  MainCity::willOpenWindowName = "SampleLetterPanel";
+  MainCity::OpenWillOpenWindow();
+  MainCity::OpenWillOpenWindow();
+  WorldEvent::UnRegisterEvent(EventConfig::OPEN_PANEL_EVENT, seeOpening);
+  EXPECT_TRUE(ui->GetPanel("SampleLetterPanel"));
+  EXPECT_THAT(namesLeftAtOpening, testing::ElementsAre("SampleLetterPanel")) << "cleared only once it is open";
+  EXPECT_EQ(MainCity::willOpenWindowName, "");
 }
 
 TEST_F(MainCityRoom, TheMainCityFlagFollowsOnlyOnceTheParkedHomeBaseIsBack) {

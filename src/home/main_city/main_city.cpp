@@ -94,7 +94,10 @@ void MainCity::OnAfterDoorClosed() {
 
 void MainCity::OpenWillOpenWindow() {
   if (willOpenWindowName.empty()) return;
-  CBGameUIManager::Instance()->OpenWindow(std::exchange(willOpenWindowName, ""));
+  // A copy, so that the name the manager reads cannot change under it while the panel opens.
+  const std::string name = willOpenWindowName;
+  CBGameUIManager::Instance()->OpenWindow(name);
+  willOpenWindowName.clear();
 }
 
 bool MainCity::StaysUp(const GameObject& object) {
