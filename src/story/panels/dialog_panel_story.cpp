@@ -17,11 +17,11 @@ void DialogPanelStory::Fill(const std::string& text, Action<> ok, Action<> cance
   onCancel = cancel;
   onBack = back;
   // A story replayed from the memories may also be left.
-  const bool isMemories = static_cast<bool>(MemoriesPanel::CurrentCProcess());
+  const bool isMemories = static_cast<bool>(MemoriesPanel::currentCProcess);
   backCanvas->GetGameObject()->SetActive(isMemories);
   btnOk->Source()->SetActive(!isMemories);
   btnCancel->Source()->SetActive(!isMemories);
-  tips->GetGameObject()->SetActive(isMemories && MemoriesPanel::HasReward());
+  tips->GetGameObject()->SetActive(isMemories && MemoriesPanel::hasReward);
   tips->SetText(ExtentionNorra::ToI18n("StoryReward-Tips"));
 }
 

@@ -81,8 +81,6 @@ void OllaMemoryItem::OnData() {
   UtilGame::ShowImage(headimg, data.storyNum);
 }
 
-MemoriesPanel::Replay& MemoriesPanel::Shared() { return engine::Global<Replay>(); }
-
 int MemoriesPanel::GetLayout() const { return 1600; }
 
 void MemoriesPanel::OnReady() {
@@ -102,7 +100,7 @@ void MemoriesPanel::OnShowFromCache() {
 }
 
 void MemoriesPanel::SetStoryInfo(Game::StoryClass type, int paramID, int pageID) {
-  Shared().storyClass = type;
+  storyClass = type;
   _paramID = paramID;
   _pageID = pageID;
   // Each call shows its own section and header alone. The cache show hides them only between openings, and never the
@@ -169,17 +167,15 @@ void MemoriesPanel::ShowChapterInfo(Handle<CBView> section, const std::string& c
 }
 
 void MemoriesPanel::onClick(Handle<MemoryItem> target) {
-  Replay& replay = Shared();
-  if (replay.isReplaying || CProcess::IsPlayLoadingEffect() || !target || !target->HasData()) return;
+  if (currentCProcess || CProcess::IsPlayLoadingEffect() || !target || !target->HasData()) return;
   const CommonStoryConfig story = target->Data();
-  replay.sendStoryID = story.storyID;
-  replay.hasReward = target->hasReward;
-  replay.replayClass = story.storyClass;
-  replay.lastTarget = target;
+  sendStoryID = story.storyID;
+  hasReward = target->hasReward;
+  lastTarget = target;
   if (target->imgNew->GetGameObject()->IsActiveSelf()) {
     StoryReadProtocol::SendRPC(story.storyID, story.storyClass);
-    if (replay.storyClass == StoryClass_Tale) {
-      PlayerResources::Instance()->ReadTaleStory(story.storyID, false);
+    if (storyClass == StoryClass_Tale) {
+      PlayerResources::Instance()->ReadTaleStory(sendStoryID, false);
     } else {
       PlayerResources::Instance()->ReadStory(story.storyClass, story.storyID);
     }
@@ -187,36 +183,33 @@ void MemoriesPanel::onClick(Handle<MemoryItem> target) {
   }
   for (const char* covering : {"HeroListPanel", "GrowRoadDetailPanel"})
     CBGameUIManager::Instance()->CloseWindow(covering);
-  replay.isReplaying = true;
-  replay.currentCProcess =
-      CStoryModel::Instance()->CreateLivingStory(story.storyClass, story.storyPath, &onFinish, &onFinish, true, false);
-  if (!replay.currentCProcess) replay.isReplaying = false;
+  // The replay outlives the panel, and its end comes also when the panel has gone with its scene.
+  const CProcess::ProcessDelegete finish = [panel = Handle<MemoriesPanel>(this)](Handle<CProcess> p) {
+    onFinish(panel, p);
+  };
+  currentCProcess =
+      CStoryModel::Instance()->CreateLivingStory(story.storyClass, story.storyPath, finish, finish, true, false);
 }
 
-void MemoriesPanel::onFinish(Handle<CProcess> p) {
+void MemoriesPanel::onFinish(Handle<MemoriesPanel> panel, Handle<CProcess>) {
   HonJinGod::Instance()->EndRun();
-  Replay& replay = Shared();
-  // Without a runner the replay never started; a forgotten one claims nothing.
-  if (!replay.isReplaying || !p) {
-    replay.isReplaying = false;
-    return;
+  if (!currentCProcess) return;
+  if (hasReward) {
+    const Handle<MemoryItem> target = panel ? panel->lastTarget : nullptr;
+    if (target && target->HasData()) storyClass = target->Data().storyClass;
+    Log::Info("onFinish {} {}", sendStoryID, engine::EnumName(storyClass));
+    const int rewardID = StoryRewardConfig::RewardIDOf(storyClass, sendStoryID);
+    if (rewardID != 0) ClaimReward(panel, storyClass, sendStoryID, rewardID);
   }
-  if (replay.hasReward) {
-    replay.storyClass = replay.replayClass;
-    Log::Info("onFinish {} {}", replay.sendStoryID, engine::EnumName(replay.storyClass));
-    const int rewardID = StoryRewardConfig::RewardIDOf(replay.storyClass, replay.sendStoryID);
-    if (rewardID != 0) ClaimReward(replay.storyClass, replay.sendStoryID, rewardID);
-  }
-  replay.currentCProcess = nullptr;
-  replay.isReplaying = false;
-  replay.hasReward = false;
+  currentCProcess = nullptr;
+  hasReward = false;
 }
 
-void MemoriesPanel::ClaimReward(Game::StoryClass storyClass, int storyID, int rewardID) {
+void MemoriesPanel::ClaimReward(Handle<MemoriesPanel> panel, Game::StoryClass storyClass, int storyID, int rewardID) {
   // Marked claimed only once the server has given it, so that a refusal leaves it to claim again.
-  StoryRewardProtocol::SendRPC(storyID, storyClass, [storyClass, storyID, rewardID] {
+  StoryRewardProtocol::SendRPC(storyID, storyClass, [panel, storyClass, storyID, rewardID] {
     PlayerResources::Instance()->SetStoryRewardState(storyClass, storyID);
-    const Handle<MemoryItem> cell = Shared().lastTarget;
+    const Handle<MemoryItem> cell = panel ? panel->lastTarget : nullptr;
     if (cell && cell->HasData() && cell->Data().storyID == storyID) {
       cell->hasReward = false;
       ExtentionNorra::SetActive(cell->huikan, false);
@@ -228,14 +221,6 @@ void MemoriesPanel::ClaimReward(Game::StoryClass storyClass, int storyID, int re
   });
 }
 
-Handle<CProcess> MemoriesPanel::CurrentCProcess() { return Shared().isReplaying ? Shared().currentCProcess : nullptr; }
-
-bool MemoriesPanel::HasReward() { return Shared().hasReward; }
-
-void MemoriesPanel::BackToWin() {
-  Replay& replay = Shared();
-  replay.currentCProcess = nullptr;
-  replay.isReplaying = false;
-}
+void MemoriesPanel::BackToWin() { currentCProcess = nullptr; }
 
 }  // namespace vorda

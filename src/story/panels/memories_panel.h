@@ -55,10 +55,6 @@ class MemoriesPanel : public CBBridgePanelBase {
   void SetStoryInfo(Game::StoryClass type, int paramID, int pageID = -1);
   /// Forgets the replay that is running, so that its end claims nothing.
   static void BackToWin();
-  /// The runner of the replay that is running; none when none is.
-  static Handle<CProcess> CurrentCProcess();
-  /// The story tapped last still had its reward to claim.
-  static bool HasReward();
 
   BIND Handle<CBView> heroMemory;
   BIND Handle<CBView> mainMemory;
@@ -73,11 +69,22 @@ class MemoriesPanel : public CBBridgePanelBase {
   BIND Handle<Transform> ollaMemory;
   BIND Handle<CBBridgeButton> btnBack;
 
+  // The replay, which outlives the panel.
+  /// The runner of the replay that is running; none when none is.
+  static inline Handle<CProcess> currentCProcess;
+  /// The story of the cell tapped last.
+  static inline int sendStoryID = -1;
+  /// The story tapped last still had its reward to claim.
+  static inline bool hasReward = false;
+  /// The class given to `SetStoryInfo`, and then that of a replayed story whose reward is claimed.
+  static inline Game::StoryClass storyClass = Game::StoryClass::StoryClass_None;
+
   /// What the last `SetStoryInfo` was given, for the panel's scripts.
   int _paramID = -1;
   int _heroId = 0;
   int _mainStoryChapterID = 0;
   int _pageID = 0;
+  Handle<MemoryItem> lastTarget;
 
  protected:
   void OnReady() override;
@@ -85,23 +92,10 @@ class MemoriesPanel : public CBBridgePanelBase {
   int GetLayout() const override;
 
  private:
-  /// The replay outlives the panel.
-  struct Replay {
-    Handle<CProcess> currentCProcess;
-    /// From the tap until the replay ends or is forgotten.
-    bool isReplaying = false;
-    int sendStoryID = -1;
-    bool hasReward = false;
-    Game::StoryClass storyClass = Game::StoryClass::StoryClass_None;
-    /// The class of the story tapped last.
-    Game::StoryClass replayClass = Game::StoryClass::StoryClass_None;
-    Handle<MemoryItem> lastTarget;
-  };
-  static Replay& Shared();
-
   void onClick(Handle<MemoryItem> target);
-  static void onFinish(Handle<CProcess> p);
-  static void ClaimReward(Game::StoryClass storyClass, int storyID, int rewardID);
+  /// Of both the completion and the close of a replay that `panel` began.
+  static void onFinish(Handle<MemoriesPanel> panel, Handle<CProcess> p);
+  static void ClaimReward(Handle<MemoriesPanel> panel, Game::StoryClass storyClass, int storyID, int rewardID);
   void ShowHeroPage(int heroID, int pageID);
   void ShowChapter(Game::StoryClass type, int chapterID);
   static void ShowChapterInfo(Handle<CBView> section, const std::string& cg, const std::string& name,

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "player/player_resources.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -43,9 +45,35 @@ TEST(Memories, TappingANewStoryReadsItEvenWhenItCannotBePlayed) {
   ASSERT_TRUE(cell->imgNew->GetGameObject()->IsActiveSelf());
   test::TapOn(cell->btn->GetComponent<engine::RectTransform>());
   test::StepFrames();
-  EXPECT_FALSE(MemoriesPanel::CurrentCProcess()) << "nothing plays";
+  EXPECT_FALSE(MemoriesPanel::currentCProcess) << "nothing plays";
   EXPECT_EQ(store->GetStoryState(StoryClass_Main, kNewStory), HeroInfoState_Read);
   EXPECT_FALSE(cell->imgNew->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(memories->lastTarget, cell);
+  // Scripts read the tap's story and the replay by name.
+  LuaEnv lua;
+  lua.DoString(R"(
+    local memories = vorda.MemoriesPanel
+    assert(memories.sendStoryID == 90001)
+    assert(memories.hasReward == false)
+    assert(memories.currentCProcess == nil)
+  )",
+               "test");
+}
+
+TEST(Memories, TheReplayIsKeptInStaticFieldsOfThePanelAndTheTappedCellInItsOwn) {
+  const engine::Class& panel = engine::ClassOf<MemoriesPanel>();
+  const std::pair<const char*, const void*> statics[] = {{"currentCProcess", &MemoriesPanel::currentCProcess},
+                                                         {"sendStoryID", &MemoriesPanel::sendStoryID},
+                                                         {"hasReward", &MemoriesPanel::hasReward},
+                                                         {"storyClass", &MemoriesPanel::storyClass}};
+  for (const auto& [name, address] : statics) {
+    const engine::Class::Member* field = panel.FindField(name);
+    ASSERT_TRUE(field) << name;
+    EXPECT_EQ(field->field->staticAddress, address) << name;
+  }
+  const engine::Class::Member* lastTarget = panel.FindField("lastTarget");
+  ASSERT_TRUE(lastTarget);
+  EXPECT_FALSE(lastTarget->field->staticAddress) << "each panel keeps its own";
 }
 
 TEST(Memories, ALockedStoryIsGreyAndAHomeBaseStoryShowsItsHeadForItsNumber) {
