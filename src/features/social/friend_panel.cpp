@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/math/numerics.h"
 #include "core/objects/activation.h"
 #include "core/ports.h"
 #include "core/text/format.h"
@@ -289,7 +290,8 @@ void FriendPanel::OnSearchResult(const Game::PlayerBaseInfoData& found) {
 
 void FriendPanel::OnRefreshRecommended() {
   btnRefresh->SetActive(false);
-  Store()->FriendRefreshTime = Store()->CurServerTime() + totalTime;
+  // A server time near the clock's last second holds the refresh there, rather than past it at the clock's first.
+  Store()->FriendRefreshTime = Numerics::SaturatingAdd(Store()->CurServerTime(), int64_t{totalTime});
   ShowIf(txtCountDown, true);
   StartCountDown();
   RecommendFriendListProtocol::SendRPC(Bind(this, &FriendPanel::OnRecommended));

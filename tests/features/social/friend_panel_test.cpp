@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -218,6 +220,25 @@ TEST(FriendPanelApplications, AnAcceptanceTakenAfterThePageChangedLeavesThatPage
   EXPECT_TRUE(store->AppliedFriendList.empty());
   EXPECT_FALSE(panel->noFriendData->GetGameObject()->IsActiveSelf());
   EXPECT_TRUE(CellOf(panel, 900021));
+}
+
+// The recommendations wait their minute before the next refresh from any server time, one near the last second that
+// the clock holds too.
+TEST(FriendPanelRecommendations, TheRefreshWaitsFromAServerTimeNearTheClocksEnd) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->SetSeverTime(std::numeric_limits<int64_t>::max() - 30);
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  test::TapOn(panel->btnFindFriend->Source()->GetTransform());
+  test::StepFrames();
+  ASSERT_TRUE(panel->btnRefresh->Source()->IsActiveSelf());
+  test::TapOn(panel->btnRefresh->Source()->GetTransform());
+  test::StepFrames();
+
+  EXPECT_EQ(store->FriendRefreshTime, std::numeric_limits<int64_t>::max());
+  EXPECT_FALSE(panel->btnRefresh->Source()->IsActiveSelf());
+  EXPECT_TRUE(panel->txtCountDown->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
