@@ -23,6 +23,7 @@
 #include "features/spa/spa_mgr.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/main_city/main_city.h"
 #include "home/ports.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "player/player_resources.h"
@@ -208,6 +209,19 @@ TEST_F(HomeHub, TheEntryOpensTheLockedBackPanelInsteadOfTheWindowAndAJumpOverIt)
   test::StepSeconds(1.5);
   EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
   EXPECT_EQ(god->jumpPanelName, "");
+}
+
+// The panel that a battle's result left, such as the incidents' list that the player chose there, opens once as the
+// way back ends.
+TEST_F(HomeHub, TheWayBackEndsByOpeningWhatTheResultLeft) {
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  MainCity::willOpenWindowName = "SampleShelfPanel";
+  ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
+  test::StepFrames(3);
+  EXPECT_FALSE(ui->GetPanel("SampleShelfPanel")) << "not before the transition ends";
+  test::StepSeconds(1);
+  EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+  EXPECT_EQ(MainCity::willOpenWindowName, "") << "once";
 }
 
 TEST_F(HomeHub, ASceneWithoutItsManagerEndsTheEntryInsteadOfHoldingTravel) {

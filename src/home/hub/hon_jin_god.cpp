@@ -195,8 +195,9 @@ void HonJinGod::FinishOpenPanel() {
   }
   // The way back from a battle ends here, or in the call back where it leads into no part of the home base: the panel
   // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
-  // back to. Only the start-up read them before, which the way back never passes: the arena and the incident never
-  // opened after their battles, and the name stayed behind to open at some later start.
+  // back to. The start-up, which reads them too, lies on no way back: the incidents' list that the player chose on the
+  // result screen would never open, and its name would stay behind to open at some later start. The arena comes back
+  // as the locked panel, before this end.
   OpenWhatTheResultLeft();
   engine::Global<HomePorts>().showDefeatGuide();
 }
