@@ -614,6 +614,11 @@ TEST_F(ListsTest, ALoopCarriesItsCellsRoundWithinItsLimits) {
   loop->InitList();
   loop->WrapContent();
   EXPECT_FALSE(Content()->Child(4)->GetGameObject()->IsActiveSelf());
+
+  // Re-binding in place is a wrap pass alone: the limits stay as they are set until the next initialisation.
+  loop->minIndex = 6;
+  loop->ResetGrid();
+  EXPECT_EQ(loop->minIndex, 6);
 }
 
 TEST_F(ListsTest, AScrollBarListFillsEachRowAsItComesRound) {

@@ -52,6 +52,7 @@ void GridAndLoopBase::InitValue() {
 }
 
 void GridAndLoopBase::PositionAtIndex(int index, int offset) {
+  // Before the first initialisation a template's count of 0 would divide by zero.
   const int perLine = std::max(ConstraintCount, 1);
   if (const int line = index / perLine; line > 0) {
     const int lines = std::min(line + offset, (maxIndex + perLine - 1) / perLine);
@@ -78,6 +79,7 @@ int GridAndLoopBase::getRealIndex(Vector2 position) const {
 }
 
 int GridAndLoopBase::GetGroupIndex(Vector2 position) const {
+  // As in PositionAtIndex: no division by a count of 0.
   return getRealIndex(position) / std::max(ConstraintCount, 1);
 }
 
@@ -107,10 +109,7 @@ void GridAndLoop::onInitList() { ResetChildPosition(); }
 
 void GridAndLoop::onWrapContent() { Wrap(false); }
 
-void GridAndLoop::ResetGrid() {
-  InitValue();
-  Wrap(true);
-}
+void GridAndLoop::ResetGrid() { Wrap(true); }
 
 void GridAndLoop::ResetChildPosition() {
   IsLoadFinished = true;
