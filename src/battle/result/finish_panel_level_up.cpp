@@ -126,9 +126,11 @@ void FinishPanelLevelUp::CardInfo::ShowExp(int exp, const CardUpgradeConfig* row
   SetText(txtExp, Format("{0}/{1}", exp, row->NeedExp));
 }
 
-void FinishPanelLevelUp::CardInfo::ShowFinal(const StageManager::Card4Result& finish) {
+void FinishPanelLevelUp::CardInfo::ShowFinal(const StageManager::Card4Result& finish,
+                                             const CardUpgradeConfig* reached) {
   SetText(levelNow, std::to_string(finish._Level));
-  if (const CardUpgradeConfig* row = CardLevelRow(finish._Level)) {
+  // A skip may stop short of the final level: the final level's own row keeps bar and text with it.
+  if (const CardUpgradeConfig* row = reached && _ExpSkip ? CardLevelRow(finish._Level) : reached) {
     SetText(txtExp, Format("{0}/{1}", finish._Exp, row->NeedExp));
     SetFill(expBar, Fraction(static_cast<double>(finish._Exp), row->NeedExp));
   }
@@ -169,7 +171,7 @@ engine::Routine FinishPanelLevelUp::CardInfo::ExpCard(StageManager::Card4Result 
     co_await engine::Seconds(1);
     co_await engine::NextFrame();
   }
-  ShowFinal(finish);
+  ShowFinal(finish, row);
 }
 
 void FinishPanelLevelUp::CardInfo::RefreshFavor(bool inHonjin, bool isFull, const Game::HeroAddFavor* favor) {
@@ -478,18 +480,18 @@ void FinishPanelLevelUp::PlayerLevelUpFinished(const CBEvent&) { waitPlayerLevel
 void FinishPanelLevelUp::CardExpOverFlow() {
   int total = 0;
   if (Result()) {
-    // Surplus records are paired with the cards shown by the card's identity; a card without one has none.
-    for (const auto& info : _CardinfoList) info->_OverFlowDone = true;
-    const auto& end = Stage()._ExpCardEnd;
-    for (const Game::CardAddExp& record : Result()->CardExps) {
-      if (record.OverExp < 1) continue;
-      const auto owner = std::ranges::find(end, record.CardUID, &StageManager::Card4Result::_Uuid);
-      const size_t index = owner - end.begin();
-      if (owner == end.end() || index >= _CardinfoList.size()) continue;
-      CardInfo& info = *_CardinfoList[index];
-      info._OverFlowDone = false;
-      StartRoutine(info.ExpPool(imgExpPoolBar ? imgExpPoolBar->GetTransform() : nullptr));
-      total += record.OverExp;
+    // Record i is card i's; records past the cards are left alone.
+    const std::vector<Game::CardAddExp>& records = Result()->CardExps;
+    // A card past the records has no surplus: left undone, it would hold the result up for ever.
+    for (size_t i = records.size(); i < _CardinfoList.size(); ++i) _CardinfoList[i]->_OverFlowDone = true;
+    for (size_t i = 0; i < records.size() && i < _CardinfoList.size(); ++i) {
+      CardInfo& info = *_CardinfoList[i];
+      if (records[i].OverExp < 1) {
+        info._OverFlowDone = true;
+      } else if (!info._OverFlowDone) {
+        StartRoutine(info.ExpPool(imgExpPoolBar ? imgExpPoolBar->GetTransform() : nullptr));
+        total += records[i].OverExp;
+      }
     }
   }
   if (total > 0) {

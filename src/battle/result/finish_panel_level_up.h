@@ -61,8 +61,8 @@ class FinishPanelLevelUp : public Component {
 
    private:
     void ShowExp(int exp, const CardUpgradeConfig* row);
-    /// The final level with its own row and the final experience, also after a skip.
-    void ShowFinal(const StageManager::Card4Result& finish);
+    /// The final level and experience, by the row that the stepping `reached`; none shows the level alone.
+    void ShowFinal(const StageManager::Card4Result& finish, const CardUpgradeConfig* reached);
 
     Handle<GameObject> cardObj;
   };

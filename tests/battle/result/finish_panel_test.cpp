@@ -207,7 +207,7 @@ TEST_F(FinishPanelTest, TheBattleCameraIsOffWithAnIdleBlurWhileTheResultIsOpen) 
   EXPECT_FALSE(battle->GetComponent<engine::BlurEffect>()) << "it goes with the result";
 }
 
-TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
+TEST_F(FinishPanelTest, SurplusGoesToTheCardInTheRecordsPlace) {
   const std::shared_ptr<TeamPrefs> lineup = TeamPrefs::_()->curTeam();
   const std::vector<std::shared_ptr<Card>>& team = lineup->heroList;
   ASSERT_EQ(team.size(), 3u);
@@ -216,19 +216,18 @@ TEST_F(FinishPanelTest, SurplusGoesToTheCardOfItsIdentity) {
     stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
     stage->_ExpCardEnd.emplace_back(card->instanceID, 40, 2, card->StarLevel);
   }
-  // The records come in another order than the cards, and only the last card has surplus.
+  // Record i is card i's whatever uid it names; the third card has no record, and so no surplus.
   result.CardExps = {{.CardUID = team[2]->instanceID, .AddExp = 140, .OverExp = 25},
-                     {.CardUID = team[0]->instanceID, .AddExp = 140},
-                     {.CardUID = team[1]->instanceID, .AddExp = 140}};
+                     {.CardUID = team[0]->instanceID, .AddExp = 140}};
   stage->_PVEResult = result;
   const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
   section->FillLevelUpData();
   section->CardExpOverFlow();
   const auto& cards = section->Cards();
   ASSERT_EQ(cards.size(), 3u);
-  EXPECT_TRUE(cards[0]->_OverFlowDone);
+  EXPECT_FALSE(cards[0]->_OverFlowDone) << "its surplus is on its way to the pool";
   EXPECT_TRUE(cards[1]->_OverFlowDone);
-  EXPECT_FALSE(cards[2]->_OverFlowDone) << "its surplus is on its way to the pool";
+  EXPECT_TRUE(cards[2]->_OverFlowDone) << "a card without a record holds nothing up";
   EXPECT_TRUE(test::StepUntil([&] { return section->IsOverFlowDone(); }, 3));
   // The pool takes it in.
   test::StepSeconds(0.5);
@@ -283,6 +282,22 @@ TEST_F(FinishPanelTest, SkippedCardsShowTheirFinalLevelAndExperience) {
   EXPECT_EQ(shown.levelNow->GetText(), "3");
   // Level 3 needs 200.
   EXPECT_EQ(shown.txtExp->GetText(), "30/200");
+}
+
+TEST_F(FinishPanelTest, ACardWithoutTheRowOfItsLevelEndsWithItsLevelAlone) {
+  const std::shared_ptr<Card> card = TeamPrefs::_()->curTeam()->heroList.front();
+  // Level 0 has no row: the card does not step, and its experience stays as the template has it.
+  stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 0, card->StarLevel);
+  stage->_ExpCardEnd.emplace_back(card->instanceID, 30, 3, card->StarLevel);
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  const FinishPanelLevelUp::CardInfo& shown = *section->Cards().front();
+  const std::string authored = shown.txtExp->GetText();
+  section->CardLevelUp();
+  ASSERT_TRUE(test::StepUntil([&] { return section->IsCardExpDone(); }, 3));
+  EXPECT_EQ(shown.levelNow->GetText(), "3");
+  EXPECT_EQ(shown.txtExp->GetText(), authored);
 }
 
 // The exits come as the rewards stand, while a level-up may still hold a card's count, and the count then ends where it
