@@ -521,6 +521,8 @@ void BattleMapPanel::TurnStoryDes(int direction) {
 }
 
 void BattleMapPanel::OnFinishMove() {
+  // A chapter without stories has no entry to name, and a line of fewer than two places no middle one: the texts are
+  // emptied rather than read past the end.
   if (dataList.empty() || transVarsList.size() < 2) {
     txtIndex->SetText("");
     txtPage->SetText("");
@@ -676,11 +678,14 @@ void BattleMapPanel::StageView::ShowDetails(const StageConfig& stage) {
   txtStageCost->SetText(std::to_string(stage.allEnergy()));
   txtBossLevel->SetText(std::to_string(stage.bossLevel));
   const auto passed = PlayerResources::Instance()->passedStageDic.find(Data()->id);
+  for (const Handle<Transform> stars : {rtfmStarDone, rtfmStarUndone}) {
+    for (const Handle<Transform> star : stars->Children()) star->GetGameObject()->SetActive(false);
+  }
   for (int i = 0; i < rtfmStarDone->ChildCount(); ++i) {
     const bool earned = passed != PlayerResources::Instance()->passedStageDic.end() &&
                         i < std::ssize(passed->second.StarAward) && passed->second.StarAward[i];
-    rtfmStarDone->Child(i)->GetGameObject()->SetActive(earned);
-    if (i < rtfmStarUndone->ChildCount()) rtfmStarUndone->Child(i)->GetGameObject()->SetActive(!earned);
+    const Handle<Transform> stars = earned ? rtfmStarDone : rtfmStarUndone;
+    if (i < stars->ChildCount()) stars->Child(i)->GetGameObject()->SetActive(true);
   }
   txtItem->SetText(ExtentionNorra::ToI18n("drop_list"));
   for (int i = 0; i < itemList->ChildCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
+#include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
 #include "player/progress/chapter_wrap.h"
 #include "support/frames.h"
@@ -143,6 +144,19 @@ TEST_F(ChapterMap, TheStoryGuideNamesTheNextStoryInAChapterNotOpenYet) {
 }
 
 // She has 11 of the normal stages' 12 stars, and none of the hard ones'.
+TEST_F(ChapterMap, AStageShowsEachStarEarnedOrNotAndNoOtherStar) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  const std::vector<Handle<BattleMapPanel::StageView>> cells = map->gridStage->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  // A template may give more unearned stars than earned ones: those beyond stay hidden.
+  const Handle<Transform> undone = cells.front()->rtfmStarUndone;
+  const Handle<GameObject> extra = engine::Instantiate(undone->Child(0)->GetGameObject(), undone);
+  extra->SetActive(true);
+  map->OnGroupClick(0);
+  test::StepFrames();
+  EXPECT_FALSE(extra->IsActiveSelf());
+}
+
 TEST_F(ChapterMap, AChestStillClosedTellsHowManyStarsOfItsDifficultyOpenIt) {
   const Handle<BattleMapPanel> map = OpenFirstChapter();
   const auto tip = [&](int chest) {
