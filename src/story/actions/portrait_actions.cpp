@@ -111,6 +111,7 @@ void ShowCharacterAction::onStart() {
   const Handle<GameObject> body = GameObject::Create("body");
   const auto asset = AssetBundleManager::Instance()->LoadAsset<engine::SkeletonDataAsset>(body, _spineRes);
   if (!asset) {
+    // Neither object has a record: left in the scene, each failed show would add two that nothing ever removes.
     Destroy(root);
     Destroy(body);
     _isComplete = true;
