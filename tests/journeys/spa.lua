@@ -457,6 +457,11 @@ local cap = bathing.FatigueMax
 bathing.FatigueMax = 0
 board:RefreshMilkHud()
 assert(tired > 0 and board.milk:IsActiveSelf(), "the milk marker of her fatigue over a cap of 0")
+-- No fatigue over a cap of 0 is no share at all, neither above 0 nor 0: the marker stays as it was.
+bathing.Fatigue = 0
+board:RefreshMilkHud()
+assert(board.milk:IsActiveSelf(), "the milk marker of no fatigue over a cap of 0")
+bathing.Fatigue = tired
 game.tap(bather_spot(spa.dicSlotSDAgent[1202]))
 game.wait_for("SpaPanel/SpaMilkRecovery")
 bathing.FatigueMax = cap

@@ -133,9 +133,14 @@ void SpaBillBoard::RefreshMilkHud() {
   Show(processBg, true);
   if (!hero) return;
   GaidenCenter::HeroFatigueStyle(*hero, textValue, process, processImg);
-  // Fatigue over a cap of 0 is infinite, and shows the milk as any other share above 0.
+  // Fatigue over a cap of 0 is infinite, and shows the milk as any other share above 0. No fatigue over a cap of 0 is
+  // no number, neither above 0 nor 0, and leaves the marker as it is.
   const float ratio = static_cast<float>(hero->Fatigue) / static_cast<float>(hero->FatigueMax);
-  Show(milk, ratio > 0);
+  if (ratio > 0) {
+    Show(milk, true);
+  } else if (ratio == 0) {
+    Show(milk, false);
+  }
 }
 
 void SpaBillBoard::UIEffect(const std::string& respath) {
