@@ -180,6 +180,21 @@ TEST_F(StoryActions, ABlurGrowsToItsStrengthAndOneToNothingSwitchesOff) {
   EXPECT_FALSE(blur->IsEnabled());
 }
 
+// A blur without a fade time to the size it already has stays at that size on every frame until it completes.
+TEST_F(StoryActions, ABlurWithoutAFadeTimeToItsOwnSizeKeepsThatSize) {
+  const Handle<GameObject> cameraObject = GameObject::Create("scene camera");
+  cameraObject->AddComponent<engine::Camera>()->depth = -10;
+  Play("<BlurMeta><blur>3</blur><fadeTime>0.2</fadeTime></BlurMeta>" + Clock(0.5f, false) +
+       "<BlurMeta><blur>3</blur><fadeTime>0</fadeTime></BlurMeta>" + Clock(5, false));
+  test::StepSeconds(0.4);
+  const Handle<engine::BlurEffect> blur = cameraObject->GetComponent<engine::BlurEffect>();
+  ASSERT_TRUE(blur);
+  for (int frame = 0; frame < 30; ++frame) {
+    test::StepFrames();
+    ASSERT_EQ(blur->blurSize, 3) << "frame " << frame;
+  }
+}
+
 TEST_F(StoryActions, AFullScreenEffectStandsOverThePanelsEffectRootWhateverItsPosition) {
   const Handle<CProcess> process = Play(
       "<ShowEffectMeta><source>Effect/Prefabe/seceneeffect_quanpingbai</source><effectID>flash</effectID>"
