@@ -224,6 +224,29 @@ TEST_F(HomeHub, TheWayBackEndsByOpeningWhatTheResultLeft) {
   EXPECT_EQ(MainCity::willOpenWindowName, "") << "once";
 }
 
+// The jump's panel, and the locked back panel where the way back from a battle is refused, are forgotten once they
+// have opened: what opens with them still finds their names.
+TEST_F(HomeHub, TheJumpAndTheLockedBackPanelAreForgottenOnceOpen) {
+  std::vector<std::string> heldAtOpening;
+  const EventCallBack seeOpening = [&](const CBEvent&) {
+    heldAtOpening.push_back(god->jumpPanelName + "|" + god->LockPanelName());
+  };
+  WorldEvent::RegisterEvent(EventConfig::OPEN_PANEL_EVENT, seeOpening);
+  god->SetJumpName("SampleShelfPanel");
+  god->FinishOpenPanel();
+  CBGameUIManager::Instance()->CloseWindow("SampleShelfPanel");
+  god->SetLockPanelName("SampleShelfPanel");
+  god->SetIsLoadingHonjin(true);
+  god->BattleBack(god->GetCfg());
+  god->SetIsLoadingHonjin(false);
+  WorldEvent::UnRegisterEvent(EventConfig::OPEN_PANEL_EVENT, seeOpening);
+
+  EXPECT_THAT(heldAtOpening, testing::ElementsAre("SampleShelfPanel|", "|SampleShelfPanel"));
+  EXPECT_EQ(god->jumpPanelName, "");
+  EXPECT_EQ(god->LockPanelName(), "");
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel("SampleShelfPanel"));
+}
+
 TEST_F(HomeHub, ASceneWithoutItsManagerEndsTheEntryInsteadOfHoldingTravel) {
   ASSERT_TRUE(god->GotoHonJin(HonJinTopology::yard));
   test::StepSeconds(1);

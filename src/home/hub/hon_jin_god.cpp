@@ -182,7 +182,10 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 }
 
 void HonJinGod::BattleBackCallBack() {
-  if (!_lockPanelName.empty()) CBGameUIManager::Instance()->OpenWindow(std::exchange(_lockPanelName, ""));
+  if (!_lockPanelName.empty()) {
+    CBGameUIManager::Instance()->OpenWindow(std::string(_lockPanelName));
+    _lockPanelName.clear();
+  }
   OpenWhatTheResultLeft();
   engine::Global<HomePorts>().showDefeatGuide();
 }
@@ -191,7 +194,8 @@ void HonJinGod::SetJumpName(const std::string& name) { jumpPanelName = name; }
 
 void HonJinGod::FinishOpenPanel() {
   if (!jumpPanelName.empty()) {
-    CBGameUIManager::Instance()->OpenWindow(std::exchange(jumpPanelName, ""), GetCurrentHonjinWindowName(), true, true);
+    CBGameUIManager::Instance()->OpenWindow(std::string(jumpPanelName), GetCurrentHonjinWindowName(), true, true);
+    jumpPanelName.clear();
   }
   // The way back from a battle ends here, or in the call back where it leads into no part of the home base: the panel
   // that its result screen left, and after a defeat the guide to growing stronger, open over the screen that it comes
