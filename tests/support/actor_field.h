@@ -56,7 +56,7 @@ class ActorField : public engine::Component {
   }
   void OnFixedStep() override {
     for (const engine::Handle<Zaku>& actor : actors) actor->DoSomeUpdate();
-    for (const engine::Handle<Zaku>& actor : actors) actor->GetControlFeeder()->DoFixedUpdate();
+    for (const engine::Handle<Zaku>& actor : actors) actor->ControlFeeder()->DoFixedUpdate();
   }
 };
 

@@ -321,7 +321,7 @@ bool MoveSet::PassesConditions(const MoveInfo& targetMove, const MoveInfo* curre
 
 Handle<MoveInfo> MoveSet::TestMoveExecution(Handle<MoveInfo> targetMove, Handle<MoveInfo> currentMove,
                                             SkillInput gesture, bool ignoreInput) {
-  const ControlFeeder& feeder = *zaku->GetControlFeeder();
+  const ControlFeeder& feeder = *zaku->ControlFeeder();
   const bool pressed = feeder.GetCurrentInput(gesture);
   if (!ignoreInput && targetMove->inputType == InputType::Command && !pressed) return nullptr;
   if (!targetMove->previousMoves.empty() &&
@@ -380,7 +380,7 @@ bool MoveSet::searchMove(const EntityID& moveId, const std::vector<FrameLink>& f
 
 bool MoveSet::ValidateMoveStances(const PlayerConditions& conditions, Zaku& zaku) {
   if (conditions.possibleMoveStates.empty()) return true;
-  const bool grounded = zaku.physics()->IsGrounded();
+  const bool grounded = zaku.Physics()->IsGrounded();
   for (const PossibleMoveStates& entry : conditions.possibleMoveStates) {
     if (zaku.currentSubState == SubStates::Resting && !entry.standBy) continue;
     if (zaku.currentSubState == SubStates::Moving && !entry.moving) continue;

@@ -74,7 +74,7 @@ bool PhysicsScript::IsControledMoving() const { return LengthSquared(moveForce) 
 bool PhysicsScript::IsForwarding() const { return moveForce.x * static_cast<float>(_zaku->mirror) > 0; }
 
 bool PhysicsScript::IsRunning() const {
-  const Handle<MoveSet> moveSet = _zaku->GetMoveSet();
+  const Handle<MoveSet> moveSet = _zaku->MoveSet();
   const float threshold =
       _zaku->thisInfo->physics.runningThrehold * (moveSet ? moveSet->locomotion_speed_multiplier : 1.0f);
   return LengthSquared(moveForce) > threshold * threshold;

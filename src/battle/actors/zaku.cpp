@@ -200,7 +200,7 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
       PrewarmMove(*move);
     }
   }
-  controlFeeder = GetGameObject()->AddComponent<ControlFeeder>();
+  controlFeeder = GetGameObject()->AddComponent<vorda::ControlFeeder>();
   combosStatstic = {};
 }
 
@@ -230,7 +230,7 @@ void Zaku::OnFirstFrame() {
 
 void Zaku::GameStart() {
   if (isDummy || _started) return;
-  moveSet = character->AddComponent<MoveSet>();
+  moveSet = character->AddComponent<vorda::MoveSet>();
   moveSet->ChangeMoveStances(CombatStances::NormalStance);
   hitBoxScript = moveSet->GetHitBoxScript();
   if (moveSet->basicMoves) moveSet->PlayBasicMove(moveSet->basicMoves->idle);
@@ -333,7 +333,7 @@ void Zaku::killCurrentMove() {
   currentMove = nullptr;
   if (isDummy) return;
   if (hitBoxScript) hitBoxScript->HideHitBoxes(false, true);
-  if (const Handle<PhysicsScript> body = physics()) body->KillCurrentMove();
+  if (const Handle<PhysicsScript> body = Physics()) body->KillCurrentMove();
 }
 
 void Zaku::CreateClock() {
@@ -452,7 +452,7 @@ engine::Routine Zaku::WaitToDestoryParticle(Handle<engine::GameObject> obj, floa
   FestraEngine::RecycleParticle(obj, false);
 }
 
-Handle<PhysicsScript> Zaku::physics() {
+Handle<PhysicsScript> Zaku::Physics() {
   if (!_phyRef) _phyRef = GetComponent<PhysicsScript>();
   return _phyRef;
 }

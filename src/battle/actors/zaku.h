@@ -249,11 +249,11 @@ class Zaku : public engine::Component {
   /// The world position of the figure.
   Vector3 RealPosition() const;
 
-  Handle<PhysicsScript> physics();
-  Handle<MoveSet> GetMoveSet() const { return moveSet; }
+  Handle<PhysicsScript> Physics();
+  Handle<vorda::MoveSet> MoveSet() const { return moveSet; }
   Handle<HitBoxScript> GetHitBoxScript() const { return hitBoxScript; }
   void SetHitBoxScript(Handle<HitBoxScript> value) { hitBoxScript = value; }
-  Handle<ControlFeeder> GetControlFeeder() const { return controlFeeder; }
+  Handle<vorda::ControlFeeder> ControlFeeder() const { return controlFeeder; }
 
   const std::shared_ptr<Unit>& unit() const { return unitRecord; }
   void SetUnit(std::shared_ptr<Unit> value) { unitRecord = std::move(value); }
@@ -362,8 +362,8 @@ class Zaku : public engine::Component {
   void PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames);
 
   TRANSIENT Handle<HitBoxScript> hitBoxScript;
-  TRANSIENT Handle<ControlFeeder> controlFeeder;
-  TRANSIENT Handle<MoveSet> moveSet;
+  TRANSIENT Handle<vorda::ControlFeeder> controlFeeder;
+  TRANSIENT Handle<vorda::MoveSet> moveSet;
   bool _started = false;
   /// The actor's clock runs at the product of the two: a basic attack's speed-up and the head of its local stacks.
   /// Kept apart, so that a hit freeze ending during an attack leaves the speed-up intact and the end of the attack

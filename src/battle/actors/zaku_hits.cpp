@@ -64,7 +64,7 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
   zctx.hit = &hd;
   zctx.mzion = mod ? mod->GetModifierZion().get() : nullptr;
   OnGetHit();
-  physics()->StopMoving();
+  Physics()->StopMoving();
   move->TryTriggerMoveFirstHit(zctx.caster, zctx.receiver, &hd);
   zctx.evnt = Zion::EventType::ON_MOVE_HIT;
   Zion::ApplyRule(zctx);
@@ -135,7 +135,7 @@ void Zaku::GetHit(Handle<Zaku> caster, Handle<MoveInfo> move, const std::shared_
 
   if (!isHitEffectImmune() && hit->hitType != HitType::NoEffect && !miss) {
     const Vector3& push = hit->pushForce;
-    physics()->AddForce({push.x * static_cast<float>(caster->mirror), push.y, push.z});
+    Physics()->AddForce({push.x * static_cast<float>(caster->mirror), push.y, push.z});
     if (!currentMove && !isDead && hd.damage > Fix64::Zero) PlayHitReaction(*hit, hd, remainingFrames);
   }
 
@@ -237,7 +237,7 @@ Handle<Transform> Zaku::GetAttachTransform(AttachType t) const {
 
 bool Zaku::isHitEffectImmune() const { return (modifierState & static_cast<int>(ModifierState::HitEffectImmune)) != 0; }
 
-bool Zaku::isAirHit() { return !physics()->IsGrounded(); }
+bool Zaku::isAirHit() { return !Physics()->IsGrounded(); }
 
 void Zaku::ApplyStun(float dt) {
   if (hitStunDeceleration > 0 && !currentMove) {
@@ -263,7 +263,7 @@ void Zaku::ReleaseStun() {
   stunTime = 0;
   comboHits = 0;
   isHardStunned = false;
-  physics()->ResetWeight();
+  Physics()->ResetWeight();
   if (hitBoxScript) hitBoxScript->HideHitBoxes(false, true);
 }
 

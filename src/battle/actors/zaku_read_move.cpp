@@ -101,7 +101,7 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     if (force.Casted() || force.castingFrame > move.currentFrame) continue;
     force.SetCasted(true);
     const float multiplier = moveSet ? moveSet->move_speed_multiplier : 1;
-    physics()->AddSelfForce(force, static_cast<float>(mirror), multiplier, currentMove->currentFrame,
+    Physics()->AddSelfForce(force, static_cast<float>(mirror), multiplier, currentMove->currentFrame,
                             currentMove->totalFrames);
   }
   for (SlowMoEffect& slowMo : move.slowMoEffects) {
@@ -170,7 +170,7 @@ bool Zaku::StepMoveStart(MoveInfo& move) {
   Broadcast(MoveEventType::OnMoveStart, MoveContext(this, currentMove));
   if (!isDummy && moveSet) {
     if (move.IsBasicAttack) basicAtkTimer = 1;
-    physics()->StopMoving();
+    Physics()->StopMoving();
     const float blending = move.overrideBlendingIn ? move.blendingIn : thisInfo->blendingTime;
     moveSet->PlayAnimation(move.CachedName(), blending,
                            moveSet->GetAnimationNormalizedTime(move.overrideStartupFrame, &move));
@@ -264,13 +264,13 @@ void Zaku::CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>
     } else {
       recoil = GetTransform()->Position() - location;
     }
-    physics()->AddForce(rotateVectorToDirection({hit->appliedForce.x, 0, hit->appliedForce.z}, recoil));
+    Physics()->AddForce(rotateVectorToDirection({hit->appliedForce.x, 0, hit->appliedForce.z}, recoil));
     hit->RecordHit(z);
   }
 }
 
 bool Zaku::ValidateHit(const Hit& hit) {
-  const bool grounded = physics()->IsGrounded();
+  const bool grounded = Physics()->IsGrounded();
   if ((!hit.groundHit && grounded) || (!hit.airHit && !grounded)) return false;
   return hit.stunHit || currentSubState != SubStates::Stunned;
 }

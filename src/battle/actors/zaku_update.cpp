@@ -31,7 +31,7 @@ void Zaku::DoUpdate() {
   const float localDelta = LocalDelta(timeline);
   if (moveSet && moveSet->GetActor()) moveSet->GetActor()->DoSomeUpdate(localDelta);
   if (!DisplayMode) {
-    PhysicsScript& body = *physics();
+    PhysicsScript& body = *Physics();
     body.ApplyForces(currentMove.Get(), mainDelta);
     if (currentSubState != SubStates::Stunned && !currentMove && body.IsControledMoving() && moveSet) {
       BasicMoveInfo& walk = body.IsForwarding() ? moveSet->basicMoves->run : moveSet->basicMoves->backMove;
@@ -56,13 +56,13 @@ void Zaku::StopMoving() { mt = MoveTry::Stop; }
 
 void Zaku::TryMove() {
   if (IsTargetPosReached()) {
-    physics()->StopMoving();
+    Physics()->StopMoving();
     return;
   }
   const MoveTry request = mt;
   mt = MoveTry::Null;
-  if (request == MoveTry::Move) physics()->Move(direction, normalizedSpeed);
-  if (request == MoveTry::Stop) physics()->StopMoving();
+  if (request == MoveTry::Move) Physics()->Move(direction, normalizedSpeed);
+  if (request == MoveTry::Stop) Physics()->StopMoving();
 }
 
 void Zaku::SwitchToTargetPosMoveMode(const Vector3& pos) {
@@ -78,7 +78,7 @@ bool Zaku::IsTargetPosReached() const {
 void Zaku::PortBangBang() {
   if (moveMode != MoveMode::TargetPos) return;
   GetTransform()->SetPosition(targetMovePos);
-  physics()->StopMoving();
+  Physics()->StopMoving();
 }
 
 void Zaku::RestoreStandardMoveMode() {
@@ -120,7 +120,7 @@ void Zaku::IdleFallBack(float dt) {
   if (!moveSet) return;
   BasicMoveInfo& idle = moveSet->basicMoves->idle;
   const bool aboutToWalk = moveMode == MoveMode::Standard && mt == MoveTry::Move;
-  if (!isDead && currentSubState != SubStates::Stunned && !physics()->IsControledMoving() && !aboutToWalk &&
+  if (!isDead && currentSubState != SubStates::Stunned && !Physics()->IsControledMoving() && !aboutToWalk &&
       !currentMove && !moveSet->IsBasicMovePlaying(idle)) {
     moveSet->PlayBasicMove(idle);
     currentSubState = SubStates::Resting;
@@ -155,7 +155,7 @@ void Zaku::translateInput() {
   // A move started by a gesture confirms it only as it begins; until then its gesture must not start it again.
   const bool gestureAwaitsStart =
       currentMove && currentMove->inputType == InputType::Command && !currentMove->onMoveStartEventTriggered;
-  for (SkillInput gesture : ControlFeeder::GestureArray) {
+  for (SkillInput gesture : vorda::ControlFeeder::GestureArray) {
     if (!controlFeeder->GetCurrentInput(gesture)) continue;
     if (gestureAwaitsStart && (gesture & currentMove->triggerGesture) != SkillInput::None) continue;
     storedMove = moveSet->GetMove(currentMove, gesture);
@@ -219,8 +219,9 @@ void Zaku::resolveMove(float dt) {
   }
   if (!skipValidation) {
     const PlayerConditions& conditions = storedMove->selfConditions;
-    if (!MoveSet::ValidateMoveStances(conditions, *this) || !MoveSet::ValidateModifiers(conditions, *this) ||
-        !MoveSet::ValidateConditionExp(conditions, *this)) {
+    if (!vorda::MoveSet::ValidateMoveStances(conditions, *this) ||
+        !vorda::MoveSet::ValidateModifiers(conditions, *this) ||
+        !vorda::MoveSet::ValidateConditionExp(conditions, *this)) {
       if (clearOnRefusal) clearBuffer();
       return;
     }

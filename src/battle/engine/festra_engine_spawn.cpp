@@ -481,7 +481,7 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   zaku->LoadCharacterConfig(resManager()->LoadCharacter(guid, zaku->unit().get()));
   zaku->GetGameObject()->AddComponent<PhysicsScript>();
   zaku->targetable = zaku->GetGameObject()->AddComponent<Targetable>();
-  if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->GetControlFeeder());
+  if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->ControlFeeder());
   if (mirror == 1 || mirror == -1) {
     zaku->teammatesRefList = SideList(mirror);
     zaku->teammatesRefList->push_back(zaku);

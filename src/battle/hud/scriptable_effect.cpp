@@ -163,7 +163,7 @@ Handle<engine::MeshRenderer> MakeGhost(std::string name, engine::Mesh mesh, Hand
 }  // namespace
 
 float Ghoster::ForceLength() const {
-  return zaku && zaku->physics() ? glm::length(zaku->physics()->InstantaneousForce()) : 0;
+  return zaku && zaku->Physics() ? glm::length(zaku->Physics()->InstantaneousForce()) : 0;
 }
 
 void Ghoster::BigBrotherWatching(Zaku& owner) {
@@ -184,7 +184,7 @@ void Ghoster::OnFixedStep() {
     if (mirrorCounter == 0) engine::Destroy(GetGameObject());
     return;
   }
-  const Vector3 force = zaku->physics() ? zaku->physics()->InstantaneousForce() : Vector3(0);
+  const Vector3 force = zaku->Physics() ? zaku->Physics()->InstantaneousForce() : Vector3(0);
   if (glm::dot(force, force) < 1e-10f) {
     counter = spacing;
     return;
@@ -199,7 +199,7 @@ engine::Routine Ghoster::Ghost(Handle<engine::SkeletonRenderer> figure) {
   if (mirrorCounter >= mirrorN && !eternity) co_return;
   ++mirrorCounter;
   const Handle<Transform> owner = zaku->GetTransform();
-  const Quaternion facing = zaku->physics() ? zaku->physics()->GetTransform()->Rotation() : owner->Rotation();
+  const Quaternion facing = zaku->Physics() ? zaku->Physics()->GetTransform()->Rotation() : owner->Rotation();
   const Handle<engine::MeshRenderer> ghost =
       MakeGhost("O_o", figure->BakeMesh(), figure->Atlas(), ghostMtl, owner->Position(), facing);
   Handle<GameObject> particle;
@@ -257,7 +257,7 @@ void GhostFollow::OnFixedStep() {
   tick -= engine::Time::kFixedDelta;
   if (tick > 0) return;
   if (OnlyMoveCreatGhost) {
-    const Vector3 force = zaku->physics() ? zaku->physics()->InstantaneousForce() : Vector3(0);
+    const Vector3 force = zaku->Physics() ? zaku->Physics()->InstantaneousForce() : Vector3(0);
     if (glm::dot(force, force) == 0) return;
   }
   tick = interval;

@@ -287,7 +287,7 @@ void Minecraft::RequestSkill(int heroIndex, const SkillActionTemplate& kind, int
   const SkillInput input = TranslateSkill(kind.Catagory, combo);
   const Handle<Zaku> caster = _heroList[heroIndex];
   if (!caster || caster->isDead || !caster->EnableSkill) return;
-  caster->GetControlFeeder()->SetCurrentFrameInput(input);
+  caster->ControlFeeder()->SetCurrentFrameInput(input);
   for (const Handle<Zaku>& hero : _heroList) {
     if (!hero || hero->isDead) continue;
     if (hero != caster) {

@@ -60,7 +60,7 @@ void BroadcastStage(Herald::LorkeEventType type, const Handle<StageManager>& sta
 }
 
 void PlayBasic(Zaku& hero, BasicMoveInfo BasicMoves::*move) {
-  const Handle<MoveSet> moves = hero.GetMoveSet();
+  const Handle<MoveSet> moves = hero.MoveSet();
   if (moves && moves->basicMoves) moves->PlayBasicMove(moves->basicMoves->*move);
 }
 
@@ -120,7 +120,7 @@ engine::Routine OverActionBase::KeepRankAction(bool normal) {
   BroadcastStage(Herald::LorkeEventType::OnStageFinish, mono);
   for (const Handle<Zaku>& hero : Heroes()) {
     if (const Handle<HitBoxScript> boxes = hero->GetHitBoxScript()) boxes->HideHitBoxes(true, false);
-    if (const Handle<ControlFeeder> feeder = hero->GetControlFeeder()) {
+    if (const Handle<ControlFeeder> feeder = hero->ControlFeeder()) {
       feeder->Clear();
       if (TouchControlHub* hub = FestraEngine::ControlHud()) hub->RemoveTouchControl(feeder);
     }
@@ -151,7 +151,7 @@ engine::Routine OverActionBase::KeepRankAction(bool normal) {
 
 void OverActionBase::PoseWon() {
   for (const Handle<Zaku>& hero : Heroes()) {
-    if (const Handle<PhysicsScript> physics = hero->physics()) physics->ForceGrounded();
+    if (const Handle<PhysicsScript> physics = hero->Physics()) physics->ForceGrounded();
     PlayBasic(*hero, &BasicMoves::victory);
   }
 }

@@ -258,7 +258,7 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<engine::GameObject> e
     co_await AnimateHeroes(0.1f);
     if (!hero) continue;
     hero->GetGameObject()->SetActive(true);
-    if (const Handle<MoveSet> moves = hero->GetMoveSet(); moves && moves->basicMoves) {
+    if (const Handle<MoveSet> moves = hero->MoveSet(); moves && moves->basicMoves) {
       moves->PlayBasicMove(moves->basicMoves->idle);
     }
     if (battlePanel) battlePanel->SetVisible(true);

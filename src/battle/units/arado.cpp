@@ -49,8 +49,8 @@ int Arado::TestTriggerAndSkills(float dt) {
                                                    : std::vector<Handle<Targetable>>{};
   chosenCache.clear();
   bool basicAttackInReach = false;
-  ControlFeeder& feeder = *zaku->GetControlFeeder();
-  const Handle<MoveSet> moveSet = zaku->GetMoveSet();
+  ControlFeeder& feeder = *zaku->ControlFeeder();
+  const Handle<MoveSet> moveSet = zaku->MoveSet();
   const std::vector<Handle<MoveInfo>> moves = moveSet ? moveSet->moves : std::vector<Handle<MoveInfo>>{};
   for (const Handle<MoveInfo>& move : moves) {
     if (!move) continue;
@@ -102,7 +102,7 @@ void Arado::ChooseSkill(float dt) {
   }
   if (chosenMove && loadingTimer <= 0) {
     loadingTimer = 0;
-    zaku->GetControlFeeder()->SetAiTrigger(chosenMove->entityID.GUID_STR());
+    zaku->ControlFeeder()->SetAiTrigger(chosenMove->entityID.GUID_STR());
     FestraContext ctx;
     ctx.SetCaster(zaku);
     chosenMove->moveAi.CD(ctx);

@@ -27,6 +27,7 @@
 #include "core/text/format.h"
 #include "design/sound_configs.h"
 #include "engine/audio/audio_source.h"
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -71,7 +72,7 @@ class ZakuTest : public testing::Test {
 
   /// Leaves an actor only the moves of `keep`: the slime stands its ground and takes the blows.
   static void KeepOnly(const Handle<Zaku>& zaku, std::string_view keep = "") {
-    std::erase_if(zaku->GetMoveSet()->moves, [&](const Handle<MoveInfo>& move) { return move->moveName != keep; });
+    std::erase_if(zaku->MoveSet()->moves, [&](const Handle<MoveInfo>& move) { return move->moveName != keep; });
     zaku->storedMove = nullptr;  // what its pilot chose in the first step
     zaku->killCurrentMove();
   }
@@ -94,8 +95,14 @@ class ZakuTest : public testing::Test {
   Handle<Zaku> slime;
 };
 
+TEST(ZakuMembers, ScriptsReachTheActorsFeederMoveSetPhysicsUnitAndModifiersByTheirNames) {
+  for (const char* name : {"ControlFeeder", "MoveSet", "Physics", "unit", "modifierList"}) {
+    EXPECT_EQ(engine::ClassOf<Zaku>().FindMethods(name).owner, &engine::ClassOf<Zaku>()) << name;
+  }
+}
+
 TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
-  const Handle<MoveSet> moves = akari->GetMoveSet();
+  const Handle<MoveSet> moves = akari->MoveSet();
   ASSERT_TRUE(moves);
   EXPECT_EQ(akari->thisInfo->CurrentCombatStance(), CombatStances::NormalStance);
   EXPECT_THAT(moves->moves, testing::SizeIs(5));
@@ -164,7 +171,7 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   EXPECT_TRUE(akari->currentMove->hitConfirmOnStrike);
   EXPECT_EQ(slime->currentSubState, SubStates::Stunned);
   EXPECT_FLOAT_EQ(slime->stunTime, 12.0f / 60 - 0.02f);  // less the fixed step it has already stood
-  EXPECT_GT(slime->physics()->horizontalSpeed.x, 0);     // pushed away from her
+  EXPECT_GT(slime->Physics()->horizontalSpeed.x, 0);     // pushed away from her
   EXPECT_FALSE(MoveSet::ValidateBasicAttack(*akari));    // the next basic attack waits
 
   // The move ends after its last frame; the attack lands once.
@@ -175,7 +182,7 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
 
 TEST_F(ZakuTest, AMoveSoundsTheCuesOfItsRowOnceEach) {
   std::string rows = "MoveName,CueSheet,CueName,Delay,duration\n";
-  for (const Handle<MoveInfo>& move : akari->GetMoveSet()->moves) rows += move->moveName + ",Battle,defeat,0,1\n";
+  for (const Handle<MoveInfo>& move : akari->MoveSet()->moves) rows += move->moveName + ",Battle,defeat,0,1\n";
   test::ProvideRows("BattleSFX", rows);
   BattleSFXConfig::InitOrReset(true);
   KeepOnly(slime);
@@ -211,7 +218,7 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   const EntityID burn("00000000-0000-0000-0003-000000000001");
   KeepOnly(slime);
   KeepOnly(akari, "akari_dawnbreaker");
-  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  akari->ControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(slime->GetModifier(burn)); }, 3));
   const Handle<Modifier> flames = slime->GetModifier(burn);
   EXPECT_EQ(FestraEngine::projectileMgr()->FlyingCount(), 1);
@@ -242,7 +249,7 @@ TEST_F(ZakuTest, ASpecialThatCutsInStartsOnceForItsGesture) {
   KeepOnly(akari, "akari_dawnbreaker");
   int starts = 0;
   akari->AddListener(MoveEventType::OnMoveStart, [&](const FestraContext&) { ++starts; });
-  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  akari->ControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
   EXPECT_EQ(starts, 1);
@@ -256,7 +263,7 @@ TEST_F(ZakuTest, FoxfireSetsTheNearestFoesAlightAndLeavesTheFarthestAlone) {
   test::StepFrames();
   for (const Handle<Zaku>& zaku : {slime, second, farthest, akari}) KeepOnly(zaku);
   KeepOnly(shion, "shion_foxfire_2");
-  shion->GetControlFeeder()->SetCurrentFrameInput(SkillInput::D2);
+  shion->ControlFeeder()->SetCurrentFrameInput(SkillInput::D2);
 
   // By hand: 1.2 of her atk 162 in magic, which the slimes do not resist at all, is 194.4, rounded to 194; a critical
   // strike is half as much again, 291.
@@ -279,7 +286,7 @@ TEST_F(ZakuTest, SoothingLightMendsTheWeakestOfHerTeamAndNoOneElse) {
   KeepOnly(mio, "mio_soothing_light_1");
   akari->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(500));  // half of her 1000
   mio->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(700));    // most of her 820
-  mio->GetControlFeeder()->SetCurrentFrameInput(SkillInput::D1);
+  mio->ControlFeeder()->SetCurrentFrameInput(SkillInput::D1);
 
   // By hand: 1.5 of Mio's atk 80, at skill level 0 (no card, so no growth), is a heal of 120, which cannot miss.
   ASSERT_TRUE(test::StepUntil([&] { return Hp(akari) > Fix64(500); }, 2));
@@ -292,13 +299,13 @@ TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
   const EntityID shield("00000000-0000-0000-0003-000000000003");
   const Handle<Zaku> mio = Spawn(kMio, Unit(20031, 1, 1), -2, CampEnum::Left);
   test::StepFrames();
-  const std::vector<Handle<MoveInfo>> slimesMoves = slime->GetMoveSet()->moves;
+  const std::vector<Handle<MoveInfo>> slimesMoves = slime->MoveSet()->moves;
   KeepOnly(slime);
   KeepOnly(akari);
   KeepOnly(mio, "mio_spring_rain");
   akari->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(800));
   mio->unit()->hp.SetWithContext(ZionContext::Empty, Fix64(780));
-  mio->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  mio->ControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
 
   // By hand: 1.2 of her atk 80 heals 96, once, but no one rises above her maximum; the shield holds twice it, 160.
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->GetModifier(shield)); }, 2));
@@ -317,7 +324,7 @@ TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
     heroine->currentSubState = SubStates::Stunned;
     heroine->stunTime = 10;
   }
-  slime->GetMoveSet()->moves = slimesMoves;
+  slime->MoveSet()->moves = slimesMoves;
   KeepOnly(slime, "moss_slime_bite");
   ASSERT_TRUE(test::StepUntil([&] { return ward->ShieldValue() < Fix64(160); }, 6));
   EXPECT_EQ(ward->ShieldValue(), Fix64(120));
@@ -330,7 +337,7 @@ TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
 TEST_F(ZakuTest, AMovesLastingParticleShowsWhileTheActorIsActiveAndPlaysItsClip) {
   KeepOnly(slime);
   KeepOnly(akari, "akari_dawnbreaker");
-  akari->GetControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
+  akari->ControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari->currentMove); }, 1));
   const std::string clip = akari->currentMove->CachedName();
   EXPECT_TRUE(akari->KeepsMoveParticle(clip));
@@ -340,7 +347,7 @@ TEST_F(ZakuTest, AMovesLastingParticleShowsWhileTheActorIsActiveAndPlaysItsClip)
 }
 
 TEST_F(ZakuTest, ABasicMovesLastingParticleShowsWhileTheFigureDoes) {
-  const Handle<MoveSet> moves = akari->GetMoveSet();
+  const Handle<MoveSet> moves = akari->MoveSet();
   ASSERT_EQ(akari->currentBasicMove, BasicMoveReference::Idle);
   EXPECT_TRUE(moves->KeepsBasicMoveParticle(BasicMoveReference::Idle));
   EXPECT_FALSE(moves->KeepsBasicMoveParticle(BasicMoveReference::Walk));
@@ -356,7 +363,7 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
   EXPECT_GT(akari->GetTransform()->Position().x, 1);  // she walked up
   EXPECT_LT(slime->GetTransform()->Position().x, 8);  // and so did the slime
   EXPECT_LT(gap, 2);
-  EXPECT_FALSE(akari->physics()->IsControledMoving());  // in reach, she stands and strikes
+  EXPECT_FALSE(akari->Physics()->IsControledMoving());  // in reach, she stands and strikes
 }
 
 // The fronts and the zone are the engine's class-wide state, and hold a step back whether or not an engine runs.
@@ -377,7 +384,7 @@ TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
 
 TEST_F(ZakuTest, ListsTheClipsOfABasicMoveOnceEachInTheOrderTheyComeAndKeepsATableForScripts) {
   std::vector<std::string> names{"run"};
-  const BasicMoveInfo& idle = akari->GetMoveSet()->basicMoves->idle;
+  const BasicMoveInfo& idle = akari->MoveSet()->basicMoves->idle;
   Zaku::ApplyAnimations(names, idle);
   Zaku::ApplyAnimations(names, idle);
   ASSERT_TRUE(idle.clip1);
@@ -424,7 +431,7 @@ TEST_F(ZakuTest, APlannedActionRunsByTheActorsOwnClock) {
 }
 
 TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
-  const Handle<MoveSet> moves = akari->GetMoveSet();
+  const Handle<MoveSet> moves = akari->MoveSet();
   const float own = moves->GetAnimationSpeed();
   akari->PausePlayAnimation(true, -2);
   EXPECT_EQ(moves->GetAnimationSpeed(), 0);
@@ -436,12 +443,12 @@ TEST_F(ZakuTest, AScriptCanHoldTheFigureStillOrSlowAndLetItGoAgain) {
   // A stand-in figure keeps playing.
   slime->isDummy = true;
   slime->PausePlayAnimation(true);
-  EXPECT_EQ(slime->GetMoveSet()->GetAnimationSpeed(), own);
+  EXPECT_EQ(slime->MoveSet()->GetAnimationSpeed(), own);
 }
 
 // A new pace is taken unless it equals the last one but for rounding, in the engine's own measure of that.
 TEST_F(ZakuTest, TheWalkingPaceChangesForAnythingButARoundingOfTheLastOne) {
-  const Handle<MoveSet> moves = akari->GetMoveSet();
+  const Handle<MoveSet> moves = akari->MoveSet();
   moves->SetWalkRunAnimationSpeed(0.5f);
   moves->SetWalkRunAnimationSpeed(0.5f + 1e-7f);
   EXPECT_EQ(moves->locomotion_speed_multiplier, 0.5f);

@@ -199,7 +199,7 @@ TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndN
   Zaku& akari = *FestraEngine::heroList()[0];
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari.currentMove); }, 10));
   const Action<> resume = FestraEngine::PauseTheGame();
-  PhysicsScript& physics = *akari.physics();
+  PhysicsScript& physics = *akari.Physics();
   const auto holdForce = [&](Vector3 force) {
     physics.moveForce = force;
     physics.horizontalSpeed = Vector3(0);
@@ -238,7 +238,7 @@ components:
   trail->optionalParticle = templates.back();
   FestraEngine::CreateScriptableEffect(akari, *trail, {}, Vector3(0), Quaternion(1, 0, 0, 0));
   for (int i = 0; i < 2; ++i) {
-    akari.physics()->moveForce = {1, 0, 0};
+    akari.Physics()->moveForce = {1, 0, 0};
     test::StepFrames(1, engine::Time::kFixedDelta);
   }
   const Handle<GameObject> spark = engine::Scenes::FindObject("spark");

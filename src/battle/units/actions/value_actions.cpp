@@ -138,7 +138,7 @@ engine::Routine RunOff(std::vector<Handle<Zaku>> runners) {
     Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = runner});
     std::erase(FestraEngine::aiList(), runner);
     runner->SaltedFishTurnOver();
-    if (const Handle<MoveSet> moves = runner->GetMoveSet()) moves->SetAnimationSpeed(kRunOffAnimationSpeed);
+    if (const Handle<MoveSet> moves = runner->MoveSet()) moves->SetAnimationSpeed(kRunOffAnimationSpeed);
     runner->GetTransform()->SetLocalScale({-1, 1, 1});
   }
   float remaining = kRunOffSeconds;
