@@ -245,13 +245,17 @@ TEST(UiMasks, ParticleMaskFollowsTheRectangleMaskAroundItAsItsListScrolls) {
 }
 
 TEST(UiMasks, ReleaseMainTextureLetsGoOfThePictureWhenDisabled) {
-  const Handle<GameObject> root = test::ShowUiFrom("{children: [{name: figure}, {name: bare}]}");
+  const Handle<GameObject> root = test::ShowUiFrom("{children: [{name: figure}, {name: bare}, {name: early}]}");
   const Owned<Material> shared = MaterialOf("RectMask");
   const Owned<engine::Texture> picture = MakeOwned<engine::Texture>();
   shared->SetTexture(Material::kMainTexture, picture);
-  root->FindChild("figure")->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(shared);
+  for (const char* path : {"figure", "early"}) {
+    root->FindChild(path)->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(shared);
+  }
   root->FindChild("bare")->AddComponent<engine::SpriteRenderer>();
-  for (const char* path : {"figure", "bare"}) root->FindChild(path)->AddComponent<ReleaseMainTexture>();
+  for (const char* path : {"figure", "bare", "early"}) root->FindChild(path)->AddComponent<ReleaseMainTexture>();
+  root->FindChild("early")->SetActive(false);
+  EXPECT_TRUE(shared->GetTexture()) << "disabled before its first frame, it has not looked the property up";
   test::StepFrames();
   ASSERT_TRUE(shared->GetTexture());
 

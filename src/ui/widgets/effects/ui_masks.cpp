@@ -37,7 +37,8 @@ void ForEachBelow(Handle<Transform> root, Apply apply) {
   for (const Handle<T> part : root->GetGameObject()->GetComponentsInChildren<T>(true)) apply(*part);
 }
 
-/// Makes the UI build the object again with what it now holds.
+/// Makes the UI build the object again with what it now holds. An object that its screen has hidden stays hidden:
+/// showing it here would bring back a list that the screen put away.
 void Rebuild(GameObject& object) {
   const bool active = object.IsActiveSelf();
   object.SetActive(false);
@@ -287,9 +288,13 @@ void UITextColor::OnFrame() {
 
 void ReleaseMainTexture::OnCreate() { m_render = GetComponent<engine::Renderer>(); }
 
+void ReleaseMainTexture::OnFirstFrame() {
+  if (m_render) m_mainTexureID = Material::kMainTexture;
+}
+
 void ReleaseMainTexture::OnDisable() {
   const Handle<Material> shared = m_render ? m_render->SharedMaterial() : nullptr;
-  if (shared) shared->SetTexture(Material::kMainTexture, nullptr);
+  if (shared && !m_mainTexureID.empty()) shared->SetTexture(m_mainTexureID, nullptr);
 }
 
 }  // namespace vorda

@@ -171,9 +171,12 @@ class UITextColor : public Component {
 class ReleaseMainTexture : public Component {
  public:
   TRANSIENT Handle<engine::Renderer> m_render;
+  /// The property that holds the picture: empty until the first frame, and then only with a renderer.
+  TRANSIENT std::string m_mainTexureID;
 
  private:
   void OnCreate() override;
+  void OnFirstFrame() override;
   void OnDisable() override;
 };
 
