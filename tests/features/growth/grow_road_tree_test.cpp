@@ -148,14 +148,23 @@ TEST_F(HeroTree, ADragThatStartsOnACellSelectsNothing) {
   EXPECT_EQ(tree->SelectedNode()->gridID, 101);
 }
 
-TEST_F(HeroTree, AnotherHeroineStartsOnHerOwnFirstNode) {
+TEST_F(HeroTree, AnotherHeroineKeepsTheNodeInTheTipsUntilACellIsTouched) {
   Open(kAkari);
   tree->TouchDown({.pressHit = ChainCell()});
   tree->ReLoad(kYuna);
-  EXPECT_EQ(tree->SelectedNode()->heroId, kYuna);
-  EXPECT_EQ(tree->Tips()->Road()->heroId, kYuna) << "the study button would spend on Akari's node";
-  tree->ReLoad(kYuna);
-  EXPECT_EQ(tree->SelectedNode()->gridID, kRoot);
+  EXPECT_EQ(tree->SelectedNode(), Node(101));
+  EXPECT_EQ(tree->Tips()->Road(), Node(101));
+  tree->TouchDown({.pressHit = tree->Cells().begin()->first});
+  EXPECT_EQ(tree->Tips()->Road()->heroId, kYuna);
+}
+
+TEST_F(HeroTree, EachRefreshPutsThePortraitInAgain) {
+  Open(kAkari);
+  const Handle<Transform> host = tree->Tips()->ArtistContent;
+  ASSERT_GT(host->ChildCount(), 0);
+  const Handle<Transform> first = host->Child(host->ChildCount() - 1);
+  tree->ReLoad(kAkari);
+  EXPECT_NE(host->Child(host->ChildCount() - 1), first);
 }
 
 TEST_F(HeroTree, TipsClosedComeBackWithTheNextNodeTouched) {

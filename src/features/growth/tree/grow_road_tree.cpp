@@ -78,12 +78,6 @@ void GrowRoadTree::OnDispose() {
 }
 
 void GrowRoadTree::ReLoad(int hid) {
-  // The tips would otherwise keep the node of the heroine before, and its study button would spend on it.
-  if (hid != heroid) {
-    GrowTreeCells::ShowSelected(_SelectedObj, false);
-    _SelectedObj = nullptr;
-    _SelectConfig = nullptr;
-  }
   heroid = hid;
   Refresh();
   GrowRoadMgr::Instance()->RecordHeroRead(heroid);
@@ -115,12 +109,8 @@ void GrowRoadTree::Refresh() {
 void GrowRoadTree::ShowPortrait() {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
   if (!tips || !hero || !hero->CurrentSeriesConf) return;
-  const int painting = hero->CurrentSeriesConf->PaintingID;
-  if (portraitTips == tips && portraitID == painting) return;
-  UtilGame::SetCharater(tips->ArtistContent, painting, 1, 1, "idle", SceneType::Battle,
+  UtilGame::SetCharater(tips->ArtistContent, hero->CurrentSeriesConf->PaintingID, 1, 1, "idle", SceneType::Battle,
                         [](Handle<engine::SkeletonGraphic>) {});
-  portraitTips = tips;
-  portraitID = painting;
 }
 
 void GrowRoadTree::Clear() {
@@ -335,9 +325,12 @@ void GrowRoadTree::OpenTips() {
 void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {
   const Game::HeroData* data = GrowRoadMgr::Instance()->GetHeroData(heroid);
   if (!data || !row) return;
-  if (!tips) OpenTips();
+  if (!tips) {
+    // The portrait lives in the tips, which a refresh without growth data could not open.
+    OpenTips();
+    ShowPortrait();
+  }
   if (!tips) return;
-  ShowPortrait();
   if (StudiedBy(row->heroId, row->gridID)) {
     tips->Unlocked(row);
     return;

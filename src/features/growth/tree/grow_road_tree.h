@@ -174,8 +174,6 @@ class GrowRoadTree : public CBBridgePanelBase {
   Handle<GameObject> ClickEffect;
   Handle<GrowTreeTipsPanel> tips;
   /// The tips that show her portrait, and its painting.
-  Handle<GrowTreeTipsPanel> portraitTips;
-  int portraitID = 0;
   bool dragging = false;
   float height = 620;
   float cell = 72;

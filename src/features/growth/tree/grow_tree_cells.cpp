@@ -93,6 +93,7 @@ void AddDownEvent(Handle<GameObject> cell, const TouchHandlers& handlers) {
 float LineDegrees(Vector3 begin, Vector3 end) {
   const Vector3 along = end - begin;
   const float length = glm::length(along);
+  // A line of no length has no direction, and its arc cosine would turn it by no number at all.
   if (length == 0) return 90;
   // Rounding can carry the cosine just past one.
   const float cosine = std::clamp(glm::dot(along / length, Vector3(0, 1, 0)), -1.0f, 1.0f);

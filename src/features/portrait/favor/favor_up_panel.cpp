@@ -103,6 +103,7 @@ void FavorUpPanel::FillContents() {
 }
 
 void FavorUpPanel::ShowUnlockNotes() {
+  // The lines copied for an earlier rise go first: a screen shown again would keep them under the new notes.
   for (const Handle<GameObject> line : std::exchange(_copiedNoteLines, {})) engine::Destroy(line);
   const FavorUnlockTipsConfig* row = FavorUnlockTipsConfig::_()->GetData(_hero->HeroID, _hero->FavorLevel);
   if (!row || row->Tips.empty()) {
