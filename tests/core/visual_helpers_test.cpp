@@ -54,6 +54,16 @@ TEST(VisualHelpers, AUiManagerMovesUnderTheRoot) {
   EXPECT_EQ(own->WorldCorners(), root->WorldCorners());
 }
 
+TEST(VisualHelpers, TheUiRootIsFoundOnceAndKeptWhileItLasts) {
+  const Handle<RectTransform> first = MakeRect("GameUIRoot");
+  EXPECT_TRUE(Overlay::UIRoot() == first);
+  first->GetGameObject()->SetName("renamed");
+  const Handle<RectTransform> second = MakeRect("GameUIRoot");
+  EXPECT_TRUE(Overlay::UIRoot() == first);
+  engine::DestroyNow(first->GetGameObject());
+  EXPECT_TRUE(Overlay::UIRoot() == second);
+}
+
 TEST(VisualHelpers, WorldCornersSpanTheTreeAndTheOrigin) {
   const Handle<RectTransform> parent = MakeRect("parent");
   SetSize(parent, 2, 2);

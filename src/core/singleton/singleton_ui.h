@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton/singleton_mono.h"
+#include "engine/object/global.h"
 #include "engine/ui/rect_transform.h"
 
 namespace vorda {
@@ -9,8 +10,12 @@ namespace vorda {
 template <class T>
 class SingletonUI : public SingletonMono<T> {
  public:
-  /// Throws NullError while there is none.
-  static Handle<Transform> UIRoot() { return engine::Scenes::FindObject("GameUIRoot")->GetTransform(); }
+  /// Found once and kept while it lasts. Throws NullError while there is none.
+  static Handle<Transform> UIRoot() {
+    Handle<Transform>& root = engine::Global<Slot>().uiRoot;
+    if (!root) root = engine::Scenes::FindObject("GameUIRoot")->GetTransform();
+    return root;
+  }
 
  protected:
   void OnAwake() override {
@@ -20,6 +25,11 @@ class SingletonUI : public SingletonMono<T> {
     rect->SetOffsetMax(Vector2(0));
     rect->SetLocalScale(Vector3(1));
   }
+
+ private:
+  struct Slot {
+    Handle<Transform> uiRoot;
+  };
 };
 
 }  // namespace vorda
