@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/hud/actor_lines_mgr.h"
+#include "battle/stage/stage_manager.h"
 #include "core/ports.h"
 #include "core/singleton/singleton_component.h"
 #include "core/singleton/singleton_mono.h"
@@ -35,6 +37,18 @@ TEST(SingletonMono, AMissingTemplateIsAskedForAgain) {
   EXPECT_TRUE(Templated::Instance());
   EXPECT_TRUE(Templated::Instance());
   EXPECT_THAT(asked, ElementsAre("SingletonMono/Templated/Templated", "SingletonMono/Templated/Templated"));
+}
+
+TEST(SingletonMono, ManagersAskForTheTemplatesTheyDeclare) {
+  std::vector<std::string> asked;
+  engine::Global<BundlePort>().inited = [] { return true; };
+  engine::Global<BundlePort>().instantiatePrefab = [&](const std::string& path) -> Handle<GameObject> {
+    asked.push_back(path);
+    return nullptr;
+  };
+  ActorLinesMgr::Instance();
+  StageManager::Instance();
+  EXPECT_THAT(asked, ElementsAre("SingletonMono/ActorLinesMgr/ActorLinesMgr", "SingletonMono/LDPack/LDPack"));
 }
 
 TEST(SingletonMono, TheBundlesComeBeforeTheBuiltInResources) {

@@ -44,8 +44,6 @@ class ActorLinesBase : public engine::Component {
 
 class ActorLinesMgr : public SingletonMono<ActorLinesMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "BattleRes/ActorLines";
-
   void Recite(int id, bool isFriend);
 
   Handle<ActorLinesBase> _Friends;

@@ -33,6 +33,8 @@ enum class StageTimeLimit { None = 0, LevelLimit = 1, WaveLimit = 2 };
 /// reports the end to the server with the closed battle record, plays an end performance, and leaves.
 class StageManager : public SingletonMono<StageManager> {
  public:
+  /// Its template, when the battle scene holds none, is not named after it.
+  static constexpr std::string_view MonoResPath = "SingletonMono/LDPack/LDPack";
   /// A lineup card before the battle and after it, for the result screens.
   struct Card4Result {
     Card4Result(int uuid, int64_t exp, int level, int star);
