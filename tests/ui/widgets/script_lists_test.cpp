@@ -66,13 +66,28 @@ constexpr char kGridRow[] = R"(
 TEST_F(ScriptLists, ARecycledRowDrawsItsEntryAndCanClickItself) {
   Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
   Run(R"(list:SetDatas({{id = 1}, {id = 2}}, -1)
-         assert(list:GetItem(1).luaTable.Data.id == 2)
+         assert(list:GetItem(1):luaTable().Data.id == 2)
          list.OnClick = function(row) vorda.WorldEvent.Dispatcher("row", "clicked " .. row:Data().id) end)");
   EXPECT_THAT(Shown(), ElementsAre("Shelf1", "Shelf2"));
   const auto second = ui->GetPanel("Shelf")->GetControl("list").As<LuaGridList>()->GetItem(1);
   test::TapOn(test::Find(second->Source(), "label"));
   EXPECT_THAT(TakeHooks(), ElementsAre("row clicked 2"));
   EXPECT_TRUE(second->Source()->FindChild("mark")->IsActiveSelf());
+}
+
+// A row's table is a property: the row reads its hooks from whatever table it is given, and none leaves it without.
+TEST_F(ScriptLists, ARecycledRowTakesItsHooksFromTheTableThatItIsGiven) {
+  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
+  Run(R"(list:SetDatas({{id = 1}}, -1)
+         local row = list:GetItem(0)
+         assert(not pcall(function() row.luaTable = {} end), "the table is set through its setter alone")
+         local own = {OnRefresh = function() vorda.WorldEvent.Dispatcher("row", "refreshed") end}
+         row:SetLuaTable(own)
+         assert(row:luaTable() == own)
+         row:OnRefresh()
+         row:SetLuaTable(nil)
+         row:OnRefresh())");
+  EXPECT_THAT(TakeHooks(), ElementsAre("row refreshed"));
 }
 
 TEST_F(ScriptLists, AFormSelectsTheEntryThatItIsGiven) {

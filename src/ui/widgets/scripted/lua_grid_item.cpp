@@ -4,9 +4,11 @@
 
 namespace vorda {
 
+LuaTable LuaGridItem::luaTable() const { return m_luaTable; }
+
 void LuaGridItem::SetLuaTable(LuaTable table) {
-  luaTable = std::move(table);
-  script = ViewScript(luaTable, {"OnReady", "OnEnable", "OnDisable", "OnData", "OnRefresh", "OnDispose"});
+  m_luaTable = std::move(table);
+  script = ViewScript(m_luaTable, {"OnReady", "OnEnable", "OnDisable", "OnData", "OnRefresh", "OnDispose"});
 }
 
 void LuaGridItem::SetSelectComponent(Handle<RectTransform> selectObj) { selectComponent = selectObj; }

@@ -11,14 +11,13 @@ namespace vorda {
 /// `SetSelectComponent(rectangle)`.
 class LuaGridItem : public GridItem<Any, CBLuaPanel> {
  public:
-  /// Before the row is attached: gives it `luaTable` and reads its hooks. None leaves it without hooks.
+  /// The row's own script table.
+  LuaTable luaTable() const;
+  /// Before the row is attached: gives it its table and reads its hooks. None leaves it without hooks.
   void SetLuaTable(LuaTable table);
   void SetSelectComponent(Handle<RectTransform> selectObj);
 
   void OnRefresh() override;
-
-  /// The row's own script table.
-  TRANSIENT LuaTable luaTable;
 
  private:
   void OnReady() override;
@@ -27,6 +26,7 @@ class LuaGridItem : public GridItem<Any, CBLuaPanel> {
   void OnData() override;
   void OnDispose() override;
 
+  TRANSIENT LuaTable m_luaTable;
   UNREFLECTED ViewScript script;
 };
 
