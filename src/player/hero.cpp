@@ -4,7 +4,6 @@
 #include "battle/numeric/modifier_unit.h"
 #include "core/events/world_event.h"
 #include "core/text/text.h"
-#include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
@@ -260,7 +259,7 @@ void Hero::UpdateHeroInfo(const Game::HeroInfoData& data) {
   if (data.HeroInfoType == Game::HeroInfoType::HeroInfoType_Voices) engine::Global<PlayerPorts>().showCollectTip(4);
 }
 
-int Hero::CompareTo(const Hero& other) const { return Compare(GetOrder(other), GetOrder(*this)); }
+int Hero::CompareTo(const Hero& other) const { return GetOrder(other) - GetOrder(*this); }
 
 int Hero::GetOrder(const Hero& target) const { return order ? order(target) : -1; }
 

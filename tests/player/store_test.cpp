@@ -155,6 +155,15 @@ TEST_F(PlayerStore, IsEmptyAfterGoingBackToLogin) {
       VordaLua::DoString("return vorda.PlayerResources.IsPalaceOnceShowing").front().As<bool>().value_or(true));
 }
 
+// Heroines compare by the difference of their sort keys, not by its sign alone.
+TEST_F(PlayerStore, HeroinesCompareByTheDifferenceOfTheirSortKeys) {
+  const Hero low(Game::HeroData{.HeroID = 2});
+  const Hero high(Game::HeroData{.HeroID = 5});
+  EXPECT_EQ(low.CompareTo(high), 3);
+  EXPECT_EQ(high.CompareTo(low), -3);
+  EXPECT_EQ(low.CompareTo(low), 0);
+}
+
 TEST_F(PlayerStore, KeepsTheHeroSortUnderThePreferenceThatItNames) {
   EXPECT_EQ(store->helpSortTip, "LastSortHeroType");
   VordaLua::DoString("vorda.PlayerResources.Instance().helpSortTip = 'HeroSortOfTheTest'");
