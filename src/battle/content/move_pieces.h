@@ -168,6 +168,9 @@ class InvincibleFrames {
 };
 
 /// The frame from which walking cancels the move.
+///
+/// Each instance of a move has its own, as it has its own conditions: shared with the template, one instance's
+/// `triggered` would keep every other instance of the move from being cancelled until it is reset.
 class LocomotionCancelLink {
  public:
   bool enable = false;

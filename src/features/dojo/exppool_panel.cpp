@@ -433,6 +433,8 @@ void ExppoolPanel::onTrainItemClick(Handle<gcardView> target) {
   if (!row) return;
   SetText(goodsframe, "allInfo/condimentInfo/Image/exp", std::to_string(row->Exp));
   const CardConfig* partner = CardConfig::_()->GetData(row->herocard);
+  // The portrait and its placing go by the painting of the partner card's series: the heroine's own id names no
+  // painting and no row of the placing table, which would leave the frame without her.
   const HonjinAssConfig* placing = partner ? HonjinAssConfig::_()->GetData(partner->PaintingID()) : nullptr;
   if (partner) {
     UtilGame::SetCharater(At(goodsframe, "allInfo/condimentInfo/lihui"), partner->PaintingID(),

@@ -347,6 +347,7 @@ void OllaPanel::ReFreshStageShow() {
 
 void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
   const std::array<Handle<GameObject>, 3> rows{Condition11, Condition22, Condition33};
+  // Rows this stage has no goal for are hidden, so that none goes on showing a goal of the stage chosen before.
   for (const Handle<GameObject> row : rows) row->SetActive(false);
   // The panel has three rows: further goals are not shown.
   for (size_t k = 0; k < data.Cond.size() && k < rows.size(); ++k) {

@@ -46,6 +46,7 @@ void HeroTalkSmallPanel::PlayDialog(int dlgID, int cardID, Handle<GameObject> pa
   if (!bubble)
     bubble = AssetBundleManager::Instance()->InstantiatePrefab(kTemplate)->GetComponent<HeroTalkSmallPanel>();
 
+  // A bubble that is the parent itself stays where it is: it cannot be hung under itself.
   if (bubble->GetGameObject() != parent) ExtentionNorra::SetUIParent(bubble->GetGameObject(), parent->GetTransform());
   bubble->GetTransform()->SetLocalScale(Vector3(1));
   bubble->GetTransform()->SetLocalPosition({UtilGame::GetAnchorPosition(anchor, offset), 0});

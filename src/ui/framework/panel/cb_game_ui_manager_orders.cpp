@@ -94,6 +94,8 @@ Handle<ICBPanel> CBGameUIManager::GetTopPanelBySortingOrder(const std::vector<st
   std::erase_if(panels, [&](Handle<ICBPanel> panel) {
     return ConstSortingOrder(panel->Name()).value_or(0) != 0 || std::ranges::count(ignorPanelName, panel->Name()) > 0;
   });
+  // A panel still without an object, one being made just now, is passed over rather than ending the search: that would
+  // answer none, and the panel opened meanwhile would take the lowest order, under every panel already open.
   return Highest(panels);
 }
 

@@ -28,6 +28,9 @@ bool Contains(const std::vector<T>& list, const T& value) {
   return std::ranges::find(list, value) != list.end();
 }
 
+/// Panels without a base canvas come after the sorted ones, and only among themselves by name: comparing by name as
+/// soon as either lacks a canvas orders no set of panels consistently, and a sort over such a comparison may lose or
+/// repeat panels.
 auto SortKey(const ICBPanel& panel, int direction) {
   const bool isSorted = panel.baseCanvas && panel.Source();
   return std::tuple(!isSorted, direction * panel.baseCanvasSortingOrder(), isSorted ? panel.Source()->InstanceId() : 0,
@@ -141,6 +144,8 @@ Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSam
 }
 
 void CBUIManager::EnablePanel(const std::string& uiName) {
+  // A parked panel leaves its cache list as it is shown: left in it, the panel would be on screen while lookups hide
+  // it and every close passes over it, so that nothing could close it again.
   if (const Handle<ICBPanel> panel = GetPanel(uiName, true)) panel->Show();
 }
 
