@@ -2,6 +2,7 @@
 
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/csv_loader.h"
+#include "engine/object/reflection.h"
 #include "fixtures/sample_tables.h"
 #include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
@@ -32,7 +33,9 @@ TEST(Csv, SplitsLines) {
       {R"("open\)", {}},
   };
   for (const auto& [line, fields] : cases) EXPECT_EQ(CsvLoader::SplitCsvLine(line), fields) << line;
-  EXPECT_EQ(CsvLoader::GetColumnName(25) + CsvLoader::GetColumnName(52) + CsvLoader::GetColumnName(701), "ZBAZZ");
+  EXPECT_EQ(CSVInfo::GetColumnName(25) + CSVInfo::GetColumnName(52) + CSVInfo::GetColumnName(701), "ZBAZZ");
+  EXPECT_EQ(engine::ClassOf<CSVInfo>().FindMethods("GetColumnName").owner, &engine::ClassOf<CSVInfo>())
+      << "scripts name a column as the table does";
 }
 
 TEST(Csv, EveryKindSurvivesPacking) {

@@ -40,6 +40,12 @@ const ParsedColumn& CSVInfo::Column(std::string_view key) const {
 
 const ParsedColumn& CSVInfo::KeyColumn(int number) const { return parsedColumns.at(keyIndexList.at(number)); }
 
+std::string CSVInfo::GetColumnName(int index) {
+  constexpr int kLetters = 26;
+  const char last = static_cast<char>('A' + index % kLetters);
+  return (index < kLetters ? "" : GetColumnName(index / kLetters - 1)) + last;
+}
+
 void CSVInfo::OnAfterDeserialize() {
   columnIndex.Clear();
   for (const ParsedColumn& column : parsedColumns) {

@@ -43,6 +43,9 @@ class CSVInfo {
   engine::Bytes Serialize() const;
   static CSVInfo Deserialize(engine::ByteView bytes);
 
+  /// The name of a column in a spreadsheet: "A" for 0, "AA" for 26.
+  static std::string GetColumnName(int index);
+
   /// Makes the columns findable by name once they are complete. Throws `TableError` when two share a name.
   void OnAfterDeserialize();
 

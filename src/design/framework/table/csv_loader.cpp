@@ -84,7 +84,7 @@ void ReadRow(CSVInfo& table, std::string_view line) {
     } catch (const std::exception&) {
       // The cause goes along as the nested exception.
       std::throw_with_nested(TableError(fmt::format("table {2} line {0} column {1}", kHeaderLines + table.RowCount + 1,
-                                                    GetColumnName(static_cast<int>(i)), table.name)));
+                                                    CSVInfo::GetColumnName(static_cast<int>(i)), table.name)));
     }
   }
   ++table.RowCount;
@@ -131,12 +131,6 @@ engine::Any parseGeneral(std::string_view typeDesc, std::string_view value) {
     for (const std::string& piece : SplitAny(value, "|")) pieces.ParseNewValue(piece);
   }
   return std::visit([&](const auto& cells) { return ValueOf(cells, isArray); }, pieces.cells);
-}
-
-std::string GetColumnName(int index) {
-  constexpr int kLetters = 26;
-  const char last = static_cast<char>('A' + index % kLetters);
-  return (index < kLetters ? "" : GetColumnName(index / kLetters - 1)) + last;
 }
 
 }  // namespace vorda::CsvLoader

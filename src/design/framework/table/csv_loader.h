@@ -24,7 +24,4 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 /// no value at all, and an empty list cell is a list of one empty piece. An unknown kind gives no value either.
 engine::Any parseGeneral(std::string_view typeDesc, std::string_view value);
 
-/// The name of a column in a spreadsheet: "A" for 0, "AA" for 26.
-std::string GetColumnName(int index);
-
 }  // namespace vorda::CsvLoader
