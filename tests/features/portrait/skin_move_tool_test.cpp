@@ -92,6 +92,14 @@ TEST_F(SkinCarousel, SelectingASkinRedrawsEveryCardAndAsksForItsPortrait) {
   EXPECT_EQ(centreCard->canvas->SortingOrder(), 13);
 }
 
+TEST_F(SkinCarousel, SelectingASkinWithoutCardsStillMovesTheHeadAndAsksForItsPortrait) {
+  tool->initTransVars(0, 0);
+  tool->initSkin(2);
+  EXPECT_EQ(tool->dragMoveToolPainting->headNodeOffset, 2);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_TRUE(filled.empty());
+}
+
 TEST_F(SkinCarousel, ADragTurnsTheCardsAndTheSettledMoveShowsTheNextSkin) {
   tool->initTransVars(0, 3);
   tool->initSkin(0);

@@ -126,7 +126,7 @@ void SkinMoveTool::InitSelectCanvas() {
 }
 
 void SkinMoveTool::initSkin(int index) {
-  if (dragMoveToolPainting && CardCount() > 0) {
+  if (dragMoveToolPainting) {
     dragMoveToolPainting->headNodeOffset = index;
     for (int i = 0; i < CardCount(); ++i) {
       Card(i)->FinishMove(0);
