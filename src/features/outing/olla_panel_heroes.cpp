@@ -183,15 +183,7 @@ void OllaPanel::ShowHead(const CardConfig* card) {
   const CardConfig* look = hero->Config && hero->Config->DefaultCard ? hero->Config->DefaultCard : card;
   if (const auto name = text("txtHeroName")) name->SetText(look->HeroName());
   if (const auto favor = text("favorIcon/favorLevel")) favor->SetText(std::to_string(hero->FavorLevel));
-  if (const auto fatigue = text("fatigue/value")) {
-    fatigue->SetText(std::to_string(hero->Fatigue) + "/" + std::to_string(hero->FatigueMax));
-  }
   if (bar && icon) ShowFatigue(RatioOf(*hero), bar->GetComponent<engine::Image>(), icon->GetComponent<engine::Image>());
-  if (const Handle<Transform> portrait = info->Find("head")) {
-    if (const CardSeriesDesign* series = look->defaultSeriesConfig()) {
-      UtilGame::ShowImage(portrait->GetComponent<engine::Image>(), series->IconHead);
-    }
-  }
   ShowSD(card);
 }
 

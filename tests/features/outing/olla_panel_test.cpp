@@ -954,6 +954,19 @@ TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneC
   EXPECT_FALSE(hostess) << "and goes without one";
 }
 
+// Her info tells her name and favor level in words, and her fatigue only by its bar and icon.
+TEST_F(OutingScreen, TheHeroinesInfoWritesHerNameAndFavorLevelAlone) {
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  panel->ShowHead(mio);
+  const Handle<Transform> info = Part(panel->stageinfo, "Heroinfo");
+  std::vector<std::string> written;
+  for (const Handle<engine::Text> text : info->GetComponentsInChildren<engine::Text>(true)) {
+    if (!text->GetText().empty()) written.push_back(text->GetText());
+  }
+  const std::shared_ptr<Hero> hero = store->GetHero(kMio);
+  EXPECT_THAT(written, testing::UnorderedElementsAre(mio->HeroName(), std::to_string(hero->FavorLevel)));
+}
+
 TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
   // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
   store->_OllaSelectFinishData = Game::OllaSelectFinishData{
