@@ -123,11 +123,11 @@ int GlobalDesignConfig::ZrSvipExpAdd() { return zrSvipExpAdd; }
 
 int GlobalDesignConfig::LimaoGongfengOpen() { return limaoGongfengOpen; }
 
-std::string GlobalDesignConfig::ZrVipURL() { return zrVipURL; }
+std::optional<std::string> GlobalDesignConfig::ZrVipURL() { return zrVipURL; }
 
-std::string GlobalDesignConfig::SensorDataURL() { return sensorDataURL; }
+std::optional<std::string> GlobalDesignConfig::SensorDataURL() { return sensorDataURL; }
 
-std::string GlobalDesignConfig::NoticeURL() { return noticeURL; }
+std::optional<std::string> GlobalDesignConfig::NoticeURL() { return noticeURL; }
 
 int GlobalDesignConfig::ActivityOnlineMax() { return activityOnlineMax; }
 
@@ -135,17 +135,17 @@ int GlobalDesignConfig::FoodStageDailyAwardCnt() { return foodStageDailyAwardCnt
 
 int GlobalDesignConfig::FriendNumMax() { return friendNumMax; }
 
-std::string GlobalDesignConfig::Japan_AccountBindUrl() { return japanAccountBindUrl; }
+std::optional<std::string> GlobalDesignConfig::Japan_AccountBindUrl() { return japanAccountBindUrl; }
 
-std::string GlobalDesignConfig::Japan_AccountUnBindUrl() { return japanAccountUnBindUrl; }
+std::optional<std::string> GlobalDesignConfig::Japan_AccountUnBindUrl() { return japanAccountUnBindUrl; }
 
-std::string GlobalDesignConfig::Japan_GetAccountIDUrl() { return japanGetAccountIDUrl; }
+std::optional<std::string> GlobalDesignConfig::Japan_GetAccountIDUrl() { return japanGetAccountIDUrl; }
 
-std::string GlobalDesignConfig::Japan_GetAccountInfo() { return japanGetAccountInfo; }
+std::optional<std::string> GlobalDesignConfig::Japan_GetAccountInfo() { return japanGetAccountInfo; }
 
-std::string GlobalDesignConfig::Japan_InheritAccount() { return japanInheritAccount; }
+std::optional<std::string> GlobalDesignConfig::Japan_InheritAccount() { return japanInheritAccount; }
 
-std::string GlobalDesignConfig::Japan_ReSetAccountInfo() { return japanReSetAccountInfo; }
+std::optional<std::string> GlobalDesignConfig::Japan_ReSetAccountInfo() { return japanReSetAccountInfo; }
 
 int GlobalDesignConfig::BigVoiceRate() { return bigVoiceRate; }
 
@@ -154,7 +154,7 @@ int GlobalDesignConfig::SmallVoiceRate() { return smallVoiceRate; }
 void GlobalDesignConfig::InitLuaConfig() {
   const DesignPorts::ScriptGlobals globals = engine::Global<DesignPorts>().loadScript("Utils/config");
   if (!globals) return;
-  const std::pair<std::string_view, std::string*> texts[] = {
+  const std::pair<std::string_view, std::optional<std::string>*> texts[] = {
       {"ZrVipURL", &zrVipURL},
       {"SensorDataURL", &sensorDataURL},
       {"Japan_AccountBindUrl", &japanAccountBindUrl},
@@ -168,7 +168,7 @@ void GlobalDesignConfig::InitLuaConfig() {
   };
   for (const auto& [key, member] : texts) {
     // A text that the script does not define keeps what it had.
-    if (std::optional<std::string> text = globals(key)) *member = *std::move(text);
+    if (std::optional<std::string> text = globals(key)) *member = std::move(text);
   }
 }
 

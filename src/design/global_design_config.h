@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/object/marks.h"
@@ -14,9 +15,9 @@ class Item;
 /// The design's values that belong to no single table, as static members: `GlobalDesignConfig::PlayerMaxLevel`.
 ///
 /// Each number is a row (config, value) of the table "GlobalConfig", and each text a global of the script
-/// "Utils/config". One that has no source keeps its value, also through a reload. Many are read by scripts only. A
-/// constant that only the load sets has a getter, which scripts can read and hot-fix but not write; the others are
-/// fields.
+/// "Utils/config", none (nil to scripts) until a load finds it. One that has no source keeps its value, also through a
+/// reload. Many are read by scripts only. A constant that only the load sets has a getter, which scripts can read and
+/// hot-fix but not write; the others are fields.
 class GlobalDesignConfig {
  public:
   /// Reads the constants; without `bReInit`, only if that has not been done. Of two rows of one key the last counts.
@@ -99,18 +100,18 @@ class GlobalDesignConfig {
   static int ZrVipExpAdd();
   static int ZrSvipExpAdd();
   static int LimaoGongfengOpen();
-  static std::string ZrVipURL();
-  static std::string SensorDataURL();
-  static std::string NoticeURL();
+  static std::optional<std::string> ZrVipURL();
+  static std::optional<std::string> SensorDataURL();
+  static std::optional<std::string> NoticeURL();
   static int ActivityOnlineMax();
   static int FoodStageDailyAwardCnt();
   static int FriendNumMax();
-  static std::string Japan_AccountBindUrl();
-  static std::string Japan_AccountUnBindUrl();
-  static std::string Japan_GetAccountIDUrl();
-  static std::string Japan_GetAccountInfo();
-  static std::string Japan_InheritAccount();
-  static std::string Japan_ReSetAccountInfo();
+  static std::optional<std::string> Japan_AccountBindUrl();
+  static std::optional<std::string> Japan_AccountUnBindUrl();
+  static std::optional<std::string> Japan_GetAccountIDUrl();
+  static std::optional<std::string> Japan_GetAccountInfo();
+  static std::optional<std::string> Japan_InheritAccount();
+  static std::optional<std::string> Japan_ReSetAccountInfo();
   /// Percent.
   static inline int NormalCGRate = 30;
   static inline int Event2TicketMax = 12;
@@ -142,7 +143,7 @@ class GlobalDesignConfig {
   static inline int TrainningTagEffect = 0;
   static inline int BattleImgTipsCount = 0;
   /// The login throttle: steps separated by ",", each "limit time|failure count|blocked time".
-  static inline std::string LoginFailCountAndWaitTime;
+  static inline std::optional<std::string> LoginFailCountAndWaitTime;
   /// What automatic exploration requires, from the rows "AutoTokoyoItemID" and "AutoTokoyoItemCnt". Unlike the others,
   /// it is made anew on each load: one of item 4 where the table lacks them. Null until the first load.
   static inline std::shared_ptr<Item> TokoyoAutoItem;
@@ -182,18 +183,18 @@ class GlobalDesignConfig {
   static inline int zrVipExpAdd = 0;
   static inline int zrSvipExpAdd = 0;
   static inline int limaoGongfengOpen = 0;
-  static inline std::string zrVipURL;
-  static inline std::string sensorDataURL;
-  static inline std::string noticeURL;
+  static inline std::optional<std::string> zrVipURL;
+  static inline std::optional<std::string> sensorDataURL;
+  static inline std::optional<std::string> noticeURL;
   static inline int activityOnlineMax = 0;
   static inline int foodStageDailyAwardCnt = 0;
   static inline int friendNumMax = 0;
-  static inline std::string japanAccountBindUrl;
-  static inline std::string japanAccountUnBindUrl;
-  static inline std::string japanGetAccountIDUrl;
-  static inline std::string japanGetAccountInfo;
-  static inline std::string japanInheritAccount;
-  static inline std::string japanReSetAccountInfo;
+  static inline std::optional<std::string> japanAccountBindUrl;
+  static inline std::optional<std::string> japanAccountUnBindUrl;
+  static inline std::optional<std::string> japanGetAccountIDUrl;
+  static inline std::optional<std::string> japanGetAccountInfo;
+  static inline std::optional<std::string> japanInheritAccount;
+  static inline std::optional<std::string> japanReSetAccountInfo;
   static inline int bigVoiceRate = 0;
   static inline int smallVoiceRate = 0;
 

@@ -98,10 +98,14 @@ TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
                      "id,name,type,quality,res,param,des,getway,bptype,isshow,iscanuse,iscanbatchuse,"
                      "batchusemaxcount,gainType,limitnum,detailWay");
   VordaLua::LazyInit();  // as the start-up has before it loads the tables
+  VordaLua::DoString("assert(vorda.GlobalDesignConfig.ZrVipURL() == nil, 'a text before the first load')");
   test::LoadConstants("", {{"SensorDataURL", "https://sensor.example/"}});
   GlobalDesignConfig::Init(true);
   EXPECT_EQ(GlobalDesignConfig::ZrVipURL(), "https://vip.example/");
   EXPECT_EQ(GlobalDesignConfig::SensorDataURL(), "https://sensor.example/");
+  VordaLua::DoString(
+      "assert(vorda.GlobalDesignConfig.NoticeURL() == nil, 'a text that no script defined')\n"
+      "assert(vorda.GlobalDesignConfig.LoginFailCountAndWaitTime == nil, 'a field that no script defined')");
 }
 
 // Scripts read the constants from the class: a property through its getter, which they cannot assign, a field as it is.

@@ -80,7 +80,7 @@ void SDKManager::InitConfigFinish() {
   // The login panel asks again each time it is built.
   LoginFailConfigList.clear();
   for (const std::string& step :
-       SplitAny(GlobalDesignConfig::LoginFailCountAndWaitTime, ",", SplitOptions::RemoveEmpty)) {
+       SplitAny(GlobalDesignConfig::LoginFailCountAndWaitTime.value_or(""), ",", SplitOptions::RemoveEmpty)) {
     const std::vector<std::string> parts = SplitAny(step, "|");
     if (parts.size() < 3) throw FormatError(Format("A login throttle step \"{0}\" has fewer than three parts.", step));
     LoginFailConfigList.push_back({Parse<int>(parts[0]), Parse<int>(parts[1]), Parse<int>(parts[2])});

@@ -147,7 +147,7 @@ void StatLogManager::CrashPush() {
 
 void StatLogManager::UploadSensor(const std::string& text) {
   const std::string data = UploadMgr::EscapeValue(engine::Encoding::ToBase64(engine::ToBytes(text)));
-  const auto request = engine::HttpRequest::Get(Format(GlobalDesignConfig::SensorDataURL(), data));
+  const auto request = engine::HttpRequest::Get(Format(GlobalDesignConfig::SensorDataURL().value_or(""), data));
   request->Send();
   auto& running = engine::Global<SensorRequests>().running;
   std::erase_if(running, [](const auto& earlier) { return earlier->IsDone(); });

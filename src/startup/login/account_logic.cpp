@@ -367,29 +367,30 @@ std::string AccountLogic::SignedAddress(const std::string& pattern, const std::v
 }
 
 std::string AccountLogic::AccountBindUrl(const std::string& token) const {
-  return SignedAddress(GlobalDesignConfig::Japan_AccountBindUrl(), {accountID, token, engine::EnumName(m_SdkLoginType)},
-                       {cert});
+  return SignedAddress(GlobalDesignConfig::Japan_AccountBindUrl().value_or(""),
+                       {accountID, token, engine::EnumName(m_SdkLoginType)}, {cert});
 }
 
 std::string AccountLogic::AccountUnBindUrl(const std::string& token) const {
-  return SignedAddress(GlobalDesignConfig::Japan_AccountUnBindUrl(),
+  return SignedAddress(GlobalDesignConfig::Japan_AccountUnBindUrl().value_or(""),
                        {accountID, token, engine::EnumName(m_SdkLoginType)}, {cert});
 }
 
 std::string AccountLogic::GetAccountIDUrl(const std::string& token) const {
-  return SignedAddress(GlobalDesignConfig::Japan_GetAccountIDUrl(), {token, engine::EnumName(m_SdkLoginType)});
+  return SignedAddress(GlobalDesignConfig::Japan_GetAccountIDUrl().value_or(""),
+                       {token, engine::EnumName(m_SdkLoginType)});
 }
 
 std::string AccountLogic::GetAccountInfoUrl() const {
-  return SignedAddress(GlobalDesignConfig::Japan_GetAccountInfo(), {accountID, cert});
+  return SignedAddress(GlobalDesignConfig::Japan_GetAccountInfo().value_or(""), {accountID, cert});
 }
 
 std::string AccountLogic::ReSetAccountInfo(const std::string& password) const {
-  return SignedAddress(GlobalDesignConfig::Japan_ReSetAccountInfo(), {accountID, password, cert});
+  return SignedAddress(GlobalDesignConfig::Japan_ReSetAccountInfo().value_or(""), {accountID, password, cert});
 }
 
 std::string AccountLogic::InheritAccount(const std::string& password) const {
-  return SignedAddress(GlobalDesignConfig::Japan_InheritAccount(), {inheritCode, password});
+  return SignedAddress(GlobalDesignConfig::Japan_InheritAccount().value_or(""), {inheritCode, password});
 }
 
 engine::HttpForm AccountLogic::GetForm(const std::string& address) {
@@ -546,7 +547,7 @@ void AccountLogic::RenewDesktopToken() {
 }
 
 Routine AccountLogic::LinkDesktopToken(std::string token) {
-  const std::string address = SignedAddress(GlobalDesignConfig::Japan_AccountBindUrl(),
+  const std::string address = SignedAddress(GlobalDesignConfig::Japan_AccountBindUrl().value_or(""),
                                             {accountID, token, engine::EnumName(ESDKLoginType::google)}, {cert});
   const auto exchange = engine::HttpRequest::Post(address, GetForm(address));
   exchange->SetTimeout(kRequestTimeout);

@@ -92,7 +92,7 @@ void NoticePanel::Show(bool forceShow) {
   PlayerNetWorkBusying::Show(true);
   const std::string platform =
       PlUpdateAssistant::IsReView() ? kReviewPlatform : LoginInfo::Instance().serverConfig.platformID;
-  const std::string url = Format(GlobalDesignConfig::NoticeURL(), platform, "2");
+  const std::string url = Format(GlobalDesignConfig::NoticeURL().value_or(""), platform, "2");
   CoroutineMgr::Instance()->MyStartCoroutine(FetchNoticeInfo(url, forceShow));
 }
 
