@@ -144,7 +144,7 @@ void PlayerLevelUpPanel::OnAnimatorEvent(const std::string& eventName) {
   if (eventName != "_OnOpenCat") return;
   btnBackHome->SetActive(_mustBackHome);
   anyClickClose->SetActive(!_mustBackHome);
-  txtContinue->SetActive(!_mustBackHome);
+  _txt_continue->SetActive(!_mustBackHome);
 }
 
 void PlayerLevelUpPanel::OnUnlock() {

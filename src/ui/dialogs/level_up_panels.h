@@ -56,7 +56,7 @@ class PlayerLevelUpPanel : public CBBridgePanelBase {
   BIND Handle<GameObject> unlock02;
   BIND Handle<UList<LevelUnlockItem>> unlockItemList;
   BIND Handle<CBBridgeButton> anyClickClose;
-  BIND_NAMED("_txt_continue") Handle<GameObject> txtContinue;
+  BIND Handle<GameObject> _txt_continue;
   BIND Handle<CBBridgeButton> btnBackHome;
 
  protected:

@@ -6,6 +6,7 @@
 #include "design/interface/open_function_config.h"
 #include "design/stories/story_config.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/ports.h"
@@ -51,6 +52,17 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
 
   panel->OnAnyClick();
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
+}
+
+// Scripts reach the tap-to-continue hint under the name that the template gives it.
+TEST_F(LevelUp, ScriptsFindTheContinueHintUnderItsTemplateName) {
+  const engine::Class::Member* hint = engine::ClassOf<PlayerLevelUpPanel>().FindField("_txt_continue");
+  ASSERT_TRUE(hint);
+  store->SetPlayerLevel(store->PlayerLevel() + 1);
+  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited());
+  const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
+  ASSERT_TRUE(panel && panel->_txt_continue);
+  EXPECT_EQ(panel->_txt_continue->Name(), "_txt_continue");
 }
 
 // The story that the level opens reads its order and its name as its row holds them: the name is in the player's
