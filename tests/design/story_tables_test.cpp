@@ -74,7 +74,10 @@ TEST_F(StoryTables, AHeroinesChaptersNumberTheirStories) {
   EXPECT_THAT(Each(HeroStoryConfig::_()->Rows(), &HeroStoryConfig::HeroID), ElementsAre(2, 2, 2, 0));
   EXPECT_THAT(Each(chapters->SortedHeroList, &HeroStoryChapterConfig::HeroID), ElementsAre(2, 1));
   EXPECT_EQ(HeroStoryChapterConfig::ChapterList().at(2).size(), 2u);
-  EXPECT_THAT(chapters->GetStoryList(2, 3), IsEmpty());
+  const auto second = chapters->GetStoryList(2, 2);
+  ASSERT_TRUE(second);
+  EXPECT_THAT(Each(*second, &HeroStoryConfig::ID), ElementsAre(3));
+  EXPECT_EQ(chapters->GetStoryList(2, 3), std::nullopt) << "a page that she does not have is none, not an empty list";
 }
 
 TEST_F(StoryTables, TalesAreNumberedAsListedAndTheirItemsNeedCounts) {

@@ -59,9 +59,10 @@ HeroStoryChapterConfig* HeroStoryChapterConfig::GetDataByPageHeroID(int heroid, 
   return GetData({heroid, pageid});
 }
 
-std::vector<HeroStoryConfig*> HeroStoryChapterConfig::GetStoryList(int heroid, int pageid) const {
+std::optional<std::vector<HeroStoryConfig*>> HeroStoryChapterConfig::GetStoryList(int heroid, int pageid) const {
   const HeroStoryChapterConfig* chapter = GetDataByPageHeroID(heroid, pageid);
-  return chapter ? chapter->SubStoryConfs : std::vector<HeroStoryConfig*>();
+  if (!chapter) return std::nullopt;
+  return chapter->SubStoryConfs;
 }
 
 }  // namespace vorda

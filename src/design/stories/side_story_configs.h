@@ -1,6 +1,9 @@
 // Side stories and the heroines' own stories. `GetStoryIDByXmlName` gives 0 when no story has that script.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/stories/story_types.h"
 
@@ -63,7 +66,8 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
 
   // On the table object.
   HeroStoryChapterConfig* GetDataByPageHeroID(int heroid, int pageid) const;
-  std::vector<HeroStoryConfig*> GetStoryList(int heroid, int pageid) const;
+  /// None for a page that the heroine does not have.
+  std::optional<std::vector<HeroStoryConfig*>> GetStoryList(int heroid, int pageid) const;
   /// Each heroine's first chapter, in table order.
   std::vector<HeroStoryChapterConfig*> SortedHeroList;
 

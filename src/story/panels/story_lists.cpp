@@ -48,7 +48,8 @@ Handle<CProcess> PlayeStory(Game::StoryClass storyClass, int storyID, CProcess::
 std::vector<CommonStoryConfig> GetStoryList(int heroID, int page) {
   if (heroID < 0) return HomeBaseStories(heroID, page);
   std::vector<CommonStoryConfig> stories;
-  for (const HeroStoryConfig* story : HeroStoryChapterConfig::_()->GetStoryList(heroID, page)) {
+  for (const HeroStoryConfig* story :
+       HeroStoryChapterConfig::_()->GetStoryList(heroID, page).value_or(std::vector<HeroStoryConfig*>{})) {
     stories.push_back({.storyID = story->ID,
                        .storyClass = Game::StoryClass::StoryClass_Hero,
                        .storyPath = story->Path,
@@ -68,7 +69,8 @@ std::string GetHeroStoryProgress(int heroID) {
   int total = 0;
   int unlocked = 0;
   for (int page = 1; page <= kHeroPages; ++page) {
-    for (const HeroStoryConfig* story : HeroStoryChapterConfig::_()->GetStoryList(heroID, page)) {
+    for (const HeroStoryConfig* story :
+         HeroStoryChapterConfig::_()->GetStoryList(heroID, page).value_or(std::vector<HeroStoryConfig*>{})) {
       ++total;
       if (player->GetStoryState(Game::StoryClass::StoryClass_Hero, story->ID) !=
           Game::HeroInfoState::HeroInfoState_Lock) {

@@ -41,7 +41,8 @@ TEST_F(StoryLists, AProgressCountsTheStoriesThatAreNotLocked) {
   int total = 0;
   int open = 0;
   for (int page = 1; page <= 4; ++page) {
-    for (const HeroStoryConfig* story : HeroStoryChapterConfig::_()->GetStoryList(hero, page)) {
+    for (const HeroStoryConfig* story :
+         HeroStoryChapterConfig::_()->GetStoryList(hero, page).value_or(std::vector<HeroStoryConfig*>{})) {
       ++total;
       open +=
           store->GetStoryState(Game::StoryClass::StoryClass_Hero, story->ID) != Game::HeroInfoState::HeroInfoState_Lock;
