@@ -108,6 +108,14 @@ std::vector<RedPoliceTest::PanelTaskData> RedPoliceTest::CollectRows() {
   return rows;
 }
 
+void RedPoliceTest::PanelTaskView::OnReady() {
+  GridItem::OnReady();
+  t1 = txtbase->GetComponent<engine::Text>();
+  t2 = txtHonJin->GetComponent<engine::Text>();
+  t3 = txtTask->GetComponent<engine::Text>();
+  t4 = txtRun->GetComponent<engine::Text>();
+}
+
 void RedPoliceTest::PanelTaskView::OnRefresh() {
   for (const Handle<engine::Text>& line : {t1, t2, t3, t4}) line->SetText("");
   if (!HasData()) return;

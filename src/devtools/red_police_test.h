@@ -60,10 +60,18 @@ class RedPoliceTest : public CBBridgePanelBase {
     static void OnDataCell(const HHEventCell* ecell, Handle<engine::Text> t);
 
     BIND Handle<engine::Image> imgbg0;
-    BIND Handle<engine::Text> t1;
-    BIND Handle<engine::Text> t2;
-    BIND Handle<engine::Text> t3;
-    BIND Handle<engine::Text> t4;
+    // The holders of the four lines, and their labels, found on them when the cell is ready.
+    BIND Handle<GameObject> txtbase;
+    BIND Handle<GameObject> txtHonJin;
+    BIND Handle<GameObject> txtTask;
+    BIND Handle<GameObject> txtRun;
+    Handle<engine::Text> t1;
+    Handle<engine::Text> t2;
+    Handle<engine::Text> t3;
+    Handle<engine::Text> t4;
+
+   protected:
+    void OnReady() override;
 
    private:
     void ShowHero(const HHMapCell& cell);

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/ui/text/text.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/red_alert.h"
+#include "support/frames.h"
+#include "support/panels.h"
 
 namespace vorda {
 namespace {
@@ -38,6 +41,21 @@ TEST(RedPoliceTest, ARowWhoseCellHasGoneShowsNothing) {
   RedAlert::_().dicherohonjin.clear();
   EXPECT_EQ(row.MapCell(), nullptr);
   EXPECT_EQ(row.GetOrder(), 1);
+}
+
+// A row's four lines are the labels of its holders "txtbase", "txtHonJin", "txtTask" and "txtRun".
+TEST(RedPoliceTest, ARowWritesItsLinesOnTheLabelsOfItsHolders) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  RedAlert::_().dicTaskData[900].data = std::make_shared<Game::HonjinTaskData>(Game::HonjinTaskData{.TaskID = 900});
+  const auto panel = ui->Open<RedPoliceTest>();
+  ASSERT_TRUE(panel);
+  panel->ReFresh();
+  test::StepFrames();
+  const std::vector<Handle<RedPoliceTest::PanelTaskView>> rows = panel->gridCard->GetItemList();
+  ASSERT_FALSE(rows.empty());
+  const Handle<GameObject> first = rows.front()->Source()->FindInTree("txtbase");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetComponent<engine::Text>()->GetText(), "任务ID:900");
 }
 
 TEST(RedPoliceTest, PutsItsPicturesBesideTheDataFolder) {
