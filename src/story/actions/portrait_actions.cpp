@@ -77,7 +77,11 @@ void ShowCharacterAction::onStart() {
     }
     _paintingID = series->PaintingID;
     const PaintingConfig* painting = PaintingConfig::_()->GetData(_paintingID, sceneType);
-    _spineRes = painting ? painting->spineRes : "";
+    if (!painting) {
+      _isComplete = true;
+      return;
+    }
+    _spineRes = painting->spineRes;
     if (character.empty() && series->HeroConf()) character = series->HeroConf()->HeroName;
     if (headIcon.empty()) headIcon = series->IconHead;
   } else {

@@ -21,6 +21,7 @@
 #include "story/story_fixture.h"
 #include "support/isolation.h"
 #include "support/player.h"
+#include "support/tables.h"
 #include "ui/effects/cb_effect_pool.h"
 
 namespace vorda {
@@ -315,6 +316,21 @@ TEST_F(StoryActions, APortraitTakesItsPlaceOnTheStageAndLeavesIt) {
 
 namespace vorda {
 namespace {
+
+TEST_F(StoryActions, ACardWithoutAPaintingOfItsSceneLeavesTheStageAsItWas) {
+  test::ProvideRows("PaintingConfig", "id,sceneType,spineRes\n101,3,art/painting/akari");
+  const auto process =
+      Play(R"(<ShowCharacterMeta><source>art/painting/akari</source><character>Akari</character><fadeTime>0</fadeTime>
+              </ShowCharacterMeta>
+              <ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>)" +
+           Clock(5, false));
+  test::StepSeconds(0.2);
+  ASSERT_THAT(Started(process), ElementsAre(0, 1, 2));
+  const auto record = Panel()->GetPaintingInfo("Akari");
+  ASSERT_TRUE(record) << "the card's show has no picture to show, and takes none away";
+  EXPECT_TRUE(record->Trans());
+  EXPECT_EQ(record->CardSID(), 0);
+}
 
 TEST_F(StoryActions, APortraitShownAgainComesBackInItsOwnColours) {
   const auto show = [](std::string_view fadeTime) {
