@@ -412,11 +412,14 @@ engine::Routine FinishPanelLevelUp::ExpPlayer() {
     ShowPlayerExp(static_cast<int>(exp), row->ExpMax);
     co_await engine::NextFrame();
   }
-  // The final level with its own row, also after a skip.
-  SetText(txtLV, LevelText(current));
-  if (const PlayerLevelConfig* final = PlayerLevelRow(current)) {
-    SetFill(imgExpPlayerBar, Fraction(expCur, final->ExpMax));
-    ShowPlayerExp(expCur, final->ExpMax);
+  // A skip that stopped short shows the final level with its own row. A level without a row changes nothing.
+  if (row && _PlayerExpSkip && level != current) {
+    SetText(txtLV, LevelText(current));
+    row = PlayerLevelRow(current);
+  }
+  if (row) {
+    SetFill(imgExpPlayerBar, Fraction(expCur, row->ExpMax));
+    ShowPlayerExp(expCur, row->ExpMax);
   }
   co_await engine::Seconds(1);
   if (Stage().IsWantedBattle) {
@@ -453,9 +456,14 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
     ShowWantedExp(row, exp);
     co_await engine::NextFrame();
   }
-  // The final level with its own row, also after a skip.
-  if (level != now.MufuLevel) SetText(txtWantedLV, LevelText(now.MufuLevel));
-  ShowWantedExp(RewardTaskConfig::BarRow(now.MufuLevel), target);
+  // A skip that stopped short shows the final level with its own row and experience; otherwise the bar stays at the
+  // value it reached, and a level without a row changes nothing.
+  if (row && _PlayerExpSkip && level != now.MufuLevel) {
+    SetText(txtWantedLV, LevelText(now.MufuLevel));
+    ShowWantedExp(RewardTaskConfig::BarRow(now.MufuLevel), target);
+  } else {
+    ShowWantedExp(row, exp);
+  }
   co_await CheckPlayerLevelUpEvent();
   co_await engine::Seconds(1);
 }

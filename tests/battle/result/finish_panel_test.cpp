@@ -402,6 +402,27 @@ TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
   }
 }
 
+// Level 0 has a row neither for the player nor for the wanted task: neither bar steps, and each ends as its fill left
+// it, where the levels reached since have rows of their own.
+TEST_F(FinishPanelTest, ALevelWithoutItsRowLeavesItsBarAsTheFillLeftIt) {
+  stage->_LevelEnter = 0;
+  stage->IsWantedBattle = true;
+  stage->mufuStateData = {.MufuLevel = 0, .MufuExp = 40};
+  store->mufuStateData = {.MufuLevel = 2, .MufuExp = 120};
+  stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  std::vector<Handle<engine::Text>> texts;
+  for (const char* path : {"player/txtLV", "player/txtExp", "wantedExp/txtWantedLV", "wantedExp/txtWantedExp"}) {
+    texts.push_back(test::Find<engine::Text>(section->GetGameObject(), path));
+  }
+  std::vector<std::string> filled;
+  for (const Handle<engine::Text>& text : texts) filled.push_back(text->GetText());
+  section->PlayerLevelUp();
+  ASSERT_TRUE(test::StepUntil([&] { return section->IsPlayerExpDone(); }, 5));
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->GetText(), filled[i]) << i;
+}
+
 TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGatheredThere) {
   // The battle's 50 took 380 of 400 past the repeating gift, to 30.
   stage->IsWantedBattle = true;
