@@ -47,7 +47,10 @@ engine::Bytes PackedTable(int64_t rowCount) {
     csv += fmt::format("{0},1,2,3,400,50,60,7,8,900,10,11,1.25,0.5,1.5,2,unit{0},battleres/units/unit{0},1|2|3,4|5\n",
                        IdOf(row));
   }
-  return CsvLoader::ParseCsv("Wide", csv).Serialize();
+  CSVInfo table;
+  table.name = "Wide";
+  CsvLoader::ParseCsv(table, csv);
+  return table.Serialize();
 }
 
 void Load(const engine::Bytes& packed) {

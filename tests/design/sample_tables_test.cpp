@@ -110,7 +110,10 @@ class SampleTables : public testing::Test {
 
  private:
   void ReadTable(const fs::path& file) {
-    const CSVInfo csv = CsvLoader::ParseCsv(file.stem(), engine::File::ReadAllText(file));
+    CSVInfo csv;
+    csv.name = file.stem();
+    CsvLoader::ParseCsv(csv, engine::File::ReadAllText(file));
+    csv.OnAfterDeserialize();
     const std::string shownPath = fs::relative(file, TABLES_FOLDER);
     Table& table = tables[csv.name];
     table.keyColumn = csv.keyNameList[csv.keyIndexList.empty() ? 0 : csv.keyIndexList.front()];

@@ -12,7 +12,11 @@
 namespace test {
 
 void ProvideTable(std::string name, std::string_view csv) {
-  vorda::CSVMgr::Provide(vorda::CsvLoader::ParseCsv(std::move(name), csv));
+  vorda::CSVInfo table;
+  table.name = std::move(name);
+  vorda::CsvLoader::ParseCsv(table, csv);
+  table.OnAfterDeserialize();
+  vorda::CSVMgr::Provide(std::move(table));
 }
 
 void ProvideRows(std::string name, std::string_view csv, const std::vector<std::string>& without) {

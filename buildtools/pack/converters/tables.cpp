@@ -27,7 +27,10 @@ class TableConverter : public Converter {
 
   void Convert(const Source& source, Output&) override {
     const std::string name = std::filesystem::path(source.path).filename();
-    CSVInfo rows = vorda::CsvLoader::ParseCsv(name, source.ReadText());
+    CSVInfo rows;
+    rows.name = name;
+    vorda::CsvLoader::ParseCsv(rows, source.ReadText());
+    rows.OnAfterDeserialize();  // Columns of one name fail here, as the game's load would fail on them.
     if (const auto known = tables.find(name); known != tables.end()) {
       AppendRows(known->second, rows, source.Where());
     } else {

@@ -17,8 +17,13 @@ using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
+/// Parsed and then indexed, as a packed table is when it is loaded.
 std::shared_ptr<const CSVInfo> Table(std::string_view csv) {
-  return std::make_shared<CSVInfo>(CsvLoader::ParseCsv("T", csv));
+  auto table = std::make_shared<CSVInfo>();
+  table->name = "T";
+  CsvLoader::ParseCsv(*table, csv);
+  table->OnAfterDeserialize();
+  return table;
 }
 
 TEST(Csv, SplitsLines) {
@@ -100,6 +105,21 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
     EXPECT_STREQ(error.what(), "table T line 3 column B");
     EXPECT_THROW(std::rethrow_if_nested(error), std::exception) << "the cause goes along";
   }
+}
+
+// The parser fills the table it is given; indexing the columns by name, and so finding two of one name, is the load's.
+TEST(Csv, ParsingFillsTheGivenTableAndLeavesTheIndexToTheLoad) {
+  CSVInfo table;
+  table.name = "Twice";
+  CsvLoader::ParseCsv(table, "KN,N\na,a\n1,2\n3,4");
+  CsvLoader::ParseCsv(table, "KN,N\na,a\n5,6");
+  EXPECT_EQ(table.name, "Twice");
+  EXPECT_EQ(table.RowCount, 1);
+  EXPECT_THAT(table.keyIndexList, ElementsAre(0));
+  EXPECT_THAT(table.keyTypeList, ElementsAre("N", "N"));
+  ASSERT_EQ(table.parsedColumns.size(), 2u);
+  EXPECT_THAT(table.parsedColumns[1].key, StrEq("a"));
+  EXPECT_THAT([&] { table.OnAfterDeserialize(); }, ThrowsMessage<TableError>(StrEq("Twice表头有重复的名字")));
 }
 
 TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {

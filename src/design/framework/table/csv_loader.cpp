@@ -64,11 +64,13 @@ void ReadDescriptors(CSVInfo& table, std::string_view line) {
     table.parsedColumns.emplace_back(descriptor);
     table.keyTypeList.push_back(std::move(descriptor));
   }
+  // A table without columns could neither name nor read one.
   if (table.parsedColumns.empty()) throw TableError(fmt::format("table {} has no column types", table.name));
 }
 
 void ReadNames(CSVInfo& table, std::string_view line) {
   table.keyNameList = SplitCsvLine(line);
+  // Naming every column would read past the names.
   if (table.keyNameList.size() < table.parsedColumns.size()) {
     throw TableError(fmt::format("table {} has fewer column names than column types", table.name));
   }
@@ -99,14 +101,14 @@ engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
 
 }  // namespace
 
-CSVInfo ParseCsv(std::string name, std::string_view text) {
-  CSVInfo table;
-  table.name = std::move(name);
-  ReadDescriptors(table, TakeLine(text));
-  ReadNames(table, TakeLine(text));
-  while (!text.empty()) ReadRow(table, TakeLine(text));
-  table.OnAfterDeserialize();
-  return table;
+void ParseCsv(CSVInfo& csvInfo, std::string_view text) {
+  csvInfo.RowCount = 0;
+  csvInfo.keyIndexList.clear();
+  csvInfo.keyTypeList.clear();
+  csvInfo.parsedColumns.clear();
+  ReadDescriptors(csvInfo, TakeLine(text));
+  ReadNames(csvInfo, TakeLine(text));
+  while (!text.empty()) ReadRow(csvInfo, TakeLine(text));
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view line) {
