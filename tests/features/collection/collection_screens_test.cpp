@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
+#include "design/cards/card_growth_configs.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
@@ -102,6 +105,22 @@ TEST_F(CardBook, ItLaysOutAHeroinesCardsByRarityWithWhatEachUnlocks) {
   book->card1->GetFromText->SetText("kept");
   book->SetData(2);
   EXPECT_EQ(book->card1->GetFromText->GetText(), "kept");
+}
+
+TEST_F(CardBook, AHeadIconAwardTakesItsSizeAndScaleEvenWithoutItsIconRow) {
+  test::ProvideRows("Icon", "IconID,Res\n5,UIMain/Img/Head/moss_slime_head");  // no row 0 to fall back on
+  const Handle<HeroCardFlowerItem> flower =
+      GameObject::Create<engine::RectTransform>("Flower")->AddComponent<HeroCardFlowerItem>();
+  flower->IconImg = GameObject::Create<engine::RectTransform>("Icon")->AddComponent<engine::Image>();
+  flower->FlowerTitle = GameObject::Create<engine::RectTransform>("Title")->AddComponent<engine::Text>();
+  flower->FlowerName = GameObject::Create<engine::RectTransform>("Name")->AddComponent<engine::Text>();
+  CardStarUpgradeConfig award;
+  award.AwardType = StarAwardType::HeadIcon;
+  award.AwardParam = -1;
+  award.starLevel = 2;
+  flower->SetData(&award);
+  EXPECT_EQ(flower->IconImg->GetTransform()->LocalScale(), Vector3(0.74f));
+  EXPECT_EQ(flower->FlowerName->GetText(), ExtentionNorra::ToI18n("herohead"));
 }
 
 TEST_F(CollectionScreens, TheFollowerChoiceLocksPositionsPastTheLimitAndAnswersItsChoice) {

@@ -131,11 +131,11 @@ void HeroCardFlowerItem::SetData(const CardStarUpgradeConfig* config) {
       FlowerName->SetText(ExtentionNorra::ToI18n("bathrobe"));
       break;
     case StarAwardType::HeadIcon:
-      if (const IconConfig* icon = IconConfig::_()->GetData(config->AwardParam)) {
+      // Without its row the icon keeps its picture, and still takes that picture's size.
+      if (const IconConfig* icon = IconConfig::_()->GetData(config->AwardParam))
         UtilGame::ShowImage(IconImg, icon->ResPath);
-        IconImg->SetNativeSize();
-        IconImg->GetTransform()->SetLocalScale(Vector3(0.74f));
-      }
+      IconImg->SetNativeSize();
+      IconImg->GetTransform()->SetLocalScale(Vector3(0.74f));
       FlowerName->SetText(ExtentionNorra::ToI18n("herohead"));
       break;
     default: break;
