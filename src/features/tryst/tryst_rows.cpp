@@ -106,9 +106,9 @@ Color FatigueColor(float ratio) {
 std::vector<std::string> LeadingPictures(const std::vector<TrystBackGroundIconConfig*>& rows,
                                          const std::function<int(int)>& draw) {
   std::vector<std::string> held;
-  // The last row is never drawn: a table of one row gives nothing, one of two only its first.
+  // The last row is never drawn, but for a table of one row, whose empty range still gives its first.
+  if (rows.empty()) return held;
   const int drawable = static_cast<int>(rows.size()) - 1;
-  if (drawable < 1) return held;
   for (int i = 0; i < kPictureDraws && held.size() < 2; ++i) {
     const int index = draw(drawable);
     const std::string& path = rows[index]->BgIcon;

@@ -74,7 +74,7 @@ std::vector<ActDataYaoYue> TrystsOf(int heroID, const std::vector<TrystConfig*>&
 Color FatigueColor(float ratio);
 
 /// The sprites of the meeting's two leading pictures: up to 11 draws, each of a row from 0 to count - 2, until two
-/// distinct pictures are held. `draw(n)` gives a number from 0 below n.
+/// distinct pictures are held. `draw(n)` gives a number from 0 below n, and 0 when n is 0.
 std::vector<std::string> LeadingPictures(const std::vector<TrystBackGroundIconConfig*>& rows,
                                          const std::function<int(int)>& draw);
 

@@ -110,9 +110,10 @@ TEST(TrystPictures, TheLastRowIsNeverDrawnAndTwoDistinctPicturesAreKept) {
   }
   std::vector<int> ranges;
   int next = 0;
+  // As the engine's range does, an empty range gives its lower end.
   const auto cycle = [&](int count) {
     ranges.push_back(count);
-    return next++ % count;
+    return count > 0 ? next++ % count : 0;
   };
   EXPECT_THAT(TrystRows::LeadingPictures(rows, cycle), ElementsAre("a", "b"));
   EXPECT_THAT(ranges, testing::Each(2)) << "rows 0 and 1 of three";
@@ -122,7 +123,9 @@ TEST(TrystPictures, TheLastRowIsNeverDrawnAndTwoDistinctPicturesAreKept) {
   ranges.clear();
   EXPECT_THAT(TrystRows::LeadingPictures(rows, cycle), ElementsAre("a"));
   EXPECT_EQ(ranges.size(), 11u);
-  // One row: nothing to draw from.
+  // One row: the empty range gives that row.
+  rows.pop_back();
+  EXPECT_THAT(TrystRows::LeadingPictures(rows, cycle), ElementsAre("a"));
   rows.pop_back();
   EXPECT_THAT(TrystRows::LeadingPictures(rows, cycle), IsEmpty());
 }
