@@ -64,6 +64,9 @@ void AssetBundleManager::HoldScene(const std::string& sceneName) {
 }
 
 bool AssetBundleManager::AddSceneToCacheList(const std::string& sceneName) {
+  // Listed once for each hold: a scene loaded over itself is held twice, and a single entry would give back only one
+  // hold, leaving its bundle loaded for ever. The record is kept with the hold, so that an unload after RemoveAll finds
+  // it disposed and does nothing, rather than failing on a manager that is not initialised.
   const bool isNew = std::ranges::find(sceneHolds, sceneName, &SceneHold::sceneName) == sceneHolds.end();
   sceneHolds.push_back({sceneName, FindBundleInfo(BundleOfScene(sceneName))});
   return isNew;

@@ -56,6 +56,7 @@ void CardProperty::Fresh() {
   txtLevelCur->SetText(std::to_string(card->Level));
   txtLevelMax->SetText("/" + std::to_string(card->LevelMax()));
   txtExp->SetText(Format("{0}/{1}", card->Exp, card->ExpMax()));
+  // A card with no experience to go (none above its level) shows a full bar, where the ratio would divide by zero.
   sliExp->SetValue(card->ExpMax() > 0 ? static_cast<float>(card->Exp) / static_cast<float>(card->ExpMax()) : 1);
   FreshAttributes(*card);
   txtCareerAnchor->SetText(card->config->BattleFunctionCareerTxt);

@@ -56,6 +56,7 @@ void HeroAttributesDisplayPanel::Fresh() {
       std::min(static_cast<int>(WarriorRoadGrowthConfig::_()->Keys().size()), static_cast<int>(nodes.size()));
   const int done = std::min(total, static_cast<int>(record->WarriorRoad.size()));
   progressTxt->SetText(Format("{0}/{1}", done, total));
+  // Without growth rows there is nothing to fill, where the ratio would divide by zero.
   progressBar->SetFillAmount(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0);
   // A bonus that this level's row lacks shows as none, rather than as the last heroine's.
   ShowNoBonus();

@@ -52,6 +52,7 @@ void ScrollMultContent::OnValueChanged(Vector2) {
     const float scrolled = std::min(contentHeight - viewHeight, y + originPosY);
     girdContentOffsetPos.y = scrolled;
     gridViewOffsetValue = scrolled;
+    // A grid without content has no normalised position: dividing by its height would give the scroll view NaN.
     if (contentHeight > 0)
       gridView->scrollRect->SetNormalizedPositionAlong(engine::kVertical, scrolled / contentHeight);
   } else {

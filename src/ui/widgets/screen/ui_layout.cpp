@@ -19,6 +19,7 @@ bool EndsTheWalk(Handle<Transform> parent) {
   return name.find("GameUIRoot") != std::string::npos || name.find("objPool") != std::string::npos;
 }
 
+/// An object scaled to nothing adds its position as it is: dividing by its scale would make the sum infinite.
 float Unscaled(float position, float scale) { return scale == 0 ? position : position / scale; }
 
 }  // namespace
