@@ -30,6 +30,7 @@
 #include "design/weapons/weapon_trait_config.h"
 #include "engine/object/random.h"
 #include "net/records/shop_records.h"
+#include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/tables.h"
@@ -74,7 +75,7 @@ TEST_F(EconomyTables, AGemKeepsItsFirstAttributeAndTheHighestQualitiesShareOneIm
 
 TEST_F(EconomyTables, AWeaponKeepsTheRowsAndTraitTextsThatItFirstFound) {
   const WeaponConfig* weapon = WeaponConfig::_()->GetData(40011);
-  const ItemConfig* item = weapon->GetItemConfig();
+  const ItemConfig* item = weapon->ItemConfig();
   const WeaponStarConfig* star = weapon->StarInfo();
   const std::string traitName = weapon->TraitLockName();
   const std::string traitDes = weapon->TraitLockDes();
@@ -88,7 +89,10 @@ TEST_F(EconomyTables, AWeaponKeepsTheRowsAndTraitTextsThatItFirstFound) {
   WeaponTraitConfig::InitOrReset(true);
   ASSERT_NE(WeaponStarConfig::_()->GetData(3), star);
 
-  EXPECT_EQ(weapon->GetItemConfig(), item);
+  EXPECT_EQ(weapon->ItemConfig(), item);
+  LuaEnv lua;
+  lua.Global().Set("weapon", const_cast<WeaponConfig*>(weapon));
+  lua.DoString("assert(weapon:ItemConfig().ItemID == 40011, 'scripts read the item of a weapon')", "test");
   EXPECT_EQ(weapon->StarInfo(), star);
   EXPECT_EQ(weapon->TraitLockName(), traitName);
   EXPECT_EQ(weapon->TraitLockDes(), traitDes);

@@ -27,8 +27,8 @@ std::string WeaponConfig::GetQualityImg(int starLevel) {
   return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);
 }
 
-ItemConfig* WeaponConfig::GetItemConfig() const {
-  if (!item) item = ItemConfig::_()->GetData(WeaponPrototypeId);
+ItemConfig* WeaponConfig::ItemConfig() const {
+  if (!item) item = vorda::ItemConfig::_()->GetData(WeaponPrototypeId);
   return item;
 }
 

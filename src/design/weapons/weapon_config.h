@@ -34,7 +34,8 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   /// A level outside 1 to 5 gets the nearest image.
   static std::string GetQualityImg(int starLevel);
 
-  ItemConfig* GetItemConfig() const;
+  /// Its item's row. Named as the class, so the class is named in full in this one.
+  vorda::ItemConfig* ItemConfig() const;
   WeaponStarConfig* StarInfo() const;
 
   // What its star level allows.
@@ -78,7 +79,7 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
 
  private:
   // Looked up on first read and kept; a reload of their tables leaves them.
-  mutable ItemConfig* item = nullptr;
+  mutable vorda::ItemConfig* item = nullptr;
   mutable WeaponStarConfig* starInfo = nullptr;
   mutable std::optional<std::string> traitLockName;
   mutable std::optional<std::string> traitLockDes;

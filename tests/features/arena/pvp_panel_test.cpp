@@ -134,7 +134,7 @@ TEST_F(ArenaScreen, ATapOnAnOpponentsWeaponShowsTheWeaponWithNoWayToChangeIt) {
   test::StepFrames(10);
   const Handle<CardWeaponChange> dialog = ui->GetPanel<CardWeaponChange>();
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->txtWeaponName->GetText(), WeaponConfig::_()->GetData(40011)->GetItemConfig()->Name());
+  EXPECT_EQ(dialog->txtWeaponName->GetText(), WeaponConfig::_()->GetData(40011)->ItemConfig()->Name());
   EXPECT_FALSE(dialog->btnOk->Source()->IsActiveSelf());
 }
 

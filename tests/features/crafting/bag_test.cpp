@@ -62,7 +62,7 @@ TEST_F(Bag, ATabIsSortedByItemThenInstanceAndFilledUpWithEmptyEntries) {
   // Two spare swords of one kind follow their instance ids.
   std::vector<int> swords;
   for (const BackPackPanel::ActData& entry : BackPackPanel::Entries(PBType::PBType_2)) {
-    if (entry.ed && entry.ed->config->GetItemConfig()->ItemID == 40021) swords.push_back(entry.GetOrder());
+    if (entry.ed && entry.ed->config->ItemConfig()->ItemID == 40021) swords.push_back(entry.GetOrder());
   }
   ASSERT_EQ(swords.size(), 2);
   EXPECT_LT(swords[0], swords[1]);

@@ -95,7 +95,7 @@ void CardWeapon::OnReady() {
   vorda::WeaponView::OnReady();
   btnWeapon->AddClickEvent(Bind(this, [this] {
     if (const std::shared_ptr<Weapon> weapon = HeldWeapon()) {
-      CGoodItemTip::Open(weapon->config->GetItemConfig(), {Any(weapon)});
+      CGoodItemTip::Open(weapon->config->ItemConfig(), {Any(weapon)});
     }
   }));
   for (const Handle<CBBridgeButton> close : {btnClose, btnClose1}) {
@@ -160,10 +160,10 @@ void CardWeapon::RefeshFold(bool isSetState) {
   imgFold->GetTransform()->SetLocalEulerAngles({0, 0, 180});
   const std::shared_ptr<Card> card = CurrentCard();
   const std::shared_ptr<Weapon> held = card->Weapon;
-  const int heldQuality = held ? held->config->GetItemConfig()->Quality : 0;
+  const int heldQuality = held ? held->config->ItemConfig()->Quality : 0;
   for (const std::shared_ptr<Weapon>& weapon : PlayerResources::Instance()->WeaponList()) {
     if (weapon->config->Class != card->config->Class || weapon->CardUID != 0) continue;
-    if (held && weapon->config->GetItemConfig()->Quality <= heldQuality) continue;
+    if (held && weapon->config->ItemConfig()->Quality <= heldQuality) continue;
     imgFoldRed->SetActive(true);
     break;
   }
@@ -385,7 +385,7 @@ void CardWeapon::WeaponView::OnRefresh() {
   if (demount) return;
   if (!_good) _good = itemView->GetComponentInChildren<CGoodWeapon>(true);
   if (_good) {
-    _good->Load(data->config->GetItemConfig(), 1, {Any(data)});
+    _good->Load(data->config->ItemConfig(), 1, {Any(data)});
   } else {
     UtilGame::CreateItem(itemView, data->config->WeaponPrototypeId, 1, false, {Any(data)});
   }

@@ -71,7 +71,7 @@ void IllustratedWeaponPanel::showWeaponList() {
 void IllustratedWeaponPanel::Fresh(WeaponConfig* config) {
   if (!config) return;
   // A row that is missing shows nothing here, rather than the name or the slots of the weapon shown before.
-  const ItemConfig* item = config->GetItemConfig();
+  const ItemConfig* item = config->ItemConfig();
   txtWeaponName->SetText(item ? item->Name() : "");
   txtAttDes->SetText(config->AttackText());
   UtilGame::ShowImage(weaponIcon, config->bigIcon);

@@ -94,7 +94,7 @@ void ShowGetway(Handle<GameObject> root, const ItemConfig& row) {
 BackPackPanel::ActData::ActData(std::shared_ptr<Item> item) : ic(item->Config), it(std::move(item)), count(it->Count) {}
 
 BackPackPanel::ActData::ActData(std::shared_ptr<Weapon> weapon)
-    : ic(weapon->config ? weapon->config->GetItemConfig() : nullptr), ed(std::move(weapon)) {}
+    : ic(weapon->config ? weapon->config->ItemConfig() : nullptr), ed(std::move(weapon)) {}
 
 BackPackPanel::ActData::ActData(std::shared_ptr<Gem> gem)
     : ic(gem->config ? gem->config->itemConfig : nullptr), gd(std::move(gem)), count(gd->Count) {}
@@ -222,7 +222,7 @@ std::vector<BackPackPanel::ActData> BackPackPanel::Entries(PBType bpt) {
       break;
     case PBType_2:
       for (const std::shared_ptr<Weapon>& weapon : store->WeaponList()) {
-        if (weapon->config && listed(weapon->config->GetItemConfig())) entries.emplace_back(weapon);
+        if (weapon->config && listed(weapon->config->ItemConfig())) entries.emplace_back(weapon);
       }
       break;
     case PBType_3:

@@ -246,7 +246,7 @@ void EquipEnhancePanel::EquipView::OnRefresh() {
     const WeaponConfig& row = *data.weapon->config;
     if (_goodWeapon) {
       _goodWeapon->GetGameObject()->SetActive(true);
-      _goodWeapon->Load(row.GetItemConfig(), 1, {Any(data.weapon)});
+      _goodWeapon->Load(row.ItemConfig(), 1, {Any(data.weapon)});
     } else {
       UtilGame::CreateItem(itemView, row.WeaponPrototypeId, 1, false, {Any(data.weapon)});
       _goodBase = nullptr;

@@ -20,7 +20,7 @@ constexpr Color kShort{1, 0, 0, 1};
 
 void ShowWeaponHead(const WeaponConfig& row, Handle<engine::Text> name, Handle<engine::Image> quality,
                     Handle<engine::Image> picture, Handle<engine::Image> shadow) {
-  const ItemConfig* item = row.GetItemConfig();
+  const ItemConfig* item = row.ItemConfig();
   name->SetText(item ? item->Name() : "");
   UtilGame::ShowImage(quality, row.QualityImg());
   quality->SetNativeSize();

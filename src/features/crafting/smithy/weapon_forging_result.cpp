@@ -100,7 +100,7 @@ void WeaponForgingPanel::showitem_equip(int equipUID) {
   const Handle<Transform> block = wuqi;
   UtilGame::ShowImage(block->Find("objAttack/wuqitype")->GetGameObject()->GetComponent<engine::Image>(),
                       row.ImgClassRes());
-  const ItemConfig* item = row.GetItemConfig();
+  const ItemConfig* item = row.ItemConfig();
   SetText(block, "objAttack/txtName", item ? item->Name() : "");
   SetText(block, "objAttack/txtattack", weapon.AttackText());
   SetText(block, "objAttack/txtRandomName", weapon.BasePropertyRandomName());

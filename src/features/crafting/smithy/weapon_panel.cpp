@@ -192,7 +192,7 @@ void WeaponPanel::WeaponView::OnRefresh() {
   if (placeholder) return;
   if (!_good) _good = weaponView->GetComponentInChildren<CGoodWeapon>(true);
   if (_good) {
-    _good->Load(weapon->config->GetItemConfig(), 1, {Any(weapon)});
+    _good->Load(weapon->config->ItemConfig(), 1, {Any(weapon)});
   } else {
     UtilGame::CreateItem(weaponView, weapon->config->WeaponPrototypeId, 1, false, {Any(weapon)});
   }

@@ -90,7 +90,7 @@ void ShowWeaponSlot(Handle<GameObject> widget, const Card& card, bool changeWeap
   ExtentionNorra::ClearChild(slot);
   if (!card.Weapon || !card.Weapon->config) return;
   const std::shared_ptr<Weapon> weapon = card.Weapon;
-  const int itemId = weapon->config->GetItemConfig()->ItemID;
+  const int itemId = weapon->config->ItemConfig()->ItemID;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (ui->GetPanel("LineupPanel")) {
     // In the lineup a tap shows the weapon, and its confirm leads on to change it where the card may.

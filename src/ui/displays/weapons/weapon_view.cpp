@@ -21,7 +21,7 @@ void WeaponView::Fresh(const std::shared_ptr<Weapon>& weapon) {
   const WeaponConfig& row = *weapon->config;
   UtilGame::ShowImage(imgWeaponClass, row.ImgClassRes());
   UtilGame::CreateItem(itemWeapon, row.WeaponPrototypeId, 1, {Any(weapon)});
-  const ItemConfig* item = row.GetItemConfig();
+  const ItemConfig* item = row.ItemConfig();
   txtWeaponName->SetText(item ? item->Name() : "");
   txtPropSpeed->SetText(weapon->BasePropertyRandomValue());
   _txt_PropSpeed->SetText(weapon->BasePropertyRandomName());

@@ -106,7 +106,7 @@ TEST_F(Rack, AWeaponThatIsGoneLeavesTheRackToChooseAnotherOrToShowItEmpty) {
   rack->ReFresh();
   ASSERT_TRUE(rack->selectWeapon);
   EXPECT_EQ(rack->selectWeapon->InstanceID, 1);
-  EXPECT_EQ(rack->txtWeaponName->GetText(), rack->selectWeapon->config->GetItemConfig()->Name());
+  EXPECT_EQ(rack->txtWeaponName->GetText(), rack->selectWeapon->config->ItemConfig()->Name());
 
   store->RemoveEquip({.EquipUID = {1}});
   rack->ReFresh();

@@ -185,7 +185,7 @@ TEST_F(CardWidgets, TheChangeWeaponButtonFollowsTheFunctionLockAndTheArena) {
   EXPECT_FALSE(Shown(widget, "normal/btnChangeWeapon/imgAdd"));
   const Handle<GameObject> weapon =
       UtilGame::WidgetPart(widget, "normal/tansWeapon")->GetComponentInChildren<CGoodBase>()->GetGameObject();
-  EXPECT_THAT(weapon->Name(), testing::EndsWith(std::to_string(card->Weapon->config->GetItemConfig()->ItemID)));
+  EXPECT_THAT(weapon->Name(), testing::EndsWith(std::to_string(card->Weapon->config->ItemConfig()->ItemID)));
 
   widget = UtilGame::CreateBigCardNormalLineup(MakeRoot(), card.get(), nullptr, true, true);
   EXPECT_FALSE(Shown(widget, "normal/btnChangeWeapon/imgWeaponLock"));
