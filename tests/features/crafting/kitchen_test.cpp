@@ -11,6 +11,7 @@
 #include "net/requests/food_protocols.h"
 #include "player/kitchen/recipe.h"
 #include "player/player_resources.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -171,6 +172,16 @@ TEST(TryRecords, TheNewestComeFirstAndTiesGoByRecipe) {
   const TryRecord shared = TryRecord::Parse(Game::TryMakeFoodRecordShareData{.UserName = "Hana"});
   EXPECT_EQ(shared.playerName, "Hana");
   EXPECT_FALSE(shared.isFavor);
+}
+
+TEST(RecipeMakeDisplay, ScriptsReadTheCookingsResultByName) {
+  RecipeMakeDisplay::result = {.RecipeID = 51001, .AddExp = 30};
+  LuaEnv lua;
+  lua.DoString(R"(
+    local made = vorda.RecipeMakeDisplay.result
+    assert(made.RecipeID == 51001 and made.AddExp == 30)
+  )",
+               "test");
 }
 
 TEST_F(Kitchen, AFailedTrialsRecordShowsTheBurntDish) {

@@ -201,8 +201,8 @@ class RecipeMakeDisplay : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// Set by the cooking before it opens this.
-  static Game::MakeFoodResult& result();
+  /// Set by the cooking before it opens this, and kept.
+  static inline Game::MakeFoodResult result;
 
   void ShowEffect();
   void ShowUI();

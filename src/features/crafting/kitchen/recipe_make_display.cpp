@@ -69,8 +69,6 @@ int FillRow(const ImageMono& row, const std::string& picture, int dishes) {
 
 }  // namespace
 
-Game::MakeFoodResult& RecipeMakeDisplay::result() { return engine::Global<Game::MakeFoodResult>(); }
-
 int RecipeMakeDisplay::GetLayout() const { return 105; }
 
 void RecipeMakeDisplay::OnReady() {
@@ -109,7 +107,7 @@ void RecipeMakeDisplay::ShowEffect() {
 
 // A result without dishes, or whose dish or recipe the store lacks, shows what it can.
 void RecipeMakeDisplay::ShowUI() {
-  const Game::MakeFoodResult& made = result();
+  const Game::MakeFoodResult& made = result;
   animatorEvent->Play("fade");
   const Handle<PlayerResources> store = PlayerResources::Instance();
   const std::shared_ptr<Food> food = made.Foods.empty() ? nullptr : store->GetFood(made.Foods.front().ItemUID);

@@ -156,7 +156,7 @@ void RecipeMakePanel::OnMake() {
   FoodMakeProtocol::SendRPC(
       Bind(this,
            [](const Game::MakeFoodResult& made) {
-             RecipeMakeDisplay::result() = made;
+             RecipeMakeDisplay::result = made;
              CBGameUIManager::Instance()->OpenWindow<RecipeMakeDisplay>();
            }),
       {.RecipeID = row.id, .CondimentID = condiment ? condiment->config->id : 0, .MakeCount = count});
