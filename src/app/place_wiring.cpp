@@ -160,7 +160,7 @@ void WireHome(HomePorts& ports) {
 
 void WireBattle(BattlePorts& ports) {
   ports.pickLineupCard = [](std::shared_ptr<Card> held, int slot, bool assist) {
-    HeroListPanel::selectCard() = std::move(held);
+    HeroListPanel::selectCard = std::move(held);
     HeroListPanel::selectPos = slot;
     HeroListPanel::isSelectAssist = assist;
     HeroListPanel::isLineup = true;

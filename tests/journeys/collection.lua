@@ -882,11 +882,11 @@ do
   assert(duplicate:Data().IsLock, "her cell holds her locked")
   assert(duplicate.imgIsLock:IsActiveSelf(), "her lock is marked")
   game.tap(duplicate.imgRarity:GetGameObject())
-  assert(#vorda.HeroListPanel.selectedCardList() == 1, "the locked card is picked")
+  assert(#vorda.HeroListPanel.selectedCardList == 1, "the locked card is picked")
   game.close_toast("That card cannot be broken down.")
   game.tap(duplicate.imgRarity:GetGameObject())
   game.wait(function() return not net:IsOpCodeUnAcked(CARD_DECOMPOSE_PREVIEW) end, "the preview of no picks")
-  assert(#vorda.HeroListPanel.selectedCardList() == 0, "and put back")
+  assert(#vorda.HeroListPanel.selectedCardList == 0, "and put back")
   lock(false)
 
   -- Picks made while a preview is unanswered are asked about when it comes: the yield is that of both cards.

@@ -13,6 +13,7 @@
 #include "engine/io/folders.h"
 #include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "features/collection/hero_list_panel.h"
 
 namespace test {
 namespace {
@@ -49,6 +50,11 @@ class Isolation : public testing::EmptyTestEventListener {
     engine::ResetGlobals();
     // The design's constants outlive a return to start-up, as static members that scripts read by name.
     vorda::GlobalDesignConfig::Unload();
+    // So do the card list's, which hold cards of the store just destroyed.
+    vorda::HeroListPanel::selectCard = nullptr;
+    vorda::HeroListPanel::_saveFilter.clear();
+    vorda::HeroListPanel::selectedCardList.clear();
+    vorda::HeroListPanel::lastCardList.clear();
     engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;

@@ -68,30 +68,16 @@ std::string SortLabel(int sortType) { return ExtentionNorra::ToI18n(Format("hero
 const std::array<HeroListPanel::CardOrder, 4> HeroListPanel::sortList{&Card::SortAll, &Ordered<&ByStars>,
                                                                       &Ordered<&ByRarity>, &Ordered<&ByNewest>};
 
-std::shared_ptr<Card>& HeroListPanel::selectCard() {
-  struct Slot {
-    std::shared_ptr<Card> card;
-  };
-  return engine::Global<Slot>().card;
-}
-
-CardFilter::Filter& HeroListPanel::_saveFilter() {
-  struct Saved {
-    CardFilter::Filter filter;
-  };
-  return engine::Global<Saved>().filter;
-}
-
 int HeroListPanel::LineupRank(const Card& card) {
   if (!isLineup) return 0;
-  if (selectCard().get() == &card) return kSlotCardRank;
+  if (selectCard.get() == &card) return kSlotCardRank;
   return card.GetCardStateInLineup();
 }
 
 std::vector<std::shared_ptr<Card>> HeroListPanel::PassingCards() {
   std::vector<std::shared_ptr<Card>> cards;
   for (const std::shared_ptr<Card>& card : PlayerResources::Instance()->CardList()) {
-    if (CardFilter::FilterCard(*card, _saveFilter())) cards.push_back(card);
+    if (CardFilter::FilterCard(*card, _saveFilter)) cards.push_back(card);
   }
   return cards;
 }
@@ -105,7 +91,7 @@ std::vector<std::shared_ptr<Card>> HeroListPanel::FilteredCards() {
 int HeroListPanel::GetLayout() const { return kLayout; }
 
 void HeroListPanel::OnReady() {
-  CardFilter::InitFilters(_saveFilter());
+  CardFilter::InitFilters(_saveFilter);
   btnFilter->AddClickEvent(Bind(this, &HeroListPanel::OnFilter));
   btnCancle->AddClickEvent(Bind(this, &HeroListPanel::onBack));
   btnOK->AddClickEvent(Bind(this, &HeroListPanel::OnOKDecompose));
@@ -123,7 +109,7 @@ void HeroListPanel::OnReady() {
   SortDropdown->onValueChanged.Add(Bind(this, &HeroListPanel::OnSortChange));
   SortDropdown->SetValue(PlayerResources::Instance()->lastSortHeroType);
   decomposeCanvas->GetGameObject()->SetActive(false);
-  selectedCardList().clear();
+  selectedCardList.clear();
   CallScript("HeroListPanelLua.onReady");
   if (isLineup) imgHeroRed->SetActive(false);
 }
@@ -156,7 +142,7 @@ void HeroListPanel::OnDispose() {
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &HeroListPanel::OnReconnected));
   CBBridgePanelBase::OnDispose();
   CardFilter::ResetFilters();
-  selectCard() = nullptr;
+  selectCard = nullptr;
   selectPos = -1;
   isSelectAssist = false;
   isLineup = false;
@@ -167,7 +153,7 @@ void HeroListPanel::OnDispose() {
 // again, so that a lock or a trade made meanwhile shows, and a pick reads the card as it is now.
 void HeroListPanel::OnReconnected(const CBEvent&) {
   const Handle<PlayerResources> store = PlayerResources::Instance();
-  std::vector<std::shared_ptr<Card>>& picks = selectedCardList();
+  std::vector<std::shared_ptr<Card>>& picks = selectedCardList;
   std::vector<std::shared_ptr<Card>> picksNow;
   for (const std::shared_ptr<Card>& picked : picks) {
     if (std::shared_ptr<Card> now = store->GetCard(picked->instanceID)) picksNow.push_back(std::move(now));
@@ -206,13 +192,13 @@ void HeroListPanel::FreshFilter(std::vector<std::shared_ptr<Card>> cards) {
   ChangeFilter->SetActive(CheckAllFilter());
 }
 
-bool HeroListPanel::CheckAllFilter() { return std::ranges::any_of(_saveFilter(), &HeroListPanel::CheckFilter); }
+bool HeroListPanel::CheckAllFilter() { return std::ranges::any_of(_saveFilter, &HeroListPanel::CheckFilter); }
 
 bool HeroListPanel::CheckFilter(const std::vector<int>& list) { return list != std::vector<int>{0}; }
 
 void HeroListPanel::OnFilter() {
   CardFilter::Show(Bind(this, [this](const std::vector<std::shared_ptr<Card>>& cards) { FreshFilter(cards); }),
-                   &_saveFilter());
+                   &_saveFilter);
 }
 
 void HeroListPanel::OnSortChange(int sortType) {
@@ -287,7 +273,7 @@ void CardView::OnRefresh() {
 }
 
 void CardView::ShowLineupState(const Card& card) {
-  const bool isSlotCard = HeroListPanel::selectCard().get() == &card;
+  const bool isSlotCard = HeroListPanel::selectCard.get() == &card;
   const auto show = [this](const char* key, std::string_view color) {
     imgState->SetActive(true);
     txtState->SetText(ExtentionNorra::ToI18n(key));

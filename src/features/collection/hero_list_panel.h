@@ -119,7 +119,7 @@ class HeroListPanel : public CBBridgePanelBase {
   // What the lineup sets before it opens the list.
   static inline bool isLineup = false;
   /// The card now in the slot being filled.
-  static std::shared_ptr<Card>& selectCard();
+  static inline std::shared_ptr<Card> selectCard;
   static inline int selectPos = -1;
   static inline bool isSelectAssist = false;
   /// The lineup state labels: team member, assist, and not allowed here.
@@ -128,7 +128,7 @@ class HeroListPanel : public CBBridgePanelBase {
   static constexpr std::string_view color3 = "E17E7EFF";
 
   /// The list's filter; every list of owned cards follows it and the sort choice.
-  static CardFilter::Filter& _saveFilter();
+  static inline CardFilter::Filter _saveFilter;
   /// The owned cards that pass the saved filter, in the chosen order.
   static std::vector<std::shared_ptr<Card>> FilteredCards();
   /// Within an order, the lineup's rank first while the lineup picks.
@@ -140,9 +140,9 @@ class HeroListPanel : public CBBridgePanelBase {
   /// Decompose mode is on.
   static inline bool isDecompose = false;
   /// The decompose picks, in pick order.
-  static std::vector<std::shared_ptr<Card>>& selectedCardList();
+  static inline std::vector<std::shared_ptr<Card>> selectedCardList;
   /// The owned cards that are the only owned card of their series.
-  static std::vector<std::shared_ptr<Card>>& lastCardList();
+  static inline std::vector<std::shared_ptr<Card>> lastCardList;
   static void GetLastCardList();
   /// Picking the card still leaves a card of its series unpicked.
   static bool CanDecompose(const Card& card);

@@ -8,7 +8,6 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
 #include "engine/anim/animator.h"
-#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/hero_list_panel.h"
 #include "net/requests/card_protocols.h"
@@ -32,22 +31,15 @@ constexpr int kPlainRarity = 2;
 
 PlayerResources& Player() { return *PlayerResources::Instance(); }
 
-struct DecomposePicks {
-  std::vector<std::shared_ptr<Card>> selected;
-  std::vector<std::shared_ptr<Card>> last;
-};
-
-DecomposePicks& Picks() { return engine::Global<DecomposePicks>(); }
-
 bool IsPicked(const Card& card) {
-  return std::ranges::any_of(HeroListPanel::selectedCardList(),
+  return std::ranges::any_of(HeroListPanel::selectedCardList,
                              [&](const auto& picked) { return picked->instanceID == card.instanceID; });
 }
 
 /// Every raised skill level of the picks.
 int PickedSkillLevels() {
   int levels = 0;
-  for (const std::shared_ptr<Card>& card : HeroListPanel::selectedCardList()) {
+  for (const std::shared_ptr<Card>& card : HeroListPanel::selectedCardList) {
     for (const Game::SkillData& skill : card->SkillDataList) levels += std::max(skill.SkillLevel - 1, 0);
   }
   return levels;
@@ -60,22 +52,18 @@ std::string CountOf(const std::vector<std::shared_ptr<Item>>& items, int itemID)
 
 Game::CarduidList GetCarduidList() {
   Game::CarduidList uids;
-  for (const std::shared_ptr<Card>& card : HeroListPanel::selectedCardList()) uids.CardUID.push_back(card->instanceID);
+  for (const std::shared_ptr<Card>& card : HeroListPanel::selectedCardList) uids.CardUID.push_back(card->instanceID);
   return uids;
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<Card>>& HeroListPanel::selectedCardList() { return Picks().selected; }
-
-std::vector<std::shared_ptr<Card>>& HeroListPanel::lastCardList() { return Picks().last; }
-
 void HeroListPanel::GetLastCardList() {
   std::map<int, int> perSeries;
   for (const std::shared_ptr<Card>& card : Player().CardList()) ++perSeries[card->config->SeriesID];
-  lastCardList().clear();
+  lastCardList.clear();
   for (const std::shared_ptr<Card>& card : Player().CardList()) {
-    if (perSeries[card->config->SeriesID] == 1) lastCardList().push_back(card);
+    if (perSeries[card->config->SeriesID] == 1) lastCardList.push_back(card);
   }
 }
 
@@ -88,7 +76,7 @@ bool HeroListPanel::CanDecompose(const Card& card) {
 }
 
 bool HeroListPanel::NeedConfirm() {
-  return std::ranges::any_of(selectedCardList(), [](const std::shared_ptr<Card>& card) {
+  return std::ranges::any_of(selectedCardList, [](const std::shared_ptr<Card>& card) {
     return card->StarLevel > kPlainStarSteps || static_cast<int>(card->config->Rarity) > kPlainRarity;
   });
 }
@@ -125,7 +113,7 @@ void HeroListPanel::FreshDecomposeList() {
 void HeroListPanel::OnDecomposePick(Handle<CardViewDecompose> cell) {
   if (Player().IsFunctionLocked(FunctionID::FunctionID_Decompose, true)) return;
   const std::shared_ptr<Card> card = cell->Data();
-  auto& picks = selectedCardList();
+  auto& picks = selectedCardList;
   const auto picked = std::ranges::find(picks, card->instanceID, &Card::instanceID);
   const bool adding = picked == picks.end();
   if (!adding) {
@@ -142,7 +130,7 @@ void HeroListPanel::OnDecomposePick(Handle<CardViewDecompose> cell) {
 
 void HeroListPanel::ShowDecomposeCounts() {
   const int skillLevels = PickedSkillLevels();
-  num0->SetText(Format(ExtentionNorra::ToI18n("HeroListPanel_cardnum"), selectedCardList().size()));
+  num0->SetText(Format(ExtentionNorra::ToI18n("HeroListPanel_cardnum"), selectedCardList.size()));
   skillNum->SetText(Format(ExtentionNorra::ToI18n("HeroListPanel_skillnum"), skillLevels));
   extra->SetActive(skillLevels > 0);
 }
@@ -181,13 +169,13 @@ void HeroListPanel::OnCancleDecompose() {
 }
 
 void HeroListPanel::ResetDecomposeReadouts() {
-  selectedCardList().clear();
+  selectedCardList.clear();
   for (const Handle<engine::Text> num : {num1, num2, num3, num4}) num->SetText("0");
   ShowDecomposeCounts();
 }
 
 void HeroListPanel::OnOKDecompose() {
-  if (selectedCardList().empty()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("NoChooseHero"), -1);
+  if (selectedCardList.empty()) return TipsToolPanel::Show(ExtentionNorra::ToI18n("NoChooseHero"), -1);
   if (!NeedConfirm()) return SendDecompose();
   DecomposeDialog2::Show(Bind(this, &HeroListPanel::SendDecompose), nullptr, "", false, "");
 }
@@ -210,7 +198,7 @@ void CardViewDecompose::OnRefresh() {
   imgSelect->SetActive(IsPicked(*card));
   imgRed->SetActive(false);
   imgIsLock->SetActive(card->IsLock ||
-                       std::ranges::find(HeroListPanel::lastCardList(), card) != HeroListPanel::lastCardList().end());
+                       std::ranges::find(HeroListPanel::lastCardList, card) != HeroListPanel::lastCardList.end());
 }
 
 }  // namespace vorda

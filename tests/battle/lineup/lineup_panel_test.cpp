@@ -40,7 +40,7 @@ TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
     EXPECT_TRUE(HeroListPanel::isLineup);
     EXPECT_EQ(HeroListPanel::selectPos, c.index);
     EXPECT_EQ(HeroListPanel::isSelectAssist, c.assist);
-    EXPECT_EQ(HeroListPanel::selectCard(), c.held);
+    EXPECT_EQ(HeroListPanel::selectCard, c.held);
     ui->CloseWindow("HeroListPanel");
     test::StepFrames(2);
   }

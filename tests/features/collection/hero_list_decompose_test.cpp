@@ -15,7 +15,7 @@ using testing::UnorderedElementsAre;
 
 class Decompose : public testing::Test {
  protected:
-  void TearDown() override { HeroListPanel::selectedCardList().clear(); }
+  void TearDown() override { HeroListPanel::selectedCardList.clear(); }
 
   std::shared_ptr<Card> CardOf(int cardID) const {
     for (const std::shared_ptr<Card>& card : store->CardList()) {
@@ -32,13 +32,13 @@ class Decompose : public testing::Test {
 TEST_F(Decompose, TheLastCardOfEachLineStaysUnpicked) {
   HeroListPanel::GetLastCardList();
   std::vector<int> lonely;
-  for (const std::shared_ptr<Card>& card : HeroListPanel::lastCardList()) lonely.push_back(card->config->CardId);
+  for (const std::shared_ptr<Card>& card : HeroListPanel::lastCardList) lonely.push_back(card->config->CardId);
   EXPECT_THAT(lonely, UnorderedElementsAre(20051, 20061, 20071));
 
   EXPECT_FALSE(HeroListPanel::CanDecompose(*CardOf(20051)));
   EXPECT_TRUE(HeroListPanel::CanDecompose(*CardOf(20011)));
   EXPECT_TRUE(HeroListPanel::CanDecompose(*CardOf(20012)));
-  HeroListPanel::selectedCardList().push_back(CardOf(20011));
+  HeroListPanel::selectedCardList.push_back(CardOf(20011));
   EXPECT_FALSE(HeroListPanel::CanDecompose(*CardOf(20012))) << "either of two, not both";
   EXPECT_TRUE(HeroListPanel::CanDecompose(*CardOf(20021)));
 }
@@ -47,12 +47,12 @@ TEST_F(Decompose, AnSrCardOrOneOfMoreThanTwoStarStepsIsAskedAbout) {
   const std::shared_ptr<Card> plain = CardOf(20011);
   ASSERT_LE(static_cast<int>(plain->config->Rarity), 2);
   ASSERT_LE(plain->StarLevel, 2);
-  HeroListPanel::selectedCardList() = {plain};
+  HeroListPanel::selectedCardList = {plain};
   EXPECT_FALSE(HeroListPanel::NeedConfirm());
-  HeroListPanel::selectedCardList() = {plain, CardOf(20022)};
+  HeroListPanel::selectedCardList = {plain, CardOf(20022)};
   EXPECT_TRUE(HeroListPanel::NeedConfirm()) << "an SR card";
   plain->StarLevel = 3;
-  HeroListPanel::selectedCardList() = {plain};
+  HeroListPanel::selectedCardList = {plain};
   EXPECT_TRUE(HeroListPanel::NeedConfirm()) << "three star steps";
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "player/card.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -36,7 +37,7 @@ class HeroList : public testing::Test {
 
   void TearDown() override {
     HeroListPanel::isLineup = false;
-    HeroListPanel::selectCard() = nullptr;
+    HeroListPanel::selectCard = nullptr;
   }
 
   std::vector<int> Listed(int sortType) const {
@@ -51,7 +52,7 @@ class HeroList : public testing::Test {
 };
 
 TEST_F(HeroList, EachOrderListsEveryCardOnceAndTheNewestOrderGoesByInstance) {
-  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  CardFilter::InitFilters(HeroListPanel::_saveFilter);
   const std::vector<int> newest = Listed(kNewest);
   ASSERT_EQ(newest.size(), store->CardList().size());
   EXPECT_TRUE(std::ranges::is_sorted(newest, std::greater<>()));
@@ -70,7 +71,7 @@ TEST_F(HeroList, EachOrderListsEveryCardOnceAndTheNewestOrderGoesByInstance) {
 
 TEST_F(HeroList, WhileTheLineupPicksTheSlotsCardLeadsThenTheTeamInEveryOrder) {
   HeroListPanel::isLineup = true;
-  HeroListPanel::selectCard() = store->GetCard(6);
+  HeroListPanel::selectCard = store->GetCard(6);
   for (int sortType = 0; sortType < 4; ++sortType) {
     const std::vector<int> listed = Listed(sortType);
     ASSERT_GE(listed.size(), 3u);
@@ -83,7 +84,7 @@ TEST_F(HeroList, WhileTheLineupPicksTheSlotsCardLeadsThenTheTeamInEveryOrder) {
 // The card order of the store carries the lineup's rank itself, for every list that sorts by it.
 TEST_F(HeroList, WhileTheLineupPicksTheStoresCardOrderPutsTheSlotsCardFirst) {
   HeroListPanel::isLineup = true;
-  HeroListPanel::selectCard() = store->GetCard(6);
+  HeroListPanel::selectCard = store->GetCard(6);
   std::vector<std::shared_ptr<Card>> cards = store->GetAllCard();
   SortBy(cards, Card::SortAll);
   ASSERT_GE(cards.size(), 3u);
@@ -92,10 +93,24 @@ TEST_F(HeroList, WhileTheLineupPicksTheStoresCardOrderPutsTheSlotsCardFirst) {
 }
 
 TEST_F(HeroList, TheSavedFilterNarrowsTheList) {
-  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  CardFilter::InitFilters(HeroListPanel::_saveFilter);
   // Healers only: 3 and 6.
-  HeroListPanel::_saveFilter()[3] = {6};
+  HeroListPanel::_saveFilter[3] = {6};
   EXPECT_THAT(Listed(kNewest), ElementsAre(6, 3));
+}
+
+// The lineup's pick, the filter and the decompose lists are static fields of the panel, which scripts read by name.
+TEST_F(HeroList, ScriptsReadTheListsStaticsByName) {
+  ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  LuaEnv lua;
+  lua.DoString(R"(
+    local list = vorda.HeroListPanel
+    assert(list.selectCard == nil, "no lineup slot is being filled")
+    assert(#list._saveFilter == 8, "a list of each category")
+    assert(#list.selectedCardList == 0 and #list.lastCardList == 0)
+  )",
+               "test");
 }
 
 // A category is narrowed unless it takes all alone, even where it takes all among others.
@@ -104,7 +119,7 @@ TEST_F(HeroList, TheFilterMarkShowsForANarrowedCategory) {
   test::StepFrames();
   EXPECT_FALSE(panel->ChangeFilter->IsActiveSelf()) << "every category takes all";
   for (const std::vector<int>& narrowed : {std::vector<int>{6}, std::vector<int>{0, 6}}) {
-    HeroListPanel::_saveFilter()[3] = narrowed;
+    HeroListPanel::_saveFilter[3] = narrowed;
     panel->FreshHeroList();
     EXPECT_TRUE(panel->ChangeFilter->IsActiveSelf()) << narrowed.size() << " entries";
   }
@@ -169,7 +184,7 @@ TEST_F(HeroList, ALineupCardsChangeOfWeaponPagesThroughTheListOnlyWhileItIsOpen)
     test::StepFrames();
     return ui->GetPanel<GrowRoadDetailPanel>();
   };
-  CardFilter::InitFilters(HeroListPanel::_saveFilter());
+  CardFilter::InitFilters(HeroListPanel::_saveFilter);
   const std::vector<std::shared_ptr<Card>> listed = HeroListPanel::FilteredCards();
   ASSERT_GT(listed.size(), 2u);
   const std::shared_ptr<Card> card = listed[2];
@@ -200,7 +215,7 @@ TEST_F(HeroList, ALineupCardThatTheFilterHidesIsPagedAloneAndTheListKeepsItsCard
   const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
   test::StepFrames();
   // Healers only: 3 and 6.
-  HeroListPanel::_saveFilter()[3] = {6};
+  HeroListPanel::_saveFilter[3] = {6};
   panel->FreshHeroList();
   const std::shared_ptr<Card> hidden = store->GetCard(4);
   const auto root = GameObject::Create<RectTransform>("root", ui->Root()->GetTransform());

@@ -45,7 +45,7 @@ using testing::HasSubstr;
 class CardTabs : public testing::Test {
  protected:
   CardTabs() {
-    CardFilter::InitFilters(HeroListPanel::_saveFilter());
+    CardFilter::InitFilters(HeroListPanel::_saveFilter);
     cards = HeroListPanel::FilteredCards();
     window = ui->OpenWindow<GrowRoadDetailPanel>();
     test::StepFrames();

@@ -24,7 +24,7 @@ namespace {
 class CardWindow : public testing::Test {
  protected:
   CardWindow() {
-    CardFilter::InitFilters(HeroListPanel::_saveFilter());
+    CardFilter::InitFilters(HeroListPanel::_saveFilter);
     cards = HeroListPanel::FilteredCards();
     window = ui->OpenWindow<GrowRoadDetailPanel>();
     test::StepFrames();
