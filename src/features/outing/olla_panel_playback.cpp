@@ -38,7 +38,7 @@ constexpr float kItemHeight = 1.7f;
 constexpr float kMoodHeight = 1.0f;
 constexpr float kFinding = 1.3f;
 constexpr float kItemFlight = 0.25f;
-/// The markers of one heroine's finds start side by side.
+/// The markers of one heroine's finds start this far apart, in the world units of the interface.
 constexpr float kItemPitch = 50;
 constexpr float kLanding = 0.6f;
 constexpr float kStepPause = 0.3f;
@@ -251,9 +251,7 @@ Routine OllaPanel::StepItemShow(StepFlag request, bool bitemshow, int stageid) {
       const bool toBag = !IsToken(found[i].ItemID);
       const Handle<Transform> landing =
           toBag ? items->Source()->GetTransform() : Child(counters[found[i].ItemID - kFirstToken], "item");
-      // Side by side in the screen's own units, whatever the canvas's scale in the world.
-      const float pitch = kItemPitch * layer->WorldScale().x;
-      marker->GetTransform()->SetPosition(*anchor + Vector3(pitch * static_cast<float>(i), 0, 0));
+      marker->GetTransform()->SetPosition(*anchor + Vector3(kItemPitch * static_cast<float>(i), 0, 0));
       co_await engine::NextFrame();
       if (marker && landing) {
         Tweens::Move(marker->GetTransform(), landing->Position(), kItemFlight)->SetEase(engine::Ease::Linear);

@@ -1059,8 +1059,8 @@ TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTh
   }
   ASSERT_TRUE(flag->IsDone);
   ASSERT_GE(starts.size(), 2u);
-  EXPECT_FLOAT_EQ((starts[1].second.x - starts[0].second.x) / layer->WorldScale().x, 50)
-      << "Mio's two finds, 50 of the screen's units apart";
+  EXPECT_NEAR(starts[1].second.x - starts[0].second.x, 50, 1e-3)
+      << "Mio's two finds, 50 of the interface's world units apart";
   EXPECT_GT(lowest, header);
   EXPECT_LT(highest, popups);
   EXPECT_EQ(TextOf(panel->quyujiangli, "items/3/add"), "+1") << "the list numbers the finds across heroines";
