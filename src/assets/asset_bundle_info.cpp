@@ -25,9 +25,9 @@ AssetBundleInfo::AssetBundleInfo(Handle<AssetBundleManager> manager, AssetBundle
 
 AssetBundleInfo::~AssetBundleInfo() = default;
 
-void AssetBundleInfo::Retain() { ++refCount; }
+void AssetBundleInfo::Retain() { ++_refCount; }
 
-void AssetBundleInfo::Release() { --refCount; }
+void AssetBundleInfo::Release() { --_refCount; }
 
 void AssetBundleInfo::Retain(Handle<engine::Object> owner) {
   if (owner) AddOnce(references, owner);
@@ -47,11 +47,14 @@ void AssetBundleInfo::AddDependency(Handle<AssetBundleInfo> target) {
   if (target && AddOnce(deps, target)) target->Retain();
 }
 
-void AssetBundleInfo::ResetLifeTime() { readyTime = Time::Now(); }
+void AssetBundleInfo::ResetLifeTime() {
+  if (isReady) readyTime = Time::Now();
+}
 
-bool AssetBundleInfo::IsUnused() {
+bool AssetBundleInfo::isUnused() {
+  if (!isReady) return false;
   // The references come first, so that dead owners do not pile up on a bundle that a count holds.
-  return UpdateReference() == 0 && refCount <= 0 && Time::Now() - readyTime > minLifeTime;
+  return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - readyTime > minLifeTime;
 }
 
 void AssetBundleInfo::Dispose() {

@@ -25,8 +25,9 @@ class AssetBundleInfo : public engine::Object {
   AssetBundleInfo(Handle<AssetBundleManager> manager, AssetBundleData data, Owned<engine::Bundle> bundle);
   ~AssetBundleInfo() override;
 
-  const std::string& BundleName() const { return data.name; }
-  int RefCount() const { return refCount; }
+  /// In lower case.
+  const std::string& bundleName() const { return data.name; }
+  int refCount() const { return _refCount; }
 
   void Retain();
   void Release();
@@ -45,7 +46,7 @@ class AssetBundleInfo : public engine::Object {
   /// Starts the minimum life. A bundle that was never given one counts it from the start of the game.
   void ResetLifeTime();
   /// Nothing holds the bundle, and its minimum life is over.
-  bool IsUnused();
+  bool isUnused();
 
   /// Unloads the bundle with all its assets, whoever still uses them, and lets go of its dependencies.
   void Dispose();
@@ -61,6 +62,9 @@ class AssetBundleInfo : public engine::Object {
 
   /// In seconds of game time.
   float minLifeTime = 5;
+  /// Loaded, and the record complete; its loader makes it ready when it completes. A record that is not
+  /// ready is never unloaded by the check, and keeps its minimum life unstarted.
+  bool isReady = false;
   Action<> onUnloaded;
 
  private:
@@ -71,7 +75,7 @@ class AssetBundleInfo : public engine::Object {
   AssetBundleData data;
   Owned<engine::Bundle> bundle;
   double readyTime = 0;
-  int refCount = 0;
+  int _refCount = 0;
   std::vector<Handle<AssetBundleInfo>> deps;
   std::vector<Handle<engine::Object>> references;
   std::vector<int> poolReferences;

@@ -107,6 +107,7 @@ void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
   bundleInfo = bundleManager->CreateBundleInfo(bundleData, std::move(bundle));
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
+  bundleInfo->isReady = true;
 }
 
 void MobileAssetBundleLoader::OnBundleUnload() {

@@ -96,7 +96,7 @@ int AssetBundleManager::UnloadPass(std::vector<std::string>& names, int& unloade
   for (auto name = names.begin(); name != names.end();) {
     if (isCurrentLoading() || unloaded >= kMaxUnloadsPerCheck) break;
     const Handle<AssetBundleInfo> record = FindBundleInfo(*name);
-    if (record && record->IsUnused()) {
+    if (record && record->isUnused()) {
       RemoveBundleInfo(record);
       name = names.erase(name);
       ++unloaded;
@@ -109,7 +109,7 @@ int AssetBundleManager::UnloadPass(std::vector<std::string>& names, int& unloade
 }
 
 void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
-  const std::string bundleName = abi->BundleName();
+  const std::string bundleName = abi->bundleName();
   abi->Dispose();
   loadedAssetBundle.erase(bundleName);
 }

@@ -9,6 +9,7 @@
 #include "engine/bundle/text_asset.h"
 #include "engine/io/file.h"
 #include "engine/scene/scene.h"
+#include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -107,7 +108,7 @@ TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
   engine::File::WriteAllText(Cached("abmanifest.txt"), R"({"Infoes": [{"ABName": "many_bun"}]})");
   Start();
   EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
-  EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->BundleName(), "many_bun");
+  EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->bundleName(), "many_bun");
 }
 
 TEST_F(Bundles, EachCopyHoldsItsTemplatesBundle) {
@@ -139,7 +140,7 @@ TEST_F(Bundles, ASharedDependencyLoadsOnceAndLeavesLast) {
   ASSERT_TRUE(Finish(wait));
   const auto second = wait.Require(owner);
   EXPECT_TRUE(first->lorkeVersion && first->lorkeVersion == second->lorkeVersion);
-  EXPECT_EQ(manager->GetAssetBundleInfo("game/Shared")->RefCount(), 2);
+  EXPECT_EQ(manager->GetAssetBundleInfo("game/Shared")->refCount(), 2);
 
   engine::Destroy(owner);
   test::StepSeconds(4.8);
@@ -153,7 +154,7 @@ TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
   std::vector<std::string> order;
   manager->onProgress = [&](const AssetBundleLoadProgress& progress) {
     order.push_back(
-        fmt::format("{} {}/{}", progress.loader->BundleInfo()->BundleName(), progress.complete, progress.total));
+        fmt::format("{} {}/{}", progress.loader->BundleInfo()->bundleName(), progress.complete, progress.total));
   };
   manager->LoadAssetAsync<TextAsset>("many/2", 1);
   manager->LoadAssetAsync<TextAsset>("many/1", 1);
@@ -244,6 +245,28 @@ TEST_F(Bundles, OneCheckUnloadsTwenty) {
   engine::Scenes::Unload(engine::Scenes::Active());
   manager->UnloadUnusedBundle(false);
   EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 20);
+}
+
+// Scripts see a record as the loader left it: ready, named in lower case, and counted; one they make unready stays.
+TEST_F(Bundles, ARecordThatIsNotReadyStaysLoaded) {
+  Start();
+  const Handle<TextAsset> kept = manager->LoadAsset<TextAsset>("many/0");
+  const Handle<TextAsset> gone = manager->LoadAsset<TextAsset>("many/1");
+  test::StepSeconds(kPastMinimumLife);
+  engine::Scenes::Unload(engine::Scenes::Active());
+  LuaEnv lua;
+  const Handle<AssetBundleInfo> record = manager->GetAssetBundleInfo("many/0");
+  lua.Global().Set("record", record);
+  lua.Global().Set("name", record->bundleName());
+  lua.DoString(R"(
+    assert(record.isReady and record:bundleName() == name and record:refCount() == 0)
+    record.isReady = false
+    assert(not record:isUnused())
+  )",
+               "test");
+  manager->UnloadUnusedBundle(false);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(gone);
 }
 
 TEST_F(Bundles, ABundleLoadedAsAnotherUnloadsStaysOutOfTheCheck) {

@@ -28,7 +28,7 @@ class SceneChanges : public testing::Test {
   }
 
   static int HoldsOn(const std::string& scene) {
-    return AssetBundleManager::Instance()->GetAssetBundleInfo("scenes/" + scene)->RefCount();
+    return AssetBundleManager::Instance()->GetAssetBundleInfo("scenes/" + scene)->refCount();
   }
 
   /// Those whose objects are shown get a star.
