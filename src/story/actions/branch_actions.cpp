@@ -9,6 +9,7 @@
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "home/chibi/sd_spine_animation_controller.h"
+#include "home/chibi/sd_stage_agent.h"
 #include "home/incidents/incident_mgr.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
@@ -155,7 +156,7 @@ namespace {
 void ForEachFigureController(Handle<CProcess> process, void (SDSpineAnimationController::*call)()) {
   const Handle<LivingProcess> living = process.As<LivingProcess>();
   if (!living) return;
-  for (const Handle<GameObject>& figure : living->GetAllPlayer()) {
+  for (const Handle<SDStageAgent>& figure : living->GetAllPlayer()) {
     if (!figure) continue;
     if (const auto controller = figure->GetComponent<SDSpineAnimationController>()) (controller.Get()->*call)();
   }

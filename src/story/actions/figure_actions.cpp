@@ -28,7 +28,8 @@ Handle<LivingProcess> Registry(Handle<CProcess> process) { return process.As<Liv
 
 Handle<GameObject> FigureOf(Handle<CProcess> process, const std::string& playerName) {
   const Handle<LivingProcess> registry = Registry(process);
-  return registry ? registry->GetPlayer(playerName) : nullptr;
+  const Handle<SDStageAgent> figure = registry ? registry->GetPlayer(playerName) : nullptr;
+  return figure ? figure->GetGameObject() : nullptr;
 }
 
 /// The figure's story commands; none for an absent figure.
@@ -57,9 +58,10 @@ void CreatePlayerAction::onStart() {
   _isComplete = true;
   const CreatePlayerMeta& meta = realMeta();
   const Handle<LivingProcess> registry = Registry(AttachProcess);
-  Handle<GameObject> figure;
-  if (!registry || !registry->AddSDAgent(meta.source, figure, meta.position, meta.speed, meta.animation)) return;
-  registry->AddPlayer(meta.playerName, figure);
+  Handle<SDStageAgent> agent;
+  if (!registry || !registry->AddSDAgent(meta.source, agent, meta.position, meta.speed, meta.animation)) return;
+  registry->AddPlayer(meta.playerName, agent);
+  const Handle<GameObject> figure = agent->GetGameObject();
   figure->GetTransform()->SetLocalScale({1, 1, 1});
   Face(figure, meta.Dir < 0);
   figure->GetTransform()->SetPosition({meta.position.x, meta.position.y, 0});

@@ -18,16 +18,16 @@ constexpr int kFigureLayer = 15;
 
 }  // namespace
 
-bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 /*pos*/, float speed,
+bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<SDStageAgent>& sdsa, Vector3 /*pos*/, float speed,
                                const std::string& /*idlename*/) {
   const Handle<SDAgent> agent = NewSDAgent(sdname);
   const SDConfig* row = SDConfig::LoadSD(sdname);
   if (!agent || !row) return false;
-  sdsa = agent->GetGameObject();
-  ExtentionNorra::SetLayer(sdsa, kFigureLayer);
+  const Handle<GameObject> figure = agent->GetGameObject();
+  ExtentionNorra::SetLayer(figure, kFigureLayer);
   if (const Handle<engine::BehaviourTree> tree = agent->GetMainBT()) {
     tree->startWhenEnabled = false;
-    tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(sdsa, "AI/StageSD"));
+    tree->SetAsset(AssetBundleManager::Instance()->LoadAsset<engine::BehaviourTreeAsset>(figure, "AI/StageSD"));
     tree->SetVariable("speed", engine::Any(speed));
     tree->SetVariable("distance", engine::Any(0.05f));
     tree->SetVariable("idlename", engine::Any(row->spineanimation));
@@ -35,7 +35,8 @@ bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<GameObject>& sd
     tree->SetEnabled(true);
     tree->Start();
   }
-  sdsa->GetOrAddComponent<SDStageAgent>()->defaultWalkName = row->walk;
+  sdsa = figure->GetOrAddComponent<SDStageAgent>();
+  sdsa->defaultWalkName = row->walk;
   return true;
 }
 
@@ -43,26 +44,26 @@ Handle<SDAgent> LivingProcess::NewSDAgent(const std::string& sdname) {
   return HonJinGod::Instance()->NewLivingSDAgent(sdname);
 }
 
-void LivingProcess::AddPlayer(const std::string& playerName, Handle<GameObject> player) {
+void LivingProcess::AddPlayer(const std::string& playerName, Handle<SDStageAgent> player) {
   if (playerName.empty() || !player) return;
   if (const auto filed = _sdPlayers.find(playerName); filed != _sdPlayers.end()) {
     if (filed->second) {
       ReleaseChildGameObject(filed->second);
-      Destroy(filed->second);
+      Destroy(filed->second->GetGameObject());
     }
     _sdPlayers.erase(filed);
   }
   _sdPlayers[playerName] = player;
-  player->SetName(playerName);
+  player->GetGameObject()->SetName(playerName);
 }
 
-Handle<GameObject> LivingProcess::GetPlayer(const std::string& playerName) const {
+Handle<SDStageAgent> LivingProcess::GetPlayer(const std::string& playerName) const {
   const auto filed = _sdPlayers.find(playerName);
   return filed == _sdPlayers.end() ? nullptr : filed->second;
 }
 
-std::vector<Handle<GameObject>> LivingProcess::GetAllPlayer() const {
-  std::vector<Handle<GameObject>> players;
+std::vector<Handle<SDStageAgent>> LivingProcess::GetAllPlayer() const {
+  std::vector<Handle<SDStageAgent>> players;
   for (const auto& [name, player] : _sdPlayers) players.push_back(player);
   return players;
 }
@@ -72,7 +73,7 @@ void LivingProcess::RemovePlayer(const std::string& playerName) {
   if (playerName.empty() || filed == _sdPlayers.end()) return;
   if (filed->second) {
     ReleaseChildGameObject(filed->second);
-    Destroy(filed->second);
+    Destroy(filed->second->GetGameObject());
   }
   _sdPlayers.erase(filed);
   WorldEvent::Dispatcher(EventConfig::STORY_REMOVE_SD, Any(playerName));
@@ -80,7 +81,7 @@ void LivingProcess::RemovePlayer(const std::string& playerName) {
 
 void LivingProcess::ClearAllPlayer() {
   for (const auto& [name, player] : _sdPlayers) {
-    if (player) Destroy(player);
+    if (player) Destroy(player->GetGameObject());
   }
   _sdPlayers.clear();
 }
@@ -95,7 +96,7 @@ void LivingProcess::OnDestroy() {
   CProcess::OnDestroy();
 }
 
-void LivingProcess::ReleaseChildGameObject(Handle<GameObject> player) {
+void LivingProcess::ReleaseChildGameObject(Handle<SDStageAgent> player) {
   const Handle<Transform> transform = player->GetTransform();
   while (transform->ChildCount() > 0) transform->Child(transform->ChildCount() - 1)->SetParent(nullptr);
 }

@@ -9,19 +9,20 @@
 namespace vorda {
 
 class SDAgent;
+class SDStageAgent;
 
 /// The runner of a story that the chibi figures act out in the home base. It files the story's figures under the
 /// names that the script gives them, and owns them.
 class LivingProcess : public CProcess {
  public:
   /// A new figure of that chibi kind, walking at `speed`, for the story to place and pose; false when the home base
-  /// cannot make one.
-  bool AddSDAgent(const std::string& sdname, Handle<GameObject>& sdsa, Vector3 pos, float speed,
+  /// cannot make one. A figure is its story commands, on its object.
+  bool AddSDAgent(const std::string& sdname, Handle<SDStageAgent>& sdsa, Vector3 pos, float speed,
                   const std::string& idlename);
   /// Files a figure under a name; one filed there before is destroyed, but what hung on it stays.
-  void AddPlayer(const std::string& playerName, Handle<GameObject> player);
-  Handle<GameObject> GetPlayer(const std::string& playerName) const;
-  std::vector<Handle<GameObject>> GetAllPlayer() const;
+  void AddPlayer(const std::string& playerName, Handle<SDStageAgent> player);
+  Handle<SDStageAgent> GetPlayer(const std::string& playerName) const;
+  std::vector<Handle<SDStageAgent>> GetAllPlayer() const;
   void RemovePlayer(const std::string& playerName);
   void ClearAllPlayer();
 
@@ -34,9 +35,9 @@ class LivingProcess : public CProcess {
   void OnDestroy() override;
 
  private:
-  static void ReleaseChildGameObject(Handle<GameObject> player);
+  static void ReleaseChildGameObject(Handle<SDStageAgent> player);
 
-  std::map<std::string, Handle<GameObject>> _sdPlayers;
+  std::map<std::string, Handle<SDStageAgent>> _sdPlayers;
 };
 
 }  // namespace vorda

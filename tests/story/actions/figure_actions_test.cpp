@@ -70,7 +70,10 @@ class FigureActions : public testing::Test {
     return runner;
   }
 
-  Handle<GameObject> Figure(const std::string& name) const { return runner->GetPlayer(name); }
+  Handle<GameObject> Figure(const std::string& name) const {
+    const Handle<SDStageAgent> figure = runner->GetPlayer(name);
+    return figure ? figure->GetGameObject() : nullptr;
+  }
 
   bool Done(int step) const { return runner->GetActionAt(step)->IsComplete(); }
 

@@ -9,6 +9,7 @@
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "home/chibi/sd_agent.h"
 #include "home/chibi/sd_stage_agent.h"
+#include "script/binding/lua_env.h"
 #include "support/courtyard.h"
 
 namespace vorda {
@@ -28,9 +29,10 @@ class LivingFigures : public testing::Test {
 TEST_F(LivingFigures, AFigureIsMadeOnItsLayerWithItsTreeAndLeftToTheStoryToPlace) {
   const SDConfig& row = *SDConfig::LoadSD("yuna");
   const Vector3 asked{3, -2, 0};
-  Handle<GameObject> figure;
-  ASSERT_TRUE(runner->AddSDAgent("yuna", figure, asked, 2.5f, "anything"));
-  ASSERT_TRUE(figure);
+  Handle<SDStageAgent> commands;
+  ASSERT_TRUE(runner->AddSDAgent("yuna", commands, asked, 2.5f, "anything"));
+  ASSERT_TRUE(commands);
+  const Handle<GameObject> figure = commands->GetGameObject();
   EXPECT_EQ(figure->Layer(), 15);
   EXPECT_NE(figure->GetTransform()->Position(), asked) << "the story places it";
   EXPECT_FALSE(figure->GetComponent<SpineAnimationMono>()) << "the story poses it";
@@ -45,9 +47,24 @@ TEST_F(LivingFigures, AFigureIsMadeOnItsLayerWithItsTreeAndLeftToTheStoryToPlace
   ASSERT_TRUE(figure->GetComponent<SDStageAgent>());
   EXPECT_EQ(figure->GetComponent<SDStageAgent>()->defaultWalkName, row.walk);
 
-  Handle<GameObject> nobody;
+  Handle<SDStageAgent> nobody;
   EXPECT_FALSE(runner->AddSDAgent("nobody", nobody, asked, 1, ""));
   EXPECT_FALSE(nobody);
+}
+
+// The registry files the figures' story commands, as scripts find them by name.
+TEST_F(LivingFigures, TheRegistryHandsOutEachFiguresStoryCommands) {
+  Handle<SDStageAgent> figure;
+  ASSERT_TRUE(runner->AddSDAgent("yuna", figure, Vector3(0), 1, ""));
+  runner->AddPlayer("yuna", figure);
+  LuaEnv lua;
+  lua.Global().Set("runner", runner);
+  lua.DoString(R"(
+    local figure = runner:GetPlayer("yuna")
+    assert(figure.defaultWalkName == vorda.SDConfig.LoadSD("yuna").walk, "her commands")
+    assert(runner:GetAllPlayer()[1] == figure)
+  )",
+               "test");
 }
 
 }  // namespace
