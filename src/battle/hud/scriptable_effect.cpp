@@ -331,6 +331,7 @@ void MaskFadeout::OnFrame() {
   if (!m_isPlaying) return;
   m_timeElapsed += engine::Time::Delta();
   if (m_timeElapsed < DelayPlayTime) return;
+  // A fade of no length is over at once; the share would be 0 / 0.
   const float share = FadeoutTime > 0 ? std::clamp((m_timeElapsed - DelayPlayTime) / FadeoutTime, 0.0f, 1.0f) : 1.0f;
   if (m_sprRender) m_sprRender->color.a = m_fInitAlpha * (1 - share);
   if (m_timeElapsed >= DelayPlayTime + FadeoutTime) m_isPlaying = false;

@@ -161,13 +161,15 @@ class GhostFollow : public ScriptableEffect {
   int ghostCount = 0;
 };
 
-/// Shakes the camera as the owner's move hits, by the hit options that fit its tags. It acts at every spawn.
+/// Shakes the camera as the owner's move hits, by the hit options that fit its tags. It acts at every spawn, in the
+/// set-up: at its first frame it would act only the first time, since the battle reuses its effects.
 class PerlinShakerEffect : public ScriptableEffect {
  public:
   void BigBrotherWatching(Zaku& owner) override;
 };
 
-/// A ring of distortion that spreads over the screen from where the effect is spawned. It acts at every spawn.
+/// A ring of distortion that spreads over the screen from where the effect is spawned. It acts at every spawn, in the
+/// set-up: at its first frame it would act only the first time, since the battle reuses its effects.
 class ShockWaveEffect : public ScriptableEffect {
  public:
   void InitTransform(Vector3 position, Quaternion rotation) override;

@@ -204,6 +204,8 @@ void OperationTokoyoSelect::OnReady() {
   TokoyoSelectPanel::OnReady();
   gridLayerHard->OnClick = Bind(this, &OperationTokoyoSelect::OnClick);
   btnGroup->OnClick = Bind(this, &OperationTokoyoSelect::OnGroupClick);
+  // The back button that every window has, which the back key presses, leads to the chapter map as the daily
+  // choice's does: unbound, it would do nothing on a screen that covers everything.
   btnBack->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }));
   btnShop->AddClickEvent(&OperationTokoyoPanel::OpenShop);
   ShowRemainingTime();

@@ -123,6 +123,7 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
     }
   }
   std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->Before(*b); });
+  // Hidden again when there are candidates: a note that nobody can go, over a list of heroines, is wrong.
   EmptyHint->SetActive(list.empty());
   gridCard->SetData(std::move(list), -1);
 }
@@ -191,6 +192,7 @@ void HonjinGaidenPanel::ViewGaiden::OnData() {
 }
 
 void HonjinGaidenPanel::ViewGaiden::ShowFatigue(const Hero& hero) {
+  // A heroine without a maximum shows an empty bar; the share would be no number.
   const float ratio = hero.FatigueMax == 0 ? 0.0f : static_cast<float>(hero.Fatigue) / hero.FatigueMax;
   process->SetFillAmount(ratio);
   value->SetText(std::to_string(hero.Fatigue) + "/" + std::to_string(hero.FatigueMax));

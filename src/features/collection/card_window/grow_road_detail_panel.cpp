@@ -140,6 +140,8 @@ void GrowRoadDetailPanel::UpdateDlg() {
   PaintingMgr::SafeClose();
   portraits->SetShowSmallDlg(true);
   if (const Handle<RectTransform> bubble = portraits->dialogTrans().As<RectTransform>()) {
+    // Borrowed again (shown again, or redrawn), it keeps where it came from: saving now would save the borrowed place,
+    // and the bubble would not find its way home.
     if (bubble->Parent() != btnBody->Source()->GetTransform()) {
       lastDlgPostion = bubble->AnchoredPosition();
       lastDlgParent = bubble->Parent();
@@ -274,7 +276,7 @@ void GrowRoadDetailPanel::OnLock() {
   const std::shared_ptr<Card> shown = card();
   if (!shown) return;
   btnLock->GetButton()->SetInteractable(false);
-  // A refusal has been shown by then; the toggle is offered again.
+  // A refusal has been shown by then; the toggle is offered again rather than staying dead until the window closes.
   CardLockProtocol::SendRPC(Bind(this, &GrowRoadDetailPanel::OnLockChanged),
                             {.CardUID = shown->instanceID, .LockState = !shown->IsLock}, Bind(this, [this] {
                               if (!IsDead()) btnLock->GetButton()->SetInteractable(true);
