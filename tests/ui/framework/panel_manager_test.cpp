@@ -170,7 +170,7 @@ TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
   EXPECT_EQ(ui->OpenWindow<ProbePanel>(), probe);
   EXPECT_TRUE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
-  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHideFromCache", "ProbePanel OnShowFromCache"));
+  EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHideFromCache parked", "ProbePanel OnShowFromCache parked"));
 
   ui->DisableWindow("ProbePanel");
   probe->Close();

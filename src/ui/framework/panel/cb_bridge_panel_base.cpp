@@ -167,8 +167,8 @@ void CBBridgePanelBase::ShowFromCache() {
   SetVisible(true);  // It may have been hidden before it was parked.
   panel->UpdateOrder();
   activeState = true;
-  isCached = false;
   OnShowFromCache();
+  isCached = false;
 }
 
 void CBBridgePanelBase::Hide() {
