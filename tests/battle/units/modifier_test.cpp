@@ -288,8 +288,7 @@ TEST_F(ModifierTest, AModifierThatAppliesItselfIsWalkedOnce) {
   MoveActionApplyModifier again;
   again.modifier = self;
   event->nonRecursionActions.applyModifiers.push_back(again);
-  MoveActionHit strike;
-  strike.hit = std::make_shared<Hit>();
+  MoveActionHit strike;  // strikes with an empty hit of its own when the move gives none
   event->nonRecursionActions.hits.push_back(strike);
   self->moveEvents.push_back(event);
   const auto move = engine::MakeOwned<MoveInfo>();

@@ -83,6 +83,8 @@ void MoveActionKillUnit::ActImpl(Zaku& self, Handle<MoveInfo> source, const Fest
   });
 }
 
+MoveActionHit::MoveActionHit() : hit(std::make_shared<Hit>()) {}
+
 void MoveActionHit::ResetData() {
   MoveAction::ResetData();
   if (hit) hit->Reset();

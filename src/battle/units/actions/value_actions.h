@@ -49,8 +49,10 @@ class MoveActionKillUnit : public MoveAction {
 /// Strikes each living, visible target with `hit`, as the acting actor's move would.
 class MoveActionHit : public MoveAction {
  public:
+  MoveActionHit();
   void ResetData() override;
 
+  /// An empty hit of its own unless the move gives one.
   std::shared_ptr<Hit> hit;
 
  protected:
