@@ -16,6 +16,7 @@ Routine ScenePool::Load(std::vector<std::string> additivScenes) {
   for (const std::string& name : additivScenes) {
     if (std::ranges::count(pooledScenes, name) + std::ranges::count(added, name) == 0) added.push_back(name);
   }
+  // The engine loads in the background at one priority only, so there is none to lower for the pool's scenes.
   // On the routine host, so that a scene under way is still hidden when the screen that wanted it has closed.
   for (const std::string& name : added) co_await CoroutineMgr::Instance()->MyStartCoroutine(LoadLevel(name));
   pooledScenes.insert(pooledScenes.end(), added.begin(), added.end());

@@ -149,6 +149,9 @@ void EffectGroup::PlaySfx(Handle<GameObject> effect) {
   if (group && !group->sfxs.empty()) CoroutineMgr::Instance()->MyStartCoroutine(SfxPlayback(group->sfxs));
 }
 
+// The cues count down in a copy, so that `sfxs` keeps its delays while they play: a second playback started meanwhile
+// would otherwise take the counted-down delays for the authored ones and keep them, and its spent cues would never
+// play again.
 Routine EffectGroup::SfxPlayback(std::vector<SoundFX> cues) {
   while (true) {
     // A battle's slow motion and hit freezes hold its sounds back too.
