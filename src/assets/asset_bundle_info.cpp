@@ -44,7 +44,9 @@ void AssetBundleInfo::Release(int pool) { std::erase(poolReferences, pool); }
 void AssetBundleInfo::RetainByActiveScene() { Retain(engine::Scenes::Active()); }
 
 void AssetBundleInfo::AddDependency(Handle<AssetBundleInfo> target) {
-  if (target && AddOnce(deps, target)) target->Retain();
+  if (!target || !AddOnce(deps, target)) return;
+  target->Retain();
+  target->depChildren.push_back(bundleName());
 }
 
 void AssetBundleInfo::ResetLifeTime() {
@@ -63,7 +65,12 @@ void AssetBundleInfo::Dispose() {
   bundle->Unload();
   bundle.reset();
   for (const Handle<AssetBundleInfo> dependency : deps) {
-    if (dependency) dependency->Release();
+    if (!dependency) continue;
+    if (const auto child = std::ranges::find(dependency->depChildren, bundleName());
+        child != dependency->depChildren.end()) {
+      dependency->depChildren.erase(child);
+    }
+    dependency->Release();
   }
   onUnloaded();
 }

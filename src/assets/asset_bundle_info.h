@@ -65,6 +65,8 @@ class AssetBundleInfo : public engine::Object {
   /// Loaded, and the record complete; its loader makes it ready when it completes. A record that is not
   /// ready is never unloaded by the check, and keeps its minimum life unstarted.
   bool isReady = false;
+  /// The names of the loaded bundles that depend on this one.
+  std::vector<std::string> depChildren;
   Action<> onUnloaded;
 
  private:

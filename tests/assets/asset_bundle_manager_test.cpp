@@ -140,11 +140,16 @@ TEST_F(Bundles, ASharedDependencyLoadsOnceAndLeavesLast) {
   ASSERT_TRUE(Finish(wait));
   const auto second = wait.Require(owner);
   EXPECT_TRUE(first->lorkeVersion && first->lorkeVersion == second->lorkeVersion);
-  EXPECT_EQ(manager->GetAssetBundleInfo("game/Shared")->refCount(), 2);
+  const Handle<AssetBundleInfo> shared = manager->GetAssetBundleInfo("game/Shared");
+  EXPECT_EQ(shared->refCount(), 2);
+  const std::string firstName = manager->GetAssetBundleInfo("game/First")->bundleName();
+  const std::string secondName = manager->GetAssetBundleInfo("game/Second")->bundleName();
+  EXPECT_THAT(shared->depChildren, ElementsAre(firstName, secondName));
 
   engine::Destroy(owner);
   test::StepSeconds(4.8);
   EXPECT_TRUE(!first && second && IsLoaded("game/Shared")) << "only the asynchronous load has a minimum life";
+  EXPECT_THAT(shared->depChildren, ElementsAre(secondName)) << "the unloaded bundle leaves its dependency's list";
   test::StepSeconds(0.5);
   EXPECT_FALSE(second || IsLoaded("game/Shared"));
 }
