@@ -10,6 +10,7 @@
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/isolation.h"
@@ -125,6 +126,26 @@ TEST(LabelBinding, KeepsTheExportsStepsOnTheComponentAndItsStateApart) {
     std::ranges::sort(found);
     EXPECT_EQ(found, parameters) << name;
   }
+}
+
+// The component's own refresh runs the binding step itself, not through the refresh of a template.
+TEST(LabelBinding, RefreshingTheBindingRunsItsStepAtOnce) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<AutoBindClassMono> binding = GameObject::Create("view")->AddComponent<AutoBindClassMono>();
+  VordaLua::DoString(R"(
+    heard = {}
+    hotfix(vorda.AutoBindClassMono, "RefreshApplyPrefab", function(self, go) heard[#heard + 1] = "prefab" end)
+    hotfix(vorda.AutoBindTypeMono, "RefreshBindInfo", function(self, viewClass, obj) heard[#heard + 1] = "bind" end)
+  )");
+  binding->RefreshBindInfo();
+  const std::vector<Any> heard = VordaLua::DoString("return table.concat(heard, ' ')");
+  VordaLua::DoString(
+      "hotfix(vorda.AutoBindClassMono, 'RefreshApplyPrefab', nil) hotfix(vorda.AutoBindTypeMono, 'RefreshBindInfo', "
+      "nil)");
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].As<std::string>(), "bind");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void AutoBindTypeMono::RefreshBindInfo(std::string_view /*viewClass*/, Handle<Ga
 
 void AutoBindTypeMono::ExportLanguage(std::string_view /*viewClass*/, Handle<GameObject> /*obj*/) {}
 
-void AutoBindClassMono::RefreshBindInfo() { RefreshApplyPrefab(nullptr); }
+void AutoBindClassMono::RefreshBindInfo() { AutoBindTypeMono::RefreshBindInfo({}, nullptr); }
 
 void AutoBindClassMono::RefreshApplyPrefab(Handle<GameObject> go) { AutoBindTypeMono::RefreshBindInfo({}, go); }
 
