@@ -341,6 +341,28 @@ TEST_F(Views, AScriptCellBindsItsViews) {
   EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
 }
 
+// A script cell is disposed as a view first, so that a hot-fix of the views' dispose reaches it, and then its script
+// hears of it.
+TEST_F(Views, AScriptCellIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  sources["scripts/UIMain/Cell.lua"] = R"(function OnDispose() vorda.WorldEvent.Dispatcher("cell", "script") end)";
+  Open();
+  Overhear("cell");
+  auto made = MakeOwned<CBLuaCell>("Cell");
+  const Handle<CBLuaCell> cell = made;
+  VordaLua::Globals().Set("watched", cell);
+  probe->AddView(std::move(made), Make("cell"));
+  VordaLua::DoString(R"(hotfix(vorda.CBView, "OnDispose", function(self)
+    if self == watched then vorda.WorldEvent.Dispatcher("cell", "view") end
+  end))");
+  cell->RemoveFromPanel();
+  test::StepFrames();
+  VordaLua::DoString("hotfix(vorda.CBView, 'OnDispose', nil)");
+  EXPECT_THAT(TakeHooks(), ElementsAre("cell view", "cell script"));
+}
+
 TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   const Handle<CBModelBase> byName = CBM::GetModel("test::ProbeModel");
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);

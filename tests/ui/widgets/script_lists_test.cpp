@@ -51,8 +51,24 @@ class ScriptLists : public test::PanelFixture {
     return texts;
   }
 
+  /// What the views' dispose and the row's script hear of the row that `row` names, as the screen goes.
+  std::vector<std::string> HeardAtDisposalOf(const std::string& row) {
+    Run("list:SetDatas({{id = 1}}, 0); watched = " + row + R"(
+         hotfix(vorda.CBView, "OnDispose", function(self)
+           if self == watched then vorda.WorldEvent.Dispatcher("row", "view") end
+         end))");
+    ui->ClearUI();
+    test::StepFrames();
+    VordaLua::DoString("hotfix(vorda.CBView, 'OnDispose', nil)");
+    return TakeHooks();
+  }
+
   Handle<GameObject> object;
 };
+
+/// A row script that tells when the row that the test watches is disposed.
+constexpr char kHearsDisposal[] = R"(
+  function OnDispose() if panel == watched then vorda.WorldEvent.Dispatcher("row", "script") end end)";
 
 constexpr char kGridRow[] = R"(
   mark, tap = vorda.AutoBindCom.RectTransform, vorda.CBBridgeButton("label")
@@ -88,6 +104,24 @@ TEST_F(ScriptLists, ARecycledRowTakesItsHooksFromTheTableThatItIsGiven) {
          row:SetLuaTable(nil)
          row:OnRefresh())");
   EXPECT_THAT(TakeHooks(), ElementsAre("row refreshed"));
+}
+
+// A script row is disposed as a view first, so that a hot-fix of the views' dispose reaches it, and then its script
+// hears of it.
+TEST_F(ScriptLists, ARecycledRowIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kHearsDisposal);
+  EXPECT_THAT(HeardAtDisposalOf("list:GetItem(0)"), ElementsAre("row view", "row script"));
+}
+
+TEST_F(ScriptLists, AStaticRowIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  Open("LuaList", "{name: list, children: " + Rows(1) + "}", kHearsDisposal);
+  EXPECT_THAT(HeardAtDisposalOf("list:Item(0)"), ElementsAre("row view", "row script"));
 }
 
 TEST_F(ScriptLists, AFormSelectsTheEntryThatItIsGiven) {

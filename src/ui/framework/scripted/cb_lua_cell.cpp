@@ -25,6 +25,7 @@ void CBLuaCell::onUnActive() { script.Call("onUnActive"); }
 void CBLuaCell::onTemplate(const Any& value) { script.Call("onTemplate", value); }
 
 void CBLuaCell::OnDispose() {
+  CBItemCell::OnDispose();
   script.Call("OnDispose");
   script = {};
 }

@@ -24,6 +24,7 @@ void LuaListItem::OnReady() {
 }
 
 void LuaListItem::OnDispose() {
+  CBView::OnDispose();
   script.Call("OnDispose");
   script = {};
   luaTable = {};

@@ -38,6 +38,7 @@ void LuaGridItem::OnData() {
 void LuaGridItem::OnRefresh() { script.Call("OnRefresh"); }
 
 void LuaGridItem::OnDispose() {
+  GridItem::OnDispose();
   script.Call("OnDispose");
   SetLuaTable({});
 }
