@@ -1,4 +1,5 @@
 #include "assets/content_gaps.h"
+#include "core/text/format.h"
 #include "engine/anim/animator.h"
 #include "engine/object/reflection.h"
 #include "engine/particles/particle_system.h"
@@ -341,26 +342,38 @@ TEST_F(Views, AScriptCellBindsItsViews) {
   EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
 }
 
-// A script cell is disposed as a view first, so that a hot-fix of the views' dispose reaches it, and then its script
-// hears of it.
-TEST_F(Views, AScriptCellIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
+// Each hook of a script cell runs the view's own hook first, so that a hot-fix of that reaches the cell too, and then
+// the script's.
+TEST_F(Views, AScriptCellRunsTheViewsHooksBeforeItsScripts) {
 #if !defined(__x86_64__)
   GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
 #endif
-  sources["scripts/UIMain/Cell.lua"] = R"(function OnDispose() vorda.WorldEvent.Dispatcher("cell", "script") end)";
+  constexpr const char* kHooks[] = {"OnReady", "onActive", "onUnActive", "OnDispose"};
+  std::string script;
+  for (const char* hook : kHooks) {
+    script += Format("function {0}() vorda.WorldEvent.Dispatcher('cell', 'script {0}') end\n", hook);
+  }
+  sources["scripts/UIMain/Cell.lua"] = script;
   Open();
   Overhear("cell");
   auto made = MakeOwned<CBLuaCell>("Cell");
   const Handle<CBLuaCell> cell = made;
   VordaLua::Globals().Set("watched", cell);
+  for (const char* hook : kHooks) {
+    VordaLua::DoString(Format(R"(hotfix(vorda.CBView, "{0}", function(self)
+      if self == watched then vorda.WorldEvent.Dispatcher("cell", "view {0}") end
+    end))",
+                              hook));
+  }
   probe->AddView(std::move(made), Make("cell"));
-  VordaLua::DoString(R"(hotfix(vorda.CBView, "OnDispose", function(self)
-    if self == watched then vorda.WorldEvent.Dispatcher("cell", "view") end
-  end))");
+  cell->SetActive(false);
+  cell->SetActive(true);
   cell->RemoveFromPanel();
   test::StepFrames();
-  VordaLua::DoString("hotfix(vorda.CBView, 'OnDispose', nil)");
-  EXPECT_THAT(TakeHooks(), ElementsAre("cell view", "cell script"));
+  for (const char* hook : kHooks) VordaLua::DoString(Format("hotfix(vorda.CBView, '{0}', nil)", hook));
+  EXPECT_THAT(TakeHooks(), ElementsAre("cell view OnReady", "cell script OnReady", "cell view onUnActive",
+                                       "cell script onUnActive", "cell view onActive", "cell script onActive",
+                                       "cell view OnDispose", "cell script OnDispose"));
 }
 
 TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {

@@ -124,6 +124,25 @@ TEST_F(ScriptLists, AStaticRowIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
   EXPECT_THAT(HeardAtDisposalOf("list:Item(0)"), ElementsAre("row view", "row script"));
 }
 
+TEST_F(ScriptLists, AStaticRowIsReadiedAsAViewBeforeItsScriptHearsOfIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  AddPanel("Shelf", R"(
+    hotfix(vorda.CBView, "OnReady", function(self)
+      local source = self:Source()
+      if source and source:Name() == "row0" then vorda.WorldEvent.Dispatcher("row", "view") end
+    end)
+    list = vorda.LuaList("Row"))",
+           "{anchor: stretch, children: [{name: list, children: " + Rows(1) + "}]}");
+  sources["scripts/UIMain/Row.lua"] = R"(function OnReady() vorda.WorldEvent.Dispatcher("row", "script") end)";
+  Start();
+  Overhear("row");
+  ui->OpenWindow("Shelf");
+  VordaLua::DoString("hotfix(vorda.CBView, 'OnReady', nil)");
+  EXPECT_THAT(TakeHooks(), ElementsAre("row view", "row script"));
+}
+
 TEST_F(ScriptLists, AFormSelectsTheEntryThatItIsGiven) {
   Open("LuaGridForm", Recycler("GridFormMono: {itemTemplate: row0, groupSize: 1, itemWidth: 100, itemHeight: 100}"),
        kGridRow);

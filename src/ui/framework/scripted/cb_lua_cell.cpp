@@ -15,14 +15,24 @@ void CBLuaCell::LoadLua(const std::string& luaPath) {
 
 void CBLuaCell::OnReady() {
   ExtentionBase::AutoBindViews(script.Table(), this);
+  CBItemCell::OnReady();
   script.Call("OnReady");
 }
 
-void CBLuaCell::onActive() { script.Call("onActive"); }
+void CBLuaCell::onActive() {
+  CBItemCell::onActive();
+  script.Call("onActive");
+}
 
-void CBLuaCell::onUnActive() { script.Call("onUnActive"); }
+void CBLuaCell::onUnActive() {
+  CBItemCell::onUnActive();
+  script.Call("onUnActive");
+}
 
-void CBLuaCell::onTemplate(const Any& value) { script.Call("onTemplate", value); }
+void CBLuaCell::onTemplate(const Any& value) {
+  CBItemCell::onTemplate(value);
+  script.Call("onTemplate", value);
+}
 
 void CBLuaCell::OnDispose() {
   CBItemCell::OnDispose();

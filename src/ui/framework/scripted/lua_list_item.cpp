@@ -18,6 +18,7 @@ void LuaListItem::SetData(const Any& data) {
 }
 
 void LuaListItem::OnReady() {
+  CBView::OnReady();
   ExtentionBase::_AutoBind(script.Table(), this);
   script.Table().Set("panel", this);
   script.Call("OnReady");
