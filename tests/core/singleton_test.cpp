@@ -5,8 +5,10 @@
 #include "core/ports.h"
 #include "core/singleton/singleton_component.h"
 #include "core/singleton/singleton_mono.h"
+#include "core/text/format.h"
 #include "design/cards/chip_mgr.h"
 #include "fixtures/sample_mgr.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -64,6 +66,15 @@ TEST(SingletonMono, TheBundlesComeBeforeTheBuiltInResources) {
 TEST(SingletonMono, TheSampleContentHasTheTemplatesOfTheManagers) {
   test::StartBundles();
   EXPECT_EQ(ChipMgr::Instance()->Name(), "ChipMgr");
+}
+
+TEST(SingletonMono, ScriptsReachTheManagerUnderEachOfItsAccessors) {
+  test::PackContent({{"builtin/templates/SingletonMono/SampleMgr/SampleMgr.yaml", "{components: {SampleMgr: {}}}"}});
+  const Handle<SampleMgr> kept = SampleMgr::Instance();
+  for (const char* accessor : {"Instance", "GetInstance", "_"}) {
+    const std::vector<Any> found = VordaLua::DoString(Format("return vorda.SampleMgr.{0}()", accessor));
+    EXPECT_TRUE(!found.empty() && found.front().As<Handle<SampleMgr>>().value_or(nullptr) == kept) << accessor;
+  }
 }
 
 TEST(SingletonMono, OneInTheSceneIsFoundAndWoken) {

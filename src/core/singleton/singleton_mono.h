@@ -52,7 +52,7 @@ class SingletonMono : public SingletonBase {
   /// Absent when the template is missing; the next call tries again.
   REFLECTED static Handle<T> Instance() { return Kept() ? Kept() : FindOrCreate(); }
   REFLECTED static Handle<T> GetInstance() { return Instance(); }
-  static Handle<T> _() { return Instance(); }
+  REFLECTED static Handle<T> _() { return Instance(); }
 
   // None of these creates the manager.
 
