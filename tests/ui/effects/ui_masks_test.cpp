@@ -208,6 +208,13 @@ TEST(UiMasks, FadeAndInviteMasksGiveCopiesWithTheirRectangles) {
   EXPECT_NE(test::Find<engine::Image>(root, "invite/shown")->GetMaterial(), invited) << "a new copy each time";
   EXPECT_TRUE(invited) << "the earlier copy lives on";
   EXPECT_NE(test::Find<engine::Image>(root, "fade")->GetMaterial(), faded);
+
+  const Handle<Material> kept = test::Find<engine::Image>(root, "fade")->GetMaterial();
+  fade->image = test::Find<engine::Image>(root, "invite/shown");
+  fade->update = true;
+  test::StepFrames();
+  EXPECT_TRUE(kept && test::Find<engine::Image>(root, "fade")->GetMaterial() == kept)
+      << "an image that the fade mask has left keeps its copy";
 }
 
 TEST(UiMasks, ParticleMaskFollowsTheRectangleMaskAroundItAsItsListScrolls) {

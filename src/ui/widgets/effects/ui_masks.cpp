@@ -233,8 +233,7 @@ void ParticleMask::OnFirstFrame() {
 void UIFadeMask::Apply() {
   if (!image) image = GetComponent<engine::Image>();
   if (!image || !mat) return;
-  // The image takes the new copy, so the one before it has no other user.
-  copy = CopyAsset(mat);
+  Owned<Material>& copy = copies.emplace_back(CopyAsset(mat));
   copy->SetVector("_UVOffsetRect", maskRect);
   image->SetMaterial(copy);
 }

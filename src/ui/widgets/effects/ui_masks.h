@@ -127,7 +127,8 @@ class UIFadeMask : public Component {
   void OnFrame() override;
   void Apply();
 
-  Owned<Material> copy;
+  /// Every copy made; an image that `image` named before still shows an earlier one.
+  std::vector<Owned<Material>> copies;
 };
 
 /// Gives every active image below its element a copy of `mat` that knows the element's world rectangle (left,
