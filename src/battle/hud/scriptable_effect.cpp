@@ -8,6 +8,7 @@
 #include "battle/content/global_config.h"
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_engine.h"
+#include "battle/hud/battle_panel.h"
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/move_zion.h"
 #include "core/events/world_event.h"
@@ -369,10 +370,10 @@ void SkillInfoEffect::OnCreate() { InitSomeTransforms(); }
 
 void SkillInfoEffect::InitSomeTransforms() {
   if (m_init) return;
-  const Handle<ICBPanel> panel = CBGameUIManager::Instance()->GetPanel("BattlePanel");
+  const Handle<BattlePanel> panel = CBGameUIManager::Instance()->GetPanel("BattlePanel").As<BattlePanel>();
   if (!panel) return;
   const Handle<Transform> container = panel->Source()->GetTransform()->Find("LTContainer");
-  GetTransform()->SetParent(container, false);
+  GetTransform()->SetParent(container.As<RectTransform>(), false);
   GetTransform()->SetLocalScale(Vector3(1));
   ExtentionNorra::SetLayer(GetGameObject(), engine::Layers::kUi);
   m_init = true;

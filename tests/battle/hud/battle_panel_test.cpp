@@ -40,6 +40,7 @@
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -49,6 +50,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/scripted/cb_lua_panel.h"
 
 namespace vorda {
 namespace {
@@ -371,6 +373,19 @@ TEST_F(BattlePanelTest, ASkillsBannerTakesItsPlaceInThePanelsContainer) {
   ASSERT_TRUE(container);
   EXPECT_EQ(container->GetGameObject()->Name(), "LTContainer");
   EXPECT_EQ(container->Parent(), panel->Source()->GetTransform());
+}
+
+// A script panel under the battle panel's name is not the battle panel: the banner waits for the real one.
+TEST(SkillInfoEffectTest, ASkillsBannerIsNotPlacedUnderAnotherPanelOfTheBattlePanelsName) {
+  test::StartUi();
+  const LuaTable script = VordaLua::DoString("return {}").at(0).Get<LuaTable>();
+  Owned<ICBPanel> impostor = MakeOwned<CBLuaPanel>("UIMain/BattlePanel", script);
+  impostor->SetName("BattlePanel");
+  ASSERT_TRUE(CBGameUIManager::Instance()->Registry()->Adopt(std::move(impostor)));
+  ASSERT_TRUE(CBGameUIManager::Instance()->GetPanel("BattlePanel"));
+  const Handle<SkillInfoEffect> banner = GameObject::Create<RectTransform>("banner")->AddComponent<SkillInfoEffect>();
+  EXPECT_FALSE(banner->GetTransform()->Parent());
+  UtilScene::LoadScene("Empty", SceneMode::Single, false);
 }
 
 TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembered) {
