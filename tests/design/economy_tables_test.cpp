@@ -143,6 +143,16 @@ TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   EXPECT_EQ(condiment(3)->PrefixName(), "") << "the prefix first made is kept, the empty one too";
 }
 
+// A script makes an effect as the table's reader does, from the type's number and the value.
+TEST(CondimentEffects, ScriptsMakeOneFromItsTypesNumberAndItsValue) {
+  LuaEnv lua;
+  lua.DoString(R"(
+    local effect = vorda.CondimentEffect(2, 0.25)
+    assert(effect.type == vorda.CondimentType.BigSuccess and effect.value == 0.25)
+  )",
+               "test");
+}
+
 TEST_F(EconomyTables, DishesRecipesAndMaterialsKeepTheItemRowsThatTheyFirstFound) {
   const FoodConfig* dish = FoodConfig::_()->Rows()[0];
   const RecipeConfig* recipe = RecipeConfig::_()->Rows()[0];

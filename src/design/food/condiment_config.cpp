@@ -6,6 +6,8 @@
 
 namespace vorda {
 
+CondimentEffect::CondimentEffect(int type, float value) : type(static_cast<CondimentType>(type)), value(value) {}
+
 std::string CondimentEffect::TypeDes() const {
   if (type == CondimentType::Satiety) return ToI18n(value == 0.5f ? "satiety_half" : "satiety_none");
   return type == CondimentType::BigSuccess ? ToI18n("big_success_prob") : "";
@@ -45,7 +47,7 @@ void CondimentConfig::ParseEffectData(const RowCells& cells) {
   detail::RequireParallel(cells, "type", "value");
   const std::vector<int>& types = cells.Ints("type");
   const std::vector<float>& values = cells.Floats("value");
-  for (size_t i = 0; i < types.size(); ++i) effectList.push_back({CondimentType{types[i]}, values[i]});
+  for (size_t i = 0; i < types.size(); ++i) effectList.emplace_back(types[i], values[i]);
 }
 
 void CondimentConfig::ParseDescription() {

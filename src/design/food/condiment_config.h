@@ -10,6 +10,9 @@ namespace vorda {
 enum class CondimentType { Satiety = 1, BigSuccess };
 
 struct CondimentEffect {
+  /// `type` is a `CondimentType` by its number.
+  CondimentEffect(int type, float value);
+
   std::string TypeDes() const;
   std::string ValueDes() const;
 
