@@ -28,10 +28,8 @@ Color ColorOf(uint32_t rgba) {
                static_cast<float>((rgba >> 8) & 0xFF) / 255, 1);
 }
 
-/// A heroine without a cap on her fatigue counts as rested.
-float RatioOf(const Hero& hero) {
-  return hero.FatigueMax > 0 ? static_cast<float>(hero.Fatigue) / static_cast<float>(hero.FatigueMax) : 0.0f;
-}
+/// Without a cap on her fatigue, she is worn out as soon as she has any; 0 of 0 is no ratio, and a bar shows it empty.
+float RatioOf(const Hero& hero) { return static_cast<float>(hero.Fatigue) / static_cast<float>(hero.FatigueMax); }
 
 /// The bar's fill and colour and the icon, by how tired she is.
 void ShowFatigue(float ratio, Handle<engine::Image> bar, Handle<engine::Image> icon) {
@@ -164,13 +162,13 @@ void OllaPanel::DoneSelectHero() {
 
 void OllaPanel::ShowHead(const CardConfig* card) {
   const Handle<Transform> info = stageinfo->GetTransform()->Find("Heroinfo");
-  if (!info) return;
+  const auto part = [&](std::string_view path) { return info ? info->Find(path) : nullptr; };
   const auto text = [&](std::string_view path) {
-    const Handle<Transform> found = info->Find(path);
+    const Handle<Transform> found = part(path);
     return found ? found->GetComponent<engine::Text>() : nullptr;
   };
-  const Handle<Transform> bar = info->Find("fatigue/track/bar");
-  const Handle<Transform> icon = info->Find("fatigue/icon");
+  const Handle<Transform> bar = part("fatigue/track/bar");
+  const Handle<Transform> icon = part("fatigue/icon");
   const std::shared_ptr<Hero> hero = card ? PlayerResources::Instance()->GetHero(card->HeroId) : nullptr;
   if (!hero) {
     _selectHero = nullptr;

@@ -967,6 +967,44 @@ TEST_F(OutingScreen, TheHeroinesInfoWritesHerNameAndFavorLevelAlone) {
   EXPECT_THAT(written, testing::UnorderedElementsAre(mio->HeroName(), std::to_string(hero->FavorLevel)));
 }
 
+// Her fatigue over its cap, a cap of 0 included, tells the bar's colour and the icon.
+TEST_F(OutingScreen, TheHeroinesFatigueColoursHerBarAndIconByItsShareOfTheCap) {
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  const std::shared_ptr<Hero> hero = store->GetHero(kMio);
+  const Handle<Transform> info = Part(panel->stageinfo, "Heroinfo");
+  const Handle<engine::Image> bar = info->Find("fatigue/track/bar")->GetComponent<engine::Image>();
+  const Handle<engine::Image> icon = info->Find("fatigue/icon")->GetComponent<engine::Image>();
+  struct Case {
+    int fatigue, cap;
+    uint32_t colour;
+    const char* sprite;
+    float fill;
+  };
+  for (const Case& c : std::vector<Case>{{0, 100, OllaPanel::greencolor, "neizhi_icon_pilaodu02", 0},
+                                         {50, 100, OllaPanel::yellowcolor, "neizhi_icon_pilaodu03", 0.5f},
+                                         {100, 100, OllaPanel::redcolor, "neizhi_icon_pilaodu04", 1},
+                                         {5, 0, OllaPanel::redcolor, "neizhi_icon_pilaodu04", 1},
+                                         {0, 0, OllaPanel::greencolor, "neizhi_icon_pilaodu02", 0}}) {
+    hero->Fatigue = c.fatigue;
+    hero->FatigueMax = c.cap;
+    panel->ShowHead(mio);
+    const std::string what = fmt::format("{} of {}", c.fatigue, c.cap);
+    EXPECT_NEAR(bar->GetColor().r * 255, static_cast<float>(c.colour >> 24), 0.5f) << what;
+    EXPECT_NEAR(bar->GetColor().g * 255, static_cast<float>((c.colour >> 16) & 0xFF), 0.5f) << what;
+    EXPECT_FLOAT_EQ(bar->FillAmount(), c.fill) << what;
+    ASSERT_TRUE(icon->GetSprite()) << what;
+    EXPECT_THAT(icon->GetSprite()->Name(), testing::HasSubstr(c.sprite)) << what;
+  }
+}
+
+// Without her info on the screen, her figure still takes her seat.
+TEST_F(OutingScreen, TheHeroinesFigureSitsAlsoWithoutHerInfo) {
+  engine::DestroyNow(Part(panel->stageinfo, "Heroinfo")->GetGameObject());
+  panel->ShowHead(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  EXPECT_TRUE(panel->_SDOllaAgent);
+  EXPECT_EQ(panel->_selectHero, HeroConfig::_()->GetData(kMio));
+}
+
 TEST_F(OutingScreen, TheFavorReportNamesTheEventsHeroineOfEachOfHerPostsAndSkipsThoseWithoutFavor) {
   // Post 1 is Mio's, with her own event; post 3 is Akari's, with an event of Mio's.
   store->_OllaSelectFinishData = Game::OllaSelectFinishData{
