@@ -156,7 +156,9 @@ Routine PrincessDailyPanel::_start(float wait) {
 }
 
 void PrincessDailyPanel::LiftChibi() {
-  // Her tree's first step orders her as a chibi of the UI's own cameras; on the board she stands over the picture.
+  // Her tree's first step gives her the order of every chibi shown inside a screen, and her shadow the one under it,
+  // both under the board's canvas: the presentation would show no chibi. Lifted over that canvas, both stand over the
+  // picture.
   const Handle<GameObject> stage = dispatch::Part(starttip, "Imagechar");
   if (!stage) return;
   for (const Handle<Transform> chibi : stage->GetTransform()->Children()) {

@@ -6,10 +6,12 @@
 #include <map>
 
 #include "assets/pictures.h"
+#include "core/time/coroutine_mgr.h"
 #include "design/activities/operation_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -149,6 +151,22 @@ TEST_F(ErrandBoard, TheStartsChibiComesAtTheOrderOfThePresentation) {
   const Handle<engine::Renderer> chibi = stage->Child(0)->GetComponent<engine::Renderer>();
   ASSERT_TRUE(chibi);
   EXPECT_EQ(chibi->sortingOrder, 121);
+}
+
+// Her first step orders her as a chibi inside a screen, under the board; the presentation lifts her and her shadow over
+// its picture.
+TEST_F(ErrandBoard, TheStartsChibiAndHerShadowStandOverThePresentationsPicture) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  center->AddGsr.HonjinID = Running(1, 1).HonjinID;
+  CoroutineMgr::Instance()->MyStartCoroutine(PrincessDailyPanel::_start(0));
+  test::StepFrames(3);
+  const Handle<Transform> stage = panel->starttip->GetTransform()->Find("Imagechar");
+  ASSERT_TRUE(stage && stage->ChildCount() > 0);
+  const Handle<engine::Canvas> board = engine::Canvas::Above(Part(panel->starttip, "mask/ImageAnimationOne"));
+  ASSERT_TRUE(board);
+  for (const Handle<engine::Renderer> part : stage->Child(0)->GetComponentsInChildren<engine::Renderer>()) {
+    EXPECT_GT(part->sortingOrder, board->SortingOrder()) << part->GetGameObject()->Name();
+  }
 }
 
 TEST_F(ErrandBoard, ATierShowsItsLockOnlyWhenItIsLockedAndItsChooseButtonWhenItIsOpen) {
