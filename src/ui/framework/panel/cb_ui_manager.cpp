@@ -174,6 +174,8 @@ void CBUIManager::Close(Handle<ICBPanel> panel, bool realClose, bool forGood) {
   if (animation && !animation->ignorBackAnimation) {
     return animation->Close(Bind(this, [=, this] { FinishClose(panel, realClose, forGood); }));
   }
+  // Closed without it, the animation would still count the panel shown: parked and shown again, the panel would not
+  // pop up and stay at the nothing that parking scaled it to.
   if (animation) animation->Stop();
   FinishClose(panel, realClose, forGood);
 }
