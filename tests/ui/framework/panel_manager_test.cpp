@@ -69,6 +69,16 @@ TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
   EXPECT_FALSE(object);
 }
 
+// Scripts open a registered panel through the registry with its four arguments, the third of which changes nothing.
+TEST_F(PanelManager, TheRegistryOpensAPanelForScriptsUnderTheParentTheyName) {
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  probe->Hide();
+  VordaLua::DoString("vorda.CBGameUIManager.Instance():Registry():OpenPanel('ProbePanel', false, true, 'ParentPanel')");
+  EXPECT_TRUE(probe->IsActive());
+  EXPECT_EQ(probe->parentPanleName, "ParentPanel");
+}
+
 TEST_F(PanelManager, AFailedOpeningLeavesNothingBehind) {
   AddPanel("Broken", "function OnReady() error('no') end");
   AddPanel("Shy", "function OnReady() Close() end");

@@ -27,13 +27,13 @@ Owned<ICBPanel> MakePanel(const std::string& key) {
 
 }  // namespace
 
-Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, bool closeSameLayer, bool,
+Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, bool closeSameLayer, bool isLockBelow,
                                              const Action<>& callbackBeforeOpen, bool, int poolID,
                                              const std::string& parentPanelName) {
   if (Ports().isPanelLocked(key)) return nullptr;
   callbackBeforeOpen();
   GenarateUI(key, poolID);
-  const Handle<ICBPanel> panel = ui->OpenPanel(key, closeSameLayer, parentPanelName);
+  const Handle<ICBPanel> panel = ui->OpenPanel(key, closeSameLayer, isLockBelow, parentPanelName);
   OnPanelsChanged();
   if (IsIgnoredAtTop(key)) return panel;
   Ports().checkActivityShow(key);

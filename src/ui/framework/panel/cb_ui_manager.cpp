@@ -129,7 +129,7 @@ CBUIManager::Panels CBUIManager::ActiveFullScreenPanels() const {
 
 bool CBUIManager::HasFullScreenPanel() const { return !ActiveFullScreenPanels().empty(); }
 
-Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSameLayer,
+Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSameLayer, bool /*islockBelow*/,
                                         const std::string& parentPanelName) {
   const Handle<ICBPanel> panel = Find(uiName);
   if (!panel) return nullptr;

@@ -42,7 +42,9 @@ class CBUIManager : public engine::Object {
   Panels GetActivePanels() const;
   bool HasFullScreenPanel() const;
 
-  Handle<ICBPanel> OpenPanel(const std::string& uiName, bool closeSameLayer, const std::string& parentPanelName = "");
+  /// `islockBelow` is accepted for the sake of scripts, and changes nothing.
+  Handle<ICBPanel> OpenPanel(const std::string& uiName, bool closeSameLayer, bool islockBelow,
+                             const std::string& parentPanelName = "");
   void EnablePanel(const std::string& uiName);
   void DisablePanel(const std::string& uiName);
   void AddControlToPanel(Handle<ICBControl> control, const std::string& uiName);
