@@ -136,7 +136,9 @@ void HeroListPanel::ShowDecomposeCounts() {
 }
 
 void HeroListPanel::SendDecomposePreview() {
-  // One preview at a time: picks made while one is under way are asked about as soon as it is answered.
+  // One preview at a time: picks made while one is under way are asked about as soon as it is answered. A preview
+  // refused by the send lock would leave the readouts showing what other picks yield until the player picks again,
+  // and OK then trades in cards for amounts the screen never showed.
   if (previewWaiting) return;
   previewWaiting = CoroutineMgr::Instance()->MyStartCoroutine(PreviewWhenFree(this));
 }

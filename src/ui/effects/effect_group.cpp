@@ -125,7 +125,10 @@ void EffectGroup::OffsetOrderIndex(int offset) {
 
 void EffectGroup::SetScale(float scale) {
   if (std::abs(scale - recordScale) < 1e-5f) return;
-  // Relative to the last scale, so that the sizes always come from the authored ones.
+  // Relative to the last scale, so that the sizes always come from the authored ones. Multiplying by `scale` itself,
+  // with `ResetScale` as `SetScale(1 / recordScale)`, gives wrong sizes on the pooled path: an effect given back at
+  // 0.5 holds a factor of 2, so the next holder's `SetScale(2)` changes nothing and the effect stays at its authored
+  // size; a second reset doubles it again.
   const float factor = scale / recordScale;
   recordScale = scale;
   for (const auto* group : {&before_Renderer, &back_Renderer, &back_self_Renderer}) {
@@ -179,7 +182,9 @@ Routine EffectGroup::SfxPlayback(std::vector<SoundFX> cues) {
 // Life
 
 void EffectGroup::OnCreate() {
-  // A template that names no renderers asks to have its own sorted.
+  // A template that names no renderers asks to have its own sorted. Our templates list no groups, as nothing groups
+  // an effect when it is authored, so without this every ordering call would find empty groups and the effect would
+  // draw at the orders it was authored with, under or over the wrong things.
   const bool hasGroups = !before_Renderer.empty() || !back_Renderer.empty() || !back_self_Renderer.empty();
   if (!hasGroups && allPS.empty()) EditorSetting();
   if (m_listEffects.empty()) m_listEffects = GetComponentsInChildren<engine::CurveAnimation>(true);

@@ -86,6 +86,11 @@ TEST_F(EffectGroups, ScalesAlwaysComeFromTheAuthoredSize) {
   EXPECT_FLOAT_EQ(system->startSize.multiplier, 0.5f);
   group->SetScale(3);
   EXPECT_EQ(part->GetTransform()->LocalScale(), Vector3(3));
+  // Given back to a pool at half size, then taken at twice it.
+  group->SetScale(0.5f);
+  group->ResetScale();
+  group->SetScale(2);
+  EXPECT_NEAR(part->GetTransform()->LocalScale().x, 2, 1e-5f);
 
   ExtentionNorra::SetFlip(root);
   EXPECT_NEAR(std::abs(root->GetTransform()->Rotation().y), 1, 1e-5f);
