@@ -63,9 +63,10 @@ void Award(Game::HeroData& hero, const WarriorRoadConfig& node) {
 
 /// How many nodes of her own tree she has studied.
 int PointsOf(const Game::HeroData& hero) {
-  return static_cast<int>(std::ranges::count_if(WarriorRoadConfig::_()->GetItems(hero.HeroID), [&](const auto* node) {
-    return Contains(hero.WarriorRoad, node->gridID);
-  }));
+  const std::vector<WarriorRoadConfig*> tree =
+      WarriorRoadConfig::_()->GetItems(hero.HeroID).value_or(std::vector<WarriorRoadConfig*>{});
+  return static_cast<int>(
+      std::ranges::count_if(tree, [&](const auto* node) { return Contains(hero.WarriorRoad, node->gridID); }));
 }
 
 /// The card that the node names has its stars; a node that names none asks them of any card of hers.

@@ -352,8 +352,10 @@ TEST(SampleTablesClasses, AGrowthNodeGivesTheAttributesThatItTellsOf) {
   GameDesign::Init();
   std::set<int> heroes;
   for (const WarriorRoadConfig* node : WarriorRoadConfig::_()->Rows()) heroes.insert(node->heroId);
+  EXPECT_EQ(WarriorRoadConfig::_()->GetItems(-1), std::nullopt)
+      << "a heroine without a tree has none, not an empty one";
   for (const int hero : heroes) {
-    const std::vector<WarriorRoadConfig*> tree = WarriorRoadConfig::_()->GetItems(hero);
+    const std::vector<WarriorRoadConfig*> tree = *WarriorRoadConfig::_()->GetItems(hero);
     const auto parentOf = [&](const WarriorRoadConfig* node) {
       return WarriorRoadConfig::_()->GetItems(hero, node->parentID);
     };

@@ -18,8 +18,10 @@ void WarriorRoadConfig::ParseAwardParam(std::string_view str, int& awardType, Fi
   awardParam = Fix64::Parse(sides[1]);
 }
 
-std::vector<WarriorRoadConfig*> WarriorRoadConfig::GetItems(int heroid) const {
-  return ExtentionBase::_GetValue(referDic, heroid);
+std::optional<std::vector<WarriorRoadConfig*>> WarriorRoadConfig::GetItems(int heroid) const {
+  const auto found = referDic.find(heroid);
+  if (found == referDic.end()) return std::nullopt;
+  return found->second;
 }
 
 WarriorRoadConfig* WarriorRoadConfig::GetItems(int heroid, int gridid) const { return GetData({heroid, gridid}); }

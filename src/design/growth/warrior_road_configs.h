@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "design/framework/table/singleton_config.h"
 #include "net/records/enums.h"
@@ -17,7 +19,8 @@ class WarriorRoadConfig : public SingletonConfig<PairKey<int, int>, WarriorRoadC
   static void ParseAwardParam(std::string_view str, int& awardType, Fix64& awardParam);
 
   // On the table object. Lists are in table order.
-  std::vector<WarriorRoadConfig*> GetItems(int heroid) const;
+  /// None for a heroine without a tree.
+  std::optional<std::vector<WarriorRoadConfig*>> GetItems(int heroid) const;
   WarriorRoadConfig* GetItems(int heroid, int gridid) const;
   WarriorRoadConfig* GetItemByGridid(int gridid, int heroid) const;
   std::vector<int> GetGridIdsByAwardType(int heroId, Game::WarriorRoadAwardType awardType) const;

@@ -44,7 +44,7 @@ std::vector<int> NodesWhere(int heroId, auto test) {
   if (GrowRoadMgr::IsPlayer(heroId)) {
     collect(PlayerRoadConfig::_()->GetItems());
   } else {
-    collect(WarriorRoadConfig::_()->GetItems(heroId));
+    collect(WarriorRoadConfig::_()->GetItems(heroId).value_or(std::vector<WarriorRoadConfig*>{}));
   }
   return grids;
 }

@@ -34,7 +34,7 @@ TEST_F(GrowRoad, AHeroNodeNeedsAllThatItsRowAsks) {
   };
   const int condition = WarriorRoadConditionConfig::_()->Keys().at(0);
   store->WarriorRoadConditionDic[condition] = 2;
-  road->GetHeroData(kAkari)->WarriorRoad = {Node::_()->GetItems(kAkari).at(0)->gridID, 987654};
+  road->GetHeroData(kAkari)->WarriorRoad = {Node::_()->GetItems(kAkari)->at(0)->gridID, 987654};
   for (const Case c : {Case{&Node::needFavorLevel, 5, 6},
                        {&Node::needCardStar, 3, 4},
                        {&Node::needCardID, 20012, 29999},

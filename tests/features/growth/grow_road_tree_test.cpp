@@ -217,7 +217,9 @@ TEST_F(HeroTree, TheOverviewShowsProgressAndTheNextLevel) {
   EXPECT_EQ(tree->txtAtkNext->GetText(), "+ 1.00%");
 
   std::vector<int> all;
-  for (const WarriorRoadConfig* node : WarriorRoadConfig::_()->GetItems(kAkari)) all.push_back(node->gridID);
+  for (const WarriorRoadConfig* node :
+       WarriorRoadConfig::_()->GetItems(kAkari).value_or(std::vector<WarriorRoadConfig*>{}))
+    all.push_back(node->gridID);
   Studied(kAkari, all);
   tree->FreshProp();
   EXPECT_FLOAT_EQ(tree->progressBar->FillAmount(), 1);

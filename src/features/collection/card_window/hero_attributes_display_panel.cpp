@@ -45,7 +45,8 @@ void HeroAttributesDisplayPanel::Fresh() {
   if (!card) return;
   const Game::HeroData* record = engine::Global<PlayerPorts>().growthRoadOf(card->config->HeroId);
   if (!record) return;
-  const std::vector<WarriorRoadConfig*> nodes = WarriorRoadConfig::_()->GetItems(card->config->HeroId);
+  const std::vector<WarriorRoadConfig*> nodes =
+      WarriorRoadConfig::_()->GetItems(card->config->HeroId).value_or(std::vector<WarriorRoadConfig*>{});
   if (nodes.empty()) {
     progressTxt->SetText("0/0");
     progressBar->SetFillAmount(0);
@@ -94,7 +95,7 @@ void HeroAttributesDisplayPanel::OnGotoTree() {
   if (!card) return;
   const int heroID = card->config->HeroId;
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroID);
-  const bool hasTree = !WarriorRoadConfig::_()->GetItems(heroID).empty();
+  const bool hasTree = WarriorRoadConfig::_()->GetItems(heroID).has_value();
   if (hasTree && hero && hero->OpenHonjin) {
     engine::Global<ModePorts>().openGrowthTree(heroID);
     return;

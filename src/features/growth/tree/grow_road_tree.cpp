@@ -97,7 +97,8 @@ void GrowRoadTree::Refresh() {
   }
   WorldEvent::Dispatcher(EventConfig::FAN_EVENT);
   if (!_SelectConfig) {
-    const std::vector<WarriorRoadConfig*> rows = WarriorRoadConfig::_()->GetItems(heroid);
+    const std::vector<WarriorRoadConfig*> rows =
+        WarriorRoadConfig::_()->GetItems(heroid).value_or(std::vector<WarriorRoadConfig*>{});
     if (!rows.empty()) {
       RefreshTips(rows.front());
       _SelectConfig = rows.front();
@@ -136,7 +137,7 @@ void GrowRoadTree::UpdataGrid(Handle<GameObject> button, const WarriorRoadConfig
 std::vector<GrowRoadTree::warriorItemList> GrowRoadTree::ChainsOf(int hid, bool byHundreds) {
   const WarriorRoadConfig* table = WarriorRoadConfig::_();
   std::vector<const WarriorRoadConfig*> chained;
-  for (const WarriorRoadConfig* row : table->GetItems(hid)) {
+  for (const WarriorRoadConfig* row : table->GetItems(hid).value_or(std::vector<WarriorRoadConfig*>{})) {
     if (row->showType == ShowType::Vertical) chained.push_back(row);
   }
   // A chained row whose parent row is missing joins whatever chain ends in it, or none.
@@ -151,7 +152,8 @@ std::vector<GrowRoadTree::warriorItemList> GrowRoadTree::ChainsOf(int hid, bool 
 }
 
 void GrowRoadTree::DrawGridOld(int hid) {
-  for (const WarriorRoadConfig* row : WarriorRoadConfig::_()->GetItems(hid)) {
+  for (const WarriorRoadConfig* row :
+       WarriorRoadConfig::_()->GetItems(hid).value_or(std::vector<WarriorRoadConfig*>{})) {
     if (row->showType != ShowType::Vertical) CreateGridOld(row, GetPosByPos(row->Y, row->X), 0, 0);
   }
   verticalItemList = ChainsOf(hid, true);
@@ -185,7 +187,8 @@ void GrowRoadTree::CreateGridOld(const WarriorRoadConfig* row, Vector3 pos, int 
 }
 
 void GrowRoadTree::DrawGrid(int hid) {
-  for (const WarriorRoadConfig* row : WarriorRoadConfig::_()->GetItems(hid)) {
+  for (const WarriorRoadConfig* row :
+       WarriorRoadConfig::_()->GetItems(hid).value_or(std::vector<WarriorRoadConfig*>{})) {
     if (row->showType != ShowType::Vertical) CreateGrid(row, GetPosByIndex(row->Y, row->X), row->Y, 0, 0);
   }
   verticalItemList = ChainsOf(hid, false);

@@ -103,7 +103,9 @@ void GrowRoadTree::PlayAttributeChangeEffect() {
 void GrowRoadTree::FreshProp() {
   const Game::HeroData* data = GrowRoadMgr::Instance()->GetHeroData(heroid);
   if (!data) return;
-  const int total = std::min<int>(GrowthLevelCount(), std::ssize(WarriorRoadConfig::_()->GetItems(heroid)));
+  const int total =
+      std::min<int>(GrowthLevelCount(),
+                    std::ssize(WarriorRoadConfig::_()->GetItems(heroid).value_or(std::vector<WarriorRoadConfig*>{})));
   const int level = std::min<int>(std::ssize(data->WarriorRoad), total);
   const WarriorRoadGrowthConfig* now = GrowthLevel(level);
   const WarriorRoadGrowthConfig* next = GrowthLevel(level + 1);
