@@ -219,7 +219,8 @@ engine::Routine Ghoster::Ghost(Handle<engine::SkeletonRenderer> figure) {
   // Slow ghosts are fainter.
   const float speedFilter = std::max(0.0f, 1 - speedFactor * (1 - ForceLength() / maxSpeed));
   for (float life = 0; life <= lifeSpan && ghost; life += rRate) {
-    // A ghost of no life span shows the end of its ramp for its one step.
+    // A ghost of no life span shows the end of its ramp for its one step: its place on the ramp would be 0 / 0, no
+    // number.
     const engine::Color ramp = colorRamp.Evaluate(lifeSpan > 0 ? life / lifeSpan : 1);
     look->SetFloat(kGhostAlpha, speedFilter * ramp.a);
     if (!applyAlphaOnly) look->SetColor(kGhostColour, ramp);
@@ -278,7 +279,7 @@ engine::Routine GhostFollow::Ghost(engine::Mesh mesh, Handle<engine::Texture> at
   look->SetFloat(kRimPower, RimPower);
   ++ghostCount;
   for (float t = duration; t > 0 && ghost; t -= engine::Time::kFixedDelta) {
-    const float k = duration > 0 ? std::clamp(t / duration, 0.0f, 1.0f) : 0;
+    const float k = std::clamp(t / duration, 0.0f, 1.0f);
     look->SetColor(engine::Material::kColor, ColorFrom * k + ColorTo * (1 - k));
     look->SetColor(kRimColour, RimColor * k);
     co_await engine::FixedStep();
