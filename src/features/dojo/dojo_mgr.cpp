@@ -227,6 +227,8 @@ int DojoMgr::GetFreePos() const {
       return slot.second._hd->CardUID != 0 && slot.second._hd->Pos == post;
     });
   };
+  // The dojo's own posts, whichever zone the hub shows: the posts of the zone shown would seat a dojo stay on the
+  // spa's mats when a card is placed from elsewhere.
   std::vector<int> posts;
   for (const HangConfig* slot : HangConfig::_()->GetItems(static_cast<int>(HonJinTopology::dojo))) {
     posts.push_back(slot->HonjinPost);

@@ -219,6 +219,8 @@ void DailyTaskPanel::HeroView::OnData() {
   FreshState();
 }
 
+// The count and the bar are written at every stage: a recycled cell that left them to a task under way would show a
+// claimable or claimed task with the count of the task that it showed before.
 void DailyTaskPanel::HeroView::FreshState() {
   using enum Game::HeroTaskState;
   const HeroTask& task = *Data();
