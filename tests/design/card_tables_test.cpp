@@ -153,12 +153,15 @@ TEST_F(CardTables, AStarUnlocksSomethingWhenItHasATextOrAnIcon) {
 
 TEST_F(CardTables, SkillTagsAndDescriptions) {
   ProvideRows("SkillTag", "Pos,Tpye,TypeBg\n1,a|b,bgA|bgB\n3,c,bgC");
-  ProvideRows("SkillConfig", "id,class,type,tags\n1,2,3,2|1|1\n2,2,2\n3,1,1\n4,2,1");
+  ProvideRows("SkillConfig", "id,class,type,tags\n1,2,3,2|1|1\n2,2,2\n3,1,1\n4,2,1\n5,2,9");
   ProvideRows("SkillLevelUp", "SkillID,Level,des,param_r,param_ur\n1,1,{0} for {1}s,5|2,9|3");
   SkillConfig* skill = SkillConfig::_()->GetData(1);
   EXPECT_THAT(Each(skill->tagData, &TagData::strTag), ElementsAre("b", "c"));
   EXPECT_THAT(Each(skill->tagData, &TagData::strImgPath), ElementsAre("bgB", "bgC"));
   EXPECT_THAT(Each(SkillConfig::_()->GetSpSkill(CardClass::Tachi), &SkillConfig::id), ElementsAre(2, 4));
+  // A kind the game does not know has no name at all, which a script can tell from an empty one.
+  EXPECT_EQ(skill->Kind(), "Block skill");
+  EXPECT_EQ(SkillConfig::_()->GetData(5)->Kind(), std::nullopt);
 
   const SkillLevelUpConfig* level = SkillLevelUpConfig::_()->GetData({1, 1});
   EXPECT_EQ(level->GetDes(2), "5 for 2s");

@@ -53,7 +53,11 @@ void SkillConfig::ResolveTags() {
 
 std::string SkillConfig::Name() const { return ToI18n(name); }
 
-std::string SkillConfig::Kind() const { return ToI18n(GetAt(kKindNames, static_cast<int>(type) - 1)); }
+std::optional<std::string> SkillConfig::Kind() const {
+  const int place = static_cast<int>(type) - 1;
+  if (place < 0 || place >= std::ssize(kKindNames)) return std::nullopt;
+  return ToI18n(kKindNames[place]);
+}
 
 std::string SkillConfig::DisposeType() const { return ToI18n(GetAt(DisposeTypeArray, disposeType)); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "design/cards/card_enums.h"
 #include "design/framework/table/singleton_config.h"
 
@@ -37,7 +39,8 @@ class SkillConfig : public SingletonConfig<int, SkillConfig> {
  public:
   // Localised. Each is empty when its cell is out of range.
   std::string Name() const;
-  std::string Kind() const;
+  /// None for a kind outside the known ones.
+  std::optional<std::string> Kind() const;
   std::string DisposeType() const;
   std::string AttackType() const;
 

@@ -183,7 +183,7 @@ void CardStarUp::FillPreviewDataBigStar() {
     imgNextSkillIconBg->SetActive(!isBaseSp);
     imgNextSkillIconBg1->SetActive(isBaseSp);
     txtNextSkillName->SetText(skill->Name());
-    txtNextSkillType->SetText(skill->Kind());
+    txtNextSkillType->SetText(skill->Kind().value_or(""));
     nextSkillID = skill->id;
   }
   if (const CardStarUpgradeConfig* next = card->GetCardStarUpgrade(nextBig)) {
@@ -342,7 +342,7 @@ void CardStarUp::SkillItem::OnData(const UnlockSkillInfo& entry) {
       imgSkillIconCircleBg->SetActive(kind <= 2);
       imgSkillIconSquareBg->SetActive(kind > 2);
     }
-    txtSkillType->SetText(entry.config->Kind());
+    txtSkillType->SetText(entry.config->Kind().value_or(""));
   }
   txtStarLevel->SetText(std::to_string(CoreUtils::GetStarLevel(entry.star)));
   // The step before the big star, the card's first too: the card's own rule for a step below 1 names the step that it
