@@ -158,6 +158,7 @@ bool CProcess::BackToLeftHomeBase() {
 void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
   const bool toMainCity = backType == StoryItem::BackMainCity;
   UtilGame::SetIsMainCity(toMainCity);
+  if (!IsKnownPlace(backType)) return;
   const HonJinTopology topology = PlaceOf(backType);
   if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->UnsealHonjin = topology;
   // The place opens its own window, not the screen the story was started from.

@@ -351,6 +351,18 @@ TEST_F(StoryRunner, AStoryThatSendsThePlayerHomeClosesTheScreensItHidWithoutShow
   EXPECT_THAT(ui->GetActivePanels(), testing::Not(testing::Contains(shelf)));
 }
 
+// A script may send the player to any place by name; one the home base does not know goes nowhere and unseals nothing.
+TEST_F(StoryRunner, AWayHomeToAPlaceTheHomeBaseDoesNotKnowGoesNowhere) {
+  ASSERT_TRUE(test::EnterCourtyard());
+  const Handle<CProcess> process = Play(Talk("", "line"));
+  const HonJinTopology unsealed = PlayerResources::Instance()->UnsealHonjin;
+  bool arrived = false;
+  process->GotoHonJin("nowhere", true, [&arrived] { arrived = true; });
+  test::StepFrames(30);
+  EXPECT_FALSE(arrived);
+  EXPECT_EQ(PlayerResources::Instance()->UnsealHonjin, unsealed);
+}
+
 TEST_F(StoryRunner, ANewPortraitGoesBelowThePortraitsWhateverTheEffectsOnThemDrawAt) {
   Play(Talk("", "line"));
   const Handle<StoryPanel> panel = Panel();
