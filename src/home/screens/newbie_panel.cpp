@@ -96,10 +96,11 @@ Routine NewbiePanel::Display(Handle<NewbiePanel> panel) {
   if (!panel) co_return;
   panel->limao->Play("newbie_limao");
   co_await engine::Seconds(0.667f);
+  // The second line is not tied to the panel: it is heard even when the panel has been closed, and is not cut short
+  // by closing it.
+  if (!first) SoundManager::Instance()->Recite(kTanuki, "111", nullptr, false);
   if (!panel) co_return;
-  // The second line is not tied to the panel, so closing it does not cut the line short.
-  SoundManager::Instance()->Recite(kTanuki, first ? "110" : "111", first ? Handle<engine::Object>(panel) : nullptr,
-                                   false);
+  if (first) SoundManager::Instance()->Recite(kTanuki, "110", panel, false);
   co_await engine::Seconds(2);
   if (!panel) co_return;
   panel->limao->Play("newbie_limao2");
