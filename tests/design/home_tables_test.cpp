@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "design/framework/table/csv_mgr.h"
+#include "design/home/dojo_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/hon_jin_zone_config.h"
@@ -14,6 +15,7 @@
 #include "design/home/task_configs.h"
 #include "design/interface/panel_configs.h"
 #include "design/row_ids.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/tables.h"
 
@@ -158,6 +160,14 @@ TEST_F(HomeTables, ThePortraitPlacementsKeepTheirFirstRow) {
   ProvideRows("HonjinAss", "PaintingID,Common_Scale\n7,1.5\n3,2");
   ASSERT_TRUE(HonjinAssConfig::InitHonjinAssConfig());
   EXPECT_EQ(HonjinAssConfig::InitHonjinAssConfig()->PaintingID, 7);
+}
+
+TEST_F(HomeTables, ScriptsReadTheDojosFirstStayOnTheClass) {
+  ProvideRows("Dojo", "ID,DojoInterval\n5,60\n2,30");
+  const std::vector<Any> first =
+      VordaLua::DoString("local stays = vorda.DojoConfig._() return vorda.DojoConfig.InitDojoConfig.ID");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].As<int>(), 5) << "the first row read, not the lowest key";
 }
 
 TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {

@@ -10,11 +10,12 @@ DojoConfig* DojoConfig::GetItem(int id, std::string& errmsg) const {
   return row;
 }
 
-DojoConfig* DojoConfig::InitDojoConfig() const {
-  const RowRange<DojoConfig> rows = Rows();
-  return rows.empty() ? nullptr : rows[0];
+void DojoConfig::InitInstance() {
+  InitDojoConfig = nullptr;
+  for (const auto [row, cells] : ReadRows("Dojo")) {
+    if (!InitDojoConfig) InitDojoConfig = row;
+    TryAddItem(Key{row->ID}, row);
+  }
 }
-
-void DojoConfig::InitInstance() { ReadTable("Dojo", &DojoConfig::ID); }
 
 }  // namespace vorda

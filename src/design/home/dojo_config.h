@@ -12,8 +12,8 @@ class DojoConfig : public SingletonConfig<int, DojoConfig> {
  public:
   /// On the table object: the row of that id, or null after saying why in `errmsg`.
   DojoConfig* GetItem(int id, std::string& errmsg) const;
-  /// On the table object: the first row of the table, the stay that a slot takes unless another is chosen.
-  DojoConfig* InitDojoConfig() const;
+  /// The first row read, the stay that a slot takes unless another is chosen; for scripts.
+  static inline DojoConfig* InitDojoConfig = nullptr;
 
   COLUMN int ID = 0;
   /// The length of a stay, in seconds.
