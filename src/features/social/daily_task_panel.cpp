@@ -48,13 +48,6 @@ void OpenAfterReward(const ItemList& rewards, Handle<DailyTaskPanel> panel) {
 
 }  // namespace
 
-int& DailyTaskPanel::InitOpenIndex() {
-  struct Opening {
-    int index = kDailyTab;
-  };
-  return engine::Global<Opening>().index;
-}
-
 void DailyTaskPanel::Jump(int jumpID) {
   CBGameUIManager::Instance()->CloseWindow("DailyTaskPanel");
   UtilGame::GoToPanel(jumpID);
@@ -71,7 +64,7 @@ void DailyTaskPanel::OnReady() {
 }
 
 void DailyTaskPanel::OnDispose() {
-  InitOpenIndex() = kDailyTab;
+  InitOpenIndex = kDailyTab;
   CBBridgePanelBase::OnDispose();
 }
 
@@ -80,7 +73,7 @@ void DailyTaskPanel::OnShow() {
   const Handle<PlayerResources> store = PlayerResources::Instance();
   btnGroup->Item(kOperationTab)->GetGameObject()->SetActive(!store->GetActivityByType(kDailyTaskActivity).empty());
   btnGroup->Item(kHeroTab)->GetGameObject()->SetActive(store->IsFunctionOpen(FunctionID::FunctionID_HeroTask));
-  btnGroup->SetTags(InitOpenIndex());
+  btnGroup->SetTags(InitOpenIndex);
 }
 
 void DailyTaskPanel::btnOperation() { btnGroup->SetTags(kOperationTab); }

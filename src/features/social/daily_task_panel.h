@@ -73,8 +73,8 @@ class DailyTaskPanel : public CBBridgePanelBase {
     void OnReceive();
   };
 
-  /// The tab that the next show selects; disposing of the panel sets it back to the daily tasks.
-  static int& InitOpenIndex();
+  /// The tab that the next show selects, which scripts may set; disposing of the panel sets it back to the daily tasks.
+  static inline int InitOpenIndex = 0;
 
   void OnClick(int index);
   void Refresh();

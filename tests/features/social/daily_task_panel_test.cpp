@@ -7,11 +7,13 @@
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 #include "player/tasks/daily_task.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
 namespace {
@@ -40,6 +42,21 @@ TEST(DailyTaskCells, RaisedRewardsCountInYellow) {
   cell->SetData(task, cell->index);
   EXPECT_EQ(CountColour(cell->itemList->Item(0)), (Color{1, 0.92f, 0.016f, 1}));
   EXPECT_TRUE(cell->imgUp->GetGameObject()->IsActiveSelf());
+}
+
+// A script names the tab that the next show selects; disposing of the panel goes back to the daily tasks.
+TEST(DailyTaskCells, AScriptChoosesTheTabThatOpens) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  VordaLua::DoString("vorda.DailyTaskPanel.InitOpenIndex = 1");
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  EXPECT_EQ(panel->btnGroup->selected, 1);
+  ui->CloseWindow("DailyTaskPanel", true);
+  test::StepFrames();
+  const std::vector<Any> after = VordaLua::DoString("return vorda.DailyTaskPanel.InitOpenIndex");
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].As<int>(), 0);
 }
 
 }  // namespace
