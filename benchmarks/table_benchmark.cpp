@@ -49,7 +49,7 @@ engine::Bytes PackedTable(int64_t rowCount) {
   }
   CSVInfo table;
   table.name = "Wide";
-  CsvLoader::ParseCsv(table, csv);
+  CSVInfo::ParseCsv(table, csv);
   return table.Serialize();
 }
 

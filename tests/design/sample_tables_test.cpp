@@ -112,7 +112,7 @@ class SampleTables : public testing::Test {
   void ReadTable(const fs::path& file) {
     CSVInfo csv;
     csv.name = file.stem();
-    CsvLoader::ParseCsv(csv, engine::File::ReadAllText(file));
+    CSVInfo::ParseCsv(csv, engine::File::ReadAllText(file));
     csv.OnAfterDeserialize();
     const std::string shownPath = fs::relative(file, TABLES_FOLDER);
     Table& table = tables[csv.name];

@@ -14,7 +14,7 @@ namespace test {
 void ProvideTable(std::string name, std::string_view csv) {
   vorda::CSVInfo table;
   table.name = std::move(name);
-  vorda::CsvLoader::ParseCsv(table, csv);
+  vorda::CSVInfo::ParseCsv(table, csv);
   table.OnAfterDeserialize();
   vorda::CSVMgr::Provide(std::move(table));
 }

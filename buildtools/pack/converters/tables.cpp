@@ -29,7 +29,7 @@ class TableConverter : public Converter {
     const std::string name = std::filesystem::path(source.path).filename();
     CSVInfo rows;
     rows.name = name;
-    vorda::CsvLoader::ParseCsv(rows, source.ReadText());
+    vorda::CSVInfo::ParseCsv(rows, source.ReadText());
     rows.OnAfterDeserialize();  // Columns of one name fail here, as the game's load would fail on them.
     if (const auto known = tables.find(name); known != tables.end()) {
       AppendRows(known->second, rows, source.Where());

@@ -21,7 +21,7 @@ using testing::ThrowsMessage;
 std::shared_ptr<const CSVInfo> Table(std::string_view csv) {
   auto table = std::make_shared<CSVInfo>();
   table->name = "T";
-  CsvLoader::ParseCsv(*table, csv);
+  CSVInfo::ParseCsv(*table, csv);
   table->OnAfterDeserialize();
   return table;
 }
@@ -111,8 +111,8 @@ TEST(Csv, FaultsNameTheTableLineAndColumn) {
 TEST(Csv, ParsingFillsTheGivenTableAndLeavesTheIndexToTheLoad) {
   CSVInfo table;
   table.name = "Twice";
-  CsvLoader::ParseCsv(table, "KN,N\na,a\n1,2\n3,4");
-  CsvLoader::ParseCsv(table, "KN,N\na,a\n5,6");
+  CSVInfo::ParseCsv(table, "KN,N\na,a\n1,2\n3,4");
+  CSVInfo::ParseCsv(table, "KN,N\na,a\n5,6");
   EXPECT_EQ(table.name, "Twice");
   EXPECT_EQ(table.RowCount, 1);
   EXPECT_THAT(table.keyIndexList, ElementsAre(0));
@@ -120,6 +120,13 @@ TEST(Csv, ParsingFillsTheGivenTableAndLeavesTheIndexToTheLoad) {
   ASSERT_EQ(table.parsedColumns.size(), 2u);
   EXPECT_THAT(table.parsedColumns[1].key, StrEq("a"));
   EXPECT_THAT([&] { table.OnAfterDeserialize(); }, ThrowsMessage<TableError>(StrEq("Twice表头有重复的名字")));
+
+  // The parser belongs to the table, and a script finds it there.
+  LuaEnv lua;
+  lua.Global().Set("table", &table);
+  lua.DoString("vorda.CSVInfo.ParseCsv(table, 'N\\nid\\n7\\n8')", "test");
+  EXPECT_EQ(table.RowCount, 2);
+  EXPECT_EQ(table.parsedColumns.at(0).Get<int>(1), 8);
 }
 
 TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {

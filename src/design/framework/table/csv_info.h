@@ -43,6 +43,12 @@ class CSVInfo {
   engine::Bytes Serialize() const;
   static CSVInfo Deserialize(engine::ByteView bytes);
 
+  /// Fills `csvInfo`, whose name is set, from its text: line 1 holds the type descriptors, line 2 the column names,
+  /// every further line a row (`CsvLoader` splits the lines). Throws `TableError`, naming the line and the column of a
+  /// bad cell. The columns are not indexed by name here, so two columns of one name fail only when the table is loaded
+  /// (`OnAfterDeserialize`).
+  static void ParseCsv(CSVInfo& csvInfo, std::string_view text);
+
   /// The name of a column in a spreadsheet: "A" for 0, "AA" for 26.
   static std::string GetColumnName(int index);
 

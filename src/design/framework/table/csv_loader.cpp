@@ -101,7 +101,12 @@ engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
 
 }  // namespace
 
-void ParseCsv(CSVInfo& csvInfo, std::string_view text) {
+}  // namespace vorda::CsvLoader
+
+namespace vorda {
+
+void CSVInfo::ParseCsv(CSVInfo& csvInfo, std::string_view text) {
+  using namespace CsvLoader;
   csvInfo.RowCount = 0;
   csvInfo.keyIndexList.clear();
   csvInfo.keyTypeList.clear();
@@ -110,6 +115,10 @@ void ParseCsv(CSVInfo& csvInfo, std::string_view text) {
   ReadNames(csvInfo, TakeLine(text));
   while (!text.empty()) ReadRow(csvInfo, TakeLine(text));
 }
+
+}  // namespace vorda
+
+namespace vorda::CsvLoader {
 
 std::vector<std::string> SplitCsvLine(std::string_view line) {
   std::vector<std::string> values;

@@ -9,13 +9,8 @@
 #include "engine/object/any.h"
 
 /// Reads the text that tables are written in; `docs/tables.md` describes it. The packer does this: the game itself only
-/// loads the result.
+/// loads the result. `CSVInfo::ParseCsv` reads a whole table with them.
 namespace vorda::CsvLoader {
-
-/// Fills `csvInfo`, whose name is set, from its text: line 1 holds the type descriptors, line 2 the column names, every
-/// further line a row. Throws `TableError`, naming the line and the column of a bad cell. The columns are not indexed
-/// by name here, so two columns of one name fail only when the table is loaded (`OnAfterDeserialize`).
-void ParseCsv(CSVInfo& csvInfo, std::string_view text);
 
 /// The fields of a line, without the empty ones at its end. A field is bare or in single or double quotes; in quotes, a
 /// backslash protects the next character and stays in the value. What fits neither form is passed over.
