@@ -17,6 +17,8 @@ void SizeMatchScreen::OnCreate() { m_transformCache = GetTransform(); }
 
 void SizeMatchScreen::OnEnable() {
   Resize();
+  // A resized window changes the camera's aspect: fitted only when enabled, the quad would then leave part of the view
+  // uncovered, or stretch past it, until the next time it is enabled.
   engine::Screen::Resized().RemoveAll(Bind(this, &SizeMatchScreen::Resize));
   engine::Screen::Resized().Add(Bind(this, &SizeMatchScreen::Resize));
 }
