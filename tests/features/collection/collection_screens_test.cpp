@@ -86,6 +86,7 @@ class CardBook : public testing::Test {
 TEST_F(CardBook, ItLaysOutAHeroinesCardsByRarityWithWhatEachUnlocks) {
   const Handle<HeroCardBookPanel> book = ui->OpenWindow<HeroCardBookPanel>();
   test::StepFrames();
+  book->card3->GetFromText->SetText("earlier");
   book->SetData(1);
   EXPECT_EQ(book->card1->m_cardConfig->CardId, 902);
   EXPECT_EQ(book->card2->m_cardConfig->CardId, 903);
@@ -96,6 +97,7 @@ TEST_F(CardBook, ItLaysOutAHeroinesCardsByRarityWithWhatEachUnlocks) {
   EXPECT_THAT(UnlockSlots(book->card2), ElementsAre(true, true, true, false));
   EXPECT_THAT(UnlockSlots(book->card3), ElementsAre(true, true, true, false));
   EXPECT_FALSE(book->card3->GetFromRootObj->IsActiveSelf()) << "a card without a way to get it";
+  EXPECT_EQ(book->card3->GetFromText->GetText(), "earlier") << "its hidden box keeps its text";
   EXPECT_TRUE(book->card1->GetFromRootObj->IsActiveSelf());
 
   book->SetData(2);

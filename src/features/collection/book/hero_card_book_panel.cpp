@@ -73,8 +73,9 @@ void HeroCardItem::SetData(const CardConfig* config, bool isFirst) {
   SetText(Part("zhandouka/cardTagText"), config->cardRarityTypeName());
   ShowUnlockRows(isFirst);
   std::string tips;
-  GetFromRootObj->SetActive(GetRetrieveTips(tips));
-  GetFromText->SetText(tips);
+  const bool canGet = GetRetrieveTips(tips);
+  GetFromRootObj->SetActive(canGet);
+  if (canGet) GetFromText->SetText(tips);
 }
 
 void HeroCardItem::ShowUnlockRows(bool isFirst) {
