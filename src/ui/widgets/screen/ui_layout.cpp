@@ -65,7 +65,7 @@ void ChangeLayerRecursively(Handle<Transform> trans, int layer) {
 }
 
 void RescaleObj(Handle<GameObject> obj) {
-  // One per object: another would scale the effect again.
+  // One per object: a pooled effect is rescaled each time it comes back, and would gather one more every time.
   obj->GetOrAddComponent<KeepScale>()->UpdateScale(obj->GetTransform());
 }
 
