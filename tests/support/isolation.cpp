@@ -14,6 +14,7 @@
 #include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/crafting/kitchen/recipe_list_panel.h"
 
 namespace test {
 namespace {
@@ -55,6 +56,9 @@ class Isolation : public testing::EmptyTestEventListener {
     vorda::HeroListPanel::_saveFilter.clear();
     vorda::HeroListPanel::selectedCardList.clear();
     vorda::HeroListPanel::lastCardList.clear();
+    // And the cooking's recipe, which the store held.
+    vorda::RecipeMakePanel::recipe = nullptr;
+    vorda::RecipeAddCondiment::needHS.clear();
     engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;

@@ -2,6 +2,7 @@
 
 #include "design/food/food_config.h"
 #include "design/food/food_try_configs.h"
+#include "design/food/recipe_config.h"
 #include "design/global_design_config.h"
 #include "design/items/item_config.h"
 #include "engine/object/reflection.h"
@@ -206,12 +207,26 @@ TEST_F(Kitchen, TheRecipeTabsKeepTheNamesOfTheirTemplate) {
 class Cooking : public Kitchen {
  protected:
   Handle<RecipeMakePanel> Open(int recipeID) {
-    RecipeMakePanel::recipe() = store->recipeDic.at(recipeID);
+    RecipeMakePanel::recipe = store->recipeDic.at(recipeID);
     const Handle<RecipeMakePanel> cooking = ui->OpenWindow<RecipeMakePanel>();
     test::StepFrames(2);
     return cooking;
   }
 };
+
+TEST_F(Cooking, ScriptsReadTheRecipeAndItsCondimentsByName) {
+  const Handle<RecipeMakePanel> cooking = Open(51001);
+  cooking->OnAddCondiment();
+  test::StepFrames(2);
+  LuaEnv lua;
+  const std::vector<Any> read =
+      lua.DoString("return vorda.RecipeMakePanel.recipe.config.id, #vorda.RecipeAddCondiment.needHS", "test");
+  EXPECT_EQ(read.at(0).As<int64_t>(), 51001);
+  EXPECT_EQ(read.at(1).As<int64_t>(), std::ssize(store->recipeDic.at(51001)->config->condimentHS));
+  cooking->Close();
+  test::StepFrames(2);
+  EXPECT_FALSE(RecipeMakePanel::recipe) << "cleared when the screen is disposed";
+}
 
 TEST_F(Cooking, TheCountStaysWithinOneAndTen) {
   const Handle<RecipeMakePanel> cooking = Open(51001);

@@ -110,7 +110,7 @@ void RecipeListPanel::RecipeView::OnGet() {
 
 void RecipeListPanel::RecipeView::OnMake() {
   if (!HasData()) return;
-  RecipeMakePanel::recipe() = Data();
+  RecipeMakePanel::recipe = Data();
   CBGameUIManager::Instance()->OpenWindow<RecipeMakePanel>();
 }
 

@@ -96,8 +96,8 @@ class RecipeMakePanel : public CBBridgePanelBase {
 
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// Set by the opener.
-  static std::shared_ptr<Recipe>& recipe();
+  /// Set by the opener; cleared when the screen is disposed.
+  static inline std::shared_ptr<Recipe> recipe;
 
   /// None clears the choice.
   void RefreshCondiment(std::shared_ptr<FoodCondiment> condiment_);
@@ -174,7 +174,7 @@ class RecipeAddCondiment : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   /// The condiments that the recipe takes; set by the opener.
-  static std::set<int>& needHS();
+  static inline std::set<int> needHS;
 
   void Click(Handle<CondimentView> condimentView);
 

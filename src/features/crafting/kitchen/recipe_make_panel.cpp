@@ -38,8 +38,6 @@ std::string OwnAgainstNeed(int own, int need) { return UtilGame::FormatItem(own,
 
 }  // namespace
 
-std::shared_ptr<Recipe>& RecipeMakePanel::recipe() { return engine::Global<std::shared_ptr<Recipe>>(); }
-
 int RecipeMakePanel::GetLayout() const { return 103; }
 
 void RecipeMakePanel::OnReady() {
@@ -62,16 +60,16 @@ void RecipeMakePanel::OnReady() {
 }
 
 void RecipeMakePanel::OnDispose() {
-  recipe() = nullptr;
+  recipe = nullptr;
   CBBridgePanelBase::OnDispose();
 }
 
 void RecipeMakePanel::OnShow() {
   CBBridgePanelBase::OnShow();
-  if (!recipe()) return Close();
-  txtName->SetText(recipe()->itemConfig ? recipe()->itemConfig->Name() : "");
-  RecipeLook::ShowDish(*recipe(), imgIcon, rtfmUseType);
-  RecipeLook::ShowMaterials(*recipe(), *itemList);
+  if (!recipe) return Close();
+  txtName->SetText(recipe->itemConfig ? recipe->itemConfig->Name() : "");
+  RecipeLook::ShowDish(*recipe, imgIcon, rtfmUseType);
+  RecipeLook::ShowMaterials(*recipe, *itemList);
   Refresh();
 }
 
@@ -91,16 +89,16 @@ void RecipeMakePanel::Refresh() {
   RefreshCondiment(nullptr);
 }
 
-void RecipeMakePanel::ShowLevel() { RecipeLook::ShowLevel(*recipe(), txtLevel, sliExp, txtExp); }
+void RecipeMakePanel::ShowLevel() { RecipeLook::ShowLevel(*recipe, txtLevel, sliExp, txtExp); }
 
 void RecipeMakePanel::RefreshRecipe() {
-  RecipeLook::ShowProps(*recipe(), *propList);
-  gridUpgrade->SetData(recipe()->PropAddList(), 0);
+  RecipeLook::ShowProps(*recipe, *propList);
+  gridUpgrade->SetData(recipe->PropAddList(), 0);
 }
 
 void RecipeMakePanel::RefreshItem() {
   txtMakeCount->SetText(std::to_string(count));
-  const RecipeConfig& row = *recipe()->config;
+  const RecipeConfig& row = *recipe->config;
   int i = 0;
   for (const Handle<NeedSamllItem> slot : *itemList) {
     if (i < std::ssize(row.itemList) && slot->Source()->IsActiveSelf()) {
@@ -139,7 +137,7 @@ void RecipeMakePanel::OnMinus() {
 }
 
 void RecipeMakePanel::OnAddCondiment() {
-  RecipeAddCondiment::needHS() = recipe()->config->condimentHS;
+  RecipeAddCondiment::needHS = recipe->config->condimentHS;
   CBGameUIManager::Instance()->OpenWindow<RecipeAddCondiment>();
 }
 
@@ -147,7 +145,7 @@ void RecipeMakePanel::OnRemove() { RefreshCondiment(nullptr); }
 
 // What is short is told before anything is sent: the materials first, then the condiment, then the gold.
 void RecipeMakePanel::OnMake() {
-  const RecipeConfig& row = *recipe()->config;
+  const RecipeConfig& row = *recipe->config;
   for (const std::shared_ptr<NeedItem>& need : row.itemList) {
     if (need->OwnCount() < need->needCount * count) return FloatingTip("ItemNotEnough");
   }
@@ -186,8 +184,6 @@ void RecipeMakePanel::UpgradeView::OnData() {
 
 // ---- the condiments
 
-std::set<int>& RecipeAddCondiment::needHS() { return engine::Global<std::set<int>>(); }
-
 int RecipeAddCondiment::GetLayout() const { return 5; }
 
 void RecipeAddCondiment::OnReady() {
@@ -204,7 +200,7 @@ void RecipeAddCondiment::OnReady() {
 
 void RecipeAddCondiment::OnShow() {
   CBBridgePanelBase::OnShow();
-  std::vector<std::shared_ptr<FoodCondiment>> onHand = PlayerResources::Instance()->GetFoodCondiment(needHS());
+  std::vector<std::shared_ptr<FoodCondiment>> onHand = PlayerResources::Instance()->GetFoodCondiment(needHS);
   comNone->SetActive(onHand.empty());
   comDetail->SetActive(!onHand.empty());
   if (onHand.empty()) return;
