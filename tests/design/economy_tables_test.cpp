@@ -157,15 +157,25 @@ TEST_F(EconomyTables, DishesRecipesAndMaterialsKeepTheItemRowsThatTheyFirstFound
   const FoodConfig* dish = FoodConfig::_()->Rows()[0];
   const RecipeConfig* recipe = RecipeConfig::_()->Rows()[0];
   const FoodMaterialConfig* material = FoodMaterialConfig::_()->Rows()[0];
-  const ItemConfig* dishItem = dish->GetItemConfig();
-  const ItemConfig* recipeItem = recipe->GetItemConfig();
-  const ItemConfig* materialItem = material->GetItemConfig();
+  const ItemConfig* dishItem = dish->ItemConfig();
+  const ItemConfig* recipeItem = recipe->ItemConfig();
+  const ItemConfig* materialItem = material->ItemConfig();
   ASSERT_TRUE(dishItem && recipeItem && materialItem);
   ItemConfig::InitOrReset(true);
   ASSERT_NE(ItemConfig::_()->GetData(dish->ItemID), dishItem);
-  EXPECT_EQ(dish->GetItemConfig(), dishItem);
-  EXPECT_EQ(recipe->GetItemConfig(), recipeItem);
-  EXPECT_EQ(material->GetItemConfig(), materialItem);
+  EXPECT_EQ(dish->ItemConfig(), dishItem);
+  EXPECT_EQ(recipe->ItemConfig(), recipeItem);
+  EXPECT_EQ(material->ItemConfig(), materialItem);
+  LuaEnv lua;
+  lua.Global().Set("dish", const_cast<FoodConfig*>(dish));
+  lua.Global().Set("recipe", const_cast<RecipeConfig*>(recipe));
+  lua.Global().Set("material", const_cast<FoodMaterialConfig*>(material));
+  lua.DoString(R"(
+    assert(dish:ItemConfig().ItemID == dish.ItemID, 'scripts read the item of a dish')
+    assert(recipe:ItemConfig().ItemID == recipe.id, 'and of a recipe')
+    assert(material:ItemConfig().ItemID == material.id, 'and of a material')
+  )",
+               "test");
 }
 
 TEST_F(EconomyTables, ADailyGoalOfNoneIsRaisedToOneForGoodAndATaskClassKeepsTheTasksThatItFound) {

@@ -31,7 +31,7 @@ function OnShow(rt, uid, itemid, count)
   show(rt, "daoju/lv", true)
   text(rt, "daoju/lv/txtLvValue", tostring(learnt.level))
   show(rt, "daoju/item", true)
-  local dish = learnt.FoodConfig and learnt.FoodConfig:GetItemConfig()
+  local dish = learnt.FoodConfig and learnt.FoodConfig:ItemConfig()
   text(rt, "daoju/item/txtDes",
        (vorda.ExtentionNorra.ToI18n("_txt_recipe_card_dish"):gsub("{0}", dish and dish:Name() or "")))
 end

@@ -7,8 +7,8 @@
 
 namespace vorda {
 
-ItemConfig* FoodConfig::GetItemConfig() const {
-  if (!item) item = ItemConfig::_()->GetData(ItemID);
+ItemConfig* FoodConfig::ItemConfig() const {
+  if (!item) item = vorda::ItemConfig::_()->GetData(ItemID);
   return item;
 }
 

@@ -12,7 +12,8 @@ enum class FoodEatType { None, Bowl, Hand, Chopsticks };
 /// A dish. Its id is also that of its item.
 class FoodConfig : public SingletonConfig<int, FoodConfig> {
  public:
-  ItemConfig* GetItemConfig() const;
+  /// Its item's row. Named as the class, so the class is named in full in this one.
+  vorda::ItemConfig* ItemConfig() const;
   /// Null when the dish has no such bonus.
   const PropData* GetPropData(PropType propType) const;
   bool isAddFavor() const;
@@ -47,7 +48,7 @@ class FoodConfig : public SingletonConfig<int, FoodConfig> {
   void InitInstance() override;
 
   /// Looked up on first read and kept.
-  mutable ItemConfig* item = nullptr;
+  mutable vorda::ItemConfig* item = nullptr;
 };
 
 }  // namespace vorda

@@ -22,8 +22,8 @@ bool CanPair(std::span<FoodTryMaterialConfig*> slots, std::span<const Game::TryM
 
 }  // namespace
 
-ItemConfig* FoodMaterialConfig::GetItemConfig() const {
-  if (!item) item = ItemConfig::_()->GetData(id);
+ItemConfig* FoodMaterialConfig::ItemConfig() const {
+  if (!item) item = vorda::ItemConfig::_()->GetData(id);
   return item;
 }
 

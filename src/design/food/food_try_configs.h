@@ -11,7 +11,8 @@ class ItemConfig;
 /// A cooking material. Its id is also that of its item.
 class FoodMaterialConfig : public SingletonConfig<int, FoodMaterialConfig> {
  public:
-  ItemConfig* GetItemConfig() const;
+  /// Its item's row. Named as the class, so the class is named in full in this one.
+  vorda::ItemConfig* ItemConfig() const;
 
   COLUMN_NAMED("materialId") int id = 0;
   COLUMN int type = 0;
@@ -20,7 +21,7 @@ class FoodMaterialConfig : public SingletonConfig<int, FoodMaterialConfig> {
   void InitInstance() override;
 
   /// Looked up on first read and kept.
-  mutable ItemConfig* item = nullptr;
+  mutable vorda::ItemConfig* item = nullptr;
 };
 
 /// A slot of a trial recipe, which takes any one of several materials.

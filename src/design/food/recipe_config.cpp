@@ -8,8 +8,8 @@
 
 namespace vorda {
 
-ItemConfig* RecipeConfig::GetItemConfig() const {
-  if (!item) item = ItemConfig::_()->GetData(id);
+ItemConfig* RecipeConfig::ItemConfig() const {
+  if (!item) item = vorda::ItemConfig::_()->GetData(id);
   return item;
 }
 

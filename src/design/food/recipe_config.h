@@ -18,7 +18,8 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   /// The text keys of the food types, by `type`.
   static constexpr std::array<std::string_view, 6> _FoodTypeName{"None", "Sushi", "Meat", "Flour", "Dessert", "Fry"};
 
-  ItemConfig* GetItemConfig() const;
+  /// Its item's row. Named as the class, so the class is named in full in this one.
+  vorda::ItemConfig* ItemConfig() const;
   std::string FoodTypeName() const;
 
   /// The bonuses in which `curData`, the dish of `level`, is better than the dish before it.
@@ -47,7 +48,7 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   void ParseFood();
 
   /// Looked up on first read and kept.
-  mutable ItemConfig* item = nullptr;
+  mutable vorda::ItemConfig* item = nullptr;
 };
 
 class RecipeLevelConfig : public SingletonConfig<int, RecipeLevelConfig> {

@@ -12,7 +12,7 @@
 
 namespace vorda {
 
-Recipe::Recipe(RecipeConfig* row) : config(row), itemConfig(row->GetItemConfig()) { SetFoodConfig(); }
+Recipe::Recipe(RecipeConfig* row) : config(row), itemConfig(row->ItemConfig()) { SetFoodConfig(); }
 
 void Recipe::Refresh(const Game::RecipeData& data) {
   exp = data.RecipeExp;

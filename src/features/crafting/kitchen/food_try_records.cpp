@@ -205,7 +205,7 @@ void FoodTryPanel::RecordView::OnData() {
   btnDelete->Source()->SetActive(record.isFavor);
   btnAdd->Source()->SetActive(!record.isFavor);
   const FoodConfig* food = GetFood(record.data.RecipeID);
-  const ItemConfig* dish = food ? food->GetItemConfig() : nullptr;
+  const ItemConfig* dish = food ? food->ItemConfig() : nullptr;
   txtFoodName->SetText(dish ? dish->Name() : "");
   UtilGame::ShowImage(imgFoodIcon, food ? food->bigIcon : "");
   int i = 0;

@@ -120,7 +120,7 @@ void FoodFavorView::OnData() {
   selectComponent = select;
   if (!HasData() || !data) return;
   UtilGame::ShowImage(imgIcon, data->bigIcon);
-  if (const ItemConfig* item = data->GetItemConfig()) {
+  if (const ItemConfig* item = data->ItemConfig()) {
     UtilGame::ShowImage(imgRarity, item->QualityResBgg());
     txtName->SetText(item->Name());
   }
