@@ -15,6 +15,7 @@
 #include "engine/object/log.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
+#include "features/portrait/painting/painting_mgr.h"
 
 namespace test {
 namespace {
@@ -59,6 +60,19 @@ class Isolation : public testing::EmptyTestEventListener {
     // And the cooking's recipe, which the store held.
     vorda::RecipeMakePanel::recipe = nullptr;
     vorda::RecipeAddCondiment::needHS.clear();
+    // And the portrait manager's, back to their start.
+    using vorda::PaintingMgr;
+    PaintingMgr::spineUI1 = nullptr;
+    PaintingMgr::spineUI2 = nullptr;
+    PaintingMgr::spineSDUI1 = nullptr;
+    PaintingMgr::isShowHandTips = false;
+    PaintingMgr::DialogSceneType = vorda::SceneType::Normal;
+    PaintingMgr::isFirstEnter = false;
+    PaintingMgr::isShowPoke = false;
+    PaintingMgr::s_isFirstShow = true;
+    PaintingMgr::s_showWelcome = false;
+    PaintingMgr::s_isFirstDialog = false;
+    PaintingMgr::s_showTimeDialog = false;
     engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;

@@ -89,7 +89,7 @@ Routine AnimationFinish(Handle<ShakeStrangerPanel> panel) {
   if (!heroine || !heroine->DefaultCard) co_return;
   panel->RawImage2->SetTexture(
       PaintingMgr::ShowUISD(heroine->DefaultCard->CardId, Vector3(0), kChibiScale, kHeroineCamera));
-  panel->sdSpine2 = PaintingMgr::spineSDUI1();
+  panel->sdSpine2 = PaintingMgr::spineSDUI1;
   Loop(panel->sdSpine2, kIdle);
 }
 
@@ -121,7 +121,7 @@ void ShakeStrangerPanel::PlayAnimation() {
       player && player->seriesConfig
           ? PaintingMgr::ShowUISD(0, Vector3(0), kChibiScale, kPlayerCamera, player->seriesConfig)
           : PaintingMgr::ShowUISDPath(PaintingMgr::kInnkeeperChibi, Vector3(0), kChibiScale, kPlayerCamera));
-  sdSpine = PaintingMgr::spineSDUI1();
+  sdSpine = PaintingMgr::spineSDUI1;
   Loop(sdSpine, kIdle);
   // Without its row the pictures cannot scroll: the heroine comes at once.
   CoroutineMgr::Instance()->MyStartCoroutine(m_BgIconData ? StartPlayAnimation(this) : AnimationFinish(this));

@@ -149,7 +149,7 @@ void ShowCharacterAction::ShowPlayer(int sceneType) {
       _paintingID, static_cast<SceneType>(sceneType), true, {0, 0}, GetSkinName(nullptr), realMeta().animation, 1);
   _storyPanel->princessImg->SetTexture(picture.As<engine::Texture>());
   // Her lines animate her, and the moves and shakes of her name move her, through the skeleton drawn for layer 1.
-  const Handle<PaintingDrag> shown = PaintingMgr::spineUI1();
+  const Handle<PaintingDrag> shown = PaintingMgr::spineUI1;
   _storyPanel->princessSpine = shown ? shown->GetGameObject()->GetComponent<engine::SkeletonAnimation>() : nullptr;
   _isComplete = true;
 }

@@ -138,7 +138,7 @@ void StoryReviewPanel::ChangeHero(int heroID) {
   for (int n = 0; n < kStoryPages; ++n) ExtentionNorra::SetActive(PageButtons()[n], true);
   ExtentionNorra::SetActive(rawImage, true);
   rawImage->SetTexture(PaintingMgr::ShowUIPaintingBySkin(heroID, {0, 0}, "", "", kPortraitLayer).As<engine::Texture>());
-  if (const Handle<PaintingDrag> portrait = PaintingMgr::spineUI1()) {
+  if (const Handle<PaintingDrag> portrait = PaintingMgr::spineUI1) {
     const Handle<Transform> figure = portrait->GetTransform();
     const float y = figure->LocalPosition().y + (heroID == kRaisedHero ? kRaise : 0);
     paintingPos1.y = paintingPos2.y = y;

@@ -21,6 +21,7 @@
 #include "features/portrait/panel/painting_panel.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -290,30 +291,44 @@ TEST_F(Portrait, AStillPortraitPlaysOnlyForcedAnimations) {
 namespace vorda {
 namespace {
 
+TEST_F(Portrait, ScriptsReadTheUIPortraitsAndTheLastingFlagsByName) {
+  ASSERT_TRUE(PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "", 1));
+  PaintingMgr::UpdateDialogSceneType(HonJinTopology::spa);
+  LuaEnv lua;
+  lua.Global().Set("shown", PaintingMgr::spineUI1);
+  lua.DoString(R"(
+    local mgr = vorda.PaintingMgr
+    assert(mgr.spineUI1 == shown and mgr.spineUI2 == nil and mgr.spineSDUI1 == nil)
+    assert(mgr.DialogSceneType == vorda.SceneType.SPA)
+    assert(mgr.s_isFirstShow and not mgr.s_showWelcome and not mgr.isShowHandTips)
+  )",
+               "test");
+}
+
 TEST_F(Portrait, EachPortraitCameraHoldsOnePortraitOnItsOwnLayer) {
   const auto first = PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "", 1);
-  ASSERT_TRUE(first && PaintingMgr::spineUI1());
-  EXPECT_EQ(PaintingMgr::spineUI1()->GetGameObject()->Layer(), engine::Layers::Index("PaintingUI1"));
-  const auto entry = PaintingMgr::spineUI1()->AnimationState()->GetCurrent(0);
+  ASSERT_TRUE(first && PaintingMgr::spineUI1);
+  EXPECT_EQ(PaintingMgr::spineUI1->GetGameObject()->Layer(), engine::Layers::Index("PaintingUI1"));
+  const auto entry = PaintingMgr::spineUI1->AnimationState()->GetCurrent(0);
   EXPECT_EQ(entry->timeScale, 0);  // A still portrait keeps its first frame.
   // She stands at her camera's own depth, which the camera still sees.
-  const Handle<Transform> figure = PaintingMgr::spineUI1()->GetTransform();
+  const Handle<Transform> figure = PaintingMgr::spineUI1->GetTransform();
   EXPECT_EQ(figure->LocalPosition().z, 0);
   EXPECT_LE(figure->Parent()->GetGameObject()->GetComponent<engine::Camera>()->nearClipPlane, 0);
 
   const auto second = PaintingMgr::ShowUIPainting(102, SceneType::Battle, true, {0, 0}, "", "", 0);
   EXPECT_NE(second, first);
-  EXPECT_FALSE(PaintingMgr::spineUI1());
-  ASSERT_TRUE(PaintingMgr::spineUI2());
-  EXPECT_EQ(PaintingMgr::spineUI2()->GetCurrentAnimation(0), "idle");
+  EXPECT_FALSE(PaintingMgr::spineUI1);
+  ASSERT_TRUE(PaintingMgr::spineUI2);
+  EXPECT_EQ(PaintingMgr::spineUI2->GetCurrentAnimation(0), "idle");
 
   EXPECT_FALSE(PaintingMgr::ShowUIPaintingBySkin(999, {0, 0}, "", "", 1));  // Nobody the player has.
-  EXPECT_TRUE(PaintingMgr::spineUI2());
+  EXPECT_TRUE(PaintingMgr::spineUI2);
 }
 
 TEST_F(Portrait, AStillUIPortraitHoldsTheFirstFrameOfTheAnimationItIsGiven) {
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "happy_01", 1);
-  const auto entry = PaintingMgr::spineUI1()->AnimationState()->GetCurrent(1);
+  const auto entry = PaintingMgr::spineUI1->AnimationState()->GetCurrent(1);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->AnimationName(), "happy_01");
   EXPECT_EQ(entry->timeScale, 0);
@@ -322,9 +337,9 @@ TEST_F(Portrait, AStillUIPortraitHoldsTheFirstFrameOfTheAnimationItIsGiven) {
 
 TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
-  PaintingMgr::spineUI2()->AnimationState()->GetCurrent(0)->trackTime = 1.5f;
+  PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime = 1.5f;
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
-  EXPECT_NEAR(PaintingMgr::spineUI2()->AnimationState()->GetCurrent(0)->trackTime, 1.5f, 0.05f);
+  EXPECT_NEAR(PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime, 1.5f, 0.05f);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(StoryActions, ThePlayerAtTheBottomLeftIsTheSkeletonDrawnIntoHerPicture) {
   test::StepFrames(2);
   ASSERT_TRUE(Panel()->princessImg->MainTexture());
   ASSERT_TRUE(Panel()->princessSpine);
-  EXPECT_EQ(Panel()->princessSpine->GetGameObject(), PaintingMgr::spineUI1()->GetGameObject());
+  EXPECT_EQ(Panel()->princessSpine->GetGameObject(), PaintingMgr::spineUI1->GetGameObject());
 }
 
 TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {

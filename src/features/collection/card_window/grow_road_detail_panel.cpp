@@ -205,7 +205,7 @@ void GrowRoadDetailPanel::FreshCard(const std::shared_ptr<Card>& shown) {
   imgArtist->SetTexture(PaintingMgr::ShowUIPainting(card.PaintingID(), SceneType::Normal, dynamicSkin, kPortraitOffset,
                                                     "", "", kUICamera1)
                             .As<engine::Texture>());
-  if (const Handle<PaintingDrag> figure = PaintingMgr::spineUI1()) {
+  if (const Handle<PaintingDrag> figure = PaintingMgr::spineUI1) {
     figure->SetKeepMove(dynamicSkin);
     portraits->SetSpineAnimation(figure);
   }

@@ -37,8 +37,6 @@
 
 namespace vorda {
 
-PaintingMgr::Statics& PaintingMgr::Shared() { return engine::Global<Statics>(); }
-
 PaintingMgr::PaintingMgr() = default;
 PaintingMgr::~PaintingMgr() = default;
 
@@ -85,7 +83,7 @@ void PaintingMgr::OnFirstFrame() { CheckScene(); }
 void PaintingMgr::CheckScene() {
   m_isMainCity = UtilGame::IsMainCity();
   SetTreeVariable("mainCity", m_isMainCity);
-  if (m_isMainCity && !std::exchange(Shared().isFirstEnter, true)) SetTreeVariable("firstEnter", true);
+  if (m_isMainCity && !std::exchange(isFirstEnter, true)) SetTreeVariable("firstEnter", true);
 }
 
 void PaintingMgr::RefreshMainCity() { m_isMainCity = UtilGame::IsMainCity(); }
@@ -222,8 +220,8 @@ void PaintingMgr::ShowPaintingID(int paintingID, SceneType sceneType, int, const
 }
 
 void PaintingMgr::PrepareShowPainting(SceneType sceneType, int dialogID) {
-  Shared().isShowPoke = sceneType == SceneType::Normal;
-  SetTreeVariable("isNormal", Shared().isShowPoke);
+  isShowPoke = sceneType == SceneType::Normal;
+  SetTreeVariable("isNormal", isShowPoke);
   if (bt) bt->SetEnabled(true);
   _dialogConfig = DialogConfig::_()->GetData(dialogID);
   if (character) character->GetTransform()->SetLocalPosition({0, 0, 0});
@@ -239,7 +237,7 @@ bool PaintingMgr::ShowPainting(int paintingID, SceneType sceneType, const std::s
   if (!row) return false;
   if (blank) blank->GetGameObject()->SetActive(true);
   _currentPainting = row;
-  _dialogPainting = PaintingConfig::_()->GetData(paintingID, Shared().DialogSceneType);
+  _dialogPainting = PaintingConfig::_()->GetData(paintingID, DialogSceneType);
 
   const Vector3 offset(-row->bodyRect.x, -row->bodyRect.y, 0);
   SizeCollider(body, row->bodyRect, offset);
@@ -379,7 +377,7 @@ int PaintingMgr::SortingOrder() const {
 }
 
 void PaintingMgr::UpdateDialogSceneType(HonJinTopology honJinTopology) {
-  Shared().DialogSceneType = honJinTopology == HonJinTopology::spa ? SceneType::SPA : SceneType::Normal;
+  DialogSceneType = honJinTopology == HonJinTopology::spa ? SceneType::SPA : SceneType::Normal;
 }
 
 void PaintingMgr::OnPaintingPanelDispose() { _paintingPanel = nullptr; }

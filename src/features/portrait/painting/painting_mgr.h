@@ -263,9 +263,23 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   static void GetLastPaintingState(int parentLayer, int track, std::string& lastAnimName, float& lastAnimTime);
   static void RecoverPaintingState(Handle<PaintingDrag> drag, int track, const std::string& lastAnimName,
                                    float lastTime);
-  static Handle<PaintingDrag> spineUI1();
-  static Handle<PaintingDrag> spineUI2();
-  static Handle<SpineAnimationMono> spineSDUI1();
+  static inline Handle<PaintingDrag> spineUI1;
+  static inline Handle<PaintingDrag> spineUI2;
+  static inline Handle<SpineAnimationMono> spineSDUI1;
+
+  // What lasts across scenes and shows.
+
+  /// Not used.
+  static inline bool isShowHandTips = false;
+  /// The scene type whose portrait rows give the click dialogs.
+  static inline SceneType DialogSceneType = SceneType::Normal;
+  static inline bool isFirstEnter = false;
+  /// The last portrait was shown in the normal scene type.
+  static inline bool isShowPoke = false;
+  static inline bool s_isFirstShow = true;
+  static inline bool s_showWelcome = false;
+  static inline bool s_isFirstDialog = false;
+  static inline bool s_showTimeDialog = false;
 
   // Bound in the object template.
 
@@ -301,18 +315,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   void OnFrame() override;
 
  private:
-  /// What lasts across scenes and shows.
-  struct Statics {
-    SceneType DialogSceneType = SceneType::Normal;
-    bool isFirstEnter = false;
-    bool isShowPoke = false;
-    bool s_isFirstShow = true;
-    bool s_showWelcome = false;
-    bool s_isFirstDialog = false;
-    bool s_showTimeDialog = false;
-  };
-  static Statics& Shared();
-
   void RecordLayerOffsets();
   void RecordChildrenLayers(Handle<Transform> trans);
   void CheckScene();

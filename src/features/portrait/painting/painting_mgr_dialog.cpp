@@ -133,7 +133,7 @@ void PaintingMgr::OnTypewriterDone(bool, bool autoClose) {
 
 void PaintingMgr::HideDialog(bool fromSortilege, bool isInterrupted) {
   if (!_isShowDialog) return;
-  if (std::exchange(Shared().s_isFirstDialog, false)) WorldEvent::Dispatcher(kUnfoldEvent);
+  if (std::exchange(s_isFirstDialog, false)) WorldEvent::Dispatcher(kUnfoldEvent);
   _isShowDialog = false;
   const Handle<Transform> box = dialogTrans();
   if (box) FadeBox(box, 0, fromSortilege ? 2.0f : kFadeSeconds);
@@ -158,11 +158,11 @@ void PaintingMgr::SetFastCloseButton(bool enable) {
 
 // Greetings.
 
-void PaintingMgr::EnableWelcomeDialog() { Shared().s_showWelcome = true; }
+void PaintingMgr::EnableWelcomeDialog() { s_showWelcome = true; }
 
-void PaintingMgr::EnableShowTimeDialog() { Shared().s_showTimeDialog = true; }
+void PaintingMgr::EnableShowTimeDialog() { s_showTimeDialog = true; }
 
-bool PaintingMgr::IsHonjinNeedFold() { return Shared().s_isFirstDialog; }
+bool PaintingMgr::IsHonjinNeedFold() { return s_isFirstDialog; }
 
 int PaintingMgr::GetTimeFragment(int hour) {
   if (hour >= 5 && hour <= 10) return 0;
@@ -185,7 +185,7 @@ void PaintingMgr::FirstShowHeroPainting(bool playDialog) {
   int dialogID = -1;
   if (const DialogConfig* line = ChooseGreeting(playDialog, showClose, dialogID)) {
     dialogID = line->id;
-    Shared().s_isFirstDialog = true;
+    s_isFirstDialog = true;
     WorldEvent::Dispatcher(kFoldEvent);
   }
   if (ShowHeroPainting(0, SceneType::Normal, dialogID, "", "", true, {}, InitPaintingLayer, {}, false, showClose)) {
@@ -195,18 +195,17 @@ void PaintingMgr::FirstShowHeroPainting(bool playDialog) {
 
 /// The welcome line after login, else the line for the time of day once in each part of it; null for none.
 const DialogConfig* PaintingMgr::ChooseGreeting(bool playDialog, bool& showClose, int& dialogID) {
-  Statics& shared = Shared();
   const auto store = PlayerResources::Instance();
   // Her greetings are her own, whatever she wears: those of the painting numbered as she is.
   const PaintingConfig* row = PaintingConfig::_()->GetData(store->RepresentHero(), SceneType::Normal);
-  if (shared.s_isFirstShow && shared.s_showWelcome && playDialog) {
-    shared.s_showWelcome = false;
+  if (s_isFirstShow && s_showWelcome && playDialog) {
+    s_showWelcome = false;
     showClose = true;
     dialogID = 0;
     return row ? row->GetRandomFirstDialog() : nullptr;
   }
-  if (!shared.s_showTimeDialog || !playDialog) return nullptr;
-  shared.s_showTimeDialog = false;
+  if (!s_showTimeDialog || !playDialog) return nullptr;
+  s_showTimeDialog = false;
   const DateTime now = store->Now();
   const std::string key = TimeDialogKey(store->RepresentHero());
   const std::string stored = UtilNorra::ReadPlayerPrefs<std::string>(key);
@@ -238,7 +237,7 @@ void PaintingMgr::ChangeGuard(int guardHeroID) {
     panel->HidePoke();
     panel->ShowHeroFavorInfo(guardHeroID, false);
   }
-  Shared().s_isFirstDialog = true;
+  s_isFirstDialog = true;
   WorldEvent::Dispatcher(kFoldEvent);
 }
 

@@ -24,14 +24,6 @@
 namespace vorda {
 namespace {
 
-struct UIPortraits {
-  Handle<PaintingDrag> spineUI1;
-  Handle<PaintingDrag> spineUI2;
-  Handle<SpineAnimationMono> spineSDUI1;
-};
-
-UIPortraits& Shown() { return engine::Global<UIPortraits>(); }
-
 Handle<engine::Camera> CameraOf(int parentLayer) {
   return parentLayer == 1 ? PaintingMgr::paintingUICamera1() : PaintingMgr::paintingUICamera2();
 }
@@ -80,15 +72,9 @@ Handle<engine::Camera> PaintingMgr::paintingUICamera2() {
   return cameras ? cameras->paintingUICamera2() : nullptr;
 }
 
-Handle<PaintingDrag> PaintingMgr::spineUI1() { return Shown().spineUI1; }
-
-Handle<PaintingDrag> PaintingMgr::spineUI2() { return Shown().spineUI2; }
-
-Handle<SpineAnimationMono> PaintingMgr::spineSDUI1() { return Shown().spineSDUI1; }
-
 void PaintingMgr::ClearUIPainting(int parentLayer) {
-  if (parentLayer == 0 || parentLayer == 1) ClearCamera(paintingUICamera1(), Shown().spineUI1);
-  if (parentLayer == 0 || parentLayer == 2) ClearCamera(paintingUICamera2(), Shown().spineUI2);
+  if (parentLayer == 0 || parentLayer == 1) ClearCamera(paintingUICamera1(), spineUI1);
+  if (parentLayer == 0 || parentLayer == 2) ClearCamera(paintingUICamera2(), spineUI2);
 }
 
 Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneType sceneType, bool keepMove,
@@ -125,7 +111,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
             pose->trackTime = 0;
           }
         }
-        (parentLayer == 1 ? Shown().spineUI1 : Shown().spineUI2) = painting;
+        (parentLayer == 1 ? spineUI1 : spineUI2) = painting;
       },
       row->spineRes, skin);
   return PictureOf(parentLayer);
@@ -162,7 +148,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISDPath(const std::string& path,
     const float y = offset.y + (100 * HeadHeightOf(*chibi) * scale.y - 375) / 100;
     chibi->GetTransform()->SetLocalPosition({offset.x, y, 0});
     chibi->GetTransform()->SetLocalScale(scale);
-    Shown().spineSDUI1 = chibi;
+    spineSDUI1 = chibi;
   });
   return PictureOf(parentLayer);
 }
@@ -170,7 +156,7 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISDPath(const std::string& path,
 void PaintingMgr::GetLastPaintingState(int parentLayer, int track, std::string& lastAnimName, float& lastAnimTime) {
   lastAnimName.clear();
   lastAnimTime = 0;
-  const Handle<PaintingDrag> painting = parentLayer == 1 ? Shown().spineUI1 : Shown().spineUI2;
+  const Handle<PaintingDrag> painting = parentLayer == 1 ? spineUI1 : spineUI2;
   const auto entry = painting ? painting->AnimationState()->GetCurrent(track) : nullptr;
   if (!entry || !entry->GetAnimation()) return;
   lastAnimName = entry->AnimationName();
