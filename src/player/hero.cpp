@@ -50,7 +50,10 @@ bool Likes(const HeroConfig& hero, const FoodConfig& dish) {
 
 Hero::Hero() = default;
 
-Hero::Hero(const Game::HeroData& hd) { LoadData(hd); }
+Hero::Hero(const Game::HeroData& hd) {
+  LoadData(hd);
+  SetOrderDefault();
+}
 
 void Hero::LoadData(const Game::HeroData& hd) {
   HeroID = hd.HeroID;

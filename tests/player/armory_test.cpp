@@ -1,4 +1,5 @@
 // Heroines, cards and weapons.
+#include "battle/numeric/festra_lua.h"
 #include "battle/numeric/unit.h"
 #include "design/cards/card_config.h"
 #include "design/cards/skill_config.h"
@@ -58,6 +59,16 @@ TEST_F(Armory, ACardShowsScriptsItsFieldsInTheirOrder) {
   for (const engine::Class::Member& member : engine::GetClass("Card").fields) names.push_back(member.field->name);
   names.resize(4);
   EXPECT_THAT(names, ElementsAre("isNew", "isNpc", "config", "instanceID"));
+}
+
+// A new heroine sorts by her own rule, whatever order her loading's modifier script gave her.
+TEST_F(Armory, ANewHeroineSortsByDefaultAfterHerModifierScript) {
+  FestraLua::modifierTools().Set(
+      "load_hero_modifiers",
+      VordaLua::DoString("return function(hero) hero:SetOrderFunc(function() return 42 end) end").at(0));
+  const Hero hero(akari);
+  EXPECT_EQ(hero.GetOrder(hero), Hero::defaultSort(hero));
+  FestraLua::Clean();
 }
 
 TEST_F(Armory, ACardThatPrecedesItsHeroineGetsHerBonusesOnceSheArrives) {
