@@ -10,7 +10,7 @@
 namespace vorda {
 
 void MoveSetData::OnAfterLoad() {
-  if (!Zion::IsLoaded()) return;
+  if (!Zion::HasHitTagSystem()) return;
   for (HitAnimationOptions* option : {&optClip1, &optClip2, &optClip3, &optClip4, &optClip5, &optClip6}) {
     HitOptions::FillFlags(Zion::HitTagSystem(), *option);
   }

@@ -37,6 +37,8 @@ const CSVInfoIndexer_String& moves();
 const CSVInfoIndexer_String& hits();
 const CSVInfoIndexer_String& unitsDesc();
 const TagSystem& HitTagSystem();
+/// Whether the hit tags have been read, even by a load that failed later.
+bool HasHitTagSystem();
 
 /// "Unit", "MoveZion" or "HitDamage"; null for any other name.
 const CSVInfo* GetTable(std::string_view name);

@@ -141,6 +141,8 @@ const CSVInfoIndexer_String& unitsDesc() { return Loaded(Data().unitsDesc); }
 
 const TagSystem& HitTagSystem() { return Loaded(Data().hitTagSystem); }
 
+bool HasHitTagSystem() { return Data().hitTagSystem != nullptr; }
+
 const CSVInfo* GetTable(std::string_view name) {
   if (name == "Unit") return units().content.get();
   if (name == "MoveZion") return moves().content.get();

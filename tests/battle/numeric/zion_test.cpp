@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/content/character_config.h"
 #include "battle/content/hit.h"
 #include "battle/numeric/local_zion_unit.h"
 #include "core/packet/structural_packet.h"
@@ -73,6 +74,17 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
     Load();
     EXPECT_TRUE(Zion::IsLoaded());
   }
+}
+
+// A move set loaded after a load that failed past the hit tags still has its options' tags made flags.
+TEST_F(ZionTables, AMoveSetTakesItsTagsFromTheHitTagsOfALoadThatFailedLater) {
+  tables["MonId"] += "2,twin\n";
+  EXPECT_ANY_THROW(Load());
+  ASSERT_FALSE(Zion::IsLoaded());
+  MoveSetData moveSet;
+  moveSet.optClip1.tags = {"critical"};
+  moveSet.OnAfterLoad();
+  EXPECT_EQ(moveSet.optClip1.flags, Zion::HitTagSystem().Convert("critical"));
 }
 
 // The cells of a row are read in the order event, as, scope, tier, override, display: the first faulty one is told.
