@@ -116,11 +116,8 @@ void ShakeStrangerPanel::PlayAnimation() {
   RestImgPostion();
   zhaoren->SetActive(true);
   const HeroConfig* player = HeroConfig::_()->GetData(PlayerResources::Instance()->HeroID);
-  // The player character without a series of her own walks as the innkeeper.
   RawImage1->SetTexture(
-      player && player->seriesConfig
-          ? PaintingMgr::ShowUISD(0, Vector3(0), kChibiScale, kPlayerCamera, player->seriesConfig)
-          : PaintingMgr::ShowUISDPath(PaintingMgr::kInnkeeperChibi, Vector3(0), kChibiScale, kPlayerCamera));
+      PaintingMgr::ShowUISD(0, Vector3(0), kChibiScale, kPlayerCamera, player ? player->seriesConfig : nullptr));
   sdSpine = PaintingMgr::spineSDUI1;
   Loop(sdSpine, kIdle);
   // Without its row the pictures cannot scroll: the heroine comes at once.

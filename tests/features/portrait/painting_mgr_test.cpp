@@ -20,6 +20,7 @@
 #include "features/portrait/painting/painting_talk.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "player/hero.h"
+#include "player/player_resources.h"
 #include "player/store_fixture.h"
 #include "script/binding/lua_env.h"
 #include "support/frames.h"
@@ -290,6 +291,14 @@ TEST_F(Portrait, AStillPortraitPlaysOnlyForcedAnimations) {
 
 namespace vorda {
 namespace {
+
+TEST_F(Portrait, ThePlayerCharactersChibiIsHerSeriesOwn) {
+  const HeroConfig* player = HeroConfig::_()->GetData(PlayerResources::Instance()->HeroID);
+  ASSERT_TRUE(player && player->seriesConfig) << "the meeting walks her series' chibi";
+  EXPECT_EQ(player->seriesConfig->SDRoute, PaintingMgr::kInnkeeperChibi);
+  PaintingMgr::ShowUISD(0, Vector3(0), Vector3(1.5f), 1, player->seriesConfig);
+  EXPECT_TRUE(PaintingMgr::spineSDUI1);
+}
 
 TEST_F(Portrait, ScriptsReadTheUIPortraitsAndTheLastingFlagsByName) {
   ASSERT_TRUE(PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0, 0}, "", "", 1));

@@ -56,7 +56,7 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   static constexpr int InitPaintingLayer = 5;
   static constexpr char sIdleAnimation[] = "base_01";
   static constexpr char sBattleIdleAnimation0[] = "idle";
-  /// The chibi of the innkeeper, the player character, who has no series of her own.
+  /// The chibi of the innkeeper, the player character.
   static constexpr char kInnkeeperChibi[] = "art/sd-card/hostess";
   static constexpr char paintingUILayer1[] = "PaintingUI1";
   static constexpr char paintingUILayer2[] = "PaintingUI2";
@@ -256,9 +256,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
                                                             const std::string& animationName, int parentLayer);
   static Handle<engine::RenderTexture> ShowUISD(int cardID, Vector3 offset, Vector3 scale, int parentLayer,
                                                 const CardSeriesDesign* cd = nullptr);
-  /// The same for the chibi skeleton at `path`.
-  static Handle<engine::RenderTexture> ShowUISDPath(const std::string& path, Vector3 offset, Vector3 scale,
-                                                    int parentLayer);
   static void ClearUIPainting(int parentLayer);
   static void GetLastPaintingState(int parentLayer, int track, std::string& lastAnimName, float& lastAnimTime);
   static void RecoverPaintingState(Handle<PaintingDrag> drag, int track, const std::string& lastAnimName,

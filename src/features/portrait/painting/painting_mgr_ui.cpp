@@ -137,11 +137,6 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, 
   } else if (const CardConfig* card = CardConfig::_()->GetData(cardID)) {
     path = card->SDResPath();
   }
-  return ShowUISDPath(path, offset, scale, parentLayer);
-}
-
-Handle<engine::RenderTexture> PaintingMgr::ShowUISDPath(const std::string& path, Vector3 offset, Vector3 scale,
-                                                        int parentLayer) {
   ClearUIPainting(parentLayer);
   UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
     HangUnder(chibi->GetGameObject(), parentLayer);
