@@ -131,9 +131,10 @@ class PatchUpdate : public testing::Test {
     return updater;
   }
 
-  /// Steps frames, in real time for the network, until the condition holds.
+  /// Steps frames, in real time for the network, until the condition holds. The deadline only catches a hang: a
+  /// sanitized build among a full parallel run takes many times as long as a release build alone.
   void Await(const std::function<bool()>& condition, double secondsEach = 0.05) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!condition()) {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited in vain";
       std::this_thread::sleep_for(1ms);
