@@ -54,7 +54,10 @@ std::vector<int> GrowRoadMgr::CheckHeroRelation(int hero) {
 
 void GrowRoadMgr::RecordRelationRead(int heroId) { Remember(RelationPref, heroId, CheckHeroRelation(heroId)); }
 
-// Unlike that of the tree, this point stays until the level has been claimed.
+// Unlike that of the tree, this point stays until the level has been claimed. It is red while any relation's next
+// level can be reached. The preference just written holds a number only for each relation that has a next level, so
+// reading it back place by place against all the hero's relations would shift past one at its last level, and a level
+// within reach behind it would show no point.
 bool GrowRoadMgr::HeroRelationRed(int hero) {
   RecordRelationRead(hero);
   return IsOwn(hero) && std::ranges::any_of(CheckHeroRelation(hero), [](int level) { return level != 0; });
