@@ -60,18 +60,18 @@ void WireSmithy(ModePorts& ports) {
     CardWeaponChange::Open(weapon, std::move(onConfirm), true);
   };
   ports.enhanceWeapon = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
-    EquipEnhancePanel::weapon() = weapon;
-    EquipEnhancePanel::CloseAction() = std::move(onClose);
+    EquipEnhancePanel::weapon = weapon;
+    EquipEnhancePanel::CloseAction = std::move(onClose);
     CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
   };
   ports.mergeWeaponSoul = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
-    EquipSoulPanel::weapon() = weapon;
-    EquipSoulPanel::CloseAction() = std::move(onClose);
+    EquipSoulPanel::weapon = weapon;
+    EquipSoulPanel::CloseAction = std::move(onClose);
     CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>();
   };
   ports.inlayWeaponGems = [](const std::shared_ptr<Weapon>& weapon, Action<> onClose) {
-    GemPanel::curWeapon() = weapon;
-    GemPanel::CloseAction() = std::move(onClose);
+    GemPanel::curWeapon = weapon;
+    GemPanel::CloseAction = std::move(onClose);
     CBGameUIManager::Instance()->OpenWindow("GemPanel", "GrowRoadDetailPanel", false, true);
   };
 }

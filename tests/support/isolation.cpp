@@ -15,6 +15,9 @@
 #include "engine/object/log.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
+#include "features/crafting/smithy/equip_enhance_panel.h"
+#include "features/crafting/smithy/equip_soul_panel.h"
+#include "features/crafting/smithy/gem_panel.h"
 #include "features/portrait/painting/painting_mgr.h"
 
 namespace test {
@@ -60,6 +63,13 @@ class Isolation : public testing::EmptyTestEventListener {
     // And the cooking's recipe, which the store held.
     vorda::RecipeMakePanel::recipe = nullptr;
     vorda::RecipeAddCondiment::needHS.clear();
+    // And the smithy's screens' weapons and what their openers run as they close.
+    vorda::EquipEnhancePanel::weapon = nullptr;
+    vorda::EquipEnhancePanel::CloseAction = nullptr;
+    vorda::EquipSoulPanel::weapon = nullptr;
+    vorda::EquipSoulPanel::CloseAction = nullptr;
+    vorda::GemPanel::curWeapon = nullptr;
+    vorda::GemPanel::CloseAction = nullptr;
     // And the portrait manager's, back to their start.
     using vorda::PaintingMgr;
     PaintingMgr::spineUI1 = nullptr;

@@ -44,10 +44,6 @@ void Toast(const char* key) { TipsToolPanel::Show(ExtentionNorra::ToI18n(key), -
 
 }  // namespace
 
-std::shared_ptr<Weapon>& EquipEnhancePanel::weapon() { return WeaponHandOver<EquipEnhancePanel>::Get().weapon; }
-
-Action<>& EquipEnhancePanel::CloseAction() { return WeaponHandOver<EquipEnhancePanel>::Get().closeAction; }
-
 int EquipEnhancePanel::GetLayout() const { return kLayout; }
 
 void EquipEnhancePanel::OnReady() {
@@ -63,13 +59,13 @@ void EquipEnhancePanel::OnReady() {
 void EquipEnhancePanel::OnDispose() {
   WorldEvent::UnRegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &EquipEnhancePanel::OnCoinChanged));
   CBBridgePanelBase::OnDispose();
-  weapon() = nullptr;
+  weapon = nullptr;
 }
 
 void EquipEnhancePanel::OnShow() {
   CBBridgePanelBase::OnShow();
   // Opened by name with nothing to enhance, as a script or a jump can: there is nothing to show.
-  if (!weapon()) return Close();
+  if (!weapon) return Close();
   ShowCoins();
   ShowList();
   FreshWeapon();
@@ -90,13 +86,11 @@ void EquipEnhancePanel::OnCoinChanged(const CBEvent&) {
 }
 
 void EquipEnhancePanel::ShowList() {
-  equipList = PlayerResources::Instance()->GetEnhanceResources(*weapon());
+  equipList = PlayerResources::Instance()->GetEnhanceResources(*weapon);
   gridWeapon->SetData(equipList, 0);
 }
 
-void EquipEnhancePanel::FreshWeapon() {
-  ShowWeaponHead(*weapon()->config, txtName, imgQua, weaponPic, weaponPicShadow);
-}
+void EquipEnhancePanel::FreshWeapon() { ShowWeaponHead(*weapon->config, txtName, imgQua, weaponPic, weaponPicShadow); }
 
 int EquipEnhancePanel::TotalExp() const {
   const int extra = GlobalDesignConfig::WeaponExtraExp();
@@ -104,7 +98,7 @@ int EquipEnhancePanel::TotalExp() const {
   for (const std::shared_ptr<Weapon>& spare : eatEquipList) {
     const WeaponStarConfig* star = spare->config->StarInfo();
     const int bonus = star ? star->addExp : 0;
-    const bool sameKind = spare->config->WeaponPrototypeId == weapon()->config->WeaponPrototypeId;
+    const bool sameKind = spare->config->WeaponPrototypeId == weapon->config->WeaponPrototypeId;
     total += spare->RecycleExp() + (sameKind ? bonus * extra / 10000 : bonus);
   }
   for (const auto& [itemID, chosen] : items) {
@@ -115,7 +109,7 @@ int EquipEnhancePanel::TotalExp() const {
 }
 
 void EquipEnhancePanel::Fresh() {
-  const Weapon& target = *weapon();
+  const Weapon& target = *weapon;
   const int totalExp = TotalExp();
   levelNext = target.GetLevelNext(totalExp);
 
@@ -151,7 +145,7 @@ void EquipEnhancePanel::Fresh() {
 }
 
 void EquipEnhancePanel::ShowPrice(int totalExp) {
-  const WeaponStarConfig* star = weapon()->config->StarInfo();
+  const WeaponStarConfig* star = weapon->config->StarInfo();
   const float ratio = static_cast<float>(star ? star->enhanceGoldRatio : 0) / 10000.0f;
   const int price = static_cast<int>(static_cast<float>(totalExp) * ratio);
   const CoinPriceParts parts{costNormal, txtcost, costActivity, txtcostbefore, txtcostreal, realNormalColor};
@@ -164,7 +158,7 @@ bool EquipEnhancePanel::IsSelected(const Weapon& spare) const {
 
 bool EquipEnhancePanel::IsChecked() const { return !eatEquipList.empty() || !items.empty(); }
 
-bool EquipEnhancePanel::IsMax() const { return weapon()->IsMax() || levelNext >= weapon()->LevelMax(); }
+bool EquipEnhancePanel::IsMax() const { return weapon->IsMax() || levelNext >= weapon->LevelMax(); }
 
 void EquipEnhancePanel::onClick(const WeaponResource& entry) {
   if (entry.isWeapon) {
@@ -189,7 +183,7 @@ void EquipEnhancePanel::onClickReduce(const WeaponResource& entry) {
 }
 
 void EquipEnhancePanel::OnOk() {
-  const std::shared_ptr<Weapon> target = weapon();
+  const std::shared_ptr<Weapon> target = weapon;
   if (target->IsMax()) return Toast("reachEnhanceMax");
   if (Coins() < realCostCoin) return UtilGame::ShowGainWay(kCoin);
   if (!IsChecked()) return Toast("noSelectEnhancheEquip");
@@ -216,7 +210,7 @@ void EquipEnhancePanel::OnEnhanced(bool levelUp) {
 }
 
 void EquipEnhancePanel::onBlank() {
-  CloseAction()();
+  CloseAction();
   Close();
 }
 
@@ -310,7 +304,7 @@ void EquipEnhanceDiaplay::OnReady() {
 
 void EquipEnhanceDiaplay::SetPreData(const std::vector<Game::EquipProperty>& property) {
   preProperty = property;
-  const Weapon& weapon = *EquipEnhancePanel::weapon();
+  const Weapon& weapon = *EquipEnhancePanel::weapon;
   txtAtkCur->SetText(weapon.AttackText());
   txtRandomName->SetText(weapon.BasePropertyRandomName());
   txtRandomCur->SetText(weapon.BasePropertyRandomValue());
@@ -318,7 +312,7 @@ void EquipEnhanceDiaplay::SetPreData(const std::vector<Game::EquipProperty>& pro
 
 void EquipEnhanceDiaplay::Show() {
   Active();
-  const Weapon& weapon = *EquipEnhancePanel::weapon();
+  const Weapon& weapon = *EquipEnhancePanel::weapon;
   txtAtkNext->SetText(weapon.AttackText());
   txtRandomNext->SetText(weapon.BasePropertyRandomValue());
   int rows = 0;

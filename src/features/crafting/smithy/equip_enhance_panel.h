@@ -105,9 +105,10 @@ class EquipEnhancePanel : public CBBridgePanelBase {
 
   static constexpr char effectPath[] = "Effect/Prefabe/uieffect_wuqiqianghua";
 
-  // Set by the opener.
-  static std::shared_ptr<Weapon>& weapon();
-  static Action<>& CloseAction();
+  /// Set by the opener; cleared when the screen is disposed.
+  static inline std::shared_ptr<Weapon> weapon;
+  /// Set by the opener; run each time the player closes the screen.
+  static inline Action<> CloseAction;
 
   using CBBridgePanelBase::CBBridgePanelBase;
 

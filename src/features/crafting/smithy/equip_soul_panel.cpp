@@ -54,10 +54,6 @@ void ShowParent(Handle<Component> part, bool shown) {
 
 }  // namespace
 
-std::shared_ptr<Weapon>& EquipSoulPanel::weapon() { return WeaponHandOver<EquipSoulPanel>::Get().weapon; }
-
-Action<>& EquipSoulPanel::CloseAction() { return WeaponHandOver<EquipSoulPanel>::Get().closeAction; }
-
 int EquipSoulPanel::GetLayout() const { return kLayout; }
 
 void EquipSoulPanel::OnReady() {
@@ -75,11 +71,11 @@ void EquipSoulPanel::OnReady() {
 
 void EquipSoulPanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
-  weapon() = nullptr;
+  weapon = nullptr;
 }
 
 void EquipSoulPanel::OnClose() {
-  CloseAction()();
+  CloseAction();
   Close();
 }
 
@@ -100,13 +96,13 @@ void EquipSoulPanel::OnShow() {
 }
 
 void EquipSoulPanel::RefreshWeaponList() {
-  equipList = PlayerResources::Instance()->GetSoupWeapons(*weapon());
-  if (std::shared_ptr<Weapon> soulItem = weapon()->GetSoulItem()) equipList.push_back(std::move(soulItem));
+  equipList = PlayerResources::Instance()->GetSoupWeapons(*weapon);
+  if (std::shared_ptr<Weapon> soulItem = weapon->GetSoulItem()) equipList.push_back(std::move(soulItem));
   gridWeapon->SetData(equipList, 0);
   if (equipList.empty()) UpdateSelectData();
 }
 
-void EquipSoulPanel::FreshWeapon() { ShowWeaponHead(*weapon()->config, txtName, imgQua, weaponPic, weaponPicShadow); }
+void EquipSoulPanel::FreshWeapon() { ShowWeaponHead(*weapon->config, txtName, imgQua, weaponPic, weaponPicShadow); }
 
 void EquipSoulPanel::onClick(Handle<EquipView> cell) {
   selectCostWeapon = cell->Data();
@@ -115,7 +111,7 @@ void EquipSoulPanel::onClick(Handle<EquipView> cell) {
 }
 
 void EquipSoulPanel::UpdateSelectData() {
-  const WeaponConfig& row = *weapon()->config;
+  const WeaponConfig& row = *weapon->config;
   if (selectCostWeapon && selectCostWeapon->SoulItem) {
     const int soulItem = selectCostWeapon->SoulItem->ItemID;
     costWeaponNum->SetText(Count(true, Held(soulItem), 1));
@@ -142,7 +138,7 @@ int EquipSoulPanel::Gain() const {
 
 void EquipSoulPanel::Fresh(bool showSoul) {
   if (waitForAnimationOver) return;
-  const Weapon& target = *weapon();
+  const Weapon& target = *weapon;
   const int maxLevel = GlobalDesignConfig::EquipSoulLevelMax;
   const int gain = Gain();
   ShowTrait(gain);
@@ -176,7 +172,7 @@ void EquipSoulPanel::Fresh(bool showSoul) {
 }
 
 void EquipSoulPanel::ShowTrait(int gain) {
-  const Weapon& target = *weapon();
+  const Weapon& target = *weapon;
   const bool locked = target.SoulLevel < 1;
   ShowParent(traitDes, !locked);
   ShowParent(traitDesLock, locked);
@@ -195,7 +191,7 @@ void EquipSoulPanel::ShowTrait(int gain) {
 }
 
 void EquipSoulPanel::ShowCosts() {
-  const Weapon& target = *weapon();
+  const Weapon& target = *weapon;
   cost->SetActive(true);
   btnOk->Source()->SetActive(true);
   alreadyMax->SetActive(false);
@@ -216,7 +212,7 @@ void EquipSoulPanel::ShowCosts() {
 void EquipSoulPanel::OnOk() {
   if (Held(kCoin) < realCostCoin) return UtilGame::ShowGainWay(kCoin);
   if (!costEnough()) return;
-  const Weapon& target = *weapon();
+  const Weapon& target = *weapon;
   const Game::EquipSoulReq request{.EquipUID = target.InstanceID,
                                    .ConsumeUID = selectCostWeapon->SoulItem ? 0 : selectCostWeapon->InstanceID};
   selectCostWeapon = nullptr;
@@ -226,7 +222,7 @@ void EquipSoulPanel::OnOk() {
 
 bool EquipSoulPanel::costEnough() {
   if (!selectCostWeapon) {
-    UtilGame::ShowGainWay(weapon()->config->StarInfo()->SoulItemID);
+    UtilGame::ShowGainWay(weapon->config->StarInfo()->SoulItemID);
     return false;
   }
   return !needCounts.empty() && IsResourcesEnough();
@@ -244,14 +240,14 @@ bool EquipSoulPanel::IsResourcesEnough() {
 // What follows a merge
 
 void EquipSoulPanel::OnMerged(int before) {
-  weapon() = PlayerResources::Instance()->GetWeapon(weapon()->InstanceID);
+  weapon = PlayerResources::Instance()->GetWeapon(weapon->InstanceID);
   // A weapon that the store no longer holds has nothing to show: the screen closes rather than read it.
-  if (!weapon()) return Close();
+  if (!weapon) return Close();
   waitForAnimationOver = true;
   RefreshWeaponList();
   waitForAnimationOver = false;
   Fresh(false);
-  const int after = weapon()->SoulLevel;
+  const int after = weapon->SoulLevel;
   const Handle<Transform> origin = weaponPic->GetTransform()->Parent();
   LoadEffect(origin, uieffect_wuqihehun_path, kEffectSeconds, nullptr, nullptr);
   for (int pip = before + 1; pip <= after; ++pip) {
@@ -285,7 +281,7 @@ void EquipSoulPanel::OnMerged(int before) {
       Bind(this,
            [this, after] {
              ShowSoul(after, GlobalDesignConfig::EquipSoulLevelMax);
-             const int level = weapon() ? weapon()->SoulLevel : after;
+             const int level = weapon ? weapon->SoulLevel : after;
              selectCostWeapon&& _soulConfig ? ShowSoulEffect(level + 1, _soulConfig->level) : ShowSoulEffect(0, 0);
            }),
       kPipsDelay);

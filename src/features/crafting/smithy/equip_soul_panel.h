@@ -60,9 +60,10 @@ class EquipSoulPanel : public CBBridgePanelBase {
   static constexpr char enoughColorStr[] = "00FF00FF";
   static constexpr char notEnoughColorStr[] = "FF0000FF";
 
-  // Set by the opener.
-  static std::shared_ptr<Weapon>& weapon();
-  static Action<>& CloseAction();
+  /// Set by the opener; cleared when the screen is disposed.
+  static inline std::shared_ptr<Weapon> weapon;
+  /// Set by the opener; run each time the player closes the screen.
+  static inline Action<> CloseAction;
 
   using CBBridgePanelBase::CBBridgePanelBase;
 

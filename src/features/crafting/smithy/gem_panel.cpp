@@ -49,10 +49,6 @@ std::vector<std::shared_ptr<Gem>> SortedGems() {
 
 }  // namespace
 
-std::shared_ptr<Weapon>& GemPanel::curWeapon() { return WeaponHandOver<GemPanel>::Get().weapon; }
-
-Action<>& GemPanel::CloseAction() { return WeaponHandOver<GemPanel>::Get().closeAction; }
-
 bool GemPanel::Fits(const Weapon& weapon, const Gem& gem) { return weapon.config->starsLevel >= QualityOf(gem); }
 
 int GemPanel::GetLayout() const { return kLayout; }
@@ -84,11 +80,11 @@ void GemPanel::OnShow() {
 void GemPanel::ShowGemBagAndWeaponInfo() {
   gemList = SortedGems();
   gridGem->SetData(gemList, 0);
-  gemWeaponInfo->Fresh(curWeapon());
+  gemWeaponInfo->Fresh(curWeapon);
 }
 
 void GemPanel::FreshWeapon() {
-  const Weapon& weapon = *curWeapon();
+  const Weapon& weapon = *curWeapon;
   ShowWeaponHead(*weapon.config, txtName, imgQua, weaponPic, weaponPicShadow);
   UtilGame::ShowLevel(weapon.SoulLevel, GlobalDesignConfig::EquipSoulLevelMax, soulbg, soul);
   txtLevel->SetText(weapon.Level >= 1 ? Format("+{0}", weapon.Level) : "");
@@ -106,7 +102,7 @@ void GemPanel::ShowType(Game::WeaponSlotType type) {
   gemWeaponInfo->gemInBagDetail->Source()->SetActive(false);
   std::vector<std::shared_ptr<Gem>> fitting;
   for (const std::shared_ptr<Gem>& gem : gemList) {
-    if (gem->slotType == type && Fits(*curWeapon(), *gem)) fitting.push_back(gem);
+    if (gem->slotType == type && Fits(*curWeapon, *gem)) fitting.push_back(gem);
   }
   int index = 0;
   if (_gem) {
@@ -122,21 +118,21 @@ void GemPanel::ShowType(Game::WeaponSlotType type) {
 }
 
 void GemPanel::ResetUI() {
-  if (curWeapon()) curWeapon() = PlayerResources::Instance()->GetWeapon(curWeapon()->InstanceID);
+  if (curWeapon) curWeapon = PlayerResources::Instance()->GetWeapon(curWeapon->InstanceID);
   gridGem->autoSelect = false;
   gridGem->ClearSelect();
   _gem = nullptr;
   gemWeaponInfo->gemEquipedDetail->Source()->SetActive(false);
   gemWeaponInfo->gemInBagDetail->Source()->SetActive(false);
   gemWeaponInfo->ShowSelect(-1);
-  if (curWeapon()) ShowGemBagAndWeaponInfo();
+  if (curWeapon) ShowGemBagAndWeaponInfo();
 }
 
 void GemPanel::onBack() {
   SetPrePanel(nullptr);
-  curWeapon() = nullptr;
+  curWeapon = nullptr;
   // Once: leaving again without opening it anew runs nothing.
-  std::exchange(CloseAction(), nullptr)();
+  std::exchange(CloseAction, nullptr)();
   Back();
 }
 

@@ -117,9 +117,10 @@ class GemPanel : public CBBridgePanelBase {
     Handle<CGoodBase> _goodBase;
   };
 
-  // Set by the opener.
-  static std::shared_ptr<Weapon>& curWeapon();
-  static Action<>& CloseAction();
+  /// Set by the opener; cleared when the player leaves the screen.
+  static inline std::shared_ptr<Weapon> curWeapon;
+  /// Set by the opener; run once when the player leaves the screen.
+  static inline Action<> CloseAction;
 
   /// Whether the weapon's star level takes the gem.
   static bool Fits(const Weapon& weapon, const Gem& gem);

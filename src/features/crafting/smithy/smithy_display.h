@@ -1,11 +1,7 @@
-// What the smithy's screens that work on one weapon share: how they are handed the weapon, its head, and a price in
-// coins that a discount can lower.
+// What the smithy's screens that work on one weapon share: the weapon's head, and a price in coins that a discount
+// can lower.
 #pragma once
 
-#include <memory>
-
-#include "engine/object/action.h"
-#include "engine/object/global.h"
 #include "engine/object/handle.h"
 #include "engine/object/math.h"
 
@@ -17,18 +13,7 @@ class Text;
 
 namespace vorda {
 
-class Weapon;
 class WeaponConfig;
-
-/// What a screen is handed as it opens: the weapon that it works on, and what to do as it closes. Each screen has its
-/// own.
-template <class Screen>
-struct WeaponHandOver {
-  static WeaponHandOver& Get() { return engine::Global<WeaponHandOver>(); }
-
-  std::shared_ptr<Weapon> weapon;
-  Action<> closeAction;
-};
 
 /// The weapon's name, the frame of its quality, and its picture over its shadow.
 void ShowWeaponHead(const WeaponConfig& row, Handle<engine::Text> name, Handle<engine::Image> quality,

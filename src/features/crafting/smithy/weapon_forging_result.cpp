@@ -133,8 +133,8 @@ void WeaponForgingPanel::OnGo() {
   if (!m_selectWeapon) return;
   if (!m_selectWeapon->config->CanEnhance())
     return PopTipsPanel::Show(ExtentionNorra::ToI18n("cannotEnhance"), nullptr);
-  EquipEnhancePanel::weapon() = m_selectWeapon;
-  EquipEnhancePanel::CloseAction() = Bind(this, &WeaponForgingPanel::ReFresh);
+  EquipEnhancePanel::weapon = m_selectWeapon;
+  EquipEnhancePanel::CloseAction = Bind(this, &WeaponForgingPanel::ReFresh);
   CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
 }
 

@@ -143,24 +143,24 @@ void WeaponPanel::OnRefreshWeaponView(const CBEvent&) { ReFresh(); }
 void WeaponPanel::OnEnhance() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanEnhance()) return ShowRefusal("cannotEnhance");
-  EquipEnhancePanel::weapon() = selectWeapon;
-  EquipEnhancePanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  EquipEnhancePanel::weapon = selectWeapon;
+  EquipEnhancePanel::CloseAction = Bind(this, &WeaponPanel::ReFresh);
   CBGameUIManager::Instance()->OpenWindow<EquipEnhancePanel>();
 }
 
 void WeaponPanel::OnSoul() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanSoul()) return ShowRefusal("cannotSoul");
-  EquipSoulPanel::weapon() = selectWeapon;
-  EquipSoulPanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  EquipSoulPanel::weapon = selectWeapon;
+  EquipSoulPanel::CloseAction = Bind(this, &WeaponPanel::ReFresh);
   CBGameUIManager::Instance()->OpenWindow<EquipSoulPanel>();
 }
 
 void WeaponPanel::OnInlay() {
   if (!selectWeapon) return;
   if (!selectWeapon->config->CanInlay()) return ShowRefusal("cannotInlay");
-  GemPanel::curWeapon() = selectWeapon;
-  GemPanel::CloseAction() = Bind(this, &WeaponPanel::ReFresh);
+  GemPanel::curWeapon = selectWeapon;
+  GemPanel::CloseAction = Bind(this, &WeaponPanel::ReFresh);
   CBGameUIManager::Instance()->OpenWindow("GemPanel", "WeaponPanel", false, true);
 }
 

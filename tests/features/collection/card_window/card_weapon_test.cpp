@@ -62,8 +62,8 @@ TEST_F(WeaponTab, ItsWaysOpenTheSmithysScreensOnHerWeaponAndRefreshTheTabAsTheyC
   const struct {
     void (CardWeapon::*open)();
     const char* panel;
-    std::shared_ptr<Weapon>& (*weapon)();
-    Action<>& (*onClose)();
+    std::shared_ptr<Weapon>* weapon;
+    Action<>* onClose;
   } ways[] = {
       {&CardWeapon::OnEnhance, "EquipEnhancePanel", &EquipEnhancePanel::weapon, &EquipEnhancePanel::CloseAction},
       {&CardWeapon::OnSoul, "EquipSoulPanel", &EquipSoulPanel::weapon, &EquipSoulPanel::CloseAction},
@@ -75,9 +75,9 @@ TEST_F(WeaponTab, ItsWaysOpenTheSmithysScreensOnHerWeaponAndRefreshTheTabAsTheyC
     ((*tab).*way.open)();
     test::StepFrames();
     EXPECT_TRUE(ui->GetPanel(way.panel)) << way.panel;
-    EXPECT_EQ(way.weapon(), held) << way.panel;
+    EXPECT_EQ(*way.weapon, held) << way.panel;
     tab->weaponDetail->SetActive(false);
-    way.onClose()();
+    (*way.onClose)();
     EXPECT_TRUE(tab->weaponDetail->IsActiveSelf()) << way.panel << " refreshes the tab as it closes";
     ui->CloseWindow(way.panel);
     test::StepFrames();

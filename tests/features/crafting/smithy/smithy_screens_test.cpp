@@ -25,6 +25,7 @@
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -75,7 +76,7 @@ class Smithy : public SessionTest {
 TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
   const std::shared_ptr<Weapon> other = Spare(kPlainSword, 1);
-  EquipEnhancePanel::weapon() = sword;
+  EquipEnhancePanel::weapon = sword;
   const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
   test::StepFrames();
   ASSERT_FALSE(screen->IsChecked());
@@ -110,14 +111,43 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
 }
 
 TEST_F(Smithy, TheEnhancementOpenedByNameWithNoWeaponClosesAtOnce) {
-  EquipEnhancePanel::weapon() = nullptr;
+  EquipEnhancePanel::weapon = nullptr;
   ui->OpenWindow("EquipEnhancePanel", false);
   test::StepFrames();
   EXPECT_THAT(ui->GetActivePanels(), testing::Not(testing::Contains(ui->GetPanel<EquipEnhancePanel>())));
 }
 
+// The opener's weapon and close action are static fields, which a script reads and sets by name.
+TEST_F(Smithy, ScriptsHandTheWeaponScreensTheirWeaponAndCloseActionByName) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  EquipEnhancePanel::weapon = sword;
+  EquipSoulPanel::weapon = sword;
+  GemPanel::curWeapon = sword;
+  LuaEnv lua;
+  const std::vector<Any> read = lua.DoString(
+      "closed = ''\n"
+      "vorda.EquipEnhancePanel.CloseAction = function() closed = closed .. 'enhance ' end\n"
+      "vorda.EquipSoulPanel.CloseAction = function() closed = closed .. 'soul ' end\n"
+      "vorda.GemPanel.CloseAction = function() closed = closed .. 'gem' end\n"
+      "return vorda.EquipEnhancePanel.weapon.InstanceID, vorda.EquipSoulPanel.weapon.InstanceID,\n"
+      "    vorda.GemPanel.curWeapon.InstanceID",
+      "test");
+  for (const Any& id : read) EXPECT_EQ(id.As<int64_t>(), sword->InstanceID);
+  EquipEnhancePanel::CloseAction();
+  EquipSoulPanel::CloseAction();
+  GemPanel::CloseAction();
+  EXPECT_EQ(lua.DoString("return closed", "test").at(0).As<std::string>(), "enhance soul gem");
+
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  screen->onBlank();
+  test::StepFrames(2);
+  EXPECT_FALSE(EquipEnhancePanel::weapon) << "cleared when the screen is disposed";
+  EXPECT_TRUE(EquipEnhancePanel::CloseAction) << "kept for the next time the screen closes";
+}
+
 TEST_F(Smithy, ADiscountedPriceRoundsItsHalvesToEven) {
-  EquipEnhancePanel::weapon() = Spare(kPlainSword);
+  EquipEnhancePanel::weapon = Spare(kPlainSword);
   const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
   test::StepFrames();
   // One iron, worth 100 coins, at an eighth of the price: 12.5, which goes to the even 12.
@@ -173,7 +203,7 @@ TEST_F(Smithy, TheResultsBackgroundIsNamedByTheRowsStarBeyondTheRaritiesToo) {
 TEST_F(Smithy, TheEnhancementOfAForgedWeaponClosesTheOtherScreenOfItsLayer) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
-  EquipSoulPanel::weapon() = Spare(kPlainSword);
+  EquipSoulPanel::weapon = Spare(kPlainSword);
   ui->OpenWindow<EquipSoulPanel>();
   test::StepFrames();
   ASSERT_TRUE(ui->GetPanel<EquipSoulPanel>());
@@ -288,7 +318,7 @@ TEST_F(Smithy, AChoosersTapRecordsItsRateUpAndItsNoButtonClosesWithoutApplyingIt
 
 TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
-  EquipSoulPanel::weapon() = sword;
+  EquipSoulPanel::weapon = sword;
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
   test::StepFrames();
   ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
@@ -308,14 +338,14 @@ TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
 // The screen's hand-over of its weapon is let go as the screen is disposed, which the sequence may outlive.
 TEST_F(Smithy, ASoulMergesSequenceShowsTheLevelThatTheMergeBroughtOnceTheWeaponIsLetGo) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
-  EquipSoulPanel::weapon() = sword;
+  EquipSoulPanel::weapon = sword;
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
   test::StepFrames();
   ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
   screen->OnOk();
   RunFor(0.5);
   ASSERT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 1);
-  EquipSoulPanel::weapon() = nullptr;
+  EquipSoulPanel::weapon = nullptr;
   RunFor(4);
   EXPECT_FLOAT_EQ(screen->soul->GetRectTransform()->SizeDelta().x, screen->deltaWidth) << "one pip";
 }
@@ -325,17 +355,17 @@ TEST_F(Smithy, ASoulMergesSequenceGlowsFromTheWeaponsSoulLevelAsItEnds) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
   Spare(kPlainSword);
   Spare(kPlainSword);
-  EquipSoulPanel::weapon() = sword;
+  EquipSoulPanel::weapon = sword;
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
   test::StepFrames();
   screen->OnOk();
   RunFor(0.5);
-  ASSERT_EQ(EquipSoulPanel::weapon()->SoulLevel, 1);
+  ASSERT_EQ(EquipSoulPanel::weapon->SoulLevel, 1);
   ASSERT_TRUE(screen->selectCostWeapon) << "the next material";
   ASSERT_TRUE(screen->_soulConfig);
   const int target = screen->_soulConfig->level;
   ASSERT_GE(target, 2);
-  EquipSoulPanel::weapon()->SoulLevel = 0;
+  EquipSoulPanel::weapon->SoulLevel = 0;
   RunFor(2);
   const std::vector<Handle<Transform>> glows = screen->soul->GetTransform()->Children();
   ASSERT_GE(std::ssize(glows), target);
@@ -343,7 +373,7 @@ TEST_F(Smithy, ASoulMergesSequenceGlowsFromTheWeaponsSoulLevelAsItEnds) {
 }
 
 TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
-  EquipSoulPanel::weapon() = Spare(kPlainSword);
+  EquipSoulPanel::weapon = Spare(kPlainSword);
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
   test::StepFrames();
   const auto shown = [&] {
@@ -363,7 +393,7 @@ TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
 
 TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
   const std::shared_ptr<Weapon> fine = Worn(kFineSword);
-  GemPanel::curWeapon() = fine;
+  GemPanel::curWeapon = fine;
   const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
   test::StepFrames();
   const Handle<GemWeaponInfo> slots = screen->gemWeaponInfo;
@@ -395,7 +425,7 @@ TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
 }
 
 TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
-  GemPanel::curWeapon() = Worn(kFineSword);
+  GemPanel::curWeapon = Worn(kFineSword);
   const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
   test::StepFrames();
   const Handle<GemWeaponInfo::GemDetail> detail = screen->gemWeaponInfo->gemInBagDetail;
