@@ -156,10 +156,15 @@ TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   EXPECT_FALSE(OllaStageZoneConfig::_()->GetZoneFromArea(7));
 }
 
-TEST_F(HomeTables, ThePortraitPlacementsKeepTheirFirstRow) {
+TEST_F(HomeTables, ScriptsReadThePortraitPlacementsFirstRowOnTheClass) {
   ProvideRows("HonjinAss", "PaintingID,Common_Scale\n7,1.5\n3,2");
-  ASSERT_TRUE(HonjinAssConfig::InitHonjinAssConfig());
-  EXPECT_EQ(HonjinAssConfig::InitHonjinAssConfig()->PaintingID, 7);
+  const std::vector<Any> first = VordaLua::DoString(
+      "local placements = vorda.HonjinAssConfig._() return vorda.HonjinAssConfig.InitHonjinAssConfig.PaintingID");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].As<int>(), 7) << "the first row read, not the lowest key";
+  ProvideRows("HonjinAss", "PaintingID,Common_Scale");
+  HonjinAssConfig::InitOrReset(true);
+  EXPECT_EQ(HonjinAssConfig::InitHonjinAssConfig, nullptr) << "a table read again without rows keeps none";
 }
 
 TEST_F(HomeTables, ScriptsReadTheDojosFirstStayOnTheClass) {

@@ -32,11 +32,12 @@ void HonjinDelegationConfig::InitInstance() { ReadTable("HonjinDelegation", &Hon
 
 void HonjinDailyConfig::InitInstance() { ReadTable("HonjinDaily", &HonjinDailyConfig::id); }
 
-HonjinAssConfig* HonjinAssConfig::InitHonjinAssConfig() {
-  for (HonjinAssConfig* row : _()->Rows()) return row;
-  return nullptr;
+void HonjinAssConfig::InitInstance() {
+  InitHonjinAssConfig = nullptr;
+  for (const auto [row, cells] : ReadRows("HonjinAss")) {
+    if (!InitHonjinAssConfig) InitHonjinAssConfig = row;
+    TryAddItem(row->PaintingID, row);
+  }
 }
-
-void HonjinAssConfig::InitInstance() { ReadTable("HonjinAss", &HonjinAssConfig::PaintingID); }
 
 }  // namespace vorda

@@ -130,8 +130,8 @@ class HonjinDailyConfig : public SingletonConfig<int, HonjinDailyConfig> {
 /// The scale and the place of a portrait on each kind of screen.
 class HonjinAssConfig : public SingletonConfig<int, HonjinAssConfig> {
  public:
-  /// The first row of the table; null for an empty table.
-  static HonjinAssConfig* InitHonjinAssConfig();
+  /// The first row read; null for an empty table. For scripts.
+  static inline HonjinAssConfig* InitHonjinAssConfig = nullptr;
 
   COLUMN int PaintingID = 0;
 
