@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/wiring.h"
+#include "battle/hud/actor.h"
 #include "design/global_design_config.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
@@ -83,6 +84,10 @@ class Isolation : public testing::EmptyTestEventListener {
     PaintingMgr::s_showWelcome = false;
     PaintingMgr::s_isFirstDialog = false;
     PaintingMgr::s_showTimeDialog = false;
+    // And the actors' events, which scripts subscribe to.
+    vorda::Actor::OnAnimationBegin.Clear();
+    vorda::Actor::OnAnimationEnd.Clear();
+    vorda::Actor::OnAnimationLoop.Clear();
     engine::Directory::Delete(testFolder);
     for (const ExpectedError& error : expectedErrors) {
       if (!error.seen) ADD_FAILURE() << "Expected an error in the log: " << error.text;

@@ -7,7 +7,6 @@
 #include "core/math/mersenne_twister.h"
 #include "engine/anim/animator.h"
 #include "engine/bundle/resources.h"
-#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_animator.h"
@@ -17,12 +16,6 @@ namespace vorda {
 namespace {
 constexpr char kState1[] = "State1";
 constexpr char kState2[] = "State2";
-
-struct ActorEvents {
-  Actor::AnimEvent begin;
-  Actor::AnimEvent end;
-  Actor::AnimEvent loop;
-};
 }  // namespace
 
 void AnimationData::ChooseAnimation() {
@@ -33,10 +26,6 @@ void AnimationData::ChooseAnimation() {
 }
 
 Handle<AnimationClip> AnimationData::currentClip() const { return clipNum < 0 ? clip : extraClips[clipNum]; }
-
-Actor::AnimEvent& Actor::OnAnimationBegin() { return engine::Global<ActorEvents>().begin; }
-Actor::AnimEvent& Actor::OnAnimationEnd() { return engine::Global<ActorEvents>().end; }
-Actor::AnimEvent& Actor::OnAnimationLoop() { return engine::Global<ActorEvents>().loop; }
 
 void Actor::OnCreate() {
   skeleton = GetComponent<engine::SkeletonAnimator>();
@@ -140,7 +129,7 @@ void Actor::_playAnimation(AnimationData* target, float blendingTime, float norm
   if (current) current->timesPlayed = 0;
   current = target;
   current->stateName = kState2;
-  OnAnimationBegin()(*target);
+  OnAnimationBegin(*target);
 }
 
 bool Actor::IsPlaying(std::string_view clipName, float weight) { return IsPlaying(GetAnimationData(clipName), weight); }

@@ -53,13 +53,25 @@ class AnimationData {
 /// animator never steps by itself: `DoSomeUpdate` steps it with the actor's clock.
 class Actor : public engine::Component {
  public:
-  using AnimEvent = engine::Signal<AnimationData&>;
+  /// An event of every actor's plays at once, which code and scripts subscribe to.
+  class AnimEvent {
+   public:
+    void Add(Action<AnimationData&> listener) { listeners.Add(std::move(listener)); }
+    /// Removes the most recently added equal listener.
+    void Remove(const Action<AnimationData&>& listener) { listeners.Remove(listener); }
+    void Clear() { listeners.Clear(); }
+    bool Empty() const { return listeners.Empty(); }
+    void operator()(AnimationData& played) const { listeners(played); }
+
+   private:
+    engine::Signal<AnimationData&> listeners;
+  };
 
   /// Raised after every play, for every actor.
-  static AnimEvent& OnAnimationBegin();
+  static inline AnimEvent OnAnimationBegin;
   /// Nothing raises these two.
-  static AnimEvent& OnAnimationEnd();
-  static AnimEvent& OnAnimationLoop();
+  static inline AnimEvent OnAnimationEnd;
+  static inline AnimEvent OnAnimationLoop;
 
   void SetDefaultClip(Handle<AnimationClip> clip, const std::string& name, float speed, WrapMode wrapMode);
   /// A record of the same name already there is kept.

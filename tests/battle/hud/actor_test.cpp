@@ -9,6 +9,7 @@
 #include "core/math/mersenne_twister.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/game_object.h"
+#include "script/binding/lua_env.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -63,6 +64,27 @@ TEST_F(ActorTest, StartsOnTheFirstClipWithoutADrawAndEachPlayDrawsOnce) {
   actor->Play("missing");
   actor->Play("idle");
   EXPECT_EQ(FestraEngine::mersenneTwister().NextUInt32(0, 4), Draws(3, 4)[2]);
+}
+
+// The class's events are fields that every actor shares, which a script reaches by name.
+TEST_F(ActorTest, EveryPlayRaisesTheClassWideBeginEventThatScriptsSubscribeTo) {
+  LuaEnv lua;
+  lua.DoString(
+      "begun = {}\n"
+      "function onBegin(played) begun[#begun + 1] = played.clipName end\n"
+      "vorda.Actor.OnAnimationBegin:Add(onBegin)\n"
+      "vorda.Actor.OnAnimationEnd:Add(function() begun[#begun + 1] = 'end' end)\n"
+      "vorda.Actor.OnAnimationLoop:Add(function() begun[#begun + 1] = 'loop' end)",
+      "test");
+  EXPECT_FALSE(Actor::OnAnimationBegin.Empty());
+  actor->Play("attack");
+  actor->Play("missing");
+  actor->Play("idle");
+  test::StepFrames(3);
+  const std::vector<Any> begun = lua.DoString("return table.concat(begun, ' ')", "test");
+  EXPECT_EQ(begun.at(0).As<std::string>(), "attack idle") << "an unknown clip plays nothing, and nothing ends or loops";
+  lua.DoString("vorda.Actor.OnAnimationBegin:Remove(onBegin)", "test");
+  EXPECT_TRUE(Actor::OnAnimationBegin.Empty());
 }
 
 TEST_F(ActorTest, ABlendOfMinusOneTakesThatOfTheClipPlaying) {
