@@ -49,9 +49,14 @@ void MoveAction::ResetData() { actionContext = nullptr; }
 void NonRecursionActions::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   synchronizedActions.clear();
   ForEach([&](MoveAction& action) { action.Act(self, source, *this, objs); });
-  // Queued during the run only: what the queue itself adds is dropped.
+  // Queued during the run only: what the queue itself adds is dropped. A change that runs this set again empties the
+  // queue, and what was queued after it is lost: the run stops at the queue's end rather than reading past it, and
+  // calls a copy, since the change that empties the queue is one of its entries.
   const std::size_t queued = synchronizedActions.size();
-  for (std::size_t i = 0; i < queued; ++i) synchronizedActions[i]();
+  for (std::size_t i = 0; i < queued && i < synchronizedActions.size(); ++i) {
+    const engine::Action<> change = synchronizedActions[i];
+    change();
+  }
   synchronizedActions.clear();
 }
 

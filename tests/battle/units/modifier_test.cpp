@@ -322,6 +322,36 @@ TEST_F(ModifierTest, ASetRunsKindByKindAndItsQueuedChangesLast) {
   EXPECT_EQ(set.ActionCount(), 2);
 }
 
+// No content does it, but a queued change that runs its own set again empties the queue under the first run.
+TEST_F(ModifierTest, AQueuedChangeThatRunsItsOwnSetAgainLosesTheChangesQueuedAfterIt) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a script takes the action over through a hot-fix, which this processor cannot take";
+#endif
+  const Handle<Modifier> instance = Apply(Define(ModifierAttribute::Multiple));
+  NonRecursionActions set;
+  MoveActionModValue change;
+  change.value = "1";
+  change.Init();
+  set.modValues.push_back(change);
+  VordaLua::DoString(R"(
+    ran = {}
+    hotfix(vorda.MoveActionModValue, "ActImpl", function(self, zaku, source, objs)
+      local set = self.actionContext
+      local queue = set.synchronizedActions
+      queue[#queue + 1] = function() ran[#ran + 1] = "again"; set:Act(zaku, nil, vorda.FestraContext({})) end
+      queue[#queue + 1] = function() ran[#ran + 1] = "after" end
+      set.synchronizedActions = queue
+    end)
+  )");
+  FestraContext ctx;
+  ctx.SetCaster(hero);
+  ctx.modifier = instance;
+  set.Act(*hero, nullptr, ctx);
+  const auto ran = VordaLua::DoString("hotfix(vorda.MoveActionModValue, 'ActImpl', nil) return table.concat(ran, ' ')");
+  EXPECT_EQ(ran.at(0).As<std::string>(), "again") << "the second run acts on nothing and empties the queue";
+  EXPECT_TRUE(set.synchronizedActions.empty());
+}
+
 TEST_F(ModifierTest, ASpentModifierLeavesAtTheEndOfItsFrameButNotAnotherActor) {
   const auto stackable = Define(ModifierAttribute::Stackable);
   const Handle<Modifier> buff = Apply(stackable);
