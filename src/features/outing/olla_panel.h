@@ -319,6 +319,8 @@ class OllaPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnSelect;
   BIND Handle<engine::Text> txtStaminCost;
   BIND Handle<engine::Image> imgStaminCost;
+  /// The zone list's background.
+  BIND Handle<engine::Image> gridbg;
   BIND Handle<engine::Image> imgExpPlayerBar;
   BIND_INACTIVE Handle<engine::Text> txtUp;
   /// Holds the heroine's portrait at the end.

@@ -137,11 +137,7 @@ void OllaPanel::ShowHeader(const Game::OllaData& data) {
       SetPartText(counters[item.ItemID - kFirstToken], "value", "x" + std::to_string(item.Count));
   }
   SetPartText(items->Source(), "value", " ");
-  if (const OllaStageConfig* stage = Stage()) {
-    if (const Handle<Transform> bg = Child(gridxdf, "_face/gridbg")) {
-      UtilGame::ShowImage(bg->GetComponent<engine::Image>(), stage->Bg);
-    }
-  }
+  if (const OllaStageConfig* stage = Stage()) UtilGame::ShowImage(gridbg, stage->Bg);
   ShowGoalIcons(data);
 }
 

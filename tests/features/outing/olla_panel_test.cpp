@@ -16,6 +16,7 @@
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -553,7 +554,10 @@ TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlags) {
 }
 
 TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndABlankWithoutOne) {
+  // Scripts find the background by its name, as the template does.
+  ASSERT_TRUE(engine::ClassOf<OllaPanel>().FindField("gridbg"));
   const Handle<engine::Image> background = Part(panel->gridxdf, "_face/gridbg")->GetComponent<engine::Image>();
+  EXPECT_EQ(panel->gridbg, background);
   panel->ShowHeader(store->dicOllaData[kStage]);
   EXPECT_TRUE(background->GetSprite());
   OllaStageConfig& stage = *OllaStageConfig::_()->GetData(panel->Stage()->id);
