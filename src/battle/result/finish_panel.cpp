@@ -218,6 +218,8 @@ void FinishPanel::OnShow() {
 
 void FinishPanel::onUnActive() {
   CBBridgePanelBase::onUnActive();
+  // The clips stop reaching the panel, but the bridge stays known: a panel shown again binds it again, where one that
+  // forgot it would get no clip event from then on and never come to its exits.
   if (_CBAnimatorBase) _CBAnimatorBase->_CBBridgePanelBase = nullptr;
 }
 

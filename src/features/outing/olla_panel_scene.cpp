@@ -132,6 +132,7 @@ void OllaPanel::ReFresh(const std::string& scenename) {
     _isSceneLoaded = false;
   }
   const Handle<engine::Scene> scene = _ScenePool->SetActiveScene(scenename);
+  // A zone whose scene the pool lacks would be waited for for ever behind the mask, and no other zone could be picked.
   if (!scene) return AbandonSwitch("has a zone whose scene is not loaded");
   _LoadScene = scenename;
   CoroutineMgr::Instance()->MyStartCoroutine(OnSceneLoaded(scene));
