@@ -307,8 +307,7 @@ float FinishPanel::MaskFinish() {
   if (!_Animator) return 0;
   _Animator->SetBool("finish", true);
   const engine::AnimatorStateInfo next = _Animator->NextState(0);
-  if (next.name.empty()) return 0;
-  _Animator->Play(next.name, 0, 0.0f);
+  _Animator->Play(engine::Animator::StringToHash(next.name), 0, 0.0f);
   return next.length;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/text/text.h"
 #include "player/card.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
@@ -205,6 +206,14 @@ TEST_F(FinishPanelTest, TheBattleCameraIsOffWithAnIdleBlurWhileTheResultIsOpen) 
   ui->CloseWindow("FinishPanel", true);
   test::StepFrames();
   EXPECT_FALSE(battle->GetComponent<engine::BlurEffect>()) << "it goes with the result";
+}
+
+TEST_F(FinishPanelTest, MaskFinishSetsItsFlagAndPlaysTheNextStateEvenWhenThereIsNone) {
+  const Handle<FinishPanel> panel = FrozenPanel();
+  // Without a transition under way the state played is none, which the animator reports.
+  test::ExpectError("FinishPanel has no state \"0\"");
+  EXPECT_EQ(panel->MaskFinish(), 0);
+  EXPECT_TRUE(panel->_Animator->GetBool("finish"));
 }
 
 TEST_F(FinishPanelTest, SurplusGoesToTheCardInTheRecordsPlace) {
