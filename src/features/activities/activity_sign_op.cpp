@@ -219,9 +219,6 @@ void WeeklySignPanel::DayView::OnData() {
     imgReceived->GetGameObject()->SetActive(true);
   } else if (player->CanWeeklySign(day.id)) {
     imgReceived->GetGameObject()->SetActive(true);
-    // A claim switches the stamp's animator off. A cell drawn again for a later day would play it switched off: the
-    // stamp would never reach its clip event, and the day could never be claimed.
-    imgReceived->Anim()->SetEnabled(true);
     imgReceived->Play(kStamp, 0);
   } else {
     imgReceived->GetGameObject()->SetActive(false);
