@@ -156,6 +156,13 @@ TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   EXPECT_FALSE(OllaStageZoneConfig::_()->GetZoneFromArea(7));
 }
 
+TEST_F(HomeTables, ScriptsReadTheTitleOfAnOutingArea) {
+  ProvideRows("OllaArea", "ID,showpic,Title\n4,outing/lane,outing_lane");
+  const std::vector<Any> title = VordaLua::DoString("return vorda.OllaStageAreaConfig._():GetData(4).Title");
+  ASSERT_EQ(title.size(), 1u);
+  EXPECT_EQ(title[0].As<std::string>(), "outing_lane");
+}
+
 TEST_F(HomeTables, ScriptsReadThePortraitPlacementsFirstRowOnTheClass) {
   ProvideRows("HonjinAss", "PaintingID,Common_Scale\n7,1.5\n3,2");
   const std::vector<Any> first = VordaLua::DoString(

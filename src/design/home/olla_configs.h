@@ -47,6 +47,8 @@ class OllaStageAreaConfig : public SingletonConfig<int, OllaStageAreaConfig> {
   /// The camera's x in the zone's scene.
   COLUMN float CamPos = 0;
   COLUMN std::string showpic;
+  /// The key of the area's name, which the outing does not show.
+  COLUMN std::string Title;
 
   // How many events the server puts there, and how likely each number is.
   COLUMN std::vector<int> EventNum;
