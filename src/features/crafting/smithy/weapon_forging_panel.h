@@ -21,6 +21,7 @@ class Text;
 namespace vorda {
 
 class CBBridgeButton;
+class Item;
 class ItemTips;
 class PropertieInfo;
 class SlotInfo;
@@ -203,6 +204,8 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   BIND Handle<engine::Image> TopImage;
   BIND_INACTIVE Handle<RectTransform> ProbabilityDetail;
   BIND Handle<RectTransform> uieffect_duanzao;
+  /// The screen leaves it as the template has it.
+  BIND Handle<engine::Image> scaleObj;
   BIND Handle<RectTransform> WeaponEffect;
   BIND_INACTIVE Handle<RectTransform> ObjDisplay;
   BIND Handle<CBBridgeButton> btnreplaceProp;
@@ -267,6 +270,9 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   Vector3 endPostionObjBtn{0, 0, 0};
   float movePostionTime = 0.3f;
   float stayTime = 0.5f;
+  // Heights of a class cell and of a task cell, which the lists take from their templates instead.
+  static constexpr float classHeight = 240.0f;
+  static constexpr float taskHeight = 240.0f;
   /// A rate-up that is closed today is drawn in these: its days, and the names of what it raises.
   Color colorBright = *Color::FromHex("#FFE78AFF");
   Color colorGray = *Color::FromHex("#E5E3DCFF");
@@ -275,6 +281,8 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   int m_equipUID = 0;
   std::shared_ptr<Weapon> m_selectWeapon;
   WeaponForgingConfig* m_ClassData = nullptr;
+  /// Nothing fills it: the cost is read from the chosen row.
+  std::shared_ptr<Item> m_imageCostItem;
   /// The id that the last choice in a chooser recorded.
   int m_DataID = -1;
   /// The heights of the groups of the rates, summed as they fill.

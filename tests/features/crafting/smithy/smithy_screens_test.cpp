@@ -11,6 +11,7 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -247,6 +248,13 @@ TEST_F(Smithy, TheForgesCostIsRedWhenShortAndWhiteWhenNot) {
   EXPECT_EQ(forge->txtCostNum->GetColor(), Color(1, 0, 0, 1));
   forge->ResetBatchCount();
   EXPECT_EQ(forge->txtCostNum->GetColor(), Color::kWhite);
+}
+
+TEST(WeaponForgingPanelMembers, ScriptsFindTheFieldsThatTheScreenLeavesAlone) {
+  const engine::Class& forge = engine::ClassOf<WeaponForgingPanel>();
+  for (const std::string_view field : {"scaleObj", "classHeight", "taskHeight", "m_imageCostItem"}) {
+    EXPECT_NE(forge.FindField(field), nullptr) << field;
+  }
 }
 
 TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
