@@ -117,7 +117,7 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
   void OnItemFresh(Handle<RectTransform> object, int index, int row) override {
     if (!object) return;
     const Handle<ItemType> cell = this->itemDic.at(object);
-    // An index past the data has no entry, even where entries are plain values, so its cell hides.
+    // An index past the data has no entry: its cell hides, unless entries are plain values, which show the default.
     cell->SetData(this->dataList.At(index), row, index);
     if (row < 0) return;
     // Only the cell of the entry clicked last is marked again, and the next click unmarks it: marking its whole row
