@@ -83,14 +83,22 @@ bool GrowRoadMgr::IsResourceEnough(const WarriorRoadConfig* wrc) { return wrc &&
 bool GrowRoadMgr::IsResourceEnough(const PlayerRoadConfig* wrc) { return wrc && HasItemsFor(*wrc); }
 
 int GrowRoadMgr::GetRealOwnPoint(int heroId) {
-  return std::ssize(NodesWhere(heroId, [&](const auto* node) { return IsStudyed(heroId, node->gridID); }));
+  const Game::HeroData* record = GetHeroData(heroId);
+  if (!record) return 0;
+  // Each node of the tree takes one studied id away; what is left belongs to no node of it.
+  std::vector<int> others = record->WarriorRoad;
+  for (const int grid : NodesWhere(heroId, [](const auto*) { return true; })) {
+    if (const auto studied = std::ranges::find(others, grid); studied != others.end()) others.erase(studied);
+  }
+  return std::ssize(record->WarriorRoad) - std::ssize(others);
 }
 
 std::vector<int> GrowRoadMgr::GetHeroCanUnlockGird(int heroId) {
   const bool hasTree = IsPlayer(heroId) ? GetHeroData(heroId) != nullptr : IsOwn(heroId);
   if (!hasTree) return {};
+  const std::vector<int>& studied = GetHeroData(heroId)->WarriorRoad;
   return NodesWhere(heroId, [&](const auto* node) {
-    return !IsStudyed(heroId, node->gridID) && IsStudyed(heroId, node->parentID) && IsCanLock(node);
+    return !Contains(studied, node->gridID) && IsStudyed(heroId, node->parentID) && IsCanLock(node);
   });
 }
 

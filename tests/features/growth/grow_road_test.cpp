@@ -90,6 +90,19 @@ TEST_F(GrowRoad, IsRedUntilTheStudiableNodesHaveBeenSeen) {
   EXPECT_FALSE(road->HeroGrowroadRed(kAkari));
 }
 
+TEST_F(GrowRoad, PointsAreTheStudiedIdsOfTheTreeAndANodeNumberedZeroIsStudiedOnlyOnTheRecord) {
+  WarriorRoadConfig& root = *WarriorRoadConfig::_()->GetItems(kAkari)->at(0);
+  ASSERT_EQ(root.parentID, 0);
+  road->GetHeroData(kAkari)->WarriorRoad = {root.gridID, 987654};
+  EXPECT_EQ(road->GetRealOwnPoint(kAkari), 1) << "an id of no node of the tree is no point";
+
+  const int grid = std::exchange(root.gridID, 0);
+  road->GetHeroData(kAkari)->WarriorRoad = {grid};
+  EXPECT_EQ(road->GetRealOwnPoint(kAkari), 0);
+  EXPECT_THAT(road->GetHeroCanUnlockGird(kAkari), testing::Contains(0));
+  root.gridID = grid;
+}
+
 TEST_F(GrowRoad, ARelationIsRedAlsoBehindAFinishedOne) {
   HeroRelationConfig::_()->GetData(kAkari)->Relations = {35, 12};
   road->GetHeroData(kAkari)->HeroRelations = {{35, 2}, {12, 1}};
