@@ -59,6 +59,19 @@ TEST_F(Handbook, AFillerCardOrAnUnknownSeriesShowsNoPicture) {
   EXPECT_EQ(slots[1]->name->GetText(), "0");
 }
 
+// A fan is not finished until its first fold or opening has run to the end.
+TEST_F(Handbook, AFanCountsAsFinishedOnlyOnceAFoldHasEnded) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  const Handle<FanList> fan = page->fanList;
+  EXPECT_FALSE(fan->allFinish) << "before any fold";
+  fan->open = false;
+  fan->finishAction = nullptr;
+  fan->openPoke();
+  EXPECT_FALSE(fan->allFinish);
+  EXPECT_TRUE(test::StepUntil([&] { return fan->allFinish; }, 5));
+}
+
 // Dealing an open fan shifts each card one slot inwards from where it stands: a card on the right keeps its angle as
 // it starts to turn, where dealing a closed fan out of its stack turns a card read above 300 degrees back first.
 TEST_F(Handbook, DealingAnOpenFanTurnsEachCardOnFromItsOwnAngle) {

@@ -82,7 +82,7 @@ class FanList : public Component {
   TRANSIENT Handle<DragMoveTool> dragMoveTool;
   TRANSIENT std::vector<Handle<IllustrateTransVars>> moveTransList;
   TRANSIENT std::vector<Handle<IllustrateTransVars>> moveTransList2;
-  TRANSIENT bool allFinish = true;
+  TRANSIENT bool allFinish = false;
   TRANSIENT Action<> finishAction;
   float offset = 30;
 
