@@ -136,7 +136,9 @@ void OllaPanel::OnReady() {
   Wire(this, yanchuxianshi, "btncontinue", Bind(this, [this] { favorTapped = true; }));
   Wire(this, jiesuan, "btncontinue", Bind(this, [this] { settleContinue = true; }));
   Wire(this, OverT, "btnOver", Bind(this, [this] {
-         if (settling) EndSettlement(*std::exchange(settling, std::nullopt));
+         if (!settling) return;
+         OverT->SetActive(false);
+         EndSettlement(*std::exchange(settling, std::nullopt));
        }));
   // The arrow says that the heroine list is not at its end.
   if (const Handle<engine::ScrollView> scroll = gridHero->Source()->GetComponent<engine::ScrollView>()) {

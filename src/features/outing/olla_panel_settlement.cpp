@@ -265,7 +265,6 @@ void OllaPanel::ShowTopLevel() {
     if (const Handle<engine::Image> picture = gain->GetComponent<engine::Image>()) picture->SetColor(Color(0, 0, 0, 0));
   }
   SetPartText(jiesuan, "benzhenjingyan/txtExp", ExtentionNorra::ToI18n("ReachMaxLevel"));
-  imgExpPlayerBar->SetFillAmount(1);
 }
 
 Routine OllaPanel::FillExp(float from, float to, int need, Handle<engine::Text> txtExp) {

@@ -13,6 +13,7 @@
 #include "design/heroes/painting_config.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
+#include "design/profile/player_level_config.h"
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
@@ -628,6 +629,33 @@ TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNot
   ASSERT_TRUE(test::StepUntil([&] { return !bar; }, 5));
   EXPECT_EQ(TextOf(panel->jiesuan, "benzhenjingyan/txtExp"), ExtentionNorra::ToI18n("ReachMaxLevel"));
   EXPECT_FLOAT_EQ(panel->imgExpPlayerBar->FillAmount(), 1);
+}
+
+// An outing that takes the player to the top level writes the top at once, but the bar shows where her experience
+// stood until it fills.
+TEST_F(OutingScreen, ReachingTheTopLevelKeepsTheSavedBarUntilItFills) {
+  const int top = GlobalDesignConfig::PlayerMaxLevel;
+  store->SetPlayerLevel(top);
+  panel->playerLevel = top - 1;
+  panel->oldCurExp = PlayerLevelConfig::_()->GetData(top - 1)->ExpMax / 2;
+  ASSERT_GT(panel->oldCurExp, 0);
+  Finish({.Success = false});
+  Run(panel->OpenJS(kStage));
+  ASSERT_TRUE(test::StepUntil([&] { return panel->jiesuan->IsActiveSelf(); }, 10));
+  test::StepSeconds(1);
+  EXPECT_EQ(TextOf(panel->jiesuan, "benzhenjingyan/txtExp"), ExtentionNorra::ToI18n("ReachMaxLevel"));
+  EXPECT_NEAR(panel->imgExpPlayerBar->FillAmount(), 0.5f, 0.01f);
+}
+
+// The failure panel's button hides the panel at its tap, and the settlement ends after it.
+TEST_F(OutingScreen, TheFailurePanelsButtonHidesItAtItsTap) {
+  panel->xuandifang->SetActive(true);
+  Finish({.Success = false});
+  Run(panel->OpenJS(kStage));
+  ASSERT_TRUE(test::StepUntil([&] { return panel->OverT->IsActiveSelf(); }, 20));
+  test::TapOn(Part(panel->OverT, "btnOver"));
+  EXPECT_FALSE(panel->OverT->IsActiveSelf()) << "hidden by the tap";
+  EXPECT_TRUE(test::StepUntil([&] { return panel->stageinfo->IsActiveSelf(); }, 2));
 }
 
 // Her line is that of the series that she wears now, her portrait that of her first card.
