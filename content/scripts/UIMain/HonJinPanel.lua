@@ -51,9 +51,26 @@ btnHero = vorda.CBBridgeButton()
 
 local EVENTS = {"UPDATE_COIN", "STAMINA", "update_levelup_finish", "update_backpack", "update_email", "update_redpoint"}
 
+-- Screens that the interface orders just above the hub, beneath its bars: the bars would stand over such a screen and
+-- take its taps, so the hub gives way while one is open.
+local BENEATH_BARS = {OllaPanel = true}
+local gaveWay = false
+
 --- A panel is in this build when it is a compiled class or has a script.
 local function exists(panel)
   return vorda[panel] ~= nil or vorda.VordaLua.ReadFile("UIMain/" .. panel) ~= nil
+end
+
+local function giveWay(event)
+  if not BENEATH_BARS[event.Body] or not Source:IsActiveSelf() then return end
+  Source:SetActive(false)
+  gaveWay = true
+end
+
+local function comeBack(event)
+  if not BENEATH_BARS[event.Body] or not gaveWay then return end
+  gaveWay = false
+  Source:SetActive(true)
 end
 
 local function find(name)
@@ -82,6 +99,8 @@ local function refreshZone()
 end
 
 function OnReady()
+  vorda.WorldEvent.RegisterEvent("OPEN_PANEL_EVENT", giveWay)
+  vorda.WorldEvent.RegisterEvent("CLOSE_PANEL_EVENT", comeBack)
   for _, way in ipairs(ways) do
     self[way.button]:AddClickEvent(function()
       if way.funcId and vorda.PlayerResources.Instance():IsFunctionLocked(way.funcId, true) then return end
@@ -126,6 +145,8 @@ end
 -- all the same.
 function OnDispose()
   forget()
+  vorda.WorldEvent.UnRegisterEvent("OPEN_PANEL_EVENT", giveWay)
+  vorda.WorldEvent.UnRegisterEvent("CLOSE_PANEL_EVENT", comeBack)
   local god = vorda.HonJinGod.Instance()
   if god then god:UnloadHonjinTaskNotify() end
 end

@@ -148,8 +148,6 @@ void OllaPanel::OnReady() {
   EnableHomeCamera(false);
   const Handle<CBLuaPanel> home = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel");
   if (home && home->Source()->IsActiveInHierarchy() && UtilGame::IsMainCity()) home->ExcAction("onHonJin");
-  // The hub's own layers would stand over the outing and take its taps.
-  if (home) home->Source()->SetActive(false);
   MainCity::PushHonjinGameObject(false);
   const Handle<PlayerResources> player = PlayerResources::Instance();
   if (player->_OllaRecentData && player->_OllaRecentData->HeroID > 0) {
@@ -228,9 +226,6 @@ void OllaPanel::onClose() {
   CLear(true);
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   MainCity::S_Hide();
-  if (const Handle<CBLuaPanel> hub = CBGameUIManager::Instance()->GetLuaPanel("HonJinPanel")) {
-    hub->Source()->SetActive(true);
-  }
   MainCity::PopHonjinGameObject(Bind(this, [this] { Back(); }), false);
   if (_OllaTimeline) _OllaTimeline->StageShowOver();
   EnableHomeCamera(true);
