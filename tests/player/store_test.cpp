@@ -538,6 +538,12 @@ TEST_F(PlayerStore, ChaptersShowWhatCanBePlayedAndFillTheirChests) {
   EXPECT_THAT(Each(chests.starChestList, &RewardWrap::state),
               ElementsAre(RewardState::Got, RewardState::CanGet, RewardState::None));
   EXPECT_FLOAT_EQ(chests.percent, 2.5f / 3);
+  EXPECT_TRUE(chests.IsValid());
+  // A script may set what the last chest needs; chests that need no star show no bar.
+  chests.totalStar = 0;
+  EXPECT_FALSE(chests.IsValid());
+  chapter.starStepAry.clear();
+  EXPECT_FALSE(ChapterStarChest(chapter).IsValid()) << "no steps, no chests";
 }
 
 TEST_F(PlayerStore, ReplacesStageRecordsAndTellsOfEachTriggeredStageThatCloses) {

@@ -68,6 +68,6 @@ void ChapterStarChest::Refresh(const Game::ChapterWrap& data) {
   }
 }
 
-bool ChapterStarChest::IsValid() const { return !starChestList.empty(); }
+bool ChapterStarChest::IsValid() const { return totalStar >= 1 && !starChestList.empty(); }
 
 }  // namespace vorda

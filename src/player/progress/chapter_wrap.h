@@ -52,7 +52,7 @@ class ChapterStarChest {
   explicit ChapterStarChest(const ChapterConfig& chapter);
 
   void Refresh(const Game::ChapterWrap& data);
-  /// The chapter has any.
+  /// The chapter has any, and the last needs a star at least.
   bool IsValid() const;
 
   std::vector<std::shared_ptr<RewardWrap>> starChestList;
