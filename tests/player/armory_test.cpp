@@ -87,7 +87,13 @@ TEST_F(Armory, ACardThatPrecedesItsHeroineGetsHerBonusesOnceSheArrives) {
 
 TEST_F(Armory, CardsKeepTheirOrderOfArrival) {
   store->RefreshCard(snapshot.Cards.at(0));
+  test::EventLog told({"card_data_event"});
   store->RefreshCard({.CardID = 29999, .CardUID = 50});
+  store->RefreshCard({.CardID = 29999, .CardUID = 1, .CardLevel = 7});
+  EXPECT_THAT(told.Take(), testing::SizeIs(2)) << "a card that the table lacks is told of too";
+  EXPECT_FALSE(store->GetCard(50));
+  EXPECT_EQ(store->GetCard(1)->config->CardId, snapshot.Cards.at(0).CardID) << "a held card keeps its row";
+  EXPECT_NE(store->GetCard(1)->Level, 7);
   EXPECT_THAT(Each(store->GetCardsByHeroID(1), &Card::instanceID), ElementsAre(1, 4));
   store->DeleteCard(1);
   EXPECT_EQ(store->GetHero(1)->CardCount, 1);

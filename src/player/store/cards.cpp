@@ -20,11 +20,13 @@ auto With(int CardConfig::*column, int value) {
 }  // namespace
 
 void PlayerResources::RefreshCard(const Game::CardData& data) {
+  // Every query of a card reads its row: the record of a card that the table lacks is not taken, and a held card
+  // keeps what it was. The change is told all the same.
   const CardConfig* row = CardConfig::_()->GetData(data.CardID);
-  if (!row) return;
-  if (const std::shared_ptr<Card> held = GetCard(data.CardUID)) {
+  const std::shared_ptr<Card> held = GetCard(data.CardUID);
+  if (row && held) {
     held->LoadData(data, nullptr, nullptr);
-  } else {
+  } else if (row) {
     const auto card = std::make_shared<Card>();
     // Through her entry, a heroine whose record comes after her card's lends it her modifiers from then on.
     card->LoadData(data, nullptr, std::make_shared<HeroModifierProxy>(HeroEntry(row->HeroId)));
