@@ -889,7 +889,8 @@ do
   assert(#vorda.HeroListPanel.selectedCardList == 0, "and put back")
   lock(false)
 
-  -- Picks made while a preview is unanswered are asked about when it comes: the yield is that of both cards.
+  -- A pick made while a preview is unanswered sends none: the readouts keep that preview's answer, the yield of the
+  -- first card alone, until a later pick's preview gets through.
   local function spare(cardID)
     for index = 0, #player:CardList() - 1 do
       local cell = grid:GetItem(index)
@@ -903,10 +904,12 @@ do
   game.tap(mio.imgRarity:GetGameObject())
   game.advance(0.1)
   game.server.stall(false)
-  game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") == "40" end, "the yield of both")
+  game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") ~= "0" end, "the first yield")
   game.advance(1)
-  assert(game.text("HeroListPanel/decomposeCanvas/base/num1") == "40", "and it stays")
+  assert(game.text("HeroListPanel/decomposeCanvas/base/num1") == "20", "the first card's yield stays")
+  assert(#vorda.HeroListPanel.selectedCardList == 2, "both are picked")
   game.tap(yuna.imgRarity:GetGameObject())
+  game.wait(function() return not net:IsOpCodeUnAcked(CARD_DECOMPOSE_PREVIEW) end, "the preview of one pick")
   game.tap(mio.imgRarity:GetGameObject())
   game.wait(function() return game.text("HeroListPanel/decomposeCanvas/base/num1") == "0" end, "no picks")
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/routine.h"
 #include "ui/dialogs/card_filter.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
@@ -232,7 +231,6 @@ class HeroListPanel : public CBBridgePanelBase {
   void PlayClickEffect(Handle<ChipView> cell);
   void ShowDecomposeCounts();
   void SendDecomposePreview();
-  static Routine PreviewWhenFree(Handle<HeroListPanel> self);
   void ShowDecompose(const std::vector<std::shared_ptr<Item>>& items,
                      const std::vector<std::shared_ptr<Item>>& extraItems);
   void SendDecompose();
@@ -242,8 +240,6 @@ class HeroListPanel : public CBBridgePanelBase {
   Handle<GridFormPanel<ChipView>> chipGrid;
   Handle<GridFormPanel<CardViewDecompose>> decomposeGrid;
   Handle<GameObject> _ClickEffect;
-  /// Set while picks wait for the preview under way to be answered; that answer is then for other cards.
-  RoutineHandle previewWaiting;
 };
 
 }  // namespace vorda

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/text/format.h"
-#include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/text/text.h"
 #include "features/collection/hero_list_panel.h"
 #include "net/requests/card_protocols.h"
-#include "net/session/player_net_work.h"
 #include "player/card.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
@@ -136,27 +134,11 @@ void HeroListPanel::ShowDecomposeCounts() {
 }
 
 void HeroListPanel::SendDecomposePreview() {
-  // One preview at a time: picks made while one is under way are asked about as soon as it is answered. A preview
-  // refused by the send lock would leave the readouts showing what other picks yield until the player picks again,
-  // and OK then trades in cards for amounts the screen never showed.
-  if (previewWaiting) return;
-  previewWaiting = CoroutineMgr::Instance()->MyStartCoroutine(PreviewWhenFree(this));
-}
-
-Routine HeroListPanel::PreviewWhenFree(Handle<HeroListPanel> self) {
-  co_await engine::Until([] {
-    return !DecomposePreviewProtocol::HasCallback() &&
-           PlayerNetWork::Instance()->Accepts(ServerCSCmdsCodes::CARD_DECOMPOSE_PREVIEW);
-  });
-  if (!self) co_return;
-  self->previewWaiting = nullptr;
-  DecomposePreviewProtocol::SendRPC(Bind(self, &HeroListPanel::ShowDecompose), GetCarduidList());
+  DecomposePreviewProtocol::SendRPC(Bind(this, &HeroListPanel::ShowDecompose), GetCarduidList());
 }
 
 void HeroListPanel::ShowDecompose(const std::vector<std::shared_ptr<Item>>& items,
                                   const std::vector<std::shared_ptr<Item>>& extraItems) {
-  // The picks have changed since, and their own preview is on its way.
-  if (previewWaiting) return;
   num1->SetText(CountOf(items, DecomposeItemId1));
   num2->SetText(CountOf(items, DecomposeItemId2));
   num3->SetText(CountOf(extraItems, DecomposeItemId1));
