@@ -84,6 +84,16 @@ local function currencies_at_the_right_end(where)
   end
 end
 currencies_at_the_right_end("1334x750")
+-- The most that a count can reach stays on one line inside its pill, as the hub's does.
+for _, cell in ipairs(shop.srvCurrency:GetItemList()) do
+  local count = cell.txtCurrencyCount
+  local held = count:GetText()
+  count:SetText("2147483647")
+  game.advance(0.1)
+  assert(count:LineCount() == 1, "a count of ten figures breaks into " .. count:LineCount() .. " lines")
+  assert(count:RenderedSize().x <= count:GetRectTransform():Size().x, "a count of ten figures spills from its pill")
+  count:SetText(held)
+end
 -- A discount's badge leaves the offer's name clear, and a lock's reason its price: the specials hold a discount, and
 -- the arena's goods, at the end, an offer that her rank has not opened.
 local badges, locks, sold_badges = 0, 0, 0
