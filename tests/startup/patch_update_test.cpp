@@ -152,11 +152,16 @@ class PatchUpdate : public testing::Test {
     Await([this] { return updater->m_phase != Phase::Loading && updater->m_phase != Phase::None; });
   }
 
-  /// Goes on from wherever a start of the game stands to the end of the update, agreeing to any download.
+  /// Goes on from wherever a start of the game stands to the end of the update, agreeing to any download. A question
+  /// asked again, after a failure that the first answer retried, is told at once: nobody else would answer it.
   void Finish() {
     Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
     if (Tips()->IsShown()) Tips()->OnClickOK();
-    Await([this] { return updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed; });
+    Await([this] {
+      return Tips()->IsShown() || updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed;
+    });
+    ASSERT_TRUE(updater->m_phase == Phase::Success || updater->m_phase == Phase::Failed)
+        << "asked again: " << Tips()->_txt_DecomposeDialog2->GetText();
   }
 
   /// A cut after the finished version and before the list of verified bundles was emptied leaves that list: it
@@ -352,8 +357,11 @@ TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart)
     test::AllowError(error);
   }
   const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
+  // Nothing here waits for a stalled transfer, so the time-out is the game's own: with a second, an answer or a
+  // frame slowed by a full parallel run is taken for a failure, whose retry costs the countdown of its dialog.
+  constexpr int kTimeOut = 30;
   for (const int overtopCount : {10, 1}) {
-    Describe(overtopCount);
+    Describe(overtopCount, kTimeOut);
     StartServer();
     for (int cutAt = 1;; ++cutAt) {
       SCOPED_TRACE(fmt::format("packs {}, cut before change {}", overtopCount == 1, cutAt));
