@@ -443,7 +443,7 @@ TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   EXPECT_EQ(screen->groups->gridView->selectIndex, -1) << "the row of -2 is -1, which the rows clamp to 0";
 }
 
-TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
+TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksTheClickedRowAgainWhenItIsBound) {
   using Cell = test::UnfoldingCell;
   Show(Scroller("grid", "GridView: {itemTemplate: template, groupSize: 4, unfolderSize: 60}"));
   const auto grid = screen->grid;
@@ -469,12 +469,18 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksOneCell) {
   }
   EXPECT_EQ(grid->gridView->GetItem(9)->AnchoredPosition(), Vector2(100, -260));
   grid->Click(5);
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(5));
+  const auto clicked = grid->GetLast();
   ScrollTo({0, 1660});
   EXPECT_EQ(grid->gridView->groupIndex, 15);
   ScrollTo({0, 0});
-  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(5));
+  // Rebinding marks the whole row of the click, and the cell clicked last stays the one that was clicked.
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(4, 5, 6, 7));
+  EXPECT_EQ(grid->GetLast(), clicked);
+  // A click unmarks only the cell clicked before, which has since been bound elsewhere: the row keeps its marks until
+  // it is bound again.
   grid->Click(9);
-  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(9));
+  EXPECT_THAT(GridCellsThatAre(&Cell::isSelect), ElementsAre(4, 5, 6, 7, 9));
   EXPECT_THAT(clicks, ElementsAre(5, 9));
 
   grid->UnFolder(grid->GetLast());

@@ -119,15 +119,11 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
     const Handle<ItemType> cell = this->itemDic.at(object);
     // An index past the data has no entry: its cell hides, unless entries are plain values, which show the default.
     cell->SetData(this->dataList.At(index), row, index);
-    if (row < 0) return;
-    // Only the cell of the entry clicked last is marked again, and the next click unmarks it: marking its whole row
-    // would leave marks that no click takes off.
-    if (row == selectGroupIndex && index == SelectIndex) {
-      last = cell;
-      cell->Select();
-    }
+    // Every cell of the row clicked last is marked again, though a click marks only its own cell.
+    if (cell->groupIndex == selectGroupIndex) cell->Select();
     // A parked cell has been folded; a cell that has never been told shows its template's look.
-    if (row == this->gridView->unfolderIndex) cell->UnFolder();
+    const int unfolded = this->gridView->unfolderIndex;
+    if (unfolded >= 0 && unfolded == row) cell->UnFolder();
   }
 
  private:
