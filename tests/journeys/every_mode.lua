@@ -420,6 +420,13 @@ function modes.outing()
   game.tap("HonJinPanel/btnOlla")
   game.wait_panel("OllaPanel", 30)
   look("outing")
+  -- Her few heroines all show in the choice, and no arrow says that more lie below.
+  game.tap("OllaPanel/btnEmptySelect")
+  game.wait_for("OllaPanel/xuanwushi")
+  game.advance(1)
+  assert(not game.find("OllaPanel/xuanwushi/arrow"), "the heroine choice's arrow points below a list that all shows")
+  game.tap("OllaPanel/xwsClost")
+  game.wait_gone("OllaPanel/xuanwushi")
   back_to_hub("OllaPanel/btnBack")
 end
 

@@ -407,6 +407,10 @@ game.tap("OllaPanel/btnEmptySelect")
 game.wait_for("OllaPanel/xuanwushi")
 game.advance(1)
 game.shot("outing_heroines")
+-- The arrow says that more heroines lie below exactly while the list runs past its view.
+local view = game.bounds(game.find("OllaPanel/gridHero/Viewport"))
+local rows = game.bounds(game.find("OllaPanel/gridHero/Viewport/Content"))
+assert((game.find("OllaPanel/xuanwushi/arrow") ~= nil) == (rows[2] < view[2]), "the heroine choice's arrow")
 -- Each heroine on offer shows her head, her favor and her fatigue on her row, and no name.
 for _, cell in ipairs(panel().gridHero:GetItemList()) do
   if cell:HasData() then

@@ -949,7 +949,7 @@ TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirContr
   EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "at the end";
   scroll->Viewport()->SetSizeAlong(engine::kVertical, scroll->content->Size().y + 100);
   test::StepFrames(2);
-  EXPECT_TRUE(panel->arrow->IsActiveSelf()) << "a list that fits stands at its top, away from its end";
+  EXPECT_FALSE(panel->arrow->IsActiveSelf()) << "a list that fits has nothing below";
 }
 
 TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneChoiceCastShadows) {
