@@ -131,8 +131,8 @@ void GemPanel::ResetUI() {
 void GemPanel::onBack() {
   SetPrePanel(nullptr);
   curWeapon = nullptr;
-  // Once: leaving again without opening it anew runs nothing.
-  std::exchange(CloseAction, nullptr)();
+  CloseAction();
+  CloseAction = nullptr;
   Back();
 }
 

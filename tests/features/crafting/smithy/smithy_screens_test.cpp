@@ -147,6 +147,28 @@ TEST_F(Smithy, ScriptsHandTheWeaponScreensTheirWeaponAndCloseActionByName) {
   EXPECT_TRUE(EquipEnhancePanel::CloseAction) << "kept for the next time the screen closes";
 }
 
+// Leaving runs the opener's action, which still finds itself in the field, and only then clears it.
+TEST_F(Smithy, LeavingTheGemScreenRunsItsCloseActionOnceAndThenClearsIt) {
+  GemPanel::curWeapon = Worn(kFineSword);
+  const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
+  test::StepFrames();
+  LuaEnv lua;
+  lua.DoString(
+      "runs = 0\n"
+      "vorda.GemPanel.CloseAction = function()\n"
+      "  runs = runs + 1\n"
+      "  heldWhileRunning = vorda.GemPanel.CloseAction ~= nil\n"
+      "end",
+      "test");
+  screen->onBack();
+  screen->onBack();
+  const std::vector<Any> seen = lua.DoString("return runs, heldWhileRunning", "test");
+  EXPECT_EQ(seen.at(0).As<int>(), 1) << "leaving again without opening anew runs nothing";
+  EXPECT_EQ(seen.at(1).As<bool>(), true) << "cleared after it ran";
+  EXPECT_FALSE(GemPanel::CloseAction);
+  EXPECT_FALSE(GemPanel::curWeapon);
+}
+
 TEST_F(Smithy, ADiscountedPriceRoundsItsHalvesToEven) {
   EquipEnhancePanel::weapon = Spare(kPlainSword);
   const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
