@@ -15,6 +15,7 @@
 #include "design/home/task_configs.h"
 #include "design/interface/panel_configs.h"
 #include "design/row_ids.h"
+#include "engine/object/global.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/tables.h"
@@ -180,6 +181,26 @@ TEST_F(HomeTables, ScriptsReadTheDojosFirstStayOnTheClass) {
       VordaLua::DoString("local stays = vorda.DojoConfig._() return vorda.DojoConfig.InitDojoConfig.ID");
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0].As<int>(), 5) << "the first row read, not the lowest key";
+}
+
+// The rows go as the game starts again, but the fields that scripts read them by stay: until the tables are read again
+// a script finds no row in them.
+TEST_F(HomeTables, TheFirstRowsThatScriptsReadGoWithTheTablesAsTheGameStartsAgain) {
+  ProvideRows("HonjinAss", "PaintingID,Common_Scale\n7,1.5");
+  ProvideRows("Dojo", "ID,DojoInterval\n5,60");
+  HonjinAssConfig::_();
+  DojoConfig::_();
+  ASSERT_TRUE(HonjinAssConfig::InitHonjinAssConfig && DojoConfig::InitDojoConfig);
+  engine::ResetGlobals();
+  ASSERT_EQ(HonjinAssConfig::InitHonjinAssConfig, nullptr);
+  ASSERT_EQ(DojoConfig::InitDojoConfig, nullptr);
+  const std::vector<Any> read = VordaLua::DoString(
+      "return vorda.HonjinAssConfig.InitHonjinAssConfig == nil and vorda.DojoConfig.InitDojoConfig == nil");
+  EXPECT_EQ(read.at(0).As<bool>(), true);
+
+  test::StartBundles();
+  ProvideRows("HonjinAss", "PaintingID,Common_Scale\n3,2");
+  EXPECT_EQ(HonjinAssConfig::_()->InitHonjinAssConfig->PaintingID, 3) << "and a table read again keeps its own";
 }
 
 TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {

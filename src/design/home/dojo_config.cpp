@@ -11,6 +11,7 @@ DojoConfig* DojoConfig::GetItem(int id, std::string& errmsg) const {
 }
 
 void DojoConfig::InitInstance() {
+  ForgetAtReset<InitDojoConfig>();
   InitDojoConfig = nullptr;
   for (const auto [row, cells] : ReadRows("Dojo")) {
     if (!InitDojoConfig) InitDojoConfig = row;

@@ -33,6 +33,7 @@ void HonjinDelegationConfig::InitInstance() { ReadTable("HonjinDelegation", &Hon
 void HonjinDailyConfig::InitInstance() { ReadTable("HonjinDaily", &HonjinDailyConfig::id); }
 
 void HonjinAssConfig::InitInstance() {
+  ForgetAtReset<InitHonjinAssConfig>();
   InitHonjinAssConfig = nullptr;
   for (const auto [row, cells] : ReadRows("HonjinAss")) {
     if (!InitHonjinAssConfig) InitHonjinAssConfig = row;
