@@ -200,12 +200,26 @@ TEST(ZipPack, RefusesHostileNamesAndDamagedPacksAndKeepsThePack) {
   for (const char* hostile : {"../outside.bundle", "/tmp/absolute.bundle", "a/../../outside.bundle"}) {
     EXPECT_FALSE(PlZipPack::UnpackContinue(Pack({{"fine.bundle", "1"}, {hostile, "2"}}), Saved(), Saved("p.zip")));
   }
-  EXPECT_FALSE(engine::File::Exists(Saved("fine.bundle")));
+  // What came before the refused name stays, as before a damaged entry.
+  EXPECT_EQ(engine::File::ReadAllText(Saved("fine.bundle")), "1");
   EXPECT_FALSE(engine::File::Exists(Saved("../outside.bundle")));
+  EXPECT_FALSE(engine::File::Exists("/tmp/absolute.bundle"));
 
   engine::Bytes damaged = Pack({{"a.bundle", std::string(5000, 'a')}});
   damaged.resize(damaged.size() / 2);
   EXPECT_FALSE(PlZipPack::UnpackContinue(damaged, Saved(), Saved("p.zip")));
+  // A pack whose second entry is damaged has written the first one.
+  engine::Bytes secondDamaged = Pack({{"first.bundle", "1"}, {"second.bundle", std::string(5000, 'b')}});
+  const std::string secondName = "second.bundle";
+  const auto header = std::search(secondDamaged.begin(), secondDamaged.end(), secondName.begin(), secondName.end());
+  ASSERT_NE(header, secondDamaged.end());
+  header[secondName.size() + 4] ^= 0xff;
+  EXPECT_FALSE(PlZipPack::UnpackContinue(secondDamaged, Saved(), Saved("p.zip")));
+  EXPECT_EQ(engine::File::ReadAllText(Saved("first.bundle")), "1");
+  EXPECT_FALSE(engine::File::Exists(Saved("second.bundle")));
+  std::map<std::string, engine::Bytes> files;
+  EXPECT_EQ(PlZipPack::Unpack(secondDamaged, files), "read ZipInputStream failed.");
+  EXPECT_THAT(files, ElementsAre(Pair("first.bundle", engine::ToBytes("1"))));
   EXPECT_FALSE(PlZipPack::UnpackContinue({}, Saved(), Saved("p.zip")));
   EXPECT_TRUE(engine::File::Exists(Saved("p.zip")));
 

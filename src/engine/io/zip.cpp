@@ -86,20 +86,28 @@ std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
 
 }  // namespace
 
-std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit) {
+bool ReadEach(ByteView archive, const std::function<bool(Entry&)>& take, size_t limit) {
   MemoryFile file{Bytes(archive.begin(), archive.end())};
   zlib_filefunc64_def functions = Functions(file);
   unzFile zip = unzOpen2_64("", &functions);
-  if (zip == nullptr) return std::nullopt;
-  std::vector<Entry> entries;
+  if (zip == nullptr) return false;
   bool intact = true;
-  for (int status = unzGoToFirstFile(zip); intact && status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
+  for (int status = unzGoToFirstFile(zip); status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
     std::optional<Entry> entry = status == UNZ_OK ? ReadCurrent(zip, limit) : std::nullopt;
     intact = entry.has_value();
-    if (intact) entries.push_back(std::move(*entry));
+    if (!intact || !take(*entry)) break;
   }
   unzClose(zip);
-  if (!intact) return std::nullopt;
+  return intact;
+}
+
+std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit) {
+  std::vector<Entry> entries;
+  const auto keep = [&](Entry& entry) {
+    entries.push_back(std::move(entry));
+    return true;
+  };
+  if (!ReadEach(archive, keep, limit)) return std::nullopt;
   return entries;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,16 @@ struct Entry {
   Bytes data;
 };
 
+inline constexpr size_t kReadLimit = size_t{1} << 30;
+
+/// Hands the entries to `take` one after another, in the archive's order, until `take` answers false. False when the
+/// archive is damaged, or its content would grow beyond `limit` bytes: the entries before the damage have been handed
+/// over by then.
+bool ReadEach(ByteView archive, const std::function<bool(Entry&)>& take, size_t limit = kReadLimit);
+
 /// The entries in the archive's order. Nothing when the archive is damaged, or its content would grow beyond `limit`
 /// bytes.
-std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit = size_t{1} << 30);
+std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit = kReadLimit);
 
 /// An archive of the entries, in their order, deflated.
 Bytes Write(const std::vector<Entry>& entries);

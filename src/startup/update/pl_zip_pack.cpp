@@ -40,15 +40,21 @@ bool UnpackContinue(engine::ByteView srcBytes, const std::string& fileDir, const
 
 std::optional<std::string> Unpack(engine::ByteView srcBytes, const std::string& fileDir) {
   if (srcBytes.empty()) return kNoBytes;
-  const auto entries = engine::Zip::Read(srcBytes);
-  if (!entries) return "The pack is damaged.";
   const std::string folder = fileDir.ends_with('/') ? fileDir.substr(0, fileDir.size() - 1) : fileDir;
-  for (const engine::Zip::Entry& entry : *entries) {
-    if (!DwonloadAbConfig::PathInside(folder, entry.name))
-      return "The pack names a file outside its folder: " + entry.name;
-  }
+  // Entries are written as they are read: those before a damaged or refused one stay.
+  std::optional<std::string> refused;
+  const auto write = [&](const engine::Zip::Entry& entry) {
+    if (!DwonloadAbConfig::PathInside(folder, entry.name)) {
+      refused = "The pack names a file outside its folder: " + entry.name;
+      return false;
+    }
+    WriteEntry(folder + "/" + entry.name, entry);
+    return true;
+  };
   try {
-    for (const engine::Zip::Entry& entry : *entries) WriteEntry(folder + "/" + entry.name, entry);
+    const bool intact = engine::Zip::ReadEach(srcBytes, write);
+    if (refused) return refused;
+    if (!intact) return "The pack is damaged.";
   } catch (const engine::IoError& error) {
     return error.what();
   }
@@ -57,14 +63,16 @@ std::optional<std::string> Unpack(engine::ByteView srcBytes, const std::string& 
 
 std::optional<std::string> Unpack(engine::ByteView srcBytes, std::map<std::string, engine::Bytes>& files) {
   if (srcBytes.empty()) return kNoBytes;
-  auto entries = engine::Zip::Read(srcBytes);
-  if (!entries) return "read ZipInputStream failed.";
-  for (engine::Zip::Entry& entry : *entries) {
-    if (entry.name.empty() || entry.name.ends_with('/')) continue;
-    if (!files.emplace(entry.name, std::move(entry.data)).second) {
-      return "An item with the same key has already been added. Key: " + entry.name;
-    }
-  }
+  std::optional<std::string> duplicate;
+  const auto add = [&](engine::Zip::Entry& entry) {
+    if (entry.name.empty() || entry.name.ends_with('/')) return true;
+    if (files.emplace(entry.name, std::move(entry.data)).second) return true;
+    duplicate = "An item with the same key has already been added. Key: " + entry.name;
+    return false;
+  };
+  const bool intact = engine::Zip::ReadEach(srcBytes, add);
+  if (duplicate) return duplicate;
+  if (!intact) return "read ZipInputStream failed.";
   return std::nullopt;
 }
 
