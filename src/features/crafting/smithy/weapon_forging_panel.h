@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/routine.h"
@@ -273,10 +274,10 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   // Heights of a class cell and of a task cell, which the lists take from their templates instead.
   static constexpr float classHeight = 240.0f;
   static constexpr float taskHeight = 240.0f;
-  /// A rate-up that is closed today is drawn in these: its days, and the names of what it raises.
-  Color colorBright = *Color::FromHex("#FFE78AFF");
-  Color colorGray = *Color::FromHex("#E5E3DCFF");
-  Color colorGrayWeaponName = *Color::FromHex("#908F8CFF");
+  /// A rate-up that is closed today is drawn in these: its days, and the names of what it raises. RRGGBBAA.
+  std::string colorBright = "FFE78AFF";
+  std::string colorGray = "E5E3DCFF";
+  std::string colorGrayWeaponName = "908F8CFF";
 
   int m_equipUID = 0;
   std::shared_ptr<Weapon> m_selectWeapon;

@@ -30,6 +30,9 @@ constexpr int kWeaponsPerLine = 5;
 constexpr int kLineHeight = 190;
 constexpr int kHeaderHeight = 46;
 
+/// One of the screen's colours, written as RRGGBBAA; white for a text that names none.
+Color ColorOf(const std::string& text) { return Color::FromHex("#" + text).value_or(Color::kWhite); }
+
 /// The remembered rate-up of a forging: its id, 0 for the random entry, -1 for none ever chosen.
 int RememberedChoice(const WeaponForgingConfig& row) {
   const std::string key = std::to_string(row.ID);
@@ -236,7 +239,7 @@ void WeaponForgingPanel::ChoseProbView::OnRefresh() {
   btn->GetButton()->SetInteractable(open);
   btnObj->SetActive(open);
   noselect->SetActive(!open);
-  if (!open) txtWeek->SetColor(parentPanel->colorGray);
+  if (!open) txtWeek->SetColor(ColorOf(parentPanel->colorGray));
   ShowRaised(row, open);
   up->SetText(Format(ExtentionNorra::ToI18n("_txt_WeaponForgingPanel_up"),
                      Format("{0:F2}", RaisedShare(row, RaisesClasses()) * 100)));
@@ -258,7 +261,7 @@ void WeaponForgingPanel::ChoseProbView::ShowRaised(const WeaponForgingConfig& ro
       ShowRaisedWeapon(entries[i], raised[i]);
       name = Child(entries[i], "txtWeaponName")->GetGameObject()->GetComponent<engine::Text>();
     }
-    name->SetColor(open ? openColor : parentPanel->colorGrayWeaponName);
+    name->SetColor(open ? openColor : ColorOf(parentPanel->colorGrayWeaponName));
   }
 }
 

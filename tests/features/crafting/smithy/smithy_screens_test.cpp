@@ -279,6 +279,16 @@ TEST(WeaponForgingPanelMembers, ScriptsFindTheFieldsThatTheScreenLeavesAlone) {
   }
 }
 
+TEST_F(Smithy, ScriptsReadTheForgesColoursAsTexts) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  LuaEnv lua;
+  lua.Global().Set("forge", forge);
+  lua.DoString(
+      "assert(forge.colorBright == 'FFE78AFF' and forge.colorGray == 'E5E3DCFF' and "
+      "forge.colorGrayWeaponName == '908F8CFF')",
+      "test");
+}
+
 TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
