@@ -506,6 +506,30 @@ TEST_F(Requests, ASideStoryStartHandsBackTheLatestRequestOrNothing) {
   EXPECT_EQ(MessagesOf(HONJIN_GAIDEN_START).size(), 2u);
 }
 
+TEST_F(Requests, AChibiAwardShowsTheGainedItemsAndTheFavorAndCallsBackOnce) {
+  server->SetHandler({HONJIN_GAIDEN_TRIGGER_AWARD, +[](devserver::Context& context, int64_t) {
+                        context.Push(
+                            ClientCmdsCodes::GAIDEN_TRIGGER_AWARD_ACK,
+                            Game::GaidenTriggerAwardData{
+                                .HeroID = 3, .AddFavor = 20, .ItemDatas = {{2, 0, 100}, {501, 77, 1}, {9, 0, 2}}});
+                      }});
+  std::vector<std::tuple<int, int, int>> items;
+  Action<> onClosed;
+  NetPorts& ports = engine::Global<NetPorts>();
+  ports.showReward = [&](const ItemList& shown, Action<> closed, bool isGift, bool isHonjin) {
+    for (const auto& item : shown) items.emplace_back(item->ItemID, item->Count, item->ItemUID);
+    onClosed = std::move(closed);
+    calls += fmt::format("reward gift={} honjin={} ", isGift, isHonjin);
+  };
+  ports.showFavorGain = [&](int addFavor, int heroID) { calls += fmt::format("favor {} of {} ", addFavor, heroID); };
+  HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(4, Note("called "));
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(onClosed); }));
+  EXPECT_THAT(items, ElementsAre(std::tuple(2, 100, 0), std::tuple(501, 1, 0), std::tuple(9, 2, 0)));
+  onClosed();  // closed before the acknowledgement
+  ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(HONJIN_GAIDEN_TRIGGER_AWARD); }));
+  EXPECT_EQ(calls, "reward gift=false honjin=false favor 20 of 3 called ");
+}
+
 TEST_F(Requests, ASlotOperationIsAnsweredWithTheLatestOneSent) {
   std::vector<int> operated;
   engine::Global<NetPorts>().spaOperated = [&](const Game::HangOPReq& request) { operated.push_back(request.Pos); };

@@ -46,9 +46,13 @@ void HonjinGaidenGiveupProtocol::OnSuccess(Command& cmd) { engine::Global<NetPor
 void HonjinGaidenClickSDAwardProtocol::StartAwardOnClickSDAgent(int pos, Action<> callback) { Send(callback, pos); }
 
 void HonjinGaidenClickSDAwardProtocol::GaidenTriggerAwardAck(const Game::GaidenTriggerAwardData& data) {
+  // From the id and the count alone: the popup shows what was gained, not an owned instance.
+  ItemList items;
+  for (const Game::ItemData& gained : data.ItemDatas)
+    items.push_back(std::make_shared<Item>(gained.ItemID, gained.Count));
   const NetPorts& ports = engine::Global<NetPorts>();
   ports.showReward(
-      UtilGame::ParseItem(data.ItemDatas), [] { Complete(); }, false, false);
+      items, [] { Complete(); }, false, false);
   ports.showFavorGain(data.AddFavor, data.HeroID);
 }
 
