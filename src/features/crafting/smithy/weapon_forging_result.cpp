@@ -107,7 +107,7 @@ void WeaponForgingPanel::showitem_equip(int equipUID) {
   SetText(block, "objAttack/txtRandomValue", weapon.BasePropertyRandomValue());
   SetText(block, "objAttack/txtType",
           row.WeaponPrototypeId <= kLastCurrency ? ExtentionNorra::ToI18n("GOODS_TYPE_CUSTOM_1") : "");
-  UtilGame::ShowImage(ImageWeaponIconResult, row.bigIcon);
+  ImageWeaponIconResult->SetSprite(UtilGame::LoadAtlasSprite(ImageWeaponIconResult, row.bigIcon));
   WeaponView::ShowSlots(*gemInfo, m_selectWeapon);
   const bool hasSlots = !weapon.slotDatas.empty();
   gemInfoImage->SetActive(hasSlots);

@@ -28,6 +28,7 @@
 #include "player/weapon.h"
 #include "script/binding/lua_env.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -221,6 +222,26 @@ TEST_F(Smithy, TheResultsBackgroundIsNamedByTheRowsStarBeyondTheRaritiesToo) {
   };
   EXPECT_EQ(background(4), "weaponforging_Result_img_ssrbg");
   EXPECT_EQ(background(6), "none") << "a sixth star has no background of its own";
+}
+
+TEST_F(Smithy, TheResultsBigPictureIsLoadedByItsNameAndAnEmptyOneIsReported) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(32);
+  const std::shared_ptr<Weapon> weapon = Spare(kPlainSword);
+  const WeaponConfig* design = weapon->config;
+  forge->showitem_equip(weapon->InstanceID);
+  const Handle<Sprite> shown = forge->ImageWeaponIconResult->GetSprite();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Name(), design->bigIcon.substr(design->bigIcon.rfind('/') + 1));
+
+  WeaponConfig withoutPicture = *design;
+  withoutPicture.bigIcon.clear();
+  weapon->config = &withoutPicture;
+  test::ExpectError("asset path []");
+  forge->showitem_equip(weapon->InstanceID);
+  weapon->config = design;
+  EXPECT_FALSE(forge->ImageWeaponIconResult->GetSprite());
 }
 
 TEST_F(Smithy, TheEnhancementOfAForgedWeaponClosesTheOtherScreenOfItsLayer) {
