@@ -247,8 +247,13 @@ TEST_F(EconomyTables, FunctionsAreFoundByPanelAndLevelOnceEvenAfterAReload) {
   EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID("StorePanel"), 2);
   EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID(""), 0);
   OpenFunctionConfig::InitOrReset(true);
-  EXPECT_THAT(Each(OpenFunctionConfig::GetConfigsByLevel(5), &OpenFunctionConfig::id), ElementsAre(2, 3));
-  EXPECT_THAT(OpenFunctionConfig::GetConfigsByLevel(7), IsEmpty());
+  EXPECT_THAT(Each(*OpenFunctionConfig::GetConfigsByLevel(5), &OpenFunctionConfig::id), ElementsAre(2, 3));
+  EXPECT_THAT(*OpenFunctionConfig::GetConfigsByLevel(0), ElementsAre(OpenFunctionConfig::_()->GetData(1)));
+  // A level that no function has gives none, not an empty list, also to a script.
+  EXPECT_EQ(OpenFunctionConfig::GetConfigsByLevel(7), std::nullopt);
+  LuaEnv lua;
+  lua.DoString("assert(vorda.OpenFunctionConfig.GetConfigsByLevel(7) == nil, 'no list for a level without functions')",
+               "test");
   EXPECT_EQ(OpenFunctionConfig::_()->GetData(1)->UnlockTips(), "1");
 }
 

@@ -12,8 +12,10 @@ int OpenFunctionConfig::GetPanelFunctionID(const std::string& panelName) {
   return ExtentionBase::_GetValue(_()->_panelNameIDMap, panelName);
 }
 
-std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsByLevel(int level) {
-  return ExtentionBase::_GetValue(_()->_dictLevelForConfig, level);
+std::optional<std::vector<OpenFunctionConfig*>> OpenFunctionConfig::GetConfigsByLevel(int level) {
+  const auto found = _()->_dictLevelForConfig.find(level);
+  if (found == _()->_dictLevelForConfig.end()) return std::nullopt;
+  return found->second;
 }
 
 bool OpenFunctionConfig::IsOpen() const { return !engine::Global<PlayerStatePort>().isFunctionLocked(id, false); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -20,8 +22,8 @@ class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
  public:
   /// The last function that names the panel; 0 for none.
   static int GetPanelFunctionID(const std::string& panelName);
-  /// The functions that unlock at exactly that level.
-  static std::vector<OpenFunctionConfig*> GetConfigsByLevel(int level);
+  /// The functions that unlock at exactly that level; none when no function does.
+  static std::optional<std::vector<OpenFunctionConfig*>> GetConfigsByLevel(int level);
 
   bool IsOpen() const;
   std::string LockTips() const;

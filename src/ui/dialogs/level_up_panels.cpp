@@ -118,7 +118,9 @@ void PlayerLevelUpPanel::ShowStory(int playerLevel) {
 void PlayerLevelUpPanel::ShowFunctions(int playerLevel) {
   tsl::ordered_map<int, const OpenFunctionConfig*> opened;
   for (int gained = PreLevel() + 1; gained <= playerLevel; ++gained) {
-    for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsByLevel(gained)) opened[row->id] = row;
+    const auto rows = OpenFunctionConfig::GetConfigsByLevel(gained);
+    if (!rows) continue;
+    for (const OpenFunctionConfig* row : *rows) opened[row->id] = row;
   }
   std::vector<const OpenFunctionConfig*> shown;
   for (const auto& [id, row] : opened) {

@@ -41,7 +41,8 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   // What opened at the levels between, and shows itself, fills the first cells.
   int expected = 0;
   for (int gained = start + 1; gained <= start + 2; ++gained) {
-    for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsByLevel(gained)) {
+    for (const OpenFunctionConfig* row :
+         OpenFunctionConfig::GetConfigsByLevel(gained).value_or(std::vector<OpenFunctionConfig*>{})) {
       if (row->displayType != DisplayType::None && store->IsFunctionOpen(row->id, false, false)) ++expected;
     }
   }
