@@ -439,8 +439,8 @@ class FestraEngine : public engine::Component {
   static bool IsRightCamp(const Zaku& z);
   void BecomeRunning();
   static void ForgetEnemyMinecraft();
-  /// The opposing bar, which plays by itself; it takes the next running seed.
-  void CreateEnemyMinecraft();
+  /// The opposing bar, which plays by itself, led by the foe at `captain`; it takes the next running seed.
+  void CreateEnemyMinecraft(int captain);
   /// The test scene's battle, as its harness describes it.
   engine::Routine BattleTestSceneInit();
   /// Both bars a frame on; the opponent plays by the rule of automatic play.

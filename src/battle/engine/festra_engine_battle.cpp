@@ -169,10 +169,10 @@ void FestraEngine::BindBattleUI(Handle<BattlePanel> bpui) {
   bar->Init(config().skillBlockMovingCurveOptions, heroList(), captain(), seed, bpui);
 }
 
-void FestraEngine::CreateEnemyMinecraft() {
+void FestraEngine::CreateEnemyMinecraft(int captain) {
   const Handle<Minecraft> bar = CreateMinecraft(true);
   const int seed = NextRandomSeed();
-  bar->Init(config().skillBlockMovingCurveOptions, aiList(), enemyCaptain(), seed, nullptr);
+  bar->Init(config().skillBlockMovingCurveOptions, aiList(), captain, seed, nullptr);
 }
 
 void FestraEngine::OnFixedStep() {

@@ -200,7 +200,7 @@ engine::Routine FestraEngine::SpawnArenaOpponents() {
       co_await engine::NextFrame();
     }
   }
-  CreateEnemyMinecraft();
+  CreateEnemyMinecraft(enemyCaptain());
   if (StageManager::HasInstance()) {
     const Handle<StageManager> stage = StageManager::Instance();
     stage->InitPvPLimitTime(config().pvpLimitTime);
@@ -309,10 +309,8 @@ engine::Routine FestraEngine::BattleTestSceneInit() {
   SkillActionCellHelper::CacheEffects();
   StatLogManager::SetOpenStatEnabled(false);
   if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) BindBattleUI(ui->OpenWindow<BattlePanel>());
-  if (isArena) {
-    enemyCaptain() = debug->arenaEnemiesCaptain;
-    CreateEnemyMinecraft();
-  }
+  // The test's captain leads the opposing bar alone: the foes' own captain stays none.
+  if (isArena) CreateEnemyMinecraft(debug->arenaEnemiesCaptain);
   SetGameLoaded(true);
 }
 

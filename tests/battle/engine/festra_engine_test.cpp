@@ -189,7 +189,8 @@ TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
     ASSERT_TRUE(foes[i]->card);
   }
   EXPECT_EQ(foes[1]->card->CardUnit->CardOrMonsterId(), 20022);
-  EXPECT_EQ(FestraEngine::GetMyCaptain(*foes[0]), foes[1]);
+  // The harness's captain of the foes leads their bar only; as foes they have none.
+  EXPECT_EQ(FestraEngine::GetMyCaptain(*foes[0]), nullptr);
   ASSERT_TRUE(FestraEngine::enemyMinecraft());
   EXPECT_TRUE(FestraEngine::enemyMinecraft()->IsRunning());
   EXPECT_THAT(FestraEngine::enemyMinecraft()->HeroList(), testing::ElementsAreArray(foes));
