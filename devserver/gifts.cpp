@@ -50,9 +50,7 @@ using Game::GOODS_ID::GOODS_ID_EXP;
 void AddCounts(Context& context, const std::vector<Game::ItemData>& gained, Game::ItemDataList& changed) {
   Game::PlayerWrap& player = context.Player();
   for (const Game::ItemData& item : gained) {
-    const Game::ItemData* held = FindRecord(player.Items, &Game::ItemData::ItemID, item.ItemID);
-    const int count = (held ? held->Count : 0) + item.Count;
-    SetItemCount(player, item.ItemID, count);
+    const int count = AddItemCount(player, item.ItemID, item.Count);
     changed.ItemDatas.push_back({.ItemID = item.ItemID, .Count = count});
   }
   context.Push<&IClientCmds::ItemChangeNtf>(changed);

@@ -1,6 +1,8 @@
 #include "devserver/holdings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
@@ -78,6 +80,14 @@ int CountOf(const Game::PlayerWrap& player, int itemID) {
 
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count) {
   PutRecord(player.Items, &Game::ItemData::ItemID, Game::ItemData{.ItemID = itemID, .Count = count});
+}
+
+int AddItemCount(Game::PlayerWrap& player, int itemID, int64_t change) {
+  const int64_t total = int64_t{CountOf(player, itemID)} + change;
+  const int count =
+      static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  SetItemCount(player, itemID, count);
+  return count;
 }
 
 Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level, int star) {

@@ -2,6 +2,8 @@
 // A reference that they return is good until its list next grows.
 #pragma once
 
+#include <cstdint>
+
 #include "devserver/account.h"
 #include "net/records/snapshot_records.h"
 
@@ -19,6 +21,9 @@ int HeroOfCard(const Game::PlayerWrap& player, int cardUID);
 int CountOf(const Game::PlayerWrap& player, int itemID);
 /// Of a currency or a stack.
 void SetItemCount(Game::PlayerWrap& player, int itemID, int count);
+/// Changes a currency's or a stack's count, which stops at the most that a count holds rather than wrap round, and
+/// gives the new count.
+int AddItemCount(Game::PlayerWrap& player, int itemID, int64_t change);
 /// With the skills of its stars. The first card of a heroine brings her along, in her everyday look.
 Game::CardData& AddCard(Game::PlayerWrap& player, int cardID, int level = 1, int star = 1);
 /// With the fewest gem slots of its star level, and its random base property rolled from its row's attributes.

@@ -111,8 +111,7 @@ void Decompose(Context& context, const Game::CarduidList& picks) {
   for (const int32_t uid : picks.CardUID) RemoveCard(context, uid);
   Game::ItemDataList changed;
   for (const Game::ItemData& gained : ItemsOf(total)) {
-    const int now = CountOf(context.Player(), gained.ItemID) + gained.Count;
-    SetItemCount(context.Player(), gained.ItemID, now);
+    const int now = AddItemCount(context.Player(), gained.ItemID, gained.Count);
     changed.ItemDatas.push_back({.ItemID = gained.ItemID, .Count = now});
   }
   if (!changed.ItemDatas.empty()) context.Push<&IClientCmds::ItemChangeNtf>(changed);

@@ -94,7 +94,7 @@ void Poke(Context& context, int heroID) {
   Require(chances >= 1, ErrCode::ERR_POKE_NOT_ENOUGH);
   SetItemCount(player, GOODS_ID_POKESTAMINA, chances - 1);
   RecoverPokes(context);
-  SetItemCount(player, kPokeGift.ItemID, CountOf(player, kPokeGift.ItemID) + kPokeGift.Count);
+  AddItemCount(player, kPokeGift.ItemID, kPokeGift.Count);
   context.Push<&IClientCmds::ItemChangeNtf>(
       Game::ItemDataList{{{.ItemID = GOODS_ID_POKESTAMINA, .Count = chances - 1},
                           {.ItemID = kPokeGift.ItemID, .Count = CountOf(player, kPokeGift.ItemID)}}});

@@ -117,8 +117,7 @@ void OpenTheDay(Context& context) {
 
 /// Changes a count and tells the client the new total.
 void ChangeItem(Context& context, int itemID, int change) {
-  const int total = CountOf(context.Player(), itemID) + change;
-  SetItemCount(context.Player(), itemID, total);
+  const int total = AddItemCount(context.Player(), itemID, change);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
 }
 

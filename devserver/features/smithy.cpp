@@ -39,8 +39,7 @@ int Pick(const std::vector<int>& entries, const std::vector<int>& weights, doubl
 int GameDayOfWeek() { return GameDayStart(Now()).DayOfWeek(); }
 
 void ChangeItem(Context& context, int itemID, int change) {
-  const int total = CountOf(context.Player(), itemID) + change;
-  SetItemCount(context.Player(), itemID, total);
+  const int total = AddItemCount(context.Player(), itemID, change);
   context.Push<&IClientCmds::ItemChangeNtf>(Game::ItemDataList{{{.ItemID = itemID, .Count = total}}});
 }
 

@@ -148,8 +148,7 @@ void TeachTeam(Context& context, const Game::StageEndData& report, Game::PvEBatt
     context.Push<&IClientCmds::CardDataNtf>(*card);
   }
   if (surplus <= 0) return;
-  const int pool = CountOf(player, Game::GOODS_ID::GOODS_ID_CARDEXP) + surplus;
-  SetItemCount(player, Game::GOODS_ID::GOODS_ID_CARDEXP, pool);
+  const int pool = AddItemCount(player, Game::GOODS_ID::GOODS_ID_CARDEXP, surplus);
   context.Push<&IClientCmds::ItemChangeNtf>(
       Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_CARDEXP, .Count = pool}}});
 }
@@ -218,8 +217,7 @@ void EndStage(Context& context, const Game::StageEndData& report) {
   const int gold = kWaveGold * std::max<int>(report.CompleteWave, 0);
   if (gold > 0) {
     Game::PlayerWrap& player = context.Player();
-    const int total = CountOf(player, Game::GOODS_ID::GOODS_ID_GOLD) + gold;
-    SetItemCount(player, Game::GOODS_ID::GOODS_ID_GOLD, total);
+    const int total = AddItemCount(player, Game::GOODS_ID::GOODS_ID_GOLD, gold);
     result.WaveDrops.push_back({.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = gold});
     context.Push<&IClientCmds::ItemChangeNtf>(
         Game::ItemDataList{{{.ItemID = Game::GOODS_ID::GOODS_ID_GOLD, .Count = total}}});

@@ -1,7 +1,10 @@
 // How the stand-in answers the mailbox's requests.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "devserver/handler.h"
+#include "devserver/holdings.h"
 #include "devserver/stand_in_fixture.h"
 #include "net/records/constants.h"
 #include "net/transport/command.h"
@@ -45,6 +48,13 @@ TEST_F(StandInMail, TakesStaminaWithTheRestOnlyWhenAsked) {
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETALL, false), ErrCode::ERR_MAIL_NO_ATTACHMENT);
   EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETALL, true), ErrCode::SUCCESS);
   EXPECT_TRUE(context.account.mails[1].AttachmentFlag);
+}
+
+TEST_F(StandInMail, GoldTakenIntoAFullPurseLeavesItFullRatherThanWrapRound) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  SetItemCount(context.Player(), GOODS_ID_GOLD, kMost - 10);
+  EXPECT_EQ(RefusalOf(ServerCSCmdsCodes::MAIL_GETITEM, int64_t{1}), ErrCode::SUCCESS);
+  EXPECT_EQ(CountOf(context.Player(), GOODS_ID_GOLD), kMost);
 }
 
 TEST_F(StandInMail, ReadingMarksTheMailRead) {
