@@ -81,9 +81,7 @@ void CloseMessage(Context&, int64_t) {}
 void Give(Context& context, const ItemList& items) {
   Game::ItemDataList totals;
   for (const std::shared_ptr<Item>& item : items) {
-    Game::ItemData* held = FindRecord(context.Player().Items, &Game::ItemData::ItemID, item->ItemID);
-    const int total = (held ? held->Count : 0) + item->Count;
-    SetItemCount(context.Player(), item->ItemID, total);
+    const int total = AddItemCount(context.Player(), item->ItemID, item->Count);
     totals.ItemDatas.push_back({.ItemID = item->ItemID, .Count = total});
   }
   if (!totals.ItemDatas.empty()) context.Push<&IClientCmds::ItemChangeNtf>(totals);
