@@ -94,7 +94,6 @@ using SharedVector = std::vector<std::shared_ptr<T>>;
 /// Each topic below is defined in the file of store/ that its heading names. Times are server seconds.
 class PlayerResources : public SingletonMono<PlayerResources> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   static constexpr char CHANGE_REPRESENT_EVENT[] = "change_represent_event";
   static constexpr char CHANGE_LAST_GUARD_AWARD_TIME[] = "change_last_guard_award_time";
 

@@ -4,6 +4,8 @@
 #include "player/progress/tokoyo_layer_wrap.h"
 
 namespace vorda {
+
+void StageLoading::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 constexpr char kPreBattle[] = "PreBattle";

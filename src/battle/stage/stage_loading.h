@@ -16,8 +16,6 @@ class TokoyoLayerWrap;
 /// Holds the hand-over to the battle until a screen overwrites it; only `layer` is emptied by the engine.
 class StageLoading : public SingletonMono<StageLoading> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   /// Switches to "PreBattle" at once, whatever the delay.
   void Enter(float delay);
   /// The heroes start with the layer's stored HP.
@@ -37,6 +35,7 @@ class StageLoading : public SingletonMono<StageLoading> {
   TRANSIENT int preScore = 0;
 
  private:
+  void OnAwake() override;
   engine::Routine LoadArenaAfter(float delay);
 };
 

@@ -32,6 +32,8 @@
 #include "ui/framework/scripted/cb_lua_panel.h"
 
 namespace vorda {
+
+void DojoMgr::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 constexpr int kChibiLayer = 15;

@@ -38,7 +38,6 @@ class DojoHangData {
 /// is the home base's scene, each slot's chibi with its billboards, and the dojo's two mood chibis.
 class DojoMgr : public SingletonMono<DojoMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   /// The remaining time of a slot that has not started.
   static constexpr float kNotStarted = 2147483648.0f;
 
@@ -110,6 +109,7 @@ class DojoMgr : public SingletonMono<DojoMgr> {
   std::string errmsg;
 
  protected:
+  void OnAwake() override;
   void OnFrame() override;
 
  private:

@@ -15,6 +15,8 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+void ExpPool::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 void TipNoCard() { PopTipsPanel::Show(ToI18n("Exppool_noselectcard"), nullptr); }

@@ -22,7 +22,6 @@ enum class TrainType : int16_t { TrainType_Once = 0, TrainType_Max = 1 };
 /// and the server's last training result. The server trains; this only previews and asks.
 class ExpPool : public SingletonMono<ExpPool> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   /// The pool's experience is the count of this item.
   static constexpr int kPoolItem = 14;
 
@@ -63,6 +62,7 @@ class ExpPool : public SingletonMono<ExpPool> {
   std::optional<Game::TrainCardResult> _TrainCardResult;
 
  private:
+  void OnAwake() override;
   int _OnwerExp = 0;
   int _OnwerExpMax = 0;
 };

@@ -22,6 +22,8 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+void GrowRoadMgr::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 /// The panel, while it is open; none where there are no screens at all.

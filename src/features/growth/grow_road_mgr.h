@@ -27,7 +27,6 @@ class WarriorRoadConfig;
 /// Each topic below is defined in the file that its heading names.
 class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   static constexpr int Player = HeroConfig::PlayerTreeHeroID;
   /// The preferences that hold what the player has seen of a heroine, as numbers joined by "_".
   static constexpr char GrowRoadRedPref[] = "GrowRoadRedPref_{0}";
@@ -113,6 +112,7 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   bool IsGrowroadRed();
 
  private:
+  void OnAwake() override;
   struct Report {
     int16_t opcode = 0;
     int heroId = 0;

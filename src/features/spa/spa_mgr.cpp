@@ -24,6 +24,8 @@
 #include "ui/framework/scripted/cb_lua_panel.h"
 
 namespace vorda {
+
+void SpaMgr::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 using enum Game::CardHangOP;

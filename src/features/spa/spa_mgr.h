@@ -47,7 +47,6 @@ struct SpaCard {
 /// and the milk recovery. The spa's scripts call its public operations.
 class SpaMgr : public SingletonMono<SpaMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   /// The spa's zone, whose posts are 12xx.
   static constexpr int kTopology = 12;
   /// The choice screen is padded with empty entries to this many.
@@ -164,6 +163,7 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   int m_milkHeroId = 0;
 
  protected:
+  void OnAwake() override;
   void OnFrame() override;
 
  private:

@@ -28,6 +28,8 @@
 #include "ui/widgets/panels/u_list.h"
 
 namespace vorda {
+
+void GaidenCenter::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 constexpr char kRedPointEvent[] = "gaiden_red_point";

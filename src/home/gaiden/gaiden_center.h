@@ -36,8 +36,6 @@ class UList;
 /// A slot's record is shared by the slot map and the map of locations, so a change through one shows in the other.
 class GaidenCenter : public SingletonMono<GaidenCenter> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   enum class GaidenCellT { Normal = 0, Doing = 1, Finished = 2, Lock = 3 };
   using Slot = std::shared_ptr<Game::HonjinGaiden>;
 
@@ -96,6 +94,7 @@ class GaidenCenter : public SingletonMono<GaidenCenter> {
   Game::GaidenStartReq AwardGsr;
 
  private:
+  void OnAwake() override;
   /// The chibi that the incident manager shows at the location, if any.
   static Handle<SDAgent> ChibiAt(int honjinId);
   static void DrawAwardMark(Handle<SDAgent> chibi, const Game::HonjinGaiden& slot);

@@ -31,6 +31,8 @@
 #include "ui/scenes/switch_scene_helper.h"
 
 namespace vorda {
+
+void HonJinGod::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 constexpr HonJinTopology kTopologies[] = {

@@ -42,8 +42,6 @@ class AsyncHonjinGodRequest {
 /// each trip away. The manager inside each home scene calls it on entering and leaving.
 class HonJinGod : public SingletonMono<HonJinGod> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   /// Where the camera of one scene looked. Shared: the hub and a trip record may hold the same one.
   struct ArchContext {
     ArchContext(HonJinTopology topology, float lookAtPos);
@@ -233,6 +231,7 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   Handle<MapParallax> mp;
 
  private:
+  void OnAwake() override;
   bool GotoHonJin(int id, std::string& errcode, bool showLoading = false);
   void LoadZone(const HonJinZoneConfig* zone);
   void OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);

@@ -26,6 +26,8 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+void IncidentMgr::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 using enum HonJinConfigType;

@@ -29,8 +29,6 @@ class TaskConfig;
 /// also runs what a tap on such a chibi leads to: tasks, delegations, paintings and side-story awards.
 class IncidentMgr : public SingletonMono<IncidentMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   // State marks over a chibi's head, by state, then by the column of the location's kind.
   static const std::string HonjinTaskState_None[6];
   static const std::string HonjinTaskState_Received[6];
@@ -167,6 +165,7 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   Handle<CBBridgePanelBase> _HonjinGaidenLockPanel;
 
  protected:
+  void OnAwake() override;
   void OnDestroy() override;
 
  private:

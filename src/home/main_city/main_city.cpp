@@ -23,6 +23,8 @@
 #include "ui/widgets/screen/new_open_door_panel.h"
 
 namespace vorda {
+
+void MainCity::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 // The rooms that stand in for a background without a row, each of its own time of day.

@@ -16,7 +16,6 @@ namespace vorda {
 /// base's objects while it is up, and a slight parallax of the near camera that follows the tilt of the device.
 class MainCity : public SingletonMono<MainCity> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   static constexpr std::string_view HonjinBackupRootNameMainCity = "honjinBackupRootMainCity";
 
   /// Whether a root of the home base serves every scene, so that hiding the home base leaves it where it is: the UI,
@@ -83,6 +82,7 @@ class MainCity : public SingletonMono<MainCity> {
   TRANSIENT Handle<GameObject> m_roomObj;
 
  protected:
+  void OnAwake() override;
   void OnFrame() override;
 
  private:

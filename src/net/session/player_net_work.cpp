@@ -51,6 +51,7 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
 }  // namespace
 
 void PlayerNetWork::OnAwake() {
+  GetGameObject()->MakePersistent();
   engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
   CleanDatas();
 }

@@ -27,7 +27,6 @@ class SimpleRPC;
 /// again and repeats what was unanswered, or else sends the player back to login (_reconnect.cpp).
 class PlayerNetWork : public SingletonMono<PlayerNetWork> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   /// The group of the session-key exchange: its modulus and its generator.
   static constexpr uint32_t DH1PRIME = KeyExchange::DH1PRIME;
   static constexpr uint32_t DH1BASE = KeyExchange::DH1BASE;

@@ -20,6 +20,7 @@ void CallAttribution(std::string_view method, const NativeBridge::Args& args) {
 }  // namespace
 
 void AppsFlyerHelper::OnAwake() {
+  GetGameObject()->MakePersistent();
   const PlatformSettings& settings = PlatformSettings::Instance();
   AppID = settings.AppID;
   AppKey = settings.AppKey;

@@ -12,7 +12,6 @@ namespace vorda {
 /// attribution events that the game server pushes.
 class AppsFlyerHelper : public SingletonMono<AppsFlyerHelper> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   /// The level whose rise marks a player worth counting.
   static constexpr int kValidLevel = 7;
 

@@ -10,8 +10,6 @@ namespace vorda {
 /// Sets up the crash reporter and tells it who is playing.
 class PardoInitMono : public SingletonMono<PardoInitMono> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   void SetUserId(const std::string& id);
 
  protected:
@@ -40,7 +38,6 @@ class SheldraAPMManager : public Component {
 /// measures how long the game was out of focus.
 class FpsManager : public SingletonMono<FpsManager> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   static constexpr int targetFps = 30;
 
   /// The slow frames since the last read, which starts the count again.

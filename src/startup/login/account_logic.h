@@ -26,7 +26,6 @@ class RecordPanel;
 /// only in the protected credential store, and no address, certificate, token or password reaches the log.
 class AccountLogic : public SingletonMono<AccountLogic> {
  public:
-  static constexpr std::string_view MonoResPath = "";
   using ESDKLoginType = SDKManager::ESDKLoginType;
 
   enum class EBindAccountType : int32_t { Bind, UnBind, AccountID, AccountInfo, ReSetAccountInfo, InheritAccount };

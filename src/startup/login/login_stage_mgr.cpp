@@ -7,6 +7,8 @@
 
 namespace vorda {
 
+void LoginStageMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+
 void LoginStageMgr::EnterStoryTest(const std::string& storyName) {
   CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, storyName,
                                              Bind(this, &LoginStageMgr::OnStoryComplete), nullptr, false, false);

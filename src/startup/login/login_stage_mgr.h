@@ -11,11 +11,10 @@ class CProcess;
 /// A way for the developers' scripts to play any home-base story from the login, without the story's own trigger.
 class LoginStageMgr : public SingletonMono<LoginStageMgr> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   void EnterStoryTest(const std::string& storyName);
 
  private:
+  void OnAwake() override;
   void OnStoryComplete(Handle<CProcess> process);
 };
 

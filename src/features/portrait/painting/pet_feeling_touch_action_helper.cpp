@@ -8,6 +8,8 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+void PetFeelingTouchActionHelper::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 /// How long the screen stays faded in before the end, and how long the end shows before the scene goes on.

@@ -17,8 +17,6 @@ inline constexpr float kTouchReactionMix = 0.2f;
 /// Drives the timed phases of the petting scene around the portrait manager's bath objects.
 class PetFeelingTouchActionHelper : public SingletonMono<PetFeelingTouchActionHelper> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   /// The portrait shows: the waiting hint, then `a`, which opens the pet-touch mode.
   void Waiting(Action<> a);
   /// The third mark is gone: the end plays `animationname`, and then `a` runs.
@@ -33,6 +31,7 @@ class PetFeelingTouchActionHelper : public SingletonMono<PetFeelingTouchActionHe
   bool IsFi = false;
 
  private:
+  void OnAwake() override;
   static Routine WaitingRoutine(Handle<PetFeelingTouchActionHelper> self);
   static Routine EndRoutine(Handle<PetFeelingTouchActionHelper> self);
 };

@@ -19,6 +19,8 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
+
+void SorvoSDKManager::OnAwake() { GetGameObject()->MakePersistent(); }
 namespace {
 
 namespace NativeBridge = engine::NativeBridge;

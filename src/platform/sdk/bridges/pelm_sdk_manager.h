@@ -100,8 +100,6 @@ class SorvoSDK {
 /// Hears the second SDK's messages and relays them to the listener that scripts may set.
 class SorvoSDKManager : public SingletonMono<SorvoSDKManager> {
  public:
-  static constexpr std::string_view MonoResPath = "";
-
   void Init();
   void SetListener(ISorvoListener* listener);
 
@@ -111,6 +109,7 @@ class SorvoSDKManager : public SingletonMono<SorvoSDKManager> {
   void afterAccountRetrieve(const std::string& param);
 
  private:
+  void OnAwake() override;
   SorvoListenerRef _ISorvoListener;
 };
 
