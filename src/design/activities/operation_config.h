@@ -71,7 +71,8 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   /// The jumps of its page's buttons.
   COLUMN_NAMED("JumpId") std::vector<int> JumpList;
 
-  // On the table object, filled on first use; a reload makes them anew.
+  // On the table object, filled on first use and kept. A reload makes them anew with the table: a reload frees the
+  // rows, and caches kept across it would hand out the freed rows.
   /// The rows of each kind that has been asked for.
   mutable std::map<int, std::vector<OperationConfig*>> OperationDic;
   mutable std::optional<std::vector<OperationConfig*>> s_allConfigs;

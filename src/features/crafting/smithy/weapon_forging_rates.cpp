@@ -103,7 +103,8 @@ std::vector<WeaponForgingConfig*> WeaponForgingPanel::LoadChoser(int id, int& in
   const auto chosen =
       std::ranges::find_if(entries, [&](auto* row) { return row->ID == remembered && IsOpenToday(*row); });
   const auto open = std::ranges::find_if(entries, [](auto* row) { return IsOpenToday(*row); });
-  // With no rate-up open today, the random entry: a closed one cannot be chosen.
+  // With no rate-up open today, the random entry: a closed one cannot be chosen, and the server refuses every forge
+  // that names one.
   index = chosen != entries.end() ? static_cast<int>(chosen - entries.begin())
           : open != entries.end() ? static_cast<int>(open - entries.begin())
                                   : static_cast<int>(entries.size());
