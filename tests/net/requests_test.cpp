@@ -469,7 +469,7 @@ TEST_F(Requests, AnExplorationStepIsSentThroughTheScriptsRoad) {
   VordaLua::DoString("hotfix(vorda.LuaNet, 'SendRPC', nil)");
   ASSERT_EQ(stepped.size(), 2u);
   EXPECT_EQ(stepped[0].As<int64_t>(), TOKOYO_GO);
-  EXPECT_TRUE(stepped[1].As<bool>());
+  EXPECT_EQ(stepped[1].As<bool>(), true);
   EXPECT_FALSE(session->IsOpCodeUnAcked(TOKOYO_GO)) << "only the script's road sends it";
 }
 

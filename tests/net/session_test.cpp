@@ -179,7 +179,7 @@ TEST_F(Login, ScriptsSeeTheHeldRecordAndTheCallbacks) {
       "return login._tokenLoginReq.Version, login._successCallback ~= nil, login._loginType");
   ASSERT_EQ(held.size(), 3u);
   EXPECT_EQ(held[0].As<std::string>(), "7.5");
-  EXPECT_TRUE(held[1].As<bool>());
+  EXPECT_EQ(held[1].As<bool>(), true);
   EXPECT_EQ(held[2].As<int>(), LOGIN_PLATFORM);
 }
 

@@ -149,7 +149,7 @@ TEST_F(ProjectilesTest, EachKindPlaysItsOwnRecordsParticleForCallersAndScripts) 
       "return vorda.LinearProjectileScript.KickParticle ~= nil, vorda.TrackingProjectileScript.KickParticle ~= nil, "
       "vorda.ProjectileScript._particleLoop ~= nil");
   ASSERT_EQ(bound.size(), 3u);
-  for (const Any& member : bound) EXPECT_TRUE(member.As<bool>());
+  for (const Any& member : bound) EXPECT_EQ(member.As<bool>(), true);
 }
 
 TEST_F(ProjectilesTest, AParticleSoundsTheCuesOfAnEffectGroupOnItselfButNotOfOneOnAChild) {

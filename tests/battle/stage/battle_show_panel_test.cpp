@@ -81,7 +81,7 @@ TEST_F(BattleShowPanelTest, ScriptsReachThePortraitsNodeAndEndALineOnTheLinesOwn
       "vorda.CoroutineMgr.Instance():MyStartCoroutine(show:LinesAnimPlayFinished())\n"
       "return show.m_heroSkeletonTrans == show.m_heroSkeleton:GetTransform()");
   ASSERT_EQ(node.size(), 1u);
-  EXPECT_TRUE(node[0].As<bool>());
+  EXPECT_EQ(node[0].As<bool>(), true);
   EXPECT_TRUE(test::StepUntil([&] { return !Shown(); }, 3));
 }
 
