@@ -272,6 +272,7 @@ void GlobalDesignConfig::ReadTable() {
     const auto found = stores.find(key);
     if (found != stores.end()) found->second(table->GetIntData(row, "value"));
   }
+  engine::ForgetAtReset<TokoyoAutoItem>();
   TokoyoAutoItem = std::make_shared<Item>(autoItemID, autoItemCount);
 }
 

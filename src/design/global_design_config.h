@@ -145,7 +145,8 @@ class GlobalDesignConfig {
   /// The login throttle: steps separated by ",", each "limit time|failure count|blocked time".
   static inline std::optional<std::string> LoginFailCountAndWaitTime;
   /// What automatic exploration requires, from the rows "AutoTokoyoItemID" and "AutoTokoyoItemCnt". Unlike the others,
-  /// it is made anew on each load: one of item 4 where the table lacks them. Null until the first load.
+  /// it is made anew on each load: one of item 4 where the table lacks them. Null until the first load, and again as
+  /// the game starts again, which frees the item table row it holds.
   static inline std::shared_ptr<Item> TokoyoAutoItem;
   static inline int FriendGiftReceiveLimit = 0;
 

@@ -59,6 +59,8 @@ TEST(GlobalDesignConfig, TheExplorationItemIsMadeOnceALoad) {
   EXPECT_EQ(GlobalDesignConfig::TokoyoAutoItem, item);
   Load("");
   EXPECT_NE(GlobalDesignConfig::TokoyoAutoItem, item);
+  engine::ResetGlobals();
+  EXPECT_FALSE(GlobalDesignConfig::TokoyoAutoItem) << "as the game starts again, which frees the row it holds";
 }
 
 TEST(GlobalDesignConfig, TextsComeFromTheScriptWhileThereIsOne) {

@@ -16,6 +16,7 @@
 #include "design/stages/stage_result_configs.h"
 #include "design/stories/story_config.h"
 #include "design/tasks/achievement_config.h"
+#include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
 #include "script/vorda_lua.h"
@@ -93,6 +94,19 @@ TEST_F(StageTables, TheStartingStagesAreOneForTheClassForScriptsAndNoneAfterALoa
   StageConfig::InitOrReset(true);
   EXPECT_EQ(StageConfig::InitNormalConfig, nullptr);
   EXPECT_EQ(StageConfig::InitHardConfig, nullptr);
+}
+
+// The rows go as the game starts again, but the fields that scripts set stay: until the table is read again a script
+// finds no stage in them.
+TEST_F(StageTables, TheStartingStagesGoWithTheTablesAsTheGameStartsAgain) {
+  ProvideRows("StageConfig", "id\n1");
+  StageConfig::InitNormalConfig = StageConfig::InitHardConfig = StageConfig::_()->GetData(1);
+  engine::ResetGlobals();
+  ASSERT_EQ(StageConfig::InitNormalConfig, nullptr);
+  ASSERT_EQ(StageConfig::InitHardConfig, nullptr);
+  const std::vector<Any> read = VordaLua::DoString(
+      "return vorda.StageConfig.InitNormalConfig == nil and vorda.StageConfig.InitHardConfig == nil");
+  EXPECT_EQ(read.at(0).As<bool>(), true);
 }
 
 TEST_F(StageTables, AStagesModifiersAreTheRowsFoundAtTheirFirstUse) {

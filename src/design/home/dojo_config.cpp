@@ -1,6 +1,7 @@
 #include "design/home/dojo_config.h"
 
 #include "core/text/format.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -11,7 +12,7 @@ DojoConfig* DojoConfig::GetItem(int id, std::string& errmsg) const {
 }
 
 void DojoConfig::InitInstance() {
-  ForgetAtReset<InitDojoConfig>();
+  engine::ForgetAtReset<InitDojoConfig>();
   InitDojoConfig = nullptr;
   for (const auto [row, cells] : ReadRows("Dojo")) {
     if (!InitDojoConfig) InitDojoConfig = row;

@@ -4,6 +4,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/home/sd_configs.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -33,7 +34,7 @@ void HonjinDelegationConfig::InitInstance() { ReadTable("HonjinDelegation", &Hon
 void HonjinDailyConfig::InitInstance() { ReadTable("HonjinDaily", &HonjinDailyConfig::id); }
 
 void HonjinAssConfig::InitInstance() {
-  ForgetAtReset<InitHonjinAssConfig>();
+  engine::ForgetAtReset<InitHonjinAssConfig>();
   InitHonjinAssConfig = nullptr;
   for (const auto [row, cells] : ReadRows("HonjinAss")) {
     if (!InitHonjinAssConfig) InitHonjinAssConfig = row;

@@ -18,6 +18,8 @@ void StageConfig::InitInstance() {
   // Where this starts the whole load, that has read this table too.
   GameDesign::Init();
   if (_() != this) return;
+  engine::ForgetAtReset<InitNormalConfig>();
+  engine::ForgetAtReset<InitHardConfig>();
   InitNormalConfig = nullptr;
   InitHardConfig = nullptr;
 

@@ -76,7 +76,8 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   // On the table object.
   /// In table order. A challenge stage of order 0 is not listed.
   std::vector<StageConfig*> GetChapterStages(int chapterId) const;
-  /// The first stages of the normal and the hard mode: free for scripts to set, and none again after each load.
+  /// The first stages of the normal and the hard mode: free for scripts to set, and none again after each load and as
+  /// the game starts again, which frees the rows.
   static inline StageConfig* InitNormalConfig = nullptr;
   static inline StageConfig* InitHardConfig = nullptr;
 

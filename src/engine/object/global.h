@@ -26,6 +26,17 @@ T& Global() {
   return *detail::globalInstance<T>;
 }
 
+/// For a static member that scripts know by name and that keeps something a return to start-up frees, such as a table
+/// row: the member outlives `ResetGlobals`, so the next one empties it rather than leave it on what is gone. Called
+/// where the member can first be given such a thing.
+template <auto& field>
+void ForgetAtReset() {
+  struct Forget {
+    ~Forget() { field = {}; }
+  };
+  Global<Forget>();
+}
+
 /// Has the next `ResetGlobals` call `shutDown` while every global still exists.
 void BeforeReset(void (*shutDown)());
 

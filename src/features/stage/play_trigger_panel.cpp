@@ -4,6 +4,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -13,6 +14,7 @@
 namespace vorda {
 
 std::vector<PlayTriggerPanel::TriggerStageConfig> PlayTriggerPanel::GetTriggerStages() {
+  engine::ForgetAtReset<chapter>();
   if (!chapter) chapter = ChapterConfig::_()->Trigger();
   std::vector<TriggerStageConfig> held;
   if (!chapter) return held;

@@ -55,7 +55,7 @@ class PlayTriggerPanel : public CBBridgePanelBase {
 
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// The trigger chapter, found when first needed.
+  /// The trigger chapter, found when first needed; none again as the game starts again, which frees the rows.
   static inline ChapterConfig* chapter = nullptr;
 
   /// The held stages of the trigger chapter, in its order.

@@ -8,6 +8,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "design/weapons/weapon_embryo_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -26,6 +27,7 @@ constexpr std::array<const char*, 6> kClassNames{"Knife", "Tachi", "Naginata", "
 }  // namespace
 
 void PlayWeaponPanel::OnReady() {
+  engine::ForgetAtReset<chapter>();
   btnBack->AddClickEvent(Bind(this, &PlayWeaponPanel::onBack));
   btnReadyBattle->AddClickEvent(Bind(this, &PlayWeaponPanel::StartStage));
   imgBossBgButton->AddClickEvent(Bind(this, &PlayWeaponPanel::HideTips));

@@ -36,7 +36,7 @@ class PlayWeaponPanel : public CBBridgePanelBase {
 
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  /// Set by the opener.
+  /// Set by the opener; none again as the game starts again, which frees the rows.
   static inline ChapterConfig* chapter = nullptr;
 
   void OnSelectStage(StageConfig* selected);

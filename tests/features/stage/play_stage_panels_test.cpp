@@ -8,6 +8,7 @@
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/stage/play_food_panel.h"
@@ -50,6 +51,26 @@ TEST_F(PlayStages, TheTriggerListHoldsOnlyTheTriggerChaptersHeldStages) {
   ASSERT_EQ(held.size(), 1u);
   EXPECT_EQ(held.front().stageConfig->id, 8001);
   EXPECT_EQ(held.front().startTime, 100);
+}
+
+// The rows go as the game starts again; the chapters that the lists keep go with them, and a list finds its chapter
+// among the rows read anew.
+TEST_F(PlayStages, TheChaptersThatTheListsKeepGoWithTheTablesAsTheGameStartsAgain) {
+  PlayTriggerPanel::GetTriggerStages();
+  PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
+  ui->Open<PlayWeaponPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(PlayTriggerPanel::chapter && PlayWeaponPanel::chapter);
+  engine::ResetGlobals();
+  EXPECT_EQ(PlayTriggerPanel::chapter, nullptr);
+  EXPECT_EQ(PlayWeaponPanel::chapter, nullptr);
+
+  ui = test::StartUi();
+  store = test::LogInAs(test::SampleSnapshot("veteran"));
+  store->AddTriggerStage(8001, 100);
+  const std::vector<PlayTriggerPanel::TriggerStageConfig> held = PlayTriggerPanel::GetTriggerStages();
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held.front().stageConfig, StageConfig::_()->GetData(8001));
 }
 
 TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage) {

@@ -96,16 +96,6 @@ class DesignTable : public SingletonConfigBase {
   /// False when the key is taken: the first row wins.
   static bool TryAddItem(const Key& key, T* data) { return TheStore().dataDic.TryAdd(key, data); }
 
-  /// For a reader that keeps a row in `field`, a static member that scripts know by name: the member outlives a return
-  /// to start-up, which frees the rows, so it is emptied then rather than left on a row that is gone.
-  template <auto& field>
-  static void ForgetAtReset() {
-    struct Forget {
-      ~Forget() { field = nullptr; }
-    };
-    engine::Global<Forget>();
-  }
-
   // For a class whose rows do not come from `ReadRows`.
   static void InitDataDic(int capacity) {
     TheStore().dataDic.Open(capacity);
