@@ -37,6 +37,8 @@ using engine::EventTriggerType;
 using engine::UiPointerEvent;
 
 constexpr float kEdgeMargin = 70;
+/// What the log says of a click that nothing takes.
+constexpr std::string_view kNoClickReceiver = "OnPointerClick has no receiver";
 
 bool Has(const GuideConfig* conf, GuideEnums::OperateType flag) {
   return (static_cast<int>(conf->OperateType) & static_cast<int>(flag)) != 0;
@@ -66,11 +68,11 @@ bool Handles(Handle<GameObject> object) {
   });
 }
 
-/// Sends a click to the object itself; false when nothing there takes clicks.
-bool SendClick(Handle<GameObject> target, const UiPointerEvent& event) {
+/// Sends a click to the object itself, which must take it: where nothing there takes clicks, that is an error.
+void SendClick(Handle<GameObject> target, const UiPointerEvent& event) {
   const bool received = Handles<engine::IPointerClickHandler>(target);
   engine::SendEvent(target, &engine::IPointerClickHandler::OnPointerClick, event);
-  return received;
+  if (!received) Log::Error("{}: {}", kNoClickReceiver, UtilGame::GetPath(target->GetTransform()));
 }
 
 /// The sibling indices from the root down.
@@ -305,11 +307,23 @@ void GuidePanel::OnTargetAreaClick(Handle<GameObject> go, const UiPointerEvent& 
   const bool catchMiss = _needCatchClickException;
   OnTargetAreaClick(go);
   if (!target) return;
+  if (catchMiss) Log::Listeners().Add(Bind(this, &GuidePanel::OnLogMessage));
   UiPointerEvent forwarded = eventData;
   forwarded.hit = forwarded.pressHit = target;
   // A click that nothing takes ends the guide as it is sent, before the screens hear of the click.
-  if (!SendClick(target, forwarded) && catchMiss) GuideManager::CloseGuide();
+  SendClick(target, forwarded);
   WorldEvent::Dispatcher(EventConfig::CLICK_BUTTON, UtilGame::GetPath(target->GetTransform()));
+  Log::Listeners().Remove(Bind(this, &GuidePanel::OnLogMessage));
+}
+
+void GuidePanel::OnClickMessageMiss(std::string_view condition, std::string_view, engine::LogLevel type) {
+  if (type == engine::LogLevel::Error && condition.find(kNoClickReceiver) != std::string_view::npos) {
+    GuideManager::CloseGuide();
+  }
+}
+
+void GuidePanel::OnLogMessage(engine::LogLevel level, std::string_view message) {
+  OnClickMessageMiss(message, {}, level);
 }
 
 void GuidePanel::OnClickMaskTap(const UiPointerEvent& eventData) { OnMaskClick(clickMask->GetGameObject(), eventData); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/object/log.h"
 #include "engine/ui/events/pointer_event.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/view/bind.h"
@@ -31,6 +34,9 @@ class GuidePanel : public CBBridgePanelBase {
   /// The highlight over an interface target was tapped.
   void OnTargetAreaClick(Handle<GameObject> go, const engine::UiPointerEvent& eventData);
   void OnMaskClick(Handle<GameObject> go, const engine::UiPointerEvent& eventData);
+  /// Heard from the log while a tap on the highlight is passed on: the error that nothing took the click ends the
+  /// guide.
+  void OnClickMessageMiss(std::string_view condition, std::string_view stackTrace, engine::LogLevel type);
 
   BIND Handle<Transform> fingerTrans;
   BIND Handle<Transform> lightCircleTrans;
@@ -67,6 +73,8 @@ class GuidePanel : public CBBridgePanelBase {
   void OnWorldTargetClick(Handle<GameObject> go);
   void OnHighLightClick(const engine::UiPointerEvent& eventData);
   void OnClickMaskTap(const engine::UiPointerEvent& eventData);
+  /// `OnClickMessageMiss` as a log listener; the log keeps no stack trace.
+  void OnLogMessage(engine::LogLevel level, std::string_view message);
   void CloseSelf();
 
   Handle<GameObject> _targetObj;

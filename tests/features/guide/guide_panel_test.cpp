@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <string_view>
 #include <tuple>
 
 #include "core/events/event_config.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -79,11 +81,30 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   std::vector<bool> liftedAtClick;
   WorldEvent::RegisterEvent(EventConfig::CLICK_BUTTON,
                             [&](const CBEvent&) { liftedAtClick.push_back(BackTakesHits()); });
+  test::ExpectError("OnPointerClick has no receiver: SampleShelfPanel.card");
   overlay->OnTargetAreaClick(overlay->highLightArea->GetGameObject(), engine::UiPointerEvent{});
   EXPECT_THAT(liftedAtClick, testing::ElementsAre(true));
   EXPECT_FALSE(GuideManager::IsShowing());
   EXPECT_FALSE(ui->GetPanel<GuidePanel>());
   EXPECT_TRUE(BackTakesHits());
+}
+
+// The guide hears of a click that nothing took from the log's error about it, and of nothing else there.
+TEST_F(GuideOverlay, OnlyTheErrorThatNothingTookTheClickEndsTheGuide) {
+  const std::tuple<std::string_view, engine::LogLevel, bool> cases[] = {
+      {"OnPointerClick has no receiver: SampleShelfPanel.card", engine::LogLevel::Error, true},
+      {"OnPointerClick has no receiver: SampleShelfPanel.card", engine::LogLevel::Warning, false},
+      {"OnPointerDown has no receiver", engine::LogLevel::Error, false},
+  };
+  for (const auto& [condition, type, ends] : cases) {
+    GuideManager::ShowGuide(GuideConfig::_()->GetData(12));
+    const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+    ASSERT_TRUE(overlay);
+    overlay->OnClickMessageMiss(condition, "", type);
+    EXPECT_EQ(!GuideManager::IsShowing(), ends) << condition;
+    GuideManager::CloseGuide();
+    test::StepFrames();
+  }
 }
 
 TEST_F(GuideOverlay, AStorysEndClosesTheOverlayAndKeepsTheRestrictionOfTheForcedTapBeforeIt) {
