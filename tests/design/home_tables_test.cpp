@@ -149,8 +149,13 @@ TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
 
 TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   ProvideRows("HonjinStoryChapter", "ID,Sort,type\n7,2,1\n5,2,1\n9,1,1\n3,0,2");
-  EXPECT_THAT(Each(HonjinStoryChapterConfig::_()->GetStoryList(1), &HonjinStoryChapterConfig::ID),
+  EXPECT_THAT(Each(*HonjinStoryChapterConfig::_()->GetStoryList(1), &HonjinStoryChapterConfig::ID),
               ElementsAre(9, 5, 7));
+  // A type without chapters gives none, not an empty list, also to a script.
+  EXPECT_EQ(HonjinStoryChapterConfig::_()->GetStoryList(4), std::nullopt);
+  const std::vector<Any> none = VordaLua::DoString("return vorda.HonjinStoryChapterConfig._():GetStoryList(4) == nil");
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_TRUE(none[0].As<bool>().value_or(false)) << "no list for a type without chapters";
 
   ProvideRows("OllaZone", "ID,AreaID\n1,4|5\n2,5|6");
   EXPECT_EQ(OllaStageZoneConfig::_()->GetZoneFromArea(5)->id, 1);

@@ -1,6 +1,5 @@
 #include "design/home/honjin_story_configs.h"
 
-#include "core/util/collections.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
@@ -10,8 +9,10 @@ void HonjinStoryConfig::InitInstance() {
   for (HonjinStoryConfig* row : Rows()) row->storyName = ToI18n(row->storyName);
 }
 
-std::vector<HonjinStoryChapterConfig*> HonjinStoryChapterConfig::GetStoryList(int index) const {
-  return ExtentionBase::_GetValue(dicChapter, index);
+std::optional<std::vector<HonjinStoryChapterConfig*>> HonjinStoryChapterConfig::GetStoryList(int index) const {
+  const auto chapters = dicChapter.find(index);
+  if (chapters == dicChapter.end()) return std::nullopt;
+  return chapters->second;
 }
 
 void HonjinStoryChapterConfig::InitInstance() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -24,8 +26,8 @@ class HonjinStoryConfig : public SingletonConfig<int, HonjinStoryConfig> {
 
 class HonjinStoryChapterConfig : public SingletonConfig<int, HonjinStoryChapterConfig> {
  public:
-  /// On the table object: the chapters of that type, by `Sort` and then by id.
-  std::vector<HonjinStoryChapterConfig*> GetStoryList(int index) const;
+  /// On the table object: the chapters of that type, by `Sort` and then by id; none when the type has none.
+  std::optional<std::vector<HonjinStoryChapterConfig*>> GetStoryList(int index) const;
 
   COLUMN int ID = 0;
   COLUMN int type = 0;
