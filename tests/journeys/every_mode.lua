@@ -140,6 +140,17 @@ function modes.gacha()
   look_around("gacha_info")
   game.tap("LotteryInfoPanel/btnBack")
   game.wait_gone("LotteryInfoPanel")
+  -- A pool's short history of draws shows whole, with no arrow that says more lie below.
+  game.tap("LotteryPanel/pages/page1")
+  game.advance(0.5)
+  game.tap("LotteryPanel/banner/btnInfo")
+  game.wait_panel("LotteryInfoPanel")
+  game.advance(1)
+  game.tap("LotteryInfoPanel/btnType2")
+  game.advance(0.5)
+  assert(not game.find("LotteryInfoPanel/bottomInfo"), "the history's arrow points below a list that all shows")
+  game.tap("LotteryInfoPanel/btnBack")
+  game.wait_gone("LotteryInfoPanel")
   back_to_hub("LotteryPanel/btnBack")
 end
 
