@@ -169,7 +169,9 @@ void SpaBillBoard::UnReg() {
   if (lockbt) CEventTouchDistrubtion::UnRegisterClickEvent(lockbt, Bind(this, &SpaBillBoard::TouchDownLock));
 }
 
-void SpaBillBoard::OnLateFrame() {
+void SpaBillBoard::OnFrame() { RefreshPos(); }
+
+void SpaBillBoard::RefreshPos() {
   if (bindobj) SetPos(bindobj->GetTransform()->Position());
 }
 
@@ -228,7 +230,9 @@ void SpaLockTipsPanel::ToolText(const std::string& msg) {
   // A character takes the room of the font's size, in the units of the text's own characters.
   const float wanted = static_cast<float>(Utf16::FromUtf8(msg).size() * message->FontSize());
   const float screen = GetRectTransform()->GetRect().width;
-  // On a screen narrower than the template a long text takes the screen's width, a short one the template's.
+  // The screen's width in the panel's units, which the label's width is in: taken in pixels, a long tip would run off
+  // a screen of more pixels than units. On a screen narrower than the template a long text takes the screen's width, a
+  // short one the template's.
   const float width = engine::Clamp(wanted, defaultWidth, screen);
   message->SetWidth(width);
   bg->GetRectTransform()->SetSizeDelta({width, bg->GetRectTransform()->SizeDelta().y});

@@ -61,7 +61,7 @@ class SpaBillBoard : public Component {
   Handle<GameObject> xinffect;
 
  protected:
-  void OnLateFrame() override;
+  void OnFrame() override;
   void OnDisable() override;
 
  private:
@@ -71,6 +71,8 @@ class SpaBillBoard : public Component {
   void UIEffect(const std::string& respath);
   void Reg();
   void UnReg();
+  /// Over the anchor, when there is one.
+  void RefreshPos();
   void SetPos(Vector3 wpos);
   void TouchDown(Handle<GameObject> selection);
   void TouchDownLock(Handle<GameObject> selection);
