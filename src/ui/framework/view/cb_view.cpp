@@ -147,6 +147,8 @@ void CBView::ReleaseSource() {
   // The panel's whole tree is kept for its next opening, so a child's object can at most be hidden.
   if (panel == this) {
     for (const auto control : source->GetComponentsInChildren<UGUIRemoveEvents>(true)) control->ResetEvents();
+    // The cache keeps one object per name. One that it turns away would stay where it is, a closed panel still
+    // showing, so it goes.
     if (!CBGameUIManager::Instance()->CacheUISource(name, source)) engine::Destroy(source);
   } else if (!panel->IsDisposed()) {
     SetVisible(false);
