@@ -106,7 +106,7 @@ void ActivityDotPoint::SetSelected(bool selected) {
 
 // ActivityDotIndicator
 
-void ActivityDotIndicator::OnCreate() {
+void ActivityDotIndicator::OnFirstFrame() {
   if (TemplatePoint) TemplatePoint->GetGameObject()->SetActive(false);
 }
 

@@ -76,7 +76,7 @@ class ActivityDotIndicator : public Component {
   Handle<ActivityDotPoint> TemplatePoint;
 
  private:
-  void OnCreate() override;
+  void OnFirstFrame() override;
   void RecycleAllPoints();
   Handle<ActivityDotPoint> GetPoint(int index);
 

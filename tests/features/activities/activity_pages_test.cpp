@@ -61,6 +61,25 @@ TEST(PageStrip, StopsSpreadEvenlyOverTheStripWhateverItsWidth) {
   EXPECT_THAT(strip->posList, ElementsAre(0, 1)) << "one page still has both ends";
 }
 
+TEST(PageDots, TheTemplateDotHidesWhenTheIndicatorStartsAndCopiesShowOnePerPage) {
+  const Handle<GameObject> bar = GameObject::Create<RectTransform>("dots");
+  bar->SetActive(false);
+  const Handle<ActivityDotPoint> dot =
+      GameObject::Create<RectTransform>("dot", bar->GetTransform())->AddComponent<ActivityDotPoint>();
+  const Handle<ActivityDotIndicator> dots = bar->AddComponent<ActivityDotIndicator>();
+  dots->TemplatePoint = dot;
+  bar->SetActive(true);
+  EXPECT_TRUE(dot->GetGameObject()->IsActiveSelf()) << "made, not started";
+  test::StepFrames(1);
+  EXPECT_FALSE(dot->GetGameObject()->IsActiveSelf());
+
+  dots->SetCount(3);
+  EXPECT_EQ(dots->Count(), 3);
+  EXPECT_EQ(bar->GetTransform()->Children().size(), 4u);
+  dots->SetCount(1);
+  EXPECT_EQ(bar->GetTransform()->Children().size(), 4u) << "the hidden copies wait to be used again";
+}
+
 /// Activity 7 has two display rows, the first of them with a help text; activity 9 has three pictures, and only its
 /// second row has a help text.
 class ReboundPages : public testing::Test {
