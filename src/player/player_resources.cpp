@@ -19,7 +19,7 @@ PlayerResources::~PlayerResources() = default;
 
 // Bound to this store, the ports fall back on their defaults when it is gone.
 void PlayerResources::OnAwake() {
-  GetGameObject()->MakePersistent();
+  KeepAcrossSceneLoads();
   PlayerPort& port = engine::Global<PlayerPort>();
   port.serverId = Bind(this, [this] { return ServerID; });
   port.serverTime = Bind(this, &PlayerResources::ServerTime);

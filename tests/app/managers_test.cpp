@@ -70,5 +70,25 @@ TEST(Managers, TheGamesOwnCopiesAreNamedAfterTheirClassesAndOutliveASceneLoad) {
   }
 }
 
+// A second copy that wakes on an object of another name loses only its component: the object stays in its scene.
+template <class T>
+bool StaysInItsScene() {
+  T::Instance();
+  const Handle<GameObject> holder = GameObject::Create("holder");
+  holder->AddComponent<T>();
+  return holder->GetScene() != engine::Scenes::Persistent();
+}
+
+template <class... Ts>
+std::vector<std::string> HoldersKeptAcrossSceneLoads(std::tuple<Ts...>*) {
+  std::vector<std::string> kept;
+  (..., (StaysInItsScene<Ts>() ? void() : kept.push_back(std::string(engine::TypeName<Ts>()))));
+  return kept;
+}
+
+TEST(Managers, ASecondCopyLeavesItsObjectInItsScene) {
+  EXPECT_THAT(HoldersKeptAcrossSceneLoads(static_cast<Managers*>(nullptr)), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace vorda

@@ -5,7 +5,7 @@
 
 namespace vorda {
 
-void StageLoading::OnAwake() { GetGameObject()->MakePersistent(); }
+void StageLoading::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 constexpr char kPreBattle[] = "PreBattle";

@@ -75,6 +75,12 @@ class SingletonMono : public SingletonBase {
  protected:
   void OnDestroy() override { Kept() = nullptr; }
 
+  /// For a manager's OnAwake: keeps its object across scene loads. A second copy that is giving way leaves its object
+  /// where it is, since that object may stay behind without it.
+  void KeepAcrossSceneLoads() {
+    if (Kept() == this) GetGameObject()->MakePersistent();
+  }
+
  private:
   struct Slot {
     Handle<T> instance;

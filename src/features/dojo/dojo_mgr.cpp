@@ -33,7 +33,7 @@
 
 namespace vorda {
 
-void DojoMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void DojoMgr::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 constexpr int kChibiLayer = 15;

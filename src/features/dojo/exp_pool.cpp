@@ -16,7 +16,7 @@
 
 namespace vorda {
 
-void ExpPool::OnAwake() { GetGameObject()->MakePersistent(); }
+void ExpPool::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 void TipNoCard() { PopTipsPanel::Show(ToI18n("Exppool_noselectcard"), nullptr); }

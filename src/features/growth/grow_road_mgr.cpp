@@ -23,7 +23,7 @@
 
 namespace vorda {
 
-void GrowRoadMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void GrowRoadMgr::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 /// The panel, while it is open; none where there are no screens at all.

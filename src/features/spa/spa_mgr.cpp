@@ -25,7 +25,7 @@
 
 namespace vorda {
 
-void SpaMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void SpaMgr::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 using enum Game::CardHangOP;

@@ -29,7 +29,7 @@
 
 namespace vorda {
 
-void GaidenCenter::OnAwake() { GetGameObject()->MakePersistent(); }
+void GaidenCenter::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 constexpr char kRedPointEvent[] = "gaiden_red_point";

@@ -32,7 +32,7 @@
 
 namespace vorda {
 
-void HonJinGod::OnAwake() { GetGameObject()->MakePersistent(); }
+void HonJinGod::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 constexpr HonJinTopology kTopologies[] = {

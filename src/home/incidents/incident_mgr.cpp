@@ -27,7 +27,7 @@
 
 namespace vorda {
 
-void IncidentMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void IncidentMgr::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 using enum HonJinConfigType;

@@ -24,7 +24,7 @@
 
 namespace vorda {
 
-void MainCity::OnAwake() { GetGameObject()->MakePersistent(); }
+void MainCity::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 // The rooms that stand in for a background without a row, each of its own time of day.

@@ -51,7 +51,7 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
 }  // namespace
 
 void PlayerNetWork::OnAwake() {
-  GetGameObject()->MakePersistent();
+  KeepAcrossSceneLoads();
   engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
   CleanDatas();
 }

@@ -20,7 +20,7 @@ void CallAttribution(std::string_view method, const NativeBridge::Args& args) {
 }  // namespace
 
 void AppsFlyerHelper::OnAwake() {
-  GetGameObject()->MakePersistent();
+  KeepAcrossSceneLoads();
   const PlatformSettings& settings = PlatformSettings::Instance();
   AppID = settings.AppID;
   AppKey = settings.AppKey;

@@ -20,7 +20,7 @@ void CallCrashReporter(std::string_view method, const NativeBridge::Args& args =
 
 }  // namespace
 
-void PardoInitMono::OnAwake() { GetGameObject()->MakePersistent(); }
+void PardoInitMono::OnAwake() { KeepAcrossSceneLoads(); }
 
 void PardoInitMono::OnFirstFrame() {
   CallCrashReporter("SetDebug", {false});
@@ -46,7 +46,7 @@ void MarkLevelFin() {}
 void SheldraAPMManager::OnCreate() { engine::Destroy(GetGameObject()); }
 
 void FpsManager::OnAwake() {
-  GetGameObject()->MakePersistent();
+  KeepAcrossSceneLoads();
   engine::Screen::SetTargetFrameRate(targetFps);
   halfTargetFps = targetFps / 2;
   count = 0;

@@ -124,7 +124,7 @@ std::string ReadSealed(const std::string& sealed) {
 }  // namespace
 
 void AccountLogic::OnAwake() {
-  GetGameObject()->MakePersistent();
+  KeepAcrossSceneLoads();
   for (const ESDKLoginType platform : kPlatforms) m_LoginTypeIsBindDic[engine::EnumName(platform)] = false;
   fileName = engine::Folders::Persistent() + "/" + kAccountFileName;
   setPwdTime = StoredPasswordTime();

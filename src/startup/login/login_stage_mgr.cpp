@@ -7,7 +7,7 @@
 
 namespace vorda {
 
-void LoginStageMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void LoginStageMgr::OnAwake() { KeepAcrossSceneLoads(); }
 
 void LoginStageMgr::EnterStoryTest(const std::string& storyName) {
   CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, storyName,

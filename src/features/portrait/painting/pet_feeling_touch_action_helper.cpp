@@ -9,7 +9,7 @@
 
 namespace vorda {
 
-void PetFeelingTouchActionHelper::OnAwake() { GetGameObject()->MakePersistent(); }
+void PetFeelingTouchActionHelper::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 /// How long the screen stays faded in before the end, and how long the end shows before the scene goes on.

@@ -20,7 +20,7 @@
 
 namespace vorda {
 
-void SorvoSDKManager::OnAwake() { GetGameObject()->MakePersistent(); }
+void SorvoSDKManager::OnAwake() { KeepAcrossSceneLoads(); }
 namespace {
 
 namespace NativeBridge = engine::NativeBridge;
