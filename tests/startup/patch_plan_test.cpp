@@ -193,6 +193,15 @@ TEST(ZipPack, UnpacksFoldersAndFilesThenDeletesThePack) {
   EXPECT_THAT(files, ElementsAre(Pair("x/a.bundle", engine::ToBytes("new")), Pair("y/b.bundle", engine::ToBytes("b")),
                                  Pair("z/.keep", engine::ToBytes("-"))));
   EXPECT_TRUE(PlZipPack::Unpack(pack, files).value().find("same key") != std::string::npos);
+
+  // A pack of no entries is a whole pack: it unpacks nothing and goes.
+  const engine::Bytes empty = Pack({});
+  engine::File::WriteAllText(Saved("p.zip"), "pack");
+  EXPECT_TRUE(PlZipPack::UnpackContinue(empty, Saved(), Saved("p.zip")));
+  EXPECT_FALSE(engine::File::Exists(Saved("p.zip")));
+  files.clear();
+  EXPECT_EQ(PlZipPack::Unpack(empty, files), std::nullopt);
+  EXPECT_TRUE(files.empty());
 }
 
 TEST(ZipPack, RefusesHostileNamesAndDamagedPacksAndKeepsThePack) {

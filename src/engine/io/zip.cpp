@@ -84,13 +84,22 @@ std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
   return entry;
 }
 
+/// Whether the archive is its end record alone, which names no entries. minizip cannot open such an archive: it takes
+/// an end record at the first byte for none found.
+bool HoldsNoEntries(ByteView archive) {
+  constexpr std::array<uint8_t, 4> kEndRecord{0x50, 0x4b, 0x05, 0x06};
+  constexpr size_t kEndRecordSize = 22;
+  return archive.size() >= kEndRecordSize && std::equal(kEndRecord.begin(), kEndRecord.end(), archive.begin()) &&
+         archive[10] == 0 && archive[11] == 0;
+}
+
 }  // namespace
 
 bool ReadEach(ByteView archive, const std::function<bool(Entry&)>& take, size_t limit) {
   MemoryFile file{Bytes(archive.begin(), archive.end())};
   zlib_filefunc64_def functions = Functions(file);
   unzFile zip = unzOpen2_64("", &functions);
-  if (zip == nullptr) return false;
+  if (zip == nullptr) return HoldsNoEntries(archive);
   bool intact = true;
   for (int status = unzGoToFirstFile(zip); status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
     std::optional<Entry> entry = status == UNZ_OK ? ReadCurrent(zip, limit) : std::nullopt;
