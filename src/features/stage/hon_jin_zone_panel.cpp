@@ -15,7 +15,8 @@ namespace {
 constexpr int kLayout = 100;
 
 /// Whether the scene of that name, in lower case, is the zone: it bears the zone's name, or it is the zone's scene by
-/// day or by night, which are named otherwise.
+/// day or by night, which are named otherwise. The hub loads only those two scenes, so a test of the name alone would
+/// ring no zone at all, the player's own included.
 bool IsZoneScene(const HonJinZoneConfig& zone, const std::string& scene) {
   return zone.name == scene || ToLower(zone.dayscenename) == scene || ToLower(zone.nightscenename) == scene;
 }
