@@ -64,7 +64,10 @@ void ChangeHeadPanel::SelectTab(int index) {
   const int current = index == kBorders ? Store()->IconBorder : Store()->IconID;
   const auto chosen = std::ranges::find(entries, current, &HeadItemData::id);
   const int at = chosen == entries.end() ? 0 : static_cast<int>(chosen - entries.begin());
-  if (chosen != entries.end()) ShowInfo(*chosen);
+  // The texts are those of the current choice's row, listed or not.
+  const HeadItemData worn{.icon = index == kBorders ? nullptr : IconConfig::_()->GetData(current),
+                          .border = index == kBorders ? IconBorderConfig::_()->GetData(current) : nullptr};
+  if (worn.icon || worn.border) ShowInfo(worn);
   // The cells are bound under the selection, so the current head or frame shows its mark from the start.
   gridHead->selectedIndex = at;
   gridHead->SetData(std::move(entries), at);
