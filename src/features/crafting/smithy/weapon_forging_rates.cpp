@@ -166,7 +166,6 @@ void WeaponForgingPanel::OnReplaceProp() {
 }
 
 void WeaponForgingPanel::OnReplaceMystique() {
-  if (!m_ClassData) return;
   HideCanves();
   secret_chose->GetGameObject()->SetActive(true);
 }

@@ -375,6 +375,12 @@ TEST_F(Smithy, AChoosersTapRecordsItsRateUpAndItsNoButtonClosesWithoutApplyingIt
   forge->OnReplaceMystique();
   forge->OnSecretProbNo();
   EXPECT_FALSE(forge->secret_chose->GetGameObject()->IsActiveSelf());
+
+  // A star without class forgings leaves no forging chosen; the weapons' chooser opens all the same.
+  forge->m_ClassData = nullptr;
+  forge->OnReplaceMystique();
+  EXPECT_TRUE(forge->secret_chose->GetGameObject()->IsActiveSelf());
+  forge->OnSecretProbNo();
 }
 
 TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
