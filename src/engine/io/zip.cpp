@@ -65,10 +65,11 @@ bool ReadUpTo(unzFile archive, uint64_t size, Bytes& data) {
   }
 }
 
-std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
+/// The open entry, if it is whole and holds no more than `limit` bytes.
+std::optional<Entry> ReadCurrent(unzFile archive, size_t limit) {
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return std::nullopt;
-  if (info.uncompressed_size > budget) return std::nullopt;
+  if (info.uncompressed_size > limit) return std::nullopt;
   Entry entry;
   entry.name.resize(info.size_filename);
   if (unzGetCurrentFileInfo64(archive, &info, entry.name.data(), static_cast<uLong>(entry.name.size()), nullptr, 0,
@@ -80,7 +81,6 @@ std::optional<Entry> ReadCurrent(unzFile archive, size_t& budget) {
   // Closing checks the entry's CRC.
   const bool whole = unzCloseCurrentFile(archive) == UNZ_OK && readToEnd && entry.data.size() == info.uncompressed_size;
   if (!whole) return std::nullopt;
-  budget -= entry.data.size();
   return entry;
 }
 
@@ -112,11 +112,16 @@ bool ReadEach(ByteView archive, const std::function<bool(Entry&)>& take, size_t 
 
 std::optional<std::vector<Entry>> Read(ByteView archive, size_t limit) {
   std::vector<Entry> entries;
+  size_t room = limit;
+  bool within = true;
   const auto keep = [&](Entry& entry) {
+    within = entry.data.size() <= room;
+    if (!within) return false;
+    room -= entry.data.size();
     entries.push_back(std::move(entry));
     return true;
   };
-  if (!ReadEach(archive, keep, limit)) return std::nullopt;
+  if (!ReadEach(archive, keep, limit) || !within) return std::nullopt;
   return entries;
 }
 

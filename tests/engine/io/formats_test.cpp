@@ -122,6 +122,22 @@ TEST(Zip, TakesTheStatedSizeOfAnEntryAsAClaim) {
   EXPECT_THAT(Zip::Read(archive), testing::Optional(testing::SizeIs(1)));
 }
 
+TEST(Zip, BoundsEachEntryWhenItHandsThemOverAndTheirSumWhenItKeepsThem) {
+  const Bytes archive = Zip::Write({{.name = "a", .data = Bytes(1000, 'a')}, {.name = "b", .data = Bytes(1000, 'b')}});
+  std::vector<std::string> taken;
+  const auto take = [&](Zip::Entry& entry) {
+    taken.push_back(entry.name);
+    return true;
+  };
+  // A pack is written entry by entry: one bigger than all the memory it may take at once still unpacks.
+  EXPECT_TRUE(Zip::ReadEach(archive, take, 1500));
+  EXPECT_THAT(taken, testing::ElementsAre("a", "b"));
+  EXPECT_EQ(Zip::Read(archive, 1500), std::nullopt);
+  taken.clear();
+  EXPECT_FALSE(Zip::ReadEach(archive, take, 999));
+  EXPECT_THAT(taken, testing::IsEmpty());
+}
+
 TEST(Json, KeepsOrderAndKindsInBothForms) {
   const std::string text = R"({"z":[1,-2,2.0,null,true],"a":{"名":"\"x\"\n"},"id":9007199254740993,"e":{}})";
   const Data data = Json::Parse("\xEF\xBB\xBF" + text);
