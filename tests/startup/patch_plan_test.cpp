@@ -230,6 +230,9 @@ TEST(ZipPack, RefusesHostileNamesAndDamagedPacksAndKeepsThePack) {
   EXPECT_EQ(PlZipPack::Unpack(secondDamaged, files), "read ZipInputStream failed.");
   EXPECT_THAT(files, ElementsAre(Pair("first.bundle", engine::ToBytes("1"))));
   EXPECT_FALSE(PlZipPack::UnpackContinue({}, Saved(), Saved("p.zip")));
+  // A file that cannot be written stops the unpacking as well.
+  engine::Directory::Create(Saved("blocked.bundle"));
+  EXPECT_FALSE(PlZipPack::UnpackContinue(Pack({{"blocked.bundle", "1"}}), Saved(), Saved("p.zip")));
   EXPECT_TRUE(engine::File::Exists(Saved("p.zip")));
 
   test::ExpectError("LoadAssetbundleSync " + Saved("missing.zip") + " failed.");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace engine::Zip {
 namespace {
@@ -100,13 +101,14 @@ bool ReadEach(ByteView archive, const std::function<bool(Entry&)>& take, size_t 
   zlib_filefunc64_def functions = Functions(file);
   unzFile zip = unzOpen2_64("", &functions);
   if (zip == nullptr) return HoldsNoEntries(archive);
+  // Closed also when `take` throws.
+  const std::unique_ptr<void, int (*)(unzFile)> closing(zip, unzClose);
   bool intact = true;
   for (int status = unzGoToFirstFile(zip); status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
     std::optional<Entry> entry = status == UNZ_OK ? ReadCurrent(zip, limit) : std::nullopt;
     intact = entry.has_value();
     if (!intact || !take(*entry)) break;
   }
-  unzClose(zip);
   return intact;
 }
 
