@@ -120,6 +120,21 @@ TEST_F(Views, HooksRunOnceForEachChange) {
   EXPECT_FALSE(probe->GetControl("v") || probe->Source()->FindChild("v"));
 }
 
+/// Notes, as it is disposed, how many views its container lists.
+class CountingView : public CBView {
+  void OnDispose() override { NoteHook(Name() + " sees " + std::to_string(Parent()->GetAllControls().size())); }
+};
+
+TEST_F(Views, AContainerListsItsChildrenUntilAllAreDisposed) {
+  Open();
+  const Handle<ProbeView> box = probe->AddView<ProbeView>(Make("box", 2));
+  for (const char* child : {"0", "1"}) box->AddView<CountingView>(box->Source()->FindChild(child));
+  TakeHooks();
+  box->Dispose();
+  EXPECT_THAT(TakeHooks(), ElementsAre("box OnDispose", "1 sees 2", "0 sees 2"));
+  EXPECT_THAT(box->GetAllControls(), IsEmpty());
+}
+
 TEST_F(Views, AClickIsAnnouncedAndThenHandled) {
   Open();
   Overhear("ANY_BUTTON_CLICK");

@@ -1,6 +1,7 @@
 #include "ui/framework/view/cb_view.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "core/objects/activation.h"
@@ -129,11 +130,13 @@ void CBView::Ready() { OnReady(); }
 void CBView::Dispose() {
   if (std::exchange(isDisposed, true)) return;
   OnDispose();
-  while (!controls.empty()) {
-    const Handle<CBView> last = controls.back();
-    controls.pop_back();
-    if (last) last->Dispose();
+  // The children are listed until all have gone, so that each can still find its siblings. A child that takes
+  // another away from the list in the meantime does not stop the others from going.
+  const std::vector<Handle<CBView>> children = controls;
+  for (const Handle<CBView>& child : children | std::views::reverse) {
+    if (child) child->Dispose();
   }
+  controls.clear();
   ownViews.clear();
   ReleaseSource();
   source = nullptr;
