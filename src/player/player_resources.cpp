@@ -17,9 +17,14 @@ PlayerResources::PlayerResources() : _FunctionStatus(FunctionStatus::Locked) {}
 
 PlayerResources::~PlayerResources() = default;
 
-// Bound to this store, the ports fall back on their defaults when it is gone.
+// Bound to this store, the ports fall back on their defaults when it is gone. A second copy, which is gone by the end
+// of the frame, leaves them to the kept one.
 void PlayerResources::OnAwake() {
   KeepAcrossSceneLoads();
+  if (IsInstance()) BindPorts();
+}
+
+void PlayerResources::BindPorts() {
   PlayerPort& port = engine::Global<PlayerPort>();
   port.serverId = Bind(this, [this] { return ServerID; });
   port.serverTime = Bind(this, &PlayerResources::ServerTime);

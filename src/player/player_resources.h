@@ -726,6 +726,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
  private:
   void OnAwake() override;
+  void BindPorts();
   void OnFrame() override;
 
   // The stages of Init, in their order.

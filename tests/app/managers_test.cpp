@@ -19,6 +19,7 @@
 #include "player/player_resources.h"
 #include "startup/login/account_logic.h"
 #include "startup/login/login_stage_mgr.h"
+#include "support/frames.h"
 
 namespace vorda {
 namespace {
@@ -88,6 +89,18 @@ std::vector<std::string> HoldersKeptAcrossSceneLoads(std::tuple<Ts...>*) {
 
 TEST(Managers, ASecondCopyLeavesItsObjectInItsScene) {
   EXPECT_THAT(HoldersKeptAcrossSceneLoads(static_cast<Managers*>(nullptr)), testing::IsEmpty());
+}
+
+// The ports answer for the kept store and session, also once a second copy has woken and gone.
+TEST(Managers, TheirPortsOutliveASecondCopy) {
+  PlayerResources::Instance()->ServerID = 7;
+  PlayerNetWork::Instance()->UserData().username = "mio";
+  const Handle<GameObject> holder = GameObject::Create("holder");
+  holder->AddComponent<PlayerResources>();
+  holder->AddComponent<PlayerNetWork>();
+  test::StepFrames();
+  EXPECT_EQ(engine::Global<PlayerPort>().serverId(), 7);
+  EXPECT_EQ(engine::Global<PlayerPort>().userName(), "mio");
 }
 
 }  // namespace

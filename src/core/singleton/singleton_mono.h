@@ -75,10 +75,13 @@ class SingletonMono : public SingletonBase {
  protected:
   void OnDestroy() override { Kept() = nullptr; }
 
+  /// Whether this is the manager that Instance gives, and not a second copy that is giving way.
+  bool IsInstance() { return Kept() == this; }
+
   /// For a manager's OnAwake: keeps its object across scene loads. A second copy that is giving way leaves its object
   /// where it is, since that object may stay behind without it.
   void KeepAcrossSceneLoads() {
-    if (Kept() == this) GetGameObject()->MakePersistent();
+    if (IsInstance()) GetGameObject()->MakePersistent();
   }
 
  private:

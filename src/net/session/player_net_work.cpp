@@ -52,7 +52,8 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
 
 void PlayerNetWork::OnAwake() {
   KeepAcrossSceneLoads();
-  engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
+  // A second copy, which is gone by the end of the frame, leaves the port to the kept session.
+  if (IsInstance()) engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
   CleanDatas();
 }
 
