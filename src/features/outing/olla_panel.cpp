@@ -195,8 +195,9 @@ void OllaPanel::OnShow() {
 
 void OllaPanel::onActive() {
   CBBridgePanelBase::onActive();
+  // The figures at the tea table follow the canvas, as they follow every move of the screen's canvases.
   if (const Handle<engine::Canvas> canvas = stageinfo->GetComponent<engine::Canvas>())
-    canvas->SetSortingOrder(kStageChoiceOrder);
+    MoveCanvas(canvas, kStageChoiceOrder);
 }
 
 void OllaPanel::OnDispose() {

@@ -2,6 +2,9 @@
 // longer than its rows, an empty box, the top level and a screen closed in mid-settlement.
 #include "features/outing/olla_panel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
@@ -265,6 +268,25 @@ TEST_F(OutingScreen, TheInnkeeperSitsAtTheTableOnceHoweverOftenTheScreenShows) {
   panel->ShowHostess();
   panel->ShowHostess();
   EXPECT_EQ(Part(panel->tearoot, "attachhostess")->ChildCount(), 1);
+}
+
+// A popup over the screen sorts it anew when it comes back, as a settlement's favor popup does; the innkeeper stays
+// over the tea table, where she was left behind it.
+TEST_F(OutingScreen, TheInnkeeperStaysOverTheTableWhenTheScreenIsSortedAnew) {
+  const Handle<SDOllaAgent> hostess = panel->_SDOllaAgentHostess;
+  ASSERT_TRUE(hostess);
+  const auto overTable = [&] {
+    int highest = std::numeric_limits<int>::min();
+    for (const auto& renderer : hostess->GetGameObject()->GetComponentsInChildren<engine::Renderer>()) {
+      highest = std::max(highest, renderer->sortingOrder);
+    }
+    return highest - engine::Canvas::Above(panel->stageinfo)->SortingOrder();
+  };
+  const int seated = overTable();
+  ASSERT_TRUE(CBGameUIManager::Instance()->OpenWindow<HelpInfoPanel>());
+  panel->UnActive();
+  panel->Active();
+  EXPECT_EQ(overTable(), seated);
 }
 
 TEST_F(OutingScreen, TheBubbleCountsFullWidthCharactersTwice) {

@@ -127,6 +127,8 @@ class CBBridgePanelBase : public CBView {
   std::vector<Handle<CBBridgePanelBase>> childPanelList;
 
  protected:
+  /// Sets a canvas's order, and moves the renderers that were set in order over it along with it.
+  void MoveCanvas(Handle<engine::Canvas> canvas, int order);
   virtual int GetLayout() const;
   virtual void OnShow();
   virtual void OnHide();
@@ -146,7 +148,6 @@ class CBBridgePanelBase : public CBView {
   int ChooseBaseOrder() const;
   /// Notes the canvas's order when it is first seen.
   int AuthoredOrder(Handle<engine::Canvas> canvas);
-  void MoveCanvas(Handle<engine::Canvas> canvas, int order);
 
   Handle<CBUIManager> curManager;
   Handle<CBBridgePanelBase> prePanel;
