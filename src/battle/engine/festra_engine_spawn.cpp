@@ -338,7 +338,7 @@ Handle<Zaku> FestraEngine::SpawnHeroByCamp(const std::shared_ptr<Card>& card, Ve
   if (index == 0) {
     CameraLookAt()->GetTransform()->SetPosition(zaku->RealPosition() + Vector3(s_front_offset, 0, 0));
     UpdateFrontLineWith(*zaku);
-    if (!isTest && StageManager::HasInstance()) {
+    if (StageManager::HasInstance()) {
       const Handle<StageManager> stage = StageManager::Instance();
       stage->FollowTarget(CameraLookAt()->GetTransform(), false);
       stage->StartStage();
@@ -379,7 +379,7 @@ Handle<Zaku> FestraEngine::SpawnEnemyHero(const std::shared_ptr<Card>& card, Vec
   zaku->targetable->SetCampData(CampEnum::Right, CampEnum::Left, CampEnum::Right);
   zaku->GetTransform()->SetParent(enemyFolder->GetTransform());
   Arm(*zaku, withEquip);
-  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
+  if (StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   return zaku;
 }
 
@@ -409,7 +409,7 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level,
   zaku->isHero = false;
   zaku->isBoss = row->isboss;
   zaku->waveIndex = waveIndex;
-  if (!isTest && StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
+  if (StageManager::HasInstance()) StageManager::Instance()->SetEnemyLayer(*zaku);
   zaku->GameStart();
   if (recorded.ID >= 1 && recorded.HP >= 1) {
     Zion::SetZionValue(ZionContext::Empty, *zaku->unit(), "hp", ExpressionValue(Fix64(recorded.HP)));

@@ -711,6 +711,17 @@ TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesSt
   EXPECT_EQ(engine->GetLeftMonsters(), 1);
 }
 
+TEST_F(FestraEngineTest, AStageFlowBesideATestBattleDrawsItsNewFoesOnTheEnemiesLayers) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
+  const Handle<Zaku> alone = engine->AddEnemy(monster, {12, 0, 0}, 1, false, 0, 0);
+  ASSERT_TRUE(alone);
+  engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
+  const Handle<Zaku> staged = engine->AddEnemy(monster, {12, 0, 0}, 1, false, 0, 0);
+  ASSERT_TRUE(staged);
+  EXPECT_NE(staged->_CellRuntimeProperty._chactor_order(), alone->_CellRuntimeProperty._chactor_order());
+}
+
 TEST_F(FestraEngineTest, TheEnemiesTotalHPIsNoneUntilTheStagesEnemiesAreCachedAndThenCountsTheFightingOnesToo) {
   const Handle<FestraEngine> engine = StartHarness(7);
   ASSERT_FALSE(FestraEngine::aiList().empty());
