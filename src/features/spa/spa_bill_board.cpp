@@ -12,6 +12,7 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/math.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/canvas.h"
@@ -229,11 +230,8 @@ void SpaLockTipsPanel::ToolText(const std::string& msg) {
   message->SetText(msg);
   // A character takes the room of the font's size, in the units of the text's own characters.
   const float wanted = static_cast<float>(Utf16::FromUtf8(msg).size() * message->FontSize());
-  const float screen = GetRectTransform()->GetRect().width;
-  // The screen's width in the panel's units, which the label's width is in: taken in pixels, a long tip would run off
-  // a screen of more pixels than units. On a screen narrower than the template a long text takes the screen's width, a
-  // short one the template's.
-  const float width = engine::Clamp(wanted, defaultWidth, screen);
+  // On a screen narrower than the template a long text takes the screen's width, a short one the template's.
+  const float width = engine::Clamp(wanted, defaultWidth, Screen::Size().x);
   message->SetWidth(width);
   bg->GetRectTransform()->SetSizeDelta({width, bg->GetRectTransform()->SizeDelta().y});
 }

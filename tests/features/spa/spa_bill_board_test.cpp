@@ -10,6 +10,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas/image.h"
 #include "support/frames.h"
@@ -58,7 +59,9 @@ class LockTip : public testing::Test {
     ASSERT_TRUE(tip);
   }
 
-  float Screen() const { return tip->GetRectTransform()->GetRect().width; }
+  ~LockTip() override { Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
+  static float ScreenWidth() { return Screen::Size().x; }
 
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<SpaLockTipsPanel> tip;
@@ -67,17 +70,19 @@ class LockTip : public testing::Test {
 TEST_F(LockTip, IsAsWideAsItsCharactersAtTheFontsSizeWithinTheTemplateAndTheScreen) {
   const float perCharacter = static_cast<float>(tip->message->FontSize());
   const float shown = static_cast<float>(Utf16::FromUtf8(ToI18n("LOCK_SPA")).size()) * perCharacter;
-  EXPECT_FLOAT_EQ(tip->message->GetWidth(), std::clamp(shown, kTemplateWidth, Screen()));
+  EXPECT_FLOAT_EQ(tip->message->GetWidth(), std::clamp(shown, kTemplateWidth, ScreenWidth()));
 
+  // The screen's width is taken in pixels, whatever the panel's units.
+  Screen::Resize(2 * Screen::kDefaultWidth, 2 * Screen::kDefaultHeight);
+  test::StepFrames();
   tip->ToolText(std::string(200, 'x'));
-  EXPECT_FLOAT_EQ(tip->message->GetWidth(), Screen());
-  EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, Screen());
+  EXPECT_FLOAT_EQ(tip->message->GetWidth(), 2 * Screen::kDefaultWidth);
+  EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, 2 * Screen::kDefaultWidth);
 }
 
 TEST_F(LockTip, OnAScreenNarrowerThanTheTemplateKeepsALongTextToTheScreen) {
-  const Handle<RectTransform> rect = tip->GetRectTransform();
-  rect->SetSizeDelta({rect->SizeDelta().x - (Screen() - kTemplateWidth / 2), rect->SizeDelta().y});
-  ASSERT_FLOAT_EQ(Screen(), kTemplateWidth / 2);
+  Screen::Resize(static_cast<int>(kTemplateWidth / 2), Screen::kDefaultHeight);
+  test::StepFrames();
   tip->ToolText(std::string(200, 'x'));
   EXPECT_FLOAT_EQ(tip->bg->GetRectTransform()->SizeDelta().x, kTemplateWidth / 2);
   tip->ToolText("x");
