@@ -128,11 +128,9 @@ engine::Routine BattleShowPanel::LinesAnimPlayFinished() {
 void BattleShowPanel::ShowBattleSkeleton(const PaintingConfig& cfg) {
   BattleSpinePool* pool = FestraEngine::SpinePool();
   const Handle<engine::SkeletonDataAsset> data = pool ? pool->GetSkeletonData(cfg.spineRes) : nullptr;
-  // Without its skeleton the line is said with no portrait.
-  m_heroSkeleton->GetGameObject()->SetActive(static_cast<bool>(data));
-  if (!data) return;
   m_heroSkeleton->skeletonDataAsset = data;
-  m_heroSkeleton->initialSkinName = ExtentionNorra::FirstOrDefaultSkin(data);
+  // A missing skeleton has no skins to choose from: the portrait is emptied and the line is said without it.
+  m_heroSkeleton->initialSkinName = data ? ExtentionNorra::FirstOrDefaultSkin(data) : "";
   m_heroSkeleton->animationName = "idle";
   m_heroSkeleton->Initialize(true);
   const std::shared_ptr<engine::Skeleton> skeleton = m_heroSkeleton->GetSkeleton();

@@ -85,6 +85,16 @@ TEST_F(BattleShowPanelTest, ScriptsReachThePortraitsNodeAndEndALineOnTheLinesOwn
   EXPECT_TRUE(test::StepUntil([&] { return !Shown(); }, 3));
 }
 
+TEST_F(BattleShowPanelTest, APortraitWithoutItsSkeletonIsEmptiedWhereItStands) {
+  // The portrait of an earlier line.
+  panel->m_heroSkeleton->skeletonDataAsset = panel->m_summonerSkeleton->skeletonDataAsset;
+  panel->m_heroSkeleton->Initialize(true);
+  ASSERT_TRUE(panel->m_heroSkeleton->GetSkeleton());
+  panel->ShowBattleSkeleton(PaintingConfig{});
+  EXPECT_FALSE(panel->m_heroSkeleton->GetSkeleton()) << "the last heroine's portrait is gone";
+  EXPECT_TRUE(panel->m_heroSkeleton->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(BattleShowPanelTest, APaintingWithoutBattleLinesSaysError) {
   panel->PlayLinesEffect(0);
   EXPECT_TRUE(Shown());
