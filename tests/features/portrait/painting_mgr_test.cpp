@@ -349,6 +349,8 @@ TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {
   PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime = 1.5f;
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
   EXPECT_NEAR(PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime, 1.5f, 0.05f);
+  // Keeping the pose is the camera's doing: the portrait's own flag, which its screen sets, is left as it was.
+  EXPECT_FALSE(PaintingMgr::spineUI2->KeepMove());
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeightOf(*painting) * scale) / 100;
         painting->GetTransform()->SetLocalPosition({offset.x, y, 0});
         const engine::TrackEntryPtr pose = PoseUIPainting(*painting, sceneType, animationName);
-        painting->SetKeepMove(keepMove);
         if (keepMove) {
           RecoverPaintingState(painting, SpineAnimationMono::BaseTrack, lastName, lastTime);
           painting->ForceUpdateOneFrame();
