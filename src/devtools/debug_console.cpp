@@ -22,15 +22,6 @@ constexpr Rect kDebugButton{150, 0, 60, 30};
 /// The window's title bar, by which it is dragged.
 constexpr float kTitleHeight = 20;
 
-LogType TypeOf(engine::LogLevel level) {
-  switch (level) {
-    case engine::LogLevel::Info: return LogType::Log;
-    case engine::LogLevel::Warning: return LogType::Warning;
-    case engine::LogLevel::Error: return LogType::Error;
-  }
-  return LogType::Log;
-}
-
 ImVec4 ColorOf(LogType type) {
   switch (type) {
     case LogType::Error:
@@ -132,7 +123,9 @@ void DebugConsole::Listen(bool on) {
 }
 
 // The log gives no stack traces.
-void DebugConsole::OnLog(engine::LogLevel level, std::string_view message) { HandleLog(message, {}, TypeOf(level)); }
+void DebugConsole::OnLog(engine::LogLevel level, std::string_view message) {
+  HandleLog(message, {}, engine::LogTypeOf(level));
+}
 
 void DebugConsole::OnGui() {
   if (!UtilForMacro::IsOpenLog()) return;

@@ -16,9 +16,6 @@ class GuiOverlay;
 
 namespace vorda {
 
-/// The kinds of message, numbered as the console's colours know them.
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
-
 /// Where the console's own layout lands on a screen: scaled to fit, and centred along the side
 /// that it does not fill.
 struct ConsoleLetterbox {

@@ -11,6 +11,19 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+/// The log's type codes: how a listener that takes a type, such as the console or the guide, is told what a message is.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+/// The type code of a message of that level.
+constexpr LogType LogTypeOf(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return LogType::Log;
+    case LogLevel::Warning: return LogType::Warning;
+    case LogLevel::Error: return LogType::Error;
+  }
+  return LogType::Log;
+}
+
 /// The engine's log, for the main thread. An error is a fault of the program or its content: tests fail on one.
 namespace Log {
 
@@ -57,4 +70,5 @@ bool Guarded(std::string_view context, F&& function) {
 
 namespace vorda {
 namespace Log = engine::Log;
-}
+using engine::LogType;
+}  // namespace vorda

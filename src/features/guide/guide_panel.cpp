@@ -316,14 +316,14 @@ void GuidePanel::OnTargetAreaClick(Handle<GameObject> go, const UiPointerEvent& 
   Log::Listeners().Remove(Bind(this, &GuidePanel::OnLogMessage));
 }
 
-void GuidePanel::OnClickMessageMiss(std::string_view condition, std::string_view, engine::LogLevel type) {
-  if (type == engine::LogLevel::Error && condition.find(kNoClickReceiver) != std::string_view::npos) {
+void GuidePanel::OnClickMessageMiss(std::string_view condition, std::string_view, engine::LogType type) {
+  if (type == engine::LogType::Error && condition.find(kNoClickReceiver) != std::string_view::npos) {
     GuideManager::CloseGuide();
   }
 }
 
 void GuidePanel::OnLogMessage(engine::LogLevel level, std::string_view message) {
-  OnClickMessageMiss(message, {}, level);
+  OnClickMessageMiss(message, {}, engine::LogTypeOf(level));
 }
 
 void GuidePanel::OnClickMaskTap(const UiPointerEvent& eventData) { OnMaskClick(clickMask->GetGameObject(), eventData); }

@@ -35,8 +35,8 @@ class GuidePanel : public CBBridgePanelBase {
   void OnTargetAreaClick(Handle<GameObject> go, const engine::UiPointerEvent& eventData);
   void OnMaskClick(Handle<GameObject> go, const engine::UiPointerEvent& eventData);
   /// Heard from the log while a tap on the highlight is passed on: the error that nothing took the click ends the
-  /// guide.
-  void OnClickMessageMiss(std::string_view condition, std::string_view stackTrace, engine::LogLevel type);
+  /// guide. `type` is the log's type code.
+  void OnClickMessageMiss(std::string_view condition, std::string_view stackTrace, engine::LogType type);
 
   BIND Handle<Transform> fingerTrans;
   BIND Handle<Transform> lightCircleTrans;

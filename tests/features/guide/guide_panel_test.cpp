@@ -1,6 +1,7 @@
 // The overlay when its sub-step cannot be shown as written: a target that is not there, and a tap that nobody takes.
 #include "features/guide/guide_panel.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -89,19 +91,22 @@ TEST_F(GuideOverlay, AForcedTapThatNobodyTakesClosesTheGuideAndLiftsTheRestricti
   EXPECT_TRUE(BackTakesHits());
 }
 
-// The guide hears of a click that nothing took from the log's error about it, and of nothing else there.
+// The guide hears of a click that nothing took from the log's error about it, and of nothing else there. Scripts give
+// the type as the log's type code, of which 0 is an error.
 TEST_F(GuideOverlay, OnlyTheErrorThatNothingTookTheClickEndsTheGuide) {
-  const std::tuple<std::string_view, engine::LogLevel, bool> cases[] = {
-      {"OnPointerClick has no receiver: SampleShelfPanel.card", engine::LogLevel::Error, true},
-      {"OnPointerClick has no receiver: SampleShelfPanel.card", engine::LogLevel::Warning, false},
-      {"OnPointerDown has no receiver", engine::LogLevel::Error, false},
+  const std::tuple<std::string_view, int, bool> cases[] = {
+      {"OnPointerClick has no receiver: SampleShelfPanel.card", 0, true},
+      {"OnPointerClick has no receiver: SampleShelfPanel.card", 2, false},
+      {"OnPointerClick has no receiver: SampleShelfPanel.card", 4, false},
+      {"OnPointerDown has no receiver", 0, false},
   };
   for (const auto& [condition, type, ends] : cases) {
     GuideManager::ShowGuide(GuideConfig::_()->GetData(12));
-    const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
-    ASSERT_TRUE(overlay);
-    overlay->OnClickMessageMiss(condition, "", type);
-    EXPECT_EQ(!GuideManager::IsShowing(), ends) << condition;
+    ASSERT_TRUE(ui->GetPanel<GuidePanel>());
+    VordaLua::DoString(
+        fmt::format(R"(vorda.CBGameUIManager.Instance():GetPanel("GuidePanel"):OnClickMessageMiss("{}", "", {}))",
+                    condition, type));
+    EXPECT_EQ(!GuideManager::IsShowing(), ends) << condition << ", type " << type;
     GuideManager::CloseGuide();
     test::StepFrames();
   }
