@@ -35,7 +35,9 @@ void ActivityPageView::InitPageCount(int count) {
   posList.push_back(1);
 }
 
-/// Each page fills the strip, whatever the screen's size.
+/// Each page fills the strip, whatever the screen's size. The stops lie at i / (count - 1) of the way, which is where
+/// the pages are only while each is as wide as the strip; on a screen of another shape than the templates' the strip
+/// alone would widen, and the strip would come to rest between two pages.
 void ActivityPageView::FitPages(Vector2 size) {
   if (size == fittedSize || !scrollRect || !scrollRect->content) return;
   fittedSize = size;
