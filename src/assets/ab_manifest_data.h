@@ -23,7 +23,10 @@ struct ABManifestInfo {
 class ABManifestData {
  public:
   /// Throws engine::ParseError for a text that is not a manifest. The text may come from the content server, so that
-  /// includes a name that would lead out of the bundle folder, and dependencies that form a cycle.
+  /// includes a name that would lead out of the bundle folder, and dependencies that form a cycle (a bundle's loader
+  /// would wait on itself for ever). A dependency outside the list is refused here as well, not only when it is asked
+  /// for: the patch update would otherwise take the manifest, write it to the cache, and leave the bundle manager a
+  /// text that it cannot read, with no bundle to load until the cache is reset.
   explicit ABManifestData(std::string_view json);
 
   /// In the order of the file.
