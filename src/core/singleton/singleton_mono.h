@@ -39,11 +39,13 @@ class SingletonBase : public Component {
 
 /// The base of a manager `T`: a component that exists once, and is found or made by whoever first asks for it.
 ///
-///     class SpaMgr : public SingletonMono<SpaMgr> {...};    // content/templates/SingletonMono/SpaMgr/SpaMgr.yaml
+///     // Made from content/builtin/templates/SingletonMono/SpaMgr/SpaMgr.yaml
+///     class SpaMgr : public SingletonMono<SpaMgr> {...};
 ///     SpaMgr::Instance()->Refresh();
 ///
 /// `T` may hide MonoResPath with the path of another template, or with "" to get a bare persistent object. An object
-/// made from a template lives in the active scene unless the manager makes it persistent.
+/// made from a template lives in the active scene unless the manager keeps it, as KeepAcrossSceneLoads in its OnAwake
+/// does.
 template <class T>
 class SingletonMono : public SingletonBase {
  public:
