@@ -153,10 +153,7 @@ bool PrincessDailyPanel::GaidenSDCell::Before(const GaidenSDCell& other) const {
   return rank(*this) < rank(other);
 }
 
-void PrincessDailyPanel::OnScroll(Vector2 position) {
-  // The list reports a scroll as it is laid out, also when it fits; ten heroines or fewer fit, and have no hint.
-  arrow->SetActive(xuanrengridCard->dataList.Count() > kScrollHintFrom && position.y > kListEnd);
-}
+void PrincessDailyPanel::OnScroll(Vector2 position) { arrow->SetActive(position.y > kListEnd); }
 
 // The time options and what they cost
 

@@ -140,13 +140,9 @@ void OllaPanel::OnReady() {
          OverT->SetActive(false);
          EndSettlement(*std::exchange(settling, std::nullopt));
        }));
-  // The arrow says that the heroine list is not at its end. A list that shows whole stands at its top, where its bar
-  // is idle and reads as scrolled to its end, so it has no arrow.
+  // The arrow says that the heroine list is not at its end.
   if (const Handle<engine::ScrollView> scroll = gridHero->Source()->GetComponent<engine::ScrollView>()) {
-    scroll->onValueChanged.Add(Bind(this, [this, scroll](Vector2 position) {
-      const bool runsPast = scroll->content->GetRect().height > scroll->Viewport()->GetRect().height;
-      arrow->SetActive(runsPast && position.y > kArrowHidesAt);
-    }));
+    scroll->onValueChanged.Add(Bind(this, [this](Vector2 position) { arrow->SetActive(position.y > kArrowHidesAt); }));
   }
 
   EnableHomeCamera(false);

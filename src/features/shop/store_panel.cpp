@@ -103,10 +103,8 @@ void StorePanel::OnReady() {
   HelpInfoManager::Instance().Regist(imgHelp);
   const Handle<engine::ScrollView> scroll = srvItems->Source()->GetComponent<engine::ScrollView>();
   if (const Handle<engine::ScrollBar> bar = scroll ? scroll->VerticalScrollBar() : nullptr) {
-    // The view hides its bar while the goods fit, when the value stands at the top with nothing below.
-    bar->onValueChanged.Add(Bind(this, [this, bar](float value) {
-      arrow->GetGameObject()->SetActive(value >= kArrowScroll && bar->GetGameObject()->IsActiveSelf());
-    }));
+    bar->onValueChanged.Add(
+        Bind(this, [this](float value) { arrow->GetGameObject()->SetActive(value >= kArrowScroll); }));
   }
   btnGm->Source()->SetActive(false);
   btnConsume->Source()->SetActive(true);

@@ -171,14 +171,12 @@ void ShakeStrangerPanel::onValueChanged(int index) {
 
 void ShakeStrangerPanel::FreshAct(int heroRace) {
   std::vector<ActData> rows = TrystRows::Heroines(heroRace, m_listTrystConfig);
-  moreHeroines = rows.size() > kShownHeroines;
+  const bool moreHeroines = rows.size() > kShownHeroines;
   gridHero->SetData(std::move(rows), 0);
   dropImage->SetActive(moreHeroines);
 }
 
-// A list that fits holds its bar at the top, and each update of the bar would show the hint of heroines below that are
-// not there.
-void ShakeStrangerPanel::OnScrollHeroes(float value) { dropImage->SetActive(moreHeroines && value > kListEnd); }
+void ShakeStrangerPanel::OnScrollHeroes(float value) { dropImage->SetActive(value > kListEnd); }
 
 void ShakeStrangerPanel::OnShow() {
   CBBridgePanelBase::OnShow();

@@ -133,8 +133,6 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   int m_HeroID = 0;
   const TrystConfig* m_TryC = nullptr;
   bool isCanClick = true;
-  /// The list holds more heroines than fit without scrolling.
-  bool moreHeroines = false;
   float lockTime = 1.5f;
   float currentTime = 0;
 

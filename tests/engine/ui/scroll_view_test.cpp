@@ -87,5 +87,15 @@ TEST_F(ScrollViewTest, FollowsTheWheelAndItsBar) {
   EXPECT_FALSE(bar->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(ScrollViewTest, ContentThatShowsWholeStandsAtItsEnd) {
+  std::vector<Vector2> reports;
+  view->onValueChanged.Add([&](Vector2 position) { reports.push_back(position); });
+  view->content->SetSizeAlong(kVertical, 100);
+  test::StepFrames(2);
+  EXPECT_THAT(reports, testing::ElementsAre(Vector2(0)));
+  EXPECT_EQ(view->NormalizedPosition(), Vector2(0));
+  EXPECT_EQ(view->VerticalScrollBar()->Value(), 0);
+}
+
 }  // namespace
 }  // namespace engine

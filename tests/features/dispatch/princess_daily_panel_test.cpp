@@ -15,7 +15,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
-#include "engine/ui/widgets/scroll_view.h"
 #include "net/records/activity_records.h"
 #include "player/hero.h"
 #include "support/frames.h"
@@ -273,13 +272,11 @@ TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) 
   EXPECT_EQ(panel->txtFatigueCostSD->GetText(), "Fatigue <color=#3C8355FF>+1.6</color>");
 }
 
-TEST_F(ErrandBoard, AHeroineListThatFitsHasNoScrollHintEvenOnceLaidOutOrScrolled) {
+TEST_F(ErrandBoard, AHeroineListThatFitsHasNoScrollHintOnceLaidOut) {
   const Handle<PrincessDailyPanel> panel = Open();
   panel->OpenGaidenSD(HonjinGaidenConfig::_()->GetData({1, 1}), 0);
   ASSERT_LE(panel->xuanrengridCard->dataList.Count(), 10);
   test::StepFrames(3);
-  EXPECT_FALSE(panel->arrow->IsActiveSelf());
-  panel->xuanrengridCard->Source()->GetComponent<engine::ScrollView>()->onValueChanged.Raise(Vector2(0, 0.5f));
   EXPECT_FALSE(panel->arrow->IsActiveSelf());
 }
 

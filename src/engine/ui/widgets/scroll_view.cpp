@@ -41,7 +41,7 @@ float Spring(float distance, float& speed, float settleTime, float seconds) {
 Handle<RectTransform> ScrollView::Viewport() const { return viewport ? viewport : GetRectTransform(); }
 
 Vector2 ScrollView::NormalizedPosition() const {
-  Vector2 position(0, 1);
+  Vector2 position(0);
   if (!content) return position;
   const Rect bounds = ContentBounds();
   const Rect view = Viewport()->GetRect();

@@ -26,7 +26,7 @@ class ScrollView : public UiComponent,
   Handle<ScrollBar> VerticalScrollBar() const { return verticalScrollBar; }
 
   /// (0, 0) shows the lower left of the content and (1, 1) the upper right; beyond those while it is overstretched.
-  /// Along an axis on which all of it shows, x is 0 and y is 1.
+  /// Along an axis on which all of it shows, the content stands at both of its ends, and the position is 0.
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Vector2 position);
   void SetNormalizedPositionAlong(Axis axis, float position);

@@ -217,10 +217,7 @@ void LotteryInfoPanel::UpdateScrollHints() {
     }
   }
   if (scrollRectCardInfo && scrollRectCardInfo->GetGameObject()->IsActiveInHierarchy()) {
-    // A history that shows whole stands at its top, yet has nothing below to point to.
-    const bool runsPast =
-        scrollRectCardInfo->content->GetRect().height > scrollRectCardInfo->Viewport()->GetRect().height;
-    showInfoTop = !runsPast || scrollRectCardInfo->NormalizedPosition().y < kAtEnd;
+    showInfoTop = scrollRectCardInfo->NormalizedPosition().y < kAtEnd;
     if (showInfoTop != lastShowInfoTop || fisrtInfo) {
       bottomInfo->GetGameObject()->SetActive(!showInfoTop);
       lastShowInfoTop = showInfoTop;
