@@ -285,3 +285,27 @@ TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
 
 }  // namespace
 }  // namespace vorda
+
+namespace vorda {
+namespace {
+
+// The end of a result effect pops the favor gain on the panel that was open when it began; with none open, it ends
+// alone.
+TEST_F(PortraitPanel, AResultEffectEndsInTheFavorGainOnlyWhereThePanelWasOpen) {
+  const auto akari = store->GetHero(kAkari);
+  akari->AddFavorNum = 20;
+  panel->PlayFeedResultEffect();
+  test::StepSeconds(1.5f);
+  EXPECT_EQ(akari->AddFavorNum, 0) << "popped at the end of the effect";
+
+  CBGameUIManager::Instance()->CloseWindow<PaintingPanel>();
+  ASSERT_TRUE(panel) << "parked, not destroyed";
+  ASSERT_FALSE(CBGameUIManager::Instance()->GetPanel<PaintingPanel>());
+  akari->AddFavorNum = 20;
+  panel->PlayFeedResultEffect();
+  test::StepSeconds(1.5f);
+  EXPECT_EQ(akari->AddFavorNum, 20) << "no portrait panel was open";
+}
+
+}  // namespace
+}  // namespace vorda

@@ -531,8 +531,11 @@ void PaintingPanel::FeedOver() {
 
 void PaintingPanel::PlayFeedResultEffect() {
   PortraitEffects::Forget(m_playFeedResultEffect);
-  m_playFeedResultEffect = PortraitEffects::Play(likeHateEffect[status], 1, _trans,
-                                                 Bind(this, &PaintingPanel::PlayFeedResultEffectFinished), true);
+  // Its end goes to the portrait panel that is open as it starts; with none open, nothing follows it.
+  const Handle<PaintingPanel> open = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
+  const Action<> finished = open ? Bind(open, &PaintingPanel::PlayFeedResultEffectFinished) : Action<>{};
+  const auto effect = PortraitEffects::Play(likeHateEffect[status], 1, _trans, finished, true);
+  m_playFeedResultEffect = open ? effect : nullptr;
 }
 
 void PaintingPanel::PlayFeedResultEffectFinished() {
