@@ -35,17 +35,6 @@ void ActivityPageView::InitPageCount(int count) {
   posList.push_back(1);
 }
 
-/// Each page fills the strip, whatever the screen's size. The stops lie at i / (count - 1) of the way, which is where
-/// the pages are only while each is as wide as the strip; on a screen of another shape than the templates' the strip
-/// alone would widen, and the strip would come to rest between two pages.
-void ActivityPageView::FitPages(Vector2 size) {
-  if (size == fittedSize || !scrollRect || !scrollRect->content) return;
-  fittedSize = size;
-  for (const Handle<Transform> page : scrollRect->content->Children()) {
-    if (const Handle<RectTransform> rect = page.As<RectTransform>()) rect->SetSizeDelta(size);
-  }
-}
-
 void ActivityPageView::pageTo(int index) {
   if (index < 0 || index >= std::ssize(posList)) return;
   SetHorizontal(posList[index]);
@@ -83,7 +72,6 @@ void ActivityPageView::OnEndDrag(const UiPointerEvent&) {
 }
 
 void ActivityPageView::OnFrame() {
-  FitPages(GetComponent<RectTransform>()->Size());
   if (isDrag || stopMove) return;
   startTime += Time::Delta();
   const float t = startTime * smooting;

@@ -43,7 +43,6 @@ class ActivityPageView : public Component, public engine::IBeginDragHandler, pub
   void OnFirstFrame() override;
   void OnFrame() override;
   Routine CountPages();
-  void FitPages(Vector2 size);
   float Horizontal() const;
   void SetHorizontal(float position);
 
@@ -53,7 +52,6 @@ class ActivityPageView : public Component, public engine::IBeginDragHandler, pub
   bool stopMove = true;
   float startTime = 0;
   float startDragHorizontal = 0;
-  Vector2 fittedSize{0};
 };
 
 /// One dot; its `SelectedObj` shows while it is the current one.

@@ -7,9 +7,11 @@
 #include "design/activities/operation_show_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/reflection.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "features/activities/activity_fixed_pages.h"
 #include "features/activities/activity_page_view.h"
 #include "features/activities/activity_panel.h"
@@ -113,6 +115,18 @@ TEST_F(ReboundPages, APageOfPicturesWithoutAHelpRowLeavesTheHelpButtonAsItsTempl
   page->btnHelp->Source()->SetActive(!asTemplate);
   page->SetOperationID(9);
   EXPECT_TRUE(page->btnHelp->Source()->IsActiveSelf()) << "the second row's help";
+}
+
+TEST_F(ReboundPages, AStripOfPicturesIsAsWideAsEachPageOnAWideScreenTooAndLeavesThePagesAsTheTemplateHasThem) {
+  Screen::Resize(2160, 1080);
+  const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
+  const Handle<engine::ScrollView> strip = page->ScrollView->GetComponent<engine::ScrollView>();
+  const float width = strip->GetComponent<RectTransform>()->Size().x;
+  for (const Handle<Transform> shown : strip->content->Children()) {
+    EXPECT_EQ(shown.As<RectTransform>()->SizeDelta(), Vector2(946, 610)) << shown->GetGameObject()->Name();
+    EXPECT_FLOAT_EQ(shown.As<RectTransform>()->Size().x, width) << "the stops lie on the pages";
+  }
+  Screen::Resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_F(ReboundPages, APageOfPicturesWithoutAHelpButtonStillDrawsItsStrip) {
