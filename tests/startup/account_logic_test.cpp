@@ -377,6 +377,27 @@ TEST_F(Accounts, ALostAccountFileSaysSoAndKeepsTheCertificateThatItLeaves) {
   EXPECT_TRUE(User().username.empty()) << "signed in as " << User().username;
 }
 
+TEST_F(Accounts, ACertificateLeftInTheClearMovesIntoTheStoreButALinkInItsPlaceIsNotFollowed) {
+  const std::string plain = engine::Folders::Persistent() + "/" + AccountLogic::kCertName;
+  engine::CredentialStore::Delete(AccountLogic::kCertName);
+  UtilGame::WriteToFile("an_earlier_certificate", plain);
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  EXPECT_EQ(accounts->GetLocalCert(), "an_earlier_certificate");
+  EXPECT_FALSE(engine::File::Exists(plain));
+  EXPECT_EQ(accounts->GetLocalCert(), "an_earlier_certificate") << "not kept in the store";
+
+  // Another file of the machine, which would go to the account server as the certificate.
+  const std::string elsewhere = test::ScratchFolder() + "/another_users_file";
+  UtilGame::WriteToFile("not_this_profiles", elsewhere);
+  engine::CredentialStore::Delete(AccountLogic::kCertName);
+  std::filesystem::create_symlink(elsewhere, plain);
+  test::AllowError("certificate");
+  EXPECT_EQ(accounts->GetLocalCert(), "");
+  EXPECT_FALSE(engine::CredentialStore::Read(AccountLogic::kCertName));
+  EXPECT_TRUE(engine::File::Exists(elsewhere));
+  EXPECT_EQ(log->all.find("not_this_profiles"), std::string::npos);
+}
+
 TEST_F(Accounts, ANewAccountThatCannotBeKeptLeavesTheAccountFileAsItWas) {
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();

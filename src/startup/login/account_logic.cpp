@@ -226,6 +226,11 @@ std::string AccountLogic::GetLocalCert() {
     }
   }
   const std::string plainFile = engine::Folders::Persistent() + "/" + kCertName;
+  if (engine::File::IsLink(plainFile)) {
+    // It would name a file that is not this profile's, which would go to the account server as the certificate.
+    Log::Error("The certificate of an earlier installation is a link to another place, so it is not followed");
+    return {};
+  }
   std::optional<engine::Bytes> content;
   if (!UtilGame::ReadFromFile(content, plainFile)) return {};
   try {
