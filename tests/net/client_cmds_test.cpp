@@ -9,6 +9,7 @@
 #include "net/transport/simple_rpc.h"
 #include "player/card.h"
 #include "player/hero.h"
+#include "player/ports.h"
 #include "player/store_fixture.h"
 #include "player/weapon.h"
 #include "script/lua_env_manager.h"
@@ -85,6 +86,20 @@ TEST_F(Pushes, TheProfileTakesFractionsAndTheLocalEndOfTheNewbieWeeks) {
   EXPECT_EQ(store->EquipSoulGoldReduce, 0.15f);
   EXPECT_EQ(store->NewbieTaskEndTimeNum, 86400);
   EXPECT_THAT(events.Take(), ElementsAre("update_wantedtask"));
+}
+
+TEST_F(Pushes, TheProfileOffersTheLevelUpScreenOnlyWhenItsLevelDiffers) {
+  PlayerPorts& ports = engine::Global<PlayerPorts>();
+  const Action<> kept = ports.showLevelUps;
+  int offered = 0;
+  ports.showLevelUps = [&offered] { ++offered; };
+  const int level = store->PlayerLevel();
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level});
+  EXPECT_EQ(offered, 0);
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(store->PlayerLevel(), level + 1);
+  ports.showLevelUps = kept;
 }
 
 TEST_F(Pushes, TheFifthArenaBattleStartsTheSeriesAgain) {
