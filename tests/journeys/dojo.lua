@@ -435,6 +435,17 @@ game.advance(0.2)
 assert(not dojo():SlotAt(emptied), "the slot is empty")
 assert(not game.find(tostring(emptied)), "her chibi and her billboard, both named by the slot, have gone")
 
+-- A heroine's growth tree, of the dojo window's layer, closes that window as it opens over the dojo; the window comes
+-- back with its ways once the tree has closed.
+local heroine = vorda.PlayerResources.Instance():GetAllCard()[1].config.HeroId
+game.script("util.showHeroFetter(" .. heroine .. ")")
+game.wait_panel("GrowRoadTree")
+assert(not vorda.CBGameUIManager.Instance():GetPanel("Dojo1Panel"), "the tree leaves the dojo's window open")
+game.tap("GrowRoadTree/btnBack")
+game.wait_gone("GrowRoadTree")
+game.wait_panel("Dojo1Panel")
+game.expect_home_ways()
+
 -- The dojo at the wide size, and the way out.
 game.resize(2160, 1080)
 game.advance(0.5)

@@ -13,7 +13,7 @@ local STEPS = tonumber(os.getenv("MONKEY_STEPS") or "") or 200
 local STUCK_STEPS = 150
 local FAULT_CHANCE = 0.01
 --- A failure prints this many of the last steps.
-local TRAIL_STEPS = 40
+local TRAIL_STEPS = tonumber(os.getenv("MONKEY_TRAIL") or "") or 40
 
 math.randomseed(SEED)
 

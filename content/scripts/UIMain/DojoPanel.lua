@@ -10,6 +10,7 @@ cards = vorda.LuaGridForm("DojoCardRow")
 
 local dojoWindow = "Dojo1Panel"
 local slotsEvent = "dojo_slots"
+local displacedBy = nil
 local stays = {}
 local stay = 1
 
@@ -88,7 +89,38 @@ function choose(card)
   if dojo():SlotOfCard(card.instanceID) then closeChooser() end
 end
 
+--- A screen of the dojo window's layer closes that window as it opens over the dojo, as a heroine's growth tree does.
+--- The screens open as the window closed are noted; once they have all closed, the window comes back with its ways.
+--- The pool, which takes the window's place, leads back to it itself.
+local function noteDisplacement(event)
+  if event.Body ~= dojoWindow or not Source:IsActiveSelf() then return end
+  displacedBy = {}
+  for _, open in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do
+    if open:Name() ~= panel:Name() then displacedBy[#displacedBy + 1] = open:Name() end
+  end
+end
+
+local function comeBack()
+  if not displacedBy or window() then
+    displacedBy = nil
+    return
+  end
+  local ui = vorda.CBGameUIManager.Instance()
+  for _, name in ipairs(displacedBy) do
+    if ui:GetPanel(name) then return end
+  end
+  displacedBy = nil
+  local leaving = not vorda.SwitchSceneHelper.IsDisposed() or vorda.HonJinGod.Instance():IsLoadingHonjin()
+  if Source:IsActiveSelf() and not leaving and not ui:HaveFullScreenPanel() then ui:OpenWindow(dojoWindow) end
+end
+
+local function onPanelClosed(event)
+  comeBack()
+  noteDisplacement(event)
+end
+
 function OnReady()
+  vorda.WorldEvent.RegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed)
   btnTrain:AddClickEvent(openChooser)
   btnBlank:AddClickEvent(closeChooser)
   btnClose:AddClickEvent(closeChooser)
@@ -122,6 +154,7 @@ end
 -- Cleared away with the rest of the interface, it goes without a hide: it stops listening all the same.
 function OnDispose()
   vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
+  vorda.WorldEvent.UnRegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed)
   vorda.CBGameUIManager.Instance():CloseWindow(dojoWindow)
 end
 
