@@ -428,12 +428,13 @@ game.shot("dojo_full")
 posts_in_view()
 posts_in_view_when_opened()
 
--- A push that empties a slot takes her chibi and her billboard away together.
+-- A push that empties a slot takes her chibi away; her billboard stays until the dojo is left.
 local _, emptied = slot_of(pick.instanceID)
 dojo():CacheHangData(vorda.DojoData({CardUID = 0, Pos = emptied, DojoID = 1, DojoStartTime = 0}))
 game.advance(0.2)
 assert(not dojo():SlotAt(emptied), "the slot is empty")
-assert(not game.find(tostring(emptied)), "her chibi and her billboard, both named by the slot, have gone")
+assert(not dojo().dicSlotSDAgent[emptied], "her chibi has gone")
+assert(game.find("BillBoard/" .. emptied), "her billboard stays until the dojo is left")
 
 -- A heroine's growth tree, of the dojo window's layer, closes that window as it opens over the dojo; the window comes
 -- back with its ways once the tree has closed.

@@ -328,8 +328,7 @@ void DojoMgr::LoadHangSD() {
       if (button->second) engine::Destroy(button->second->GetGameObject());
       dicSlotButton.erase(button);
     }
-    // An emptied slot's billboard goes with its chibi, or it would stand alone over the mats.
-    RemoveBB(pos);
+    // Its billboard stays until the dojo is unloaded.
   }
   for (const auto& [pos, entry] : dicSlotHand) {
     const Game::DojoData& record = *entry._hd;
