@@ -260,8 +260,9 @@ void StoryReviewPanel::OnShowFromCache() {
   CBBridgePanelBase::OnShowFromCache();
   _mainStoryPanel->Reorder(true);
   OnBtnSelected(btnMainStory);
-  _HeroStoryPanel();
+  // The lists that are not made yet are made here, in the order in which they are hidden.
   _CGStoryPanel();
+  _HeroStoryPanel();
   _GaidenStoryPanel();
   ShowOnly(_mainStoryPanel);
   ClosePortrait();

@@ -19,8 +19,8 @@
 namespace vorda {
 namespace {
 
-/// The gallery over the main-story chapters with these ids, in this order.
-Handle<MainStoryPanel> OpenRing(const std::string& ids, const std::string& image = "scenery/lantern_road") {
+/// The main-story chapters with these ids, in this order, and the UI started over them.
+void StartWithChapters(const std::string& ids, const std::string& image = "scenery/lantern_road") {
   std::string rows = "ID,order,type,storyType,name,image,imageCG,subStory";
   int order = 0;
   for (const std::string& id : SplitAny(ids, ",", SplitOptions::RemoveEmpty)) {
@@ -30,6 +30,11 @@ Handle<MainStoryPanel> OpenRing(const std::string& ids, const std::string& image
   test::ProvideRows("StoryChapter", rows);
   StoryChapterConfig::InitOrReset(true);
   test::StartUi();
+}
+
+/// The gallery over the main-story chapters with these ids, in this order.
+Handle<MainStoryPanel> OpenRing(const std::string& ids, const std::string& image = "scenery/lantern_road") {
+  StartWithChapters(ids, image);
   const Handle<StoryReviewPanel> hub = CBGameUIManager::Instance()->OpenWindow<StoryReviewPanel>();
   test::StepFrames();
   return hub->_mainStoryPanel;
@@ -40,6 +45,29 @@ int Centre(Handle<MainStoryPanel> ring) { return ring->CurrentChapter() ? ring->
 void Turn(Handle<MainStoryPanel> ring, bool toNext) {
   toNext ? ring->OnBtnNextClick() : ring->OnBtnPreClick();
   test::StepSeconds(0.8);
+}
+
+// Shown again from the panel cache, the hub makes the lists it has not made yet as it hides them: the pictures, the
+// heroines, the side stories. A script that walks the hub's children finds them in that order.
+TEST(StoryReviewHub, ShownFromTheCacheMakesItsListsInTheOrderItHidesThem) {
+  StartWithChapters("21");
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  ui->Registry()->needCachePanel["StoryReviewPanel"] = UICacheType::RemoveWhenSceneChange;
+  const Handle<StoryReviewPanel> hub = ui->OpenWindow<StoryReviewPanel>();
+  test::StepFrames();
+  hub->Close();
+  test::StepFrames();
+  ASSERT_EQ(ui->OpenWindow<StoryReviewPanel>(), hub) << "the hub came back from the cache";
+  test::StepFrames();
+  const Handle<Transform> lists = hub->GetRectTransform();
+  const auto position = [&](const char* name) {
+    const Handle<Transform> list = lists->Find(name);
+    return list ? list->SiblingIndex() : -1;
+  };
+  const int pictures = position("CGStoryPanel");
+  ASSERT_GE(pictures, 0) << "the lists were made";
+  EXPECT_LT(pictures, position("HeroStoryPanel"));
+  EXPECT_LT(position("HeroStoryPanel"), position("GaidenStoryPanel"));
 }
 
 // Scripts read the gallery's page as the one field that every gallery shares.
