@@ -189,12 +189,14 @@ void DailyTaskPanel::TaskView::OnReceive() {
 void DailyTaskPanel::HeroView::OnReady() {
   GridItem::OnReady();
   btnReceive->AddClickEvent(Bind(this, &HeroView::OnReceive));
-  btnJump->AddClickEvent(Bind(this, [this] { Jump(Data()->config->jumpID); }));
+  btnJump->AddClickEvent(Bind(this, [this] {
+    if (HasRow()) Jump(Data()->config->jumpID);
+  }));
 }
 
 void DailyTaskPanel::HeroView::OnData() {
   GridItem::OnData();
-  if (!HasData() || !Data()->config) return;
+  if (!HasRow()) return;
   const HeroTaskConfig& row = *Data()->config;
   const Handle<RectTransform> root = GetRectTransform();
   ShowOnlyChild(root, row.isValid ? 0 : 1);
@@ -224,7 +226,12 @@ void DailyTaskPanel::HeroView::FreshState() {
               task.process, task.config->Goal(), task.progress);
 }
 
+// The server's task may lack its row, which the store keeps all the same. A cell given such a task keeps the look of
+// the task it showed before, buttons and all, and a tap on it has no row to claim or to jump by.
+bool DailyTaskPanel::HeroView::HasRow() { return HasData() && Data()->config; }
+
 void DailyTaskPanel::HeroView::OnReceive() {
+  if (!HasRow()) return;
   const std::shared_ptr<HeroTask> task = Data();
   HeroTaskProtocol::SendRPC(
       [task, panel = parentPanel] {

@@ -69,6 +69,7 @@ class DailyTaskPanel : public CBBridgePanelBase {
     void OnData() override;
 
    private:
+    bool HasRow();
     void FreshState();
     void OnReceive();
   };

@@ -2,17 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "design/heroes/hero_profile_configs.h"
 #include "design/items/item.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "player/player_resources.h"
 #include "player/tasks/daily_task.h"
+#include "player/tasks/hero_task.h"
 #include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/widgets/choices/button_group.h"
 
 namespace vorda {
@@ -57,6 +61,32 @@ TEST(DailyTaskCells, AScriptChoosesTheTabThatOpens) {
   const std::vector<Any> after = VordaLua::DoString("return vorda.DailyTaskPanel.InitOpenIndex");
   ASSERT_EQ(after.size(), 1u);
   EXPECT_EQ(after[0].As<int>(), 0);
+}
+
+// A heroine task that the server names and the table lacks is kept, but a cell that is given it, one that showed a
+// claimable task before, does nothing when tapped: there is no row to claim or to jump by.
+TEST(DailyTaskCells, ACellGivenAHeroineTaskWithoutARowDoesNothingWhenTapped) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const HeroTaskConfig* row = *HeroTaskConfig::_()->Rows().begin();
+  store->RefreshHeroTask({.TaskID = row->id, .Status = 1, .Process = row->Goal()});
+  store->RefreshHeroTask({.TaskID = 987654, .Status = 1, .Process = 1});
+  VordaLua::DoString("vorda.DailyTaskPanel.InitOpenIndex = 1");
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<DailyTaskPanel::HeroView>> cells = panel->gridHero->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  const Handle<DailyTaskPanel::HeroView> cell = cells.front();
+  ASSERT_EQ(cell->Data()->config, row);
+  ASSERT_TRUE(cell->btnReceive->GetButton()->GetGameObject()->IsActiveInHierarchy());
+
+  const SharedVector<HeroTask> tasks = store->GetHeroTaskList();
+  const auto unknown = std::ranges::find(tasks, nullptr, &HeroTask::config);
+  ASSERT_NE(unknown, tasks.end());
+  cell->SetData(*unknown, cell->index);
+  test::TapOn(cell->btnReceive->GetButton());
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<DailyTaskPanel>());
 }
 
 }  // namespace
