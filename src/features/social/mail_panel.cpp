@@ -55,7 +55,6 @@ void MailPanel::TakeMails(std::optional<int64_t> shownID) {
   const int index = shown == all.end() ? 0 : static_cast<int>(shown - all.begin());
   mails = SharedList<std::shared_ptr<Mail>>(std::move(all));
   gridMail->SetData(mails, index);
-  Fresh();
 }
 
 // The login after a reconnect forgets every mail, and the mails that come after it are new ones.
@@ -71,6 +70,7 @@ void MailPanel::OnMailsChanged(const CBEvent&) {
   const std::optional<int64_t> shownID = mail ? std::optional(mail->data.MailID) : std::nullopt;
   mail = nullptr;
   TakeMails(shownID);
+  Fresh();
 }
 
 void MailPanel::OnClick(Handle<MailView> view) {
