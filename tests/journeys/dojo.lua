@@ -447,6 +447,17 @@ game.wait_gone("GrowRoadTree")
 game.wait_panel("Dojo1Panel")
 game.expect_home_ways()
 
+-- A change of the journal's points, which the server announces to the home base's windows, shows on the dojo's window.
+local player = vorda.PlayerResources.Instance()
+local points = player:GetItemCount(15) -- the journal's points
+player:RefreshItem(15, points + 1)
+vorda.RedAlert._():ActivityChangeNtf(vorda.ActivityChange({Activity = points + 1, ChangeValue = 1}))
+game.advance(0.2)
+assert(game.text("Dojo1Panel/txtJournal") == (points + 1) .. "/100", game.text("Dojo1Panel/txtJournal"))
+player:RefreshItem(15, points)
+vorda.RedAlert._():ActivityChangeNtf(vorda.ActivityChange({Activity = points, ChangeValue = -1}))
+game.advance(0.2)
+
 -- The dojo at the wide size, and the way out.
 game.resize(2160, 1080)
 game.advance(0.5)

@@ -158,6 +158,12 @@ function OnDispose()
   vorda.CBGameUIManager.Instance():CloseWindow(dojoWindow)
 end
 
+--- The journal's count changed: the dojo's window shows it anew.
+function RefreshJournal()
+  local dojoPanel = window()
+  if dojoPanel then dojoPanel:RefreshJournal() end
+end
+
 --- A finished stay's chibi or done button: the dojo's window collects it.
 function OpenSuccess(carduid)
   local dojoPanel = window()
