@@ -398,6 +398,33 @@ TEST_F(Accounts, ACertificateLeftInTheClearMovesIntoTheStoreButALinkInItsPlaceIs
   EXPECT_EQ(log->all.find("not_this_profiles"), std::string::npos);
 }
 
+// Whatever the link leads to, or if it leads nowhere, nothing is read through it, nothing is kept, and the error
+// names no place.
+TEST_F(Accounts, ACertificateLeftAsALinkIsNeverFollowedWhereverItLeads) {
+  const std::string plain = engine::Folders::Persistent() + "/" + AccountLogic::kCertName;
+  const std::string scratch = test::ScratchFolder();
+  const std::string beside = engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName;
+  std::filesystem::create_directory(scratch + "/a_folder");
+  UtilGame::WriteToFile("this_profiles_account", beside);
+  const Handle<AccountLogic> accounts = AccountLogic::Instance();
+  for (const std::string& target : {scratch + "/a_folder", scratch + "/nothing_there", beside}) {
+    SCOPED_TRACE(target);
+    engine::CredentialStore::Delete(AccountLogic::kCertName);
+    std::filesystem::create_symlink(target, plain);
+    test::ExpectError("The certificate of an earlier installation is a link to another place, so it is not followed");
+    EXPECT_EQ(accounts->GetLocalCert(), "");
+    EXPECT_FALSE(engine::CredentialStore::Read(AccountLogic::kCertName));
+    EXPECT_TRUE(engine::File::IsLink(plain)) << "the link was taken away";
+    EXPECT_EQ(log->all.find(target), std::string::npos) << "the log names where it leads";
+    EXPECT_EQ(log->all.find(plain), std::string::npos) << "the log names the profile's folder";
+    std::filesystem::remove(plain);
+  }
+  std::optional<engine::Bytes> kept;
+  ASSERT_TRUE(UtilGame::ReadFromFile(kept, beside));
+  EXPECT_EQ(UtilGame::readByte(*kept), "this_profiles_account");
+  EXPECT_TRUE(std::filesystem::is_directory(scratch + "/a_folder"));
+}
+
 TEST_F(Accounts, ANewAccountThatCannotBeKeptLeavesTheAccountFileAsItWas) {
   Handle<AccountLogic> accounts = AccountLogic::Instance();
   accounts->TouchStartGame();
