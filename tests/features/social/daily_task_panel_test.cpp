@@ -7,6 +7,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "net/session_fixture.h"
+#include "net/transport/request_codes.h"
 #include "player/player_resources.h"
 #include "player/tasks/daily_task.h"
 #include "player/tasks/hero_task.h"
@@ -87,6 +89,51 @@ TEST(DailyTaskCells, ACellGivenAHeroineTaskWithoutARowDoesNothingWhenTapped) {
   test::TapOn(cell->btnReceive->GetButton());
   test::StepFrames();
   EXPECT_TRUE(ui->GetPanel<DailyTaskPanel>());
+}
+
+class HeroTaskClaims : public SessionTest {
+ protected:
+  HeroTaskClaims() { LogIn(); }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+};
+
+// A push that names a task without a row, then one with a row, each given in turn to the same cell: the first tap
+// sends nothing, the second claims the task that the cell then shows.
+TEST_F(HeroTaskClaims, ACellGivenARowlessTaskThenAKnownOneClaimsOnlyTheKnownOne) {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  const HeroTaskConfig* first = *HeroTaskConfig::_()->Rows().begin();
+  const HeroTaskConfig* second = *std::next(HeroTaskConfig::_()->Rows().begin());
+  store->RefreshHeroTask({.TaskID = first->id, .Status = 1, .Process = first->Goal()});
+  VordaLua::DoString("vorda.DailyTaskPanel.InitOpenIndex = 1");
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<DailyTaskPanel::HeroView>> cells = panel->gridHero->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  const Handle<DailyTaskPanel::HeroView> cell = cells.front();
+  ASSERT_EQ(cell->Data()->config, first);
+
+  store->RefreshHeroTask({.TaskID = 987654, .Status = 1, .Process = 1});
+  store->RefreshHeroTask({.TaskID = second->id, .Status = 1, .Process = second->Goal()});
+  const SharedVector<HeroTask> tasks = store->GetHeroTaskList();
+  const auto rowless = std::ranges::find(tasks, nullptr, &HeroTask::config);
+  const auto known = std::ranges::find(tasks, second, &HeroTask::config);
+  ASSERT_NE(rowless, tasks.end());
+  ASSERT_NE(known, tasks.end());
+
+  cell->SetData(*rowless, cell->index);
+  test::TapOn(cell->btnReceive->GetButton());
+  RunFor(0.2);
+  EXPECT_TRUE(MessagesOf(ServerCSCmdsCodes::HEROTASK_AWARD).empty());
+
+  cell->SetData(*known, cell->index);
+  EXPECT_EQ(cell->txtName->GetText(), second->Name());
+  test::TapOn(cell->btnReceive->GetButton());
+  RunFor(0.2);
+  const std::vector<Message> sent = MessagesOf(ServerCSCmdsCodes::HEROTASK_AWARD);
+  ASSERT_EQ(sent.size(), 1u);
+  Packet payload = sent.front().payload;
+  EXPECT_EQ(payload.GetInt(), second->id);
 }
 
 }  // namespace
