@@ -134,6 +134,19 @@ TEST_F(HeroTaskClaims, ACellGivenARowlessTaskThenAKnownOneClaimsOnlyTheKnownOne)
   ASSERT_EQ(sent.size(), 1u);
   Packet payload = sent.front().payload;
   EXPECT_EQ(payload.GetInt(), second->id);
+
+  // The same for the jump of a task under way, whose button the cell keeps when it is given the row-less task.
+  store->RefreshHeroTask({.TaskID = second->id, .Status = 0, .Process = 0});
+  cell->SetData(*known, cell->index);
+  ASSERT_TRUE(cell->btnJump->GetButton()->GetGameObject()->IsActiveInHierarchy());
+  cell->SetData(*rowless, cell->index);
+  test::TapOn(cell->btnJump->GetButton());
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<DailyTaskPanel>());
+  cell->SetData(*known, cell->index);
+  test::TapOn(cell->btnJump->GetButton());
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<DailyTaskPanel>()) << "the known task's jump did not leave the panel";
 }
 
 }  // namespace
