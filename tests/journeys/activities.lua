@@ -123,6 +123,11 @@ local function pictured_as_its_own(page)
   end
   walk(view:GetTransform())
   assert(pictures > 0, page .. " shows a picture")
+  -- Its help and its way onwards stand on its pictures.
+  for _, button in ipairs({"btnHelp", "btnGoto"}) do
+    local shown = game.find(page .. "/" .. button)
+    if shown then assert(game.inside(game.bounds(shown), window), page .. "'s " .. button .. " stands off its pictures") end
+  end
 end
 
 -- Pages of several pictures: a swipe moves to the next, and its dot lights.
@@ -226,6 +231,7 @@ for _, page in ipairs({{FESTIVAL_STAGES, "ActivityMultiPagePanel", "multi_page",
   game.wait_panel(page[2])
   game.advance(1)
   game.shot("wide_" .. page[3])
+  if page[2] ~= "WeeklySignPanel" then pictured_as_its_own(page[2]) end
   if page[4] then assert(not shows(page[2], page[4]), page[2] .. " writes the name of " .. page[4]) end
 end
 -- A page has no way out of its own: the back key leaves by the screen's.

@@ -144,7 +144,7 @@ TEST(PanelContent, EveryRecyclingListsRowsFitItsBreadth) {
   const Handle<GameObject> root = test::MakeUiRoot();
   // An activity's page stands in the activity screen, beside its list of activities.
   const Handle<Transform> activityPage =
-      Instantiate(load("ActivityPanel"), root->GetTransform())->FindChild("child")->GetTransform();
+      Instantiate(load("ActivityPanel"), root->GetTransform())->FindInTree("child")->GetTransform();
   const Class& activityChild = *engine::FindClass("ActivityBaseChild");
   for (const std::string& name : NamesIn("templates/UIMain/Panels")) {
     const Handle<GameObject> source = load(name);
