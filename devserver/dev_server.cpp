@@ -60,11 +60,11 @@ std::vector<int16_t> DevServer::RequestCodes() const {
 void DevServer::Poll(std::chrono::milliseconds patience) {
   if (patience.count() > 0) {
     std::vector<const Descriptor*> sockets;
-    if (listener) sockets.push_back(&*listener);
+    if (listener->IsListening()) sockets.push_back(&*listener);
     for (const auto& connection : connections) sockets.push_back(&connection->Socket());
     WaitForInput(sockets, patience);
   }
-  while (auto peer = listener ? listener->Accept() : nullptr) {
+  while (auto peer = listener->IsListening() ? listener->Accept() : nullptr) {
     connections.push_back(std::make_unique<Connection>(*this, std::move(peer)));
   }
   for (const auto& connection : connections) connection->Poll();
@@ -91,9 +91,16 @@ void DevServer::Stop() {
   stopped = true;
 }
 
+// The game port stays held while it is off: a test of a lost connection dials it again and again, and another server
+// on this machine that was given the port would answer in its place.
 void DevServer::SetListening(bool listening) {
-  listener.reset();
-  if (listening) options.gamePort = listener.emplace(options.gamePort).Port();
+  if (listener && listener->IsListening() == listening) return;
+  if (!listener || !listening) {  // A socket cannot stop listening: a fresh one takes the port at once.
+    const int port = listener ? listener->Port() : options.gamePort;
+    listener.reset();
+    options.gamePort = listener.emplace(port, false).Port();
+  }
+  if (listening) listener->Listen();
 }
 
 }  // namespace vorda::devserver

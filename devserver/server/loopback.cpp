@@ -43,13 +43,20 @@ std::optional<size_t> Peer::Receive(std::span<uint8_t> buffer) {
 
 void Peer::FinishSending() { shutdown(number, SHUT_WR); }
 
-Listener::Listener(int port) : Descriptor(socket(AF_INET, SOCK_STREAM | kSocketFlags, 0)) {
+Listener::Listener(int port, bool listening) : Descriptor(socket(AF_INET, SOCK_STREAM | kSocketFlags, 0)) {
   TurnOn(number, SOL_SOCKET, SO_REUSEADDR);
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  if (bind(number, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      listen(number, SOMAXCONN) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot listen on port " + std::to_string(port));
+  if (bind(number, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot take port " + std::to_string(port));
   }
+  if (listening) Listen();
+}
+
+void Listener::Listen() {
+  if (listen(number, SOMAXCONN) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot listen on port " + std::to_string(Port()));
+  }
+  listening = true;
 }
 
 int Listener::Port() const {

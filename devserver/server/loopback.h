@@ -33,14 +33,21 @@ class Peer : public Descriptor {
   void FinishSending();
 };
 
+/// A port of its own. Until it listens, connections to it are refused; either way the port stays this one's, so nobody
+/// else on the machine who asks for a free port is given it meanwhile.
 class Listener : public Descriptor {
  public:
   /// Port 0 picks a free one. Throws if the port is taken.
-  explicit Listener(int port);
+  explicit Listener(int port, bool listening = true);
 
   int Port() const;
+  bool IsListening() const { return listening; }
+  void Listen();
   /// Null when nobody is waiting.
   std::unique_ptr<Peer> Accept();
+
+ private:
+  bool listening = false;
 };
 
 void WaitForInput(std::span<const Descriptor* const> sockets, std::chrono::milliseconds patience);

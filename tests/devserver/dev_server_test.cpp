@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/deployment/session_settings.h"
 #include "devserver/handler.h"
 #include "engine/io/file.h"
@@ -22,6 +26,15 @@ class StandIn : public SessionTest {
     LogIn();
   }
 };
+
+/// As a program that asks for a port without sharing it would, which a port held by anybody refuses.
+bool AnotherSocketCanTake(int port) {
+  const int other = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  const bool taken = bind(other, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(other);
+  return taken;
+}
 
 void SetLevel(Context& context, int32_t level) {
   context.Player().Level = level;
@@ -108,6 +121,20 @@ TEST_F(StandIn, AnHttpRequestOnTheGamePortIsToldForWhatItIs) {
   ASSERT_TRUE(RunUntil([&] { return browser.CanRead(); }));
   ASSERT_THAT(warnings.messages, testing::Contains(testing::HasSubstr("an HTTP request came to the game's port")));
   EXPECT_THAT(warnings.messages, testing::Not(testing::Contains(testing::HasSubstr("too huge package"))));
+}
+
+// While its game port is off the server keeps it: a client that dials it again and again meets a refusal, never
+// another server of this machine that was given the port as a free one.
+TEST_F(StandIn, AGamePortThatIsOffRefusesAndStaysTheServers) {
+  const int port = server->GamePort();
+  server->SetListening(false);
+  EXPECT_FALSE(AnotherSocketCanTake(port));
+  engine::TcpSocket refused(kLoopbackAddress, port);
+  EXPECT_THROW(while (!refused.PollConnected()) continue, engine::SocketError);
+
+  server->SetListening(true);
+  EXPECT_EQ(server->GamePort(), port);
+  LogIn();
 }
 
 }  // namespace
