@@ -1,6 +1,5 @@
--- A stage fought from its start request: won by tapping the skill blocks, lost on time with the guide that the defeat
--- brings up, quit from the pause menu, and fought through a cut connection, with its end report refused once, and with
--- it refused for another cause.
+-- A stage fought from its start request: won by tapping the skill blocks, lost on time, quit from the pause menu, and
+-- fought through a cut connection, with its end report refused once, and with it refused for another cause.
 local game = require("journey")
 
 local END_STAGE = 11005
@@ -161,22 +160,9 @@ game.advance(0.4)
 game.shot("lost_on_time")
 game.leave_results("results_time_over")
 
--- The way back from the defeat brings up the guide to growing stronger, once; its back button leads home.
-game.wait_panel("FailGuidePanel")
-assert(not player._LastFail, "once")
-game.advance(0.5)
-game.shot("fail_guide")
--- On a wide screen its cards stay in the middle.
-game.resize(2160, 1080)
-local guideLeft, guideRight = span("FailGuidePanel/_bar")
-local rowLeft = span("FailGuidePanel/item (0)")
-local _, rowRight = span("FailGuidePanel/item (2)")
-local offset = (rowLeft + rowRight) / 2 - (guideLeft + guideRight) / 2
-game.resize()
-assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
-game.tap("FailGuidePanel/btnBack")
-game.wait_panel("HonJinPanel")
-assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
+-- The way back from a defeat marks nothing: the guide to growing stronger waits for a mark that the start-up reads.
+game.back_on_map()
+assert(not player._LastFail and not ui:GetPanel("FailGuidePanel"), "the defeat brought up the guide")
 
 -- Quit from the pause menu: nothing is reported, and the player is back home. A battle begun on a narrower or a wider
 -- screen sees as wide as one begun on the screen that the battle is laid out for, so the whole team and the first wave
@@ -246,6 +232,25 @@ game.wait_panel("TipsToolPanel")
 game.shot("report_refused_otherwise")
 game.server.refuse(END_STAGE, nil)
 game.back_on_map()
+
+-- After a defeat the guide offers the ways to grow stronger; its back button leads home.
+player._LastFail = true
+assert(vorda.FailGuidePanel.ShowAfterDefeat(), "the guide opens after a defeat")
+assert(not player._LastFail, "once")
+game.wait_panel("FailGuidePanel")
+game.advance(0.5)
+game.shot("fail_guide")
+-- On a wide screen its cards stay in the middle.
+game.resize(2160, 1080)
+local guideLeft, guideRight = span("FailGuidePanel/_bar")
+local rowLeft = span("FailGuidePanel/item (0)")
+local _, rowRight = span("FailGuidePanel/item (2)")
+local offset = (rowLeft + rowRight) / 2 - (guideLeft + guideRight) / 2
+game.resize()
+assert(math.abs(offset) < 0.05, "the guide's cards stand off the middle by " .. offset)
+game.tap("FailGuidePanel/btnBack")
+game.wait_panel("HonJinPanel")
+assert(not vorda.FailGuidePanel.ShowAfterDefeat(), "nothing to guide without a defeat")
 
 -- Its pictures answer a finger and lead to their screens: awakening to the cards, forging to the smithy.
 for _, way in ipairs({{"item (1)", "HeroListPanel"}, {"item (2)", "BSPanel"}}) do

@@ -366,9 +366,6 @@ engine::Routine StageManager::_FinishEnd() {
     storyFinishCallback()();
     co_return;
   }
-  // A stage that the server counted as lost brings up the guide to growing stronger at the end of the way back. The
-  // guide opens on this mark, and nothing else would set it: without it the guide never shows.
-  PlayerResources::Instance()->_LastFail = _PVEResult && !_PVEResult->Result;
   const Handle<HonJinGod> home = HonJinGod::Instance();
   const std::shared_ptr<WhereGotoCfg> cfg = home->GetCfg();
   cfg->_StageID = _StageID;
@@ -409,6 +406,7 @@ engine::Routine StageManager::_ForceEnd() {
   const std::shared_ptr<WhereGotoCfg> cfg = home->GetCfg();
   cfg->battleresult = -1;
   home->BattleBack(cfg);
+  // Emptied before it runs, so that a callback which leaves a new one for the next quit keeps it.
   if (const Action<> callback = std::exchange(storyBreakCallback(), nullptr)) callback();
 }
 
