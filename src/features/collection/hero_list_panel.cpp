@@ -98,7 +98,7 @@ void HeroListPanel::OnReady() {
   for (const Handle<RectTransform> icon : {icon1, icon3}) UtilGame::CreateItem(icon, DecomposeItemId1, 0);
   for (const Handle<RectTransform> icon : {icon2, icon4}) UtilGame::CreateItem(icon, DecomposeItemId2, 0);
   for (const Handle<engine::Text> num : {num1, num2, num3, num4}) num->SetText("0");
-  imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed() && !isLineup);
+  imgHeroRed->SetActive(PlayerResources::Instance()->isHeroRed());
   imgComposeRed->SetActive(PlayerResources::Instance()->isComposeRed());
   gridCard->autoSelect = false;
   gridCard->OnClick = Bind(this, &HeroListPanel::OnCardClick);

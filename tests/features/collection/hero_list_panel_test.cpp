@@ -12,6 +12,7 @@
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "player/card.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -111,6 +112,27 @@ TEST_F(HeroList, ScriptsReadTheListsStaticsByName) {
     assert(#list.selectedCardList == 0 and #list.lastCardList == 0)
   )",
                "test");
+}
+
+// The build's script hears the panel with the star-up mark as the store has it; the lineup's pick hides it after that.
+TEST_F(HeroList, TheBuildsScriptSeesTheStarUpMarkBeforeTheLineupHidesIt) {
+  for (const std::shared_ptr<Card>& card : store->CardList()) {
+    card->Level = card->LevelMax();
+    if (store->isHeroRed()) break;
+  }
+  ASSERT_TRUE(store->isHeroRed());
+  HeroListPanel::isLineup = true;
+  HeroListPanel::selectCard = store->GetCard(6);
+  VordaLua::DoString(R"(
+    shippedHeroListLua = HeroListPanelLua
+    HeroListPanelLua = {onReady = function(panel) heroRedAtReady = panel.imgHeroRed:IsActiveSelf() end}
+  )");
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  const bool heroRedAtReady = VordaLua::Globals().GetInPath<bool>("heroRedAtReady");
+  VordaLua::DoString("HeroListPanelLua = shippedHeroListLua");
+  EXPECT_TRUE(heroRedAtReady);
+  EXPECT_FALSE(panel->imgHeroRed->IsActiveSelf());
 }
 
 // A category is narrowed unless it takes all alone, even where it takes all among others.
