@@ -92,6 +92,12 @@ TEST_F(CardTables, CellsThatLeadNowhereGiveEmptyValues) {
   EXPECT_EQ(card->totalMaxStar(), -1);
 }
 
+// Scripts read the flag as the number that the table holds, and ask before trading a card in when it is above 0.
+TEST_F(CardTables, TheAskBeforeTradingInFlagIsTheCellsNumber) {
+  ProvideCards("cid,hid,decomposeQuery", {"1,1,2", "2,1,0", "3,1,-1"});
+  EXPECT_THAT(Each(CardConfig::_()->Rows(), &CardConfig::decomposeQuery), ElementsAre(2, 0, -1));
+}
+
 TEST_F(CardTables, AMissingHeroineOrAnUnknownScoreStopsTheLoad) {
   ProvideCards("cid,hid", {"1,77"});
   EXPECT_THAT([] { CardConfig::_(); }, testing::ThrowsMessage<std::out_of_range>("hero id not found:77"));

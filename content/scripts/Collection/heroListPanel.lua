@@ -42,7 +42,7 @@ end
 --- A card whose design asks before it is traded in is among the picks.
 local function picksAsk()
   for _, card in ipairs(vorda.HeroListPanel.selectedCardList) do
-    if card.config.decomposeQuery then return true end
+    if card.config.decomposeQuery > 0 then return true end
   end
   return false
 end

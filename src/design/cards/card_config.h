@@ -152,8 +152,8 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   /// Fragments to compose it.
   COLUMN_NAMED("chipneed") int chipNeed = 0;
   COLUMN int starMax = 0;
-  /// Ask before decomposing.
-  COLUMN bool decomposeQuery = false;
+  /// Above 0: ask before decomposing.
+  COLUMN int decomposeQuery = 0;
   COLUMN int SkillExp = 0;
 
   // Ratings.
