@@ -37,11 +37,19 @@ void AssetBundleLoader::Complete() {
   bundleManager->LoadComplete(this);
 }
 
+void AssetBundleLoader::Error() {
+  FireEvent();
+  bundleManager->LoadError(this);
+}
+
 MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData bundleData)
     : AssetBundleLoader(manager, id), bundleData(std::move(bundleData)) {}
 
 void MobileAssetBundleLoader::Start() {
-  if (state == State_Error) engine::Global<AssetPorts>().showBundleError(bundleData.name);
+  if (state == State_Error) {
+    engine::Global<AssetPorts>().showBundleError(bundleData.name);
+    return Error();
+  }
   if (isComplete()) return Complete();
   if (std::exchange(state, State_Loading) == State_None) LoadDepends();
 }
@@ -98,7 +106,11 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
     if (!isComplete()) Settle(request.Take());
   }
   if (!isComplete()) Settle(nullptr);
-  Complete();
+  if (state == State_Error) {
+    Error();
+  } else {
+    Complete();
+  }
 }
 
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
@@ -116,7 +128,7 @@ void MobileAssetBundleLoader::OnBundleUnload() {
   SetPriority(0);
 }
 
-void MissAssetBundleLoader::Start() { Complete(); }
+void MissAssetBundleLoader::Start() { Error(); }
 
 Handle<AssetBundleInfo> MissAssetBundleLoader::StartImmediately() { return nullptr; }
 

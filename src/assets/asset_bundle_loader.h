@@ -48,8 +48,10 @@ class AssetBundleLoader : public engine::Object {
 
  protected:
   void RefreshPrority();
-  /// Reports a load that finished or failed, to the listeners and then to the manager.
+  /// Reports a load that finished, to the listeners and then to the manager.
   void Complete();
+  /// Reports a load that failed, to the listeners (who receive no record) and then to the manager.
+  void Error();
 
   Handle<AssetBundleManager> bundleManager;
   Handle<AssetBundleInfo> bundleInfo;

@@ -181,6 +181,8 @@ class AssetBundleManager : public Component {
   void Enqueue(Handle<AssetBundleLoader> loader);
   void CheckQueue();
   void LoadComplete(Handle<AssetBundleLoader> loader);
+  /// A failed load ends its part of the batch as a finished one does.
+  void LoadError(Handle<AssetBundleLoader> loader);
 
   // Holds and unloading: asset_bundle_manager_holds.cpp.
   UNREFLECTED Handle<AssetBundleInfo> CreateBundleInfo(const AssetBundleData& data, Owned<engine::Bundle> bundle);

@@ -67,6 +67,8 @@ void AssetBundleManager::CheckQueue() {
   }
 }
 
+void AssetBundleManager::LoadError(Handle<AssetBundleLoader> loader) { LoadComplete(loader); }
+
 void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
   std::erase(currentLoadQueue, loader);
   progress.loader = loader;
