@@ -27,7 +27,8 @@ std::string GetPersistentDataPath_FileStream(const std::string& bundleName = "")
 /// Deletes the folder of downloaded bundles with everything in it; false when there was none. Only ever that folder
 /// of the profile, never one that a malformed setting points at.
 bool DeleteDownloadedBundles();
-/// The packaged bundle folder, as an address for the loader.
+/// The packaged bundle folder, as an address for the loader. The package is a folder here, not an archive, so the
+/// address is the folder's own file address rather than one of an entry inside an archive.
 std::string StreamingAssetsPathURL_WWW();
 
 /// A name that the content server gave, as a path below `folder`; nothing for an absolute name or one that would lead
