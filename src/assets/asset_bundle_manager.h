@@ -131,6 +131,10 @@ class AssetBundleManager : public Component {
   OnLoadProgress onProgress;
   TRANSIENT AssetBundlePathResolver pathResolver;
 
+ protected:
+  /// Makes the loader of a bundle that the manifest lists. A manager of another kind may make a loader of its own.
+  UNREFLECTED virtual Owned<AssetBundleLoader> CreateLoader(const AssetBundleData& data);
+
  private:
   friend class AssetBundleLoader;
   friend class MobileAssetBundleLoader;

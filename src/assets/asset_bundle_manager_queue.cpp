@@ -29,11 +29,15 @@ Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bu
     // Under the manifest's name, as the manifest is read without regard to case: a second spelling of a name gets the
     // same loader, where a loader of its own would load the bundle a second time and replace its record.
     Owned<AssetBundleLoader>& listed = loaderCache[data->name];
-    if (!listed) listed = MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, *data);
+    if (!listed) listed = CreateLoader(*data);
     return listed;
   }
   // Not cached: each request stands alone, and a later manifest may list the bundle.
   return missLoaders.emplace_back(MakeOwned<MissAssetBundleLoader>(this, loaderCount++));
+}
+
+Owned<AssetBundleLoader> AssetBundleManager::CreateLoader(const AssetBundleData& data) {
+  return MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, data);
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
