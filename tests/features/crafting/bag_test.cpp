@@ -3,6 +3,7 @@
 #include "design/cards/card_config.h"
 #include "design/weapons/weapon_config.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 #include "features/crafting/bag/back_pack_panel.h"
@@ -139,6 +140,15 @@ TEST_F(Bag, AnEmptyTabClearsTheDetailsAndHidesTheButtons) {
   EXPECT_FALSE(bag->selectActData->ic);
   EXPECT_FALSE(bag->BtnUseGrid->IsActiveSelf());
   EXPECT_FALSE(bag->daoju->IsActiveSelf());
+  EXPECT_FALSE(bag->arrow->IsActiveSelf());
+}
+
+TEST_F(Bag, TheArrowFollowsTheBarWhereverItStands) {
+  const Handle<BackPackPanel> bag = Open();
+  ASSERT_FALSE(bag->arrow->IsActiveSelf()) << "a short tab does not scroll";
+  bag->_Scrollbar->SetValue(0.5f);
+  EXPECT_TRUE(bag->arrow->IsActiveSelf()) << "the bar above its last twentieth shows the arrow";
+  bag->_Scrollbar->SetValue(0.05f);
   EXPECT_FALSE(bag->arrow->IsActiveSelf());
 }
 

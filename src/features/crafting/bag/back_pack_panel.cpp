@@ -182,10 +182,8 @@ void BackPackPanel::OnReady() {
   btnBatchUse->AddClickEvent(Bind(this, &BackPackPanel::onUseBatchClick));
   WorldEvent::RegisterEvent(EventConfig::UPDATE_BACKPACK, Bind(this, &BackPackPanel::UpdateBackPack));
   _Scrollbar = gridWeapon->Source()->GetComponent<engine::ScrollView>()->VerticalScrollBar();
-  // A tab that does not scroll has nothing below to point at, wherever the bar stands.
-  _Scrollbar->onValueChanged.Add(Bind(this, [this](float value) {
-    arrow->SetActive(gridWeapon->Source()->GetComponent<engine::ScrollView>()->vertical && value > kArrowHidesAt);
-  }));
+  // The arrow follows the bar alone: a tab too short to scroll has hidden it, and its bar stays at the bottom.
+  _Scrollbar->onValueChanged.Add(Bind(this, [this](float value) { arrow->SetActive(value > kArrowHidesAt); }));
 }
 
 void BackPackPanel::OnDispose() {
