@@ -133,7 +133,9 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
   const std::shared_ptr<CombatData> cd = stage->CombatData();
   const std::shared_ptr<SpecialCombatData> special = std::dynamic_pointer_cast<SpecialCombatData>(cd);
   if (cd) co_await UtilScene::LoadSceneAsync(cd->map, SceneMode::Additive, true);
-  // A map that teaches the skill blocks does so while the tutorial runs; afterwards its stage is fought as it is.
+  // A map that teaches the skill blocks does so while the tutorial runs; afterwards its stage is fought as it is. Its
+  // driver would otherwise hold back the bar's blocks and choose which the player may tap in a battle that no
+  // tutorial leads, where no battle but the tutorial's has a driver.
   if (engine::Global<PlayerPorts>().isTutorialOver()) Chiron::Dismiss();
 
   const Handle<FestraEngine> engine = FestraEngine::Instance();
