@@ -176,6 +176,21 @@ TEST_F(Views, TheDragSwitchLeavesABridgeWhoseButtonWasTakenAwayWithout) {
   EXPECT_TRUE(button->GetButton());
 }
 
+TEST_F(Views, TheDragSwitchHandsOnlyThePressedGraphicToTheButtonItPutsInPlace) {
+  Open();
+  const Handle<CBBridgeButton> button = probe->btnGo;
+  const Handle<engine::Button> plain = button->GetButton();
+  const Handle<engine::Graphic> graphic = plain->TargetGraphic();
+  ASSERT_TRUE(graphic);
+  plain->SetInteractable(false);
+
+  button->SetAllowDrag(true);
+  const Handle<engine::Button> drag = button->GetButton();
+  ASSERT_TRUE(drag.As<CBButtonDrag>());
+  EXPECT_EQ(drag->TargetGraphic(), graphic);
+  EXPECT_TRUE(drag->Interactable()) << "the new button's settings are its own";
+}
+
 /// A view that counts itself full-screen as it becomes ready.
 class FullScreenView : public CBView {
   void OnReady() override { MarkFullScreen(); }

@@ -1,6 +1,5 @@
 #include "ui/framework/bridges/buttons.h"
 
-#include "engine/object/serializer.h"
 #include "engine/ui/canvas/graphic.h"
 
 namespace vorda {
@@ -27,12 +26,7 @@ void CBEventTouchButton::OnPointerClick(const UiPointerEvent&) {}
 
 void HandOverButton(Handle<engine::Button> replaced, Handle<engine::Button> successor) {
   if (!replaced) return;
-  const auto look = [](engine::Selectable& button) {
-    return engine::Instance{&engine::ClassOf<engine::Selectable>(), &button};
-  };
   const Handle<engine::Graphic> graphic = replaced->TargetGraphic();
-  replaced->SetEnabled(true);  // The successor is running, and the copy must not say otherwise.
-  engine::CopyFields(look(*successor), look(*replaced));
   engine::DestroyNow(replaced);
   successor->SetTargetGraphic(graphic);
 }

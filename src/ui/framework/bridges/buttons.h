@@ -30,7 +30,8 @@ class CBEventTouchButton : public engine::Button {
   void OnPointerClick(const UiPointerEvent& event) override;
 };
 
-/// Gives `successor` the look of the button that it replaces, if there is one, and destroys that.
+/// Gives `successor` the graphic that the button it replaces, if there is one, shows pressed, and destroys that. The
+/// rest of the successor's settings are its own.
 void HandOverButton(Handle<engine::Button> replaced, Handle<engine::Button> successor);
 
 }  // namespace vorda
