@@ -150,6 +150,8 @@ void WantedPanel::showUI() {
 }
 
 void WantedPanel::updateTaskLev(int lev, bool setPos) {
+  // The upper bound is held at 1 or above: a table without levels would give std::clamp an upper bound below its lower
+  // one, which is undefined.
   if (lev != -1) difficulty = std::clamp(lev, 1, std::max(MaxLevel(), 1));
   if (setPos) levList->SetData(levData, difficulty - 1);
   showTask(nullptr);
@@ -248,6 +250,7 @@ void WantedPanel::UpdateTimes() {
 
 void WantedPanel::OnGiftTap() {
   const bool atTop = Mufu().MufuLevel >= MaxLevel();
+  // Held at 1 or above for a table of one level, as in `updateTaskLev`.
   const int level =
       atTop ? RewardTaskConfig::LoopLevel : std::clamp(Mufu().MufuGiftNum, 1, std::max(MaxLevel() - 1, 1));
   const RewardTaskConfig* row = RewardTaskConfig::_()->GetData({level, kLevelEntry});
