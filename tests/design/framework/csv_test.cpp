@@ -73,6 +73,25 @@ TEST(Csv, EveryKindSurvivesPacking) {
   }
 }
 
+TEST(Csv, AColumnAnswersItsOwnGettersByKindAndStartsAfreshWithANewType) {
+  ParsedColumn column("N[]");
+  column.key = "ns";
+  column.ParseNewValue("4|5");
+  EXPECT_THAT(column.GetIntArrayData(0), ElementsAre(4, 5));
+  EXPECT_EQ(column.GetIntData(0), 0);
+  EXPECT_EQ(column.GetStringData(7), "");
+  EXPECT_THAT(column.GetFloatArrayData(7), IsEmpty());
+
+  column.InitWithType("D");
+  EXPECT_EQ(column.key, "");
+  column.ParseNewValue("0.5");
+  EXPECT_EQ(column.GetUnsafeFix64Data(0).RawValue(), 2147483648);
+  EXPECT_THAT(column.GetUnsafeFix64ArrayData(0), IsEmpty());
+  EXPECT_THROW(column.GetUnsafeFix64Data(1), std::out_of_range);
+  EXPECT_EQ(column.GetFloatData(1), 0);
+  EXPECT_THAT(column.GetStringArrayData(1), IsEmpty());
+}
+
 TEST(Csv, RefusesARowCountThatThePackedTableCannotHold) {
   CSVInfo table;
   table.name = "T";

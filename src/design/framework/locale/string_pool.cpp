@@ -32,6 +32,8 @@ void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, in
   initialised = fileIndex == fileCount - 1;
 }
 
+// The count starts again too: it is the sum over the pools loaded, and kept, it would grow by a whole load with each
+// reload.
 void StringPoolManager::ResetDatas() { *this = {}; }
 
 std::optional<std::string_view> StringPoolManager::GetValue(int keyIndex) const {

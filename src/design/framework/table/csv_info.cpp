@@ -4,32 +4,32 @@
 
 namespace vorda {
 
-int CSVInfo::GetIntData(int row, std::string_view key) const { return Column(key).Get<int>(row); }
+int CSVInfo::GetIntData(int row, std::string_view key) const { return Column(key).GetIntData(row); }
 
-float CSVInfo::GetFloatData(int row, std::string_view key) const { return Column(key).Get<float>(row); }
+float CSVInfo::GetFloatData(int row, std::string_view key) const { return Column(key).GetFloatData(row); }
 
-Fix64 CSVInfo::GetFix64Data(int row, std::string_view key) const { return Column(key).Get<Fix64>(row); }
+Fix64 CSVInfo::GetFix64Data(int row, std::string_view key) const { return Column(key).GetUnsafeFix64Data(row); }
 
 UnsafeFix64 CSVInfo::GetUnsafeFix64Data(int row, std::string_view key) const { return GetFix64Data(row, key); }
 
 const std::string& CSVInfo::GetStringData(int row, std::string_view key) const {
-  return Column(key).Get<std::string>(row);
+  return Column(key).GetStringData(row);
 }
 
 const std::vector<int>& CSVInfo::GetIntArrayData(int row, std::string_view key) const {
-  return Column(key).Get<std::vector<int>>(row);
+  return Column(key).GetIntArrayData(row);
 }
 
 const std::vector<float>& CSVInfo::GetFloatArrayData(int row, std::string_view key) const {
-  return Column(key).Get<std::vector<float>>(row);
+  return Column(key).GetFloatArrayData(row);
 }
 
 const std::vector<UnsafeFix64>& CSVInfo::GetUnsafeFix64ArrayData(int row, std::string_view key) const {
-  return Column(key).Get<std::vector<UnsafeFix64>>(row);
+  return Column(key).GetUnsafeFix64ArrayData(row);
 }
 
 const std::vector<std::string>& CSVInfo::GetStringArrayData(int row, std::string_view key) const {
-  return Column(key).Get<std::vector<std::string>>(row);
+  return Column(key).GetStringArrayData(row);
 }
 
 const ParsedColumn& CSVInfo::Column(std::string_view key) const {

@@ -48,7 +48,12 @@ void Append(std::vector<std::vector<Scalar>>& lists, std::string_view text) {
 
 }  // namespace
 
-ParsedColumn::ParsedColumn(std::string_view descriptor) : cells(NoCellsFor(descriptor)) {}
+ParsedColumn::ParsedColumn(std::string_view descriptor) { InitWithType(descriptor); }
+
+void ParsedColumn::InitWithType(std::string_view typename_) {
+  key.clear();
+  cells = NoCellsFor(typename_);
+}
 
 void ParsedColumn::ParseNewValue(std::string_view value) {
   std::visit([&](auto& values) { Append(values, value); }, cells);

@@ -22,6 +22,9 @@ class ParsedColumn {
   /// `descriptor` must not be empty.
   explicit ParsedColumn(std::string_view descriptor);
 
+  /// Empties the column and gives it the kind of `typename_`, which must not be empty.
+  void InitWithType(std::string_view typename_);
+
   /// Converts the cell of the next row and appends it; throws when the text is no value of the column's kind.
   ///
   /// The pieces of a list are separated by "|". "nil", "null" and the empty text stand for 0, the empty text or the
@@ -40,6 +43,15 @@ class ParsedColumn {
     const std::vector<T>* values = As<T>();
     return values ? values->at(row) : Nothing<T>();
   }
+
+  int GetIntData(int row) const { return Get<int>(row); }
+  float GetFloatData(int row) const { return Get<float>(row); }
+  UnsafeFix64 GetUnsafeFix64Data(int row) const { return Get<UnsafeFix64>(row); }
+  const std::string& GetStringData(int row) const { return Get<std::string>(row); }
+  const std::vector<int>& GetIntArrayData(int row) const { return Get<std::vector<int>>(row); }
+  const std::vector<float>& GetFloatArrayData(int row) const { return Get<std::vector<float>>(row); }
+  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int row) const { return Get<std::vector<UnsafeFix64>>(row); }
+  const std::vector<std::string>& GetStringArrayData(int row) const { return Get<std::vector<std::string>>(row); }
 
   /// What a getter gives in place of a cell.
   template <class T>
