@@ -24,7 +24,12 @@ game.advance(0.1)
 assert(not notes.gridView.scrollRect:IsEnabled())
 game.advance(0.3)
 assert(game.find("notes/Content"):GetTransform():ChildCount() == 1 + notes.gridView.cacheCount)
-assert(notes.gridView.cacheCount == 8 and marked_note() == "Note 3")
+-- As many rows as the list's height shows, and one more to scroll in, on a screen of any shape.
+local view = game.bounds(game.find("notes/Viewport"))
+local first, second = game.bounds(game.find("notes/Content/item (0)")), game.bounds(game.find("notes/Content/item (1)"))
+local shown = (view[4] - view[2]) / (first[4] - second[4])
+assert(notes.gridView.cacheCount == math.ceil(shown - 1e-3) + 1, "the notes cache " .. notes.gridView.cacheCount .. " rows")
+assert(marked_note() == "Note 3")
 
 -- The note is typed at 20 characters a second, until it is cut short.
 local body = game.find("writer"):GetComponent("Text")
