@@ -50,6 +50,7 @@ game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wa
 game.advance(1)
 local camera = stage.cameraController
 local begun = camera:ScreenSizeInWorld()
+local begun_shape = vorda.Screen.Width() / vorda.Screen.Height()
 game.resize(1334, 750)
 local view = camera:ScreenSizeInWorld()
 local function fighters_in_view(where)
@@ -93,7 +94,7 @@ for _, size in ipairs({{1334, 750}, {1024, 768}, {2160, 1080}}) do
   local name = size[1] .. "x" .. size[2]
   local seen = camera:ScreenSizeInWorld()
   assert(math.abs(seen.y / view.y - 1) < 1e-3, name .. " sees as high as 1334x750")
-  if size[1] / size[2] >= 1334 / 750 then fighters_in_view(name) end
+  if size[1] / size[2] >= begun_shape - 1e-3 then fighters_in_view(name) end
   game.shot("battle_" .. name)
 end
 game.resize()
@@ -214,12 +215,19 @@ game.wait(function()
 end, "the stage to end after the reconnection", 120)
 game.wait_panel("TipsToolPanel")
 game.shot("report_refused")
--- A long message widens the toast to the screen's width: its text stays on the screen, on a band from edge to edge.
-local toastLeft, toastRight = span("TipsToolPanel/bg")
+-- A long message widens the toast, a square of the font's size for each letter, up to as many of the interface's
+-- units as the screen has pixels, and the band 200 more: where a unit is a pixel, from edge to edge. Its text stays
+-- on the screen.
+local message = game.find("TipsToolPanel/bg/message"):GetComponent("Text")
+local wanted = math.min(utf8.len(message:GetText()) * message:FontSize(), vorda.Screen.Width())
+local width = message:GetRectTransform():Size().x
+local band = game.find("TipsToolPanel/bg"):GetComponent("RectTransform"):Size().x
+assert(math.abs(width - wanted) < 1 and math.abs(band - width - 200) < 1, "the toast is " .. width .. " wide, its band " .. band)
 local textLeft, textRight = span("TipsToolPanel/bg/message")
 local screenLeft, screenRight = span("TipsToolPanel")
-assert(math.abs(textLeft - screenLeft) < 1 and math.abs(textRight - screenRight) < 1, "the message is not as wide as the screen")
-assert(toastLeft < screenLeft and toastRight > screenRight, "the band ends on the screen")
+local inked = message:RenderedSize().x * (textRight - textLeft) / width
+local middle = (textLeft + textRight) / 2
+assert(middle - inked / 2 >= screenLeft - 1 and middle + inked / 2 <= screenRight + 1, "the message runs off the screen")
 game.server.refuse(END_STAGE, nil)
 game.back_on_map()
 
