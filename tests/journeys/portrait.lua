@@ -194,8 +194,12 @@ local function stand_mio(screen)
   mio:GetTransform():SetPosition(hubCamera:ScreenToWorldPoint(feet))
   game.advance(0.1)
 end
+-- The taps fall on her and beside her by 400 of the interface's units, which a screen of 1334x750 fits, above the hub's
+-- row of ways, whose buttons stand where her middle is on a screen of another shape.
+local unit = math.min(vorda.Screen.Width() / 1334, vorda.Screen.Height() / 750)
 local her = on(mgr.body)
-local beside = {her[1] + 400, her[2]}
+her[2] = her[2] + 150 * unit
+local beside = {her[1] + 400 * unit, her[2]}
 stand_mio(beside)
 game.tap(beside)
 game.wait_panel("SeeSbPanel")
