@@ -197,12 +197,15 @@ game.wait(function() return game.find("ExppoolPanel/stage/success") or game.find
 assert(game.text("ExppoolPanel/left/trainpoints") == pool, "the pool as it was, until the display ends")
 game.expect_counters_to_match_store()
 game.advance(0.3)
--- Her bubble, over her head by the row's offset, plays at its own size beside her.
+-- Her bubble, over her head by the row's offset, plays at its own size beside her: a unit of the world that it is made
+-- in to 100 of the interface's, as a screen of 1334x750 shows the interface. A screen of another shape scales the
+-- interface, her with it, and the bubble alike.
 local card_place = place_of("attachcard"):GetTransform()
 assert(card_place:ChildCount() == 2, "her bubble beside her: " .. card_place:ChildCount())
+local interface = game.find("ExppoolPanel"):GetTransform():WorldScale().x * 100
 local bubble_scale = card_place:Child(1):WorldScale()
-assert(math.abs(bubble_scale.x - 1) < 1e-3 and math.abs(bubble_scale.y - 1) < 1e-3,
-  "the bubble's scale " .. bubble_scale.x .. ", " .. bubble_scale.y)
+assert(math.abs(bubble_scale.x / interface - 1) < 1e-3 and math.abs(bubble_scale.y / interface - 1) < 1e-3,
+  "the bubble's scale " .. bubble_scale.x .. ", " .. bubble_scale.y .. " in an interface at " .. interface)
 game.shots("exp_pool_result")
 game.wait_gone("ExppoolPanel/Block")
 assert(game.text("ExppoolPanel/left/trainpoints") ==
