@@ -154,19 +154,29 @@ enter_dojo()
 assert(not vorda.CBGameUIManager.Instance():GetPanel("BannerPanel"), "the hub's banner over the dojo")
 game.shot("dojo")
 
--- The view comes back where the player left it, as far as the posts stay whole in it.
+-- The view comes back where the player left it, as far as the posts stay whole in it: on a narrower screen one left
+-- far from where it opened comes back nearer, and one left between comes back where it was left.
 local opening = vorda.HonJinManager._()._LookAt:Position().x
+local function leave_and_come_back(left_at)
+  vorda.HonJinManager._():LookAt(left_at, 0)
+  game.advance(1)
+  game.tap("Dojo1Panel/closeButton")
+  game.wait_panel("HonJinPanel")
+  game.arrive("the way out of the dojo")
+  assert(home():CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
+  enter_dojo()
+  game.advance(0.5)
+  return vorda.HonJinManager._()._LookAt:Position().x
+end
 local left_at = opening + 0.25
-vorda.HonJinManager._():LookAt(left_at, 0)
-game.advance(1)
-game.tap("Dojo1Panel/closeButton")
-game.wait_panel("HonJinPanel")
-game.arrive("the way out of the dojo")
-assert(home():CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
-enter_dojo()
-game.advance(0.5)
-local back_at = vorda.HonJinManager._()._LookAt:Position().x
-assert(math.abs(back_at - left_at) < 1e-3, "the view left at " .. left_at .. " came back at " .. back_at)
+local back_at = leave_and_come_back(left_at)
+if math.abs(back_at - left_at) >= 1e-3 then
+  assert(back_at > opening - 1e-3 and back_at < left_at, "the view left at " .. left_at .. " came back at " .. back_at)
+  check_swings("the view brought nearer")
+  left_at = (opening + back_at) / 2
+  back_at = leave_and_come_back(left_at)
+  assert(math.abs(back_at - left_at) < 1e-3, "the view left at " .. left_at .. " came back at " .. back_at)
+end
 vorda.HonJinManager._():LookAt(opening, 0)
 game.advance(1)
 
@@ -179,7 +189,8 @@ for _, mood in ipairs({"99997", "99996"}) do
   assert(spot.x > 40 and spot.x < vorda.Screen.Width() - 40, mood .. " stands at " .. spot.x)
 end
 game.shot("dojo_moods")
-vorda.HonJinManager._():LookAt(opening, 0)
+-- Back where the dojo framed the view as it came back, which it frames again as the screen changes shape.
+vorda.HonJinManager._():LookAt(back_at, 0)
 game.advance(1.5)
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 4")
 
