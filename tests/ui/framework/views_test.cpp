@@ -74,8 +74,9 @@ TEST_F(Views, TheBindingTableOverridesTheMarks) {
 type: AutoBindInfo
 classList:
   - fullName: "test::ProbePanel"
-    fieldList: [{fieldName: extra, controlName: btnGo}, {fieldName: icon, controlName: nowhere},
-                {fieldName: holder, controlName: inner}]
+    fieldList: [{fieldName: extra, isComponent: true, controlName: btnGo},
+                {fieldName: icon, isComponent: true, controlName: elsewhere},
+                {fieldName: icon, isComponent: true, controlName: nowhere}, {fieldName: holder, controlName: inner}]
   - {fullName: "test::ProbeHolder", fieldList: []}
 )";
   std::vector<std::string> gaps;
@@ -87,8 +88,21 @@ classList:
   const AutoBindClassInfo* info = nullptr;
   EXPECT_TRUE(AutoBindInfo::IsSkipAutoBind("test::ProbeHolder<engine::Image>", info));
   EXPECT_FALSE(AutoBindInfo::IsSkipAutoBind("test::ProbePanel", info));
-  EXPECT_EQ(info->fieldList.size(), 3u);
+  EXPECT_EQ(info->fieldList.size(), 4u);
   EXPECT_FALSE(AutoBindInfo::IsSkipAutoBind("test::ProbeView", info) || info);
+  const AutoBindClassInfo& panel = AutoBindInfo::ClassDic().at("test::ProbePanel");
+  EXPECT_EQ(panel.FieldDic().size(), 3u);
+  EXPECT_EQ(panel.FieldDic().at("icon").controlName, "nowhere");
+}
+
+// The entry, not the field's type, says whether a field takes a component: one that says otherwise is refused.
+TEST_F(Views, ATableEntryDecidesWhetherAFieldTakesAComponent) {
+  sources["builtin/data/AutoBindInfo.yaml"] = R"(
+type: AutoBindInfo
+classList:
+  - {fullName: "test::ProbePanel", fieldList: [{fieldName: extra, controlName: btnGo}]}
+)";
+  EXPECT_THROW(Open(), std::logic_error);
 }
 
 TEST_F(Views, HooksRunOnceForEachChange) {

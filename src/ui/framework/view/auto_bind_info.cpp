@@ -1,33 +1,35 @@
 #include "ui/framework/view/auto_bind_info.h"
 
-#include <algorithm>
-#include <map>
-
 #include "engine/bundle/resources.h"
 #include "engine/object/global.h"
 
 namespace vorda {
 namespace {
 
-struct ClassDic {
-  ClassDic() {
+struct LoadedClasses {
+  LoadedClasses() {
     const Handle<AutoBindInfo> table = engine::Resources::Load<AutoBindInfo>("AutoBindInfo");
     if (!table) return;
     for (const AutoBindClassInfo& info : table->classList) byName[info.fullName] = info;
   }
 
-  std::map<std::string, AutoBindClassInfo, std::less<>> byName;
+  AutoBindInfo::ClassMap byName;
 };
 
 }  // namespace
 
-const AutoBindFieldInfo* AutoBindClassInfo::Find(std::string_view fieldName) const {
-  const auto found = std::ranges::find(fieldList.rbegin(), fieldList.rend(), fieldName, &AutoBindFieldInfo::fieldName);
-  return found == fieldList.rend() ? nullptr : &*found;
+const AutoBindClassInfo::FieldMap& AutoBindClassInfo::FieldDic() const {
+  if (!fieldDic) {
+    fieldDic.emplace();
+    for (const AutoBindFieldInfo& info : fieldList) (*fieldDic)[info.fieldName] = info;
+  }
+  return *fieldDic;
 }
 
+const AutoBindInfo::ClassMap& AutoBindInfo::ClassDic() { return engine::Global<LoadedClasses>().byName; }
+
 bool AutoBindInfo::IsSkipAutoBind(std::string_view fullName, const AutoBindClassInfo*& classInfo) {
-  const auto& classes = engine::Global<ClassDic>().byName;
+  const ClassMap& classes = ClassDic();
   // Every instance of a class template shares the entry of the template's bare name.
   const auto found = classes.find(fullName.substr(0, fullName.find('<')));
   classInfo = found == classes.end() ? nullptr : &found->second;

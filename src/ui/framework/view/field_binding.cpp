@@ -23,16 +23,17 @@ std::optional<AutoBindFieldInfo> InfoFromMarks(const engine::Field& field) {
   if (!marks.Has("bind")) return std::nullopt;
   const auto path = marks.Find("bind_path");
   return AutoBindFieldInfo{.fieldName = std::string(field.name),
-                           .controlName = std::string(path.value_or(marks.Find("bind_name").value_or(field.name))),
+                           .isComponent = CBUIControlFieldAttribute::IsComponentType(*field.type),
                            .isSelf = marks.Has("bind_self"),
-                           .isPath = path.has_value(),
+                           .controlName = std::string(path.value_or(marks.Find("bind_name").value_or(field.name))),
                            .isAutoVisible = !marks.Has("bind_inactive"),
+                           .isPath = path.has_value(),
                            .isOptional = marks.Has("bind_optional")};
 }
 
 std::optional<AutoBindFieldInfo> InfoFromTable(const AutoBindClassInfo& table, const engine::Field& field) {
-  const AutoBindFieldInfo* info = table.Find(field.name);
-  return info ? std::optional(*info) : std::nullopt;
+  const auto found = table.FieldDic().find(field.name);
+  return found == table.FieldDic().end() ? std::nullopt : std::optional(found->second);
 }
 
 BoundField Describe(Class::Member member, AutoBindFieldInfo info) {
@@ -40,13 +41,16 @@ BoundField Describe(Class::Member member, AutoBindFieldInfo info) {
   const engine::Type& handle = *member.field->type;
   if (const Class* type = handle.kind == engine::Kind::Handle ? handle.GetClass() : nullptr) {
     if (type == &ClassOf<GameObject>()) return {member, type, Object, std::move(info)};
-    if (type->IsA(ClassOf<engine::Component>())) return {member, type, Component, std::move(info)};
-    if (type->IsA(ClassOf<CBView>()) && type->construct) return {member, type, View, std::move(info)};
+    if (info.isComponent) {
+      if (CBUIControlFieldAttribute::IsComponentType(handle)) return {member, type, Component, std::move(info)};
+    } else if (type->IsA(ClassOf<CBView>()) && type->construct) {
+      return {member, type, View, std::move(info)};
+    }
   }
-  throw std::logic_error(
-      fmt::format("{}::{} cannot be bound: it must be a handle to an object, a component, or a view of a reflected "
-                  "class that needs no arguments",
-                  member.owner->Name(), member.field->name));
+  throw std::logic_error(fmt::format(
+      "{}::{} cannot be bound: it must be a handle to an object, a component bound as one, or a view of a reflected "
+      "class that needs no arguments",
+      member.owner->Name(), member.field->name));
 }
 
 /// Binds the fields of one view.
@@ -127,6 +131,11 @@ Handle<Component> BindableObjects::FindComponent(std::string_view name, std::str
     if (const Handle<Component> component = object->GetComponent(className)) return component;
   }
   return nullptr;
+}
+
+bool CBUIControlFieldAttribute::IsComponentType(const engine::Type& type) {
+  const Class* handled = type.kind == engine::Kind::Handle ? type.GetClass() : nullptr;
+  return handled && handled->IsA(ClassOf<engine::Component>());
 }
 
 namespace FieldBinding {

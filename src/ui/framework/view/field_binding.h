@@ -39,6 +39,13 @@ struct UNREFLECTED BoundField {
   AutoBindFieldInfo info;
 };
 
+/// What the binding marks of bind.h share.
+struct UNREFLECTED CBUIControlFieldAttribute {
+  /// Whether a field of this type is bound to a component of its object: a handle to the component base or to a class
+  /// derived from it.
+  static bool IsComponentType(const engine::Type& type);
+};
+
 namespace FieldBinding {
 
 /// Throws std::logic_error for a marked field that cannot be bound.
