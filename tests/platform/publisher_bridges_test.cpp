@@ -156,6 +156,8 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   listener->OnVelkGameSdkCallback(R"({"callbackType": "UserCenter", "code": 10010, "data": "x"})");
   listener->OnVelkGameSdkCallback("not json");
+  listener->OnVelkGameSdkCallback(R"({"callbackType": {"kind": "Login"}, "code": 200, "data": "x"})");
+  listener->OnVelkGameSdkCallback(R"({"callbackType": ["Login"], "code": 200, "data": "x"})");
   listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": 5})");
   // The user's information is an object; a text that holds one is of the wrong form.
   listener->OnVelkGameSdkCallback(

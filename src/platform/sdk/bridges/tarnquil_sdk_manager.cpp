@@ -148,13 +148,13 @@ void VelkCallbackListener::OnVelkGameSdkCallback(const std::string& text) {
   const Data& code = (*message)["code"];
   const Data* data = message->Find("data");
   if (kind.IsNull() || !code.IsInteger() || !data) return;
-  const auto& handlers = engine::Global<Handlers>().byKind;
-  const auto handler = handlers.find(kind.AsString());
-  if (handler == handlers.end()) return;
+  // A kind or data of the wrong form is not handled further, and nothing is shown.
   try {
+    const auto& handlers = engine::Global<Handlers>().byKind;
+    const auto handler = handlers.find(kind.AsString());
+    if (handler == handlers.end()) return;
     (this->*handler->second)(static_cast<int>(code.AsInteger()), *data);
   } catch (const engine::DataError&) {
-    // Data of the wrong form is not handled further, and nothing is shown.
   }
 }
 
