@@ -1,7 +1,10 @@
 #include <vector>
 
 #include "core/events/world_event.h"
+#include "design/cards/card_series_design.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -79,9 +82,19 @@ TEST_F(FavorUp, ACriticalLevelUpShowsHerCloseUpBeforeTheScreen) {
   panel->PlayAddFavorEffect(std::nullopt, [&] { ++finished; });
   test::StepSeconds(2.6);
   EXPECT_TRUE(mgr->IsShowDialog());  // She wonders why the player keeps looking her way.
+  // The close-up takes her height from where her head stands in the world before it.
+  const float head = mgr->GetHeadBoneHeight();
   test::StepSeconds(5);
+  const auto hero = store->GetHero(kAkari);
+  const auto row = PaintingConfig::_()->GetData(hero->CurrentSeriesConf->PaintingID, SceneType::Normal);
+  const auto place = HonjinAssConfig::_()->GetData(row->id);
+  ASSERT_TRUE(place);
+  EXPECT_FLOAT_EQ(mgr->bodyWrapTrans->LocalPosition().y,
+                  -3.75f - head * place->FavorCriticalUp_Scale + place->FavorCriticalUp_ScreenRatio * 7.5f);
   EXPECT_TRUE(panel->cgpCleanMouth->GetGameObject()->IsActiveSelf());
   EXPECT_EQ(mgr->SortingOrder(), PaintingMgr::InitPaintingLayer + 10);
+  test::StepSeconds(1.5);
+  test::Picture("favor_close_up");
   EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>());
   ASSERT_TRUE(test::StepUntil([] { return bool(CBGameUIManager::Instance()->GetPanel<FavorUpPanel>()); }, 8));
   ASSERT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<FavorUpPanel>(); }, 6));

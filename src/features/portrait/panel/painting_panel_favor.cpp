@@ -245,10 +245,8 @@ Routine PaintingPanel::FavorLevelupCoroutine(Handle<PaintingPanel> self, bool is
     co_await engine::Seconds(1);
     const HonjinAssConfig* place = row ? HonjinAssConfig::_()->GetData(row->id) : nullptr;
     const float scale = place ? place->FavorCriticalUp_Scale : 1;
-    // By the head's height above her feet, as the usual placement: the head bone's world height would also count
-    // where she stood before the close-up, and place her the further off the higher she stood.
     const float posY =
-        -3.75f - painting->HeadHeightAboveFeet() * scale + (place ? place->FavorCriticalUp_ScreenRatio : 0) * 7.5f;
+        -3.75f - painting->GetHeadBoneHeight() * scale + (place ? place->FavorCriticalUp_ScreenRatio : 0) * 7.5f;
     painting->SetCharacterScale({scale, scale});
     painting->MoveInScreen({10, posY}, {5.5f, posY}, 0.1f);
     co_await engine::Seconds(0.1f);
