@@ -85,7 +85,7 @@ Handle<GameObject> MakeMarker(Handle<GameObject> model, Handle<Transform> under,
   const Handle<GameObject> copy = Instantiate(model, under);
   copy->GetTransform()->SetLocalScale(Vector3(1));
   copy->SetActive(true);
-  if (!picture.empty()) UtilGame::ShowImage(copy->GetComponent<engine::Image>(), picture);
+  UtilGame::ShowImage(copy->GetComponent<engine::Image>(), picture);
   return copy;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
@@ -1164,6 +1165,34 @@ TEST_F(OutingScreen, TheFindsFlyToTheirCountersAndIntoTheBagAndTheCountersShowTh
   EXPECT_GT(seconds, 1.3 + 0.6 + bag) << "the finds, the bag's animation and the landing";
   test::StepFrames(1);
   EXPECT_EQ(layer->ChildCount(), before) << "no marker or effect is left behind";
+}
+
+TEST_F(OutingScreen, TheMarkersOfAnEventWithoutAPictureFlyBlankRatherThanAsTheirTemplate) {
+  OllaEventConfig* event = OllaEventConfig::_()->GetData(1);
+  const std::string picture = std::exchange(event->showpic, "");
+  store->dicOllaData[kStage].HeroID = kMio;
+  store->_OllaSelectFinishData = Game::OllaSelectFinishData{
+      .StageID = kStage, .Datas = {{.HeroID = kMio, .TotalItems = {.ItemDatas = {{.ItemID = 10009, .Count = 1}}}}}};
+  panel->xuandifang->SetActive(true);
+  Met({.EventID = 1, .PostID = 1}, 0);
+  const Handle<engine::Sprite> model = panel->tAvg->GetComponent<engine::Image>()->GetSprite();
+  ASSERT_TRUE(model);
+  const Handle<Transform> layer = panel->tAvg->GetTransform()->Parent();
+  const int before = layer->ChildCount();
+  const OllaPanel::StepFlag flag = panel->ContrlStepItemShow(true, kStage);
+  std::vector<Handle<engine::Sprite>> flown;
+  for (double seconds = 0; !flag->IsDone && seconds < 20; seconds += test::kFrame) {
+    test::StepFrames(1);
+    for (int i = before; i < layer->ChildCount(); ++i) {
+      const Handle<GameObject> child = layer->Child(i)->GetGameObject();
+      if (child->Name().starts_with(panel->tAvg->Name()))
+        flown.push_back(child->GetComponent<engine::Image>()->GetSprite());
+    }
+  }
+  event->showpic = picture;
+  ASSERT_TRUE(flag->IsDone);
+  ASSERT_FALSE(flown.empty());
+  for (const Handle<engine::Sprite>& sprite : flown) EXPECT_NE(sprite, model) << "the event's empty picture clears it";
 }
 
 TEST_F(OutingScreen, TheListSwapAfterAStepPlaysOnlyItsSecondHalfAndAShownHeaderOpensAtOnce) {
