@@ -150,6 +150,9 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   const test::WarningLog warnings;
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Login", "code": 200, "data": "x"})");
   EXPECT_EQ(Failures(), 1);
+  // A code is read as a number also when it comes as a text.
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "Login", "code": "200", "data": "y"})");
+  EXPECT_EQ(Failures(), 2);
   listener->OnVelkGameSdkCallback(R"({"callbackType": "Logout", "code": 10010, "data": "ok"})");
   EXPECT_THAT(events, IsEmpty());
   listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": "gone"})");
@@ -159,6 +162,8 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   listener->OnVelkGameSdkCallback(R"({"callbackType": {"kind": "Login"}, "code": 200, "data": "x"})");
   listener->OnVelkGameSdkCallback(R"({"callbackType": ["Login"], "code": 200, "data": "x"})");
   listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 300, "data": 5})");
+  // The answer of a check is passed on as text, which a bare flag is not.
+  listener->OnVelkGameSdkCallback(R"({"callbackType": "IsLogin", "code": 10010, "data": true})");
   // The user's information is an object; a text that holds one is of the wrong form.
   listener->OnVelkGameSdkCallback(
       R"({"callbackType": "GetUserInfo", "code": 10010, "data": "{\"username\": \"u\", \"lastLoginTime\": \"t\", \"avatar\": \"a\", \"s_avatar\": \"s\"}"})");
@@ -171,6 +176,7 @@ TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {
   EXPECT_THAT(events, ElementsAre("3rd_party_sdk_logout"));
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               ElementsAre("showToast OnLoginCallbackError  code: 200 message: +x",
+                          "showToast OnLoginCallbackError  code: 200 message: +y",
                           "showToast OnLogoutCallbackSuccess  logout: ok",
                           "showToast OnIsLoginCallbackError  code: 300 message: +gone",
                           "showToast OnGetUserInfoCallbackSuccess  username: u lastLoginTime: t avatar: a s_avatar:s"));

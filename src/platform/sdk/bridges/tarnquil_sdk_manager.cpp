@@ -144,16 +144,17 @@ void VelkCallbackListener::OnVelkGameSdkCallback(const std::string& text) {
   OnDiagnostic(text);
   const std::optional<Data> message = engine::Json::TryParse(text);
   if (!message || !message->IsMap()) return;
-  const Data& kind = (*message)["callbackType"];
-  const Data& code = (*message)["code"];
   const Data* data = message->Find("data");
-  if (kind.IsNull() || !code.IsInteger() || !data) return;
-  // A kind or data of the wrong form is not handled further, and nothing is shown.
+  if (!data) return;
+  // A kind, code or data of the wrong form is not handled further, and nothing is shown.
   try {
+    const Data& kind = (*message)["callbackType"];
+    const int code = static_cast<int>((*message)["code"].AsInteger());
+    if (kind.IsNull()) return;
     const auto& handlers = engine::Global<Handlers>().byKind;
     const auto handler = handlers.find(kind.AsString());
     if (handler == handlers.end()) return;
-    (this->*handler->second)(static_cast<int>(code.AsInteger()), *data);
+    (this->*handler->second)(code, *data);
   } catch (const engine::DataError&) {
   }
 }
@@ -170,8 +171,7 @@ void VelkCallbackListener::OnLoginCallback(int code, const Data& data) {
 void VelkCallbackListener::OnIsLoginCallback(int code, const Data& data) {
   if (code == StatusCode_Success) {
     static_cast<void>(data.AsBool());
-    // A flag is passed on as its text.
-    ActiveBridge().CallbackOnLogout(code, {TextOf(data)});
+    ActiveBridge().CallbackOnLogout(code, {AsText(data)});
     return;
   }
   VelkGameSdk::showToast(Failure("OnIsLoginCallbackError", code, AsText(data)));
