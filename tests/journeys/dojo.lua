@@ -436,6 +436,11 @@ while filled() < places do
 end
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: " .. places .. " of " .. places)
 game.shot("dojo_full")
+-- Frame by frame through the whole of their swings, the farthest reach of each among them.
+for _ = 1, 150 do
+  check_view("the full dojo, through the swings")
+  game.advance(1 / 30)
+end
 posts_in_view()
 posts_in_view_when_opened()
 
