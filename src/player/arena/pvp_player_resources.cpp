@@ -67,8 +67,10 @@ void PVPPlayerResources::AddHero(const Game::HeroData& heroData) {
 }
 
 void PVPPlayerResources::UpdateEquip(const Game::EquipData& equip) {
-  if (const std::shared_ptr<Weapon> held = GetWeapon(equip.EquipUID)) return held->Fresh(equip);
+  // Also before a refresh: a held weapon refreshed to a type without a row would keep half the record and no row,
+  // and the refresh would throw out of the opponent's snapshot, and with it the whole offer.
   if (!WeaponConfig::_()->ContainsKey(equip.EquipID)) return;
+  if (const std::shared_ptr<Weapon> held = GetWeapon(equip.EquipUID)) return held->Fresh(equip);
   Weapons[equip.EquipUID] = weaponList.emplace_back(std::make_shared<Weapon>(equip));
 }
 

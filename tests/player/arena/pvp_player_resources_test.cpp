@@ -1,6 +1,7 @@
 // An arena opponent's snapshot, and the offer that holds three of them.
 #include "player/arena/pvp_player_resources.h"
 
+#include "design/weapons/weapon_config.h"
 #include "player/arena/pvp_model.h"
 #include "player/card.h"
 #include "player/hero.h"
@@ -55,6 +56,17 @@ TEST_F(ArenaOpponent, ACardWhoseWeaponTheOpponentLacksIsUnarmedNotGivenThePlayer
   record.Cards[1].CardEquip = {local};
   const PVPPlayerResources opponent(record);
   EXPECT_EQ(opponent.GetCard(2)->Weapon, nullptr);
+}
+
+TEST_F(ArenaOpponent, AWeaponRepeatedWithATypeWithoutARowKeepsItsFirstRecordAndTheOfferStands) {
+  // The sword's uid again, now of a type that the weapon table lacks: dropped as any record of such a type.
+  Game::PlayerWrap record = Opponent();
+  record.Equips.push_back({.EquipID = 1, .EquipUID = 7, .EquipLevel = 9});
+  PVPModel::SetData({record, Opponent()});
+  ASSERT_EQ(PVPModel::Targets().size(), 2u);
+  const std::shared_ptr<Weapon> sword = PVPModel::GetPVPTargetIDs(0)->GetWeapon(7);
+  EXPECT_EQ(sword->config, WeaponConfig::_()->GetData(40021));
+  EXPECT_EQ(sword->Level, 1);
 }
 
 TEST_F(ArenaOpponent, ARepeatedCardIsLoadedAgainInPlace) {
