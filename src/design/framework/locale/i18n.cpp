@@ -11,7 +11,6 @@
 #include "design/framework/locale/string_pool.h"
 #include "design/framework/ports.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 
 namespace vorda {
 
@@ -55,10 +54,13 @@ void I18n::Init(bool /*bReinit*/) {
   // The dialog that reports missing bundles asks for texts too, before the bundles are ready or in mid-load.
   if (loading || !engine::Global<BundlePort>().inited()) return;
   loading = true;
-  engine::Guarded("Loading the texts", [this] {
+  try {
     InitPools();
     ReadConfig();
-  });
+  } catch (...) {
+    loading = false;
+    throw;
+  }
   loading = false;
 }
 
