@@ -160,13 +160,27 @@ class MixPanel : public Authoring {
   Handle<SpineAnimationMixTestPanel> panel = GameObject::Create("panel")->AddComponent<SpineAnimationMixTestPanel>();
 };
 
-TEST_F(MixPanel, TheFirstOptionsPlayAsBodyWithItsEyesAndAMotionOnTop) {
+TEST_F(MixPanel, TheStartSelectsTheFirstOptionsAndPlaysThemOnlyWhereTheListShowedAnother) {
+  EXPECT_FALSE(Track(0)) << "both lists showed their first option already";
+  EXPECT_FALSE(Track(2));
+
+  const auto other = GameObject::Create("other panel")->AddComponent<SpineAnimationMixTestPanel>();
+  other->_SA = skeleton;
+  other->MixDurationSlider = panel->MixDurationSlider;
+  other->alphaSlider = panel->alphaSlider;
+  other->mixTimeSlider = panel->mixTimeSlider;
+  other->mixAlphaSlider = panel->mixAlphaSlider;
+  other->RandomButton = panel->RandomButton;
+  other->ddbody = List({"base_01", "shyidle_01"});
+  other->ddbody->SetValueWithoutNotify(1);
+  other->ddmotion = List({"shyidle_01", "idle"});
+  test::StepFrames();
+  EXPECT_EQ(other->ddbody->Value(), 0);
   EXPECT_EQ(Track(0)->GetAnimation()->name, "base_01");
   EXPECT_TRUE(Track(0)->loop);
   EXPECT_EQ(Track(1)->GetAnimation()->name, "base_eye");
-  EXPECT_EQ(Track(2)->GetAnimation()->name, "shyidle_01");
-  EXPECT_FALSE(Track(2)->loop);
-  EXPECT_EQ(Debug(panel->ddbody),
+  EXPECT_FALSE(Track(2));
+  EXPECT_EQ(Debug(other->ddbody),
             "loop: True\nTrackIndex: 0\nanimationStart: 0\nanimationLast: -1\nanimationEnd: 2\nAnimationTime: 0\n");
 }
 
@@ -174,7 +188,10 @@ TEST_F(MixPanel, NewEntriesTakeTheSlidersAndAScaleChangeReachesThePlayingEntry) 
   panel->MixDurationSlider->SetValue(0.4f);
   panel->alphaSlider->SetValue(0.5f);
   panel->ddbody->SetValue(1);
+  panel->ddmotion->SetValue(1);
   EXPECT_EQ(Track(0)->GetAnimation()->name, "shyidle_01");
+  EXPECT_EQ(Track(2)->GetAnimation()->name, "idle");
+  EXPECT_FALSE(Track(2)->loop);
   EXPECT_FLOAT_EQ(Track(0)->mixDuration, 0.4f);
   EXPECT_FLOAT_EQ(Track(1)->alpha, 0.5f) << "her eyes restart with the body";
   panel->ddmotion->GetTransform()->Find("scaleslider")->GetComponent<engine::Slider>()->SetValue(0.5f);
@@ -183,12 +200,14 @@ TEST_F(MixPanel, NewEntriesTakeTheSlidersAndAScaleChangeReachesThePlayingEntry) 
 }
 
 TEST_F(MixPanel, SelectingTheOptionShownChangesNothing) {
-  const engine::TrackEntryPtr body = Track(0);
-  panel->ddbody->SetValue(0);
-  EXPECT_EQ(Track(0), body);
   panel->SelectBody(1);
-  EXPECT_NE(Track(0), body);
   EXPECT_EQ(panel->ddbody->Value(), 1);
+  const engine::TrackEntryPtr body = Track(0);
+  panel->ddbody->SetValue(1);
+  panel->SelectBody(1);
+  EXPECT_EQ(Track(0), body);
+  panel->SelectBody(0);
+  EXPECT_NE(Track(0), body);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ void SpineAnimationMixTestPanel::OnFirstFrame() {
   ddbody->onValueChanged.Add(Bind(this, &SpineAnimationMixTestPanel::SelectBody));
   ddmotion->onValueChanged.Add(Bind(this, &SpineAnimationMixTestPanel::SelectMotion));
   RandomButton->onClick.Add(Bind(this, &SpineAnimationMixTestPanel::RandomPick));
+  bodyShown = ddbody->Value();
+  motionShown = ddmotion->Value();
   SelectBody(0);
   SelectMotion(0);
   const auto bodyScale = ScaleSlider(ddbody), motionScale = ScaleSlider(ddmotion);
@@ -47,7 +49,8 @@ Handle<engine::Slider> SpineAnimationMixTestPanel::ScaleSlider(Handle<engine::Dr
   return list->GetTransform()->Find("scaleslider")->GetComponent<engine::Slider>();
 }
 
-// The list reports its new value after taking it, so the option shown is the one last played.
+// The list reports its new value after taking it, so what counts as shown is the value that the list had at the start,
+// or the option last played.
 void SpineAnimationMixTestPanel::SelectBody(int index) {
   if (index == bodyShown) return;
   bodyShown = index;
