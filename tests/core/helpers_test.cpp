@@ -123,7 +123,8 @@ TEST(Digests, KeepTheirTextForms) {
 }
 
 TEST(Digests, EncodingsKeepSmallBytes) {
-  EXPECT_EQ(SysUtil::UrlEncode("A\né"), "%41%0a%c3%a9");
+  EXPECT_EQ(SysUtil::UrlEncode("A\né"), "%41%a%c3%a9");
+  EXPECT_EQ(SysUtil::UrlEncode(std::string("\0", 1)), "%0");
   EXPECT_EQ(SysUtil::Base64Decode("YQAAYg=="), std::string("a\0\0b", 4));
   EXPECT_EQ(SysUtil::Base64Decode(""), "");
   for (const auto& [text, why] : {std::pair{"YWJjZ", "不是正确的BASE64编码，请检查。"},

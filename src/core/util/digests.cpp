@@ -74,11 +74,10 @@ std::string GetMD5Str(std::string_view str) {
   return MD5HashGenerator::GenerateKeyFromString(ascii);
 }
 
-// Every byte takes two digits: with one digit for a byte below 16, "%a" followed by a digit would read back as
-// another byte, so the text could not be decoded.
+// A byte below 16 takes one digit. Since every byte is escaped, each "%" still begins the next byte.
 std::string UrlEncode(std::string_view str) {
   std::string encoded;
-  for (const uint8_t byte : engine::AsBytes(str)) encoded += fmt::format("%{:02x}", byte);
+  for (const uint8_t byte : engine::AsBytes(str)) encoded += fmt::format("%{:x}", byte);
   return encoded;
 }
 
