@@ -328,6 +328,7 @@ Vector3 FestraEngine::GetValidPosition(Vector3 from, Vector3 to, float radius) {
   if (!hit) return to;
   const Vector3 back = start - hit->point;
   const float backLength = glm::length(back);
+  // A hit at the start itself has no way back to step along: the position is the hit, not a division by nothing.
   Vector3 valid = backLength > 0 ? hit->point + back / backLength * radius : hit->point;
   valid.y = to.y;
   return valid;

@@ -54,6 +54,8 @@ class SeenRecord {
   }
 
   bool IsNews(const StoreConfig& offer) const {
+    // A stamp seen is no news: opening the tab writes the latest expiry itself, so a tab red also at an equal stamp
+    // would stay red however often it was opened.
     if (offer.timeRefresh == TimeRefresh_Gift) return SeenExpiry() < LatestExpiry(offer);
     if (offer.timeRefresh == TimeRefresh_SpecialWeekDay) return !HasSeenSaleDay(SaleDay(offer));
     return IsOneOff(offer) && !UtilNorra::HasKey(seenKey);

@@ -98,6 +98,8 @@ void PaintingPanel::ReceivePrize(int prizeHeroID, bool showEffect) {
   pokePoint = 0;
   FreshPoke();
   SetHeroID(prizeHeroID < 1 ? heroID : prizeHeroID);
+  // Every end of a claim, also one that celebrates nothing, takes the portrait back to poke mode: in the full poke,
+  // back and taps do nothing, and nothing else would ever leave it.
   if (!hero) {
     OnPokeRewardFinished();
     return;
