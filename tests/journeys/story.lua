@@ -158,5 +158,6 @@ for _, label in ipairs(log_rows_whole()) do
   if label:GetText():find("innkeeper now", 1, true) then speech = label end
 end
 assert(speech and speech:GetText():find("them.\nYou have", 1, true), "the speech in two lines")
-game.tap("AvgReviewPanel/btnClose")
+-- A tap on the dim around it closes it too.
+game.tap({20, 20})
 game.wait_gone("AvgReviewPanel")

@@ -131,6 +131,13 @@ function util.addTopBtnClick(button, action, panelName)
   button:AddClickEvent(action)
 end
 
+--- For a button of a template: its tap closes the panel that `panelName` names.
+function util.closesOnTap(object, panelName)
+  local button = object:GetComponent("Button")
+  if not button then return end
+  button.onClick:Add(function() vorda.CBGameUIManager.Instance():CloseWindow(panelName) end)
+end
+
 --- For a tab of a template: the page that `pageName` names, beside the tab or beside one of its parents, shows while
 --- the tab is on.
 function util.showsPageWhileOn(object, pageName)

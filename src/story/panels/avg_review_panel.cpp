@@ -18,14 +18,6 @@ void AvgReviewPanel::TalkView::OnData() {
   txtTalk->SetText(ReplaceAll(data->content, "\\n", "\n"));
 }
 
-// Our panel framework gives a template's buttons no close of their own, so without these two the backlog could not be
-// closed at all.
-void AvgReviewPanel::OnReady() {
-  CBBridgePanelBase::OnReady();
-  for (const Handle<CBBridgeButton> button : {btnClose, btnBlank})
-    button->AddClickEvent(Bind(this, [this] { Close(); }));
-}
-
 void AvgReviewPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   Resort();

@@ -5,7 +5,6 @@
 
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
-#include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_list_panel.h"
 
@@ -14,7 +13,8 @@ namespace vorda {
 class AvgReviewPanel;
 class TalkMeta;
 
-/// The lines that have passed so far in the running story, speaker and text, opened at the latest.
+/// The lines that have passed so far in the running story, speaker and text, opened at the latest. Its template closes
+/// it.
 class AvgReviewPanel : public CBBridgePanelBase {
  public:
   /// One passed line.
@@ -32,11 +32,8 @@ class AvgReviewPanel : public CBBridgePanelBase {
 
   BIND_INACTIVE BIND_NAMED("emptyTips") Handle<Transform> emptyTipsTrans;
   BIND Handle<GridListPanel<TalkView>> grid;
-  BIND Handle<CBBridgeButton> btnClose;
-  BIND Handle<CBBridgeButton> btnBlank;
 
  protected:
-  void OnReady() override;
   void OnShow() override;
 };
 
