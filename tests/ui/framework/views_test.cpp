@@ -93,6 +93,10 @@ classList:
   const AutoBindClassInfo& panel = AutoBindInfo::ClassDic().at("test::ProbePanel");
   EXPECT_EQ(panel.FieldDic().size(), 3u);
   EXPECT_EQ(panel.FieldDic().at("icon").controlName, "nowhere");
+  // Scripts read the maps too.
+  VordaLua::DoString(R"(
+    local fields = vorda.AutoBindInfo.ClassDic()["test::ProbePanel"]:FieldDic()
+    assert(fields.icon.controlName == "nowhere" and fields.holder.isComponent == false, "the binding table's maps"))");
 }
 
 // The entry, not the field's type, says whether a field takes a component: one that says otherwise is refused.

@@ -29,7 +29,7 @@ struct AutoBindClassInfo {
   using FieldMap = std::map<std::string, AutoBindFieldInfo, std::less<>>;
 
   /// The entries of `fieldList` by field name, built on first use. Of two entries the later one holds.
-  UNREFLECTED const FieldMap& FieldDic() const;
+  const FieldMap& FieldDic() const;
 
   /// With its namespace: "vorda::NotesPanel". A class template is named without its arguments.
   std::string fullName;
@@ -46,7 +46,7 @@ class AutoBindInfo : public engine::Asset {
   using ClassMap = std::map<std::string, AutoBindClassInfo, std::less<>>;
 
   /// The entries of the built-in table by `fullName`, loaded on first use and kept. Of two entries the later one holds.
-  UNREFLECTED static const ClassMap& ClassDic();
+  static const ClassMap& ClassDic();
 
   /// Whether the class is listed without a field, so binds nothing. `classInfo` becomes its entry, or null for a class
   /// that is not listed.
