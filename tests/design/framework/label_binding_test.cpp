@@ -55,6 +55,28 @@ children:
   EXPECT_THAT(TextsOf(view), testing::ElementsAre("Hi,\nMio", "Hi,\nMio", "ok", "OK", "Authored"));
 }
 
+TEST(LabelBinding, ATemplateStoresItsLabelsAsKeysAndValuesAndTheShorterListCounts) {
+  const Handle<GameObject> view = InstantiateView("{hi: Hello, ok: OK}", R"(
+components:
+  AutoBindClassMono:
+    classListText: {_keys: [hi, ok, extra], _values: [a, b]}
+children:
+  - {name: a, components: {RectTransform: {}, Text: {text: x}}}
+  - {name: b, components: {RectTransform: {}, Text: {text: y}}}
+)");
+  const auto& labels = view->GetComponent<AutoBindClassMono>()->classListText;
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels.begin()->first, "hi");
+  EXPECT_THAT(TextsOf(view), testing::ElementsAre("Hello", "OK"));
+
+  AutoBindClassText stored = labels;
+  stored.OnBeforeSerialize();
+  EXPECT_THAT(stored._keys, testing::ElementsAre("hi", "ok"));
+  EXPECT_EQ(stored._values.size(), 2u);
+  stored._keys = {"hi", "hi"};
+  EXPECT_THROW(stored.OnAfterLoad(), std::invalid_argument);
+}
+
 TEST(LabelBinding, TheExportReusesKnownKeysAndKeepsNewOnesApart) {
   ForgetEarlierExports();
   const Handle<GameObject> view = InstantiateView("{yes_key: 是, _txt_Notice_Note: Taken}", R"(

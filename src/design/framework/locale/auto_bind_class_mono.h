@@ -1,11 +1,10 @@
 #pragma once
 
-#include <tsl/ordered_map.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "design/framework/serializable_dictionary.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ class LoadTextValue : public Component {
 
 /// Labels by entry key: a localisation key, optionally followed by "@" and a suffix that keeps apart labels which share
 /// that key.
-using AutoBindClassText = tsl::ordered_map<std::string, Handle<engine::Text>>;
+class AutoBindClassText : public SerializableDictionary<std::string, Handle<engine::Text>> {};
 /// The same for rich labels, which one text component draws here as well.
 using AutoBindClassTextMeshProUGUI = AutoBindClassText;
 
