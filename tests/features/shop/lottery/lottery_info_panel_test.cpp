@@ -66,7 +66,7 @@ TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
   const int64_t now = store->CurServerTime();
   const int64_t hour = 60 * 60;
   panel->ShowRecord({.Id = 1,
-                     .Records = {{.ItemID = 20061, .UserName = "Ada", .Time = now - 59 * 60},
+                     .Records = {{.ItemID = 20061, .UserName = "<b>Ada</b>", .Time = now - 59 * 60},
                                  {.ItemID = 20012, .UserName = "Bo", .Time = now - 3 * hour},
                                  {.ItemID = 20012, .UserName = "Cy", .Time = now - (2 * 24 + 23) * hour}}});
   panel->Show(LotteryConfig::_()->GetData(1));
@@ -82,7 +82,9 @@ TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
   for (const Handle<LotteryInfoPanel::LotteryHistory>& cell : panel->historyList->GetItemList()) {
     ages.push_back(cell->txtName->GetText() + ": " + cell->txtTime->GetText());
   }
-  EXPECT_THAT(ages, ElementsAre("Ada: 59 min ago", "Bo: 3 h ago", "Cy: 2 d ago"));
+  EXPECT_THAT(ages, ElementsAre("<b>Ada</b>: 59 min ago", "Bo: 3 h ago", "Cy: 2 d ago"));
+  // Another player chose the name: it shows as she wrote it, tags and all.
+  EXPECT_EQ(panel->historyList->GetItemList().front()->txtName->CharacterCount(), 10);
 }
 
 }  // namespace
