@@ -59,6 +59,9 @@ end
 
 -- The log lists the lines so far, the latest at the bottom; closing it goes back to the same line.
 game.tap("StoryPanel/btnReview")
+-- While it opens, its dim swallows a tap.
+game.wait(function() return game.find("AvgReviewPanel") end, "the log to open")
+game.tap({20, 20})
 game.wait_panel("AvgReviewPanel")
 game.advance(0.5)
 game.shot("story_log")

@@ -131,11 +131,15 @@ function util.addTopBtnClick(button, action, panelName)
   button:AddClickEvent(action)
 end
 
---- For a button of a template: its tap closes the panel that `panelName` names.
-function util.closesOnTap(object, panelName)
-  local button = object:GetComponent("Button")
-  if not button then return end
-  button.onClick:Add(function() vorda.CBGameUIManager.Instance():CloseWindow(panelName) end)
+--- For the root of a panel's template: a tap on a button at one of the comma-separated `paths` below it closes the
+--- panel. The root holds it rather than the buttons, as a panel's opening copies its dim to swallow taps meanwhile.
+function util.closesOnTap(root, paths)
+  local function close() vorda.CBGameUIManager.Instance():CloseWindow(root:Name()) end
+  for path in paths:gmatch("[^,]+") do
+    local found = root:GetTransform():Find(path)
+    local button = found and found:GetGameObject():GetComponent("Button")
+    if button then button.onClick:Add(close) end
+  end
 end
 
 --- For a tab of a template: the page that `pageName` names, beside the tab or beside one of its parents, shows while
