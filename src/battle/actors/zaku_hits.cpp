@@ -300,9 +300,10 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
   if (!particle) return;
   particle->SetActive(true);
   FestraEngine::SetParticleMirror(*this, particle);
-  // A test battle is silent unless its developer switch asks for the hits' sounds.
+  // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own. A test
+  // battle is silent unless its developer switch asks for the hits' sounds.
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (!engine || !engine->isTest || TestSoundCtrl::Hit()) {
+  if (particle->GetComponent<EffectGroup>() && (!engine || !engine->isTest || TestSoundCtrl::Hit())) {
     ExtentionNorra::RunTimeSetting(particle, _CellRuntimeProperty._chactor_order(),
                                    static_cast<int>(option._RespawnType), GetTransform()->Position().z);
     EffectGroup::PlaySfx(particle);

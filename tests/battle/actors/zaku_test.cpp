@@ -8,6 +8,7 @@
 #include "battle/actors/move_set.h"
 #include "battle/actors/physics_script.h"
 #include "battle/content/character_config.h"
+#include "battle/content/hit_options.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/numeric/festra_context.h"
@@ -27,9 +28,11 @@
 #include "core/text/format.h"
 #include "design/sound_configs.h"
 #include "engine/audio/audio_source.h"
+#include "engine/io/json.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
@@ -533,6 +536,24 @@ TEST_F(ZakuTest, HitParticlesCountAgainstTheActorsBudgetWhileTheyShow) {
   EXPECT_GT(width, 0);
   EXPECT_EQ(akari->GetHalfWidth(), width);  // measured once
   EXPECT_GT(akari->GetHeadPosition().y, akari->RealPosition().y);
+}
+
+// A hit particle sounds the cues of the effect group it carries, and not those of a group further down it.
+TEST_F(ZakuTest, AHitParticleSoundsOnlyTheCuesOfItsOwnEffectGroup) {
+  const auto heard = [this](std::string_view particle) {
+    const std::string group = R"({"EffectGroup": {"sfxs": [{"Sheet": "Battle", "Name": "defeat", "Delay": 0.01}]}})";
+    const std::string tree = particle == "own" ? R"({"components": )" + group + "}"
+                                               : R"({"children": [{"name": "glow", "components": )" + group + "}]}";
+    const auto source = engine::Template::Load(particle, engine::Json::Parse(tree));
+    HitParticleEffectOptions option;
+    option.hitParticle = source.get();
+    akari->PlayHitParticle(option, *slime, Vector3(1, 0, 0));
+    test::StepSeconds(0.1);
+    const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+    return std::ranges::any_of(sources, [](const auto& source) { return source->CueName() == "defeat"; });
+  };
+  EXPECT_FALSE(heard("nested"));
+  EXPECT_TRUE(heard("own"));
 }
 
 TEST_F(ZakuTest, SkillInputsRaiseTheirOwnEventsAndTheGeneralOne) {
