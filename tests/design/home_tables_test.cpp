@@ -104,6 +104,10 @@ TEST_F(HomeTables, ChibiIdlesAndBubblesAreReadyWhenLoaded) {
 
   ProvideRows("SDEvent", "id,ismove,isflip\n1,yes,false");
   EXPECT_THROW(SDEventConfig::InitOrReset(true), TableError);
+  // A row is read column by column: its unreadable truth value stops the load before a column that the table lacks.
+  CSVMgr::CleanCSVInfoCache();
+  ProvideRows("SDEvent", "id,ismove,isflip\n1,yes,false", {"effect"});
+  EXPECT_THROW(SDEventConfig::InitOrReset(true), TableError);
 }
 
 TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
@@ -117,10 +121,14 @@ TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
       {"SD", {"walk", "dir"}, "dir", [] { SDConfig::InitOrReset(true); }},
       {"SD", {"attach", "scale"}, "scale", [] { SDConfig::InitOrReset(true); }},
       {"SDEvent", {"attach", "idle"}, "idle", [] { SDEventConfig::InitOrReset(true); }},
+      {"SDEvent", {"speed", "ismove"}, "ismove", [] { SDEventConfig::InitOrReset(true); }},
+      {"SDEvent", {"effect", "isflip"}, "isflip", [] { SDEventConfig::InitOrReset(true); }},
   };
   for (const Case& each : cases) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    ProvideRows(each.table, "id,name\n1,one", each.without);
+    // The event rows' truth values are read among their columns, and an empty one stops the load.
+    ProvideRows(each.table, each.table == "SD" ? "id,name\n1,one" : "id,name,ismove,isflip\n1,one,true,false",
+                each.without);
     try {
       each.read();
       ADD_FAILURE() << each.table << " read without " << each.firstMissing;

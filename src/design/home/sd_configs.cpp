@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kBubbleWidth = 13;
 
-bool ParseTruth(std::string_view text) {
-  if (EqualsIgnoreCase(Trim(text), "true")) return true;
-  if (EqualsIgnoreCase(Trim(text), "false")) return false;
-  throw TableError(Format("SDEvent: \"{0}\" is neither true nor false", text));
-}
-
 /// Lines that show how the bubble copes with long texts of various scripts.
 std::string DebugLines() {
   static constexpr std::array<std::string_view, 4> kSamples{
@@ -43,8 +37,6 @@ SDEventConfig* SDEventConfig::LoadSDEventCSV(int eventid) { return _()->GetData(
 
 void SDEventConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("SDEvent")) {
-    row->ismove = ParseTruth(cells.String("ismove"));
-    row->isflip = ParseTruth(cells.String("isflip"));
     row->idle = ExtentionBase::_GetLast(SplitAny(row->idle, "|"));
     TryAddItem(row->id, row);
   }

@@ -41,12 +41,12 @@ class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
  public:
   static SDEventConfig* LoadSDEventCSV(int eventid);
 
-  // Filled in this order, row by row; the two truth values, written as text, are read after the rest.
+  // Filled in this order, row by row.
   COLUMN int id = 0;
   COLUMN std::string name;
   /// Its behaviour tree, whose name's ending also chooses the object template.
   COLUMN std::string ai;
-  bool ismove = false;
+  COLUMN_TRUTH bool ismove = false;
   COLUMN float speed = 0;
   // Its animation and motion group when idle, and when tapped. The key frame is in milliseconds.
   COLUMN std::string idle;
@@ -54,7 +54,7 @@ class SDEventConfig : public SingletonConfig<int, SDEventConfig> {
   COLUMN std::string idlemotion;
   COLUMN std::string click;
   COLUMN std::string clickmotion;
-  bool isflip = false;
+  COLUMN_TRUTH bool isflip = false;
   // Its own effect and that of the incident's state, as names of `SDEffectConfig`. Offsets are in hundredths of a unit.
   COLUMN std::string effect;
   COLUMN int effect_offset_x = 0;

@@ -1,5 +1,6 @@
 #include "design/framework/table/table_rows.h"
 
+#include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/framework/table/table_store.h"
 #include "engine/object/reflection.h"
@@ -71,6 +72,15 @@ void FillFlag(const Type&, void* field, const RowCells& cells, const ParsedColum
   *static_cast<bool*>(field) = cells.Read<int>(column) > 0;
 }
 
+void FillTruth(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  const std::string& text = cells.Read<std::string>(column);
+  const std::string_view word = Trim(text);
+  if (!EqualsIgnoreCase(word, "true") && !EqualsIgnoreCase(word, "false")) {
+    throw TableError(fmt::format("{}: \"{}\" is neither true nor false", column.key, text));
+  }
+  *static_cast<bool*>(field) = EqualsIgnoreCase(word, "true");
+}
+
 void FillInteger(const Type& type, void* field, const RowCells& cells, const ParsedColumn& column) {
   type.WriteInteger(field, cells.Read<int>(column));
 }
@@ -98,7 +108,7 @@ Fill CopyFor(const Type& type) {
 Fill FillFor(const engine::Field& field) {
   const Type& type = *field.type;
   if (const Fill copy = CopyFor<int, float, Fix64, std::string>(type)) return copy;
-  if (type.kind == Kind::Bool) return FillFlag;
+  if (type.kind == Kind::Bool) return field.marks.Has("truth") ? FillTruth : FillFlag;
   if (IsIntegral(type)) return FillInteger;
   if (type.kind == Kind::List && IsIntegral(*type.element)) return FillIntegers;
   throw TableError(fmt::format("no column can fill a field of the type of {}", field.name));
@@ -110,7 +120,9 @@ struct RowFactory::Binding {
   /// From the start of the row object.
   ptrdiff_t offset;
   const Type* type;
+  /// Null for a column that the table lacks, which the first row names when it comes to it.
   const ParsedColumn* column;
+  std::string_view name;
   Fill fill;
 };
 
@@ -131,9 +143,12 @@ void RowFactory::BindColumns() {
     const engine::Field& field = *member.field;
     const std::optional<std::string_view> name = field.marks.Find("column");
     if (!name) continue;
+    const std::string_view column = name->empty() ? field.name : *name;
+    const int position = table->ColumnPosition(column);
     bindings.push_back({.offset = static_cast<char*>(member.AddressIn(sample)) - static_cast<char*>(sample.address),
                         .type = field.type,
-                        .column = &table->Column(name->empty() ? field.name : *name),
+                        .column = position < 0 ? nullptr : &table->parsedColumns[position],
+                        .name = column,
                         .fill = FillFor(field)});
   }
 }
@@ -142,7 +157,11 @@ SingletonConfigBase* RowFactory::MakeRow(int row) const {
   SingletonConfigBase* object = store.NewObject();
   char* const start = static_cast<char*>(dynamic_cast<void*>(object));
   const RowCells cells(*table, row);
-  for (const Binding& binding : bindings) binding.fill(*binding.type, start + binding.offset, cells, *binding.column);
+  // Column by column in the order of the fields, so that a table with several faults names the first that a row meets.
+  for (const Binding& binding : bindings) {
+    if (!binding.column) throw std::out_of_range(std::string(binding.name));
+    binding.fill(*binding.type, start + binding.offset, cells, *binding.column);
+  }
   return object;
 }
 

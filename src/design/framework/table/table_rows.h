@@ -15,6 +15,10 @@
 /// As `COLUMN`, for a column that is called something else.
 #define COLUMN_NAMED(name) MARK("column=" name)
 
+/// As `COLUMN`, for a `bool` written as text: "true" or "false" in any case, blanks around allowed. Any other text is a
+/// `TableError`.
+#define COLUMN_TRUTH MARK("column") MARK("truth")
+
 namespace vorda {
 
 class SingletonConfigBase;
