@@ -110,6 +110,7 @@ void GrowRoadTree::FreshProp() {
   const WarriorRoadGrowthConfig* now = GrowthLevel(level);
   const WarriorRoadGrowthConfig* next = GrowthLevel(level + 1);
   progressTxt->SetText(Format("{0}/{1}", level, total));
+  // A heroine without growth levels has an empty bar, where 0 / 0 would fill it by a value that is no number.
   progressBar->SetFillAmount(total > 0 ? static_cast<float>(level) / total : 0);
   RefreshAttributeAddition(txtAtkAdd, txtHPAdd, txtPhyDefAdd, txtMagDefAdd, txtDmgDecrease, txtDmgIncrease, now,
                            nullptr, false);
