@@ -140,6 +140,17 @@ TEST_F(ScriptHost, InitialisesOnceForEachEnvironment) {
   EXPECT_EQ(Global<int>("inits"), 1);
 }
 
+// Of the digests and byte helpers, only the key of a text is there for scripts.
+TEST_F(ScriptHost, ReachOfTheDigestsOnlyTheKeyOfAText) {
+  VordaLua::DoString(R"(
+    assert(vorda.MD5HashGenerator.GenerateKeyFromString("") == "d41d8cd98f00b204e9800998ecf8427e", "the key")
+    local digests = vorda.MD5HashGenerator
+    assert(not pcall(function() return digests.GetMD5HashFromBytes end), "the digest of bytes")
+    assert(not pcall(function() return digests.GenerateKey end), "the digest of a value")
+    assert(vorda.SysUtil == nil and vorda.FileCheckHelper == nil, "encodings and fingerprints")
+    assert(vorda.BigEndianHelper == nil and vorda.MTRandom == nil, "bytes and random numbers"))");
+}
+
 TEST(ScriptTick, ComesEveryTwoSecondsAndWorksOffABacklogOneACall) {
   std::vector<bool> ticks;
   for (const float seconds : {1.5f, 0.5f, 5.0f, 0.0f, 0.0f}) ticks.push_back(VordaLua::Upadte(seconds));

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/object/marks.h"
+
 /// Numbers as bytes with the highest-order byte first. The game server's protocol is little-endian and does not use it.
 namespace vorda::BigEndianHelper {
 
@@ -31,15 +33,15 @@ T Read(Bytes value, int startIndex) {
   return std::bit_cast<T>(bytes);
 }
 
-inline bool ToBoolean(Bytes value, int startIndex) { return Read<uint8_t>(value, startIndex) != 0; }
-inline char16_t ToChar(Bytes value, int startIndex) { return Read<char16_t>(value, startIndex); }
-inline int16_t ToInt16(Bytes value, int startIndex) { return Read<int16_t>(value, startIndex); }
-inline uint16_t ToUInt16(Bytes value, int startIndex) { return Read<uint16_t>(value, startIndex); }
-inline int32_t ToInt32(Bytes value, int startIndex) { return Read<int32_t>(value, startIndex); }
-inline uint32_t ToUInt32(Bytes value, int startIndex) { return Read<uint32_t>(value, startIndex); }
-inline int64_t ToInt64(Bytes value, int startIndex) { return Read<int64_t>(value, startIndex); }
-inline uint64_t ToUInt64(Bytes value, int startIndex) { return Read<uint64_t>(value, startIndex); }
-inline float ToSingle(Bytes value, int startIndex) { return Read<float>(value, startIndex); }
-inline double ToDouble(Bytes value, int startIndex) { return Read<double>(value, startIndex); }
+UNREFLECTED inline bool ToBoolean(Bytes value, int startIndex) { return Read<uint8_t>(value, startIndex) != 0; }
+UNREFLECTED inline char16_t ToChar(Bytes value, int startIndex) { return Read<char16_t>(value, startIndex); }
+UNREFLECTED inline int16_t ToInt16(Bytes value, int startIndex) { return Read<int16_t>(value, startIndex); }
+UNREFLECTED inline uint16_t ToUInt16(Bytes value, int startIndex) { return Read<uint16_t>(value, startIndex); }
+UNREFLECTED inline int32_t ToInt32(Bytes value, int startIndex) { return Read<int32_t>(value, startIndex); }
+UNREFLECTED inline uint32_t ToUInt32(Bytes value, int startIndex) { return Read<uint32_t>(value, startIndex); }
+UNREFLECTED inline int64_t ToInt64(Bytes value, int startIndex) { return Read<int64_t>(value, startIndex); }
+UNREFLECTED inline uint64_t ToUInt64(Bytes value, int startIndex) { return Read<uint64_t>(value, startIndex); }
+UNREFLECTED inline float ToSingle(Bytes value, int startIndex) { return Read<float>(value, startIndex); }
+UNREFLECTED inline double ToDouble(Bytes value, int startIndex) { return Read<double>(value, startIndex); }
 
 }  // namespace vorda::BigEndianHelper

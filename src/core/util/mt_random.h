@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/object/marks.h"
+
 namespace vorda {
 
 /// The 64-bit Mersenne Twister. All objects draw from one generator, and constructing one seeds it anew.
-class MTRandom {
+class UNREFLECTED MTRandom {
  public:
   explicit MTRandom(uint64_t seed);
 
