@@ -164,3 +164,10 @@ assert(speech and speech:GetText():find("them.\nYou have", 1, true), "the speech
 -- A tap on the dim around it closes it too.
 game.tap({20, 20})
 game.wait_gone("AvgReviewPanel")
+-- And so does the back key, over the story that stays.
+game.tap("StoryPanel/btnReview")
+game.wait_panel("AvgReviewPanel")
+game.advance(0.5)
+game.key("Escape")
+game.wait_gone("AvgReviewPanel")
+assert(vorda.CBGameUIManager.Instance():GetPanel("StoryPanel"), "the story stays under the back key")
