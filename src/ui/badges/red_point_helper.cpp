@@ -114,8 +114,7 @@ void RedPointHelper::checkTokoyoGate(const std::string& str) {
 }
 
 void RedPointHelper::checkPVP(const std::string& str) {
-  const bool canClaim = engine::Global<ScreenPorts>().canClaimArenaPrize();
-  Show(str, Player().PvPTicket >= Player()._LimitData.MaxPvP || canClaim);
+  Show(str, Player().PvPTicket >= Player()._LimitData.MaxPvP || engine::Global<ScreenPorts>().canClaimArenaPrize());
 }
 
 void RedPointHelper::checkFood(const std::string& str) { Show(str, Player().GetChapterPassTimes() > 0); }

@@ -5,7 +5,9 @@
 #include "core/text/format.h"
 #include "engine/object/global.h"
 #include "support/bundles.h"
+#include "player/player_resources.h"
 #include "support/player.h"
+#include "ui/displays/ports.h"
 #include "ui/framework/ports.h"
 
 namespace vorda {
@@ -52,6 +54,20 @@ TEST_F(RedPoints, AKindIsRegisteredOnce) {
   test::LogInAs(test::SampleSnapshot("veteran"));
   helper.checkRedPoint(7);
   EXPECT_THAT(ran, ElementsAre("place 7"));
+}
+
+TEST_F(RedPoints, TheArenaAsksForItsRankPrizeOnlyWhileTheTicketsAreShortOfTheirLimit) {
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  int asked = 0;
+  engine::Global<ScreenPorts>().canClaimArenaPrize = [&asked] { return ++asked, false; };
+  PlayerResources& player = *PlayerResources::Instance();
+  player._LimitData.MaxPvP = 5;
+  player.PvPTicket = 5;
+  helper.checkRedPoint(static_cast<int>(RedPointHelper::RedPointType::PVP));
+  EXPECT_EQ(asked, 0);
+  player.PvPTicket = 4;
+  helper.checkRedPoint(static_cast<int>(RedPointHelper::RedPointType::PVP));
+  EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
