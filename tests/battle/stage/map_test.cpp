@@ -228,6 +228,42 @@ TEST(MapTest, AGroundGroupStartsAgainWhereTheCameraHasJumped) {
   EXPECT_EQ(shown, 1);
 }
 
+TEST(MapTest, AGroundBlockListedTwiceLeavesTheStackOnceItIsShown) {
+  const Handle<engine::Camera> camera = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+  camera->orthographic = false;
+  camera->fieldOfView = 60;
+  camera->GetTransform()->SetPosition({10, 0, -10});
+  const Handle<GroundBlockGroup> group = engine::GameObject::Create("group")->AddComponent<GroundBlockGroup>();
+  const auto makeBlock = [] {
+    const Handle<GroundBlock> block = engine::GameObject::Create("block")->AddComponent<GroundBlock>();
+    block->GroundSize = {0, 0, 10, 2};
+    block->LeftVisableCheckPoint = {-5, 0, 0};
+    block->RightVisaleCheckPoint = {5, 0, 0};
+    block->LeftRecycleCheckPoint = {-6, 0, 0};
+    block->RightRecycleCheckPoint = {6, 0, 0};
+    return block;
+  };
+  const Handle<GroundBlock> first = makeBlock();
+  const Handle<GroundBlock> twice = makeBlock();
+  group->Blocks = {first, twice, twice};
+  group->FirstBlock = first;
+  group->Setup(camera);
+  Rect seen;
+  GroundBlockGroup::CalculateCameraRange(*camera, *camera->GetTransform(), *group->GetTransform(), seen);
+  ASSERT_GT(seen.width / 2, 5);
+  ASSERT_LT(seen.width / 2, 15);
+
+  // The camera sees the first block's right edge only: the block listed twice goes to its right, and finds itself
+  // as the next to show beside it.
+  group->DoUpdate();
+  EXPECT_FLOAT_EQ(twice->GetTransform()->Position().x, 10);
+
+  // With the stack empty, the first block gets no left neighbour, and the other is not pulled away to be it.
+  camera->GetTransform()->SetPosition({-10, 0, -10});
+  group->DoUpdate();
+  EXPECT_FLOAT_EQ(twice->GetTransform()->Position().x, 10);
+}
+
 TEST(MapTest, TheFollowerKeepsItsDistanceByTheFieldOfView) {
   const Handle<engine::GameObject> eye = engine::GameObject::Create("eye");
   eye->SetTag("MainCamera");

@@ -106,13 +106,14 @@ void GroundBlockGroup::DoUpdate() {
 
 Handle<GroundBlock> GroundBlockGroup::ShowBlock(Handle<GroundBlock> baseBlock, bool bLeft) {
   if (m_recycledBlocks.empty()) return nullptr;
-  auto chosen = m_recycledBlocks.end() - 1;
-  if (*chosen == baseBlock) {
-    if (chosen == m_recycledBlocks.begin()) return nullptr;
-    --chosen;
+  Handle<GroundBlock> block = m_recycledBlocks.back();
+  m_recycledBlocks.pop_back();
+  // The base is shown: it has no place on the stack, and the next block goes beside it.
+  if (block == baseBlock) {
+    if (m_recycledBlocks.empty()) return nullptr;
+    block = m_recycledBlocks.back();
+    m_recycledBlocks.pop_back();
   }
-  const Handle<GroundBlock> block = *chosen;
-  m_recycledBlocks.erase(chosen);
   const float baseX = baseBlock->GetTransform()->Position().x;
   const float step = baseBlock->GroundSize.width + Margin;
   const Vector3 first = FirstBlock ? FirstBlock->GetTransform()->Position() : block->GetTransform()->Position();
