@@ -149,6 +149,19 @@ TEST_F(HomeHub, AReconnectPutsThePlacesAwayBeforeItBuildsThemAgain) {
   EXPECT_THAT(calls, testing::ElementsAre("dojo away", "spa away", "dojo", "spa"));
 }
 
+TEST_F(HomeHub, PuttingTheHubAwayUnloadsTheDojoBeforeTheSpa) {
+  HomePorts& ports = engine::Global<HomePorts>();
+  const HomePorts kept = ports;
+  std::vector<std::string> calls;
+  ports.spa.isLoaded = [] { return true; };
+  ports.dojo.isLoaded = [] { return true; };
+  ports.spa.unload = [&calls] { calls.push_back("spa away"); };
+  ports.dojo.unload = [&calls] { calls.push_back("dojo away"); };
+  god->Clear();
+  ports = kept;
+  EXPECT_THAT(calls, testing::ElementsAre("dojo away", "spa away"));
+}
+
 TEST_F(HomeHub, TheTutorialHearsOfAnEntryAndALeavingOnlyWhileItRuns) {
   std::vector<std::string> heard;
   const auto listen = [&heard](std::string kind) {

@@ -75,7 +75,8 @@ void TellGuide(const char* event, HonJinTopology topology) {
   WorldEvent::Dispatcher(event, Any(trigger));
 }
 
-/// Whoever holds this when it goes, finished or stopped, leaves no entry under way.
+/// Whoever holds this when it goes, finished or stopped, leaves no entry under way. An entry stopped early, by a scene
+/// left before it finished, would otherwise keep the hub loading, and every later trip into the home base refused.
 class EntryGuard {
  public:
   explicit EntryGuard(Handle<HonJinGod> god) : god(god) {}
@@ -489,9 +490,11 @@ void HonJinGod::Reconnect() {
 }
 
 void HonJinGod::Clear() {
-  HonJinCache::Unload();
   if (IncidentMgr::HasInstance()) IncidentMgr::Instance()->Unload(true);
-  UnloadPlaces();
+  const HomePorts& home = engine::Global<HomePorts>();
+  if (home.dojo.isLoaded()) home.dojo.unload();
+  if (home.spa.isLoaded()) home.spa.unload();
+  HonJinCache::Unload();
 }
 
 void HonJinGod::UnloadPlaces() {
