@@ -42,7 +42,8 @@ class Writer:
         is_serialized = "serialized" in field.marks or (
             field.is_public and not field.is_static and not field.is_const and "transient" not in field.marks)
         bits = flags("Field", kPublic=field.is_public, kConst=field.is_const, kSerialized=is_serialized)
-        return f"{{{text(field.name)}, &kType<{type_}>, {place}, kTrivialSize<{type_}>, {bits}, {marks(field)}}}"
+        known_as = next((mark.split("=", 1)[1] for mark in field.marks if mark.startswith("known_as=")), field.name)
+        return f"{{{text(known_as)}, &kType<{type_}>, {place}, kTrivialSize<{type_}>, {bits}, {marks(field)}}}"
 
     def forwarder(self, result, parameters, call, has_self):
         """A function that makes a call for which there is no symbol to jump to."""

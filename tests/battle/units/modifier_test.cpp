@@ -17,6 +17,7 @@
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
 #include "design/battle/unit_configs.h"
+#include "engine/object/serializer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
@@ -224,6 +225,13 @@ TEST_F(ModifierTest, ScriptsWarmAModifiersParticlesOnAnActor) {
       VordaLua::DoString("return vorda.Zaku.prewarmModifier ~= nil, vorda.Zaku.prewarmNonRecursionActions ~= nil");
   ASSERT_EQ(reached.size(), 2u);
   for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
+}
+
+TEST(MoveActionBattleLine, TakesTheSpeakersSideFromTheFieldThatContentNamesFriend) {
+  using Map = std::vector<std::pair<std::string, engine::Data>>;
+  const auto line = engine::FromData<MoveActionBattleLine>(engine::Data(Map{{"LineNo", 3}, {"friend", false}}));
+  EXPECT_EQ(line.LineNo, 3);
+  EXPECT_FALSE(line.isFriend);
 }
 
 TEST(LorkeObjectSource, ComparesByKindAndIdentity) {

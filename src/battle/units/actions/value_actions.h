@@ -6,6 +6,7 @@
 
 #include "battle/numeric/expression_value.h"
 #include "battle/units/move_action.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 
@@ -78,8 +79,8 @@ class MoveActionTriggerWaveFail : public MoveAction {
 class MoveActionBattleLine : public MoveAction {
  public:
   int LineNo = 1;
-  /// The line of a friend or of a foe; "friend" to the tools, which C++ keeps for itself.
-  bool isFriend = true;
+  /// The line of a friend or of a foe. C++ keeps "friend" for itself.
+  KNOWN_AS("friend") bool isFriend = true;
 
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
