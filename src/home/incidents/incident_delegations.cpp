@@ -212,6 +212,8 @@ void IncidentMgr::ActivityShow(int /*heroid*/) {
     RefreshJournals(gain);
     return;
   }
+  // The panels are looked up when the flight lands, not before it starts: one opened during the flight would keep the
+  // journal it showed before the gain.
   Handle<SDAgent> from;
   GetHonJinPos(change->HonjinID, from);
   HonJinGod::Instance()->FlyEffect(from ? from->GetTransform() : nullptr, HonJinGod::uieffect_huoyuedu_feixing,
