@@ -166,8 +166,9 @@ void WireBattle(BattlePorts& ports) {
     HeroListPanel::isLineup = true;
     CBGameUIManager::Instance()->OpenWindow("HeroListPanel");
   };
-  ports.openCardWindow = [](std::shared_ptr<Card> card, int tab, Action<> onClose) {
-    const Handle<GrowRoadDetailPanel> detail = CBGameUIManager::Instance()->OpenWindow<GrowRoadDetailPanel>();
+  ports.openCardWindow = [](Handle<CBBridgePanelBase> source, std::shared_ptr<Card> card, int tab, Action<> onClose) {
+    const Handle<GrowRoadDetailPanel> detail =
+        CBGameUIManager::Instance()->OpenWindow("GrowRoadDetailPanel", source, true, true).As<GrowRoadDetailPanel>();
     if (!detail) return;
     detail->Fresh({std::move(card)}, 0, std::move(onClose));
     detail->ShowProperty(tab);

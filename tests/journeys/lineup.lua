@@ -186,6 +186,14 @@ end
 game.wait(function() return not ui:GetPanel("BattleTipsPanel") end, "the guide to close")
 assert(ui:GetPanel("LineupPanel"), "the lineup stays under the guide")
 
+-- A member's card window, which scripts open from the lineup, comes from the lineup and leaves it as it was.
+lineup:OnNoWeaponClick(0)
+local detail = game.wait_panel("GrowRoadDetailPanel")
+assert(detail:PrePanelName() == "LineupPanel", "the card window's source: " .. detail:PrePanelName())
+game.tap("GrowRoadDetailPanel/btnBack")
+game.wait(function() return not ui:GetPanel("GrowRoadDetailPanel") end, "the card window to close")
+assert(ui:GetPanel("LineupPanel"), "the lineup stays under the card window")
+
 -- The captain's choice: the second member leads now, and the server keeps it.
 game.tap("LineupPanel/btnSetCaptain")
 game.shot("captain_mode")

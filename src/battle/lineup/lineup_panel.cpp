@@ -323,7 +323,7 @@ void LineupPanel::onBtnBackClick() {
 void LineupPanel::OnNoWeaponClick(int position) {
   const Handle<LineupTeamPosition> member = teamPositionList->Item(position);
   if (!member || !member->GetCard()) return;
-  engine::Global<BattlePorts>().openCardWindow(member->GetCard(), 1, Bind(this, &LineupPanel::FreshTeam));
+  engine::Global<BattlePorts>().openCardWindow(this, member->GetCard(), 1, Bind(this, &LineupPanel::FreshTeam));
 }
 
 void LineupPanel::OnCaptainFirstToggle(bool isAuto) { UtilNorra::WritePlayerPrefs("CaptainFirstTip", isAuto); }
