@@ -127,7 +127,6 @@ void LineupPanel::OnShow() {
   if (stage && !stage->npcGroupIDs.empty()) LineupPanelModel::AddNpc();
   UpdateAssistInfo();
   FreshPanel();
-  FreshMask();
   PotionPanel::Regist(btnPotion);
 }
 

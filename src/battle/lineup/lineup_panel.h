@@ -60,8 +60,8 @@ class LineupPanel : public CBModelPanel<LineupPanelModel> {
   void onBtnBackClick();
 
   BIND Handle<CBBridgeButton> btnSetCaptain;
-  BIND Handle<CBBridgeButton> btnSetCancle;
-  BIND Handle<CBBridgeButton> btnSetCaptainMask;
+  BIND_INACTIVE Handle<CBBridgeButton> btnSetCancle;
+  BIND_INACTIVE Handle<CBBridgeButton> btnSetCaptainMask;
   BIND Handle<CBBridgeButton> btnReady;
   BIND Handle<UList<LineupTeamPosition>> teamPositionList;
   BIND Handle<UList<LineupAssistTeamPosition>> assistTeamPositionList;
