@@ -804,6 +804,9 @@ local CHANGING = {
   BattlePanel = function() return vorda.StageManager.HasInstance() and vorda.StageManager.Instance():Finished() end,
   -- A small step's animation on the star-up tab ends by drawing the tab anew, which closes what a tap opened meanwhile.
   CardStarUp = function(panel) return panel.behaviour:HasRunningRoutine() end,
+  -- An enhancement that raised the weapon's level shows its level-up display a moment after its answer, over one that
+  -- a tap closed meanwhile.
+  EquipEnhancePanel = function(panel) return panel:IsLevelUpComing() end,
   -- The chapter map's story line lets a turn go while its carousel moves, as it springs back once filled.
   BattleMapPanel = function(panel)
     local carousel = panel:Source():GetComponent("DragMoveTool")

@@ -204,10 +204,12 @@ void EquipEnhancePanel::OnEnhanced(bool levelUp) {
     effect->Effect()->GetTransform()->SetPosition(weaponPic->GetTransform()->Parent()->Position());
   }
   if (!levelUp) return;
-  Tweens::DelayedCall(kEffectSeconds, Bind(this, [this] {
-                        if (upgradeDisplay) upgradeDisplay->Show();
-                      }));
+  levelUpShow = Tweens::DelayedCall(kEffectSeconds, Bind(this, [this] {
+                                      if (upgradeDisplay) upgradeDisplay->Show();
+                                    }));
 }
+
+bool EquipEnhancePanel::IsLevelUpComing() const { return bool(levelUpShow); }
 
 void EquipEnhancePanel::onBlank() {
   CloseAction();

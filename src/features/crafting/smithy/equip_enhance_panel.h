@@ -20,6 +20,7 @@ namespace engine {
 class Image;
 class Slider;
 class Text;
+class Tween;
 }  // namespace engine
 
 namespace vorda {
@@ -124,6 +125,8 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   void onBlank();
   /// The experience of the choice.
   int TotalExp() const;
+  /// Whether an enhancement that raised the weapon's level is still to show its level-up display.
+  bool IsLevelUpComing() const;
 
   BIND Handle<GridFormPanel<EquipView>> gridWeapon;
   BIND Handle<CBBridgeButton> btnClose;
@@ -160,6 +163,8 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   std::vector<WeaponResource> equipList;
   int levelNext = 0;
   int realCostCoin = 0;
+  /// The delayed call that shows the level-up display of the last such enhancement.
+  Handle<engine::Tween> levelUpShow;
 
  protected:
   int GetLayout() const override;
