@@ -831,17 +831,20 @@ end
 --- first, as where a list still springing back or coasting after a drag has brought a row under the point, or taken one
 --- away. Gives whether the first tap changed the screen. `what` names the target in the failure, where it is a point.
 --- The balances that come back with time, stamina and the like: each comes back by a push of its own, which redraws
---- the screens that list items, as the bag does.
-local COME_BACK = {4, 5, 9, 19}
+--- the screens that list items, as the bag does. The store keeps the chances to poke her (item 9) apart, where the
+--- count of items does not read them.
+local COME_BACK = {4, 5, 19}
 local function balances_that_come_back()
   local store, counts = vorda.PlayerResources.Instance(), {}
   for _, id in ipairs(COME_BACK) do counts[#counts + 1] = store:GetItemCount(id) end
+  counts[#counts + 1] = store.pokeCount
   return table.concat(counts, " ")
 end
 
 --- The words that tell the time by the heartbeat's clock, which steps on by itself with each heartbeat: the friends'
---- times offline. A tap that draws them again after a heartbeat may show them a step on, which is none of its doing.
-local TOLD_BY_HEARTBEAT = {"/txtOnline reads "}
+--- times offline and the time a mail has left. A tap that draws them again after a heartbeat may show them a step on,
+--- which is none of its doing.
+local TOLD_BY_HEARTBEAT = {"/txtOnline reads ", "detailInfo/txtRemainTime reads "}
 local function without_heartbeat_words(state)
   local lines = {}
   for line in state:gmatch("[^\n]+") do
