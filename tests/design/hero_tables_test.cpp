@@ -110,6 +110,38 @@ TEST_F(HeroTables, HiddenAndUnknownLinesAreDropped) {
   EXPECT_THAT(Each(FunctionVoiceConfig::_()->Rows(), &FunctionVoiceConfig::GetCue), ElementsAre("0", "c"));
 }
 
+TEST_F(HeroTables, ALineOrPortraitTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  struct Case {
+    std::string table;
+    std::string rows;
+    std::vector<std::string> without;
+    std::string firstMissing;
+  };
+  for (const Case& each : {
+           Case{"DialogConfig", "id,isShow\n1,1", {"sortID", "text"}, "text"},
+           Case{"DialogConfig", "id,isShow\n1,1", {"totalTime", "soundunlockdes"}, "soundunlockdes"},
+           Case{"DialogConfig", "id,isShow\n1,1", {"sounddes", "UnlockType"}, "UnlockType"},
+           Case{"PaintingConfig", "id,sceneType\n1,1", {"ollafail", "bodyArea"}, "bodyArea"},
+           Case{"PaintingConfig", "id,sceneType\n1,1", {"dojodone", "lotteryEnterDialog"}, "lotteryEnterDialog"},
+       }) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, each.rows, each.without);
+    try {
+      if (each.table == "DialogConfig") DialogConfig::InitOrReset(true);
+      if (each.table == "PaintingConfig") PaintingConfig::InitOrReset(true);
+      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
+    } catch (const std::out_of_range& missing) {
+      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
+    }
+  }
+}
+
+TEST_F(HeroTables, AHiddenLineIsNotReadBeyondItsMark) {
+  ProvideRows("DialogConfig", "id,isShow\n1,0\n2,0", {"text", "sortID"});
+  EXPECT_NO_THROW(DialogConfig::InitOrReset(true));
+  EXPECT_THAT(DialogConfig::_()->Rows(), IsEmpty());
+}
+
 TEST_F(HeroTables, AHeroineGetsAngryEverSoonerUntilTheTableIsReloaded) {
   const auto touch = [](int times) {
     std::string moods;

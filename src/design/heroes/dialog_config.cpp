@@ -6,8 +6,12 @@
 namespace vorda {
 
 void DialogConfig::InitInstance() {
-  for (auto [row, cells] : ReadRows("DialogConfig")) {
-    if (cells.Flag("isShow")) TryAddItem(row->id, row);
+  // A row that is not shown is not read beyond its mark.
+  const TableRows<DialogConfig> rows = ReadRows("DialogConfig");
+  for (int index = 0; index < rows.RowCount(); ++index) {
+    if (!rows.CellsAt(index).Flag("isShow")) continue;
+    DialogConfig* row = rows.MakeAt(index);
+    TryAddItem(row->id, row);
   }
 }
 

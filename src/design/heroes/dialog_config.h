@@ -20,23 +20,20 @@ class DialogConfig : public SingletonConfig<int, DialogConfig> {
   /// The ids that have a row.
   static std::vector<int> RemoveInvalidDialogID(std::vector<int> dialogIDs);
 
+  // In the order of the table's columns, in which a row is read.
   COLUMN int id = 0;
   COLUMN_NAMED("heroid") int HeroID = 0;
-  COLUMN_NAMED("type") SoundType _SoundType{};
-  COLUMN int sortID = 0;
   /// She never says it below this favor level, and says it less often above `MaxFavorLevel`.
   COLUMN_NAMED("minFavorLevel") int MinFavorLevel = 0;
   COLUMN_NAMED("maxFavorLevel") int MaxFavorLevel = 0;
-  COLUMN Game::HeroInfoUnlockType UnlockType{};
-  COLUMN int param1 = 0;
-
+  COLUMN_NAMED("type") SoundType _SoundType{};
   COLUMN std::string text;
-  COLUMN std::string sounddes;
-  COLUMN std::string soundunlockdes;
   /// The cue in her voice bank.
   COLUMN std::string soundID;
-  /// In seconds.
-  COLUMN float totalTime = 0;
+  COLUMN Game::HeroInfoUnlockType UnlockType{};
+  COLUMN int param1 = 0;
+  COLUMN std::string soundunlockdes;
+  COLUMN std::string sounddes;
 
   // The portrait's animation and face before, during and after the line.
   COLUMN std::string preRock;
@@ -45,6 +42,9 @@ class DialogConfig : public SingletonConfig<int, DialogConfig> {
   COLUMN std::string inLoopEmotion;
   COLUMN std::string postRock;
   COLUMN std::string postRockEmotion;
+  /// In seconds.
+  COLUMN float totalTime = 0;
+  COLUMN int sortID = 0;
 
  private:
   void InitInstance() override;

@@ -13,6 +13,7 @@ void PaintingConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("PaintingConfig")) {
     row->ReadAreas(cells);
     row->ReadDialogs(cells);
+    row->ReadResultLines(cells);
     TryAddItem({row->id, row->SceneType}, row);
   }
 }
@@ -45,6 +46,17 @@ void PaintingConfig::ReadDialogs(const RowCells& cells) {
   InitDialogList(HeroInfoEnterDialogs, cells.Ints("heroInfoEnterDialog"));
   InitDialogList(FetterEnterDialogs, cells.Ints("fetterEnterDialog"));
   InitDialogList(LotteryEnterDialogs, cells.Ints("lotteryEnterDialog"));
+}
+
+void PaintingConfig::ReadResultLines(const RowCells& cells) {
+  dojodone = cells.Int("dojodone");
+  dojodonelvup = cells.Int("dojodonelvup");
+  dojobigdone = cells.Int("dojobigdone");
+  upgrade = cells.Int("starup");
+  changeGuard = cells.Int("changeGuard");
+  bathbegin = cells.Int("bathbegin");
+  ollasuc = cells.Int("ollasuc");
+  ollafail = cells.Int("ollafail");
 }
 
 void PaintingConfig::InitDialogList(Dialogs& dialogList, const std::vector<int>& dialogIDs) {

@@ -85,14 +85,16 @@ class PaintingConfig : public SingletonConfig<PairKey<int, SceneType>, PaintingC
   Dialogs BattleDialogs;
 
   // The ids of her lines for the results of features.
-  COLUMN int dojodone = 0;
-  COLUMN int dojodonelvup = 0;
-  COLUMN int dojobigdone = 0;
-  COLUMN_NAMED("starup") int upgrade = 0;
-  COLUMN int changeGuard = 0;
-  COLUMN int bathbegin = 0;
-  COLUMN int ollasuc = 0;
-  COLUMN int ollafail = 0;
+  // Read after the lists, as they follow them in the table.
+  int dojodone = 0;
+  int dojodonelvup = 0;
+  int dojobigdone = 0;
+  /// From the column "starup".
+  int upgrade = 0;
+  int changeGuard = 0;
+  int bathbegin = 0;
+  int ollasuc = 0;
+  int ollafail = 0;
 
  private:
   static constexpr int kFirstAngryInterval = 5;
@@ -100,6 +102,7 @@ class PaintingConfig : public SingletonConfig<PairKey<int, SceneType>, PaintingC
   void InitInstance() override;
   void ReadAreas(const RowCells& cells);
   void ReadDialogs(const RowCells& cells);
+  void ReadResultLines(const RowCells& cells);
   static void InitDialogList(Dialogs& dialogList, const std::vector<int>& dialogIDs);
 
   // On the table object, so that a reload starts them again.

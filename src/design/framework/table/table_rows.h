@@ -125,6 +125,10 @@ class TableRows : public RowFactory {
 
   using RowFactory::RowFactory;
 
+  /// For a reader that looks at some cells of a row before it decides to make the row.
+  RowCells CellsAt(int index) const { return CellsOf(index); }
+  T* MakeAt(int index) const { return static_cast<T*>(MakeRow(index)); }
+
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, RowCount()}; }
 };
