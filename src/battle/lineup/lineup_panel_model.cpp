@@ -55,7 +55,7 @@ TokoyoHeroConfig* LineupPanelModel::GetDeacideHero(int type) {
     total += type == 1 ? row->rightWeight : type == 2 ? row->wrongWeight : row->rightWeight + row->wrongWeight;
     runningTotals.emplace_back(total, row);
   }
-  const int drawn = total > 0 ? UtilGame::Random(total) : 0;
+  const int drawn = UtilGame::Random(total);
   for (const auto& [runningTotal, row] : runningTotals) {
     if (runningTotal >= drawn) return row;
   }

@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "battle/lineup/lineup_panel_model.h"
 #include "battle/stage/stage_loading.h"
+#include "core/util/constants.h"
+#include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
+#include "design/exploration/tokoyo_cross_data.h"
 #include "design/stages/stage_config.h"
 #include "engine/ui/widgets/button.h"
 #include "player/card.h"
@@ -157,6 +162,23 @@ TEST_F(TeamStore, AStageLendsItsCardsOnceAndTheTeamKeepsThree) {
   // The lent card stays in the local team, but never reaches the server.
   EXPECT_THAT(Members(), ElementsAre(4, 6));
   StageLoading::Instance()->StageConfig = nullptr;
+}
+
+TEST_F(TeamStore, ACrossroadOfNoWeightStillTakesItsDrawAndGoesToTheFirstMember) {
+  std::vector<std::pair<TokoyoHeroConfig*, int>> kept;
+  for (const std::shared_ptr<Card>& card : teams->curTeam()->heroList) {
+    TokoyoHeroConfig* row = TokoyoHeroConfig::_()->GetData(card->config->HeroId);
+    ASSERT_NE(row, nullptr);
+    kept.emplace_back(row, std::exchange(row->rightWeight, 0));
+  }
+  UtilGame::random = MersenneTwister(5);
+  const TokoyoHeroConfig* decider = LineupPanelModel::GetDeacideHero(1);
+  ASSERT_NE(decider, nullptr);
+  EXPECT_EQ(decider->heroID, teams->curTeam()->heroList.front()->config->HeroId);
+  MersenneTwister expected(5);
+  expected.NextUInt32();
+  EXPECT_EQ(UtilGame::random.NextUInt32(), expected.NextUInt32());
+  for (const auto& [row, weight] : kept) row->rightWeight = weight;
 }
 
 TEST_F(TeamStore, ClassesStandInTheirOrder) {
