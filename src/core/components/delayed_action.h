@@ -6,7 +6,9 @@ namespace vorda {
 
 /// Something to do in `steps` frames. Whoever keeps the record runs it; `TimerMgr` is the usual way to delay a call.
 struct DelayedAction {
-  void Clear() { action = nullptr; }
+  DelayedAction(Action<> action, int steps);
+
+  void Clear();
 
   Action<> action;
   int steps = 0;
@@ -14,7 +16,9 @@ struct DelayedAction {
 
 /// Something to do in `time` seconds of real time.
 struct DelayedRealTimeAction {
-  void Clear() { action = nullptr; }
+  DelayedRealTimeAction(Action<> action, float time);
+
+  void Clear();
 
   Action<> action;
   float time = 0;

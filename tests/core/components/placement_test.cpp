@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/components/delayed_action.h"
 #include "core/components/follow_target.h"
 #include "core/components/head_look_controller.h"
 #include "core/components/stay_upright.h"
@@ -91,6 +93,30 @@ TEST(Placement, ABendingSegmentHoldsItsSettingsAndStateInTheirOrder) {
                                           "bendingMultiplier", "maxAngleDifference", "maxBendingAngle",
                                           "responsiveness", "angleH", "angleV", "dirUp", "referenceLookDir",
                                           "referenceUpDir", "chainLength", "origRotations"));
+}
+
+TEST(Placement, ADelayedActionIsMadeFromItsActionAndDelayAndScriptsCanPatchItsClear) {
+  int runs = 0;
+  DelayedAction steps([&runs] { ++runs; }, 3);
+  DelayedRealTimeAction seconds([&runs] { ++runs; }, 0.5f);
+  steps.action();
+  seconds.action();
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(steps.steps, 3);
+  EXPECT_EQ(seconds.time, 0.5f);
+  steps.Clear();
+  seconds.Clear();
+  EXPECT_FALSE(steps.action);
+  EXPECT_FALSE(seconds.action);
+
+  for (const engine::Class* type : {&engine::ClassOf<DelayedAction>(), &engine::ClassOf<DelayedRealTimeAction>()}) {
+    SCOPED_TRACE(type->Name());
+    const auto made = type->FindMethods("new").methods;
+    EXPECT_TRUE(std::ranges::any_of(made, [](const engine::Method* make) { return make->Parameters().size() == 2; }));
+    const auto clear = type->FindMethods("Clear").methods;
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_NE(clear.front()->entry, nullptr) << "a script's hotfix needs the compiled body";
+  }
 }
 
 }  // namespace
