@@ -330,6 +330,23 @@ TEST_F(ModifierTest, ASetRunsKindByKindAndItsQueuedChangesLast) {
   EXPECT_EQ(set.ActionCount(), 2);
 }
 
+TEST_F(ModifierTest, AFailedWaveSendsItsLivingEnemiesRunningAndTakesThemAwayAfterThreeSeconds) {
+  const Handle<Zaku> runner = Spawn(2, CampEnum::Right);
+  const Handle<Zaku> fallen = Spawn(3, CampEnum::Right);
+  fallen->isDead = true;
+  FestraEngine::aiList() = {runner, fallen};
+  hero->StartRoutine(MoveActionTriggerWaveFail::PlayAction());
+  EXPECT_TRUE(runner->isDead);
+  EXPECT_THAT(FestraEngine::aiList(), ElementsAre(fallen));  // a fallen enemy stays where it lies
+  EXPECT_EQ(runner->GetTransform()->LocalScale(), Vector3(-1, 1, 1));
+  test::StepSeconds(1);
+  EXPECT_GT(runner->GetTransform()->Position().x, 2);
+  test::StepSeconds(2.1);
+  EXPECT_FALSE(runner);
+  EXPECT_TRUE(fallen);
+  FestraEngine::aiList().clear();
+}
+
 // No content does it, but a queued change that runs its own set again empties the queue under the first run.
 TEST_F(ModifierTest, AQueuedChangeThatRunsItsOwnSetAgainLosesTheChangesQueuedAfterIt) {
 #if !defined(__x86_64__)

@@ -133,8 +133,13 @@ constexpr float kRunOffSeconds = 3;
 constexpr float kRunOffSpeed = 7.5f;
 constexpr float kRunOffAnimationSpeed = 4;
 
-/// The enemies leave the fight at once and run off, stepped here since the engine no longer steps them.
-engine::Routine RunOff(std::vector<Handle<Zaku>> runners) {
+}  // namespace
+
+engine::Routine MoveActionTriggerWaveFail::PlayAction() {
+  std::vector<Handle<Zaku>> runners;
+  for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
+    if (enemy && !enemy->isDead) runners.push_back(enemy);
+  }
   for (const Handle<Zaku>& runner : runners) {
     runner->isDead = true;
     Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = runner});
@@ -160,17 +165,9 @@ engine::Routine RunOff(std::vector<Handle<Zaku>> runners) {
   }
 }
 
-}  // namespace
-
 void MoveActionTriggerWaveFail::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
   if (StageManager::HasInstance()) StageManager::Instance()->GetStageStatus()->triggerWaveSuccess = false;
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (!engine) return;
-  std::vector<Handle<Zaku>> runners;
-  for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
-    if (enemy && !enemy->isDead) runners.push_back(enemy);
-  }
-  engine->StartRoutine(RunOff(std::move(runners)));
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->StartRoutine(PlayAction());
 }
 
 void MoveActionBattleLine::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {

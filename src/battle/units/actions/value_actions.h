@@ -7,6 +7,7 @@
 #include "battle/numeric/expression_value.h"
 #include "battle/units/move_action.h"
 #include "engine/object/marks.h"
+#include "engine/scene/routine.h"
 
 namespace vorda {
 
@@ -70,6 +71,11 @@ class MoveActionGenBlock : public MoveAction {
 
 /// Fails the wave that was triggered: its enemies run off the field.
 class MoveActionTriggerWaveFail : public MoveAction {
+ public:
+  /// The run-off: every living enemy leaves the fight at once and runs off, stepped here since the engine no longer
+  /// steps it, and is gone after three seconds.
+  static engine::Routine PlayAction();
+
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
