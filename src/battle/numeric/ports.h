@@ -43,7 +43,7 @@ struct ActorPorts {
   /// Takes the values that a shield's rules report.
   Zion::Capture shieldCaptures;
   Func<Handle<Zaku>(Handle<Modifier> modifier)> receiverOf;
-  /// Removes the modifier from the actor, without noting that in the battle record.
+  /// Removes the modifier from the actor, which notes the removal in the battle record.
   Action<Handle<Zaku>, Handle<Modifier>> remove;
 
   // What an interaction names.
