@@ -309,8 +309,8 @@ Vector3 OllaPanel::ProjectOnUi(Vector3 world) const {
 
 void OllaPanel::onUpdate() {
   CBBridgePanelBase::onUpdate();
-  // A camera destroyed with its scene counts as none.
-  if (!_OllaSceneCamera || !_OllaSceneCamera->GetGameObject()->IsActiveInHierarchy()) return;
+  // A camera destroyed with its scene counts as none; one that is only switched off still projects.
+  if (!_OllaSceneCamera) return;
   std::vector<std::pair<float, Handle<GameObject>>> order;
   for (const auto& [chibi, plate] : dicHead) {
     if (!chibi || !plate) continue;

@@ -383,6 +383,11 @@ TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) 
   }
   EXPECT_LT(seenApart(akari), 0.5f);
   EXPECT_GT(plate(mio)->SiblingIndex(), plate(akari)->SiblingIndex());
+  // A camera that is only switched off still projects: the plate keeps up.
+  panel->_OllaSceneCamera->GetGameObject()->SetActive(false);
+  mio->GetTransform()->SetPosition({-1.0f, 0.5f, 0});
+  test::StepFrames();
+  EXPECT_LT(seenApart(mio), 0.5f) << "with the camera's object switched off";
 }
 
 TEST_F(OutingScreen, AStepShowsEachHeroinesFavorOverThePeopleAtHerPosts) {
