@@ -85,7 +85,7 @@ void Grid::UpdateGrid(const CellTable<bool>& walkable_tiles) {
     node.Update(static_cast<bool>(walkable_tiles[node.gridX][node.gridY]), node.gridX, node.gridY);
 }
 
-inline bool Grid::AddNodeNeighbour(int x, int y, const Node& node, int& index) {
+bool Grid::AddNodeNeighbour(int x, int y, const Node& node, std::array<Node*, 8>& neighbours, int& index) {
   if (x == 0 && y == 0) return false;
   const Point at{node.gridX + x, node.gridY + y};
   if (!IsValid(at)) return false;
@@ -98,13 +98,13 @@ const std::array<Node*, 8>& Grid::GetNeighbours(const Node& node, Pathfinding::D
   int index = 0;
   if (distanceType == Pathfinding::DistanceType::Euclidean) {
     for (int x = -1; x <= 1; ++x) {
-      for (int y = -1; y <= 1; ++y) AddNodeNeighbour(x, y, node, index);
+      for (int y = -1; y <= 1; ++y) AddNodeNeighbour(x, y, node, neighbours, index);
     }
   } else if (distanceType == Pathfinding::DistanceType::Manhattan) {
-    AddNodeNeighbour(-1, 0, node, index);
-    AddNodeNeighbour(1, 0, node, index);
-    AddNodeNeighbour(0, -1, node, index);
-    AddNodeNeighbour(0, 1, node, index);
+    AddNodeNeighbour(-1, 0, node, neighbours, index);
+    AddNodeNeighbour(1, 0, node, neighbours, index);
+    AddNodeNeighbour(0, -1, node, neighbours, index);
+    AddNodeNeighbour(0, 1, node, neighbours, index);
   }
   return neighbours;
 }

@@ -65,6 +65,9 @@ class Grid {
 
   /// The grid's own scratch array: the next query overwrites it. Diagonals are offered whatever their sides hold.
   const std::array<Node*, 8>& GetNeighbours(const Node& node, Pathfinding::DistanceType distanceType);
+  /// Puts the cell at offset (`x`, `y`) from `node` into `neighbours[index]` and moves `index` on, unless the offset is
+  /// none or the cell lies outside the grid. Whether it can be walked on is not asked.
+  UNREFLECTED bool AddNodeNeighbour(int x, int y, const Node& node, std::array<Node*, 8>& neighbours, int& index);
   void ResetNodeState();
 
   int SizeX() const { return gridSizeX; }
@@ -77,7 +80,6 @@ class Grid {
 
   template <class T>
   void Build(const CellTable<T>& table);
-  UNREFLECTED inline bool AddNodeNeighbour(int x, int y, const Node& node, int& index);
 
   std::string _flag;
   /// By column, then row.
@@ -109,6 +111,8 @@ class BinaryHeap {
   void Push(Node* node);
   /// Throws `std::out_of_range` when empty.
   Node* Pop();
+  /// Grows the slots by the growth factor; throws `std::length_error` past 2^18.
+  void Expand();
 
  private:
   friend class PathSearch;
@@ -116,7 +120,6 @@ class BinaryHeap {
   // The search's own forms of `Push` and `Pop`, which it calls without a hot-fix slot in between.
   UNREFLECTED inline void Insert(Node* node);
   UNREFLECTED inline Node* Remove();
-  void Expand();
 
   std::vector<Node*> heap;
   int count = 0;

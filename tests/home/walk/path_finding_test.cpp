@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -195,6 +196,20 @@ TEST(WalkGridSearch, WalksAreThoseOfThePlainSearch) {
   }
 }
 
+TEST(WalkGridSearch, ANeighbourGoesIntoTheCallersArrayWhateverItsCell) {
+  Grid grid = FromRows({{1, 0}, {1, 1}});
+  const Node& corner = grid.At(Point{0, 0});
+  std::array<Node*, 8> mine{};
+  int index = 0;
+  EXPECT_FALSE(grid.AddNodeNeighbour(0, 0, corner, mine, index)) << "the node itself";
+  EXPECT_FALSE(grid.AddNodeNeighbour(-1, 0, corner, mine, index)) << "outside the grid";
+  EXPECT_TRUE(grid.AddNodeNeighbour(1, 0, corner, mine, index)) << "a blocked cell is still a neighbour";
+  EXPECT_TRUE(grid.AddNodeNeighbour(1, 1, corner, mine, index));
+  EXPECT_EQ(index, 2);
+  EXPECT_THAT(mine, ElementsAre(&grid.At(Point{1, 0}), &grid.At(Point{1, 1}), nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr));
+}
+
 TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {
   Grid grid = Open(3, 3);
   EXPECT_THROW(Walk(grid, {0, 0}, {3, 0}), std::out_of_range);
@@ -241,6 +256,10 @@ TEST(WalkGridOpenList, SizesGrowByRuleAndEndAtTheLimit) {
   }
   EXPECT_EQ(pushed, heap.Capacity());
   EXPECT_LE(heap.Capacity(), 1 << 18);
+
+  BinaryHeap grown(128);
+  grown.Expand();
+  EXPECT_EQ(grown.Capacity(), 261) << "a caller may grow it ahead of need";
 }
 
 TEST(WalkGridOpenList, PopsByCostWithTheTwoTieRules) {
