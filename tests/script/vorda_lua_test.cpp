@@ -151,6 +151,13 @@ TEST_F(ScriptHost, ReachOfTheDigestsOnlyTheKeyOfAText) {
     assert(vorda.BigEndianHelper == nil and vorda.MTRandom == nil, "bytes and random numbers"))");
 }
 
+TEST_F(ScriptHost, TurnsAListOfArgumentsIntoAnArrayUnchanged) {
+  VordaLua::DoString(R"(
+    local list = vorda.UtilNorra.ToArrary({3, "three", true})
+    assert(#list == 3 and list[1] == 3 and list[2] == "three" and list[3] == true, "the same values, in order")
+    assert(#vorda.UtilNorra.ToArrary({}) == 0, "an empty list"))");
+}
+
 TEST(ScriptTick, ComesEveryTwoSecondsAndWorksOffABacklogOneACall) {
   std::vector<bool> ticks;
   for (const float seconds : {1.5f, 0.5f, 5.0f, 0.0f, 0.0f}) ticks.push_back(VordaLua::Upadte(seconds));

@@ -53,6 +53,8 @@ Vector3 String2Vector3(std::string_view text, char split) {
 
 Vector2 String2Vector2(std::string_view text, char split) { return Vector2(String2Vector3(text, split)); }
 
+std::vector<Any> ToArrary(std::vector<Any> args) { return args; }
+
 }  // namespace UtilNorra
 
 Color UtilGame::FormatColor(std::string_view hex) {

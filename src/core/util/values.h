@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object/any.h"
 #include "engine/object/enum_names.h"
@@ -41,6 +42,9 @@ void ParseVector2(Vector2& vector2, std::span<const float> args);
 /// Missing components are 0. Throws FormatError for one that is not a number.
 Vector3 String2Vector3(std::string_view text, char split);
 Vector2 String2Vector2(std::string_view text, char split);
+
+/// The arguments as they came, as one list.
+std::vector<Any> ToArrary(std::vector<Any> args);
 
 }  // namespace UtilNorra
 
