@@ -13,6 +13,7 @@
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
 #include "design/home/task_configs.h"
+#include "design/home/tryst_configs.h"
 #include "design/interface/panel_configs.h"
 #include "design/row_ids.h"
 #include "engine/object/global.h"
@@ -136,6 +137,38 @@ TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
       EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
     }
   }
+}
+
+TEST_F(HomeTables, ATrystTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  struct Case {
+    std::vector<std::string> without;
+    std::string firstMissing;
+  };
+  for (const Case& each : {
+           Case{{"jouneyDes", "UnlockType"}, "UnlockType"},
+           Case{{"StroyID", "ItemCnt"}, "ItemCnt"},
+           Case{{"IsShow", "Description"}, "Description"},
+       }) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows("Tryst", "ID,HeroID\n1,1", each.without);
+    try {
+      TrystConfig::InitOrReset(true);
+      ADD_FAILURE() << "read without " << each.firstMissing;
+    } catch (const std::out_of_range& missing) {
+      EXPECT_EQ(missing.what(), each.firstMissing);
+    }
+  }
+}
+
+TEST_F(HomeTables, ATrystKeepsWhatItsColumnsAfterTheRewardsSay) {
+  const TrystConfig* tryst = TrystConfig::_()->GetData(110);
+  ASSERT_NE(tryst, nullptr);
+  EXPECT_EQ(tryst->rewardList.size(), 2u);
+  EXPECT_EQ(tryst->StroyID, 101);
+  EXPECT_EQ(tryst->BackGroundIcon, 4);
+  EXPECT_EQ(tryst->Description, "akari_tryst_2");
+  EXPECT_EQ(tryst->IsShow, 1);
+  EXPECT_EQ(tryst->jouneyDes, "akari_tryst_journal");
 }
 
 TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {

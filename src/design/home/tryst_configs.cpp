@@ -5,8 +5,19 @@ namespace vorda {
 void TrystConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Tryst")) {
     row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    row->ReadAfterRewards(cells);
     TryAddItem(row->ID, row);
   }
+}
+
+void TrystConfig::ReadAfterRewards(const RowCells& cells) {
+  Ratio = cells.Int("Ratio");
+  FirstRatio = cells.Int("FirstRatio");
+  StroyID = cells.Int("StroyID");
+  BackGroundIcon = cells.Int("BackGroundIcon");
+  Description = cells.String("Description");
+  IsShow = cells.Int("IsShow");
+  jouneyDes = cells.String("jouneyDes");
 }
 
 void TrystBackGroundIconConfig::InitInstance() { ReadTable("TrystBackGroundIcon", &TrystBackGroundIconConfig::ID); }

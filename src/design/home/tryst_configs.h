@@ -8,32 +8,33 @@ namespace vorda {
 /// A tryst: a date to which a heroine can be invited.
 class TrystConfig : public SingletonConfig<int, TrystConfig> {
  public:
-  COLUMN int ID = 0;
   COLUMN int HeroID = 0;
-  /// 0 keeps it off the invitation screen.
-  COLUMN int IsShow = 0;
-  /// Its row of `HeroStoryConfig`.
-  COLUMN int StroyID = 0;
-  /// Its row of `TrystBackGroundIconConfig`.
-  COLUMN int BackGroundIcon = 0;
-  COLUMN std::string Description;
-  /// The key of its line in the journal.
-  COLUMN std::string jouneyDes;
-
+  COLUMN int ID = 0;
+  // When the server offers it.
+  COLUMN int UnlockType = 0;
+  COLUMN int UnlockParam = 0;
   /// In hundredths.
   COLUMN int FatigueCost = 0;
   COLUMN int ActivityAdd = 0;
   COLUMN int FavorAdd = 0;
   ItemList rewardList;
 
-  // When the server offers it.
-  COLUMN int UnlockType = 0;
-  COLUMN int UnlockParam = 0;
-  COLUMN int Ratio = 0;
-  COLUMN int FirstRatio = 0;
+  // Read after the rewards, as they follow them in the table.
+  int Ratio = 0;
+  int FirstRatio = 0;
+  /// Its row of `HeroStoryConfig`.
+  int StroyID = 0;
+  /// Its row of `TrystBackGroundIconConfig`.
+  int BackGroundIcon = 0;
+  std::string Description;
+  /// 0 keeps it off the invitation screen.
+  int IsShow = 0;
+  /// The key of its line in the journal.
+  std::string jouneyDes;
 
  private:
   void InitInstance() override;
+  void ReadAfterRewards(const RowCells& cells);
 };
 
 /// A picture that drifts behind the invitation.
