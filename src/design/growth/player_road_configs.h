@@ -30,8 +30,12 @@ class PlayerRoadConfig : public SingletonConfig<int, PlayerRoadConfig> {
   PlayerRoadConfig* GetSon(const PlayerRoadConfig* wtcs) const;
 
   COLUMN int gridID = 0;
+  // Its cell.
+  COLUMN float Y = 0;
+  COLUMN float X = 0;
   /// The node to be studied first; 0 for a root.
   COLUMN int parentID = 0;
+  COLUMN float factor = 0;
 
   // What else it takes.
   COLUMN int needLevel = 0;
@@ -42,14 +46,10 @@ class PlayerRoadConfig : public SingletonConfig<int, PlayerRoadConfig> {
 
   COLUMN Game::PlayerRoadAwardType awardType{};
   COLUMN std::vector<int> awardParam;
-
-  // Its cell. The texts are localised.
-  COLUMN float X = 0;
-  COLUMN float Y = 0;
-  COLUMN float factor = 0;
-  COLUMN ShowType showType{};
+  /// Localised as it is read.
   COLUMN std::string name;
   std::string unlockdescription;
+  COLUMN ShowType showType{};
 
  private:
   void InitInstance() override;

@@ -29,6 +29,10 @@ class WarriorRoadConfig : public SingletonConfig<PairKey<int, int>, WarriorRoadC
 
   COLUMN int heroId = 0;
   COLUMN int gridID = 0;
+  // Its cell.
+  COLUMN float Y = 0;
+  COLUMN float X = 0;
+  COLUMN float factor = 0;
   /// The node to be studied first; 0 for a root.
   COLUMN int parentID = 0;
 
@@ -36,26 +40,22 @@ class WarriorRoadConfig : public SingletonConfig<PairKey<int, int>, WarriorRoadC
   COLUMN int needFavorLevel = 0;
   COLUMN int needCardID = 0;
   COLUMN int needCardStar = 0;
-  /// Studied nodes.
-  COLUMN int needPoint = 0;
-  /// Gold to hold, not to spend.
-  COLUMN_NAMED("OwnGold") int ownGold = 0;
-  COLUMN_NAMED("ConditionID") int conditionID = 0;
-  COLUMN_NAMED("ConditionCount") int conditionCount = 0;
   COLUMN std::vector<int> unlockItemID;
   COLUMN std::vector<int> unlockItemCnt;
 
   COLUMN Game::WarriorRoadAwardType awardType{};
   /// For attributes, one text of `ParseAwardParam` for each; otherwise the first is an id or an amount.
   COLUMN std::vector<std::string> awardParam;
-
-  // Its cell. The texts are localised.
-  COLUMN float X = 0;
-  COLUMN float Y = 0;
-  COLUMN float factor = 0;
-  COLUMN ShowType showType{};
+  /// Localised as it is read.
   COLUMN std::string name;
   std::string unlockdescription;
+  COLUMN ShowType showType{};
+  /// Studied nodes.
+  COLUMN int needPoint = 0;
+  /// Gold to hold, not to spend.
+  COLUMN_NAMED("OwnGold") int ownGold = 0;
+  COLUMN_NAMED("ConditionID") int conditionID = 0;
+  COLUMN_NAMED("ConditionCount") int conditionCount = 0;
 
  private:
   void InitInstance() override;
@@ -89,9 +89,9 @@ class WarriorRoadConditionConfig : public SingletonConfig<int, WarriorRoadCondit
   };
 
   COLUMN int ID = 0;
-  COLUMN_NAMED("EventType") ContitionType type{};
   /// The key of a format that takes the present count and the required one.
   COLUMN std::string Desc;
+  COLUMN_NAMED("EventType") ContitionType type{};
 
  private:
   void InitInstance() override;
