@@ -163,8 +163,6 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   std::vector<WeaponResource> equipList;
   int levelNext = 0;
   int realCostCoin = 0;
-  /// The delayed call that shows the level-up display of the last such enhancement.
-  Handle<engine::Tween> levelUpShow;
 
  protected:
   int GetLayout() const override;
@@ -179,6 +177,9 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   void ShowList();
   void ShowPrice(int totalExp);
   void OnEnhanced(bool levelUp);
+
+  /// The delayed call that shows the level-up display of the last such enhancement.
+  Handle<engine::Tween> levelUpShow;
 };
 
 }  // namespace vorda

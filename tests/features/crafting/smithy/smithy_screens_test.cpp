@@ -112,6 +112,28 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
   EXPECT_FALSE(screen->IsChecked()) << "the choice is emptied";
 }
 
+// The delayed call is the screen's own state, which no template fills and no copy of the screen takes.
+TEST_F(Smithy, ALevelRisingEnhancementShowsItsDisplayAMomentAfterItsAnswer) {
+  const engine::Class::Member* delayed = engine::ClassOf<EquipEnhancePanel>().FindField("levelUpShow");
+  ASSERT_NE(delayed, nullptr);
+  EXPECT_FALSE(delayed->field->Is(engine::Field::kSerialized));
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  EquipEnhancePanel::weapon = sword;
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  for (const WeaponResource& entry : screen->equipList) {
+    for (int i = 0; !entry.isWeapon && entry.itemID == kIron && i < entry.itemCount; ++i) screen->onClick(entry);
+  }
+  ASSERT_GT(screen->levelNext, sword->Level);
+  screen->OnOk();
+  ASSERT_TRUE(Acknowledged(WEAPON_ENHANCE));
+  EXPECT_TRUE(screen->IsLevelUpComing());
+  EXPECT_FALSE(screen->upgradeDisplay->Source()->IsActiveSelf());
+  test::StepSeconds(1.6);
+  EXPECT_TRUE(screen->upgradeDisplay->Source()->IsActiveSelf());
+  EXPECT_FALSE(screen->IsLevelUpComing());
+}
+
 TEST_F(Smithy, TheEnhancementOpenedByNameWithNoWeaponClosesAtOnce) {
   EquipEnhancePanel::weapon = nullptr;
   ui->OpenWindow("EquipEnhancePanel", false);
