@@ -1842,6 +1842,34 @@ local function kept_for_the_shop()
   return marked
 end
 
+--- The screens whose badges the game's checks draw as they open, by name. The checks draw nothing while she is not
+--- logged in, which she is not from a lost connection until the login on the new one is done, and nothing once she
+--- is again until the screen opens anew: a screen open across a loss, or opened before the login was done, keeps the
+--- badges of an earlier opening, or none. There is no verdict on them until it opens again, logged in throughout.
+local badges = {undrawn = {HonJinPanel = false, BattleMapPanel = false, WantedPanel = false}, open = {}, logged = 0}
+
+local function note_badge_openings()
+  local ui, player = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
+  if not (ui and player) then return end
+  local lost = game.logged_since(badges.logged, "PlayerNetWork.onDisconnect")
+  local out = lost or badges.out and not player.HasLogin
+  badges.logged = game.logged_count()
+  for name in pairs(badges.undrawn) do
+    local panel = ui:GetPanel(name)
+    local source = panel and panel:HasShow() and panel:Source() or nil
+    if out or badges.out then
+      badges.undrawn[name] = true
+    elseif source and source ~= badges.open[name] then
+      badges.undrawn[name] = false
+    end
+    badges.open[name] = source
+  end
+  badges.out = out
+end
+
+--- Whether the screen's badges stand for what its checks would draw now.
+local function badges_drawn(name) return not badges.undrawn[name] end
+
 --- The ways of the hub, each with its mark while the way shows; the hub draws them anew as it comes back on top. Each
 --- is held to what the stand-in keeps rather than to the store's check that draws it.
 function MARKS.HonJinPanel()
@@ -1852,9 +1880,11 @@ function MARKS.HonJinPanel()
     {"btnAchievement", "redAchievement", kept.btnAchievement, stand_in},
     {"btnNewbieTask", "redNewbieTask", kept.btnNewbieTask, stand_in},
     {"btnOlla", "redOlla", kept.btnOlla, stand_in},
-    {"btnFriend", "RedPoint", kept.btnFriend, stand_in},
-    {"btnStore", "RedPoint", next(kept_for_the_shop()) ~= nil, stand_in},
   }
+  if badges_drawn("HonJinPanel") then
+    ways[#ways + 1] = {"btnFriend", "RedPoint", kept.btnFriend, stand_in}
+    ways[#ways + 1] = {"btnStore", "RedPoint", next(kept_for_the_shop()) ~= nil, stand_in}
+  end
   local shown = {}
   for _, way in ipairs(ways) do
     local button, mark, held, by = table.unpack(way)
@@ -1993,6 +2023,7 @@ function MARKS.BattleMapPanel(panel)
   local ways = {
     {"btnWeapon", kept_for_the_renewal(), stand_in},
   }
+  if not badges_drawn("BattleMapPanel") then return shown end
   if not panel.imgNewFood:IsActiveSelf() then
     ways[#ways + 1] = {"btnFood", Runner.StoredAccount().FoodChapterTimes > 0, stand_in}
   end
@@ -2007,7 +2038,7 @@ end
 --- The wanted board's renewal, marked while one may be taken.
 function MARKS.WantedPanel()
   local path = "WantedPanel/Exp/update/btnUpdate"
-  if not drawn(path) then return {} end
+  if not drawn(path) or not badges_drawn("WantedPanel") then return {} end
   return {{"the renewal's mark", drawn(path .. "/RedPoint"), kept_for_the_renewal(), "the stand-in"}}
 end
 
@@ -2035,6 +2066,7 @@ local check_reward_screens_after_advance = checks.after_advance
 checks.after_advance = function()
   check_reward_screens_after_advance()
   forget_closed_friends()
+  note_badge_openings()
 end
 
 --- The friends' tab of requests, marked while a request waits for her answer and she did not refuse them all as the
