@@ -14,7 +14,7 @@ class LuaScrollRect : public Component {
  public:
   float offsetX = 0;
   float offsetY = 0;
-  Handle<engine::RectTransform> itemTemplate;
+  KNOWN_AS("template") Handle<engine::RectTransform> itemTemplate;
   Handle<engine::ScrollView> scrollRect;
   float childOffsetX = 0;
   float childOffsetY = 0;

@@ -6,10 +6,12 @@
 #include "design/global_design_config.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "script/excute_lua_on_start.h"
 #include "script/lua_auto_bind.h"
 #include "script/lua_env_manager.h"
 #include "script/lua_protocol_handler.h"
+#include "script/lua_scroll_rect.h"
 #include "script/table_helpers.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -241,6 +243,24 @@ TEST_F(ScriptHost, ChangesTheLayersOfATreeAsAMethodOfItsTransform) {
   EXPECT_EQ(root->Layer(), engine::Layers::Index("UI"));
   EXPECT_EQ(root->GetTransform()->Child(0)->GetGameObject()->Layer(), engine::Layers::Index("UI"));
   EXPECT_THAT([] { VordaLua::DoString("tree:IsNull()"); }, ThrowsMessage<LuaError>(HasSubstr("no member")));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+TEST_F(ScriptHost, ReachesTheCellTemplateOfAScrollLayoutByItsOwnName) {
+  const auto view = GameObject::Create("view");
+  const Handle<LuaScrollRect> layout = view->AddComponent<LuaScrollRect>();
+  const Handle<engine::RectTransform> cell =
+      engine::RectTransform::Require(GameObject::Create<engine::RectTransform>("cell", view->GetTransform()));
+  VordaLua::Globals().Set("layout", layout);
+  VordaLua::Globals().Set("cell", cell);
+  VordaLua::DoString("layout.template = cell; layout.offsetX = 4");
+  EXPECT_TRUE(layout->itemTemplate == cell);
+  EXPECT_EQ(layout->offsetX, 4);
 }
 
 }  // namespace
