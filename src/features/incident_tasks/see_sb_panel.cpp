@@ -154,7 +154,7 @@ void SeeSbInfo::onGoClick() {
 void SeeSbInfo::onSubmitClickNormal() {
   if (!_HonjinTaskData) return;
   IncidentMgr::Instance()->TaaaaaaaaaaaskAward(_HonjinTaskData->TaskID, 0, Game::TaskAwardType::TaskAwardType_None);
-  if (const Handle<SeeSbPanel> panel = Panel()) panel->GoBack();
+  if (const Handle<SeeSbPanel> panel = Panel()) panel->Back();
 }
 
 void SeeSbInfo::onSubmitClickSakura() {
@@ -164,7 +164,7 @@ void SeeSbInfo::onSubmitClickSakura() {
     return;
   }
   IncidentMgr::Instance()->TaaaaaaaaaaaskAward(_HonjinTaskData->TaskID, 0, Game::TaskAwardType::TaskAwardType_Sakura);
-  if (const Handle<SeeSbPanel> panel = Panel()) panel->GoBack();
+  if (const Handle<SeeSbPanel> panel = Panel()) panel->Back();
 }
 
 // The panel.

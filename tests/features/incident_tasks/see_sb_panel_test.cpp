@@ -9,12 +9,14 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "home/hub/hon_jin_god.h"
 #include "home/incidents/red_alert.h"
 #include "net/records/home_records.h"
 #include "player/hero.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -88,6 +90,18 @@ TEST_F(TaskPanel, TheButtonsFollowHowFarTheTaskHasCome) {
     EXPECT_TRUE(info.btnSubmitNormal->GetButton()->Interactable()) << made;
     EXPECT_FALSE(info.btnGo->IsActive());
   }
+}
+
+// Handing a task in goes back to the panel below, if any; unlike closing, it never reopens the home base's window.
+TEST_F(TaskPanel, HandingInGoesBackWithoutOpeningTheHomeBasesWindow) {
+  HonJinGod::Instance()->Set_HonJinTopology(HonJinTopology::honjin);
+  Give(3, 3);
+  const Handle<SeeSbPanel> panel = Open();
+  ASSERT_FALSE(ui->GetPanel("HonJinPanel"));
+  test::TapOn(panel->leftInfo->btnSubmitNormal->GetButton());
+  test::StepFrames(2);
+  EXPECT_FALSE(panel);
+  EXPECT_FALSE(ui->GetPanel("HonJinPanel"));
 }
 
 // The tab marks its task done when the progress is exactly the goal; past it, the mark is that of a task under way.
