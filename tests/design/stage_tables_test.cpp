@@ -243,6 +243,15 @@ TEST_F(StageTables, AGoalBelowOneIsRaisedForGoodAsItIsRead) {
   EXPECT_EQ(task->goal, 1);
 }
 
+TEST_F(StageTables, ADefeatGuidesModelNameIsATextThatNoColumnFills) {
+  ProvideRows("FailGuide", "ID,imgPath,panelName,FunctionID\n3,guide/bag,BagPanel,0");
+  const std::vector<Any> name =
+      VordaLua::DoString("local row = vorda.FailGuideConfig._():GetData(3) return type(row.modelName), row.modelName");
+  ASSERT_EQ(name.size(), 2u);
+  EXPECT_EQ(name[0].As<std::string>(), "string");
+  EXPECT_EQ(name[1].As<std::string>(), "");
+}
+
 TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {
   EXPECT_TRUE(BlockWordsConfig::IsValid("admin")) << "nothing is loaded yet";
   ProvideRows("BlockWords", "blockword\nBad\nnil\nзло");

@@ -15,7 +15,7 @@ class FailGuideConfig : public SingletonConfig<int, FailGuideConfig> {
   /// The screen that it opens.
   COLUMN std::string panelName;
   /// Handed to that screen. No column fills it.
-  int modelName = 0;
+  std::string modelName;
   /// It is hidden while this function is locked.
   COLUMN_NAMED("FunctionID") int functionID = 0;
 

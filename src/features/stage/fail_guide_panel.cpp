@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "battle/stage/team_prefs.h"
+#include "core/text/text.h"
 #include "design/cards/card_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/stages/stage_result_configs.h"
@@ -109,7 +110,8 @@ void FailGuidePanel::OnShow() {
 void FailGuidePanel::onItemClick(FailGuideItem& item) {
   const FailGuideConfig* row = item.Data();
   if (!row) return;
-  PlayerResources::Instance()->_FailGuideSubInded = row->modelName;
+  // The screen takes a sub-index; a model name that holds none, as every row's does, is 0.
+  PlayerResources::Instance()->_FailGuideSubInded = TryParse<int>(row->modelName).value_or(0);
   CBGameUIManager::Instance()->OpenWindow(row->panelName, kHome, true, true);
 }
 

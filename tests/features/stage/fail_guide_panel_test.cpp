@@ -105,8 +105,8 @@ TEST_F(TeamNarrowing, DropsOnlyTheFirstRowOfAGuide) {
   EXPECT_THAT(list, testing::ElementsAre(FailGuideConfig::_()->GetData(7), equip));
 }
 
-TEST_F(TeamNarrowing, AGuideHandsItsScreenTheSubIndexZeroThatNoColumnFills) {
-  for (const FailGuideConfig* row : FailGuideConfig::_()->GetDataList()) EXPECT_EQ(row->modelName, 0) << row->id;
+TEST_F(TeamNarrowing, NoColumnFillsTheModelNameThatAGuideHandsItsScreen) {
+  for (const FailGuideConfig* row : FailGuideConfig::_()->GetDataList()) EXPECT_EQ(row->modelName, "") << row->id;
 }
 
 }  // namespace
