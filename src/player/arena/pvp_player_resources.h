@@ -50,14 +50,18 @@ class PVPPlayerResources {
 
   static constexpr int kTeamSize = 3;
 
- private:
+  // The steps that build the snapshot from the record, each of one entry.
   void AddHero(const Game::HeroData& heroData);
+  /// A weapon of a type without a design row is dropped, also over a held one.
   void UpdateEquip(const Game::EquipData& equip);
   void RefreshItem(const Game::ItemData& data);
+  /// A count of 0 or below removes the item.
   void RefreshItem(int itemID, int count);
   void RefreshCard(const Game::CardData& data);
+  /// The card's heroine, made without data when the snapshot lacks her, counts one card more.
   std::shared_ptr<Hero> HeroIDAddCard(const Card& card);
 
+ private:
   int64_t playerId = 0;
   std::map<int, std::shared_ptr<Hero>> _Heros;
   std::map<int, std::shared_ptr<Card>> Cards;

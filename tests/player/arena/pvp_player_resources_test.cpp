@@ -69,6 +69,22 @@ TEST_F(ArenaOpponent, AWeaponRepeatedWithATypeWithoutARowKeepsItsFirstRecordAndT
   EXPECT_EQ(sword->Level, 1);
 }
 
+TEST_F(ArenaOpponent, ItsStepsAddToTheSnapshotOneEntryAtATime) {
+  PVPPlayerResources opponent(Opponent());
+  opponent.RefreshItem(kScoreItem, 0);
+  EXPECT_EQ(opponent.Score(), 0) << "an item refreshed to nothing is dropped";
+  opponent.RefreshItem({.ItemID = 2, .Count = 3});
+  EXPECT_EQ(opponent.GetItemCount(2), 3);
+  opponent.UpdateEquip({.EquipID = 40021, .EquipUID = 9, .EquipLevel = 2});
+  opponent.RefreshCard({.CardID = 20021, .CardUID = 4, .CardLevel = 1, .CardStar = 1, .CardEquip = {9}});
+  EXPECT_EQ(opponent.GetCard(4)->Weapon, opponent.GetWeapon(9));
+  EXPECT_EQ(opponent.GetHero(2)->CardCount, 2);
+  opponent.AddHero({.HeroID = 3});
+  EXPECT_EQ(opponent.HeroIDAddCard(*opponent.GetCard(4)), opponent.GetHero(2));
+  EXPECT_EQ(opponent.GetHero(2)->CardCount, 3);
+  EXPECT_NE(opponent.GetHero(3), nullptr);
+}
+
 TEST_F(ArenaOpponent, ARepeatedCardIsLoadedAgainInPlace) {
   Game::PlayerWrap record = Opponent();
   record.Cards.push_back({.CardID = 20011, .CardUID = 1, .CardLevel = 9, .CardStar = 2});
