@@ -13,6 +13,7 @@
 #include "net/transport/ipv6_support_midleware.h"
 #include "net/transport/key_exchange.h"
 #include "net/transport/simple_rpc.h"
+#include "net/transport/socket_conn.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 
@@ -108,6 +109,43 @@ TEST(AddressFamily, OnlyAnAnswerThatNamesIPv6ChangesTheAddress) {
   EXPECT_EQ(ReadAnswer("10.0.0.1", "fe80::1&&ipv6").address, "fe80::1");
   EXPECT_EQ(ReadAnswer("10.0.0.1", "fe80::1&&ipv6").family, engine::AddressFamily::IPv6);
   for (const char* answer : {"", "ipv6", "other&&ipv4"}) EXPECT_EQ(ReadAnswer("10.0.0.1", answer).address, "10.0.0.1");
+}
+
+/// Writes down what the connection tells it; its send fails as a reset connection's does.
+struct FailingSender : ISocketHandler {
+  void OnConnect() override { events += "connect "; }
+  void OnReconnect() override { events += "reconnect "; }
+  void OnDisconnect() override { events += "lost "; }
+  void OnRecv() override { events += "recv "; }
+  void OnSend() override {
+    events += "send ";
+    throw engine::SocketError(std::make_error_code(std::errc::connection_reset));
+  }
+  void OnError() override { events += "error "; }
+  void OnException(const engine::SocketError&) override { events += "exception "; }
+  std::string events;
+};
+
+// Each poll of a frame hands its own socket error to the handler, and the polls after it still run.
+TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
+  devserver::Listener listener{0};
+  FailingSender handler;
+  SocketConn conn(handler);
+  conn.Connect("127.0.0.1", listener.Port(), 30);
+  std::unique_ptr<devserver::Peer> peer;
+  for (int frame = 0; frame < 1000 && handler.events.empty(); ++frame) {
+    if (!peer) peer = listener.Accept();
+    conn.Update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(peer);
+  ASSERT_THAT(handler.events, testing::StartsWith("connect "));
+  const uint8_t byte = 7;
+  peer->Send({&byte, 1});
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  handler.events.clear();
+  conn.Update();
+  EXPECT_EQ(handler.events, "send exception recv ");
 }
 
 /// A channel whose far end is the test itself.

@@ -70,11 +70,15 @@ void SocketConn::AdvanceConnect() {
 }
 
 void SocketConn::Poll() {
+  // Each step may close the socket; a socket error of one step still leaves the next to run.
+  React(&engine::TcpSocket::CanWrite, &ISocketHandler::OnSend);
+  React(&engine::TcpSocket::CanRead, &ISocketHandler::OnRecv);
+  React(&engine::TcpSocket::HasError, &ISocketHandler::OnError);
+}
+
+void SocketConn::React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)()) {
   try {
-    // Each step may close the socket.
-    if (sock->CanWrite()) handler.OnSend();
-    if (sock && sock->CanRead()) handler.OnRecv();
-    if (sock && sock->HasError()) handler.OnError();
+    if (sock && ((*sock).*poll)()) (handler.*step)();
   } catch (const engine::SocketError& se) {
     handler.OnException(se);
   } catch (const std::exception& ex) {

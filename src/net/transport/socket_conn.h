@@ -48,6 +48,8 @@ class SocketConn {
   void Dial(const NetAddress& address, ESocketState attempt);
   void AdvanceConnect();
   void Poll();
+  /// While the socket stands, runs the handler's step when the poll says so. Its socket errors go to OnException.
+  void React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)());
 
   ISocketHandler& handler;
   std::optional<engine::TcpSocket> sock;
