@@ -95,6 +95,9 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   int64_t SetPwdTime() const { return setPwdTime; }
 
  private:
+  /// A reply is handled as the operation and platform that its request was sent for. Handled as whatever operation was
+  /// started last, an account's information that arrives after the player has asked to link a platform would mark the
+  /// platform linked and say so, and the sign-in would never go on to the servers.
   struct Request {
     std::string address;
     EBindAccountType operation;
