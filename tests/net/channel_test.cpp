@@ -130,7 +130,8 @@ struct FailingSender : ISocketHandler {
 TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   devserver::Listener listener{0};
   FailingSender handler;
-  SocketConn conn(handler);
+  SocketConn conn("test");
+  conn.RegHandler(handler);
   conn.Connect("127.0.0.1", listener.Port(), 30);
   std::unique_ptr<devserver::Peer> peer;
   for (int frame = 0; frame < 1000 && handler.events.empty(); ++frame) {
@@ -146,6 +147,14 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   handler.events.clear();
   conn.Update();
   EXPECT_EQ(handler.events, "send exception recv ");
+
+  // Disposed, it closes without a word, and forgets a loss that it was yet to tell.
+  conn.Disconnect(false);
+  conn.Dispose();
+  handler.events.clear();
+  conn.Update();
+  EXPECT_EQ(handler.events, "");
+  EXPECT_EQ(conn.State(), ESocketState::Disconnected);
 }
 
 /// A channel whose far end is the test itself.

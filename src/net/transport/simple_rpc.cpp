@@ -11,7 +11,9 @@
 namespace vorda {
 
 SimpleRPC::SimpleRPC(std::string name, engine::Bytes iv)
-    : name(std::move(name)), sockConn(*this), frames({}, std::move(iv), RECV_BUFF_SIZE) {}
+    : name(std::move(name)), sockConn(this->name), frames({}, std::move(iv), RECV_BUFF_SIZE) {
+  sockConn.RegHandler(*this);
+}
 
 void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey,
                      std::unique_ptr<IScriptProtocols> luaHandler) {

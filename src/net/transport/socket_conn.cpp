@@ -9,7 +9,17 @@
 
 namespace vorda {
 
-SocketConn::SocketConn(ISocketHandler& handler) : handler(handler) {}
+SocketConn::SocketConn(std::string name) : name(std::move(name)) {}
+
+void SocketConn::RegHandler(ISocketHandler& owner) { handler = &owner; }
+
+void SocketConn::Dispose() {
+  if (disposed) return;
+  Disconnect(true);
+  handler = nullptr;
+  disconnectPending = false;
+  disposed = true;
+}
 
 engine::TcpSocket* SocketConn::Sock() { return sock ? &*sock : nullptr; }
 
@@ -40,11 +50,11 @@ void SocketConn::Disconnect(bool ignoreEvent) {
   sock.reset();
   state = ESocketState::Disconnected;
   // Whoever closes in silence has moved on, and must not hear of an earlier loss either.
-  disconnectPending = !ignoreEvent;
+  disconnectPending = !ignoreEvent && handler;
 }
 
 void SocketConn::Update() {
-  if (std::exchange(disconnectPending, false)) handler.OnDisconnect();
+  if (std::exchange(disconnectPending, false) && handler) handler->OnDisconnect();
   if (state == ESocketState::Connecting || state == ESocketState::Reconnecting) AdvanceConnect();
   if (state == ESocketState::Connected) Poll();
 }
@@ -62,10 +72,10 @@ void SocketConn::AdvanceConnect() {
   }
 
   if (std::exchange(state, ESocketState::Connected) == ESocketState::Reconnecting) {
-    handler.OnReconnect();
+    if (handler) handler->OnReconnect();
   } else {
     lastAddress = {sock->RemoteAddress(), sock->RemotePort()};
-    handler.OnConnect();
+    if (handler) handler->OnConnect();
   }
 }
 
@@ -78,9 +88,9 @@ void SocketConn::Poll() {
 
 void SocketConn::React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)()) {
   try {
-    if (sock && ((*sock).*poll)()) (handler.*step)();
+    if (sock && handler && ((*sock).*poll)()) (handler->*step)();
   } catch (const engine::SocketError& se) {
-    handler.OnException(se);
+    handler->OnException(se);
   } catch (const std::exception& ex) {
     L::Exception("socket exception", ex);
   }

@@ -31,7 +31,11 @@ class ISocketHandler {
 /// Owns the socket of the game connection: connects it with a time-out, and polls it each frame without blocking.
 class SocketConn {
  public:
-  explicit SocketConn(ISocketHandler& handler);
+  /// `name` is the owner's.
+  explicit SocketConn(std::string name);
+
+  /// The handler that each step tells; without one, nothing is told and nothing is polled.
+  void RegHandler(ISocketHandler& owner);
 
   void Connect(const std::string& host, int port, float timeout);
   /// Connects again to the peer of the last successful Connect. Throws if there was none.
@@ -39,6 +43,8 @@ class SocketConn {
   /// Unless `ignoreEvent`, the next Update tells the handler, even when there was nothing to close.
   void Disconnect(bool ignoreEvent);
   void Update();
+  /// Once: closes in silence and forgets the handler.
+  void Dispose();
 
   ESocketState State() const { return state; }
   /// Null while disconnected.
@@ -51,7 +57,9 @@ class SocketConn {
   /// While the socket stands, runs the handler's step when the poll says so. Its socket errors go to OnException.
   void React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)());
 
-  ISocketHandler& handler;
+  std::string name;
+  ISocketHandler* handler = nullptr;
+  bool disposed = false;
   std::optional<engine::TcpSocket> sock;
   ESocketState state = ESocketState::Disconnected;
   std::optional<NetAddress> lastAddress;
