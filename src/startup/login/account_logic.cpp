@@ -490,6 +490,8 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       const std::string certificate = Member(reply, "cert");
       ReadLinks(reply);
       if (certificate.empty()) {
+        // With no certificate at all the account would go on to the game server with an empty access token, which
+        // proves nothing: the sign-in fails here, as an unusable reply does.
         if (cert.empty()) throw FormatError("the reply gives the account no certificate");
       } else if (isNewAccount) {
         KeepNewAccount(certificate);
