@@ -4,8 +4,8 @@
 
 #include "core/text/format.h"
 #include "engine/object/global.h"
-#include "support/bundles.h"
 #include "player/player_resources.h"
+#include "support/bundles.h"
 #include "support/player.h"
 #include "ui/displays/ports.h"
 #include "ui/framework/ports.h"
