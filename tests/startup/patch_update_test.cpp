@@ -530,6 +530,26 @@ TEST_F(PatchUpdate, ThePlanStopsCountingAsItsLastEntryIsVerifiedBeforeTheFinalCh
   Await([this] { return updater->m_phase == Phase::Success; });
 }
 
+TEST_F(PatchUpdate, ABundleMissingAtTheFinalCheckStartsTheUpdateAgainWithNoBundleOnRecord) {
+  Describe(10);
+  StartServer();
+  Start();
+  Await([this] { return Tips()->IsShown(); });
+  Tips()->OnClickOK();
+  Await([this] { return updater->m_verUpdateInfoList && updater->downCurrentIndex == updater->downCount; });
+  ASSERT_EQ(updater->m_phase, Phase::Loading);
+  engine::File::Delete(Saved(changed[0]));
+
+  test::ExpectError("资源未完整下载");
+  Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
+  EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "0|2");
+  EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
+  EXPECT_EQ(updater->m_verUpdateInfoList->m_info.size(), changed.size());
+  Finish();
+  ASSERT_EQ(updater->m_phase, Phase::Success);
+  ExpectNewContentWhole();
+}
+
 TEST_F(PatchUpdate, AVersionThatCannotBeWrittenStopsOnlyTheFinishedUpdatesRecord) {
   Describe(10);
   StartServer();

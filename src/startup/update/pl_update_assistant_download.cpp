@@ -51,6 +51,9 @@ Routine PlUpdateAssistant::DownLoadAndRecord() {
   if (!CheckAssetBundleIntact()) {
     Log::Error("资源未完整下载");
     downCurrentIndex = 0;
+    // A plan gone through empties the list of verified bundles, so that the new check fetches the update whole; only
+    // the finished update's manifest and version wait for a check that passes.
+    WriteFileListSync(BundleFolder() + "/" + DwonloadAbConfig::FileList_TXT, "");
     WriteVersionFile(0, m_dlingAbVer);
     if (txtStartGame) txtStartGame->GetGameObject()->SetActive(false);
     if (txtTips) txtTips->GetGameObject()->SetActive(true);
