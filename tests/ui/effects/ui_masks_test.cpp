@@ -125,7 +125,7 @@ TEST_F(UiMasksTest, ClipMaskClipsEveryGraphicButTheSparedOnesInItsFirstFrame) {
   EXPECT_EQ(shared->GetFloat("_ClipY"), 0);
 }
 
-TEST_F(UiMasksTest, ImageMaskGivesEachTextAStencilOfItsOwn) {
+TEST_F(UiMasksTest, ImageMaskGivesEachTextAStencilSwitchThatWritesIntoTheMaterialItDrawsWith) {
   const auto mask = strip->AddComponent<UIImageMask>();
   mask->maskMat = softMask;
   mask->SetMat();
@@ -137,8 +137,20 @@ TEST_F(UiMasksTest, ImageMaskGivesEachTextAStencilOfItsOwn) {
   stencil->set = true;
   test::StepFrames();
   EXPECT_FALSE(stencil->set);
-  EXPECT_EQ(Part("label")->GetMaterial()->GetFloat("_Stencil"), 3);
-  EXPECT_FALSE(mask->MaskMaterial()->HasProperty("_Stencil")) << "the other texts under the mask keep theirs";
+  EXPECT_EQ(Part("label")->GetMaterial(), mask->MaskMaterial()) << "the text still draws with the mask's material";
+  EXPECT_EQ(mask->MaskMaterial()->GetFloat("_Stencil"), 3);
+}
+
+TEST(UiMasks, TextColorOfATextOfTheDefaultLookLeavesTheDefaultAlone) {
+  const Handle<GameObject> label = test::ShowUiFrom("{text: plain}");
+  const auto stencil = label->AddComponent<UITextColor>();
+  test::StepFrames();
+  stencil->id = 2;
+  stencil->set = true;
+  test::StepFrames();
+  const Handle<engine::Text> text = label->GetComponent<engine::Text>();
+  ASSERT_TRUE(text->GetMaterial());
+  EXPECT_EQ(text->GetMaterial()->GetFloat("_Stencil"), 2);
 }
 
 TEST_F(UiMasksTest, EasyMaskSharesItsOwnMaterialAndAppliesAgainWhenAsked) {

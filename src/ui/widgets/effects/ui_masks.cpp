@@ -281,8 +281,11 @@ void UITextColor::OnFirstFrame() { text = GetComponent<engine::Text>(); }
 void UITextColor::OnFrame() {
   if (!set) return;
   set = false;
-  // The text's own material, so that the stencil reaches no other text under the same mask.
-  if (text) text->OwnMaterial()->SetFloat("_Stencil", static_cast<float>(id));
+  if (!text) return;
+  // The material the text draws with, shared or not. A text of the default look has none to write into, and is given
+  // a material of its own rather than changing the look of every other text.
+  const Handle<Material> rendering = text->GetMaterial() ? text->GetMaterial() : text->OwnMaterial();
+  rendering->SetFloat("_Stencil", static_cast<float>(id));
 }
 
 void ReleaseMainTexture::OnCreate() { m_render = GetComponent<engine::Renderer>(); }

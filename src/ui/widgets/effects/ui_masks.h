@@ -150,8 +150,8 @@ class UIInviteMask : public Component {
   std::vector<Owned<Material>> copies;
 };
 
-/// Lets a text under an image mask draw against a stencil of its own: when `set` is raised, the next frame writes
-/// `id` into the "_Stencil" of the text's material.
+/// Sets the stencil a text under an image mask draws against: when `set` is raised, the next frame writes `id` into
+/// the "_Stencil" of the material the text draws with, which other texts under the same mask may share.
 class UITextColor : public Component {
  public:
   /// Remembers the mask that manages the text.
