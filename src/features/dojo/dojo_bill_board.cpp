@@ -57,7 +57,8 @@ void DojoBillBoard::OnFirstFrame() {
 bool DojoBillBoard::IsCounting() const { return _Last > 0 && _Last < DojoMgr::kNotStarted; }
 
 void DojoBillBoard::OnFrame() {
-  // A stay that has not started stands at `kNotStarted`, which is no time to count down or to show.
+  // A stay that has not started stands at `kNotStarted`, which is no time to count down or to show: its whole seconds
+  // do not fit an int, and converting them would be undefined.
   if (IsCounting()) {
     ShowCountdown();
     _Last -= Time::Delta();
