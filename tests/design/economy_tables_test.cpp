@@ -313,12 +313,7 @@ TEST_F(EconomyTables, AnEnhanceLevelKeepsWhatRecyclingReturnsOfTheLevelsBelow) {
 TEST_F(EconomyTables, TheSpecialSignInDayReadsItsIconsWhateverCardsItHas) {
   test::ProvideTable(
       "Checkin", "N,N,N[],N[],N[],N[]\nID,Flag,RewardID,RewardCnt,NeedItem,NeedCnt\n1,0,2,5,nil,nil\n7,-1,nil,nil,3,1");
-  try {
-    WeeklySignConfig::InitOrReset(true);
-    ADD_FAILURE() << "read without its icons";
-  } catch (const std::out_of_range& missing) {
-    EXPECT_STREQ(missing.what(), "icons");
-  }
+  EXPECT_EQ(test::FirstMissingColumn([] { WeeklySignConfig::InitOrReset(true); }), "icons");
   ASSERT_TRUE(WeeklySignConfig::_()->SSRConfig);
   EXPECT_EQ(WeeklySignConfig::_()->SSRConfig->id, 7);
   EXPECT_FALSE(WeeklySignConfig::_()->GetData(7)) << "the read stopped before the day was added";
@@ -339,12 +334,7 @@ TEST_F(EconomyTables, ATableLackingSeveralColumnsNamesTheFirstThatItsRowsRead) {
   };
   for (const Case& each : cases) {
     test::ProvideTable(each.table, each.csv);
-    try {
-      each.read();
-      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
-    }
+    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
   }
 }
 

@@ -40,12 +40,7 @@ TEST_F(GrowthTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
   for (const Case& each : cases) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
     ProvideRows(each.table, each.rows, each.without);
-    try {
-      each.read();
-      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
-    }
+    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
   }
 }
 

@@ -45,12 +45,7 @@ TEST_F(HeroTables, ATableLackingColumnsNamesTheFirstThatItsRowsReadAndKeepsTheHe
         Case{{"Tag", "desc"}, "desc", false}}) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
     ProvideRows("HeroDesign", "hid,name\n1,akari\n2,yuna", each.without);
-    try {
-      HeroConfig::InitOrReset(true);
-      ADD_FAILURE() << "read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing);
-    }
+    EXPECT_EQ(test::FirstMissingColumn([] { HeroConfig::InitOrReset(true); }), each.firstMissing);
     EXPECT_EQ(HeroConfig::_()->GetData(1) != nullptr, each.firstKept) << each.firstMissing;
     EXPECT_FALSE(HeroConfig::_()->GetData(2)) << each.firstMissing;
   }
@@ -126,13 +121,11 @@ TEST_F(HeroTables, ALineOrPortraitTableLackingColumnsNamesTheFirstInTheOrderOfIt
        }) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
     ProvideRows(each.table, each.rows, each.without);
-    try {
+    const auto read = [&] {
       if (each.table == "DialogConfig") DialogConfig::InitOrReset(true);
       if (each.table == "PaintingConfig") PaintingConfig::InitOrReset(true);
-      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
-    }
+    };
+    EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
   }
 }
 

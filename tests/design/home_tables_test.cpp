@@ -130,12 +130,7 @@ TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
     // The event rows' truth values are read among their columns, and an empty one stops the load.
     ProvideRows(each.table, each.table == "SD" ? "id,name\n1,one" : "id,name,ismove,isflip\n1,one,true,false",
                 each.without);
-    try {
-      each.read();
-      ADD_FAILURE() << each.table << " read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing) << each.table;
-    }
+    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
   }
 }
 
@@ -151,12 +146,7 @@ TEST_F(HomeTables, ATrystTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns)
        }) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
     ProvideRows("Tryst", "ID,HeroID\n1,1", each.without);
-    try {
-      TrystConfig::InitOrReset(true);
-      ADD_FAILURE() << "read without " << each.firstMissing;
-    } catch (const std::out_of_range& missing) {
-      EXPECT_EQ(missing.what(), each.firstMissing);
-    }
+    EXPECT_EQ(test::FirstMissingColumn([] { TrystConfig::InitOrReset(true); }), each.firstMissing);
   }
 }
 

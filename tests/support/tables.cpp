@@ -1,6 +1,7 @@
 #include "support/tables.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/text/text.h"
 #include "design/framework/ports.h"
@@ -17,6 +18,15 @@ void ProvideTable(std::string name, std::string_view csv) {
   vorda::CSVInfo::ParseCsv(table, csv);
   table.OnAfterDeserialize();
   vorda::CSVMgr::Provide(std::move(table));
+}
+
+std::string FirstMissingColumn(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const std::out_of_range& missing) {
+    return missing.what();
+  }
+  return "";
 }
 
 void ProvideRows(std::string name, std::string_view csv, const std::vector<std::string>& without) {

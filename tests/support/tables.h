@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ void ProvideRows(std::string name, std::string_view csv, const std::vector<std::
 /// "Utils/config": the constants that neither names keep their values. The exploration item looks its row up in
 /// "Items", which needs `StartBundles` or a table provided in its place.
 void LoadConstants(std::string_view rows, const std::map<std::string, std::string>& texts = {});
+
+/// The column that `read` finds missing first, as the table reader names it; empty when it reads the table whole.
+std::string FirstMissingColumn(const std::function<void()>& read);
 
 /// The header of an "Items" table without rows, for a test without bundles that loads the constants.
 extern const std::string_view kNoItems;
