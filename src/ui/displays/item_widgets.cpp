@@ -36,7 +36,7 @@ const char* TemplateOf(ItemType type) {
 void CreateItemVars(Handle<RectTransform> root, int itemid, int count, bool canClick, Action<> clickFunc,
                     std::vector<Any> objects) {
   if (!root) return;
-  const std::string name = Format("{0}-Item-{1}", root->GetGameObject()->InstanceId(), itemid);
+  const std::string name = Format("{0}-Item-{1}", root->InstanceId(), itemid);
   ExtentionNorra::ClearChild(root);
   const ItemConfig* config = ItemConfig::_()->GetData(itemid);
   if (!config) return;

@@ -57,7 +57,7 @@ TEST_F(ItemWidgets, AnItemIconComesFromTheTemplateOfItsKindAndFillsItsRoot) {
     test::StepFrames();
     ASSERT_EQ(root->Children().size(), 1u) << c.itemId;
     const Handle<GameObject> item = root->Children()[0]->GetGameObject();
-    EXPECT_EQ(item->Name(), Format("{0}-Item-{1}", root->GetGameObject()->InstanceId(), c.itemId));
+    EXPECT_EQ(item->Name(), Format("{0}-Item-{1}", root->InstanceId(), c.itemId));
     EXPECT_EQ(item->GetTransform()->LocalScale(), Vector3(1.5f));
     EXPECT_FALSE(item->FindInTree("Item")->GetComponent<Image>()->raycastTarget) << c.templateName;
     EXPECT_EQ(item->GetComponent<CGoodBase>()->imgPath, ItemConfig::_()->GetData(c.itemId)->Icon);
