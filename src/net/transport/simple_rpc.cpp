@@ -174,6 +174,8 @@ void SimpleRPC::FrameQueuedBodies() {
 
 void SimpleRPC::OnRecv() {
   const std::optional<size_t> received = sockConn.Sock()->Receive(frames.ReceiveSpace());
+  // A socket that the poll found readable may still have nothing to give; taken for a closed peer, that would end a
+  // live connection. Only a read of no bytes says the peer has closed.
   if (!received) return;
   if (*received == 0) {
     L::Error("Sock.Receive ==== {0}, _recvBuffer : {1}; _recvSize : {2}", 0, RECV_BUFF_SIZE, frames.IncomingSize());

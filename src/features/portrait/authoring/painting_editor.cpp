@@ -11,6 +11,8 @@ namespace vorda {
 void PaintingEditor::Reset() { renderList = GetGameObject()->GetComponentsInChildren<DrawRectangle>(true); }
 
 void PaintingEditor::OnFirstFrame() {
+  // The outlines are gathered where the component is added to an authoring scene, and nothing here does that: an
+  // editor whose object lists none gathers them as it first runs, or it would never draw one.
   if (renderList.empty()) Reset();
   BuildFigure();
   // The outlines draw over the figure.
