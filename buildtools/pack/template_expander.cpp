@@ -110,7 +110,15 @@ Node Nested(Node written, std::span<Node> objects) {
   return parent;
 }
 
+/// Where the name that an object takes from its file stands: on no line of it.
+Location NameOfFile(const std::string& file) { return {.file = file, .line = 0}; }
+
 }  // namespace
+
+bool HasWrittenName(const Node& object) {
+  const Node* name = object.Find("name");
+  return name && name->Where().line != NameOfFile(name->Where().file).line;
+}
 
 Shorthand::Shorthand(Function expand) { Shorthands().push_back(expand); }
 
@@ -130,7 +138,7 @@ const Node& TemplateExpander::Load(const std::string& file, const Location& user
   if (!isNew) return entry->second;
   try {
     Node written = Node::ParseYaml(engine::File::ReadAllText(file), file);
-    if (!written.Find("name")) written.Set("name", Node(std::filesystem::path(file).stem().string(), written.Where()));
+    if (!written.Find("name")) written.Set("name", Node(std::filesystem::path(file).stem().string(), NameOfFile(file)));
     return entry->second = Resolve(written);
   } catch (...) {
     loaded.erase(entry);
@@ -188,7 +196,10 @@ void TemplateExpander::OverrideChildren(Node& object, const Node& written) {
     } else if (child.Find("use")) {
       *inherited = Resolve(child);
     } else {
+      // The name only finds the inherited object: it stays where that object was named.
+      const Node name = (*inherited)["name"];
       Override(*inherited, child);
+      inherited->Set("name", name);
     }
   }
   std::ranges::move(added, std::back_inserter(children));

@@ -19,6 +19,9 @@ struct Shorthand {
   explicit Shorthand(Function expand);
 };
 
+/// Whether the object's name was written in a template, and not given it after the file it was made from.
+bool HasWrittenName(const Node& object);
+
 /// Turns a template as it is written into the plain tree of objects that the engine instantiates.
 class TemplateExpander {
  public:

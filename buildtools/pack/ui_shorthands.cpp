@@ -37,7 +37,7 @@ constexpr FieldKey kFieldKeys[] = {
 
 constexpr std::string_view kRectKeys[] = {"anchor", "pivot", "margin", "size", "width", "height"};
 
-/// A label is localised by the name of its object.
+/// A label whose text is such a key is localised by it.
 constexpr std::string_view kTextKeyPrefix = "_txt_";
 
 template <class T>
@@ -72,6 +72,14 @@ void ExpandFields(Node& object) {
   }
 }
 
+/// Whether the label was named where its text key was written: then a screen may bind it by that name. A label of a
+/// kit that takes its key from the kit's user is named after the key, as is one of the kit's inner objects, whose names
+/// begin with "_" so that none answers to a bound field.
+bool IsNamedWithItsKey(const Node& object, const Node& key) {
+  return HasWrittenName(object) && object.Get("name").Where().file == key.Where().file &&
+         !object.Get("name").AsString().starts_with('_');
+}
+
 void ExpandGraphic(Node& object) {
   const std::string_view graphic = object.Get("components").Find("Text") ? "Text" : "Image";
   if (const std::optional<Node> color = object.Take("color")) SetField(object, graphic, "color", *color);
@@ -79,7 +87,9 @@ void ExpandGraphic(Node& object) {
     SetField(object, graphic, "raycastTarget", *tappable);
 
   const Node text = object.Get("components").Get("Text").Get("text");
-  if (text.IsString() && text.AsString().starts_with(kTextKeyPrefix)) object.Set("name", text);
+  if (text.IsString() && text.AsString().starts_with(kTextKeyPrefix) && !IsNamedWithItsKey(object, text)) {
+    object.Set("name", text);
+  }
 }
 
 void ExpandFit(Node& object) {

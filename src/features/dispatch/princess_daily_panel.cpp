@@ -90,9 +90,6 @@ void PrincessDailyPanel::OnReady() {
   btclose->AddClickEvent(Bind(this, [this] { CloseGaidenSD(false); }));
   btnxuanrenhelp->AddClickEvent(Bind(this, [this] { OpenChooseSDHelp(GaidenCenter::Instance()->AddGsr.GaidenID); }));
   btnxuanrenbangzhuClose->AddClickEvent(Bind(this, &PrincessDailyPanel::CloseChooseSDHelp));
-  // The heading is a fixed text. The template cannot hold its key: a label given a key is named after it, and this
-  // panel binds it by its own name.
-  txtFatigueCostSDTitle->SetText(ToI18n("_txt_dispatch_on_errand"));
   WorldEvent::RegisterEvent(kBackpackEvent, Bind(this, &PrincessDailyPanel::UpdateItem));
   BindTabs();
   Regbestbuy();

@@ -55,6 +55,27 @@ children:
   EXPECT_THAT(TextsOf(view), testing::ElementsAre("Hi,\nMio", "Hi,\nMio", "ok", "OK", "Authored"));
 }
 
+TEST(LabelBinding, ALabelNamedWhereItsKeyIsWrittenKeepsItsNameAndOneAKitNamesTakesTheKeys) {
+  test::PackContent({
+      {"locale/UI/view.yaml", "{_txt_hi: Hi, _txt_bye: Bye}"},
+      {"templates/kit/titled.yaml", "params: {title: ''}\nchildren: [{name: txtTitle, text: $title}]"},
+      {"templates/ui/Notice.yaml", R"(
+children:
+  - {name: txtHint, text: _txt_hi}
+  - {text: _txt_hi}
+  - {name: box, use: kit/titled, title: _txt_bye, children: [{name: txtTitle, fontSize: 30}]}
+)"},
+  });
+  const Handle<GameObject> view = test::StartBundles()->InstantiatePrefab("ui/Notice");
+  const auto textOf = [&](std::string_view path) {
+    const Handle<GameObject> label = view->FindChild(path);
+    return label ? label->GetComponent<engine::Text>()->GetText() : "(none)";
+  };
+  EXPECT_EQ(textOf("txtHint"), "Hi") << "a screen binds it by its own name";
+  EXPECT_EQ(textOf("_txt_hi"), "Hi");
+  EXPECT_EQ(textOf("box/_txt_bye"), "Bye") << "the kit's title takes its user's key as its name";
+}
+
 TEST(LabelBinding, ATemplateStoresItsLabelsAsKeysAndValuesAndTheShorterListCounts) {
   const Handle<GameObject> view = InstantiateView("{hi: Hello, ok: OK}", R"(
 components:
