@@ -53,8 +53,8 @@ void LotteryPanel::OnShowFromCache() {
   CallScript("LotteryPanelLua.show", Handle<LotteryPanel>(this), std::string("cacheShow"));
 }
 
+// In place of the base's, which announces the panel as opened again.
 void LotteryPanel::BackShow() {
-  CBBridgePanelBase::BackShow();
   if (CBGameUIManager::Instance()->GetPanel("LotteryGetPanel")) return;
   CallScript("LotteryPanelLua.show", Handle<LotteryPanel>(this), std::string("backShow"));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/lottery_configs.h"
@@ -70,6 +72,18 @@ TEST_F(DrawScreen, APremiumDrawIsAskedAboutUntilItsBoxIsTickedAndThenNotAgainTha
   EXPECT_TRUE(DrawAsked(panel, false));
   EXPECT_TRUE(DrawAsked(panel, true)) << "asked again without the tick";
   EXPECT_FALSE(DrawAsked(panel, false)) << "ticked today";
+}
+
+TEST_F(DrawScreen, ComingBackOnTopShowsThePoolsAgainWithoutAnnouncingTheScreenAsOpened) {
+  const Handle<LotteryPanel> panel = ui->OpenWindow<LotteryPanel>();
+  ASSERT_TRUE(panel);
+  test::StepFrames();
+  std::vector<std::string> opened;
+  const EventCallBack overhear = [&](const CBEvent& e) { opened.push_back(e.Body.As<std::string>().value_or("")); };
+  WorldEvent::RegisterEvent(EventConfig::OPEN_PANEL_EVENT, overhear);
+  static_cast<CBBridgePanelBase&>(*panel).BackShow();  // as the culling calls it when the screen is on top again
+  WorldEvent::UnRegisterEvent(EventConfig::OPEN_PANEL_EVENT, overhear);
+  EXPECT_EQ(std::ranges::count(opened, "LotteryPanel"), 0);
 }
 
 TEST_F(DrawScreen, AWayInFromAnotherModeOpensTheScreenOnThePoolPageThatItNames) {
