@@ -62,7 +62,8 @@ GuideManager::Statics& GuideManager::Shared() { return engine::Global<Statics>()
 
 void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool initTaskFinish) {
   Statics& shared = Shared();
-  // What the last login left on screen belongs to it.
+  // What the last login left on screen belongs to it: a restriction kept in force would lock every panel of this one,
+  // and the kept touch records name objects that are gone.
   shared._currentGuideConf = nullptr;
   shared._canvasGroupBackup.clear();
   shared._specialUI = nullptr;

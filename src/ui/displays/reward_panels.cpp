@@ -210,6 +210,7 @@ void RewardDialogPanel::Show(const ItemList& itemList, const std::optional<std::
   const auto dialog = CBGameUIManager::Instance()->Open<RewardDialogPanel>();
   if (!dialog) return;
   const bool hasOk = callbackOk || okName;
+  // Shown again too: an open dialog filled anew after one without OK would otherwise keep its OK button hidden.
   dialog->btnOk->SetActive(hasOk);
   dialog->callbackOk = std::move(callbackOk);
   const bool hasCancel = cancelName || callbackCancel;

@@ -256,7 +256,8 @@ void GrowRoadPlayerTree::RefreshTips(const PlayerRoadConfig* row) {
 void GrowRoadPlayerTree::ClearSelect() { GrowTreeCells::ShowSelected(_SelectedObj, false); }
 
 void GrowRoadPlayerTree::FreshGrid() {
-  // The study's costs and the new point have arrived with the push.
+  // The study's costs and the new point have arrived with the push; without this the counters would still show what
+  // was held before the study.
   UpdateBase();
   for (const auto& [button, row] : dicBtnCfg) {
     if (button) UpdateGrid(button, row);
