@@ -192,7 +192,7 @@ void AchievementPanel::AchievementView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   const AchievementConfig& row = *Data()->config;
-  UtilGame::ShowImage(imgIcon, row.imgIcon);
+  imgIcon->SetSprite(UtilGame::LoadAtlasSprite(imgIcon, row.imgIcon));
   txtName->SetText(row.Name());
   txtDes->SetText(row.Desciption());
   const bool items = !row.rewardList.empty();
@@ -203,7 +203,7 @@ void AchievementPanel::AchievementView::OnData() {
     for (int i = 0; i < itemList->Count(); ++i) slots.push_back(itemList->Item(i));
     UtilGame::ShowItem(slots, row.rewardList);
   } else {
-    UtilGame::ShowImage(imgSpecialIcon, row.specialIcon);
+    imgSpecialIcon->SetSprite(UtilGame::LoadAtlasSprite(imgSpecialIcon, row.specialIcon));
     txtSpecialDes->SetText(row.SpecialDes());
   }
 }
