@@ -140,7 +140,6 @@ void GrowRoadMgr::StartStory(const std::string& path) {
 }
 
 void GrowRoadMgr::onStart() {
-  storyRunning = true;
   const CProcess::ProcessDelegete finish = Bind(this, &GrowRoadMgr::onFinish);
   const Handle<CProcess> story =
       CStoryModel::Instance()->CreateLivingStory(Game::StoryClass::StoryClass_None, _StoryPath, finish, finish);
@@ -154,7 +153,6 @@ void GrowRoadMgr::onStart() {
 
 // Both the end and the closing of the story come here.
 void GrowRoadMgr::onFinish(Handle<CProcess> process) {
-  if (!std::exchange(storyRunning, false)) return;
   if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayAttributeChangeEffect();
   HonJinApi::Quit();
   engine::Global<ModePorts>().refreshCardWindow();

@@ -136,8 +136,6 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   void EndFirstReport(bool accepted);
 
   std::string _StoryPath;
-  /// From the start of an award story until it has been finished once.
-  bool storyRunning = false;
   /// The session allows one request of a code at a time, so only the first is on its way.
   std::deque<Report> reports;
 };
