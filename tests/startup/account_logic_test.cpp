@@ -664,6 +664,31 @@ TEST_F(Accounts, OnlyAStatusOfTheTwoHundredsIsAnAnswer) {
   serving.join();
 }
 
+// An account server that certifies nothing: the account goes on to the game server with the certificate that it has,
+// none, and is kept for the next start.
+TEST_F(Accounts, AnAccountsInformationWithoutACertificateGoesOnWithNone) {
+  httplib::Server uncertified;
+  uncertified.Post("/account/info", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"retcode": "ACCOUNT_ERROR_OK", "showaccount": "CODE1", "cert": ""})", "application/json");
+  });
+  const int port = uncertified.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { uncertified.listen_after_bind(); });
+  SetAddresses({{"Japan_GetAccountInfo",
+                 fmt::format("http://127.0.0.1:{}/account/info?account={{0}}&cert={{1}}&sign={{2}}", port)}});
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(Toast(), "");
+  EXPECT_EQ(accounts->Showaccount(), "CODE1");
+  EXPECT_EQ(User().username, accounts->AccountID());
+  EXPECT_EQ(User().AccessToken, "");
+  const std::string id = accounts->AccountID();
+  accounts = Restarted();
+  EXPECT_EQ(accounts->GetLocalAccount(), id);
+  uncertified.stop();
+  serving.join();
+}
+
 TEST_F(Accounts, ADamagedOrUnreadableAccountFileIsNeverReplacedAndSaysSo) {
   const std::string file = engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName;
   const std::string elsewhere = test::ScratchFolder() + "/another_users_account";

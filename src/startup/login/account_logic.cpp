@@ -489,14 +489,10 @@ void AccountLogic::HandleSuccess(const engine::Data& reply, EBindAccountType ope
       showaccount = Member(reply, "showaccount");
       const std::string certificate = Member(reply, "cert");
       ReadLinks(reply);
-      if (certificate.empty()) {
-        // With no certificate at all the account would go on to the game server with an empty access token, which
-        // proves nothing: the sign-in fails here, as an unusable reply does.
-        if (cert.empty()) throw FormatError("the reply gives the account no certificate");
-      } else if (isNewAccount) {
+      if (isNewAccount) {
         KeepNewAccount(certificate);
         cert = certificate;
-      } else if (certificate != cert) {
+      } else if (!certificate.empty() && certificate != cert) {
         KeepAccount(accountID, certificate);
         cert = certificate;
       }
