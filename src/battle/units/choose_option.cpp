@@ -37,6 +37,8 @@ void ChooseOption::OnAfterLoad() {
   }
 }
 
+ChooseOption ChooseOption::Clone() const { return *this; }
+
 Handle<Zaku> ChooseOption::Centre(Zaku& self, const FestraContext& objs) const {
   switch (targetType) {
     case MoveActionTargetType::Caster: return objs.Caster();

@@ -37,6 +37,8 @@ class ChooseOption {
   void OnAfterLoad();
   /// At most 16, in the option's order. `self` acts; the centre and the camp come from `objs`.
   ParamsBuffer<Handle<Zaku>> GetTargets(Zaku& self, const FestraContext& objs) const;
+  /// A copy with the compiled condition shared.
+  ChooseOption Clone() const;
 
   MoveActionTargetType targetType = MoveActionTargetType::Caster;
   /// False chooses the centre alone.

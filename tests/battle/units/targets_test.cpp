@@ -6,6 +6,7 @@
 #include "battle/units/targetable.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/warnings.h"
@@ -63,6 +64,20 @@ TEST(ChooseOption, AConditionThatDoesNotCompileIsLeftEmptyWithoutAWord) {
   EXPECT_TRUE(option.exprCondition.IsInstantValue());
   EXPECT_EQ(option.exprCondition.InstantValue(), Fix64::Zero);
   EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
+}
+
+TEST(ChooseOption, ScriptsCopyAChoiceWithItsFields) {
+  const std::vector<Any> copied = VordaLua::DoString(R"(
+    local option = vorda.ChooseOption()
+    option.range = 2.5
+    option.count = 3
+    local copy = option:Clone()
+    option.count = 4
+    return copy.range, copy.count
+  )");
+  ASSERT_EQ(copied.size(), 2u) << "scripts copy a choice";
+  EXPECT_EQ(copied[0].As<float>(), 2.5f);
+  EXPECT_EQ(copied[1].As<int>(), 3);
 }
 
 TEST(ProjectionY, KeepsItsObjectOnItsLineUnderTheFollowedPoint) {
