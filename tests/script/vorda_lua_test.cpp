@@ -242,7 +242,18 @@ TEST_F(ScriptHost, ChangesTheLayersOfATreeAsAMethodOfItsTransform) {
   VordaLua::DoString("tree:ChangeLayersRecursively('UI')");
   EXPECT_EQ(root->Layer(), engine::Layers::Index("UI"));
   EXPECT_EQ(root->GetTransform()->Child(0)->GetGameObject()->Layer(), engine::Layers::Index("UI"));
-  EXPECT_THAT([] { VordaLua::DoString("tree:IsNull()"); }, ThrowsMessage<LuaError>(HasSubstr("no member")));
+  EXPECT_THAT([] { VordaLua::DoString("tree:ClearChild()"); }, ThrowsMessage<LuaError>(HasSubstr("no member")));
+}
+
+TEST_F(ScriptHost, TellsANullObjectAsAMethodOfAnyObject) {
+  const auto object = GameObject::Create("object");
+  VordaLua::Globals().Set("object", object);
+  VordaLua::Globals().Set("place", object->GetTransform());
+  const auto alive = VordaLua::DoString("return object:IsNull(), object:NotNull(), place:IsNull()");
+  ASSERT_EQ(alive.size(), 3u);
+  EXPECT_EQ(alive[0].As<bool>(), false);
+  EXPECT_EQ(alive[1].As<bool>(), true);
+  EXPECT_EQ(alive[2].As<bool>(), false);
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 namespace vorda {
 namespace ExtentionBase {
 
-/// The test of a handle, for scripts: a destroyed object counts as null.
-bool IsNull(Handle<engine::Object> obj);
-bool NotNull(Handle<engine::Object> obj);
+/// The test of a handle, for scripts: a destroyed object counts as null. Scripts also call them as methods of any
+/// object.
+MARK("method_of=Object") bool IsNull(Handle<engine::Object> obj);
+MARK("method_of=Object") bool NotNull(Handle<engine::Object> obj);
 
 /// Scripts also call it as a method of the transform.
 MARK("method_of=Transform") void ChangeLayersRecursively(Handle<Transform> trans, std::string_view name);
