@@ -22,10 +22,10 @@ class SkinCarousel : public testing::Test {
  protected:
   SkinCarousel() {
     tool->skinPanel = root->GetTransform();
-    SkinVars::SetInitFunc([this](int skin, Handle<SkinVars> card) { filled.emplace_back(skin, card); });
+    SkinVars::initFunc = [this](int skin, Handle<SkinVars> card) { filled.emplace_back(skin, card); };
     tool->initPaintingFunc = [this] { ++paintings; };
   }
-  ~SkinCarousel() override { SkinVars::SetInitFunc(nullptr); }
+  ~SkinCarousel() override { SkinVars::initFunc = nullptr; }
 
   std::vector<int> Orders() const {
     std::vector<int> orders;
@@ -138,7 +138,7 @@ TEST_F(SkinCarousel, IsDrivenByTheSkinScreensScript) {
   VordaLua::Globals().Set("skinTool", tool);
   VordaLua::DoString(R"(
     filledByScript = {}
-    vorda.SkinVars.SetInitFunc(function(skin, card) filledByScript[#filledByScript + 1] = skin end)
+    vorda.SkinVars.initFunc = function(skin, card) filledByScript[#filledByScript + 1] = skin end
     skinTool.initPaintingFunc = function() shownSkin = skinTool:GetDataOffset() end
     skinTool:initTransVars(0, 3)
     skinTool:initSkin(1)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/object/global.h"
 #include "engine/object/math.h"
 #include "engine/object/time.h"
 #include "engine/ui/canvas/canvas.h"
@@ -22,10 +21,6 @@ void SetOrder(Handle<SkinVars> card, int order) {
 }
 
 }  // namespace
-
-Action<int, Handle<SkinVars>>& SkinVars::initFunc() { return engine::Global<Action<int, Handle<SkinVars>>>(); }
-
-void SkinVars::SetInitFunc(Action<int, Handle<SkinVars>> fill) { initFunc() = std::move(fill); }
 
 void SkinVars::InitVars(Handle<Transform> transform, int index, int size) {
   if (!transform || canvas) {
@@ -70,7 +65,7 @@ void SkinVars::Show(int direction, bool force) {
   if (skin == showData && !force) return;
   showData = skin;
   const Handle<SkinVars> card = CardAt(direction);
-  if (const Action<int, Handle<SkinVars>> fill = initFunc()) fill(skin, card);
+  if (const Action<int, Handle<SkinVars>> fill = initFunc) fill(skin, card);
   if (!force || !card) return;
   SetOrder(card, sortingOrder);
   card->baseTransform->SetLocalPosition(position);

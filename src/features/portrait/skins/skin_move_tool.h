@@ -22,9 +22,9 @@ class SkinVars : public MainStoryReviewVars {
   void Show(int direction, bool force) override;
   Handle<MainStoryReviewVars> GetActionVars(int direction = 0) const override;
 
-  /// Fills a card: called with the skin's index and the card whose place shows it. Shared by every carousel.
-  static Action<int, Handle<SkinVars>>& initFunc();
-  static void SetInitFunc(Action<int, Handle<SkinVars>> fill);
+  /// Fills a card: called with the skin's index and the card whose place shows it. Shared by every carousel; the
+  /// skin screen's script sets it by name, so it is a field of the class, which a reset leaves as it is.
+  static inline Action<int, Handle<SkinVars>> initFunc;
 
   /// The place's sorting order at rest.
   int sortingOrder = 0;
