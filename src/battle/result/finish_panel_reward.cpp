@@ -72,6 +72,7 @@ std::vector<FinishPanelReward::DropItem> FinishPanelReward::MergeDrops(const std
     const bool isWeapon = row && row->ItemType == ItemType::GOODS_TYPE_WEAPON;
     const auto same = std::ranges::find(merged, drop.ItemID, &DropItem::itemID);
     if (!isWeapon && same != merged.end()) {
+      // Counts come from the server: a sum past the largest count stays there rather than overflowing.
       same->itemCount = Numerics::SaturatingAdd(same->itemCount, drop.Count);
     } else {
       merged.push_back({drop.ItemID, drop.Count, drop.ItemUID, isWeapon});
@@ -120,6 +121,7 @@ void FinishPanelReward::FillFirstRewards() {
   for (const Game::ItemData& drop : Player().FirstWinDropList) {
     const auto same = std::ranges::find(merged, drop.ItemID, &std::pair<int, int>::first);
     if (same != merged.end()) {
+      // As for the drops: a sum past the largest count stays there.
       same->second = Numerics::SaturatingAdd(same->second, drop.Count);
     } else {
       merged.emplace_back(drop.ItemID, drop.Count);

@@ -15,7 +15,11 @@ void MovieController::OnFrame() {
   for (const Action<>& call : due.mapped()) call();
 }
 
-void MovieMgr::OnAwake() { GetGameObject()->MakePersistent(); }
+void MovieMgr::OnAwake() {
+  // The start-up scene that holds the player goes when the game moves on, and stories play their movies after that:
+  // left with its scene, the manager would be gone by then and a story's movie would find no player.
+  GetGameObject()->MakePersistent();
+}
 
 void MovieMgr::Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback) {
   const auto controller = GetComponent<MovieController>();

@@ -58,6 +58,8 @@ void RenumberRenderers(Handle<GameObject> effect, int base) {
       [](engine::Renderer& renderer, int order) { renderer.sortingOrder = order; });
 }
 
+// An object's kind of transform is fixed when it is made, so an effect made without a rectangle cannot be given one
+// here: such an effect keeps its own placement under the panel's effect root.
 void StretchOverParent(Handle<GameObject> effect) {
   for (Handle<GameObject> part = effect; part;) {
     if (const Handle<engine::RectTransform> rect = part->GetComponent<engine::RectTransform>()) {
