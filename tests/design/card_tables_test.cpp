@@ -177,6 +177,23 @@ TEST_F(CardTables, SkillTagsAndDescriptions) {
   EXPECT_EQ((UnlockSkillInfo{.config = SkillConfig::_()->GetData(2)}.Des()), "2_1 技能暂无配置描述");
 }
 
+TEST_F(CardTables, ASkillTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  const struct {
+    std::vector<std::string> without;
+    std::string firstMissing;
+  } cases[] = {
+      {{"type", "icon"}, "icon"},
+      {{"unlocktype", "param2"}, "param2"},
+      {{"skill_break", "attackType"}, "attackType"},
+      {{"preview", "tags"}, "tags"},
+  };
+  for (const auto& each : cases) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows("SkillConfig", "id\n1", each.without);
+    EXPECT_EQ(test::FirstMissingColumn([] { SkillConfig::InitOrReset(true); }), each.firstMissing);
+  }
+}
+
 TEST_F(CardTables, SkinsAreListedByHeroineAndKind) {
   EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2), Optional(ElementsAre(90021, 90022)));
   EXPECT_THAT(SkinConfig::_()->GetHeroSkins(2, SkinActionType::Dynamic), ElementsAre(90022));

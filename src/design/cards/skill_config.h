@@ -53,20 +53,20 @@ class SkillConfig : public SingletonConfig<int, SkillConfig> {
   COLUMN int id = 0;
   COLUMN std::string name;
   COLUMN_NAMED("class") CardClass Class{};
-  COLUMN SkillKind type{};
   COLUMN std::string icon;
   COLUMN int initmaxlevel = 0;
   COLUMN int maxlevel = 0;
-  /// The level of its break-through; 0 for none.
-  COLUMN_NAMED("skill_break") int skillBreak = 0;
-  COLUMN_NAMED("unlocktype") SpUnlockType unlockType{};
   COLUMN_NAMED("param1") int unlockParam1 = 0;
   COLUMN_NAMED("param2") int unlockParam2 = 0;
+  COLUMN_NAMED("unlocktype") SpUnlockType unlockType{};
+  COLUMN SkillKind type{};
   COLUMN int disposeType = 0;
   COLUMN int attackType = 0;
-  COLUMN bool preview = false;
   /// For each position of `SkillTag` in turn, the number of the tag chosen there.
   COLUMN std::vector<int> tags;
+  COLUMN bool preview = false;
+  /// The level of its break-through; 0 for none.
+  COLUMN_NAMED("skill_break") int skillBreak = 0;
   std::vector<TagData> tagData;
 
  private:
