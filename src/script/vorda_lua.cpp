@@ -37,7 +37,9 @@ struct Host {
   std::unique_ptr<LuaEnv> _uiEnv;
   /// The chunks by script name.
   std::unordered_map<std::string, std::string> _luaFiles;
-  /// What "VordaLuaEnv" returned. It is empty again once its environment is gone.
+  /// What "VordaLuaEnv" returned. It is empty again once its environment is gone: kept, it would have
+  /// "CleanVordaLuaEnv" called in a disposed environment, so a new environment runs "VordaLuaEnv" and its
+  /// "InitVordaLuaEnv" anew.
   LuaTable m_gameEnv;
   /// The time between ticks, in seconds, and the time since the last.
   static constexpr float s_timeInterval = 2;

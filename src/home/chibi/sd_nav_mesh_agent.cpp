@@ -42,6 +42,8 @@ bool SDNavMeshAgent::RePath() {
 }
 
 Vector3 SDNavMeshAgent::GetTargetPos() {
+  // With nothing to hand out the chibi stays where it stands. The origin of the world, the old answer, sent a wanderer
+  // whose planning found no goal walking off its zone towards it, as the patrol takes this as its next target.
   if (!_Mahatten || path->empty()) return GetTransform()->Position();
   _targetPoint = path->front();
   randowWalk = _targetPoint;

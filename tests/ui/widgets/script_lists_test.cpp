@@ -171,6 +171,9 @@ TEST_F(ScriptLists, ALoopingGridGivesItsFewCellsTheEntriesInView) {
   Open("CBLuaGridPanel", yaml, "label = vorda.CBBridgeLabel()\nfunction onTemplate(data) label:SetText(data) end",
        [&] { EXPECT_EQ(grids(), 2) << "the template's grid stays to the end of the frame"; });
   EXPECT_EQ(grids(), 1);
+  TakeHooks();
+  Run("vorda.WorldEvent.Dispatcher('row', list._cellLuaPath)");
+  EXPECT_THAT(TakeHooks(), testing::ElementsAre("row Row")) << "the screen's script reads its cells' script by name";
   Run("list:SetSourceData({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'})");
   EXPECT_THAT(Shown(), testing::IsSupersetOf({"a", "b"}));
   for (int y = 50; y <= 600; y += 50) {

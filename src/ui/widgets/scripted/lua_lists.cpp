@@ -51,10 +51,10 @@ Owned<LuaListItem> LuaList::MakeItem(Handle<GameObject> object) {
 LuaListCom::LuaListCom(std::string itemLuaPath) : itemLuaPath(std::move(itemLuaPath)) {}
 
 CBLuaGridPanel::CBLuaGridPanel(std::string luaPath, std::string controlName, bool isAuto)
-    : CBItemGridPanel(std::move(controlName), isAuto), cellLuaPath(std::move(luaPath)) {}
+    : CBItemGridPanel(std::move(controlName), isAuto), _cellLuaPath(std::move(luaPath)) {}
 
 Owned<CBLuaCell> CBLuaGridPanel::MakeCell() {
-  Owned<CBLuaCell> cell = MakeOwned<CBLuaCell>(cellLuaPath);
+  Owned<CBLuaCell> cell = MakeOwned<CBLuaCell>(_cellLuaPath);
   cell->Index = Count();
   return cell;
 }

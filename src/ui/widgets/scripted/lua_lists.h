@@ -75,7 +75,7 @@ class CBLuaGridPanel : public CBItemGridPanel<CBLuaCell, Any> {
  private:
   UNREFLECTED Owned<CBLuaCell> MakeCell() override;
 
-  std::string cellLuaPath;
+  std::string _cellLuaPath;
 };
 
 }  // namespace vorda
