@@ -387,6 +387,14 @@ TEST_F(Views, AScriptCellBindsItsViews) {
   EXPECT_EQ(probe->title->GetText(), "tea!");
   EXPECT_TRUE(VordaLua::Globals().Get<LuaTable>("UIMain/Cell").Get<Any>("own").Find<AutoBindCom>())
       << "a cell binds its views alone";
+  // Scripts know the cell's table and its hooks by their names.
+  VordaLua::Globals().Set("cell", cell);
+  EXPECT_EQ(VordaLua::DoString("local t = _G['UIMain/Cell']\n"
+                               "return tostring(cell._table == t) .. tostring(cell._onTemplate == t.onTemplate) ..\n"
+                               "  tostring(cell._OnReady)")
+                .front()
+                .As<std::string>(),
+            "truetruenil");
   EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
 }
 

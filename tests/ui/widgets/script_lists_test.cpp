@@ -100,8 +100,10 @@ TEST_F(ScriptLists, ARecycledRowTakesItsHooksFromTheTableThatItIsGiven) {
          local own = {OnRefresh = function() vorda.WorldEvent.Dispatcher("row", "refreshed") end}
          row:SetLuaTable(own)
          assert(row:luaTable() == own)
+         assert(row.m_onRefresh == own.OnRefresh and row.m_onData == nil, "its hooks are fields scripts can read")
          row:OnRefresh()
          row:SetLuaTable(nil)
+         assert(row.m_onRefresh == nil)
          row:OnRefresh())");
   EXPECT_THAT(TakeHooks(), ElementsAre("row refreshed"));
 }
@@ -155,7 +157,7 @@ TEST_F(ScriptLists, AStaticRowWithoutDataHidesAndStaysHidden) {
     function OnData() label:SetText(Data) end
     function OnRefresh() label:SetText(label:GetText() .. "!") end)");
   Run("list:SetDatas({'a', 'b'}); list:SetDatas({'c', 'd', 'e'}); list:Refresh(); assert(list:Item(1).luaTable.Data == "
-      "'d')");
+      "'d'); local row = list:Item(0); assert(row.m_onData == row.luaTable.OnData and row.m_onReady == nil)");
   EXPECT_THAT(Shown(), ElementsAre("c!!", "d!!"));
 }
 

@@ -1,8 +1,14 @@
 #include "ui/framework/scripted/cb_lua_cell.h"
 
 #include "ui/framework/scripted/auto_bind_com.h"
+#include "ui/framework/scripted/view_script.h"
 
 namespace vorda {
+
+namespace {
+// A copy, as the hook may dispose of the cell and drop the cell's own reference.
+void CallHook(LuaFunction hook) { hook.Call(); }
+}  // namespace
 
 CBLuaCell::CBLuaCell(const std::string& luaPath, std::string controlName, bool isAuto)
     : CBItemCell(std::move(controlName), isAuto) {
@@ -10,34 +16,40 @@ CBLuaCell::CBLuaCell(const std::string& luaPath, std::string controlName, bool i
 }
 
 void CBLuaCell::LoadLua(const std::string& luaPath) {
-  script = ViewScript(ViewScript::Require(luaPath), {"OnReady", "onActive", "onUnActive", "onTemplate", "OnDispose"});
+  _table = ViewScript::Require(luaPath);
+  _OnReady = _table.Get<LuaFunction>("OnReady");
+  _onActive = _table.Get<LuaFunction>("onActive");
+  _onUnActive = _table.Get<LuaFunction>("onUnActive");
+  _onTemplate = _table.Get<LuaFunction>("onTemplate");
+  _OnDispose = _table.Get<LuaFunction>("OnDispose");
 }
 
 void CBLuaCell::OnReady() {
-  ExtentionBase::AutoBindViews(script.Table(), this);
+  ExtentionBase::AutoBindViews(_table, this);
   CBItemCell::OnReady();
-  script.Call("OnReady");
+  CallHook(_OnReady);
 }
 
 void CBLuaCell::onActive() {
   CBItemCell::onActive();
-  script.Call("onActive");
+  CallHook(_onActive);
 }
 
 void CBLuaCell::onUnActive() {
   CBItemCell::onUnActive();
-  script.Call("onUnActive");
+  CallHook(_onUnActive);
 }
 
 void CBLuaCell::onTemplate(const Any& value) {
   CBItemCell::onTemplate(value);
-  script.Call("onTemplate", value);
+  LuaFunction(_onTemplate).Call(value);
 }
 
 void CBLuaCell::OnDispose() {
   CBItemCell::OnDispose();
-  script.Call("OnDispose");
-  script = {};
+  CallHook(_OnDispose);
+  for (LuaFunction* hook : {&_OnReady, &_onActive, &_onUnActive, &_onTemplate, &_OnDispose}) *hook = {};
+  _table = {};
 }
 
 }  // namespace vorda

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "script/binding/lua_table.h"
 #include "ui/framework/cells/cb_item_cell.h"
-#include "ui/framework/scripted/view_script.h"
 
 namespace vorda {
 
@@ -24,7 +24,12 @@ class CBLuaCell : public CBItemCell<Any> {
   void onTemplate(const Any& value) override;
   void OnDispose() override;
 
-  UNREFLECTED ViewScript script;
+  /// The script's private table; empty once the cell is disposed.
+  LuaTable _table;
+  /// The table's hooks as the cell was given it; an empty one when the script lacks it.
+  LuaFunction _OnReady, _onActive, _onUnActive, _OnDispose;
+  /// Called with the cell's new data.
+  LuaFunction _onTemplate;
 };
 
 }  // namespace vorda

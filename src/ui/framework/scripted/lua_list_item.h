@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/scripted/view_script.h"
+#include "script/binding/lua_table.h"
 #include "ui/framework/view/cb_view.h"
 
 namespace vorda {
@@ -22,7 +22,8 @@ class LuaListItem : public CBView {
   void OnReady() override;
   void OnDispose() override;
 
-  UNREFLECTED ViewScript script;
+  /// The table's hooks as the row was given it; an empty one when the script lacks it.
+  LuaFunction m_onReady, m_onData, m_onRefresh, m_onDispose;
 };
 
 }  // namespace vorda

@@ -4,42 +4,52 @@
 
 namespace vorda {
 
+namespace {
+// A copy, as the hook may dispose of the row and drop the row's own reference.
+void CallHook(LuaFunction hook) { hook.Call(); }
+}  // namespace
+
 LuaTable LuaGridItem::luaTable() const { return m_luaTable; }
 
 void LuaGridItem::SetLuaTable(LuaTable table) {
   m_luaTable = std::move(table);
-  script = ViewScript(m_luaTable, {"OnReady", "OnEnable", "OnDisable", "OnData", "OnRefresh", "OnDispose"});
+  m_onReady = m_luaTable.Get<LuaFunction>("OnReady");
+  m_onEnable = m_luaTable.Get<LuaFunction>("OnEnable");
+  m_onData = m_luaTable.Get<LuaFunction>("OnData");
+  m_onRefresh = m_luaTable.Get<LuaFunction>("OnRefresh");
+  m_onDisable = m_luaTable.Get<LuaFunction>("OnDisable");
+  m_onDispose = m_luaTable.Get<LuaFunction>("OnDispose");
 }
 
 void LuaGridItem::SetSelectComponent(Handle<RectTransform> selectObj) { selectComponent = selectObj; }
 
 void LuaGridItem::OnReady() {
   GridItem::OnReady();
-  const LuaTable table = script.Table();
+  const LuaTable table = m_luaTable;
   ExtentionBase::_AutoBind(table, this);
   table.Set("Source", Source());
   table.Set("parentPanel", parentPanel);
   table.Set("panel", this);
   table.Set("Click", Action<>(Bind(this, &LuaGridItem::Click)));
   table.Set("SetSelectComponent", Action<Handle<RectTransform>>(Bind(this, &LuaGridItem::SetSelectComponent)));
-  script.Call("OnReady");
+  CallHook(m_onReady);
 }
 
-void LuaGridItem::onActive() { script.Call("OnEnable"); }
+void LuaGridItem::onActive() { CallHook(m_onEnable); }
 
-void LuaGridItem::onUnActive() { script.Call("OnDisable"); }
+void LuaGridItem::onUnActive() { CallHook(m_onDisable); }
 
 void LuaGridItem::OnData() {
   GridItem::OnData();
-  script.Table().Set("Data", data);
-  script.Call("OnData");
+  m_luaTable.Set("Data", data);
+  CallHook(m_onData);
 }
 
-void LuaGridItem::OnRefresh() { script.Call("OnRefresh"); }
+void LuaGridItem::OnRefresh() { CallHook(m_onRefresh); }
 
 void LuaGridItem::OnDispose() {
   GridItem::OnDispose();
-  script.Call("OnDispose");
+  CallHook(m_onDispose);
   SetLuaTable({});
 }
 

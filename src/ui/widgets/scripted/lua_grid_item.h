@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/framework/scripted/cb_lua_panel.h"
-#include "ui/framework/scripted/view_script.h"
 #include "ui/widgets/panels/grid_item.h"
 
 namespace vorda {
@@ -27,7 +26,8 @@ class LuaGridItem : public GridItem<Any, CBLuaPanel> {
   void OnDispose() override;
 
   TRANSIENT LuaTable m_luaTable;
-  UNREFLECTED ViewScript script;
+  /// The table's hooks as the row was given it; an empty one when the script lacks it.
+  LuaFunction m_onReady, m_onEnable, m_onData, m_onRefresh, m_onDisable, m_onDispose;
 };
 
 }  // namespace vorda

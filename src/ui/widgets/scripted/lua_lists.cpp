@@ -1,6 +1,7 @@
 #include "ui/widgets/scripted/lua_lists.h"
 
 #include "script/table_helpers.h"
+#include "ui/framework/scripted/view_script.h"
 
 namespace vorda {
 namespace {
