@@ -105,6 +105,17 @@ struct KindConfig : SingletonConfig<int, KindConfig> {
   int number = -1;
 };
 
+/// A keyed store filled at run time, whose reader only makes the dictionary.
+struct NoteStore : SingletonConfig<int, NoteStore> {
+  void InitInstance() override { InitDataDic(0); }
+
+  /// Keeps a row under `key` without asking for the table object.
+  static void Keep(int key) {
+    InitDataDic(0);
+    TryAddItem(key, NewRow());
+  }
+};
+
 constexpr char kGaits[] = "N,S\nid,name\n1,walk\n1,run\n2,walk";
 constexpr char kStreets[] = "N,S,N\ntown,name,lantern\n1,High,1\n1,Low,9";
 
@@ -150,6 +161,12 @@ TEST(TableClass, AReloadMakesNewRowsAndKeepsTheOldOnesValid) {
   EXPECT_EQ(old->name, "Old");
   EXPECT_EQ(reloaded->DataDic(), dictionary) << "the one dictionary, filled again";
   EXPECT_THAT(reloaded->GetObjectList(), ElementsAre(reloaded->GetData(1)));
+}
+
+TEST(TableClass, AResetOfATableNeverLoadedLoadsItOnceAndKeepsItsRows) {
+  NoteStore::Keep(7);
+  EXPECT_NE(NoteStore::InitOrReset(true)->GetData(7), nullptr);
+  EXPECT_EQ(NoteStore::InitOrReset(true)->GetData(7), nullptr) << "a loaded table is emptied and read again";
 }
 
 TEST(TableClass, AFailedReadKeepsItsTableAsFarAsItGotUnregisteredUntilAReset) {

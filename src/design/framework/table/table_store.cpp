@@ -27,6 +27,8 @@ SingletonConfigBase* TableStore::LoadedInstance() const {
 }
 
 void TableStore::Unload() {
+  // A table never loaded is loaded once, with whatever its dictionary already holds.
+  if (!instance) return;
   instance = nullptr;
   ClearRows();
 }

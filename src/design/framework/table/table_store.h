@@ -50,7 +50,8 @@ class UNREFLECTED TableStore {
   /// loads.
   SingletonConfigBase* LoadedInstance() const;
 
-  /// Empties the table, so that its next use reads it again. The old rows stay valid for those who hold them.
+  /// Empties a table that has a table object, so that its next use reads it again. The old rows stay valid for those
+  /// who hold them.
   void Unload();
 
   SingletonConfigBase* NewObject();
