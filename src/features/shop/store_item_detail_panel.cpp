@@ -157,6 +157,8 @@ void StoreItemDetailPanel::ShowBonusMarks(const StoreConfig& row) {
 
 void StoreItemDetailPanel::ShowDescription(const ItemConfig& item) {
   const bool pack = item.ItemType == ItemType::GOODS_TYPE_GIFTPACK;
+  // Each kind shows its own box and hides the other two: the template shows all three in one place, and a kept panel
+  // would still show an earlier item's box over this one's.
   ShowIf(package, pack);
   ShowIf(weaponDes, IsWeapon(item));
   ShowIf(normalDes, !pack && !IsWeapon(item));
