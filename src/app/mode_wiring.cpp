@@ -35,7 +35,11 @@ void WireGrowthRoad(ModePorts& ports) {
 }
 
 void WireCardWindow(ModePorts& ports) {
-  ports.refreshCardWindow = [] { GrowRoadDetailPanel::FreshPanel(false); };
+  ports.cardWindowCard = []() -> std::shared_ptr<Card> {
+    const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+    const Handle<GrowRoadDetailPanel> window = ui ? ui->GetPanel<GrowRoadDetailPanel>() : nullptr;
+    return window ? window->card() : nullptr;
+  };
 }
 
 void WireGacha(ModePorts& ports) {

@@ -10,6 +10,7 @@
 
 namespace vorda {
 
+class Card;
 class InfoItem;
 class TokoyoLayerWrap;
 class Weapon;
@@ -34,8 +35,8 @@ struct ModePorts {
 
   // The card window, as the growth road asks it
 
-  /// Redraws the card window, if it is open, from the list that it has.
-  Action<> refreshCardWindow;
+  /// The card that the card window shows, while it is open; none otherwise.
+  Func<std::shared_ptr<Card>()> cardWindowCard;
 
   // The gacha, as the other modes ask it
 

@@ -155,7 +155,15 @@ void GrowRoadMgr::onStart() {
 void GrowRoadMgr::onFinish(Handle<CProcess> process) {
   if (const Handle<GrowRoadTree> tree = OpenTree()) tree->PlayAttributeChangeEffect();
   HonJinApi::Quit();
-  engine::Global<ModePorts>().refreshCardWindow();
+  if (const std::shared_ptr<Card> card = engine::Global<ModePorts>().cardWindowCard()) ShowCardPortrait(card);
+}
+
+void GrowRoadMgr::ShowCardPortrait(const std::shared_ptr<Card>& card) {
+  const Handle<PaintingMgr> portraits = PaintingMgr::Instance();
+  portraits->ShowCardPainting(card, SceneType::Normal, -1, "", "", true, {}, PaintingMgr::InitPaintingLayer, {}, false);
+  portraits->SetCharaterPositionX(-2.81f);
+  portraits->SetCharaterPositionY(portraits->GetCharaterPositionY() + 0.5f);
+  portraits->SetTouchArea(PaintingMgr::AllClose);
 }
 
 }  // namespace vorda

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace vorda {
 
+class Card;
 class Command;
 class CProcess;
 class DialogConfig;
@@ -125,6 +127,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
 
   void onStart();
   void onFinish(Handle<CProcess> process);
+  /// Shows the card window's card as a far-view portrait at the window's place, with no line and no touch areas.
+  void ShowCardPortrait(const std::shared_ptr<Card>& card);
 
   /// Null without a record or such an entry.
   Game::HeroInfo* FindEntry(int heroId, const Game::HeroInfoData& entry);

@@ -143,16 +143,22 @@ TEST_F(CardWindow, TheWindowHangsTheSmallBubbleUnderThePortraitAndGivesItBack) {
   EXPECT_NE(bubble->AnchoredPosition(), Vector2(358, -40));
 }
 
-TEST_F(CardWindow, AGrowthRoadStoryOverTheWindowEndsWithHerPortraitAndNoLine) {
+TEST_F(CardWindow, AGrowthRoadStoryOverTheWindowEndsWithHerFarPortraitLeftOfTheTabsAndNoLine) {
   const Handle<PaintingMgr> portraits = PaintingMgr::Instance();
   window->Fresh(cards, 0, nullptr);
   portraits->HideDialog(false, false);
+  portraits->SetTouchArea(PaintingMgr::kShownAreas);
   // A story that cannot be made ends at once, as one that was read ends.
   GrowRoadMgr::Instance()->StartStory("no/such/story");
   EXPECT_FALSE(portraits->IsShowDialog());
   ASSERT_TRUE(portraits->currentPainting());
   EXPECT_EQ(portraits->currentPainting()->id, cards[0]->PaintingID());
-  EXPECT_TRUE(window->imgArtist->MainTexture());
+  EXPECT_FLOAT_EQ(portraits->bodyWrapTrans->LocalPosition().x, -2.81f);
+  EXPECT_EQ(portraits->GetTouchArea(), PaintingMgr::AllClose);
+  EXPECT_EQ(window->card(), cards[0]);
+  const float raised = portraits->GetCharaterPositionY();
+  portraits->ShowCardPainting(cards[0], SceneType::Normal, -1);
+  EXPECT_NEAR(raised - portraits->GetCharaterPositionY(), 0.5f, 1e-4f);
 }
 
 }  // namespace
