@@ -62,10 +62,7 @@ void GrowRoadTree::OnReady() {
     Detail->SetVisible(true);
     FreshProp();
   }));
-  btnBack->AddClickEvent(Bind(this, [this] {
-    CBGameUIManager::Instance()->CloseWindow(GrowTreeTipsPanel::kName);
-    Close();
-  }));
+  btnBack->AddClickEvent(Bind(this, &GrowRoadTree::onClick));
 }
 
 void GrowRoadTree::OnDispose() {
