@@ -131,6 +131,19 @@ TEST_F(Share, CamerasLessThanADepthApartDrawInTheOrderOfTheScene) {
   EXPECT_TRUE(test::Shows(picture, Vector2(picture.Width() / 2.0f, picture.Height() / 2.0f), blue, 12));
 }
 
+// The picture keeps what the cameras left in each pixel, the coverage of its colour included.
+TEST_F(Share, ThePictureKeepsTheCoverageThatTheCamerasLeft) {
+  engine::Graphics::OpenDevice();
+  const engine::Color32 veil{0x20, 0x40, 0x80, 0x40};
+  const Handle<engine::Camera> camera = GameObject::Create("backdrop")->AddComponent<engine::Camera>();
+  camera->depth = -10;
+  camera->cullingMask = 0;
+  camera->backgroundColor = veil.ToColor();
+  SharePanel::Show(ShareType::CG);
+  const engine::Bitmap picture = Panel()->ScreemImage->GetSprite()->texture->ReadPixels();
+  EXPECT_EQ(picture.At(picture.Width() / 2, picture.Height() / 2).a, veil.a);
+}
+
 TEST_F(Share, AGivenPictureIsSharedInPlaceOfTheScreen) {
   InstallShareSdk(std::nullopt);
   SharePanel::Show(ShareType::Sortilege, "UIMain/Img/Bg/growroad/akari");

@@ -200,10 +200,6 @@ Handle<Sprite> SharePanel::CaptureAllCamera() {
 }
 
 void SharePanel::ShowPicture(engine::Bitmap picture) {
-  // What a camera leaves clear is black on the screen, and a JPEG has no alpha.
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (engine::Color32& pixel : picture.Row(y)) pixel.a = 255;
-  }
   pictureSprite = MakeOwned<engine::Sprite>(std::move(picture));
   ScreemImage->SetSprite(pictureSprite);
 }
