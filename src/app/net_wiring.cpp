@@ -4,6 +4,7 @@
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
 #include "features/collection/card_window/card_comment_panel.h"
+#include "features/collection/card_window/card_skill.h"
 #include "features/dojo/dojo_mgr.h"
 #include "features/dojo/exp_pool.h"
 #include "features/growth/grow_road_mgr.h"
@@ -181,6 +182,9 @@ void WireDojo(NetPorts& ports) {
   ports.dojoResult = [](const Game::DojoFinishResult& result) { DojoMgr::Instance()->OnDojoResult(result); };
   ports.dojoStarted = [] { DojoMgr::Instance()->DojoStartCallBack(); };
   ports.dojoFinished = [] { DojoMgr::Instance()->DojoFinishCallBack(); };
+  ports.skillAdvanceResult = [](const Game::SkillAdvanceResultList& result) {
+    CardSkill::BreakOutSkillResult = result;
+  };
   ports.trainResult = [](const Game::TrainCardResult& result) { ExpPool::Instance()->TrainData(result); };
   ports.trained = [] { ExpPool::Instance()->ResponseTrain(); };
 }

@@ -35,6 +35,7 @@ struct ItemDataList;
 struct LotteryRecordListData;
 struct PlayerWrap;
 struct PvEBattleResult;
+struct SkillAdvanceResultList;
 struct TrainCardResult;
 }  // namespace Game
 
@@ -123,6 +124,8 @@ struct NetPorts {
   Action<const Game::DojoFinishResult&> dojoResult;
   Action<> dojoStarted;
   Action<> dojoFinished;
+  /// The skills that the last advance raised, with their levels before it, as the server pushed them.
+  Action<const Game::SkillAdvanceResultList&> skillAdvanceResult;
   /// How a training went, ahead of the answer to the request.
   Action<const Game::TrainCardResult&> trainResult;
   Action<> trained;

@@ -88,9 +88,9 @@ local function showResult(card)
   if window then window.PropertyPanel:Fresh() end
   -- The result goes over the card window, and over whatever it was opened from, without closing them.
   local result = vorda.CBGameUIManager.Instance():OpenWindow("CardSkillUp", false)
-  result:ShowCardSkillUp(card, vorda.CardSkill.BreakOutSkillResult().Data)
+  result:ShowCardSkillUp(card, vorda.CardSkill.BreakOutSkillResult.Data)
   local tab = vorda.CBGameUIManager.Instance():GetPanel("CardSkill")
-  if tab and #vorda.CardSkill.BreakOutSkillResult().Data > 0 then tab:LevelUpPerformance(0) end
+  if tab and #vorda.CardSkill.BreakOutSkillResult.Data > 0 then tab:LevelUpPerformance(0) end
 end
 
 local function advance()

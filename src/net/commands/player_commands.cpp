@@ -255,7 +255,7 @@ void ClientCmds::UnlockWeaponNtf(Command& cmd, int32_t weaponID) { Store()->unlo
 void ClientCmds::SkillDataNtf(Command& cmd, const Game::SkillDataList& skills) { Store()->UpdateSpSkill(skills); }
 
 void ClientCmds::SkillAdvancdResultNtf(Command& cmd, const Game::SkillAdvanceResultList& data) {
-  SkillBreakOutProtocol::SetLastResult(data);
+  engine::Global<NetPorts>().skillAdvanceResult(data);
 }
 
 void ClientCmds::LineupChangeNtf(Command& cmd, const Game::LineupDataList& data) {

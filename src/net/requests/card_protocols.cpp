@@ -58,14 +58,6 @@ void SkillBreakOutProtocol::SendRPC(Action<> callback, const Game::SkillAdvance&
   Send(callback, skillData);
 }
 
-const Game::SkillAdvanceResultList& SkillBreakOutProtocol::LastResult() {
-  return engine::Global<Game::SkillAdvanceResultList>();
-}
-
-void SkillBreakOutProtocol::SetLastResult(const Game::SkillAdvanceResultList& result) {
-  engine::Global<Game::SkillAdvanceResultList>() = result;
-}
-
 void TrainStartProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().trained(); }
 
 }  // namespace vorda

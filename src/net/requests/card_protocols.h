@@ -71,9 +71,6 @@ class ChangeSpSkillProtocol : public Request<ServerCSCmdsCodes::CARD_SP_CHANGE, 
 class SkillBreakOutProtocol : public Request<ServerCSCmdsCodes::SKILL_ADVANCE, kKeepsCallback> {
  public:
   static void SendRPC(Action<> callback, const Game::SkillAdvance& skillData);
-  /// The skills that the last advance raised, with their levels before it, as the server pushed them.
-  static const Game::SkillAdvanceResultList& LastResult();
-  static void SetLastResult(const Game::SkillAdvanceResultList& result);
 };
 
 /// The experience pool sends it.

@@ -12,7 +12,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
-#include "net/requests/card_protocols.h"
 #include "player/card.h"
 #include "ui/displays/navigation.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -152,12 +151,6 @@ void CardSkill::SkillItem::ResetBreakOut() {
 }
 
 // The tab
-
-Game::SkillAdvanceResultList CardSkill::BreakOutSkillResult() { return SkillBreakOutProtocol::LastResult(); }
-
-void CardSkill::SetBreakOutSkillResult(const Game::SkillAdvanceResultList& result) {
-  SkillBreakOutProtocol::SetLastResult(result);
-}
 
 int CardSkill::GetLayout() const { return kLayout; }
 
@@ -373,8 +366,7 @@ void CardSkill::ShowSkillBreak(const SkillConfig& skillConfig, Handle<engine::Te
 }
 
 Handle<CardSkill::SkillItem> CardSkill::AdvancedCell(int skillIndex) {
-  const Game::SkillAdvanceResultList result = BreakOutSkillResult();
-  const std::vector<Game::SkillAdvanceResult>& raised = result.Data;
+  const std::vector<Game::SkillAdvanceResult>& raised = BreakOutSkillResult.Data;
   const int skillID = raised.at(skillIndex).SkillID;
   int position = 0;
   for (int i = 0; i < srvSkill->dataList.Count(); ++i) {

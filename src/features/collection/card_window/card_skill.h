@@ -164,9 +164,9 @@ class CardSkill : public GrowRoadDetailSub {
 
   using TagItem = SkillTagItem;
 
-  /// The last result of a skill advance that the server pushed: the skills that rose, with their levels before.
-  static Game::SkillAdvanceResultList BreakOutSkillResult();
-  static void SetBreakOutSkillResult(const Game::SkillAdvanceResultList& result);
+  /// The last result of a skill advance that the server pushed: the skills that rose, with their levels before. The
+  /// advance's script reads it by name, so it is a field of the class, which a reset leaves as it is.
+  static inline Game::SkillAdvanceResultList BreakOutSkillResult;
 
   void Fresh();
   std::vector<SkillInfo> GetSkillList();

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "features/collection/card_window/card_break_out.h"
 #include "features/collection/card_window/card_property.h"
@@ -25,9 +26,12 @@
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/growth/grow_road_mgr.h"
+#include "net/commands/client_cmds.h"
+#include "net/transport/simple_rpc.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "script/vorda_lua.h"
 #include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -186,6 +190,21 @@ TEST_F(CardTabs, TheSkillAdvanceResultCountsAMissingOldLevelAsOne) {
   result->ShowCardSkillUp(card, {{.SkillID = sp, .SkillAdvanceLevel = spNow}});
   EXPECT_TRUE(result->txt_success->GetGameObject()->IsActiveSelf()) << "the block skill rose from 1";
   expectOldLevelsRead();
+}
+
+TEST_F(CardTabs, TheSkillAdvancePushIsAFieldThatTheAdvancesScriptReads) {
+  const std::shared_ptr<Card> card = Show(20012, 1);
+  SimpleRPC rpc{"test", engine::Bytes(8)};
+  ClientCmds pushes{rpc};
+  Packet body;
+  Command cmd{0, 0, body};
+  const int sp = card->config->defaultSpSkillid;
+  pushes.SkillAdvancdResultNtf(cmd, {{{.SkillID = sp, .SkillAdvanceLevel = 1}}});
+
+  EXPECT_EQ(VordaLua::DoString("return vorda.CardSkill.BreakOutSkillResult.Data[1].SkillID").at(0).Get<int>(), sp);
+  const Handle<CardSkill> skills = window->PropertyPanel->skillInfo();
+  EXPECT_EQ(skills->targetSkillTrans(0), skills->srvSkill->GetItemList()[1]->GetRectTransform());
+  CardSkill::BreakOutSkillResult = {};
 }
 
 // Each big star's cell tells the level cap from the step before that big star to the big star itself, whatever step the
