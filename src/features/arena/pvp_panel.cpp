@@ -93,8 +93,6 @@ void PVPPanel::OnReady() {
 void PVPPanel::ShowLeftDays() {
   const int days = DaysLeftInWeek(Store()->Now());
   leftTimeDay->SetText(std::to_string(days));
-  // The template's label carries no words of its own: a template can only localise a text named after its key.
-  leftTimeTitle->SetText(ToI18n("_txt_pvp_days_left"));
   leftTimeTitle->SetColor(kTitleColor);
   leftTimeDay->SetColor(days > kRedDays ? kDaysColor : kFewDaysColor);
 }

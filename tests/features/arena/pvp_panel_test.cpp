@@ -76,6 +76,10 @@ TEST_F(ArenaScreen, AShortOfferLeavesCellsEmptyAndAShortTeamLeavesSlotsEmpty) {
   EXPECT_FALSE(Hosts(panel->teamPositionList->Item(2)->transCard));
 }
 
+TEST_F(ArenaScreen, TheDaysTitleReadsInThePlayersLanguage) {
+  EXPECT_EQ(panel->leftTimeTitle->GetText(), ToI18n("_txt_pvp_days_left"));
+}
+
 TEST_F(ArenaScreen, AnEmptyOfferShowsNoOpponentAndNoTeam) {
   PVPModel::SetData({});
   panel->GetTargets();
