@@ -1202,11 +1202,44 @@ local function gains_disagree(shown, where, before, now, whole)
   end
 end
 
+--- What a gift holds, where the game opens it as soon as it is given: a gift that the player chose from a choice gift.
+local function opened_at_once(itemID)
+  local item = vorda.ItemConfig._():GetData(itemID)
+  if not item or item.ItemType ~= vorda.ItemType.GOODS_TYPE_GIFT then return nil end
+  for _, choice in ipairs(vorda.ChoiceAwardConfig._():GetDataList()) do
+    if choice.Itemid == itemID then return vorda.RewardConfig._():GetData(item.Params[1]) end
+  end
+end
+
+--- The holdings `now` as they were before each side opened the gifts shown that the game opens at once: the opened
+--- gifts back, and what they held taken off again, so that what they held counts as gained when a reward screen of
+--- its own shows it.
+local function unopened(shown, before, now)
+  local adjusted = {bought = now.bought}
+  for _, side in ipairs({"account", "store"}) do
+    local held = {}
+    for id, n in pairs(now[side]) do held[id] = n end
+    for id, n in pairs(shown) do
+      local reward = opened_at_once(id)
+      local opened = reward and math.min(n, n - change(before[side], now[side], id)) or 0
+      if opened > 0 then
+        held[id] = (held[id] or 0) + opened
+        for _, each in ipairs(reward.itemList) do
+          held[each.ItemID] = (held[each.ItemID] or 0) - each.Count * opened
+        end
+      end
+    end
+    adjusted[side] = held
+  end
+  return adjusted
+end
+
 --- Fails where the reward screens up now show other items, or other amounts, than the account gained since `before`
 --- (from `holdings()`), as the store holds it and as the stand-in keeps it, or where an item that must show was gained
 --- and is not shown; unless they show what it gained since one of the `earlier` holdings, for a gain that shows a
---- while after it was made, when other screens may have shown the rest. Gives the holdings now, the mark for the next
---- check.
+--- while after it was made, when other screens may have shown the rest. A gift that the game opens at once is shown
+--- but not kept, and what it held is shown and kept after it. Gives the holdings now, short of what such gifts held,
+--- the mark for the next check.
 function game.expect_shown_gains(before, ...)
   local screens, now = reward_screens(), game.holdings()
   if not before or not now or next(screens) == nil then return now end
@@ -1215,6 +1248,7 @@ function game.expect_shown_gains(before, ...)
     names[#names + 1] = name
     for id, n in pairs(items) do shown[id] = (shown[id] or 0) + n end
   end
+  now = unopened(shown, before, now)
   local listed = {}
   for id, n in pairs(shown) do listed[#listed + 1] = n .. " of item " .. id end
   table.sort(listed)
