@@ -134,7 +134,7 @@ TEST_F(PanelManager, ALayoutHoldsOnePanelAndGoingBackReopensTheLast) {
   Start();
   const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
   ui->OpenWindow("Aside");
-  EXPECT_EQ(ui->OpenSubPanel<test::ProbeSubPanel>()->parentPanel, probe);
+  EXPECT_EQ(ui->OpenSubPanel<test::ProbeSubPanel>(-1)->parentPanel, probe);
   const Handle<ICBPanel> next = probe->GotoPanel("Next");
   EXPECT_THAT(Shown(), ElementsAre("Aside", "ProbeSubPanel", "Next"));
   EXPECT_FALSE(probe) << "Being replaced is a real close";
@@ -178,7 +178,7 @@ TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   probe->Close();
   EXPECT_FALSE(ui->GetPanel("ProbePanel") || probe->IsActive());
   EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
-  EXPECT_EQ(ui->OpenWindow<ProbePanel>(), probe);
+  EXPECT_EQ(ui->Open<ProbePanel>(-1), probe);
   EXPECT_TRUE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
   EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHideFromCache parked", "ProbePanel OnShowFromCache parked"));
 
@@ -221,7 +221,7 @@ TEST_F(PanelManager, AKeptObjectIsBoundAgainByANewPanel) {
   const Handle<GameObject> object = first->Source();
   first->Close();
   test::StepFrames();
-  const Handle<ProbePanel> second = ui->OpenWindow<ProbePanel>();
+  const Handle<ProbePanel> second = ui->OpenWindow<ProbePanel>(true, true, nullptr, -1);
   EXPECT_TRUE(!first && second->Source() == object && second->detail && second->btnGo);
   EXPECT_EQ(test::Find<Canvas>(object, "inner")->SortingOrder(), 110);
 }

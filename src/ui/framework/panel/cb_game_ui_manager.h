@@ -65,16 +65,20 @@ class CBGameUIManager : public Component {
 
   template <class T>
   Handle<T> OpenWindow(bool closeSameLayer = true, bool isLockBelow = true,
-                       const Action<>& callbackBeforeOpen = nullptr) {
-    return OpenWindow(NameOf<T>(), closeSameLayer, isLockBelow, callbackBeforeOpen).template As<T>();
+                       const Action<>& callbackBeforeOpen = nullptr, int poolID = -1) {
+    return OpenWindow(NameOf<T>(), closeSameLayer, isLockBelow, callbackBeforeOpen, false, poolID).template As<T>();
   }
   template <class T>
-  Handle<T> Open() {
-    return OpenWindow<T>();
+  Handle<T> OpenWindow(int poolID) {
+    return OpenWindow<T>(true, true, nullptr, poolID);
   }
   template <class T>
-  Handle<T> OpenSubPanel() {
-    const Handle<T> panel = OpenWindow<T>();
+  Handle<T> Open(int poolID = -1) {
+    return OpenWindow<T>(poolID);
+  }
+  template <class T>
+  Handle<T> OpenSubPanel(int poolID = -1) {
+    const Handle<T> panel = OpenWindow<T>(poolID);
     if (panel) panel->GetRectTransform()->SetAsLastSibling();
     return panel;
   }
