@@ -118,6 +118,8 @@ void FillActorPorts() {
   ports.moveRecordOf = [](Handle<MoveInfo> move) -> std::shared_ptr<ZionUnit> { return move->GetMoveZion(); };
   ports.hitRecordOf = [](const Hit& hit) -> std::shared_ptr<ZionUnit> { return hit.hitDamage; };
   ports.maxHitCount = [](const Hit& hit) { return hit.maxHitCount; };
+  ports.guidOfMove = [](Handle<MoveInfo> move) { return move->entityID.GUID_STR(); };
+  ports.guidOfHit = [](const Hit& hit) { return hit.entityID.GUID_STR(); };
   ports.retainMove = [](Handle<MoveInfo> move) { move->Retain(); };
   ports.releaseMove = [](Handle<MoveInfo> move) { move->Release(); };
   ports.retainModifier = [](Handle<Modifier> modifier) { modifier->Retain(); };

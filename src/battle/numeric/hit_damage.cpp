@@ -24,6 +24,11 @@ HitDamage::HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit) : Z
   loadtags(guid);
 }
 
+HitDamage::HitDamage(Handle<MoveInfo> /*move*/, const std::shared_ptr<Hit>& hit)
+    : HitDamage(engine::Global<ActorPorts>().guidOfHit(*hit), hit) {}
+
+HitDamage::HitDamage(Handle<MoveInfo> /*move*/, std::string_view guid) : HitDamage(guid) {}
+
 void HitDamage::loadtags(std::string_view guid) {
   if (Zion::hits().ContainsKey(guid))
     hitTags = Zion::HitTagSystem().Convert(Zion::hits().GetStringArrayData(guid, "tags"));

@@ -6,6 +6,7 @@
 namespace vorda {
 
 class Hit;
+class MoveInfo;
 
 /// The numeric record of a hit: its row of "HitDamage", and the amounts that the rules are working out. One record
 /// serves every target that the hit strikes, so the rules write all amounts anew each time.
@@ -13,7 +14,12 @@ class HitDamage : public ZionUnit {
  public:
   /// To be decoded into.
   HitDamage();
-  /// Throws `std::out_of_range` when the table has no row for the GUID. A damage action has no `hit`.
+  /// The record of the hit definition's row; the move is not kept. Throws `std::out_of_range` when the table has no row
+  /// for the hit's GUID.
+  HitDamage(Handle<MoveInfo> move, const std::shared_ptr<Hit>& hit);
+  /// The record of a hit known only by its GUID, as a damage action makes it.
+  HitDamage(Handle<MoveInfo> move, std::string_view guid);
+  /// The same, for the hit whose GUID is known already. A damage action has no `hit`.
   explicit HitDamage(std::string_view guid, const std::shared_ptr<Hit>& hit = {});
   /// Starts without amounts and without current tags.
   HitDamage(const HitDamage& hd);

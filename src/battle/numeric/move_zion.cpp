@@ -1,7 +1,9 @@
 #include "battle/numeric/move_zion.h"
 
+#include "battle/numeric/ports.h"
 #include "battle/numeric/zion.h"
 #include "core/packet/structural_packet.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -11,6 +13,8 @@ MoveZion::MoveZion(std::string_view guid, Handle<MoveInfo> move)
     : ZionUnit(Zion::moves(), guid),
       move(move),
       moveTags(Zion::HitTagSystem().Convert(Zion::moves().GetStringArrayData(guid, "tags"))) {}
+
+MoveZion::MoveZion(Handle<MoveInfo> move) : MoveZion(engine::Global<ActorPorts>().guidOfMove(move), move) {}
 
 MoveZion::MoveZion(const MoveZion& mz, Handle<MoveInfo> move) : ZionUnit(mz), move(move), moveTags(mz.moveTags) {}
 

@@ -12,7 +12,9 @@ class MoveZion : public ZionUnit {
  public:
   /// To be decoded into.
   MoveZion();
-  /// Throws `std::out_of_range` when the table has no row for the move's GUID.
+  /// The record of the move's row. Throws `std::out_of_range` when the table has no row for the move's GUID.
+  explicit MoveZion(Handle<MoveInfo> move);
+  /// The same, for the move whose GUID is known already.
   explicit MoveZion(std::string_view guid, Handle<MoveInfo> move = {});
   /// The record of a copy of the move.
   MoveZion(const MoveZion& mz, Handle<MoveInfo> move);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct ActorPorts {
   Func<std::shared_ptr<ZionUnit>(Handle<Zaku> actor)> unitOf;
   Func<std::shared_ptr<ZionUnit>(Handle<MoveInfo> move)> moveRecordOf;
   Func<std::shared_ptr<ZionUnit>(const Hit& hit)> hitRecordOf;
+  /// The GUIDs that the move's and the hit's table rows are kept under.
+  Func<std::string(Handle<MoveInfo> move)> guidOfMove;
+  Func<std::string(const Hit& hit)> guidOfHit;
   /// How often a hit may strike.
   Func<int(const Hit& hit)> maxHitCount;
   /// Counts a keeper of the move or the modifier, which returns to its pool when the last lets go.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/actors/actor_ports.h"
 #include "battle/content/character_config.h"
 #include "battle/content/hit.h"
+#include "battle/content/move_info.h"
 #include "battle/numeric/local_zion_unit.h"
 #include "core/packet/structural_packet.h"
 #include "core/packet/z_packet.h"
@@ -224,6 +226,38 @@ TEST_F(ZionTables, AHitCountsItsStrikesAndItsWorkingValues) {
   hit.SetWithContext({}, "damage", Fix64(12));
   EXPECT_EQ(Zion::LookupValue({.hit = &hit}, "damage"), Fix64(12));
   EXPECT_EQ(HitDamage(hit).Lookup("damage"), Fix64::Zero);  // A copy starts afresh.
+}
+
+// Scripts make them as the move does: from the move, and from the move with a hit's definition or with a hit's GUID.
+TEST_F(ZionTables, ScriptsMakeTheRecordsOfAMoveAndItsHitsFromTheMove) {
+  constexpr char kMoveGuid[] = "00000000-0000-0000-0004-000000000001";
+  constexpr char kHitGuid[] = "00000000-0000-0000-0004-000000000002";
+  tables["MoveZion"] += std::string(kMoveGuid) + ",heavy\n";
+  tables["HitDamage"] += std::string(kHitGuid) + ",heavy,3,0,0\n";
+  Load();
+  FillActorPorts();
+  const engine::Owned<MoveInfo> move = engine::MakeOwned<MoveInfo>();
+  move->entityID = EntityID(kMoveGuid);
+  const auto hit = std::make_shared<Hit>();
+  hit->entityID = EntityID(kHitGuid);
+  hit->maxHitCount = 4;
+  VordaLua::Globals().Set("move", Handle<MoveInfo>(move.get()));
+  VordaLua::Globals().Set("hit", hit);
+  const std::vector<Any> made = VordaLua::DoString(
+      "local moveRecord = vorda.MoveZion(move)\n"
+      "local hitRecord = vorda.HitDamage(move, hit)\n"
+      "local byGuid = vorda.HitDamage(move, 'sure')\n"
+      "return moveRecord.moveTags:Overlaps(hitRecord.hitTags), hitRecord:Lookup('power'), "
+      "hitRecord:Lookup('max_hit_count'),\n"
+      "  byGuid:Lookup('evasion_disable'), byGuid:Lookup('max_hit_count')");
+  VordaLua::Globals().Set("move", Any());
+  VordaLua::Globals().Set("hit", Any());
+  ASSERT_EQ(made.size(), 5u);
+  EXPECT_TRUE(made[0].As<bool>()) << "both rows are tagged heavy";
+  EXPECT_EQ(made[1].As<Fix64>(), Fix64(3));
+  EXPECT_EQ(made[2].As<Fix64>(), Fix64(4));
+  EXPECT_EQ(made[3].As<Fix64>(), Fix64::One);
+  EXPECT_EQ(made[4].As<Fix64>(), Fix64::One) << "a hit known by its GUID has no definition";
 }
 
 TEST_F(ZionTables, AnUnknownHitNamesItsTable) {

@@ -34,7 +34,7 @@ void MoveActionDamage::ResetData() {
 }
 
 void MoveActionDamage::ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
-  if (!hitDamage) hitDamage = std::make_shared<HitDamage>(entityID.GUID_STR());
+  if (!hitDamage) hitDamage = std::make_shared<HitDamage>(source, entityID.GUID_STR());
   const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
   const Handle<Zaku> contextCaster = objs.Caster();
   for (int i = 0; i < targets.Length(); ++i) {
