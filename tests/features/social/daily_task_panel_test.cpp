@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "design/heroes/hero_profile_configs.h"
 #include "design/items/item.h"
+#include "design/tasks/daily_configs.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -48,6 +51,25 @@ TEST(DailyTaskCells, RaisedRewardsCountInYellow) {
   cell->SetData(task, cell->index);
   EXPECT_EQ(CountColour(cell->itemList->Item(0)), (Color{1, 0.92f, 0.016f, 1}));
   EXPECT_TRUE(cell->imgUp->GetGameObject()->IsActiveSelf());
+}
+
+// A daily task under way holds its badge at height 0 beside its jump, and 30 lower without one.
+TEST(DailyTaskCells, TheBadgeOfATaskUnderWayStandsAtItsHeight) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  for (const auto& row : DailyTaskConfig::_()->Rows()) {
+    if (row->OperationID == 0) store->RefreshDailyTask({.TaskID = row->id, .Status = 1, .Process = 0});
+  }
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  std::set<bool> seen;
+  for (const Handle<DailyTaskPanel::TaskView>& cell : panel->gridDaily->GetItemList()) {
+    if (!cell->HasData() || !cell->imgAccept->GetGameObject()->IsActiveSelf()) continue;
+    const bool jumps = cell->btnJump->GetButton()->GetGameObject()->IsActiveSelf();
+    EXPECT_FLOAT_EQ(cell->imgAccept->LocalPosition().y, jumps ? 0.0f : -30.0f) << cell->Data()->config->id;
+    seen.insert(jumps);
+  }
+  EXPECT_FALSE(seen.empty()) << "a task under way";
 }
 
 // A script names the tab that the next show selects; disposing of the panel goes back to the daily tasks.
