@@ -161,6 +161,35 @@ TEST_F(PlayerTasks, StatusesThatNoOrderRanksCompareEqualOrByTheirRows) {
   EXPECT_LT(beyond.CompareTo(closedTask), 0);
 }
 
+TEST_F(PlayerTasks, TasksOfOneRankCompareByTheDifferenceOfTheirSorts) {
+  Achievement first(AchievementConfig::_()->GetData(101));
+  Achievement later(AchievementConfig::_()->GetData(201));
+  AchievementConfig::_()->GetData(101)->sort = 3;
+  AchievementConfig::_()->GetData(201)->sort = 10;
+  EXPECT_EQ(first.CompareTo(later), -7);
+
+  DailyTaskConfig& other = **std::next(DailyTaskConfig::_()->Rows().begin());
+  daily.sort = 12;
+  other.sort = 4;
+  const DailyTask a(Game::DailyTaskData{daily.id, Wire(DailyTaskState_Active)});
+  const DailyTask b(Game::DailyTaskData{other.id, Wire(DailyTaskState_Active)});
+  EXPECT_EQ(a.CompareTo(b), 8);
+
+  ActivityTask locked(ActivityTaskConfig::_()->GetData(1));
+  ActivityTask running(ActivityTaskConfig::_()->GetData(2));
+  ActivityTaskConfig::_()->GetData(1)->sort = 2;
+  ActivityTaskConfig::_()->GetData(2)->sort = 7;
+  locked.Refresh({.TaskID = 1, .Status = 0, .ShowTime = snapshot.ServerTime + 60});
+  running.Refresh({.TaskID = 2, .Status = 0});
+  locked.RefreshStatus();
+  running.RefreshStatus();
+  ASSERT_NE(locked.status, running.status);
+  EXPECT_EQ(locked.CompareTo(running), -5) << "the locked stand with those in progress";
+
+  const AchievementMember member1(NewbieClassConfig::_()->GetData(1)), member21(NewbieClassConfig::_()->GetData(21));
+  EXPECT_EQ(member21.CompareTo(member1), 20);
+}
+
 TEST_F(PlayerTasks, AnActivityTaskIsLockedUntilItsTime) {
   ActivityTaskConfig& row = *ActivityTaskConfig::_()->GetData(1);
   row.finishType = 11;

@@ -27,7 +27,7 @@ bool Achievement::IsRed() const { return status() == AchievementState_CanFinish;
 bool Achievement::IsFinish() const { return status() == AchievementState_Finish; }
 
 int Achievement::CompareTo(const Achievement& other) const {
-  if (status() == other.status()) return Compare(config->sort, other.config->sort);
+  if (status() == other.status()) return config->sort - other.config->sort;
   const auto rank = [](Game::AchievementState state) {
     return RankIn({AchievementState_CanFinish, AchievementState_None, AchievementState_Finish}, state);
   };
@@ -49,7 +49,7 @@ bool AchievementMember::IsAllFinish() const { return AllOf(showAchievementList, 
 
 bool AchievementMember::IsRed() const { return AnyOf(showAchievementList, &Achievement::IsRed); }
 
-int AchievementMember::CompareTo(const AchievementMember& other) const { return Compare(config->id, other.config->id); }
+int AchievementMember::CompareTo(const AchievementMember& other) const { return config->id - other.config->id; }
 
 AchievementGroup::AchievementGroup(const NewbieClassConfig* row) : config(row) {
   for (const NewbieClassConfig* listed : row->AchievementGroupList()) {
@@ -69,6 +69,6 @@ bool AchievementGroup::IsAllFinish() const { return AllOf(showMemberList, &Achie
 
 bool AchievementGroup::IsRed() const { return AnyOf(showMemberList, &AchievementMember::IsRed); }
 
-int AchievementGroup::CompareTo(const AchievementGroup& other) const { return Compare(config->id, other.config->id); }
+int AchievementGroup::CompareTo(const AchievementGroup& other) const { return config->id - other.config->id; }
 
 }  // namespace vorda

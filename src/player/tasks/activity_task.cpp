@@ -57,7 +57,7 @@ int ActivityTask::CompareTo(const ActivityTask& other) const {
   };
   const int mine = rank(status);
   const int theirs = rank(other.status);
-  if (status == other.status || (mine == 1 && theirs == 1)) return Compare(config->sort, other.config->sort);
+  if (status == other.status || (mine == 1 && theirs == 1)) return config->sort - other.config->sort;
   return mine == theirs ? Compare(config->id, other.config->id) : Compare(mine, theirs);
 }
 

@@ -28,7 +28,7 @@ ItemList DailyTask::RewardList() const {
 
 int DailyTask::CompareTo(const DailyTask& other) const {
   using enum Game::DailyTaskState;
-  if (status == other.status) return Compare(config->sort, other.config->sort);
+  if (status == other.status) return config->sort - other.config->sort;
   // Any two others, not begun or closed, stand together.
   const auto rank = [](Game::DailyTaskState state) {
     return RankIn({DailyTaskState_CanFinish, DailyTaskState_Active, DailyTaskState_Finish}, state);
