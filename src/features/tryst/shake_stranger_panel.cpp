@@ -49,8 +49,12 @@ const std::vector<std::string> kRaceOptions{"_txt_Label(1)_6", "Quality_R", "Qua
 
 std::string Ratio(int have, int of) { return std::to_string(have) + "/" + std::to_string(of); }
 
-/// A heroine without a fatigue maximum has an empty bar, not one filled by a division by 0.
-float Fraction(int have, int of) { return of > 0 ? static_cast<float>(have) / static_cast<float>(of) : 0; }
+/// The share of a maximum. Fatigue beyond a maximum of 0 is past it, a full bar; none of none is an empty one, where
+/// the division would give no number at all.
+float Fraction(int have, int of) {
+  if (of > 0) return static_cast<float>(have) / static_cast<float>(of);
+  return have > 0 ? 1.0f : 0.0f;
+}
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "design/home/tryst_configs.h"
+#include "engine/ui/widgets/slider.h"
+#include "player/hero.h"
+#include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -54,6 +57,25 @@ TEST(TrystScreen, ItsBackLeadsFromHerTrystsToTheHeroineList) {
   panel->OnBack();
   EXPECT_FALSE(panel->yaoyuewushi->IsActiveSelf());
   EXPECT_TRUE(panel->yaoyue->IsActiveSelf());
+}
+
+// A heroine with fatigue and no maximum is past it: her bars are full.
+TEST(TrystScreen, FatigueBeyondAMaximumOfNothingFillsTheBar) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const int hid = (*TrystConfig::_()->Rows().begin())->HeroID;
+  const std::shared_ptr<Hero> hero = store->GetHero(hid);
+  ASSERT_TRUE(hero);
+  hero->Fatigue = 5;
+  hero->FatigueMax = 0;
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  panel->OnShowYaoYue(hid);
+  EXPECT_FLOAT_EQ(panel->fatigueSlider->Value(), 1);
+  hero->Fatigue = 0;
+  panel->OnShowYaoYue(hid);
+  EXPECT_FLOAT_EQ(panel->fatigueSlider->Value(), 0) << "nothing of nothing";
 }
 
 }  // namespace
