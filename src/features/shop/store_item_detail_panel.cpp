@@ -87,9 +87,8 @@ void StoreItemDetailPanel::OnDispose() {
 }
 
 void StoreItemDetailPanel::StartOpening() {
-  // A panel kept from an earlier opening would otherwise buy the earlier count, past the new row's limit, or hand it
-  // to the earlier row's action; and after a weapon it would leave the next item's kind unnamed.
-  Count = 1;
+  // A panel kept from an earlier opening would otherwise hand the count to the earlier row's action or refresh, and
+  // after a weapon it would leave the next item's kind unnamed. The chosen count stays, as the chooser shows it.
   onConfrimAction = nullptr;
   PanelFreshCallback = nullptr;
   selectedItem = nullptr;

@@ -144,7 +144,7 @@ TEST_F(Shop, ARefusedPurchaseRefreshesNothing) {
   EXPECT_FALSE(ui->GetPanel<RewardPanel>());
 }
 
-TEST_F(Shop, AReusedDetailStartsAfreshAtEachOpening) {
+TEST_F(Shop, AReusedDetailKeepsItsCountButNotTheEarlierOpeningsActions) {
   const Handle<StorePanel> shop = Open(kSupplies);
   const Handle<StoreListItem> cell = CellOf(shop, 1003);
   ASSERT_TRUE(cell);
@@ -154,9 +154,10 @@ TEST_F(Shop, AReusedDetailStartsAfreshAtEachOpening) {
   detail->Count = 4;
   detail->txtItemTypeConfirm->GetGameObject()->SetActive(false);
 
-  // The same panel, given a quick buy of another offer, neither keeps the count nor hands it to the shop.
+  // The same panel, given a quick buy of another offer, keeps the count it shows but does not hand it to the shop.
   detail->QuickBuy(StoreConfig::_()->GetData(1005), nullptr);
-  EXPECT_EQ(detail->Count, 1);
+  EXPECT_EQ(detail->Count, 4);
+  EXPECT_EQ(detail->txtCountConfirm->GetText(), "4");
   EXPECT_FALSE(detail->onConfrimAction);
   EXPECT_FALSE(detail->selectedItem);
   EXPECT_TRUE(detail->txtItemTypeConfirm->GetGameObject()->IsActiveSelf());
