@@ -139,6 +139,12 @@ expect_stage_orders("attachcard", 11)
 if on_stage("attachmood") == 1 then
   local tanuki = place_of("attachmood"):GetTransform():Child(0):GetGameObject():GetComponent("SDAgent")
   assert(tanuki:GetSortingOrder() == 5, "a chibi shown in a screen draws at 5, the tanuki at " .. tanuki:GetSortingOrder())
+  -- Her head effect is as large beside her as beside a chibi of the home base, not the screen's hundredfold.
+  local motion = tanuki:GetGameObject():GetComponent("MotionAgent")
+  game.wait(function() return motion:Shown() end, "the tanuki's head effect")
+  local drawn = motion:Shown():GetTransform():Child(0):WorldScale().x
+  local size = tanuki:GetTransform():WorldScale().x
+  assert(math.abs(drawn - size) < 0.01, "the head effect drawn at " .. drawn .. " beside a tanuki of " .. size)
 end
 
 -- A sparring partner: her portrait and experience in the frame; confirmed, she pays first and faces the trainee.
