@@ -306,7 +306,8 @@ void TeamPrefs::OnSaveAnswered(int teamID, bool accepted) {
     if (saved && saved->TeamID == teamID) store.accepted.insert_or_assign(teamID, *std::move(saved));
     return;
   }
-  // The server keeps what it had, and so does the lineup. The request class has shown why.
+  // The server keeps what it had, and so does the lineup: a refused change kept here would show, and hand to the next
+  // battle, a team that the server does not hold. The request class has shown why.
   const auto last = store.accepted.find(teamID);
   store.teams[teamID] =
       std::make_shared<TeamPrefs>(last != store.accepted.end() ? last->second : TeamPrefs{.TeamID = teamID});

@@ -310,6 +310,8 @@ void StorePanel::StoreItemShow() {
 }
 
 void StorePanel::StoreNftFresh() {
+  // The push only tells what has been bought: a gift pack's contents were shown by the answer to its purchase, and
+  // showing them again here would tell the player of a second pack that never came.
   if (!selectedItem) return;
   selectedItem->Fresh();
   ShowRedInfo();

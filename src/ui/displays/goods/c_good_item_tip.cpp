@@ -65,6 +65,8 @@ void CGoodItemTip::OnDispose() {
 void CGoodItemTip::BlankClick() { CBGameUIManager::Instance()->CloseWindow<CGoodItemTip>(); }
 
 void CGoodItemTip::Refresh(const ItemConfig* config, std::vector<Any> objects) {
+  // Each section also switches off what does not apply to this item, and the header shows again what a weapon hid: a
+  // tip filled again while open would otherwise keep the sections of the item before, a dish's rows under a gem.
   _ItemConfig = config;
   _objects = std::move(objects);
   Up();

@@ -138,7 +138,9 @@ void DragMoveTool::FadeIn() {
 
 void DragMoveTool::Lerp() {
   const float steps = std::max(currentMoveStep, 1) * percent;
-  // Counted beforehand, since the listener at the end of this move may begin another.
+  // Every step that the move has passed is completed here, not only one a call: a jump of several steps in a long frame
+  // would otherwise stop short of its entry and never end, and a screen waiting for `finishMoveEvent` would wait for
+  // ever. Counted beforehand, since the listener at the end of this move may begin another.
   const int due = isDraging ? 0 : static_cast<int>(steps) - moveStep;
   for (int i = 0; i < due; ++i) {
     MovePositions(1, direction);
