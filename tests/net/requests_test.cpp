@@ -547,6 +547,8 @@ TEST_F(Requests, ThoseWithoutALockGoOutAgainRightAfterAWithheldAnswer) {
       {HONJINGAIDEN_POS_UNLOCK, [] { HonjinGaidenUnlockProtocol::StartUnlock(2, nullptr); }},
       {PLAYERCG_READ, [] { StoryReadProtocol::SendRPC(1, {}); }},
       {TEAM_CARD_DATA, [] { LineupProtocol::SendRPC(nullptr, {}); }},
+      {DojoStart, [] { PlayerNetWork::Instance()->SendRPC(DojoStart, Game::DojoStartData{.CardUID = 7}, true); }},
+      {DojoFinish, [] { PlayerNetWork::Instance()->SendRPC(DojoFinish, 7, true); }},
   };
   for (const auto& [code, send] : cases) {
     send();
