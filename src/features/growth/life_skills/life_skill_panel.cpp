@@ -127,6 +127,7 @@ void LifeSkillPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   WorldEvent::RegisterEvent(EventConfig::HERO_DATA_EVENT, Bind(this, &LifeSkillPanel::RefreshHeroDate));
   svSkills->onValueChanged.Add(Bind(this, [this](Vector2 at) { arrow->SetActive(at.y >= kArrowHidesBelow); }));
+  // The window's back button: the screen has no other way out.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
 }
 
@@ -167,6 +168,7 @@ void LifeSkillPanel::ShowStudied(const HeroConfig& hero, Handle<GameObject> item
 
 void LifeSkillPanel::Select(const HeroConfig* hero, Handle<GameObject> item) {
   FreshLifeSkillTips(hero->HeroID);
+  // Also on a new show, whose blocks come below those of the show before: one heroine is selected, so one mark shows.
   if (_CurrenSelect) Part(_CurrenSelect, "select")->SetActive(false);
   _CurrenSelect = item;
   if (item) Part(item, "select")->SetActive(true);
