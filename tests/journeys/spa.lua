@@ -84,7 +84,7 @@ end
 local function expect_row_clear(heroID, what)
   local row = row_of(heroID):Source():GetTransform()
   local shown = {}
-  for _, path in ipairs({"name", "favor", "spaing", "pilaodu/pilaoValue", "_spabg/_duringtext", "_spabg/_exp",
+  for _, path in ipairs({"name", "favor", "spaing", "pilaodu/textvalue", "_spabg/_duringtext", "_spabg/_exp",
                          "_statusbg", "tishi", "WorkingMask/WorkingImg"}) do
     local part = row:Find(path)
     if part and part:GetGameObject():IsActiveInHierarchy() then shown[#shown + 1] = {path, part:GetGameObject()} end

@@ -23,6 +23,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "features/guide/guide_manager.h"
 #include "features/portrait/painting/painting_mgr.h"
 #include "features/portrait/panel/painting_panel.h"
@@ -116,6 +117,7 @@ void SpaChoosePanel::SpaChooseView::OnData() {
     ShowPart(_spabg, false);
     ShowPart(spaing, false);
     ShowPart(tishi, false);
+    ShowPart(debug, false);
     // A cell that the list gives an empty entry forgets the stay that it showed, or its per-frame step would go on
     // writing that stay's time and turning its chibi dizzy.
     _lhd = nullptr;
@@ -124,6 +126,7 @@ void SpaChoosePanel::SpaChooseView::OnData() {
   }
   ShowPart(MaskImage, false);
   ShowFavor(entry);
+  ShowPart(debug, false);
   name->SetText(entry._Card->HeroName());
   Refresh(entry._LocalHangData, entry._Card);
   if (entry._LocalHangData) {
@@ -145,7 +148,11 @@ void SpaChoosePanel::SpaChooseView::ShowFavor(const SpaCard& sc) {
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(sc._Heroid);
   if (!hero) return;
   _favortext->SetText(std::to_string(hero->FavorLevel));
-  GaidenCenter::HeroFatigueStyle(*hero, pilaoValue, pilaoFill, pilaoLv);
+  pilaodu->SetValue(static_cast<float>(hero->Fatigue) / static_cast<float>(hero->FatigueMax));
+  const Handle<Transform> bar = pilaodu->GetTransform();
+  GaidenCenter::HeroFatigueStyle(*hero, bar->Find("textvalue")->GetComponent<engine::Text>(),
+                                 bar->Find("Fill Area/Fill")->GetComponent<engine::Image>(),
+                                 bar->Find("lv")->GetComponent<engine::Image>());
   const bool busy = hero->HeroState != Game::HeroState::HeroState_None;
   ShowPart(WorkingMask, busy);
   if (busy) {

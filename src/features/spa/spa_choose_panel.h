@@ -14,6 +14,7 @@
 namespace engine {
 class Animator;
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
@@ -42,9 +43,9 @@ class SpaChoosePanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<GameObject> spaing;
     BIND_INACTIVE Handle<GameObject> tishi;
     BIND Handle<CBBridgeButton> button;
-    BIND Handle<engine::Text> pilaoValue;
-    BIND Handle<engine::Image> pilaoFill;
-    BIND Handle<engine::Image> pilaoLv;
+    BIND Handle<engine::Text> debug;
+    /// The fatigue bar, with its parts "textvalue", "Fill Area/Fill" and "lv".
+    BIND Handle<engine::Slider> pilaodu;
     BIND Handle<engine::Text> name;
     BIND_INACTIVE Handle<GameObject> WorkingMask;
     BIND Handle<engine::Image> WorkingImg;

@@ -8,6 +8,8 @@
 #include "engine/anim/animator.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
+#include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "features/spa/spa_choose_panel.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
@@ -198,6 +200,38 @@ TEST_F(Spa, AHintOverAHintShownChangesItsWordsWithoutPoppingAgain) {
   panel->FullHint("second");
   EXPECT_EQ(panel->FullText->Text(), "second");
   EXPECT_GE(panel->_Animator->CurrentState(0).normalizedTime, shown);
+}
+
+// A row's fatigue is a gauge whose value is her share of her cap, with its count, fill and drop inside it; its debug
+// line never shows.
+TEST_F(Spa, ARowsFatigueIsAGaugeWithItsPartsAndItsDebugLineHidden) {
+  test::StartUi();
+  const Handle<SpaChoosePanel> panel = CBGameUIManager::Instance()->OpenWindow<SpaChoosePanel>();
+  ASSERT_TRUE(panel);
+  test::StepFrames();
+  int rows = 0;
+  for (const auto& cell : panel->gridHero->GetItemList()) {
+    if (!cell->HasData() || cell->Data()._Heroid == -1) continue;
+    const std::shared_ptr<Hero> hero = store->GetHero(cell->Data()._Heroid);
+    ASSERT_TRUE(hero);
+    const Handle<Transform> row = cell->Source()->GetTransform();
+    const Handle<Transform> bar = row->Find("pilaodu");
+    ASSERT_TRUE(bar);
+    const Handle<engine::Slider> gauge = bar->GetComponent<engine::Slider>();
+    ASSERT_TRUE(gauge) << "a slider on the bar";
+    EXPECT_FALSE(gauge->Interactable());
+    EXPECT_FLOAT_EQ(gauge->Value(), static_cast<float>(hero->Fatigue) / hero->FatigueMax);
+    for (const char* part : {"textvalue", "Fill Area/Fill", "lv"}) EXPECT_TRUE(bar->Find(part)) << part;
+    const Handle<Transform> count = bar->Find("textvalue");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->GetText(),
+              std::to_string(hero->Fatigue) + "/" + std::to_string(hero->FatigueMax));
+    const Handle<Transform> debug = row->Find("debug");
+    ASSERT_TRUE(debug);
+    EXPECT_FALSE(debug->GetGameObject()->IsActiveSelf());
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
 }
 
 // A script draws a row of the choice anew for a slot and a card by the row's own name for it.
