@@ -18,6 +18,9 @@ void DesignLoader::Invalidate() {
   runningLoad.reset();
 }
 
+// A load counts as done only once it has finished: one that threw or was stopped part-way, marked as loaded, would
+// turn every later load away, and the steps it never reached (in steps, the special tables and constants come last)
+// would stay empty for the whole session, for the stage loader and the battle to read as nothing.
 std::shared_ptr<void> DesignLoader::BeginLoad() {
   const auto token = std::make_shared<bool>();
   runningLoad = token;
