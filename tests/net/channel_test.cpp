@@ -333,6 +333,16 @@ TEST_F(Channel, AHandlerMayFailOrDisposeOfTheChannel) {
   EXPECT_EQ(events, "connect ");
 }
 
+// Disposed, the channel closes without a word but still answers with the address it was last asked for.
+TEST_F(Channel, ADisposedChannelKeepsItsAddress) {
+  rpc.Dispose();
+  Step();
+  EXPECT_EQ(rpc.IP(), "127.0.0.1");
+  EXPECT_EQ(rpc.Port(), listener.Port());
+  EXPECT_FALSE(rpc.IsConnected());
+  EXPECT_EQ(events, "connect ");
+}
+
 TEST_F(Channel, TheHeartbeatTimesOutOnlyAfterAFirstReply) {
   // No heartbeat has been sent: its time counts as -1.
   rpc.HeartBeatCallBack();

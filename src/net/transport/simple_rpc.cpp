@@ -27,8 +27,12 @@ void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey
 }
 
 void SimpleRPC::Dispose() {
-  // The invoker and the script handler go with the channel itself: one of them may be the caller.
-  Disconnect(true);
+  // The invoker and the script handler go with the channel itself: one of them may be the caller. The address and the
+  // heartbeat times stay as they were.
+  sockConn.Dispose();
+  sendQueue.clear();
+  recvQueue.clear();
+  frames.Clear();
   disposed = true;
 }
 
