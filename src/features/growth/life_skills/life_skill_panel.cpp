@@ -176,6 +176,8 @@ void LifeSkillPanel::Select(const HeroConfig* hero, Handle<GameObject> item) {
 }
 
 void LifeSkillPanel::AddHeroList(const std::vector<const HeroConfig*>& heroes) {
+  // A new show groups its heroines apart from the groups of the shows before, whose blocks it keeps: joined to those,
+  // every heroine of a block would stand in it once for each show.
   const std::vector<std::vector<const HeroConfig*>> groups = LifeSkillLayout::GroupByType(heroes);
   std::vector<Handle<RectTransform>> blocks;
   for (const std::vector<const HeroConfig*>& group : groups) {
