@@ -132,13 +132,7 @@ void HeroRelationPanel::FillRelationData(const std::vector<int>& relations) {
   const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId);
   if (hero && hero->seriesConfig) UtilGame::ShowImage(Center, hero->seriesConfig->IconHead);
   const std::vector<Set> used = SetsFor(static_cast<int>(relations.size()));
-  // The layout keeps four places, each with its head and line shown. A place that no relation takes is hidden: shown,
-  // it would stand for a bond that the heroine does not have, under the template's blank head and with no card.
-  for (const Set& set : sets) {
-    const bool isUsed = std::ranges::find(used, set.head, &Set::head) != used.end();
-    set.head->GetGameObject()->SetActive(isUsed);
-    set.line->GetGameObject()->SetActive(isUsed);
-  }
+  // A place that no relation takes keeps the template's empty head and line, and no card.
   for (int place = 0; place < std::ssize(used); ++place) FreshRelation(relations[place], used[place]);
 }
 
