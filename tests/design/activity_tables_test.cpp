@@ -79,6 +79,26 @@ TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) 
   EXPECT_TRUE(engine::GetClass("OperationShowConfig").FindField("s_dicShowConfigs"));
 }
 
+TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  const struct {
+    std::string table;
+    std::vector<std::string> without;
+    std::string firstMissing;
+    std::function<void()> read;
+  } cases[] = {
+      {"Operation", {"Sort", "Name"}, "Name", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"LockTips", "Level"}, "Level", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"StageID", "StoryID"}, "StoryID", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"StoryClass", "ShowBanner"}, "ShowBanner", [] { OperationConfig::InitOrReset(true); }},
+      {"OperationShow", {"Sort", "Name"}, "Name", [] { OperationShowConfig::InitOrReset(true); }},
+  };
+  for (const auto& each : cases) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    test::ProvideRows(each.table, "ID\n1", each.without);
+    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
+  }
+}
+
 TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {
   using Chosen = std::vector<Game::TryMakeFoodMaterialData>;
   const FoodTryRecipeConfig& recipe = *FoodTryRecipeConfig::_()->GetData(51004);  // Slots: 52001 or 52003; 52005.

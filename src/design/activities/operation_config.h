@@ -34,6 +34,8 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   std::vector<OperationConfig*> GetAllData() const;
 
   COLUMN int ID = 0;
+  /// Localised, as are `Des` and `LockTips`.
+  COLUMN std::string Name;
   COLUMN_NAMED("Sort") int sort = 0;
 
   // Its kind, and the values whose meaning goes by that.
@@ -41,12 +43,25 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   COLUMN int EffectValue = 0;
   COLUMN std::vector<int> Param;
   COLUMN std::vector<std::string> ShowParam;
-
-  // Localised.
-  COLUMN std::string Name;
   COLUMN std::string Des;
+
+  // What it takes to join. `StoryClass` is that of `StoryID`.
+  COLUMN int Level = 0;
+  COLUMN int StoryID = 0;
+  COLUMN int StageID = 0;
   COLUMN std::string LockTips;
 
+  /// It has a red point: 1 until it is seen, 2 while the player holds `NeedItems`, 3 while a task can be claimed.
+  COLUMN int RewardType = 0;
+  /// Its row of `OperationBanner`; 0 for none.
+  COLUMN int ShowBanner = 0;
+  COLUMN int StoryClass = 0;
+  COLUMN_NAMED("NeedItem") std::vector<int> NeedItems;
+  COLUMN_NAMED("NeedItemCnt") std::vector<int> NeddItemCnts;
+  /// The jumps of its page's buttons.
+  COLUMN_NAMED("JumpId") std::vector<int> JumpList;
+
+  // Made from the cells "OpenTime", "CloseTime" and "ShowTime", which are read after the columns above.
   std::string OpenTime;
   std::string CloseTime;
   /// The period as the page shows it.
@@ -54,22 +69,6 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   DateTime DateOpenTime;
   DateTime DateCloseTime;
   DateTime DateShowTime;
-
-  // What it takes to join. `StoryClass` is that of `StoryID`.
-  COLUMN int Level = 0;
-  COLUMN int StageID = 0;
-  COLUMN int StoryID = 0;
-  COLUMN int StoryClass = 0;
-
-  /// It has a red point: 1 until it is seen, 2 while the player holds `NeedItems`, 3 while a task can be claimed.
-  COLUMN int RewardType = 0;
-  COLUMN_NAMED("NeedItem") std::vector<int> NeedItems;
-  COLUMN_NAMED("NeedItemCnt") std::vector<int> NeddItemCnts;
-
-  /// Its row of `OperationBanner`; 0 for none.
-  COLUMN int ShowBanner = 0;
-  /// The jumps of its page's buttons.
-  COLUMN_NAMED("JumpId") std::vector<int> JumpList;
 
   // On the table object, filled on first use and kept. A reload makes them anew with the table: a reload frees the
   // rows, and caches kept across it would hand out the freed rows.

@@ -37,10 +37,10 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
 
   COLUMN int ID = 0;
   COLUMN int OperationID = 0;
+  COLUMN_NAMED("Name") std::string PanelName;
   /// The activity's place in the valid list, and this page's place within the activity.
   COLUMN_NAMED("Sort") int SortID = 0;
   COLUMN_NAMED("ChildSort") int ChildSortID = 0;
-  COLUMN_NAMED("Name") std::string PanelName;
   COLUMN std::string ImagePath;
 
   // The page's elements, each with its place. One that the page lacks has its place at zero.
