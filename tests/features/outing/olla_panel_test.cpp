@@ -184,6 +184,26 @@ TEST_F(OutingScreen, TheStageChoiceSortsAtNineItsGoalsWearTheirPicturesAndThePai
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<TipsToolPanel>()) << "the refresh item is not sold quickly";
 }
 
+// The line's label is a fixed text of the template, which the screen still finds by its own name.
+TEST_F(OutingScreen, TheRefreshLineShowsTheFreeRefreshesWithTheirLabelWhileAnyIsLeftAndElseTheItemsCount) {
+  const std::string line = "content/gridxdf/refresh/";
+  const auto shown = [&](const std::string& part) { return Shown(panel->xuandifang, line + part); };
+  store->_LimitData.MaxOllaRefreshCnt = 3;
+  store->InviteDailyFinishCnt = 1;
+  panel->ShowRefreshLine();
+  EXPECT_TRUE(shown("txtlast"));
+  EXPECT_TRUE(shown("valuecount"));
+  EXPECT_FALSE(shown("valueitemcount"));
+  EXPECT_EQ(TextOf(panel->xuandifang, line + "valuecount"),
+            "2/" + std::to_string(GlobalDesignConfig::TrystFinishMaxNum));
+
+  store->InviteDailyFinishCnt = 3;
+  panel->ShowRefreshLine();
+  EXPECT_FALSE(shown("txtlast"));
+  EXPECT_FALSE(shown("valuecount"));
+  EXPECT_TRUE(shown("valueitemcount"));
+}
+
 TEST_F(OutingScreen, HeroinesAreOrderedBySelectionThenRestThenFatigueThenFavorThenId) {
   const auto cell = [](int hero, bool selected, bool busy, float ratio, int favor) {
     static std::vector<CardConfig> cards(10);
