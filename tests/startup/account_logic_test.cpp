@@ -689,6 +689,50 @@ TEST_F(Accounts, AnAccountsInformationWithoutACertificateGoesOnWithNone) {
   serving.join();
 }
 
+// A transfer or a platform's sign-in whose account comes without a certificate could never sign in as that account:
+// the account that the device has stays, on disk and for the game server, and the reply counts as unusable.
+TEST_F(Accounts, AnAccountBroughtWithoutACertificateLeavesTheAccountThatTheDeviceHas) {
+  Handle<AccountLogic> accounts = AccountLogic::Instance();
+  accounts->TouchStartGame();
+  Settle();
+  const std::string id = accounts->AccountID();
+  const std::string code = accounts->Showaccount();
+  const std::string certificate = User().AccessToken;
+
+  httplib::Server uncertified;
+  uncertified.Post(R"(/account/(inherit|id))", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"retcode": "ACCOUNT_ERROR_OK", "account": "other", "showaccount": "CODE2", "cert": ""})",
+                         "application/json");
+  });
+  const int port = uncertified.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { uncertified.listen_after_bind(); });
+  const std::string service = fmt::format("http://127.0.0.1:{}/", server->HttpPort());
+  const std::string elsewhere = fmt::format("http://127.0.0.1:{}/", port);
+  SetAddresses({{"Japan_GetAccountInfo", service + "account/info?account={0}&cert={1}&sign={2}"},
+                {"Japan_InheritAccount", elsewhere + "account/inherit?code={0}&pwd={1}&sign={2}"},
+                {"Japan_GetAccountIDUrl", elsewhere + "account/id?token={0}&plat={1}&sign={2}"}});
+  test::AllowError("certificate");
+  for (const Operation operation : {Operation::InheritAccount, Operation::AccountID}) {
+    User().username.clear();
+    accounts->SetInheritCode("CODE2");
+    accounts->RequestAccount(SDKManager::ESDKLoginType::None, operation);
+    accounts->CallBackActionAccount("moss42");
+    Settle();
+    EXPECT_EQ(Toast(), ToI18n("ERR_INTERNAL")) << engine::EnumName(operation);
+    EXPECT_FALSE(ui->GetPanel<DialogPanel>()) << engine::EnumName(operation) << " was told as done";
+    EXPECT_EQ(accounts->AccountID(), id) << engine::EnumName(operation);
+    EXPECT_EQ(accounts->Showaccount(), code) << engine::EnumName(operation);
+    EXPECT_EQ(User().username, "") << engine::EnumName(operation) << " signed in";
+  }
+  accounts = Restarted();
+  accounts->TouchStartGame();
+  Settle();
+  EXPECT_EQ(User().username, id);
+  EXPECT_EQ(User().AccessToken, certificate);
+  uncertified.stop();
+  serving.join();
+}
+
 TEST_F(Accounts, ADamagedOrUnreadableAccountFileIsNeverReplacedAndSaysSo) {
   const std::string file = engine::Folders::Persistent() + "/" + AccountLogic::kAccountFileName;
   const std::string elsewhere = test::ScratchFolder() + "/another_users_account";
