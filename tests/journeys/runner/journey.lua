@@ -1211,6 +1211,16 @@ local function opened_at_once(itemID)
   end
 end
 
+--- How many of `n` such gifts shown a side has opened since `before`: those that it did not keep, as far as what they
+--- held has come in their place, so that a gift shown and neither kept nor opened still counts as never gained.
+local function opened_since(reward, n, id, before, now)
+  local opened = math.min(n, n - change(before, now, id))
+  for _, each in ipairs(reward.itemList) do
+    opened = math.min(opened, change(before, now, each.ItemID) // each.Count)
+  end
+  return math.max(opened, 0)
+end
+
 --- The holdings `now` as they were before each side opened the gifts shown that the game opens at once: the opened
 --- gifts back, and what they held taken off again, so that what they held counts as gained when a reward screen of
 --- its own shows it.
@@ -1221,7 +1231,7 @@ local function unopened(shown, before, now)
     for id, n in pairs(now[side]) do held[id] = n end
     for id, n in pairs(shown) do
       local reward = opened_at_once(id)
-      local opened = reward and math.min(n, n - change(before[side], now[side], id)) or 0
+      local opened = reward and opened_since(reward, n, id, before[side], now[side]) or 0
       if opened > 0 then
         held[id] = (held[id] or 0) + opened
         for _, each in ipairs(reward.itemList) do
