@@ -60,7 +60,8 @@ class NewbieClassConfig : public SingletonConfig<int, NewbieClassConfig> {
  public:
   std::string Name() const;
 
-  // `taskIDs`, as rows of each of the three tables. These do not load their table.
+  // `taskIDs`, as rows of each of the three tables. These do not load their table. A class without `taskIDs` gives
+  // an empty list, which its readers walk like any other, where no list at all would stop the first of them.
   std::vector<NewbieTaskConfig*> NewbieTaskList() const;
   std::vector<NewbieClassConfig*> AchievementGroupList() const;
   std::vector<AchievementConfig*> AchievementTaskList() const;
