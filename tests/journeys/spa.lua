@@ -387,6 +387,8 @@ local function proposed()
 end
 for _, heroID in ipairs({MIO, YUNA, table.unpack(others)}) do game.tap(row_of(heroID).button:Source()) end
 game.wait(function() return proposed() == places end, "every bath proposed")
+-- The hint plays the state its box is entering, and outside a transition that is none, which the animator reports.
+game.expect_error("hint has no state")
 game.tap(row_of(AKARI).button:Source())
 game.wait_for("SpaChoosePanel/hint")
 assert(game.text("SpaChoosePanel/hint/FullText") == "Every bath is taken.", game.text("SpaChoosePanel/hint/FullText"))

@@ -316,8 +316,7 @@ void SpaChoosePanel::FullHint(const std::string& hint) {
   FullText->Source()->GetTransform()->Parent()->GetGameObject()->SetActive(true);
   FullText->SetText(hint);
   if (!_Animator) return;
-  const engine::AnimatorStateInfo next = _Animator->NextState(0);
-  if (!next.name.empty()) _Animator->Play(next.name, 0, 0.0f);
+  _Animator->Play(engine::Animator::StringToHash(_Animator->NextState(0).name), 0, 0.0f);
 }
 
 // The portrait of a stay's start.

@@ -14,6 +14,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
@@ -186,12 +187,14 @@ TEST_F(Spa, TheLeaveEstimateCountsWholeIntervalsRaisedByTheSpasRatio) {
   EXPECT_EQ(SpaChoosePanel::FatigueRecover(mio.get(), 600), 0);
 }
 
-// A second hint while the first still shows changes its words; its box pops only as it comes.
+// A second hint while the first still shows changes its words; its box pops only as it comes. Each hint plays the
+// state its box is entering, and outside a transition that is none, which the animator reports.
 TEST_F(Spa, AHintOverAHintShownChangesItsWordsWithoutPoppingAgain) {
   test::StartUi();
   const Handle<SpaChoosePanel> panel = CBGameUIManager::Instance()->OpenWindow<SpaChoosePanel>();
   ASSERT_TRUE(panel);
   test::StepFrames();
+  test::ExpectError("hint has no state \"0\"");
   panel->FullHint("first");
   test::StepSeconds(0.5f);
   ASSERT_TRUE(panel->_Animator);
