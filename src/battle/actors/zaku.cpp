@@ -142,7 +142,9 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   GetTransform()->SetLocalScale(Vector3(1) * thisInfo->size);
   const Handle<Transform> figure = MakeChild(thisInfo->characterName, GetTransform());
   character = figure->GetGameObject();
+  m_skeletonTrans = figure;
   const Handle<engine::SkeletonAnimator> skeleton = character->AddComponent<engine::SkeletonAnimator>();
+  m_skeleton = skeleton;
   if (const Handle<engine::SkeletonDataAsset> asset = config->GetTargetSkeletonAsset()) {
     asset->GetSkeletonData(config->GetSkeletonData());
     skeleton->skeletonDataAsset = asset;

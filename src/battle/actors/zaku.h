@@ -24,6 +24,7 @@
 namespace engine {
 class AnimationClip;
 class Renderer;
+class SkeletonAnimator;
 class Timeline;
 }  // namespace engine
 
@@ -303,6 +304,9 @@ class Zaku : public engine::Component {
 
   // The figure.
   TRANSIENT Handle<engine::GameObject> character;
+  /// The node of `character`, and its skeletal animator.
+  TRANSIENT Handle<engine::Transform> m_skeletonTrans;
+  TRANSIENT Handle<engine::SkeletonAnimator> m_skeleton;
   /// A hero's dress and weapon on her figure; none for monsters.
   TRANSIENT Handle<Insight> insight;
   TRANSIENT Handle<engine::Transform> BodyDown;

@@ -34,6 +34,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/skeleton_animator.h"
 #include "platform/sound/sound_manager.h"
 #include "player/card.h"
 #include "player/weapon.h"
@@ -129,6 +130,16 @@ TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
   EXPECT_THAT(moves->moves, testing::SizeIs(5));
   EXPECT_THAT(akari->modifierList(), testing::IsEmpty());
   moves->moves.front()->modifiers.pop_back();
+}
+
+// Scripts find the figure's node and its skeleton under the names they have always used.
+TEST_F(ZakuTest, TheFiguresNodeAndSkeletonAreKeptWhereScriptsFindThem) {
+  for (const char* name : {"m_skeletonTrans", "m_skeleton"}) {
+    EXPECT_TRUE(engine::ClassOf<Zaku>().FindField(name)) << name;
+  }
+  EXPECT_EQ(akari->m_skeletonTrans, akari->character->GetTransform());
+  EXPECT_EQ(akari->m_skeleton, akari->character->GetComponent<engine::SkeletonAnimator>());
+  EXPECT_TRUE(akari->m_skeleton);
 }
 
 TEST_F(ZakuTest, FormulasAskTheActorForItsTagsAndItsCard) {
