@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/authoring/draw_rectangle.h"
@@ -21,6 +22,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "player/hero.h"
+#include "script/vorda_lua.h"
 #include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -179,6 +181,23 @@ TEST_F(FavorUp, ALevelUpScreenShownAgainListsTheNotesOfTheNewRiseOnly) {
   EXPECT_EQ(rise(3), 2);
   EXPECT_EQ(rise(3), 2);
   EXPECT_EQ(rise(5), 1);
+}
+
+TEST_F(FavorUp, TheStageEffectOfARiseIntoANewStageIsDestroyedWhenItEnds) {
+  const auto hero = store->GetHero(kAkari);
+  hero->SetPreFavorLevel(6);
+  hero->FavorLevel = 7;
+  VordaLua::InitVordaEnv();
+  VordaLua::DoFileString("main");
+  const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
+  const auto badge = screen->curFavorStepImg->GetTransform();
+  const int children = badge->ChildCount();
+  screen->Show(hero, nullptr, {});
+  test::StepSeconds(2);
+  ASSERT_EQ(badge->ChildCount(), children + 1);
+  const Handle<GameObject> effect = badge->Child(children)->GetGameObject();
+  test::StepSeconds(2.5);
+  EXPECT_FALSE(effect);  // not kept in the effect pool
 }
 
 // Shown over the home base, which waits behind its blur and takes no drags meanwhile.

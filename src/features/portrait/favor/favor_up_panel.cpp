@@ -54,7 +54,7 @@ Routine FavorUpPanel::ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfi
   if (self->ShowStageUp()) {
     co_await engine::Seconds(1.4f);
     if (!self) co_return;
-    PortraitEffects::Play(kStageEffect, 2, self->curFavorStepImg->GetTransform());
+    PortraitEffects::Play(kStageEffect, 2, self->curFavorStepImg->GetTransform(), {}, true);
     co_await engine::Seconds(3);
     if (!self) co_return;
     self->favorStepUp->SetActive(false);
