@@ -134,6 +134,8 @@ void PlayerNetWork::LookUp(float delay) {
   loginSentAt.reset();
   dialing = false;
   loggingInAgain = false;
+  // A lookup still under way goes: two at once would each open a channel, the later tearing down the earlier's in the
+  // middle of its login, and the login would be sent twice.
   StopAllRoutines();
   StartRoutine(LookUpGateway(delay));
 }
