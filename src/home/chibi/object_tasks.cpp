@@ -148,9 +148,8 @@ TaskStatus Destroy::OnTick() {
 }
 
 TaskStatus Instantiate::OnTick() {
-  if (const Handle<GameObject> original = target.Get()) {
-    storeResult.Set(engine::Instantiate(original, position.Get(), rotation.Get()));
-  }
+  const Handle<GameObject> original = target.Get() ? target.Get() : GetGameObject();
+  storeResult.Set(engine::Instantiate(original, position.Get(), rotation.Get()));
   return TaskStatus::Success;
 }
 

@@ -137,7 +137,8 @@ class Destroy : public ActionTask {
   TaskStatus OnTick() override;
 };
 
-/// A copy of the target at a place, turned by `rotation` (given in the tree as angles about x, y and z).
+/// A copy of the target (the own object when none is given) at a place, turned by `rotation` (given in the tree as
+/// angles about x, y and z).
 class Instantiate : public ActionTask {
  public:
   Shared<Handle<GameObject>> target;

@@ -217,6 +217,14 @@ TEST_F(ChibiTasks, ACopyTakesThePlaceAndTheTurnItIsGiven) {
   EXPECT_EQ(copy->GetTransform()->Position(), Vector3(1, 2, 0));
   const Vector3 right = copy->GetTransform()->Rotation() * Vector3(1, 0, 0);
   EXPECT_NEAR(right.y, 1, 1e-5) << "a quarter turn about the depth axis";
+
+  // A target left unset is the tree's own object.
+  const auto own = Run("{task: Instantiate, position: [3, 0, 0], storeResult: $copy}", ", copy: null");
+  test::StepFrames(1);
+  const Handle<GameObject> ownCopy = own->GetVariable("copy").Get<Handle<GameObject>>();
+  ASSERT_TRUE(ownCopy);
+  EXPECT_NE(ownCopy, object);
+  EXPECT_EQ(ownCopy->GetTransform()->Position(), Vector3(3, 0, 0));
 }
 
 TEST_F(ChibiTasks, TheSortingTasksOrderTheRendererTheyFindAndPassOverAnObjectWithout) {
