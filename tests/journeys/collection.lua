@@ -597,11 +597,11 @@ assert(math.abs((recentNow - recentTop) - (headerNow - headerTop)) < 1, "the rec
 game.tap("CardCommentPanel/btnBack")
 game.wait_gone("CardCommentPanel")
 
--- A refused lock shows why, and the toggle can be tapped again.
+-- A refused lock shows why, and the toggle stays off while the window lives: only an answer turns it on again.
 game.server.refuse(CARD_LOCK_CHANGE, vorda.ErrCode.ERR_CARD_INVALID)
 game.tap("GrowRoadDetailPanel/btnLock")
 game.close_toast("That card cannot be used.")
-assert(window.btnLock:GetButton():IsInteractable(), "the lock button answers again")
+assert(not window.btnLock:GetButton():IsInteractable(), "the lock button answers again after a refusal")
 assert(card_now(card).IsLock == locked, "the lock stays as it was")
 game.server.refuse(CARD_LOCK_CHANGE, nil)
 

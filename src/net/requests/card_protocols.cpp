@@ -32,21 +32,7 @@ void ComposeProtocol::SendRPC(Action<int> callback, int chipID) { Send(callback,
 
 void ComposeProtocol::Receive(int uid) { CompleteAndUnlock(uid); }
 
-void CardLockProtocol::SendRPC(Action<> callback, const Game::CardLockData& data, Action<> onRefused) {
-  if (Send(std::move(callback), data)) Refused() = std::move(onRefused);
-}
-
-void CardLockProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  Request::OnFailure(cmd, ec);
-  if (const Action<> refused = std::exchange(Refused(), nullptr)) refused();
-}
-
-Action<>& CardLockProtocol::Refused() {
-  struct Slot {
-    Action<> refused;
-  };
-  return engine::Global<Slot>().refused;
-}
+void CardLockProtocol::SendRPC(Action<> callback, const Game::CardLockData& data) { Send(std::move(callback), data); }
 
 void ChangeSpSkillProtocol::SendRPC(Action<ErrCode> callback, const Game::CardSPChangeReq& req) { Send(callback, req); }
 

@@ -46,16 +46,9 @@ class ComposeProtocol : public Request<ServerCSCmdsCodes::CARDCHIPCOMPOSE, kUnlo
   static void Receive(int uid);
 };
 
-/// `onRefused` runs after a refusal has been shown, so that the screen can offer the toggle again.
 class CardLockProtocol : public Request<ServerCSCmdsCodes::CARD_LOCK_CHANGE, kNoLock> {
  public:
-  static void SendRPC(Action<> callback, const Game::CardLockData& data, Action<> onRefused = {});
-
- protected:
-  void OnFailure(Command& cmd, ErrCode ec) override;
-
- private:
-  static Action<>& Refused();
+  static void SendRPC(Action<> callback, const Game::CardLockData& data);
 };
 
 /// The callback hears every result, and decides what to show.

@@ -275,12 +275,10 @@ void GrowRoadDetailPanel::OnBodyClick() {
 void GrowRoadDetailPanel::OnLock() {
   const std::shared_ptr<Card> shown = card();
   if (!shown) return;
+  // Off until the answer: a refusal shows why and leaves the toggle off while the window lives.
   btnLock->GetButton()->SetInteractable(false);
-  // A refusal has been shown by then; the toggle is offered again rather than staying dead until the window closes.
   CardLockProtocol::SendRPC(Bind(this, &GrowRoadDetailPanel::OnLockChanged),
-                            {.CardUID = shown->instanceID, .LockState = !shown->IsLock}, Bind(this, [this] {
-                              if (!IsDead()) btnLock->GetButton()->SetInteractable(true);
-                            }));
+                            {.CardUID = shown->instanceID, .LockState = !shown->IsLock});
 }
 
 void GrowRoadDetailPanel::OnLockChanged() {
