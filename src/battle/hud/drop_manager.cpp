@@ -193,7 +193,8 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
     // Drawn for a piece that failed to load too: the enemies' choices share the generator.
     FillData(show, datas.emplace_back(), target);
   }
-  // Earlier shows go on: their pieces are still counted and stepped.
+  // Earlier shows go on: their pieces are still counted and stepped. Replacing them would leave those of a wave that
+  // fell quickly after the last one frozen in the air, their worth never reaching the counter.
   ShowCount += static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return bool(piece); }));
   co_await engine::Seconds(0.1f);
 
