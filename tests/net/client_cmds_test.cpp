@@ -88,17 +88,16 @@ TEST_F(Pushes, TheProfileTakesFractionsAndTheLocalEndOfTheNewbieWeeks) {
   EXPECT_THAT(events.Take(), ElementsAre("update_wantedtask"));
 }
 
-TEST_F(Pushes, TheProfileOffersTheLevelUpScreenOnlyWhenItsLevelDiffers) {
+// A level-up that waited behind a battle opens on the next profile push, whatever its level.
+TEST_F(Pushes, EveryProfileOffersTheLevelUpScreen) {
   PlayerPorts& ports = engine::Global<PlayerPorts>();
   const Action<> kept = ports.showLevelUps;
-  int offered = 0;
-  ports.showLevelUps = [&offered] { ++offered; };
+  std::vector<int> offeredAt;
+  ports.showLevelUps = [&] { offeredAt.push_back(store->PlayerLevel()); };
   const int level = store->PlayerLevel();
   cmds.PlayerBriefDataNtf(cmd, {.Level = level});
-  EXPECT_EQ(offered, 0);
   cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
-  EXPECT_EQ(offered, 1);
-  EXPECT_EQ(store->PlayerLevel(), level + 1);
+  EXPECT_THAT(offeredAt, ElementsAre(level, level + 1));
   ports.showLevelUps = kept;
 }
 

@@ -25,10 +25,8 @@ PlayerPorts& Ports() { return engine::Global<PlayerPorts>(); }
 
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
-  if (store->PlayerLevel() != data.Level) {
-    store->SetPlayerLevel(data.Level);
-    Ports().showLevelUps();
-  }
+  if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
+  Ports().showLevelUps();
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
   store->TotalhangTimes = data.TotalHangTimes;
