@@ -78,10 +78,6 @@ void LotteryInfoPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, [this] { Close(); }));
   for (const int index : {0, 1}) {
     const Handle<Transform> tab = Child(Source()->GetTransform(), index == 0 ? "tabs/btnType1" : "tabs/btnType2");
-    Child(tab, "text")
-        ->GetGameObject()
-        ->GetComponent<engine::Text>()
-        ->SetText(ExtentionNorra::ToI18n(index == 0 ? "_txt_lottery_tab_rates" : "_txt_lottery_tab_history"));
     tab->GetGameObject()->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, index] { SelectTab(index); }));
     ShowTabState(tab, index == 0);
     if (index == 0) lastSelected = tab;
@@ -202,6 +198,7 @@ float LotteryInfoPanel::PlaceCards(Handle<RectTransform> cardTemplate, const std
 
 void LotteryInfoPanel::ShowRecord(const Game::LotteryRecordListData& data) {
   list = data.Records;
+  // By the times themselves: their difference as a 32-bit number turns around draws more than 68 years apart.
   std::ranges::stable_sort(list, std::ranges::greater{}, &Game::LotteryRecordData::Time);
 }
 
