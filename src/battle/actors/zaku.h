@@ -280,8 +280,8 @@ class Zaku : public engine::Component {
   TRANSIENT StageCfg::CellRuntimeProperty _CellRuntimeProperty;
   /// Its registration as a target of its camp.
   TRANSIENT Handle<Targetable> targetable;
-  /// +1 on the player's side, facing right; -1 on the other.
-  TRANSIENT int mirror = 1;
+  /// +1 on the player's side, facing right; -1 on the other; 0 until the engine puts the actor into a side.
+  TRANSIENT int mirror = 0;
   /// The owned card a hero was spawned from; none for monsters.
   TRANSIENT std::shared_ptr<Card> card;
   /// Its own copy of the character.

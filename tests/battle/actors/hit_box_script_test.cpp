@@ -71,6 +71,7 @@ TEST(HitBoxScript, BoundsAndFrontEdgeFollowTheActorsFacing) {
   const Handle<GameObject> actor = GameObject::Create("actor");
   actor->GetTransform()->SetPosition({7, 0, 0});
   const Handle<Zaku> zaku = actor->AddComponent<Zaku>();
+  zaku->mirror = 1;
   const Handle<HitBoxScript> boxes = actor->AddComponent<HitBoxScript>();
   boxes->zaku = zaku;
   EXPECT_EQ(boxes->GetBoundingBox(), (Rect{0, 0, 0, 0}));

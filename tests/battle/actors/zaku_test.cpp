@@ -583,6 +583,7 @@ TEST_F(ZakuTest, SkillInputsRaiseTheirOwnEventsAndTheGeneralOne) {
 
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {
   const Handle<Zaku> zaku = GameObject::Create("actor")->AddComponent<Zaku>();
+  EXPECT_EQ(zaku->mirror, 0) << "no side until the engine puts it into one";
   zaku->AddCombosStatstic(4, SkillInput::D1);
   zaku->AddCombosStatstic(0, SkillInput::D2);
   zaku->AddCombosStatstic(2, SkillInput::SP);

@@ -33,6 +33,7 @@ class ProjectilesTest : public testing::Test {
     const Handle<GameObject> object = GameObject::Create("shooter");
     object->GetTransform()->SetPosition({0, 1, 0});
     owner = object->AddComponent<Zaku>();
+    owner->mirror = 1;
     owner->LoadUnit(Unit(1001, 1, 0), 1, false);
   }
 
