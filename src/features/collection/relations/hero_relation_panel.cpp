@@ -198,6 +198,8 @@ void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHero
   const Handle<GameObject> icon = Child(chara, "Image/nextAwardImg");
   const Handle<GameObject> count = Child(chara, "Image/nextAwardTxtCount");
   if (rewardID < 1) {
+    // The title says that every level is claimed, so it stays shown: hidden, it would leave the card blank where the
+    // next reward stood, and the text set just before would never be read.
     SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_FavorLevelIsFull"));
     Child(chara, "Image/txtAwardTitle")->SetActive(true);
     for (const Handle<GameObject> part : {icon, count}) part->SetActive(false);
