@@ -368,7 +368,8 @@ int RedAlert::GetCountForArch(HonJinTopology hjt) const {
 void RedAlert::Lock(int honjinid) {
   if (honjinid == _listLocks) return;
   const Handle<PlayerNetWork> net = PlayerNetWork::Instance();
-  // A lock refused while the last one awaits its answer is not remembered, so that it is asked for again.
+  // A lock refused while the last one awaits its answer is not remembered, so that it is asked for again. That holds
+  // while the connection is down too: the next login sends again one waiting request of a code, and drops the rest.
   if (!net->Accepts(ServerCSCmdsCodes::HONJINID_LOCK)) return;
   _listLocks = honjinid;
   net->SendRPC(ServerCSCmdsCodes::HONJINID_LOCK, Argument(int32_t{honjinid}), true);

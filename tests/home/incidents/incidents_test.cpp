@@ -208,6 +208,27 @@ TEST_F(HomeLocks, ALocationIsHeldOnceUntilAnotherIsAndALockRefusedIsAskedForAgai
   EXPECT_THAT(ids(ServerCSCmdsCodes::HONJINID_UNLOCK), testing::ElementsAre(5, 5)) << "the last lock stays";
 }
 
+TEST_F(HomeLocks, WhileTheConnectionIsDownOnlyTheFirstLockWaitsForTheNextLoginAndTheSecondIsAskedForAgain) {
+  LogIn();
+  RedAlert& cache = RedAlert::_();
+  cache.Unlock();
+  ExpectLoss();
+  server->SetListening(false);
+  server->DropConnections();
+  RunFor(1);
+  cache.Lock(5);
+  cache.Lock(7);  // The login sends the waiting requests again one of a code at a time: this one would be dropped.
+  EXPECT_EQ(cache._listLocks, 5);
+  server->SetListening(true);
+  ASSERT_TRUE(RunUntil([&] { return !MessagesOf(ServerCSCmdsCodes::HONJINID_LOCK).empty(); }));
+  RunFor(1);
+  cache.Lock(7);
+  RunFor(1);
+  std::vector<int> sent;
+  for (Message& message : MessagesOf(ServerCSCmdsCodes::HONJINID_LOCK)) sent.push_back(message.payload.GetInt());
+  EXPECT_THAT(sent, testing::ElementsAre(5, 7));
+}
+
 TEST_F(HomeLocations, TravelPassesRunOnTheFirstFrameAndThenTwiceASecond) {
   cache.UpdateHHMapCell();
   EXPECT_FLOAT_EQ(cache._intervalUpdate, 0.5f);
