@@ -90,9 +90,7 @@ void FriendPanel::OnReady() {
   FreshFriendPoint({});
   SetUpPlatform();
   RecommendFriendListProtocol::SendRPC(Bind(Store().Get(), &PlayerResources::UpdateRecommendFriendList));
-  // A platform without friends of its own keeps the page hidden, whatever the function's state.
-  const bool channelOpen = btnChannel->Source()->IsActiveSelf() &&
-                           Store()->CheckOpenFunction(btnChannel, FunctionID::FunctionID_PlatformFriend);
+  const bool channelOpen = Store()->CheckOpenFunction(btnChannel, FunctionID::FunctionID_PlatformFriend);
   if (channelOpen && Store()->Platform() != PlatformEnum::ZR) {
     const Vector2 at = buttons->AnchoredPosition();
     buttons->SetAnchoredPosition({at.x, at.y + kButtonsShift});

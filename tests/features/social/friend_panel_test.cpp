@@ -4,12 +4,15 @@
 
 #include <limits>
 
+#include "assets/asset_bundle_manager.h"
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/toggle.h"
 #include "net/requests/friend_protocols.h"
+#include "net/session/player_net_work.h"
 #include "net/transport/command.h"
+#include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -108,6 +111,23 @@ TEST(FriendPanelPages, TheGameGroupButtonOpensTheConfiguredPage) {
   test::TapOn(panel->btnTribe->Source()->GetTransform());
   test::StepFrames();
   EXPECT_THAT(opened, testing::ElementsAre("http://127.0.0.1:9/tribe"));
+}
+
+// The platform's page follows the open state of its function on every platform: one without friends of its own hides
+// the page's button, and the function's check shows it again while the function is open, the page buttons then moved
+// up to make room for it.
+TEST(FriendPanelPages, ThePlatformsPageFollowsItsFunctionOnAPlatformWithoutFriends) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  PlayerNetWork::Instance()->UserData().Platform = PlatformEnum::None;
+  const Handle<GameObject> authored = AssetBundleManager::Instance()->InstantiatePrefab("UIMain/Panels/FriendPanel");
+  const float authoredY = authored->FindInTree("buttons")->GetComponent<RectTransform>()->AnchoredPosition().y;
+  ASSERT_TRUE(store->IsFunctionOpen(FunctionID::FunctionID_PlatformFriend));
+
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  EXPECT_TRUE(panel->btnChannel->Source()->IsActiveSelf());
+  EXPECT_FLOAT_EQ(panel->buttons->AnchoredPosition().y, authoredY + 100);
 }
 
 // The gifts for all are white while there is one to send or take, and grey otherwise, and stay tappable either way.
