@@ -135,7 +135,8 @@ void PlayerNetWork::LookUp(float delay) {
   dialing = false;
   loggingInAgain = false;
   // A lookup still under way goes: two at once would each open a channel, the later tearing down the earlier's in the
-  // middle of its login, and the login would be sent twice.
+  // middle of its login, and the login would be sent twice, the second time without the callbacks that the first took,
+  // so that the screen which asked for it would wait for ever.
   StopAllRoutines();
   StartRoutine(LookUpGateway(delay));
 }

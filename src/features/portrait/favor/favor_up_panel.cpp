@@ -151,7 +151,8 @@ void FavorUpPanel::Finish() {
 }
 
 void FavorUpPanel::OnDispose() {
-  // A screen that goes before its sequence ends takes the sequence with it, and still reports back, once.
+  // A screen that goes before its sequence ends takes the sequence with it, as each step of it works on the screen's
+  // controls, and still reports back, once: the favor flow that opened it waits for that report to go on.
   if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
   CBBridgePanelBase::OnDispose();
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->ResetPaintingPanelLayer();
