@@ -202,7 +202,7 @@ saved()
 local captain = teams:curTeam().captain.instanceID
 assert(captain == lineup.teamPositionList:Item(1):GetCard().instanceID)
 
--- A refused save toasts and brings back the team that the server has.
+-- A refused save toasts, and the team keeps the change until the server sends the team again.
 game.server.refuse(TEAM_CARD_DATA, vorda.ErrCode.ERR_CARD_INVALID)
 game.tap(lineup.teamPositionList:Item(0).transCard:Source())
 local list = game.wait_panel("HeroListPanel")
@@ -226,12 +226,41 @@ for _, size in ipairs({{}, {2160, 1080}, {1024, 768}}) do
 end
 game.resize()
 game.advance(0.3)
+local refused = list.gridCard:GetItem(3):Data().instanceID
 game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
 game.close_toast("That card cannot be used.")
-assert(members() == before, "the team as the server has it")
-assert(shown_members(lineup) == before, "the screen shows it again: " .. shown_members(lineup))
-assert(teams:curTeam().captain.instanceID == captain)
+assert(members() ~= before and members():find(tostring(refused)), "the refused change stays: " .. members())
 game.server.refuse(TEAM_CARD_DATA, nil)
+-- The card that it replaced goes back in its place, and the server keeps the team as it was.
+local replaced
+for id in before:gmatch("%d+") do
+  if not members():find(id) then replaced = tonumber(id) end
+end
+for index = 0, lineup.teamPositionList:Count() - 1 do
+  local card = lineup.teamPositionList:Item(index):GetCard()
+  if card and card.instanceID == refused then game.tap(lineup.teamPositionList:Item(index).transCard:Source()) end
+end
+list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+for index = 0, 99 do
+  local cell = list.gridCard:GetItem(index)
+  if not cell then break end
+  if cell:HasData() and cell:Data().instanceID == replaced then
+    game.tap(cell.imgRarity:GetGameObject())
+    break
+  end
+end
+game.wait(function() return not ui:GetPanel("HeroListPanel") end, "the list to close")
+saved()
+local function sorted(ids)
+  local list = {}
+  for id in ids:gmatch("%d+") do list[#list + 1] = tonumber(id) end
+  table.sort(list)
+  return table.concat(list, ",")
+end
+assert(sorted(members()) == sorted(before), "the team as the server had it: " .. members())
+before = members()
+assert(teams:curTeam().captain.instanceID == captain)
 
 -- The card list puts a new member into the first position.
 game.tap(lineup.teamPositionList:Item(0).transCard:Source())

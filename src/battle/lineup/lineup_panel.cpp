@@ -101,7 +101,7 @@ void LineupPanel::OnReady() {
   bossTagInfo->lineupPanel = this;
   IsTokoyoTower = IsTowerStage(StageLoading::Instance()->StageConfig);
   Model()->RegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
-  // A pushed team, or the one brought back after a refused save.
+  // A team that the server pushes.
   WorldEvent::RegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
 }
 

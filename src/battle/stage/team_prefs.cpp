@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "battle/lineup/lineup_panel.h"
-#include "core/events/event_config.h"
-#include "core/events/world_event.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_enums.h"
 #include "design/framework/locale/to_i18n.h"
@@ -32,9 +30,6 @@ constexpr int kCaptainVoice = 14;
 struct Store {
   TeamPrefs instance;
   tsl::ordered_map<int, std::shared_ptr<TeamPrefs>> teams;
-  /// Each team as the server last accepted it, and the one whose save is unanswered.
-  std::map<int, TeamPrefs> accepted;
-  std::optional<TeamPrefs> pending;
 };
 
 Store& TheStore() { return engine::Global<Store>(); }
@@ -122,15 +117,12 @@ std::shared_ptr<TeamPrefs> TeamPrefs::Build(const Game::LineupData& data) {
 void TeamPrefs::InitTeam(const std::vector<Game::LineupData>& lineupDatas) {
   Store& store = TheStore();
   store.teams.clear();
-  store.accepted.clear();
-  store.pending.reset();
   for (const Game::LineupData& data : lineupDatas) UpdateTeam(data);
 }
 
 void TeamPrefs::UpdateTeam(const Game::LineupData& lineupData) {
   const std::shared_ptr<TeamPrefs> team = Build(lineupData);
   TheStore().teams[team->TeamID] = team;
-  TheStore().accepted.insert_or_assign(team->TeamID, *team);
 }
 
 int TeamPrefs::ConvertType(CardClass cardClass) {
@@ -292,26 +284,8 @@ Game::LineupData TeamPrefs::ToLineupData() const {
 }
 
 void TeamPrefs::Save2Server() {
-  const std::shared_ptr<TeamPrefs> team = curTeam();
-  TheStore().pending = *team;
-  const int teamID = team->TeamID;
-  LineupProtocol::SendRPC(
-      [teamID](Command&, ErrCode result) { _()->OnSaveAnswered(teamID, result == ErrCode::SUCCESS); }, ToLineupData());
-}
-
-void TeamPrefs::OnSaveAnswered(int teamID, bool accepted) {
-  Store& store = TheStore();
-  std::optional<TeamPrefs> saved = std::exchange(store.pending, std::nullopt);
-  if (accepted) {
-    if (saved && saved->TeamID == teamID) store.accepted.insert_or_assign(teamID, *std::move(saved));
-    return;
-  }
-  // The server keeps what it had, and so does the lineup: a refused change kept here would show, and hand to the next
-  // battle, a team that the server does not hold. The request class has shown why.
-  const auto last = store.accepted.find(teamID);
-  store.teams[teamID] =
-      std::make_shared<TeamPrefs>(last != store.accepted.end() ? last->second : TeamPrefs{.TeamID = teamID});
-  WorldEvent::Dispatcher(EventConfig::UPDATE_LINEUP);
+  // The request shows a refusal; the change stays here until the server pushes the team or the next login brings it.
+  LineupProtocol::SendRPC(nullptr, ToLineupData());
 }
 
 }  // namespace vorda

@@ -16,8 +16,8 @@ enum class CardClass;
 /// way in: its `TeamID` says which team is current, and every reader asks it for `curTeam`.
 ///
 /// Every placement goes through `CheckSaveTeam`, which keeps a card in one role, keeps a heroine once in a team, asks
-/// before moving a card between roles, and saves. A save that the server refuses brings back the team as it last
-/// accepted it.
+/// before moving a card between roles, and saves. A save that the server refuses is kept here all the same, until the
+/// server pushes the team or the next login brings it.
 class TeamPrefs {
  public:
   /// The store's assist slots, which each team has from the start.
@@ -82,7 +82,6 @@ class TeamPrefs {
   void RemoveMember(const std::shared_ptr<Card>& card);
   void AssistToMember(std::shared_ptr<Card> card, int pos);
   void MemberToAssist(std::shared_ptr<Card> card, int pos);
-  void OnSaveAnswered(int teamID, bool accepted);
 };
 
 }  // namespace vorda

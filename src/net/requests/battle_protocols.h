@@ -10,7 +10,7 @@
 
 namespace vorda {
 
-/// Saves a team. The team store hears the answer, good or bad, to keep the team that the server holds.
+/// Saves a team. A refusal is shown by its error; the team store attaches no answer.
 class LineupProtocol
     : public AcknowledgedRequest<ServerCSCmdsCodes::TEAM_CARD_DATA, kNoLock | kNamesError | kSavesGuide> {
  public:
