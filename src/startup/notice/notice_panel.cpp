@@ -82,8 +82,13 @@ std::optional<NoticePage> NoticePanel::ReadNotice(const std::string& body) {
   if (!reply["retcode"].IsString()) throw engine::DataError("\"retcode\" is not a text");
   if (reply["retcode"].AsString() != "0") return std::nullopt;
   const engine::Data& data = reply["data"];
-  if (!data["version"].IsString() || !data["url"].IsString()) throw engine::DataError("a notice names no page");
-  return NoticePage{.version = Parse<int64_t>(data["version"].AsString()), .url = data["url"].AsString()};
+  if (!data.IsMap()) throw engine::DataError("\"data\" is no object");
+  const engine::Data* version = data.Find("version");
+  const engine::Data* url = data.Find("url");
+  // Without both there is no notice to show, and the sign-in follows.
+  if (!version || !url) return std::nullopt;
+  if (!version->IsString() || !url->IsString()) throw engine::DataError("a notice names no page");
+  return NoticePage{.version = Parse<int64_t>(version->AsString()), .url = url->AsString()};
 }
 
 int NoticePanel::GetLayout() const { return 1000; }
