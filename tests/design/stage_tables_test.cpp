@@ -197,6 +197,11 @@ TEST_F(StageTables, ArenaRanks) {
   EXPECT_EQ(top->GetSliderText(900), "Highest rank");
   EXPECT_FALSE(top->GetNextConfig());
   EXPECT_EQ(middle->RankGradeSmallImgPath(), "UIMain/Common/Grade/pvp_grade_2_s");
+  // Scripts read the highest rank on the class; a reload of a shorter table lowers it.
+  EXPECT_EQ(VordaLua::DoString("return vorda.PVPRankConfig.MaxRank").at(0).As<int>(), 3);
+  ProvideRows("PvPRank", "RankID,MinScore,MaxScore\n1,0,99\n2,100,-1");
+  PVPRankConfig::InitOrReset(true);
+  EXPECT_EQ(PVPRankConfig::MaxRank, 2);
 }
 
 TEST_F(StageTables, ScriptsReadTheFormsOfTheGradeAndRarityPictures) {

@@ -6,6 +6,7 @@ namespace vorda {
 
 void PVPRankConfig::InitInstance() {
   ReadTable("PvPRank", &PVPRankConfig::id);
+  MaxRank = 0;
   for (const PVPRankConfig* rank : Rows()) MaxRank = std::max(MaxRank, rank->id);
 }
 

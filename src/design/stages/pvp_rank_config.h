@@ -22,9 +22,9 @@ class PVPRankConfig : public SingletonConfig<int, PVPRankConfig> {
   // On the table object.
   /// The highest rank that the score reaches, or else the first.
   PVPRankConfig* GetConfigByScore(int score) const;
-  /// The highest rank id read. It lives with the table object, so that a reload after an update does not keep the rank
-  /// of a table that is gone.
-  int MaxRank = 0;
+  /// The highest rank id of the table last read. Each load sets it anew, so that a reload after an update does not keep
+  /// the rank of a table that is gone, which the arena would wait for ever to show as the last.
+  static inline int MaxRank = 0;
 
   COLUMN_NAMED("RankID") int id = 0;
   COLUMN_NAMED("RankName") std::string rankName;

@@ -55,7 +55,7 @@ void PVPPanel::GetPVPRankStatus(int& showRankID, bool& canGet, bool& isMax) {
   isMax = false;
   const PVPRankConfig* row = PVPRankConfig::_()->GetConfigByScore(Store()->Score);
   const int claimed = Store()->PvPRankReward;
-  const int maxRank = PVPRankConfig::_()->MaxRank;
+  const int maxRank = PVPRankConfig::MaxRank;
   if (claimed >= maxRank) {
     showRankID = maxRank;
     isMax = true;

@@ -2054,7 +2054,7 @@ local function kept_for_the_arena()
   local held = account_holdings(account)
   if (held[vorda.GOODS_ID.GOODS_ID_PVPTICKET] or 0) >= account.Limits.MaxPvP then return true end
   local reached = ranks:GetConfigByScore(held[vorda.GOODS_ID.GOODS_ID_SCORE] or 0)
-  return account.PvPRankReward < ranks.MaxRank and reached ~= nil and account.PvPRankReward < reached.id
+  return account.PvPRankReward < vorda.PVPRankConfig.MaxRank and reached ~= nil and account.PvPRankReward < reached.id
 end
 
 --- The chapter map's ways: the wanted board with a renewal to take, the kitchen with a dish to cook, the arena with its
