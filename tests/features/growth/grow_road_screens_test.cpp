@@ -2,6 +2,7 @@
 
 #include "design/growth/player_road_configs.h"
 #include "design/heroes/hero_config.h"
+#include "design/heroes/hero_profile_configs.h"
 #include "design/interface/open_function_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -136,12 +137,13 @@ TEST_F(GrowRoadScreens, AHeroineWithOneTalentShowsItAlone) {
   EXPECT_FALSE(yuna->GetTransform()->Find("imgBlack")->GetGameObject()->IsActiveSelf());
 }
 
-TEST_F(GrowRoadScreens, ATalentOfSeveralLinesTakesTheirHeightFromTheTopOfItsPlace) {
+TEST_F(GrowRoadScreens, ATalentOfSeveralLinesTakesTheirHeightAndAWorldYOfHalfWhatItsPlaceHasMore) {
   const Handle<LifeSkillPanel> panel = ui->OpenWindow<LifeSkillPanel>();
   test::StepFrames();
   panel->FreshLifeSkillTips(kAkari);
   const Handle<engine::Text> des = panel->txtLifeSkillDes1;
   des->SetText("Dishes turn out splendid more often, and the kitchen's fire burns a little longer on every log.");
+  const float x = des->GetRectTransform()->Position().x;
   test::StepFrames(2);
   const engine::TextLayout& layout = des->GetLayout();
   ASSERT_GE(layout.lines.size(), 2u);
@@ -151,9 +153,21 @@ TEST_F(GrowRoadScreens, ATalentOfSeveralLinesTakesTheirHeightFromTheTopOfItsPlac
   EXPECT_GT(lines, 0);
   EXPECT_FLOAT_EQ(des->GetRectTransform()->GetRect().height, lines) << "as tall as its lines";
   const Handle<Transform> place = des->GetTransform()->Parent()->Parent();
-  const engine::Rect text = test::ScreenRectOf(des), around = test::ScreenRectOf(place);
-  EXPECT_LT(text.height, around.height);
-  EXPECT_NEAR(text.Max().y, around.Max().y, 0.5) << "its first line stays at the top";
+  const float around = place->GetGameObject()->GetComponent<RectTransform>()->GetRect().height;
+  EXPECT_FLOAT_EQ(des->GetRectTransform()->Position().y, (around - lines) / 2);
+  EXPECT_FLOAT_EQ(des->GetRectTransform()->Position().x, x);
+}
+
+TEST_F(GrowRoadScreens, EveryTalentsDescriptionFitsOneLineInTheTips) {
+  const Handle<LifeSkillPanel> panel = ui->OpenWindow<LifeSkillPanel>();
+  test::StepFrames();
+  for (const LifeAbilityConfig* talent : LifeAbilityConfig::_()->GetDataList()) {
+    for (const Handle<engine::Text> des : {panel->txtLifeSkillDes1, panel->txtLifeSkillDes2}) {
+      des->SetText(talent->Des());
+      test::StepFrames();
+      EXPECT_EQ(des->GetLayout().lines.size(), 1u) << talent->Des();
+    }
+  }
 }
 
 class PlayerTips : public StoreTest {

@@ -68,10 +68,9 @@ std::string PictureOf(const HeroConfig& row) {
   return series ? kPicturePath + series->name : "";
 }
 
-/// A description of several lines takes the height of its lines, and its middle goes half the difference of the heights
-/// above the middle of its grandparent, so that it starts at the top of that place. That half difference is taken
-/// within the grandparent: taken as a height in the world, where a world unit holds a hundred of the UI's, it would put
-/// the text far above the screen.
+/// A description of several lines takes the height of its lines, and its world y becomes half the difference between
+/// its grandparent's height and that height. The talents' texts are kept to one line in the tips, where none of this
+/// moves them: the world holds a hundred of the UI's units in one of its own, and that y lies far above the screen.
 void FitText(Handle<engine::Text> text) {
   const engine::TextLayout& layout = text->GetLayout();
   if (layout.lines.size() < 2) return;
@@ -80,11 +79,9 @@ void FitText(Handle<engine::Text> text) {
   const Handle<RectTransform> rect = text->GetRectTransform();
   rect->SetSizeAlong(engine::kVertical, height);
   const Handle<Transform> place = rect->Parent()->Parent();
-  const engine::Rect around = place->GetGameObject()->GetComponent<RectTransform>()->GetRect();
-  const Vector3 middle =
-      place->TransformPoint(Vector3(around.Center(), 0) + Vector3(0, (around.height - height) / 2, 0));
+  const float around = place->GetGameObject()->GetComponent<RectTransform>()->GetRect().height;
   Vector3 at = rect->Position();
-  at.y = middle.y;
+  at.y = (around - height) / 2;
   rect->SetPosition(at);
 }
 
