@@ -90,6 +90,7 @@ TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) 
       {"Operation", {"LockTips", "Level"}, "Level", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"StageID", "StoryID"}, "StoryID", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"StoryClass", "ShowBanner"}, "ShowBanner", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"JumpId", "ShowTime"}, "ShowTime", [] { OperationConfig::InitOrReset(true); }},
       {"OperationShow", {"Sort", "Name"}, "Name", [] { OperationShowConfig::InitOrReset(true); }},
   };
   for (const auto& each : cases) {

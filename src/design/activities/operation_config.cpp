@@ -79,7 +79,7 @@ void OperationConfig::InitInstance() {
     row->Name = ToI18n(row->Name);
     row->Des = ToI18n(row->Des);
     row->LockTips = ToI18n(row->LockTips);
-    row->SetTimes(TimeText(cells.Ints("OpenTime")), TimeText(cells.Ints("CloseTime")), cells.String("ShowTime"));
+    row->SetTimes(TimeText(cells.Ints("OpenTime")), TimeText(cells.Ints("CloseTime")), row->ShowTime);
     TryAddItem(row->ID, row);
   }
 }

@@ -58,14 +58,15 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   COLUMN int StoryClass = 0;
   COLUMN_NAMED("NeedItem") std::vector<int> NeedItems;
   COLUMN_NAMED("NeedItemCnt") std::vector<int> NeddItemCnts;
+  /// The period as the page shows it: the cell's key, localised once the row is read.
+  COLUMN std::string ShowTime;
   /// The jumps of its page's buttons.
   COLUMN_NAMED("JumpId") std::vector<int> JumpList;
 
-  // Made from the cells "OpenTime", "CloseTime" and "ShowTime", which are read after the columns above.
+  // Made from the numbers of the cells "OpenTime" and "CloseTime", which are read after the columns above: a column
+  // fills a field of its own kind, and these are texts.
   std::string OpenTime;
   std::string CloseTime;
-  /// The period as the page shows it.
-  std::string ShowTime;
   DateTime DateOpenTime;
   DateTime DateCloseTime;
   DateTime DateShowTime;
