@@ -102,7 +102,9 @@ class PatchUpdate : public testing::Test {
 
   std::string ServerFolder() const { return test::ScratchFolder() + "/server"; }
 
-  void Describe(int overtopCount, int timeOut = 1) {
+  /// The time-out is the game's own unless a test waits for a stalled transfer: with a second, an answer slowed by a
+  /// full parallel run is taken for a failure.
+  void Describe(int overtopCount, int timeOut = 30) {
     std::string text = kDescription;
     text.replace(text.find("{count}"), 7, std::to_string(overtopCount));
     text.replace(text.find("{timeOut}"), 9, std::to_string(timeOut));
@@ -357,11 +359,8 @@ TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart)
     test::AllowError(error);
   }
   const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
-  // Nothing here waits for a stalled transfer, so the time-out is the game's own: with a second, an answer or a
-  // frame slowed by a full parallel run is taken for a failure, whose retry costs the countdown of its dialog.
-  constexpr int kTimeOut = 30;
   for (const int overtopCount : {10, 1}) {
-    Describe(overtopCount, kTimeOut);
+    Describe(overtopCount);
     StartServer();
     for (int cutAt = 1;; ++cutAt) {
       SCOPED_TRACE(fmt::format("packs {}, cut before change {}", overtopCount == 1, cutAt));
