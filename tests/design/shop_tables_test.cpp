@@ -6,6 +6,7 @@
 #include "design/shop/store_type_configs.h"
 #include "engine/object/global.h"
 #include "player/store_fixture.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -46,6 +47,26 @@ TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
   store->operationList = {{1}};
   EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 3, 2, 8, 7, 5));
   EXPECT_TRUE(shop->isSubShopOpen(31));
+}
+
+TEST_F(ShopTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  const struct {
+    std::vector<std::string> without;
+    std::string firstMissing;
+  } cases[] = {
+      {{"ID", "ShopType"}, "ShopType"},
+      {{"SortOrder", "ItemID"}, "ItemID"},
+      {{"NeedCount", "OrinNeedCount"}, "OrinNeedCount"},
+      {{"Mode", "ItemCount"}, "ItemCount"},
+      {{"ExtraCount", "FirstExtraItemID"}, "FirstExtraItemID"},
+      {{"ShowPlatform", "ShowName"}, "ShowName"},
+      {{"PriceChange", "ShowSellout"}, "ShowSellout"},
+  };
+  for (const auto& each : cases) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    test::ProvideRows("Shop", "ID\n1", each.without);
+    EXPECT_EQ(test::FirstMissingColumn([] { StoreConfig::InitOrReset(true); }), each.firstMissing);
+  }
 }
 
 TEST_F(ShopTables, PurchasesClimbThePriceStepsUntilTheOfferIsSoldOut) {

@@ -203,8 +203,8 @@ void StoreConfig::InitInstance() {
     if (row->ShowPlatform != kEveryPlatform && row->ShowPlatform != UtilForMacro::GetRuntimeOS()) continue;
     row->_showName = ToI18n(row->_showName);
     row->UnlockTips = ToI18n(row->UnlockTips);
-    row->firstExtraItem = ItemConfig::_()->GetData(cells.Int("FirstExtraItemID"));
-    row->extraItem = ItemConfig::_()->GetData(cells.Int("ExtraItemID"));
+    row->firstExtraItem = ItemConfig::_()->GetData(row->firstExtraItemId);
+    row->extraItem = ItemConfig::_()->GetData(row->extraItemId);
     TryAddItem(row->id, row);
     dataDics[row->shopType][row->subType].push_back(row);
   }

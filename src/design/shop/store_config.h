@@ -67,53 +67,52 @@ class StoreConfig : public SingletonConfig<int, StoreConfig> {
   bool CheckStoreItem(const StoreConfig* _config) const;
   void RecordItem(const StoreConfig* _config) const;
 
-  COLUMN_NAMED("ID") int id = 0;
+  // In the order of the table's columns, which is the order they are read in.
   COLUMN_NAMED("ShopType") int shopType = 0;
+  COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("SubType") int subType = 0;
-  COLUMN int SortOrder = 0;
-
-  // What one purchase gives. The first-purchase bonus takes the place of the other.
   COLUMN_NAMED("ItemID") int itemId = 0;
-  COLUMN_NAMED("ItemCount") int itemCount = 0;
-  ItemConfig* firstExtraItem = nullptr;
-  COLUMN_NAMED("FirstExtraCount") int firstExtraCount = 0;
-  ItemConfig* extraItem = nullptr;
-  COLUMN_NAMED("ExtraCount") int extraCount = 0;
-  /// 1: the goods arrive by mail.
-  COLUMN int Mode = 0;
-  COLUMN_NAMED("BatchBuy") bool batchBuy = false;
-
+  /// Empty for the item's own name.
+  COLUMN_NAMED("ShowName") std::string _showName;
+  COLUMN_NAMED("TimeRefresh") Game::TimeRefresh timeRefresh{};
   // The base price. With `PriceChange`, a step of `PriceChangeConfig` takes its place.
   COLUMN_NAMED("NeedItemID") int _currencyId = 0;
-  COLUMN_NAMED("NeedCount") int _currencyCount = 0;
   COLUMN_NAMED("OrinNeedCount") int _orinCurrencyCount = 0;
-  COLUMN bool PriceChange = false;
-
+  COLUMN_NAMED("NeedCount") int _currencyCount = 0;
   /// Purchases allowed in a period; 0 for no limit.
   COLUMN_NAMED("BuyCount") int buyCount = 0;
   int boughtCount = 0;
-  COLUMN_NAMED("TimeRefresh") Game::TimeRefresh timeRefresh{};
-  /// It stays listed when sold out for good.
-  COLUMN bool ShowSellout = false;
+  COLUMN_NAMED("ItemCount") int itemCount = 0;
+  // The cell. An empty text or path leaves the item's own.
+  COLUMN_NAMED("MarkPath") std::string markPath;
+  COLUMN_NAMED("BatchBuy") bool batchBuy = false;
+  COLUMN_NAMED("ItemDesc") std::string itemDesc;
+  // The bonus items, resolved from their ids. The first-purchase bonus takes the place of the other.
+  COLUMN_NAMED("FirstExtraItemID") int firstExtraItemId = 0;
+  ItemConfig* firstExtraItem = nullptr;
+  COLUMN_NAMED("FirstExtraCount") int firstExtraCount = 0;
+  COLUMN_NAMED("ExtraItemID") int extraItemId = 0;
+  ItemConfig* extraItem = nullptr;
+  COLUMN_NAMED("ExtraCount") int extraCount = 0;
+  COLUMN std::string ItemShowPath;
   /// The days on which it is sold, 0 being Sunday; empty for every day.
   COLUMN std::vector<int> WeekDayLimit;
   /// The activity that must be running; 0 for none.
   COLUMN int Operation = 0;
-
   COLUMN UnlockTypeEnum UnlockType{};
   COLUMN int UnlockParam = 0;
   /// Localised.
   COLUMN std::string UnlockTips;
-
-  // The cell. An empty text or path leaves the item's own.
-  COLUMN_NAMED("ShowName") std::string _showName;
-  COLUMN_NAMED("ItemDesc") std::string itemDesc;
-  COLUMN std::string ItemShowPath;
-  COLUMN_NAMED("MarkPath") std::string markPath;
-  COLUMN std::string BackGround;
+  /// It stays listed when sold out for good.
+  COLUMN bool ShowSellout = false;
+  COLUMN bool PriceChange = false;
+  /// 1: the goods arrive by mail.
+  COLUMN int Mode = 0;
+  COLUMN float Discount = 0;
   /// The label: 0 none, 1 `Discount`, 2 to 4 a picture.
   COLUMN int SpecialIcon = 0;
-  COLUMN float Discount = 0;
+  COLUMN int SortOrder = 0;
+  COLUMN std::string BackGround;
   COLUMN int ShowPlatform = 0;
 
  private:
