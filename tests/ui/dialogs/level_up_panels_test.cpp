@@ -9,6 +9,8 @@
 #include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "net/commands/client_cmds.h"
+#include "net/transport/simple_rpc.h"
 #include "player/ports.h"
 #include "support/contrast.h"
 #include "support/frames.h"
@@ -53,6 +55,33 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
 
   panel->OnAnyClick();
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
+}
+
+// A profile push offers the screen every time, and the screen itself opens only for a level above the last it showed:
+// a push of the same level opens nothing, and a level-up that waited behind a battle opens on the next push.
+TEST_F(LevelUp, AProfilePushOpensTheScreenForALevelNotYetShown) {
+  SimpleRPC rpc{"test", engine::Bytes(8)};
+  ClientCmds cmds{rpc};
+  Packet body;
+  Command cmd{0, 0, body};
+  const int level = store->PlayerLevel();
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level});
+  EXPECT_FALSE(ui->GetPanel<PlayerLevelUpPanel>()) << "the same level, nothing waiting";
+
+  ASSERT_TRUE(ui->OpenWindow("BattleWarnningPanel"));
+  ASSERT_TRUE(ui->TopPanel());
+  EXPECT_EQ(ui->TopPanel()->PanelName(), "BattleWarnningPanel");
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
+  EXPECT_FALSE(ui->GetPanel<PlayerLevelUpPanel>()) << "a battle is starting";
+  ui->CloseWindow("BattleWarnningPanel");
+
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
+  const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
+  ASSERT_TRUE(panel) << "the level that waited";
+  EXPECT_EQ(panel->level->GetText(), std::to_string(level + 1));
+  panel->OnAnyClick();
+  cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
+  EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited()) << "shown once";
 }
 
 // Scripts reach the tap-to-continue hint under the name that the template gives it.
