@@ -17,6 +17,7 @@ void RevolvingText::OnFirstFrame() { Init(); }
 
 void RevolvingText::Init() {
   txtContent = GetComponent<Text>();
+  // Started again, the marquee runs one scroll: two would pull the text back to the start at different times.
   StopAllRoutines();
   StartRoutine(Scrolling());
 }
