@@ -49,12 +49,8 @@ const std::vector<std::string> kRaceOptions{"_txt_Label(1)_6", "Quality_R", "Qua
 
 std::string Ratio(int have, int of) { return std::to_string(have) + "/" + std::to_string(of); }
 
-/// The share of a maximum. Fatigue beyond a maximum of 0 is past it, a full bar; none of none is an empty one, where
-/// the division would give no number at all.
-float Fraction(int have, int of) {
-  if (of > 0) return static_cast<float>(have) / static_cast<float>(of);
-  return have > 0 ? 1.0f : 0.0f;
-}
+/// The share of a maximum, as bars and sliders take it: they hold what lies past either end, and none of none is empty.
+float Fraction(int have, int of) { return static_cast<float>(have) / static_cast<float>(of); }
 
 }  // namespace
 

@@ -59,7 +59,7 @@ TEST(TrystScreen, ItsBackLeadsFromHerTrystsToTheHeroineList) {
   EXPECT_TRUE(panel->yaoyue->IsActiveSelf());
 }
 
-// A heroine with fatigue and no maximum is past it: her bars are full.
+// Her bars show her fatigue over her maximum as it comes: past a maximum of nothing full, below nothing empty.
 TEST(TrystScreen, FatigueBeyondAMaximumOfNothingFillsTheBar) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
@@ -76,6 +76,10 @@ TEST(TrystScreen, FatigueBeyondAMaximumOfNothingFillsTheBar) {
   hero->Fatigue = 0;
   panel->OnShowYaoYue(hid);
   EXPECT_FLOAT_EQ(panel->fatigueSlider->Value(), 0) << "nothing of nothing";
+  hero->Fatigue = 5;
+  hero->FatigueMax = -10;
+  panel->OnShowYaoYue(hid);
+  EXPECT_FLOAT_EQ(panel->fatigueSlider->Value(), 0) << "a share below nothing";
 }
 
 }  // namespace
