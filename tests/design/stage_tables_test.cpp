@@ -222,7 +222,9 @@ TEST_F(StageTables, AReloadForgetsWantedStagesThatAreGone) {
   EXPECT_TRUE(RewardTaskDetailConfig::IsWantedStage(9001));
 
   ProvideRows("RewardTaskDetail", "Number,Stage\n1,77\n2,77");
-  EXPECT_THAT(RewardTaskDetailConfig::InitOrReset(true)->stageMap, ElementsAre(Pair(77, 1)));
+  RewardTaskDetailConfig::InitOrReset(true);
+  EXPECT_THAT(RewardTaskDetailConfig::stageMap, ElementsAre(Pair(77, 1)));
+  EXPECT_TRUE(VordaLua::DoString("return vorda.RewardTaskDetailConfig.IsWantedStage(77)").at(0).As<bool>());
   EXPECT_FALSE(RewardTaskDetailConfig::IsWantedStage(9001));
 }
 

@@ -28,6 +28,7 @@ RewardTaskConfig::Bar RewardTaskConfig::BarOf(const Game::MufuStateData& state) 
 }
 
 void RewardTaskDetailConfig::InitInstance() {
+  stageMap.clear();
   for (auto [row, cells] : ReadRows("RewardTaskDetail")) {
     Localise(row->name);
     row->Stage = StageConfig::_()->GetData(row->StageID);
@@ -45,6 +46,6 @@ engine::Color RewardTaskDetailConfig::RarityColor() const {
   return UtilGame::FormatColor(ExtentionBase::GetAt(RarityColorArray, RareShow));
 }
 
-bool RewardTaskDetailConfig::IsWantedStage(int id) { return _()->stageMap.contains(id); }
+bool RewardTaskDetailConfig::IsWantedStage(int id) { return stageMap.contains(id); }
 
 }  // namespace vorda

@@ -64,9 +64,9 @@ class RewardTaskDetailConfig : public SingletonConfig<int, RewardTaskDetailConfi
   engine::Color RarityColor() const;
 
   static bool IsWantedStage(int id);
-  /// On the table object: the first task of each stage. A reload after an update makes it anew, so that a stage whose
-  /// tasks are gone no longer counts as wanted.
-  std::map<int, int> stageMap;
+  /// The first task of each stage of the table last read. Each load makes it anew, so that after an update a stage
+  /// whose tasks are gone no longer counts as wanted.
+  static inline std::map<int, int> stageMap;
 
   COLUMN int Number = 0;
   COLUMN int Type = 0;
