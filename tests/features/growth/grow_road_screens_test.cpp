@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/collection/relations/hero_relation_panel.h"
 #include "features/growth/grow_road_mgr.h"
 #include "features/growth/life_skills/life_skill_layout.h"
 #include "features/growth/life_skills/life_skill_panel.h"
@@ -168,6 +169,20 @@ TEST_F(GrowRoadScreens, EveryTalentsDescriptionFitsOneLineInTheTips) {
       EXPECT_EQ(des->GetLayout().lines.size(), 1u) << talent->Des();
     }
   }
+}
+
+// Akari's first bond, with Yuna, has three levels.
+TEST_F(GrowRoadScreens, ABondWithEveryLevelClaimedSaysSoOnItsCardWithNoNextReward) {
+  GrowRoadMgr::Instance()->GetHeroData(kAkari)->HeroRelations = {{12, 3}};
+  const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
+  panel->Fresh(kAkari);
+  test::StepFrames();
+  const Handle<Transform> card = panel->chara1->GetTransform()->Find("Image");
+  const Handle<GameObject> title = card->Find("txtAwardTitle")->GetGameObject();
+  EXPECT_EQ(title->GetComponent<engine::Text>()->GetText(), "Every level is claimed.");
+  EXPECT_TRUE(title->IsActiveInHierarchy()) << "the title is read";
+  EXPECT_FALSE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(card->Find("nextAwardTxtCount")->GetGameObject()->IsActiveSelf());
 }
 
 class PlayerTips : public StoreTest {
