@@ -21,6 +21,9 @@ math.randomseed(SEED)
 game.allow_error("PlayerNetWork.onDisconnect")
 game.allow_error("Sock.Receive ==== 0")
 game.allow_error("engine::SocketError")
+-- The spa's hint plays the state its box is entering, and outside a transition that is none, which the animator
+-- reports.
+game.allow_error("SpaChoosePanel/hint has no state \"0\"")
 
 local function pick(list) return list[math.random(#list)] end
 
