@@ -27,6 +27,10 @@ std::shared_ptr<void> DesignLoader::BeginLoad() {
   return token;
 }
 
+// A load that reads anew empties every table before the first one is read, rather than each at its own place: a
+// reader that looks into a table registered after its own would otherwise build its rows from that table's previous
+// contents, rows that are no longer in it, and keep them after the table has been read again, so that after a reload
+// with changed data the two tables would disagree for the rest of the session.
 void DesignLoader::UnloadTables() const {
   for (TableStore* table : tables) {
     if (table) table->Unload();
