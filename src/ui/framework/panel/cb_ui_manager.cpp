@@ -63,7 +63,9 @@ Handle<ICBPanel> CBUIManager::Adopt(Owned<ICBPanel> panel, int poolID) {
   try {
     adopted->AddToManager(this, poolID);
   } catch (...) {
-    // It is not disposed of, since its hooks could not count on a panel that never became ready.
+    // A panel that could not be made ready is not left registered: the manager makes a panel only for a name that is
+    // not, so every later opening of the name would take this one, with no object, in place of failing again. It is
+    // not disposed of, since its hooks could not count on a panel that never became ready.
     engine::DestroyNow(adopted->Source());
     Unregister(*adopted);
     throw;
