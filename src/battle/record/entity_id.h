@@ -17,7 +17,9 @@ class EntityID {
  public:
   /// The all-zero GUID.
   EntityID();
-  /// Throws `FormatError` unless `text` is hexadecimal digits in groups of 8-4-4-4-12.
+  /// Takes every text of a GUID: 32 digits, alone or grouped 8-4-4-4-12 by hyphens, the groups in braces or
+  /// parentheses, or the hexadecimal numbers of its parts in braces. Throws `FormatError` for any other text. The text
+  /// is kept as given.
   explicit EntityID(std::string text);
   static EntityID FromData(const engine::Data& data);
 

@@ -78,6 +78,33 @@ TEST(BattlePacket, AnEntityIdIsAGuidWhoseCaseCounts) {
   EXPECT_ANY_THROW(EntityID("00000000"));
 }
 
+TEST(BattlePacket, AnEntityIdTakesEveryTextOfAGuidAndKeepsTheTextAsGiven) {
+  const std::string forms[] = {
+      "0000000a-0000-0000-0001-0000000000FF",
+      "0000000a0000000000010000000000FF",
+      "{0000000a-0000-0000-0001-0000000000FF}",
+      "(0000000A-0000-0000-0001-0000000000ff)",
+      "  0000000a-0000-0000-0001-0000000000FF\t",
+      "{0xa,0x0,0x0000,{0x00,0x01,0x0,0x0,0x0,0x0,0x0,0xFF}}",
+      "{ 0x0000000a, 0x0000, 0x0000, { 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff } }",
+  };
+  for (const std::string& text : forms) {
+    SCOPED_TRACE(text);
+    const EntityID id(text);
+    EXPECT_EQ(id.GUID_STR(), text);
+    EXPECT_EQ(id.GUID[3], 0x0A);
+    EXPECT_EQ(id.GUID[9], 0x01);
+    EXPECT_EQ(id.GUID[15], 0xFF);
+  }
+  for (const char* text :
+       {"{0000000a-0000-0000-0001-0000000000FF)", "{0000000a0000000000010000000000FF}",
+        "0000000a-0000-0000-0001-0000000000FF-", "0000000a-00000-000-0001-0000000000FF",
+        "{0xa,0x0,0x0,{0x0,0x1,0x0,0x0,0x0,0x0,0x0}}", "0000000a00000000000100000000 0FF",
+        "{0x100000000,0x0,0x0,{0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0}}", "0x0000000a0000000000010000000000FF"}) {
+    EXPECT_ANY_THROW(EntityID{text}) << text;
+  }
+}
+
 TEST(BattlePacket, AnEntityIdIsSavedFromItsBytesInLowerCase) {
   EntityID id("0000000A-0000-0000-0001-0000000000FF");
   EXPECT_EQ(id.GUID[3], 0x0A);
