@@ -52,6 +52,8 @@ game.tap("BattleMapPanel/btnWeapon")
 local board = game.wait_panel("WantedPanel")
 game.advance(1)
 assert(board.difficulty == store.mufuStateData.MufuLevel, "the board opens on the wanted level")
+-- Its per-frame step is a member of its own, which a script may run or replace.
+board:Update()
 assert(game.text("WantedPanel/level/levelNow") == tostring(store.mufuStateData.MufuLevel))
 -- The veteran stands at the highest level, whose bar fills the row that repeats with the experience gathered there.
 local top = vorda.RewardTaskConfig._().maxLevel

@@ -298,6 +298,10 @@ void WantedPanel::ClickTask(Handle<WantedTaskItem> item) {
 
 void WantedPanel::onUpdate() {
   CBBridgePanelBase::onUpdate();
+  Update();
+}
+
+void WantedPanel::Update() {
   for (const Handle<WantedTaskItem> card : taskList->GetItemList()) {
     if (card->HasData() && card->Data().MufuFinishTime > 0) card->UpdateTime();
   }

@@ -63,6 +63,8 @@ class WantedPanel : public CBBridgePanelBase {
   bool NeedConfirm() const;
   void ClickItem(Handle<WantedLevItem> item);
   void ClickTask(Handle<WantedTaskItem> item);
+  /// The per-frame step, hooked to the panel's update hook once it is ready: the timed cards count down.
+  void Update();
 
   /// Turns `trans` to the angles over `time` seconds, the y angle read as -180 to 180, and then calls back.
   static engine::Routine Rotate(float time, Vector3 rotation, Handle<Transform> trans, Action<> callBack);
