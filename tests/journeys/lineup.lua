@@ -230,6 +230,7 @@ local refused = list.gridCard:GetItem(3):Data().instanceID
 game.tap(list.gridCard:GetItem(3).imgRarity:GetGameObject())
 game.close_toast("That card cannot be used.")
 assert(members() ~= before and members():find(tostring(refused)), "the refused change stays: " .. members())
+assert(shown_members(lineup) == members(), "the screen shows the change that stays: " .. shown_members(lineup))
 game.server.refuse(TEAM_CARD_DATA, nil)
 -- The card that it replaced goes back in its place, and the server keeps the team as it was.
 local replaced

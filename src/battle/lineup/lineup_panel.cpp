@@ -101,7 +101,8 @@ void LineupPanel::OnReady() {
   bossTagInfo->lineupPanel = this;
   IsTokoyoTower = IsTowerStage(StageLoading::Instance()->StageConfig);
   Model()->RegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
-  // A team that the server pushes.
+  // A team that the server pushes: without a redraw the screen would go on showing the team that the push replaced,
+  // which the battle no longer takes.
   WorldEvent::RegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
 }
 

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/stage/team_prefs.h"
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "features/collection/hero_list_panel.h"
+#include "net/records/stage_records.h"
+#include "player/card.h"
 #include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -44,6 +48,27 @@ TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
     ui->CloseWindow("HeroListPanel");
     test::StepFrames(2);
   }
+  ui->CloseWindow("LineupPanel");
+}
+
+// A team that the server pushes while the lineup is open is drawn at once: the screen would otherwise go on showing the
+// team that the push replaced, which the battle no longer takes.
+TEST(LineupSlots, APushedTeamIsDrawnAtOnce) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(lineup->teamPositionList->Item(2)->GetCard()) << "the veteran's first team has three members";
+
+  TeamPrefs::_()->UpdateTeam(Game::LineupData{.CardUID = {4}, .LeadID = 4, .AssistCardUID = {-1}, .LineupID = 1});
+  WorldEvent::Dispatcher(EventConfig::UPDATE_LINEUP);
+  test::StepFrames(2);
+  ASSERT_TRUE(lineup->teamPositionList->Item(0)->GetCard());
+  EXPECT_EQ(lineup->teamPositionList->Item(0)->GetCard()->instanceID, 4);
+  EXPECT_FALSE(lineup->teamPositionList->Item(1)->GetCard());
+  EXPECT_FALSE(lineup->teamPositionList->Item(2)->GetCard());
   ui->CloseWindow("LineupPanel");
 }
 
