@@ -34,6 +34,8 @@ TEST(CollectionHelpers, MissesGiveTheDefault) {
   ASSERT_EQ(objects.size(), 2u);
   EXPECT_EQ(objects[1].As<std::string>(), "y");
   EXPECT_EQ(_Log(list), "arrary length = 2 \n [0] = 4 \n [1] = 5 \n");
+  EXPECT_EQ(ExtentionBase::format("{0}:{1:D2}", "a", 3), "a:03");
+  EXPECT_EQ(ExtentionBase::_Format("{0}:{1:D2}", "a", 3), "a:03");
 }
 
 TEST(CollectionHelpers, UniqueRandomAvoidsThePreviousItem) {

@@ -89,6 +89,17 @@ inline std::vector<int> _ToIntList(std::span<const int16_t> values) { return {va
 
 inline tsl::ordered_set<int> _ToHashInt(std::span<const int16_t> values) { return {values.begin(), values.end()}; }
 
+/// Format, under the two names this library gives it.
+template <typename... Args>
+std::string format(std::string_view str, const Args&... args) {
+  return Format(str, args...);
+}
+
+template <typename... Args>
+std::string _Format(std::string_view str, const Args&... args) {
+  return Format(str, args...);
+}
+
 /// A dump for the log, one line per element.
 std::string _Log(const std::ranges::random_access_range auto& arrary) {
   if (std::ranges::empty(arrary)) return "length = 0";
