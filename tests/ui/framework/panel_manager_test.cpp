@@ -127,6 +127,26 @@ TEST_F(PanelManager, PanelsStackAboveTheHighestCanvasBelow) {
   EXPECT_EQ(ui->TopPanel()->Name(), "Child");
 }
 
+// A tab view is a panel of its own inside its window: the window's sorting moves the tab's canvases too, and an effect
+// of the tab's still stands over the tab once the tab has sorted itself again.
+TEST_F(PanelManager, AnEffectOfAPanelInsideAnotherFollowsItsCanvasWhicheverSortsIt) {
+  for (const char* name : {"Window", "Tab"}) AddPanel(name);
+  Start();
+  ui->OpenWindow("Window", false);
+  ui->OpenWindow("Tab", false, false, nullptr, false, -1, "Window");
+  const Handle<ICBPanel> window = ui->GetPanel("Window"), tab = ui->GetPanel("Tab");
+  tab->GetRectTransform()->SetParent(window->GetRectTransform(), false);
+  const Handle<Canvas> inner = test::Find<Canvas>(tab->Source(), "inner");
+  const Handle<GameObject> effect = GameObject::Create("effect", inner->GetTransform());
+  const auto figure = effect->AddComponent<SpriteRenderer>();
+  ui->ResetEffectLayer(effect);
+  EXPECT_EQ(std::pair(inner->SortingOrder(), figure->sortingOrder), std::pair(210, 211));
+
+  window->UpdateOrder();
+  tab->UpdateOrder();
+  EXPECT_EQ(figure->sortingOrder, inner->SortingOrder() + 1);
+}
+
 TEST_F(PanelManager, ALayoutHoldsOnePanelAndGoingBackReopensTheLast) {
   AddPanel("Next");
   AddPanel("Aside", "layOut = 3");

@@ -97,8 +97,13 @@ int CBBridgePanelBase::AuthoredOrder(Handle<Canvas> canvas) {
 
 void CBBridgePanelBase::MoveCanvas(Handle<Canvas> canvas, int order) {
   std::erase_if(renderDic, [](const auto& entry) { return !entry.first; });
-  for (const auto& [renderer, followed] : renderDic) {
-    if (followed == canvas) renderer->sortingOrder += order - canvas->sortingOrder;
+  // A tab view is a panel inside its window, whose sorting moves the tab's canvases too without the tab's effects: they
+  // move by the change since they were last placed, not since the window's move, or they would sink under the tab.
+  if (const auto placed = effectCanvasOrder.find(canvas); placed != effectCanvasOrder.end()) {
+    for (const auto& [renderer, followed] : renderDic) {
+      if (followed == canvas) renderer->sortingOrder += order - placed->second;
+    }
+    placed->second = order;
   }
   canvas->SetOverrideSorting(true);
   canvas->SetSortingOrder(order);
@@ -113,6 +118,7 @@ void CBBridgePanelBase::UpdateOrderByEffect(Handle<Canvas> canvas, int maxOrder,
   if (!HasCanvas(canvas)) throw std::logic_error("That canvas is not one of " + Name());
   renderMaxOrder = maxOrder;
   for (const Handle<engine::Renderer> renderer : renderers) renderDic[renderer] = canvas;
+  effectCanvasOrder[canvas] = canvas->SortingOrder();
 }
 
 void CBBridgePanelBase::UpdateOrderNewCanvas(Handle<Canvas> canvas, int offSet) {

@@ -155,6 +155,8 @@ class CBBridgePanelBase : public CBView {
   Vector2 referenceSize{0};
   UNREFLECTED std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
   UNREFLECTED std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;
+  /// The order of each canvas of `renderDic` when this panel last placed its effects against it.
+  UNREFLECTED std::map<Handle<engine::Canvas>, int> effectCanvasOrder;
 };
 
 using ICBPanel = CBBridgePanelBase;
