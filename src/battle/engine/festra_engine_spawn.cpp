@@ -432,8 +432,6 @@ engine::Routine FestraEngine::CacheEnemies(int waveIndex, int inWaveId, int cmid
     zaku->GetGameObject()->SetActive(false);
     co_await engine::NextFrame();
   }
-  // The pre-made actors joined the enemies as they were made; they fight only once their wave takes them.
-  aiList().clear();
 }
 
 Handle<Zaku> FestraEngine::GetCacheZaku(int waveId, int inWaveId) {

@@ -65,6 +65,8 @@ engine::Routine FestraEngine::CacheEnemies(std::shared_ptr<CombatData> cd) {
   for (const auto& [waveIndex, entries] : cd->waves) {
     for (const WaveData& entry : entries) co_await CacheEnemies(waveIndex, entry.id, entry.mon, entry.level, entry.num);
   }
+  // The pre-made actors joined the enemies as they were made; they fight only once their wave takes them.
+  aiList().clear();
 }
 
 void FestraEngine::HideAllHeroes() {

@@ -718,6 +718,21 @@ TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesSt
   EXPECT_EQ(engine->GetLeftMonsters(), 1);
 }
 
+TEST_F(FestraEngineTest, TheEnemiesPreMadeForAStageLeaveTheFightingOnesOnlyOnceAllAreMade) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  const std::size_t fighting = FestraEngine::aiList().size();
+  const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
+  auto stage = std::make_shared<CombatData>();
+  stage->waves[1] = {WaveData{.id = 1, .mon = monster, .num = 1, .level = 1},
+                     WaveData{.id = 2, .mon = monster, .num = 1, .level = 1}};
+  engine->StartRoutine(engine->CacheEnemies(stage));
+  test::StepFrames(1);
+  EXPECT_EQ(FestraEngine::aiList().size(), fighting + 2) << "both pre-made, the first still among them";
+  test::StepFrames(2);
+  EXPECT_TRUE(FestraEngine::aiList().empty());
+  EXPECT_EQ(engine->GetLeftMonsters(), 2);
+}
+
 TEST_F(FestraEngineTest, AStageFlowBesideATestBattleDrawsItsNewFoesOnTheEnemiesLayers) {
   const Handle<FestraEngine> engine = StartHarness(7);
   const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
