@@ -830,10 +830,10 @@ end
 --- else than it pressed, or one during whose press the screen changed, or a second that touches something else than the
 --- first, as where a list still springing back or coasting after a drag has brought a row under the point, or taken one
 --- away. Gives whether the first tap changed the screen. `what` names the target in the failure, where it is a point.
---- The balances that come back with time, stamina and the like: each comes back by a push of its own, which redraws
---- the screens that list items, as the bag does. The store keeps the chances to poke her (item 9) apart, where the
---- count of items does not read them.
-local COME_BACK = {4, 5, 19}
+--- The balances that come back with time, stamina, the arena's tickets and the like: each comes back by a push of its
+--- own, which redraws the screens that list items, as the bag does. The store keeps the chances to poke her (item 9)
+--- apart, where the count of items does not read them.
+local COME_BACK = {4, 5, 7, 19}
 local function balances_that_come_back()
   local store, counts = vorda.PlayerResources.Instance(), {}
   for _, id in ipairs(COME_BACK) do counts[#counts + 1] = store:GetItemCount(id) end
