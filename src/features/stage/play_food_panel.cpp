@@ -114,11 +114,11 @@ void PlayFoodPanel::OnSelectChapter(ChapterConfig* chosen) {
 
 void PlayFoodPanel::ListStages(ChapterConfig* chosen) {
   const std::vector<StageConfig*>& stages = chosen->Stages();
-  if (stages.empty()) return;
   const int latest = ExtentionGame::_LastOpenIndex(stages);
   gridStage->SetData(stages, latest);
-  FreshStageInfo(stages[latest]);
-  gridStage->Click(latest);
+  // A chapter without stages has none to show or click.
+  FreshStageInfo(latest < std::ssize(stages) ? stages[latest] : nullptr);
+  if (latest < std::ssize(stages)) gridStage->Click(latest);
 }
 
 void PlayFoodPanel::OnSelectStage(Handle<FoodStageView> cell) { FreshStageInfo(cell->Data()); }

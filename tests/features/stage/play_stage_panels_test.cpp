@@ -186,6 +186,20 @@ TEST_F(PlayStages, TheFoodStageCellsSitOnAGreyRim) {
   for (const auto& cell : cells) EXPECT_EQ(cell->imgbg->GetColor(), Color::kGrey);
 }
 
+TEST_F(PlayStages, AFoodChapterWithoutStagesEmptiesTheStageListAndTheDetail) {
+  const Handle<PlayFoodPanel> panel = ui->Open<PlayFoodPanel>();
+  test::StepFrames(2);
+  panel->OnSelectChapter(panel->gridChapter->GetItemList().front()->Data());
+  test::StepFrames(2);
+  ASSERT_GT(panel->gridStage->dataList.Count(), 0);
+  ChapterConfig bare;
+  panel->OnSelectChapter(&bare);
+  test::StepFrames(2);
+  EXPECT_EQ(panel->gridStage->dataList.Count(), 0);
+  EXPECT_EQ(panel->stage, nullptr);
+  EXPECT_EQ(StageLoading::Instance()->StageConfig, nullptr);
+}
+
 TEST_F(PlayStages, AWeaponStageIconIsWhiteWhileSelectedAndGreyOtherwise) {
   PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
   const Handle<PlayWeaponPanel> panel = ui->Open<PlayWeaponPanel>();
