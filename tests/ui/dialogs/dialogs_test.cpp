@@ -6,6 +6,7 @@
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
 #include "engine/render/screen.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -383,6 +384,24 @@ TEST_F(Dialogs, ARecoveryBubbleCountsDownToFull) {
   EXPECT_EQ(next->GetText(), "Next in 00:00:30");
   RecoveryTipsPanel::Show1({0, 0, 0}, now + 10);
   EXPECT_TRUE(bubble->info1->IsActiveSelf());
+}
+
+TEST_F(Dialogs, AnEffectPlaysUnderThePanelInPlaceOfTheOneBefore) {
+  const auto panel = ui->OpenWindow("SeeSBRefreshPanel", false).As<SeeSBRefreshPanel>();
+  ASSERT_TRUE(panel);
+  const Handle<Transform> under = panel->Source()->GetTransform();
+  const std::vector<Handle<Transform>> before = under->Children();
+  panel->Show("proplabel", nullptr);
+  ASSERT_EQ(under->Children().size(), before.size() + 1);
+  const Handle<GameObject> first = under->Children().back()->GetGameObject();
+  EXPECT_EQ(first->Layer(), engine::Layers::kUi);
+  panel->Show("proplabel", nullptr);
+  test::StepFrames();
+  EXPECT_FALSE(first) << "the first one is gone";
+  EXPECT_EQ(under->Children().size(), before.size() + 1);
+  panel->Show("no/such/effect", nullptr);
+  test::StepFrames();
+  EXPECT_EQ(under->Children(), before) << "a path without an object leaves the panel empty";
 }
 
 TEST_F(Dialogs, ASkillShowsInTheLayoutOfItsKind) {
