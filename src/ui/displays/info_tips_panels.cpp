@@ -139,7 +139,7 @@ void SeeSBRefreshPanel::Play(const std::string& path) {
   go = engine::Instantiate(original, Source()->GetTransform());
   ExtentionNorra::SetLayer(go, engine::Layers::kUi);
   const Handle<engine::Animator> animator = go->GetComponent<engine::Animator>();
-  if (animator) animator->Play(animator->NextState().name);
+  if (animator) animator->Play(engine::Animator::StringToHash(animator->NextState(0).name), 0);
 }
 
 }  // namespace vorda
