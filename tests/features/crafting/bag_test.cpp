@@ -152,6 +152,19 @@ TEST_F(Bag, TheArrowFollowsTheBarWhereverItStands) {
   EXPECT_FALSE(bag->arrow->IsActiveSelf());
 }
 
+// The empty cell becomes the choice, as the frame shows, so that the use buttons no longer reach the gift before it.
+TEST_F(Bag, AnEmptyCellTappedIsChosenAndAnUseThenSendsNothing) {
+  const Handle<BackPackPanel> bag = Open();
+  const Handle<BackPackPanel::ActView> emptyCell = bag->gridWeapon->GetItem(2);
+  ASSERT_TRUE(emptyCell);
+  ASSERT_FALSE(emptyCell->Data().ic);
+  bag->onClick(emptyCell);
+  EXPECT_EQ(bag->targetselect, emptyCell);
+  EXPECT_FALSE(bag->selectActData->ic);
+  bag->onUseClick();
+  EXPECT_EQ(store->GetBottegaIndex(PBType::PBType_6, -1), -1) << "nothing was remembered, so nothing was sent";
+}
+
 TEST_F(Bag, AnUseOutsideTheGiftsSendsNothing) {
   const Handle<BackPackPanel> bag = Open();
   TabToggle(bag, "Toggle6")->SetIsOn(true);

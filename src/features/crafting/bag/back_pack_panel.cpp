@@ -269,9 +269,10 @@ void BackPackPanel::Show(PBType bpt, Handle<engine::Toggle> t) {
 void BackPackPanel::onClick(Handle<ActView> target) {
   if (!target || !target->HasData()) return;
   const ActData& entry = target->Data();
-  if (!entry.ic) return;
   targetselect = target;
   selectActData = entry;
+  // An empty entry is the choice now, which nothing uses, and has no row to show: the details stay as they were.
+  if (!entry.ic) return;
   if (entry.bpdata) return entry.bpdata->_Lua->OnShow(right, entry.bpdata->UID, entry.bpdata->ID, entry.count);
   ShowItem(entry.ic->PBType, entry.ic, entry.count);
 }
