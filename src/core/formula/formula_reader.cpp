@@ -177,6 +177,8 @@ class Reader {
 
 }  // namespace
 
+// Each formula has brackets of its own. Were the list kept across formulas, a formula read after one that failed could
+// name that one's bracket with a placeholder written by hand, and be given its text.
 Expression ReadFormula(std::string_view text, const Names& names) { return Reader(names).Read(text); }
 
 }  // namespace vorda::formula

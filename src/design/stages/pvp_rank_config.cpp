@@ -6,6 +6,8 @@ namespace vorda {
 
 void PVPRankConfig::InitInstance() {
   ReadTable("PvPRank", &PVPRankConfig::id);
+  // Taken anew from the rows read, so that a reload of fewer ranks lowers it: a highest rank kept from before would
+  // offer the arena's reward for a rank that no longer exists.
   MaxRank = 0;
   for (const PVPRankConfig* rank : Rows()) MaxRank = std::max(MaxRank, rank->id);
 }

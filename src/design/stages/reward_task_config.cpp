@@ -28,6 +28,8 @@ RewardTaskConfig::Bar RewardTaskConfig::BarOf(const Game::MufuStateData& state) 
 }
 
 void RewardTaskDetailConfig::InitInstance() {
+  // Made anew by each load: a stage kept from a task that a reload took away would still make its battles wanted ones,
+  // and send the lineup's way back to the wanted screen.
   stageMap.clear();
   for (auto [row, cells] : ReadRows("RewardTaskDetail")) {
     Localise(row->name);
