@@ -58,7 +58,9 @@ void GrowRoadTree::PlayUnlockEffect() {
   const WarriorRoadConfig* son = WarriorRoadConfig::_()->GetSon(node);
   if (chained) {
     if (son) {
-      // The chain's cell stands for its next level from now on, so that a tap on it offers that level.
+      // The chain's cell stands for its next level from now on, as a fresh layout of the board would place it.
+      // Left on the studied level, a tap on the cell would show that level again, and the next one could not be
+      // reached from the cell until the board is laid out anew.
       _SelectConfig = son;
       dicBtnCfg[button] = son;
     } else {
