@@ -32,6 +32,7 @@ bool LivingProcess::AddSDAgent(const std::string& sdname, Handle<SDStageAgent>& 
     tree->SetVariable("distance", engine::Any(0.05f));
     tree->SetVariable("idlename", engine::Any(row->spineanimation));
     tree->SetVariable("walkname", engine::Any(row->walk));
+    // Enabling the tree is what sets it running: a tree kept from starting when enabled waits for this call.
     tree->SetEnabled(true);
     tree->Start();
   }
