@@ -77,7 +77,7 @@ void LotteryInfoPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent(Bind(this, [this] { Close(); }));
   for (const int index : {0, 1}) {
-    const Handle<Transform> tab = Child(Source()->GetTransform(), index == 0 ? "tabs/btnType1" : "tabs/btnType2");
+    const Handle<Transform> tab = Child(Source()->GetTransform(), index == 0 ? "btnType1" : "btnType2");
     tab->GetGameObject()->GetComponent<engine::Button>()->onClick.Add(Bind(this, [this, index] { SelectTab(index); }));
     ShowTabState(tab, index == 0);
     if (index == 0) lastSelected = tab;
@@ -96,7 +96,7 @@ void LotteryInfoPanel::ShowTabState(Handle<Transform> tab, bool selected) {
 }
 
 void LotteryInfoPanel::SelectTab(int index) {
-  const Handle<Transform> tab = Child(Source()->GetTransform(), index == 0 ? "tabs/btnType1" : "tabs/btnType2");
+  const Handle<Transform> tab = Child(Source()->GetTransform(), index == 0 ? "btnType1" : "btnType2");
   if (tab == lastSelected) return;
   ShowTabState(tab, true);
   if (lastSelected) ShowTabState(lastSelected, false);
@@ -147,7 +147,7 @@ void LotteryInfoPanel::Show(LotteryConfig* config) {
     scrollRectCard->content->SetSizeAlong(engine::kVertical, 150 - d);
   }
 
-  Child(Source()->GetTransform(), "tabs/btnType2")->GetGameObject()->SetActive(open.DropShow == kShowsHistory);
+  Child(Source()->GetTransform(), "btnType2")->GetGameObject()->SetActive(open.DropShow == kShowsHistory);
   if (config->RecordType >= 1) LotteryRecordProtocol::SendRPC(config->RecordType);
 }
 

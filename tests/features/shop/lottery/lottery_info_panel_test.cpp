@@ -71,12 +71,7 @@ TEST_F(RatesAndDraws, ADrawsAgeIsToldInItsLargestWholeUnit) {
                                  {.ItemID = 20012, .UserName = "Cy", .Time = now - (2 * 24 + 23) * hour}}});
   panel->Show(LotteryConfig::_()->GetData(1));
   test::StepFrames();
-  panel->Source()
-      ->GetTransform()
-      ->Find("tabs/btnType2")
-      ->GetGameObject()
-      ->GetComponent<engine::Button>()
-      ->onClick.Raise();
+  panel->Source()->GetTransform()->Find("btnType2")->GetGameObject()->GetComponent<engine::Button>()->onClick.Raise();
   test::StepFrames();
   std::vector<std::string> ages;
   for (const Handle<LotteryInfoPanel::LotteryHistory>& cell : panel->historyList->GetItemList()) {
