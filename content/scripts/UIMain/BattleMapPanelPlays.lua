@@ -21,7 +21,7 @@ local ways = {
     local chapters = {}
     for _, id in ipairs(STORY_CHAPTERS) do chapters[#chapters + 1] = vorda.ChapterConfig._():GetData(id) end
     vorda.PlayStoryPanel.isHard = false
-    vorda.PlayStoryPanel.SetChapterList(chapters)
+    vorda.PlayStoryPanel.chapterList = chapters
     vorda.CBGameUIManager.Instance():OpenWindow("PlayStoryPanel", "BattleMapPanel", false, true)
   end},
 }

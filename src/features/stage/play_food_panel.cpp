@@ -13,6 +13,7 @@
 #include "design/items/item_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
@@ -36,14 +37,8 @@ bool InChapterOrder(const ChapterConfig* x, const ChapterConfig* y) {
 
 }  // namespace
 
-std::vector<ChapterConfig*>& PlayFoodPanel::chapterList() {
-  struct Chapters {
-    std::vector<ChapterConfig*> rows;
-  };
-  return engine::Global<Chapters>().rows;
-}
-
 void PlayFoodPanel::OnReady() {
+  engine::ForgetAtReset<chapterList>();
   btnBack->AddClickEvent(Bind(this, &PlayFoodPanel::onBack));
   btnRes2->AddClickEvent(
       Bind(this, [this] { UtilGame::ShowBuyItem(kFoodTicket, Bind(this, &PlayFoodPanel::ShowTicketCount), false); }));
@@ -61,7 +56,7 @@ void PlayFoodPanel::OnReady() {
 
 void PlayFoodPanel::OnShow() {
   CBBridgePanelBase::OnShow();
-  std::vector<ChapterConfig*>& chapters = chapterList();
+  std::vector<ChapterConfig*>& chapters = chapterList;
   chapters = ChapterConfig::_()->ChaptersOf(BattlePlayType::Food);
   std::ranges::stable_sort(chapters, &InChapterOrder);
   FreshChapter();
@@ -99,7 +94,7 @@ void PlayFoodPanel::OnDispose() {
 }
 
 void PlayFoodPanel::FreshChapter() {
-  gridChapter->SetData(chapterList(), 0);
+  gridChapter->SetData(chapterList, 0);
   if (!chapter) return;
   if (stage) return FreshStageInfo(stage);
   ListStages(chapter);

@@ -58,7 +58,7 @@ class PlayFoodPanel : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   /// The food chapters, open ones first; filled on every show.
-  static std::vector<ChapterConfig*>& chapterList();
+  static inline std::vector<ChapterConfig*> chapterList;
 
   void OnSelectChapter(ChapterConfig* chosen);
   void OnSelectStage(Handle<FoodStageView> cell);

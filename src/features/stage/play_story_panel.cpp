@@ -6,6 +6,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -15,16 +16,8 @@
 
 namespace vorda {
 
-std::vector<ChapterConfig*>& PlayStoryPanel::chapterList() {
-  struct Chapters {
-    std::vector<ChapterConfig*> rows;
-  };
-  return engine::Global<Chapters>().rows;
-}
-
-void PlayStoryPanel::SetChapterList(std::vector<ChapterConfig*> chapters) { chapterList() = std::move(chapters); }
-
 void PlayStoryPanel::OnReady() {
+  engine::ForgetAtReset<chapterList>();
   btnBack->AddClickEvent(Bind(this, &PlayStoryPanel::onBack));
   gridChapter->OnClick = Bind(this, [this](Handle<ChapterView> cell) { OnSelectChapter(cell->Data()); });
   gridStage->OnClick = Bind(this, &PlayStoryPanel::OnSelectStage);
@@ -40,7 +33,7 @@ void PlayStoryPanel::OnShow() {
   txtCoin->SetText(std::to_string(player->Coin));
   txtStamina->SetText(Format("{0}/{1}", player->Stamina, player->_LimitData.MaxStamina));
   txtDiamond->SetText(std::to_string(player->Diamond));
-  std::vector<ChapterConfig*>& chapters = chapterList();
+  std::vector<ChapterConfig*>& chapters = chapterList;
   std::ranges::stable_sort(chapters,
                            [](const ChapterConfig* x, const ChapterConfig* y) { return x->CompareTo(y) < 0; });
   if (chapters.empty()) return;

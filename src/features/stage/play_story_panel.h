@@ -46,9 +46,7 @@ class PlayStoryPanel : public CBBridgePanelBase {
 
   // Set by the script that opens the panel.
   static inline bool isHard = false;
-  static std::vector<ChapterConfig*>& chapterList();
-  /// How a script sets the chapters, since it cannot write through the list.
-  static void SetChapterList(std::vector<ChapterConfig*> chapters);
+  static inline std::vector<ChapterConfig*> chapterList;
 
   void OnSelectChapter(ChapterConfig* chosen);
   void OnSelectStage(StageConfig* selected);

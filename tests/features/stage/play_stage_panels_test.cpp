@@ -74,11 +74,11 @@ TEST_F(PlayStages, TheChaptersThatTheListsKeepGoWithTheTablesAsTheGameStartsAgai
 }
 
 TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage) {
-  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10002), ChapterConfig::_()->GetData(10001)};
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10002), ChapterConfig::_()->GetData(10001)};
   const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
   test::StepFrames(3);
   // The open chapters in order: the second is the last open one, and its first stage the last open stage.
-  EXPECT_EQ(PlayStoryPanel::chapterList().front()->id, 10001);
+  EXPECT_EQ(PlayStoryPanel::chapterList.front()->id, 10001);
   EXPECT_EQ(panel->gridChapter->selectedIndex, 1);
   const auto cards = panel->gridStage->GetItemList();
   ASSERT_FALSE(cards.empty());
@@ -87,7 +87,7 @@ TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage
 }
 
 TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
-  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
   const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
   test::StepFrames(3);
   const auto cards = panel->gridStage->GetItemList();
@@ -131,7 +131,7 @@ TEST_F(PlayStages, AStartRefusesForTheFirstLackInTheOrderLockItemsMeans) {
 }
 
 TEST_F(PlayStages, AStageThatMayStartGoesToTheLineupAndANamedListStaysLockedForTheReturn) {
-  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
   const Handle<PlayStoryPanel> list = ui->Open<PlayStoryPanel>();
   test::StepFrames(3);
   StageConfig& closed = *StageConfig::_()->GetData(202);
@@ -226,7 +226,7 @@ TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
   EXPECT_EQ(pantry->chapter, food);
   EXPECT_TRUE(pantry->detail->IsActiveSelf());
 
-  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001), ChapterConfig::_()->GetData(10002)};
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001), ChapterConfig::_()->GetData(10002)};
   const Handle<PlayStoryPanel> story = ui->Open<PlayStoryPanel>();
   test::StepFrames(2);
   VordaLua::DoString(R"(
@@ -247,7 +247,7 @@ TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
 }
 
 TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
-  PlayStoryPanel::chapterList() = {ChapterConfig::_()->GetData(10001)};
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
   const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
   test::StepFrames(3);
   const auto cards = panel->gridStage->GetItemList();
