@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "core/text/text.h"
 #include "design/framework/locale/i18n.h"
@@ -47,6 +49,16 @@ T ParseNumber(std::string_view text) {
   throw ParseError(fmt::format("\"{}\" is not a number, or is out of range", text));
 }
 
+/// Decimal notation with "." and an optional exponent: the words that the number reader takes too, such as "inf" and
+/// "nan", are no numbers of a script.
+double ParseDecimal(std::string_view text) {
+  const bool isDecimal = std::ranges::all_of(Trim(text), [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || std::string_view("+-.eE").find(c) != std::string_view::npos;
+  });
+  if (!isDecimal) throw ParseError(fmt::format("\"{}\" is not a number, or is out of range", text));
+  return ParseNumber<double>(text);
+}
+
 void WriteInteger(const Type& type, void* value, std::string_view text) {
   if (!type.isSigned && type.size == 8) {
     *static_cast<std::uint64_t*>(value) = ParseNumber<std::uint64_t>(text);
@@ -86,7 +98,7 @@ class Reader {
         return true;
       case Kind::Float:
         if (node.children.empty()) return false;
-        type.WriteNumber(value, ParseNumber<double>(FirstValue(node)));
+        type.WriteNumber(value, ParseDecimal(FirstValue(node)));
         return true;
       case Kind::String: return FillText(*static_cast<std::string*>(value), node);
       case Kind::List: FillList(type, value, node); return true;

@@ -127,6 +127,13 @@ TEST(StoryScript, NumbersIgnoreTheLocale) {
   EXPECT_THROW(OnlyProbe("<ratio>1,25</ratio>"), ParseError);
 }
 
+TEST(StoryScript, AFractionIsWrittenInDecimalsAlone) {
+  EXPECT_EQ(OnlyProbe("<ratio> -1.5e2 </ratio>").ratio, -150.0f);
+  for (const std::string_view word : {"inf", "-infinity", "nan", "NaN"}) {
+    EXPECT_THROW(OnlyProbe("<ratio>" + std::string(word) + "</ratio>"), ParseError) << word;
+  }
+}
+
 TEST(StoryScript, TextsMarkedAsKeysAreLocalised) {
   test::PackContent({{"locale/Honjin/story.yaml", "greet: Welcome to the inn"}});
   test::StartBundles();
