@@ -168,7 +168,8 @@ void GuideManager::RestoreSpecialUITouch() {
   if (!shared._specialUI) return;
   RestoreCanvasGroupInfo(shared._specialUI->GetComponent<engine::CanvasGroup>(), shared._specialUIStatus);
   // Once restored the target is forgotten, so that the next forced sub-step on it is exempted afresh and no later
-  // restore reapplies a stale status.
+  // restore reapplies a stale status. Kept, a second forced sub-step on the same target would switch off the groups
+  // above it without exempting it again, and the tap that the guide waits for could never come.
   shared._specialUI = nullptr;
   shared._specialUIStatus = CanvasGroupStatus::None;
 }
