@@ -164,7 +164,8 @@ std::shared_ptr<CBEffectInstance> EffectSystemOrgInfoMap::MakeInstance(uint64_t 
 }
 
 Handle<GameObject> EffectSystemOrgInfoMap::GetCloneObject() const {
-  const Handle<GameObject> copy = engine::Instantiate(_orgEffect, _orgEffect->GetTransform()->Parent());
+  // A copy of its own, under no parent: its first play puts it under its container, on the container's layer.
+  const Handle<GameObject> copy = engine::Instantiate(_orgEffect);
   copy->SetName(_effectName);
   return copy;
 }

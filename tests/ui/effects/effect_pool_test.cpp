@@ -2,6 +2,7 @@
 
 #include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/layers.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -121,6 +122,17 @@ TEST_F(EffectPool, AReusedEffectStartsWithTheSizesItWasMadeWith) {
   ASSERT_EQ(again->Effect(), first->Effect());
   EXPECT_EQ(system->startSize.multiplier, authored);
   pool->StopEffect(again);
+}
+
+TEST_F(EffectPool, AStoryEffectWithoutContainerTakesTheLayerOfItsRoot) {
+  // The root of the low effects, since the story asks for it; the layer is the one that root draws.
+  const auto low = pool->PlayEffectWithContainer(kTap, 0, nullptr, true, false, false, true);
+  ASSERT_TRUE(low && low->Effect());
+  EXPECT_EQ(low->Effect()->Layer(), engine::Layers::Index(CBEffectPool::GAME_EFECT_LAYER_LOW));
+  const auto normal = pool->PlayEffectWithContainer(kTap, 0, nullptr, false, false, false, true);
+  EXPECT_EQ(normal->Effect()->Layer(), engine::Layers::Index(CBEffectPool::GAME_EFECT_LAYER));
+  pool->StopEffect(low);
+  pool->StopEffect(normal);
 }
 
 }  // namespace
