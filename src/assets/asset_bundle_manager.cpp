@@ -71,8 +71,9 @@ void AssetBundleManager::OnDestroy() {
 }
 
 Routine AssetBundleManager::InitAsync() {
-  // The start-up and the end of an update may both ask; the manifest is read once at a time.
-  if (inited || loadingDepInfo) co_return;
+  // The start-up and the end of an update may both ask. Two reads at once would each set the flag when they end, and
+  // one that fails last would take it back after the game had gone on with the other; so one reads at a time.
+  if (loadingDepInfo) co_return;
   loadingDepInfo = true;
   co_await StartRoutine(LoadDepInfo());
   loadingDepInfo = false;

@@ -93,6 +93,14 @@ TEST_F(Bundles, AManifestReadCutShortByAResetIsReadAgainNextTime) {
   EXPECT_TRUE(manager->Inited());
 }
 
+TEST_F(Bundles, AManagerDeclaredReadyStillReadsTheManifestWhenAsked) {
+  // A test scene declares the manager ready before the start-up reads the manifest.
+  manager->Init();
+  Start();
+  EXPECT_TRUE(manager->DepInfoReader().ContainsAssetBundle("many/7_bun"));
+  EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
+}
+
 TEST_F(Bundles, TheStarterIsAComponentOfItsOwnThatDoesNothing) {
   const Handle<GameObject> start = GameObject::Create("start");
   EXPECT_TRUE(start->AddComponent("ABManagerStarter"));
