@@ -4,6 +4,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/interface/open_function_config.h"
+#include "design/items/reward_config.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -183,6 +184,17 @@ TEST_F(GrowRoadScreens, ABondWithEveryLevelClaimedSaysSoOnItsCardWithNoNextRewar
   EXPECT_TRUE(title->IsActiveInHierarchy()) << "the title is read";
   EXPECT_FALSE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(card->Find("nextAwardTxtCount")->GetGameObject()->IsActiveSelf());
+}
+
+// The next reward of Akari's first bond is reward 1301, here emptied of its items.
+TEST_F(GrowRoadScreens, ABondsNextRewardWithoutItemsStillShowsItsIcon) {
+  RewardConfig::_()->GetData(1301)->itemList.clear();
+  GrowRoadMgr::Instance()->GetHeroData(kAkari)->HeroRelations.clear();
+  const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
+  panel->Fresh(kAkari);
+  test::StepFrames();
+  const Handle<Transform> card = panel->chara1->GetTransform()->Find("Image");
+  EXPECT_TRUE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
 }
 
 class PlayerTips : public StoreTest {

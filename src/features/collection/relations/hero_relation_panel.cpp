@@ -216,11 +216,12 @@ void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHero
         Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_nextCap"), rewardID));
     return;
   }
+  if (!RewardConfig::_()->GetData(rewardID)) return;
+  icon->SetActive(true);
   const Item* item = FirstItemOf(rewardID);
-  icon->SetActive(item != nullptr);
-  count->SetActive(item != nullptr);
   if (!item) return;
   UtilGame::ShowImage(icon->GetComponent<engine::Image>(), item->Config ? item->Config->SmallIcon() : "");
+  count->SetActive(true);
   count->GetComponent<engine::Text>()->SetText("x" + std::to_string(item->Count));
 }
 
