@@ -197,6 +197,19 @@ TEST_F(GrowRoadScreens, ABondsNextRewardWithoutItemsStillShowsItsIcon) {
   EXPECT_TRUE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(GrowRoadScreens, ABondsDetailsButtonKeepsTheListenersItHad) {
+  const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
+  const Handle<engine::Button> details =
+      panel->chara1->GetTransform()->Find("btnFanDetail")->GetGameObject()->GetComponent<engine::Button>();
+  int taps = 0;
+  details->onClick.Add([&taps] { ++taps; });
+  panel->Fresh(kAkari);
+  test::StepFrames();
+  details->onClick.Raise();
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(panel->award1->Find("awardTemp(Clone)"), nullptr) << "the ladder moved to the tips";
+}
+
 class PlayerTips : public StoreTest {
  protected:
   PlayerTips() {

@@ -179,7 +179,6 @@ void HeroRelationPanel::FreshRelation(int relation, const Set& set) {
   const Handle<Transform> award = set.award;
   const Handle<Transform> tips = fansTips;
   const Handle<GameObject> detail = Child(set.chara, "btnFanDetail");
-  detail->GetComponent<engine::Button>()->onClick.Clear();
   detail->GetComponent<engine::Button>()->onClick.Add(Bind(this, [award, tips] {
     const Handle<Transform> ladder = award->Find(std::string("awardTemp") + kClone);
     if (!ladder) return;
