@@ -194,6 +194,25 @@ game.tap("GrowRoadDetailPanel/btnBack")
 game.wait(function() return not ui:GetPanel("GrowRoadDetailPanel") end, "the card window to close")
 assert(ui:GetPanel("LineupPanel"), "the lineup stays under the card window")
 
+-- A reconnect's login brings every card anew: the lineup shows those, and the card window that it opens on a member
+-- shows her card as the store holds it, which later changes reach.
+game.allow_error("PlayerNetWork.onDisconnect")
+game.allow_error("Sock.Receive ==== 0")
+game.allow_error("engine::SocketError")
+game.server.cut()
+game.wait(function() return not store.HasLogin end, "the connection to go")
+game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
+game.advance(0.5)
+for i = 0, lineup.teamPositionList:Count() - 1 do
+  local card = lineup.teamPositionList:Item(i):GetCard()
+  assert(not card or card == store:GetCard(card.instanceID), "member " .. i .. " is the card that the login replaced")
+end
+lineup:OnNoWeaponClick(0)
+detail = game.wait_panel("GrowRoadDetailPanel")
+assert(detail:card() == store:GetCard(detail:card().instanceID), "the card window shows the card that the login replaced")
+game.tap("GrowRoadDetailPanel/btnBack")
+game.wait(function() return not ui:GetPanel("GrowRoadDetailPanel") end, "the card window to close")
+
 -- The captain's choice: the second member leads now, and the server keeps it.
 game.tap("LineupPanel/btnSetCaptain")
 game.shot("captain_mode")

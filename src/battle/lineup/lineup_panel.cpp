@@ -104,6 +104,9 @@ void LineupPanel::OnReady() {
   // A team that the server pushes: without a redraw the screen would go on showing the team that the push replaced,
   // which the battle no longer takes.
   WorldEvent::RegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
+  // A reconnect's login brings every card and team anew: the cards drawn before it are no longer the store's, and a
+  // card window opened from one would show what later changes never reach.
+  WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &LineupPanel::onChange));
 }
 
 void LineupPanel::Active() {
@@ -155,6 +158,7 @@ void LineupPanel::OnDispose() {
   PotionPanel::UnRegist(btnPotion);
   Model()->UnRegisterEvent(LineupPanelModel::SELECTE_CHANGE_EVENT, Bind(this, &LineupPanel::onChange));
   WorldEvent::UnRegisterEvent(EventConfig::UPDATE_LINEUP, Bind(this, &LineupPanel::onChange));
+  WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &LineupPanel::onChange));
   IsTokoyoTower = false;
   ClearOpenerFlags();
   CancelGuide("btnTeamSwitch");
