@@ -241,10 +241,14 @@ take_the_way_out()
 game.wait_for("SpaChoosePanel/spachuyu")
 game.advance(0.5)
 game.shot("spa_leave_preview")
--- Its dim covers everything else, the buttons over her portrait too.
+-- Its dim covers everything else but the buttons over her portrait, which stay shown.
 local preview = game.find("SpaChoosePanel/spachuyu"):GetTransform()
+local lihui = ui:GetPanel("LihuiPanel")
+assert(lihui and lihui:Source():IsActiveInHierarchy(), "the buttons over her portrait are hidden by the preview")
 for _, reached in ipairs(game.controls()) do
-  assert(reached.object:GetTransform():IsChildOf(preview), reached.object:Name() .. " stands over the preview's dim")
+  local under = reached.object:GetTransform()
+  assert(under:IsChildOf(preview) or under:IsChildOf(lihui:Source():GetTransform()),
+         reached.object:Name() .. " stands over the preview's dim")
 end
 -- How long she has stayed, in the units of a duration.
 local stayed = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineDuring/during")

@@ -407,12 +407,10 @@ void SpaChoosePanel::onExitClick() {
   if (_HangData) SpaOutProtocol::SendRPC(Bind(this, &SpaChoosePanel::SpaOutCallBack), _HangData->_hd.HeroID);
 }
 
-// The portrait's own screen, and the buttons over her portrait, which would stand over the preview's dim.
+// The portrait's own screen; the buttons over her portrait stay as they are.
 void SpaChoosePanel::ShowPaintingPanel(bool shown) {
-  for (const char* name : {"PaintingPanel", "LihuiPanel"}) {
-    if (const Handle<ICBPanel> portrait = CBGameUIManager::Instance()->GetPanel(name))
-      portrait->Source()->SetActive(shown);
-  }
+  if (const Handle<ICBPanel> portrait = CBGameUIManager::Instance()->GetPanel("PaintingPanel"))
+    portrait->Source()->SetActive(shown);
 }
 
 void SpaChoosePanel::SpaOutCallBack(const std::optional<Game::HangTryData>& data) {
