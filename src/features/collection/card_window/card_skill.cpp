@@ -392,11 +392,7 @@ void CardSkill::LevelUpPerformance(int skillIndex) {
     const Vector3 at = transLevelUp->Position();
     transLevelUp->SetPosition({at.x, target->Position().y - kLevelUpDrop, at.z});
   }
-  if (_AnimateEvent) {
-    _AnimateEvent->Play("cardskilllevelup");
-  } else {
-    skillLevelUp->Play("cardskilllevelup");
-  }
+  skillLevelUp->Play("cardskilllevelup");
 }
 
 void CardSkill::onClick(Handle<SkillItem> cell) { spSkillList->Active(); }

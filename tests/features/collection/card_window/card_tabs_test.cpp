@@ -8,6 +8,7 @@
 #include "design/cards/star_levels.h"
 #include "design/global_design_config.h"
 #include "design/growth/warrior_road_configs.h"
+#include "engine/anim/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
@@ -204,6 +205,25 @@ TEST_F(CardTabs, TheSkillAdvancePushIsAFieldThatTheAdvancesScriptReads) {
   EXPECT_EQ(VordaLua::DoString("return vorda.CardSkill.BreakOutSkillResult.Data[1].SkillID").at(0).Get<int>(), sp);
   const Handle<CardSkill> skills = window->PropertyPanel->skillInfo();
   EXPECT_EQ(skills->targetSkillTrans(0), skills->srvSkill->GetItemList()[1]->GetRectTransform());
+  CardSkill::BreakOutSkillResult = {};
+}
+
+// A second level-up while the effect is still under way lets the effect run on, as the animator plays a state that it
+// is in already.
+TEST_F(CardTabs, ASecondLevelUpDuringTheEffectLetsItRunOn) {
+  const std::shared_ptr<Card> card = Show(20012, 1);
+  CardSkill::BreakOutSkillResult = {{{.SkillID = card->config->defaultSpSkillid, .SkillAdvanceLevel = 1}}};
+  const Handle<CardSkill> skills = window->PropertyPanel->skillInfo();
+  skills->LevelUpPerformance(0);
+  test::StepSeconds(0.3);
+  const Handle<engine::Animator> effect = skills->skillLevelUp;
+  const float under = effect->CurrentState().normalizedTime;
+  ASSERT_EQ(effect->CurrentState().name, "cardskilllevelup");
+  ASSERT_GT(under, 0.1f);
+
+  skills->LevelUpPerformance(0);
+  test::StepFrames();
+  EXPECT_GE(effect->CurrentState().normalizedTime, under);
   CardSkill::BreakOutSkillResult = {};
 }
 
