@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "core/math/fix64.h"
@@ -43,6 +44,16 @@ std::optional<Numeral> ReadNumeral(std::string_view text) {
   if (numeral.whole.starts_with(',') || !std::ranges::all_of(numeral.whole, IsDigitOrGroupMark)) return std::nullopt;
   if (!std::ranges::all_of(numeral.fraction, IsDigit)) return std::nullopt;
   return numeral;
+}
+
+/// Whether the whole part is beyond the largest decimal, 79228162514264337593543950335, which no decimal parses to.
+bool BeyondDecimalRange(const Numeral& numeral) {
+  constexpr std::string_view kLargestDecimal = "79228162514264337593543950335";
+  std::string digits;
+  std::ranges::copy_if(numeral.whole, std::back_inserter(digits), IsDigit);
+  digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+  if (digits.size() != kLargestDecimal.size()) return digits.size() > kLargestDecimal.size();
+  return digits > kLargestDecimal;
 }
 
 /// Nothing when the numeral is out of range.
@@ -95,7 +106,9 @@ Fix64 Fix64::Parse(std::string_view text) {
 }
 
 bool Fix64::TryParse(std::string_view text, Fix64& result) {
-  const std::optional<Numeral> numeral = ReadNumeral(text);
+  // A numeral beyond the decimal range fails to parse; one that parses but lies outside the fixed-point range throws.
+  std::optional<Numeral> numeral = ReadNumeral(text);
+  if (numeral && BeyondDecimalRange(*numeral)) numeral.reset();
   result = numeral ? ConvertOrThrow(*numeral, text) : Zero;
   return numeral.has_value();
 }

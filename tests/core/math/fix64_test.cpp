@@ -186,7 +186,9 @@ TEST(Fix64, NumeralsConvertExactly) {
     Fix64 result;
     EXPECT_THROW(Fix64::TryParse(text, result), std::overflow_error) << text;
   }
-  for (const char* text : {"", "1e3", "nil"}) {
+  // Beyond the largest decimal: Parse overflows, TryParse fails.
+  EXPECT_THROW(Fix64::Parse("-79228162514264337593543950336"), std::overflow_error);
+  for (const char* text : {"", "1e3", "nil", "-79228162514264337593543950336", "100000000000000000000000000000"}) {
     Fix64 result = Fix64::One;
     EXPECT_FALSE(Fix64::TryParse(text, result)) << text;
     EXPECT_EQ(result, Fix64::Zero) << text;
