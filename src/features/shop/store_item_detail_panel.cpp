@@ -155,19 +155,18 @@ void StoreItemDetailPanel::ShowBonusMarks(const StoreConfig& row) {
 }
 
 void StoreItemDetailPanel::ShowDescription(const ItemConfig& item) {
+  // The template hides the weapon's box and the plain one; each kind shows its own.
   const bool pack = item.ItemType == ItemType::GOODS_TYPE_GIFTPACK;
-  // Each kind shows its own box and hides the other two: the template shows all three in one place, and a kept panel
-  // would still show an earlier item's box over this one's.
   ShowIf(package, pack);
-  ShowIf(weaponDes, IsWeapon(item));
-  ShowIf(normalDes, !pack && !IsWeapon(item));
   if (pack) {
     const GiftPackConfig* contents = GiftPackConfig::_()->GetData(item.ItemID);
     srvPackage->SetData(
         contents ? GiftPackConfig::_()->GetGiftItemList(contents) : std::vector<std::shared_ptr<GiftConfig>>(), 0);
   } else if (IsWeapon(item)) {
+    ShowIf(weaponDes, true);
     ShowWeapon(item);
   } else {
+    ShowIf(normalDes, true);
     txtItemDesc->SetText(storeData->itemDesc.empty() ? item.Des() : ToI18n(storeData->itemDesc));
     CoroutineMgr::Instance()->MyStartCoroutine(FitDescription(this));
   }
