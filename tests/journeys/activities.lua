@@ -147,7 +147,7 @@ game.shot("multi_page_second")
 -- The second row leads on by a go button of its own, to the chapter map where the festival's stages are played.
 local strip_rows = game.find("ActivityMultiPagePanel/ScrollView/Viewport/Content"):GetTransform()
 local second = strip_rows:Child(strip_rows:ChildCount() - 1):GetGameObject()
-local go = vorda.ExtentionNorra.FindTransform(second, "m_btnGoto1"):GetGameObject()
+local go = second:FindInTree("m_btnGoto1")
 assert(go:IsActiveInHierarchy(), "the second row of the festival's stages shows no go button")
 game.tap(go)
 game.wait_panel("BattleMapPanel")
@@ -194,7 +194,7 @@ running.Operations = ids
 store.operationList = running
 assert(not vorda.ActivityHelper.IsActivityOpen(FOX_DANCE), "the fox dance has ended")
 game.tap("ActivityBaseChildPanel/m_btnGoto1")
-game.close_toast(vorda.ExtentionNorra.ToI18n("activity_locked"), "lock_tip")
+game.close_toast(vorda.I18n.Instance():__("activity_locked"), "lock_tip")
 assert(game.find("ActivityPanel"), "the screen stays")
 
 -- On a wide screen.

@@ -9,7 +9,7 @@ local TICKET = 7
 game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 local net = vorda.PlayerNetWork.Instance()
-local T = vorda.ExtentionNorra.ToI18n
+local function T(key) return vorda.I18n.Instance():__(key) end
 
 --- The text of the newest floating tip; each is a copy of the panel's hidden template.
 local function floating_tip(expected)

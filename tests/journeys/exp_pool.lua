@@ -74,7 +74,7 @@ for row = 1, 4 do assert(game.text("ExppoolPanel/shuxingbg/" .. row .. "/add") =
 for row, attribute in ipairs({"hp_max", "atk", "res_physic", "res_magic"}) do
   local cell = game.find("ExppoolPanel/shuxingbg/" .. row):GetTransform()
   local name = cell:Child(0):GetGameObject()
-  local expected = vorda.ExtentionNorra.ToI18n("PropName-" .. attribute)
+  local expected = vorda.I18n.Instance():__("PropName-" .. attribute)
   assert(game.text(name) == expected, "row " .. row .. " reads " .. game.text(name) .. ", not " .. expected)
   local room = name:GetComponent("RectTransform"):Size().x
   assert(name:GetComponent("Text"):PreferredWidth() <= room, expected .. " is cut")
@@ -92,7 +92,7 @@ for index = 0, row:ChildCount() - 1 do
   local at = game.bounds(part)
   if part:GetComponent("Text") and at[3] <= pill[1] + 1 and at[2] < pill[4] and at[4] > pill[2] then named = game.text(part) end
 end
-assert(named == vorda.ExtentionNorra.ToI18n("_txt_exppool_cost"), "the coins are named " .. tostring(named))
+assert(named == vorda.I18n.Instance():__("_txt_exppool_cost"), "the coins are named " .. tostring(named))
 assert(fill("levelbg/processcur") == 0 and fill("levelbg/processend") == 0)
 assert(not game.find("ExppoolPanel/levelup"), "no level to rise")
 assert(game.text("ExppoolPanel/left/trainpoints") == player:GetItemCount(14) .. "/" .. player._LimitData.MaxExpPool)

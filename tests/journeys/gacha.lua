@@ -27,7 +27,7 @@ game.shots("moon_pool")
 
 -- A floating tip asks nothing: the tabs beneath it answer while it rises and once it has faded, on a narrow screen too.
 game.resize(1024, 768)
-vorda.PopTipsPanel.ShowLua(vorda.ExtentionNorra.ToI18n("Sold_Out"))
+vorda.PopTipsPanel.ShowLua(vorda.I18n.Instance():__("Sold_Out"))
 game.advance(0.3)
 assert(#game.floating_tips() == 1, "the tip floats")
 game.tap("LotteryPanel/pages/page1")

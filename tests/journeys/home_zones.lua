@@ -163,7 +163,7 @@ game.wait(function() return not ui:GetPanel("HonJinZonePanel") end, "the back ke
 assert(ui:GetPanel("HonJinPanel") and home:CurHonJinScene() == T.threegods, "the hub stays, in the shrine")
 pick_zone(open_zone_list(), T.honjin2, "HonJinPanel")
 assert(vorda.Scenes.Active():Name() == "HonJin_EHS_Day")
-assert(game.text("HonJinPanel/txtZone") == vorda.ExtentionNorra.ToI18n(vorda.HonJinZoneConfig._():GetData(T.honjin2).Title))
+assert(game.text("HonJinPanel/txtZone") == vorda.I18n.Instance():__(vorda.HonJinZoneConfig._():GetData(T.honjin2).Title))
 list = open_zone_list()
 game.advance(0.5)
 assert(list.gridZone.selectedData.id == T.honjin2, "the garden is ringed")

@@ -204,7 +204,7 @@ local function bubbles_whole_and_clear(size)
   local longest = ""
   for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
     for line = 1, 2 do
-      local text = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line)
+      local text = vorda.I18n.Instance():__(heroine .. "_bubble_" .. line)
       if #text > #longest then longest = text end
     end
   end
@@ -261,7 +261,7 @@ game.advance(0.5)
 -- change: nothing moves it aside, even over the hub's card, its ways in or another's words.
 local LINES = {}
 for _, heroine in ipairs({"akari", "yuna", "mio", "kaede", "shion", "rin"}) do
-  for line = 1, 2 do LINES[#LINES + 1] = vorda.ExtentionNorra.ToI18n(heroine .. "_bubble_" .. line) end
+  for line = 1, 2 do LINES[#LINES + 1] = vorda.I18n.Instance():__(heroine .. "_bubble_" .. line) end
 end
 --- Where the top of her head stands on the screen, as the game's camera shows it, in the interface's world.
 local function head_top(chibi)

@@ -388,10 +388,10 @@ assert(pantry.detail:IsActiveSelf() and pantry.stage, "a stage in detail")
 game.shot("food_stage")
 --- A food or weapon stage's order reads in words, on its detail and on its cell.
 local function order_in_words(screen)
-  local word = vorda.ExtentionNorra.ToI18n("chinese_" .. screen.stage.OrderInChapter)
+  local word = vorda.I18n.Instance():__("chinese_" .. screen.stage.OrderInChapter)
   assert(not word:find("^chinese") and not word:find("%d"), "the order has a word: " .. word)
   assert(game.text(screen.stageInfo.txtOrder:GetGameObject()) == word, "the detail's order")
-  assert(game.text(screen.gridStage:GetItem(0).txtTitle:GetGameObject()) == vorda.ExtentionNorra.ToI18n("chinese_1"),
+  assert(game.text(screen.gridStage:GetItem(0).txtTitle:GetGameObject()) == vorda.I18n.Instance():__("chinese_1"),
          "the first cell's order")
 end
 order_in_words(pantry)

@@ -11,7 +11,7 @@ local store = vorda.PlayerResources.Instance()
 local checkin = game.wait_panel("DailyCheckinPanel")
 assert(checkin.data.TotalDays == 1, "her first day")
 -- Whichever greeting is drawn, and the plain count, the first day reads in the singular, and her wishes count days.
-local T = vorda.ExtentionNorra.ToI18n
+local function T(key) return vorda.I18n.Instance():__(key) end
 for _, key in ipairs({"DailyCheckin_TotalDay", "akari_wish_1", "akari_wish_2", "yuna_wish_1", "yuna_wish_2", "mio_wish_1",
     "mio_wish_2", "kaede_wish_1", "kaede_wish_2", "shion_wish_1", "shion_wish_2", "rin_wish_1", "rin_wish_2"}) do
   local line = T(key):gsub("{0}", "1")
@@ -115,7 +115,7 @@ local coins = store.Coin
 -- A refused claim says why, and gives nothing.
 game.server.refuse(FINISH_DAILY_TASK, vorda.ErrCode.ERR_TASK_ID_INVALID)
 game.tap(daily(1).btnReceive:Source())
-game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_TASK_ID_INVALID"), "daily_task_refused")
+game.close_toast(vorda.I18n.Instance():__("ERR_TASK_ID_INVALID"), "daily_task_refused")
 assert(not game.find("RewardPanel"), "no rewards for a refused claim")
 game.server.refuse(FINISH_DAILY_TASK, nil)
 
@@ -174,7 +174,7 @@ local SHOWCARD_CHANGE = vorda.ServerCSCmdsCodes.SHOWCARD_CHANGE
 game.server.refuse(SHOWCARD_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
 local tips_before = tips_shown()
 game.tap("DailyTaskPanel/rtfmDialog/skinDialog/btnOk")
-game.close_toast(vorda.ExtentionNorra.ToI18n("ERR_INPUT_INVALID"))
+game.close_toast(vorda.I18n.Instance():__("ERR_INPUT_INVALID"))
 assert(tips_shown() <= tips_before and store:GetHero(1):CurrentSkinID() ~= 90012, "no tip of a skin not shown")
 game.server.refuse(SHOWCARD_CHANGE, nil)
 -- The back key leaves the question by its close button, as its cancel does, and not the tasks.

@@ -108,5 +108,8 @@ game.shot("guests_quiet")
 -- Scripts can fill a list of a named type, and pass it where the game takes a list.
 local shown = vorda.CListInt()
 shown:Add(0)
-vorda.ExtentionNorra.DeactiveChildBut(panel.pages, shown)
+local pages = panel.pages:GetTransform()
+for page = 0, pages:ChildCount() - 1 do pages:Child(page):GetGameObject():SetActive(page == shown[1]) end
+local items = vorda.UtilGame.ParseItem(shown)
+assert(#items == 1 and items[1].ItemID == 0, "the list as the game reads it")
 assert(game.find("notesPage") and not game.find("guestsPage"))

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/events/world_event.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
@@ -243,6 +245,27 @@ TEST_F(ScriptHost, ChangesTheLayersOfATreeAsAMethodOfItsTransform) {
   EXPECT_EQ(root->Layer(), engine::Layers::Index("UI"));
   EXPECT_EQ(root->GetTransform()->Child(0)->GetGameObject()->Layer(), engine::Layers::Index("UI"));
   EXPECT_THAT([] { VordaLua::DoString("tree:ClearChild()"); }, ThrowsMessage<LuaError>(HasSubstr("no member")));
+}
+
+TEST_F(ScriptHost, CallsOfTheObjectHelpersOnlyTheirSearchesOfAList) {
+  const auto root = GameObject::Create("root");
+  GameObject::Create("child", root->GetTransform());
+  VordaLua::Globals().Set("tree", root);
+  VordaLua::DoString(R"(
+    local helpers = vorda.ExtentionNorra
+    assert(helpers.Find({tree:GetTransform()}, "root") == tree:GetTransform(), "a search of a list")
+    for _, name in ipairs({"FindTransform", "SetActive", "ClearChild", "ToI18n", "SetUIGray", "DeactiveChildBut"}) do
+      assert(not pcall(function() return helpers[name] end), name)
+    end
+    hotfix(helpers, "ToI18n", function(key) return "patched " .. key end))");
+  // Closed to calls, a helper is still open to a hot-fix.
+  EXPECT_EQ(ExtentionNorra::ToI18n("key"), "patched key");
+  VordaLua::DoString(R"(hotfix(vorda.ExtentionNorra, "ToI18n", nil))");
+  const engine::Class* helpers = engine::FindClass("ExtentionNorra");
+  ASSERT_NE(helpers, nullptr);
+  for (const engine::Method& helper : helpers->methodRows) {
+    EXPECT_EQ(helper.marks.Has("not_for_scripts"), helper.name != "Find") << helper.name;
+  }
 }
 
 TEST_F(ScriptHost, TellsANullObjectAsAMethodOfAnyObject) {

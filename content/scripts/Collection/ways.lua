@@ -89,7 +89,7 @@ function IllustratedFavorPanelLua.start(panel, heroID)
   -- The window's title is named by its text.
   local title = part(panel, "_txt_handbook_favor_title")
   if hero and title then
-    local text = vorda.ExtentionNorra.ToI18n("_txt_favor_page_of"):gsub("{0}", function() return hero.HeroName end)
+    local text = vorda.I18n.Instance():__("_txt_favor_page_of"):gsub("{0}", function() return hero.HeroName end)
     title:GetComponent("Text"):SetText(text)
   end
 end

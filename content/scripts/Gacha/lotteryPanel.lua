@@ -143,8 +143,8 @@ function LotteryPanelLua.askTen(panel)
   vorda.DialogPanelLottery.Show(row.CostList[1].num, function() panel:OnTenClick() end, nil)
   local dialog = vorda.CBGameUIManager.Instance():GetPanel("DialogPanelLottery")
   if not dialog then return end
-  dialog:ToolText(vorda.ExtentionNorra.ToI18n("_txt_lottery_ask_ten"))
-  local icon = vorda.ExtentionNorra.FindTransform(dialog:Source(), "costIcon"):GetGameObject()
+  dialog:ToolText(vorda.I18n.Instance():__("_txt_lottery_ask_ten"))
+  local icon = dialog:Source():FindInTree("costIcon")
   vorda.UtilGame.ShowImage(icon:GetComponent("Image"), row.CostList[1].item.Icon)
 end
 

@@ -12,7 +12,7 @@ function OnReady()
   end)
   btnForging:AddClickEvent(function()
     if not vorda.WeaponForgingConfig.IsForgeUnlock() then
-      return vorda.PopTipsPanel.ShowLua(vorda.ExtentionNorra.ToI18n("ForgeLockTips"))
+      return vorda.PopTipsPanel.ShowLua(vorda.I18n.Instance():__("ForgeLockTips"))
     end
     vorda.CBGameUIManager.Instance():OpenWindow("WeaponForgingPanel", "BSPanel")
   end)

@@ -37,13 +37,16 @@ end
 
 local function bind(found, action)
   if not found then return end
-  local button = found:GetGameObject():GetComponent("Button")
+  local button = found:GetComponent("Button")
   button.onClick:Clear()
   button.onClick:Add(action)
 end
 
 function RefreshPlays(map, entries)
-  for _, way in ipairs(ways) do bind(entries:Find(way.button), way.open) end
-  bind(vorda.ExtentionNorra.FindTransform(map:Source(), "btnStoryLine"), function() show_story_line(map) end)
-  bind(vorda.ExtentionNorra.FindTransform(map:Source(), "btnBack"), function() map:onBack() end)
+  for _, way in ipairs(ways) do
+    local entry = entries:Find(way.button)
+    bind(entry and entry:GetGameObject(), way.open)
+  end
+  bind(map:Source():FindInTree("btnStoryLine"), function() show_story_line(map) end)
+  bind(map:Source():FindInTree("btnBack"), function() map:onBack() end)
 end

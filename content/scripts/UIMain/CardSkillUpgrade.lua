@@ -45,7 +45,7 @@ local function showSkill(row, card, skillID)
   if not skill then return end
   vorda.UtilGame.ShowImage(find(path .. "/icon"):GetGameObject():GetComponent("Image"), skill.icon)
   text(path .. "/txtName", skill:Name())
-  text(path .. "/txtLevel", vorda.ExtentionNorra.ToI18n("Level_name") .. card:GetSkillLevel(skillID) .. "/" .. skill.maxlevel)
+  text(path .. "/txtLevel", vorda.I18n.Instance():__("Level_name") .. card:GetSkillLevel(skillID) .. "/" .. skill.maxlevel)
 end
 
 local function showCosts(card)
@@ -97,7 +97,7 @@ local function advance()
   local card = shownCard()
   if not card then return end
   if atTop(card) then
-    return vorda.TipsToolPanel.Show(vorda.ExtentionNorra.ToI18n("SkillAdvanceAtTop"), -1)
+    return vorda.TipsToolPanel.Show(vorda.I18n.Instance():__("SkillAdvanceAtTop"), -1)
   end
   for _, cost in ipairs(costsOf(card)) do
     if vorda.PlayerResources.Instance():GetItemCount(cost.id) < cost.count then

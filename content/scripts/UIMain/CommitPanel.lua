@@ -6,7 +6,7 @@ btnOk = vorda.CBBridgeButton()
 
 local onFinish
 
-local function label(name) return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject():GetComponent("Text") end
+local function label(name) return Source:FindInTree(name):GetComponent("Text") end
 
 function OnReady()
   btnOk:AddClickEvent(function()

@@ -2,7 +2,7 @@
 -- named after the card, so that a test can find it.
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+  return Source:FindInTree(name)
 end
 
 function OnReady()

@@ -15,7 +15,7 @@ local stays = {}
 local stay = 1
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+  return Source:FindInTree(name)
 end
 
 local function setText(name, text)
@@ -32,7 +32,7 @@ end
 
 local function showSlots()
   local most = vorda.PlayerResources.Instance()._LimitData.MaxDojo
-  setText("txtSlots", vorda.ExtentionNorra.ToI18n("_txt_dojo_slots"):format(dojo():UsedSlots(), most))
+  setText("txtSlots", vorda.I18n.Instance():__("_txt_dojo_slots"):format(dojo():UsedSlots(), most))
 end
 
 local function showStay()
@@ -138,7 +138,7 @@ function OnShow()
   vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)  -- shown again without a hide, it still listens once
   vorda.WorldEvent.RegisterEvent(slotsEvent, showSlots)
   local zone = vorda.HonJinZoneConfig._():GetData(vorda.HonJinGod.Instance():CurHonJinScene())
-  setText("txtZone", zone and vorda.ExtentionNorra.ToI18n(zone.Title) or "")
+  setText("txtZone", zone and vorda.I18n.Instance():__(zone.Title) or "")
   showSlots()
   -- Shown again under a screen opened from the dojo's window, this one leaves that window where it is.
   local ui = vorda.CBGameUIManager.Instance()

@@ -1,7 +1,7 @@
 -- One gift pack on the gift-pack screen: its picture, name, price and limit, and the way to its detail.
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(rectTransform:GetGameObject(), name):GetGameObject()
+  return rectTransform:GetGameObject():FindInTree(name)
 end
 
 local function setText(name, text)
@@ -30,6 +30,6 @@ function OnRefresh()
   if currency then vorda.UtilGame.ShowImage(find("imgCurrency"):GetComponent("Image"), currency.Icon .. "_s") end
   setText("txtPrice", tostring(Data:currencyCount()))
   local soldOut = vorda.StoreConfig._():SoldOut(Data)
-  setText("txtLimit", soldOut and vorda.ExtentionNorra.ToI18n("SoldOut") or Data:strLimit())
+  setText("txtLimit", soldOut and vorda.I18n.Instance():__("SoldOut") or Data:strLimit())
   find("soldOut"):SetActive(soldOut)
 end

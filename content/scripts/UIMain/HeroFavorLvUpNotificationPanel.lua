@@ -4,7 +4,7 @@ layOut = 3
 btnBlank = vorda.CBBridgeButton()
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+  return Source:FindInTree(name)
 end
 
 function OnReady()
@@ -17,7 +17,7 @@ function Setup(result)
     if favor.OldLevel < favor.NewLevel then
       local hero = vorda.PlayerResources.Instance():GetHero(favor.HeroID)
       local name = hero and hero.Config and hero.Config.HeroName or ""
-      local text = vorda.ExtentionNorra.ToI18n("_txt_favor_rose"):gsub("{0}", name):gsub("{1}", favor.NewLevel)
+      local text = vorda.I18n.Instance():__("_txt_favor_rose"):gsub("{0}", name):gsub("{1}", favor.NewLevel)
       find("txtNotice"):GetComponent("Text"):SetText(text)
       return
     end

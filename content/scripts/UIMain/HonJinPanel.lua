@@ -74,7 +74,7 @@ local function comeBack(event)
 end
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+  return Source:FindInTree(name)
 end
 
 local function setText(transform, text)
@@ -85,9 +85,9 @@ local function refreshHoldings()
   local player = vorda.PlayerResources.Instance()
   -- A name still to be chosen carries a leading mark, which is no part of it.
   setText(find("txtName"), (player:PlayerName():gsub("^#", "")))
-  setText(find("txtLevel"), (vorda.ExtentionNorra.ToI18n("_txt_home_level"):gsub("{0}", player:PlayerLevel())))
+  setText(find("txtLevel"), (vorda.I18n.Instance():__("_txt_home_level"):gsub("{0}", player:PlayerLevel())))
   for _, holding in ipairs(holdings) do
-    setText(vorda.ExtentionNorra.FindTransform(find(holding.pill), "_label"):GetGameObject(), holding.read(player))
+    setText(find(holding.pill):FindInTree("_label"), holding.read(player))
   end
 end
 
@@ -95,7 +95,7 @@ local function refreshZone()
   local home = vorda.HonJinGod.Instance()
   local zone = vorda.HonJinZoneConfig._():GetData(home:CurHonJinScene())
   find("zone"):SetActive(zone ~= nil)
-  if zone then setText(find("txtZone"), vorda.ExtentionNorra.ToI18n(zone.Title)) end
+  if zone then setText(find("txtZone"), vorda.I18n.Instance():__(zone.Title)) end
 end
 
 function OnReady()

@@ -9,7 +9,7 @@ btnClose = vorda.CBBridgeButton()
 btnGain = vorda.CBBridgeButton()
 
 local function text(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject():GetComponent("Text")
+  return Source:FindInTree(name):GetComponent("Text")
 end
 
 function OnReady()
@@ -24,6 +24,6 @@ end
 function OnShow()
   local price = tonumber(playerData.QuickBuyLotteryPanel_BtnType) or 0
   local held = vorda.PlayerResources.Instance():GetItemCount(SUN_TICKET)
-  text("txtNeed"):SetText((vorda.ExtentionNorra.ToI18n("_txt_quick_buy_need"):gsub("{0}", price)))
-  text("txtHeld"):SetText((vorda.ExtentionNorra.ToI18n("_txt_quick_buy_held"):gsub("{0}", held)))
+  text("txtNeed"):SetText((vorda.I18n.Instance():__("_txt_quick_buy_need"):gsub("{0}", price)))
+  text("txtHeld"):SetText((vorda.I18n.Instance():__("_txt_quick_buy_held"):gsub("{0}", held)))
 end

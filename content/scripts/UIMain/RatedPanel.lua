@@ -14,7 +14,7 @@ function SetNoCustom(action)
 end
 
 local function find(name)
-  return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject()
+  return Source:FindInTree(name)
 end
 
 function OnReady()

@@ -15,7 +15,7 @@ end
 
 --- The cell: the recipe's icon, marked as learnt.
 function OnShowItem(rt, uid, itemid, count)
-  vorda.ExtentionNorra.ClearChild(rt)
+  vorda.UtilNorra.DestroyAllChild(rt:GetGameObject())
   vorda.UtilGame.CreateItem(rt, itemid, count)
 end
 
@@ -26,12 +26,12 @@ function OnShow(rt, uid, itemid, count)
   if not learnt or not bag then return end
   bag:ShowItem(vorda.PBType.PBType_1, learnt.itemConfig, count)
   bag.BtnUseGrid:SetActive(false)
-  text(rt, "daoju/txtType", vorda.ExtentionNorra.ToI18n("_txt_recipe_card_learnt"))
+  text(rt, "daoju/txtType", vorda.I18n.Instance():__("_txt_recipe_card_learnt"))
   text(rt, "daoju/txtNum", "1")
   show(rt, "daoju/lv", true)
   text(rt, "daoju/lv/txtLvValue", tostring(learnt.level))
   show(rt, "daoju/item", true)
   local dish = learnt.FoodConfig and learnt.FoodConfig:ItemConfig()
   text(rt, "daoju/item/txtDes",
-       (vorda.ExtentionNorra.ToI18n("_txt_recipe_card_dish"):gsub("{0}", dish and dish:Name() or "")))
+       (vorda.I18n.Instance():__("_txt_recipe_card_dish"):gsub("{0}", dish and dish:Name() or "")))
 end

@@ -16,7 +16,7 @@ btnMilkNo = vorda.CBBridgeButton()
 btnMilkToday = vorda.CBBridgeButton()
 
 local function spa() return vorda.SpaMgr.Instance() end
-local function find(name) return vorda.ExtentionNorra.FindTransform(Source, name):GetGameObject() end
+local function find(name) return Source:FindInTree(name) end
 local function setText(name, text) find(name):GetComponent("Text"):SetText(text) end
 
 --- The buttons of the window, or the milk mode's own.

@@ -23,7 +23,7 @@ end
 local function showWeapon(side, weapon)
   vorda.UtilGame.CreateItem(find(side .. "/_slot/icon"), weapon.config.WeaponPrototypeId, 1, false, {weapon})
   text(side .. "/txtLevel", vorda.UtilGame.GetLvDes(weapon.Level))
-  text(side .. "/txtSoul", vorda.ExtentionNorra.ToI18n("_txt_inherit_soul") .. weapon.SoulLevel)
+  text(side .. "/txtSoul", vorda.I18n.Instance():__("_txt_inherit_soul") .. weapon.SoulLevel)
 end
 
 local function fresh()

@@ -177,8 +177,8 @@ function util.initResList(bar, ids)
         or vorda.AssetBundleManager.Instance():InstantiatePrefab("kit/currency", root)
       pill:SetName(name)
       pill:SetActive(true)
-      vorda.UtilGame.ShowImage(vorda.ExtentionNorra.FindTransform(pill, "_icon"):GetGameObject():GetComponent("Image"), row.Icon)
-      local label = vorda.ExtentionNorra.FindTransform(pill, "_label"):GetGameObject():GetComponent("Text")
+      vorda.UtilGame.ShowImage(pill:FindInTree("_icon"):GetComponent("Image"), row.Icon)
+      local label = pill:FindInTree("_label"):GetComponent("Text")
       label:SetText(tostring(player:GetItemCount(row.ItemID)))
       shown = shown + 1
     end

@@ -27,8 +27,8 @@ function zoneWindow.install(panel)
 
   function panel.OnShow()
     local zone = zoneRow()
-    local label = vorda.ExtentionNorra.FindTransform(panel.Source, "txtZone")
-    label:GetGameObject():GetComponent("Text"):SetText(zone and vorda.ExtentionNorra.ToI18n(zone.Title) or "")
+    local label = panel.Source:FindInTree("txtZone")
+    label:GetComponent("Text"):SetText(zone and vorda.I18n.Instance():__(zone.Title) or "")
   end
 end
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/marks.h"
 #include "engine/object/serializer.h"
 #include "engine/scene/template.h"
 
@@ -23,23 +24,23 @@ MARK("method_of=Transform") void ChangeLayersRecursively(Handle<Transform> trans
 namespace ExtentionNorra {
 
 /// Destroys the children at the end of the frame.
-void ClearChild(Handle<Component> com);
-void ClearChild(Handle<GameObject> go);
+NOT_FOR_SCRIPTS void ClearChild(Handle<Component> com);
+NOT_FOR_SCRIPTS void ClearChild(Handle<GameObject> go);
 /// Destroys the children at once.
-void ClearChildForEditor(Handle<Component> com);
+NOT_FOR_SCRIPTS void ClearChildForEditor(Handle<Component> com);
 
 /// For the object and everything below it.
-void SetLayer(Handle<GameObject> go, int layer);
-void SetAsParentLayer(Handle<GameObject> go);
-void SetAsParentLayer(Handle<Component> com);
+NOT_FOR_SCRIPTS void SetLayer(Handle<GameObject> go, int layer);
+NOT_FOR_SCRIPTS void SetAsParentLayer(Handle<GameObject> go);
+NOT_FOR_SCRIPTS void SetAsParentLayer(Handle<Component> com);
 
 /// Keeps the place in the world. Does nothing unless both are present.
-void SetParent(Handle<Component> com, Handle<Component> parent);
+NOT_FOR_SCRIPTS void SetParent(Handle<Component> com, Handle<Component> parent);
 /// Puts the object at its new parent's origin and on its layer.
-void SetUIParent(Handle<GameObject> go, Handle<Transform> parent);
+NOT_FOR_SCRIPTS void SetUIParent(Handle<GameObject> go, Handle<Transform> parent);
 
 /// A shown copy of the component's object, with the parent and the placement of `target`, or else of the original.
-Handle<Component> CloneComponent(Handle<Component> com, Handle<Component> target);
+NOT_FOR_SCRIPTS Handle<Component> CloneComponent(Handle<Component> com, Handle<Component> target);
 
 template <std::derived_from<Component> T>
 Handle<T> Clone(Handle<T> com, Handle<Component> target = nullptr) {
@@ -56,11 +57,11 @@ Handle<T> AddOnlyComponent(Handle<GameObject> go) {
   return go->GetOrAddComponent<T>();
 }
 
-bool IsGameObject(Handle<engine::Object> obj);
-bool IsComponent(Handle<engine::Object> obj);
-bool IsAssetBundle(Handle<engine::Object> obj);
+NOT_FOR_SCRIPTS bool IsGameObject(Handle<engine::Object> obj);
+NOT_FOR_SCRIPTS bool IsComponent(Handle<engine::Object> obj);
+NOT_FOR_SCRIPTS bool IsAssetBundle(Handle<engine::Object> obj);
 /// None of the three above.
-bool IsUnloadAsset(Handle<engine::Object> obj);
+NOT_FOR_SCRIPTS bool IsUnloadAsset(Handle<engine::Object> obj);
 
 }  // namespace ExtentionNorra
 

@@ -1,24 +1,25 @@
 #pragma once
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
 namespace ExtentionNorra {
 
 /// Replace one coordinate of the position in the world (`isGlobal`) or in the parent.
-void SetPositionX(Handle<Transform> tran, float x, bool isGlobal);
-void SetPositionY(Handle<Transform> tran, float y, bool isGlobal);
+NOT_FOR_SCRIPTS void SetPositionX(Handle<Transform> tran, float x, bool isGlobal);
+NOT_FOR_SCRIPTS void SetPositionY(Handle<Transform> tran, float y, bool isGlobal);
 
 /// Despite their names, these two replace a coordinate of the position in the world and leave the rotation alone;
 /// scripts move objects with them.
-void SetRotationX(Handle<Transform> tran, float x);
-void SetRotationY(Handle<Transform> tran, float y);
+NOT_FOR_SCRIPTS void SetRotationX(Handle<Transform> tran, float x);
+NOT_FOR_SCRIPTS void SetRotationY(Handle<Transform> tran, float y);
 /// Replaces the angle about z of the rotation in the world.
-void _SetRotationZ(Handle<Transform> tran, float zAngles);
+NOT_FOR_SCRIPTS void _SetRotationZ(Handle<Transform> tran, float zAngles);
 
 /// To the origin of the world (`bGlobal`) or of the parent, unrotated. The local scale becomes 1 either way.
-void ResetTransform(Handle<Transform> trans, bool bGlobal = false);
-void ResetTransformWithRecursion(Handle<Transform> trans, bool bGlobal = false);
+NOT_FOR_SCRIPTS void ResetTransform(Handle<Transform> trans, bool bGlobal = false);
+NOT_FOR_SCRIPTS void ResetTransformWithRecursion(Handle<Transform> trans, bool bGlobal = false);
 
 }  // namespace ExtentionNorra
 

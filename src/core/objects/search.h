@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -38,19 +39,20 @@ std::string GetGameObjectPath(Handle<GameObject> go, Handle<Transform> rootTrans
 namespace ExtentionNorra {
 
 /// These two throw std::out_of_range when there is no child.
-Handle<Transform> _GetFirstChild(Handle<Transform> transform);
-Handle<Transform> _GetLastChild(Handle<Transform> transform);
+NOT_FOR_SCRIPTS Handle<Transform> _GetFirstChild(Handle<Transform> transform);
+NOT_FOR_SCRIPTS Handle<Transform> _GetLastChild(Handle<Transform> transform);
 /// Among the direct children only.
-Handle<Transform> _GetChild(Handle<Transform> transform, std::string_view name);
+NOT_FOR_SCRIPTS Handle<Transform> _GetChild(Handle<Transform> transform, std::string_view name);
 
 Handle<Transform> Find(const std::vector<Handle<Transform>>& arrTrans, std::string_view name);
 /// The first such component on a transform of that name.
 Handle<Component> Find(const std::vector<Handle<Transform>>& arrTrans, std::string_view name,
                        std::string_view typeName);
 /// The shallowest such component on an object of that name, beginning with `go`.
-Handle<Component> GetComponent(Handle<GameObject> go, std::string_view name, std::string_view className);
+NOT_FOR_SCRIPTS Handle<Component> GetComponent(Handle<GameObject> go, std::string_view name,
+                                               std::string_view className);
 /// Depth first, beginning with `go`.
-Handle<Transform> FindTransform(Handle<GameObject> go, std::string_view name);
+NOT_FOR_SCRIPTS Handle<Transform> FindTransform(Handle<GameObject> go, std::string_view name);
 
 template <class T>
 Handle<T> GetChild(Handle<GameObject> go, std::string_view controlName) {

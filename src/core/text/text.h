@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/marks.h"
+
 namespace vorda {
 
 enum class SplitOptions { KeepEmpty, RemoveEmpty };
@@ -85,13 +87,13 @@ std::optional<std::vector<int>> ToInts(std::string_view data, std::string_view s
 namespace ExtentionNorra {
 
 /// Turns the two characters \n, as table cells spell it, into a line feed.
-std::string ParseNewline(std::string_view str);
+NOT_FOR_SCRIPTS std::string ParseNewline(std::string_view str);
 /// Turns the two characters \' into a double quote.
-std::string ParseQuote(std::string_view str);
+NOT_FOR_SCRIPTS std::string ParseQuote(std::string_view str);
 /// Splits at commas outside double quotes. The quotes are dropped, and there is no way to escape one.
-std::vector<std::string> ParseCSVLine(std::string_view rowData);
+NOT_FOR_SCRIPTS std::vector<std::string> ParseCSVLine(std::string_view rowData);
 /// Removes every empty text but one in the first place, and returns a copy of what is left.
-std::vector<std::string> RemoveTailEmpty(std::vector<std::string>& list);
+NOT_FOR_SCRIPTS std::vector<std::string> RemoveTailEmpty(std::vector<std::string>& list);
 
 }  // namespace ExtentionNorra
 

@@ -10,6 +10,7 @@
 
 #include "engine/object/any.h"
 #include "engine/object/enum_names.h"
+#include "engine/object/marks.h"
 #include "engine/render/bitmap.h"
 
 namespace vorda {
@@ -19,15 +20,15 @@ using engine::Color32;
 namespace ExtentionNorra {
 
 /// All zero unless there are at least four values: x, y, width, height.
-Rect ParseToRect(std::span<const float> array);
+NOT_FOR_SCRIPTS Rect ParseToRect(std::span<const float> array);
 /// Zero unless there are at least two values.
-Vector2 ParseToVector2(std::span<const float> array);
+NOT_FOR_SCRIPTS Vector2 ParseToVector2(std::span<const float> array);
 
 /// From 0xRRGGBBAA. The colour is always opaque: the lowest byte is not used.
-Color32 ToColor32(uint32_t hexVal);
-Color ToColor(uint32_t hexVal);
+NOT_FOR_SCRIPTS Color32 ToColor32(uint32_t hexVal);
+NOT_FOR_SCRIPTS Color ToColor(uint32_t hexVal);
 /// "RRGGBBAA".
-std::string ToHex(Color color);
+NOT_FOR_SCRIPTS std::string ToHex(Color color);
 
 }  // namespace ExtentionNorra
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/marks.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -23,7 +24,7 @@ Owned<Sprite> CreateSprite(Handle<engine::Texture> texture);
 namespace ExtentionNorra {
 
 /// Freezes an image that shows a render texture: it gets a copy of the picture as it is now.
-void _CaptureTexture(Handle<engine::RawImage> rawImage);
+NOT_FOR_SCRIPTS void _CaptureTexture(Handle<engine::RawImage> rawImage);
 
 }  // namespace ExtentionNorra
 }  // namespace vorda

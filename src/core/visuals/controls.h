@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace vorda {
 namespace ExtentionNorra {
 
 /// With `isRest`, the handlers added at run time are removed first; the template's own stays.
-void _AddClickEvent(Handle<engine::Button> btn, Action<> action, bool isRest = false);
+NOT_FOR_SCRIPTS void _AddClickEvent(Handle<engine::Button> btn, Action<> action, bool isRest = false);
 
 }  // namespace ExtentionNorra
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -27,18 +28,19 @@ inline constexpr char DynamicSkinName_Fallback[] = "default";
 namespace ExtentionNorra {
 
 /// Plays a state from its start on the object's animator, if it has one. The first pose shows in this frame.
-Handle<engine::Animator> PlayAnimator(Handle<GameObject> go, std::string_view name);
+NOT_FOR_SCRIPTS Handle<engine::Animator> PlayAnimator(Handle<GameObject> go, std::string_view name);
 /// The same from the fraction `fixedTime` of the state's length.
-void PlayProgress(Handle<engine::Animator> animator, std::string_view stateName, float fixedTime, int layer = 0);
+NOT_FOR_SCRIPTS void PlayProgress(Handle<engine::Animator> animator, std::string_view stateName, float fixedTime,
+                                  int layer = 0);
 /// The same for the state whose name has that hash (`Animator::StringToHash`).
-void PlayProgress(Handle<engine::Animator> animator, int stateNameHash, float fixedTime, int layer = 0);
+NOT_FOR_SCRIPTS void PlayProgress(Handle<engine::Animator> animator, int stateNameHash, float fixedTime, int layer = 0);
 
 /// The skin to start with when none was asked for: the only one, or else the first outfit.
-std::string FirstOrDefaultSkin(Handle<engine::SkeletonDataAsset> asset);
+NOT_FOR_SCRIPTS std::string FirstOrDefaultSkin(Handle<engine::SkeletonDataAsset> asset);
 
 /// Adds a runner of that tree to the component's object. With `autoEnable` it starts by itself.
-Handle<engine::BehaviourTree> AddBehaviorTree(Handle<Component> mono, Handle<engine::BehaviourTreeAsset> ext,
-                                              bool autoEnable);
+NOT_FOR_SCRIPTS Handle<engine::BehaviourTree> AddBehaviorTree(Handle<Component> mono,
+                                                              Handle<engine::BehaviourTreeAsset> ext, bool autoEnable);
 
 }  // namespace ExtentionNorra
 }  // namespace vorda

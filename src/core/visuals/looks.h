@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/object/marks.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 
@@ -15,30 +16,30 @@ class SpriteRenderer;
 
 namespace vorda::ExtentionNorra {
 
-void SetAlpha(Handle<engine::Graphic> ui, float a);
-void SetAlpha(Handle<engine::SpriteRenderer> ui, float a);
-void SetAlpha(Handle<engine::Material> material, float alpha);
+NOT_FOR_SCRIPTS void SetAlpha(Handle<engine::Graphic> ui, float a);
+NOT_FOR_SCRIPTS void SetAlpha(Handle<engine::SpriteRenderer> ui, float a);
+NOT_FOR_SCRIPTS void SetAlpha(Handle<engine::Material> material, float alpha);
 /// Sets the alpha of whichever colour GetMaterialColorName finds.
-void SetSpineAlpha(Handle<engine::Material> material, float alpha);
+NOT_FOR_SCRIPTS void SetSpineAlpha(Handle<engine::Material> material, float alpha);
 /// The first of "_Color", "_TintColor" and "_EmisColor" that the material has.
-std::optional<std::string> GetMaterialColorName(Handle<engine::Material> mat);
+NOT_FOR_SCRIPTS std::optional<std::string> GetMaterialColorName(Handle<engine::Material> mat);
 
 /// Gives every text in the tree that material, then every image; an absent one restores their normal look.
-void SetUIGray(Handle<GameObject> go, Handle<engine::Material> material, bool includeInactive = true);
-void SetUIGray(Handle<Component> com, Handle<engine::Material> material);
+NOT_FOR_SCRIPTS void SetUIGray(Handle<GameObject> go, Handle<engine::Material> material, bool includeInactive = true);
+NOT_FOR_SCRIPTS void SetUIGray(Handle<Component> com, Handle<engine::Material> material);
 /// The same with the game's grey material.
-void SetUIGrey(Handle<Component> com, bool isGrey);
+NOT_FOR_SCRIPTS void SetUIGrey(Handle<Component> com, bool isGrey);
 
-void SetOrder(Handle<engine::Renderer> renderer, int order);
+NOT_FOR_SCRIPTS void SetOrder(Handle<engine::Renderer> renderer, int order);
 /// Of the first renderer on the component's object, even where the component is a renderer of its own.
-void SetOrder(Handle<Component> component, int order);
+NOT_FOR_SCRIPTS void SetOrder(Handle<Component> component, int order);
 /// A handle of some kind of renderer orders that renderer.
 template <std::derived_from<engine::Renderer> R>
 void SetOrder(Handle<R> renderer, int order) {
   SetOrder(Handle<engine::Renderer>(renderer), order);
 }
 /// With `isAll`, of every renderer in the tree.
-void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
+NOT_FOR_SCRIPTS void SetSortingOrder(Handle<Transform> tfm, int order, bool isAll);
 
 }  // namespace vorda::ExtentionNorra
 

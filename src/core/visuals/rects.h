@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -16,39 +17,39 @@ namespace vorda {
 namespace ExtentionNorra {
 
 // The positions here are anchored ones.
-void SetPosition(Handle<RectTransform> tran, Vector2 position);
-void SetPosition(Handle<RectTransform> tran, Vector3 position);
-void SetPositionX(Handle<RectTransform> tran, float x);
+NOT_FOR_SCRIPTS void SetPosition(Handle<RectTransform> tran, Vector2 position);
+NOT_FOR_SCRIPTS void SetPosition(Handle<RectTransform> tran, Vector3 position);
+NOT_FOR_SCRIPTS void SetPositionX(Handle<RectTransform> tran, float x);
 /// `isGlobal` makes no difference. It keeps a rectangle from being taken for a plain transform.
-void SetPositionY(Handle<RectTransform> tran, float y, bool isGlobal = false);
-void _SetAnchoredPositionX(Handle<RectTransform> tran, float x);
-void _SetAnchoredPositionY(Handle<RectTransform> tran, float y);
+NOT_FOR_SCRIPTS void SetPositionY(Handle<RectTransform> tran, float y, bool isGlobal = false);
+NOT_FOR_SCRIPTS void _SetAnchoredPositionX(Handle<RectTransform> tran, float x);
+NOT_FOR_SCRIPTS void _SetAnchoredPositionY(Handle<RectTransform> tran, float y);
 /// `tran` must be a rectangle.
-void _AnchoredPositionX(Handle<Transform> tran, float x);
+NOT_FOR_SCRIPTS void _AnchoredPositionX(Handle<Transform> tran, float x);
 /// These two do nothing when the transform, or its parent, is not a rectangle.
-void SetAnchoredPosition(Handle<Component> com, Vector2 position);
-void SetParrentAnchoredPosition(Handle<Component> com, Vector2 position);
+NOT_FOR_SCRIPTS void SetAnchoredPosition(Handle<Component> com, Vector2 position);
+NOT_FOR_SCRIPTS void SetParrentAnchoredPosition(Handle<Component> com, Vector2 position);
 
 // The sizes here are size deltas.
-void SetSize(Handle<RectTransform> tran, Vector2 size);
-void SetSize(Handle<RectTransform> tran, float width, float height);
-void SetSizeWidth(Handle<RectTransform> tran, float width);
-void SetSizeHeight(Handle<RectTransform> tran, float height);
+NOT_FOR_SCRIPTS void SetSize(Handle<RectTransform> tran, Vector2 size);
+NOT_FOR_SCRIPTS void SetSize(Handle<RectTransform> tran, float width, float height);
+NOT_FOR_SCRIPTS void SetSizeWidth(Handle<RectTransform> tran, float width);
+NOT_FOR_SCRIPTS void SetSizeHeight(Handle<RectTransform> tran, float height);
 /// Takes the present size, made at least that wide, as the size delta.
-void GrowToWidth(Handle<RectTransform> tran, float width);
+NOT_FOR_SCRIPTS void GrowToWidth(Handle<RectTransform> tran, float width);
 
 /// Makes a flat box whose bottom edge has its middle at the rectangle's x and y.
-void SetSize(Handle<engine::BoxCollider> boxCol, Rect rect, Vector3 offset = Vector3(0));
+NOT_FOR_SCRIPTS void SetSize(Handle<engine::BoxCollider> boxCol, Rect rect, Vector3 offset = Vector3(0));
 
 /// Absent unless the parent is a rectangle.
-Handle<RectTransform> ParrentRect(Handle<Component> com);
+NOT_FOR_SCRIPTS Handle<RectTransform> ParrentRect(Handle<Component> com);
 
 /// The box in the world around the rectangle, all rectangles below it, and the world's origin: lower left, upper left,
 /// upper right, lower right.
-std::array<Vector2, 4> GetWorldCorners(Handle<RectTransform> rtfm);
+NOT_FOR_SCRIPTS std::array<Vector2, 4> GetWorldCorners(Handle<RectTransform> rtfm);
 
 /// The point of the UI, in the units of its root, that covers what `camera` shows of a world point.
-Vector2 GetUIPosition(Handle<engine::Camera> camera, Vector3 position);
+NOT_FOR_SCRIPTS Vector2 GetUIPosition(Handle<engine::Camera> camera, Vector3 position);
 
 }  // namespace ExtentionNorra
 

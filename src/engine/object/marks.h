@@ -20,6 +20,9 @@
 /// A class, field or method that reflection skips.
 #define UNREFLECTED MARK("unreflected")
 
+/// A function that scripts cannot call, though a hot-fix may replace it.
+#define NOT_FOR_SCRIPTS MARK("not_for_scripts")
+
 /// A member of a class template that the classes derived from it show. On the template itself: its instances are
 /// reflected too, where a field holds a handle to one.
 #define REFLECTED MARK("reflected")

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -96,11 +97,11 @@ class EffectGroup : public Component {
 namespace ExtentionNorra {
 
 // The same for an object that may carry an effect group; one that carries none is left alone.
-void RunTimeSetting(Handle<GameObject> go, int baseorder, float z);
-void RunTimeSetting(Handle<GameObject> go, int baseorder, int type, float z);
-void SetScale(Handle<GameObject> go, float scale);
-void ResetScale(Handle<GameObject> go);
-void SetFlip(Handle<GameObject> go);
+NOT_FOR_SCRIPTS void RunTimeSetting(Handle<GameObject> go, int baseorder, float z);
+NOT_FOR_SCRIPTS void RunTimeSetting(Handle<GameObject> go, int baseorder, int type, float z);
+NOT_FOR_SCRIPTS void SetScale(Handle<GameObject> go, float scale);
+NOT_FOR_SCRIPTS void ResetScale(Handle<GameObject> go);
+NOT_FOR_SCRIPTS void SetFlip(Handle<GameObject> go);
 
 }  // namespace ExtentionNorra
 }  // namespace vorda

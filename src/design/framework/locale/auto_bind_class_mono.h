@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "design/framework/serializable_dictionary.h"
+#include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ class AutoBindClassMono : public AutoBindTypeMono {
 namespace ExtentionNorra {
 
 /// Shows the text of `key`, or with an empty key that of the label's object name. An absent label is ignored.
-void _I18n(Handle<engine::Text> txt, std::string_view key = {});
+NOT_FOR_SCRIPTS void _I18n(Handle<engine::Text> txt, std::string_view key = {});
 
 }  // namespace ExtentionNorra
 }  // namespace vorda

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "design/framework/locale/i18n.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 namespace ExtentionNorra {
 
 /// The text of a key, with the player's name put in. A key without a text stands for itself.
-std::string ToI18n(std::string_view key);
+NOT_FOR_SCRIPTS std::string ToI18n(std::string_view key);
 
 /// As `ToI18n`, with "{0}", "{1}"... filled in. The name goes in last, so that braces in it are no placeholders.
 template <class... Args>

@@ -51,6 +51,7 @@ bool PushCachedMethods(lua_State* L, const Class& type, std::string_view name) {
 
   Class::Overloads overloads = type.FindMethods(name);
   if (overloads.methods.empty()) overloads = FindFunctionsAsMethods(type, name);
+  std::erase_if(overloads.methods, [](const engine::Method* method) { return method->marks.Has("not_for_scripts"); });
   if (overloads.methods.empty() || name == "new") return false;
   PushMethods(L, std::move(overloads));
   PushText(L, name);
