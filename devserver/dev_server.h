@@ -75,6 +75,8 @@ struct Faults {
   std::atomic<bool> unknownPush = false;
   std::atomic<bool> absurdPush = false;
   std::atomic<bool> closeMidFrame = false;
+  /// Once, above 0: an arena offer, pushed unasked, of one opponent with this many heroines, the table's in turn.
+  std::atomic<int> crowdedArenaOffer = 0;
   /// Once: the server stops, as a kill would, when it has kept the next request that changes an account, before
   /// anything of its answer goes out. It then waits to be started again on the same data.
   std::atomic<bool> stopAfterKeeping = false;

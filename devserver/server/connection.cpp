@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "design/heroes/hero_config.h"
 #include "devserver/handler.h"
 #include "devserver/server/kept_answers.h"
 #include "devserver/server/loopback.h"
@@ -41,6 +42,14 @@ std::vector<uint8_t> Encoded(const Account& account) {
 std::vector<uint8_t> Unread(const Packet& body) {
   const std::span<const uint8_t> bytes = body.ValidBytes();
   return {bytes.begin() + body.Position(), bytes.end()};
+}
+
+/// One opponent, on a team of none, who has so many heroines.
+Game::PvPPlayerDataList CrowdedArenaOffer(int heroines) {
+  Game::PlayerWrap opponent{.UID = 1, .UserName = "Crowd", .Level = 1, .Lineup = {Game::LineupData{}}};
+  const auto& rows = HeroConfig::_()->Rows();
+  for (int i = 0; i < heroines; ++i) opponent.Heros.HeroDatas.push_back({.HeroID = rows[i % rows.size()]->HeroID});
+  return {{opponent}};
 }
 
 }  // namespace
@@ -83,6 +92,9 @@ void Connection::Misbehave() {
     items.ItemDatas.push_back(
         {.ItemID = std::numeric_limits<int32_t>::max(), .Count = std::numeric_limits<int32_t>::min()});
     Push<&IClientCmds::ItemChangeNtf>(items);
+  }
+  if (const int heroines = faults.crowdedArenaOffer.exchange(0); heroines > 0) {
+    Push<&IClientCmds::PvPTargetNtf>(CrowdedArenaOffer(heroines));
   }
   if (faults.inflateNext.exchange(false)) {
     frames.WriteRaw(engine::Bytes{0xff, 0xff, 0xff, 0x7f});

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/object/global.h"
 #include "engine/object/log.h"
@@ -12,6 +13,18 @@
 #include "engine/scene/running_routine.h"
 
 namespace engine {
+namespace {
+
+/// Lets go of the routines that are over once the list is full, and then leaves it at least half empty. Swept at every
+/// start, a burst of starts in one frame, none of them over yet, walked the whole list each time: a screen that starts
+/// a routine for each of a push's thousands of records froze the game for minutes.
+void LetGoOfDeadRoutines(std::vector<Owned<RunningRoutine>>& routines) {
+  if (routines.size() < routines.capacity()) return;
+  std::erase_if(routines, [](const Owned<RunningRoutine>& old) { return old->IsDead(); });
+  if (2 * routines.size() > routines.capacity()) routines.reserve(2 * routines.capacity());
+}
+
+}  // namespace
 
 Component::Component() = default;
 
@@ -32,7 +45,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("A routine cannot start on the inactive object \"{}\"", Name());
     return nullptr;
   }
-  std::erase_if(routines, [](const Owned<RunningRoutine>& old) { return old->IsDead(); });
+  LetGoOfDeadRoutines(routines);
   const RoutineHandle started = routines.emplace_back(MakeOwned<RunningRoutine>(std::move(routine)));
   started->Start();
   return started;

@@ -235,6 +235,8 @@ void PushAbsurd() { Server().faults.absurdPush = true; }
 
 void CloseMidFrame() { Server().faults.closeMidFrame = true; }
 
+void CrowdArenaOffer(int heroines) { Server().faults.crowdedArenaOffer = heroines; }
+
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times) {
   Server().faults.refuseLogin.reset();
   if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);

@@ -88,6 +88,8 @@ void InflateNextFrame();
 void PushUnknown();
 void PushAbsurd();
 void CloseMidFrame();
+/// Once, at the next frame: an arena offer, pushed unasked, of one opponent with so many heroines.
+void CrowdArenaOffer(int heroines);
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.
