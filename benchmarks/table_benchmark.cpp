@@ -19,7 +19,7 @@ struct WideConfig : SingletonConfig<int, WideConfig> {
   void InitInstance() override {
     for (auto [row, cells] : ReadRows("Wide")) {
       for (size_t i = 0; i < kIntColumns.size(); ++i) row->numbers[i] = cells.Int(kIntColumns[i]);
-      row->rates = {cells.Fixed("growth"), cells.Fixed("resist")};
+      row->rates = {Fix64(cells.Fixed("growth")), Fix64(cells.Fixed("resist"))};
       row->size = {cells.Float("width"), cells.Float("height")};
       row->name = cells.String("name");
       row->prefab = cells.String("prefab");

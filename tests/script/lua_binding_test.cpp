@@ -49,8 +49,21 @@ TEST_F(LuaBinding, ConvertsFieldsBothWays) {
 TEST_F(LuaBinding, KeepsFixedPointNumbersExact) {
   shop->tax = Fix64::FromRaw(0x123456789ABCDEF1);
   Run("shop.tax = -(shop.tax + 1.5); assert(shop.tax < 0 and vorda.Fix64(2) * 3 == vorda.Fix64(6))");
-  Run("assert(vorda.UnsafeFix64(2) * 3 == vorda.Fix64(6) and vorda.UnsafeFix64.One == vorda.Fix64.One)");
   EXPECT_EQ(shop->tax.RawValue(), -(0x123456789ABCDEF1 + 0x180000000));
+}
+
+// The design tables' number computes as the battle's, but is a class of its own with only its own members.
+TEST_F(LuaBinding, TheTablesFixedPointNumberIsAClassOfItsOwn) {
+  Run(R"(
+    local Unsafe, Fix = vorda.UnsafeFix64, vorda.Fix64
+    local u, f = -(Unsafe(2) / 3 * 1.5 - Unsafe.Pi), -(Fix(2) / 3 * 1.5 - Fix.Pi)
+    assert(u:RawValue() == f:RawValue() and tostring(u) == tostring(f) and u ~= f and u > Unsafe.PiOver2)
+    assert(u == Unsafe.FromRaw(f:RawValue()) and Unsafe.Sqrt(Unsafe(4)) == Unsafe(2) and Unsafe.One ~= Fix.One)
+    assert(not pcall(function() return u + f end) and not pcall(function() return f * u end))
+    for _, name in ipairs({"FromLong", "FromFloat", "FromDouble", "ToLong", "ToFloat", "Encode", "m_rawValue"}) do
+      assert(not pcall(function() return u[name] end), name)
+    end
+  )");
 }
 
 TEST_F(LuaBinding, PicksOverloadsAndReturnsOutputs) {

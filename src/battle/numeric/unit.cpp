@@ -13,7 +13,7 @@ namespace vorda {
 namespace {
 
 std::shared_ptr<const ZionUnit::Attributes> Ranking(int cmid, int rank) {
-  return ZionUnit::RowAttributes(*Zion::rankings().content, Zion::rankings().GetRow(cmid, Fix64(rank)));
+  return ZionUnit::RowAttributes(*Zion::rankings().content, Zion::rankings().GetRow(cmid, UnsafeFix64(rank)));
 }
 
 ModifierUnits DecodeModifiers(ZPacket& pck) {

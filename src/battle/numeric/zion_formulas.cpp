@@ -59,7 +59,7 @@ void AddLimit(const CSVInfo& table, int row) {
     throw TableError(fmt::format("{} names the unknown tier {}", table.name, tier));
   }
   const std::string& attr = table.GetStringData(row, "attr");
-  const Limiter limiter(table.GetUnsafeFix64Data(row, "lb"), table.GetUnsafeFix64Data(row, "ub"));
+  const Limiter limiter(Fix64(table.GetUnsafeFix64Data(row, "lb")), Fix64(table.GetUnsafeFix64Data(row, "ub")));
   if (!Data().parsedTiers[tier].limiters.Add(attr, limiter)) detail::FailOnDuplicate(table, attr);
 }
 

@@ -75,7 +75,7 @@ void LoadUnitExts() {
   const auto table = CSVMgr::Require("UnitExt");
   for (int row = 0; row < table->RowCount; ++row) {
     NameMap<Fix64>& values = Data().unitExts[table->GetIntData(row, "cmid")];
-    values.Add(table->GetStringData(row, "key"), table->GetUnsafeFix64Data(row, "value"));
+    values.Add(table->GetStringData(row, "key"), Fix64(table->GetUnsafeFix64Data(row, "value")));
   }
 }
 
@@ -85,7 +85,7 @@ void InitMoveExt(const CSVInfo* moves) {
   Data().moveExts = {};
   for (int row = 0; moves && row < moves->RowCount; ++row) {
     NameMap<Fix64>& values = Data().moveExts.GetOrCreate(moves->GetStringData(row, "uuid"));
-    values.Add(moves->GetStringData(row, "key"), moves->GetUnsafeFix64Data(row, "value"));
+    values.Add(moves->GetStringData(row, "key"), Fix64(moves->GetUnsafeFix64Data(row, "value")));
   }
 }
 

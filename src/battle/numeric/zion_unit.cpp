@@ -18,7 +18,7 @@ namespace {
 std::optional<ExpressionValue> ReadCell(const ParsedColumn& column, std::string_view type, int row) {
   if (type == "N") return ExpressionValue(column.Get<int>(row));
   if (type == "F") return ExpressionValue(column.Get<float>(row));
-  if (type == "D") return ExpressionValue(column.Get<Fix64>(row));
+  if (type == "D") return ExpressionValue(Fix64(column.Get<UnsafeFix64>(row)));
   if (type == "E") return ExpressionValue(column.Get<std::string>(row));
   return std::nullopt;
 }
@@ -44,7 +44,7 @@ ZionUnit::ZionUnit(const CSVInfoIndexer_String& table, std::string_view uuid)
 }
 
 ZionUnit::ZionUnit(const CSVInfoIndexer_Int_UnsafeFix64& table, int cmid, int lvl)
-    : tableName(table.content->name), row(table.GetRow(cmid, Fix64(lvl))) {
+    : tableName(table.content->name), row(table.GetRow(cmid, UnsafeFix64(lvl))) {
   properties = RowAttributes(*table.content, row);
 }
 

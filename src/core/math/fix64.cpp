@@ -93,4 +93,16 @@ Fix64 Fix64::Sqrt(Fix64 x) {
   return FromBits(work.remainder > work.root ? work.root + 1 : work.root);
 }
 
+UnsafeFix64 UnsafeFix64::operator/(UnsafeFix64 y) const { return UnsafeFix64(Same() / y.Same()); }
+
+UnsafeFix64 UnsafeFix64::operator%(UnsafeFix64 y) const { return UnsafeFix64(Same() % y.Same()); }
+
+UnsafeFix64 UnsafeFix64::FastMod(UnsafeFix64 x, UnsafeFix64 y) {
+  return UnsafeFix64(Fix64::FastMod(x.Same(), y.Same()));
+}
+
+UnsafeFix64 UnsafeFix64::Round(UnsafeFix64 x) { return UnsafeFix64(Fix64::Round(x.Same())); }
+
+UnsafeFix64 UnsafeFix64::Sqrt(UnsafeFix64 x) { return UnsafeFix64(Fix64::Sqrt(x.Same())); }
+
 }  // namespace vorda

@@ -8,12 +8,15 @@
 
 #include "core/containers/hash_code.h"
 #include "core/util/argument_errors.h"
+#include "engine/object/marks.h"
 
 namespace engine {
 class Data;
 }
 
 namespace vorda {
+
+class UnsafeFix64;
 
 class DivideByZeroError : public std::domain_error {
  public:
@@ -45,6 +48,8 @@ class Fix64 {
   /// Any other type must say how it converts: `FromRaw`, `FromLong`, `FromFloat` or `FromDouble`.
   template <class T>
   explicit Fix64(T) = delete;
+  /// Keeps the raw value.
+  UNREFLECTED constexpr explicit Fix64(UnsafeFix64 value);
 
   static constexpr Fix64 FromRaw(int64_t raw) {
     Fix64 value;
@@ -158,8 +163,99 @@ class Fix64 {
   constexpr uint32_t Fraction() const { return static_cast<uint32_t>(m_rawValue); }
 };
 
-/// The design tables' name for the same number.
-using UnsafeFix64 = Fix64;
+/// The number in which the design tables hand out their fixed-point columns. It computes as `Fix64` does, each
+/// operation being `Fix64`'s on the same raw value, but has neither its conversions by name nor its encoding in the
+/// battle record. Converting between the two keeps the raw value.
+class UnsafeFix64 {
+ public:
+  static constexpr int NUM_BITS = Fix64::NUM_BITS;
+  static constexpr int FRACTIONAL_PLACES = Fix64::FRACTIONAL_PLACES;
+  static constexpr int64_t ONE = Fix64::ONE;
+  static constexpr int64_t MAX_VALUE = Fix64::MAX_VALUE;
+  static constexpr int64_t MIN_VALUE = Fix64::MIN_VALUE;
+  static constexpr int64_t PI = Fix64::PI;
+  static constexpr int64_t PI_OVER_2 = Fix64::PI_OVER_2;
+  static constexpr int64_t PI_TIMES_2 = Fix64::PI_TIMES_2;
+
+  static const UnsafeFix64 Zero, One, MaxValue, MinValue, Precision;
+  static const UnsafeFix64 Pi, PiOver2, PiTimes2, PiInv, PiOver2Inv;
+
+  constexpr UnsafeFix64() = default;
+  constexpr explicit UnsafeFix64(int32_t value) : UnsafeFix64(Fix64(value)) {}
+  template <class T>
+  explicit UnsafeFix64(T) = delete;
+  /// Keeps the raw value.
+  UNREFLECTED constexpr explicit UnsafeFix64(Fix64 value) : m_rawValue(value.m_rawValue) {}
+  /// The conversions of `Fix64::FromLong`, `FromFloat` and `FromDouble`.
+  UNREFLECTED constexpr explicit UnsafeFix64(int64_t value) : UnsafeFix64(Fix64::FromLong(value)) {}
+  UNREFLECTED explicit UnsafeFix64(float value) : UnsafeFix64(Fix64::FromFloat(value)) {}
+  UNREFLECTED explicit UnsafeFix64(double value) : UnsafeFix64(Fix64::FromDouble(value)) {}
+
+  static constexpr UnsafeFix64 FromRaw(int64_t raw) { return UnsafeFix64(Fix64::FromRaw(raw)); }
+  static UnsafeFix64 Parse(std::string_view text);
+  static bool TryParse(std::string_view text, UnsafeFix64& result);
+
+  constexpr int64_t RawValue() const { return m_rawValue; }
+  constexpr int64_t GetLongValue() const { return Same().GetLongValue(); }
+  constexpr int32_t GetIntValue() const { return Same().GetIntValue(); }
+  /// The conversions of `Fix64::ToLong`, `ToFloat` and `ToDouble`.
+  constexpr explicit operator int64_t() const { return Same().ToLong(); }
+  constexpr explicit operator float() const { return Same().ToFloat(); }
+  constexpr explicit operator double() const { return Same().ToDouble(); }
+  std::string ToString() const;
+
+  constexpr bool operator==(const UnsafeFix64&) const = default;
+  constexpr bool operator<(UnsafeFix64 y) const { return Same() < y.Same(); }
+  constexpr bool operator>(UnsafeFix64 y) const { return Same() > y.Same(); }
+  constexpr bool operator<=(UnsafeFix64 y) const { return Same() <= y.Same(); }
+  constexpr bool operator>=(UnsafeFix64 y) const { return Same() >= y.Same(); }
+  constexpr int CompareTo(UnsafeFix64 other) const { return Same().CompareTo(other.Same()); }
+  constexpr int32_t GetHashCode() const { return Same().GetHashCode(); }
+
+  constexpr UnsafeFix64 operator+(UnsafeFix64 y) const { return UnsafeFix64(Same() + y.Same()); }
+  constexpr UnsafeFix64 operator-(UnsafeFix64 y) const { return UnsafeFix64(Same() - y.Same()); }
+  constexpr UnsafeFix64 operator-() const { return UnsafeFix64(-Same()); }
+  constexpr UnsafeFix64 operator*(UnsafeFix64 y) const { return UnsafeFix64(Same() * y.Same()); }
+  UnsafeFix64 operator/(UnsafeFix64 y) const;
+  UnsafeFix64 operator%(UnsafeFix64 y) const;
+
+  constexpr UnsafeFix64& operator+=(UnsafeFix64 y) { return *this = *this + y; }
+  constexpr UnsafeFix64& operator-=(UnsafeFix64 y) { return *this = *this - y; }
+  constexpr UnsafeFix64& operator*=(UnsafeFix64 y) { return *this = *this * y; }
+  UnsafeFix64& operator/=(UnsafeFix64 y) { return *this = *this / y; }
+
+  static constexpr UnsafeFix64 FastAdd(UnsafeFix64 x, UnsafeFix64 y) {
+    return UnsafeFix64(Fix64::FastAdd(x.Same(), y.Same()));
+  }
+  static constexpr UnsafeFix64 FastSub(UnsafeFix64 x, UnsafeFix64 y) {
+    return UnsafeFix64(Fix64::FastSub(x.Same(), y.Same()));
+  }
+  static constexpr UnsafeFix64 FastMul(UnsafeFix64 x, UnsafeFix64 y) {
+    return UnsafeFix64(Fix64::FastMul(x.Same(), y.Same()));
+  }
+  static constexpr UnsafeFix64 FastAbs(UnsafeFix64 x) { return UnsafeFix64(Fix64::FastAbs(x.Same())); }
+  static UnsafeFix64 FastMod(UnsafeFix64 x, UnsafeFix64 y);
+
+  static constexpr int Sign(UnsafeFix64 x) { return Fix64::Sign(x.Same()); }
+  static constexpr UnsafeFix64 Abs(UnsafeFix64 x) { return UnsafeFix64(Fix64::Abs(x.Same())); }
+  static constexpr UnsafeFix64 Min(UnsafeFix64 a, UnsafeFix64 b) { return UnsafeFix64(Fix64::Min(a.Same(), b.Same())); }
+  static constexpr UnsafeFix64 Max(UnsafeFix64 a, UnsafeFix64 b) { return UnsafeFix64(Fix64::Max(a.Same(), b.Same())); }
+  static constexpr UnsafeFix64 Clamp(UnsafeFix64 value, UnsafeFix64 min, UnsafeFix64 max) {
+    return UnsafeFix64(Fix64::Clamp(value.Same(), min.Same(), max.Same()));
+  }
+  static constexpr UnsafeFix64 Floor(UnsafeFix64 x) { return UnsafeFix64(Fix64::Floor(x.Same())); }
+  static constexpr UnsafeFix64 Ceiling(UnsafeFix64 x) { return UnsafeFix64(Fix64::Ceiling(x.Same())); }
+  static UnsafeFix64 Round(UnsafeFix64 x);
+  static UnsafeFix64 Sqrt(UnsafeFix64 x);
+
+ private:
+  constexpr Fix64 Same() const { return Fix64(*this); }
+
+  /// Scripts read it through `RawValue`, and a stored table holds its bytes.
+  UNREFLECTED int64_t m_rawValue = 0;
+};
+
+constexpr Fix64::Fix64(UnsafeFix64 value) : m_rawValue(value.RawValue()) {}
 
 inline constexpr Fix64 Fix64::Zero{};
 inline constexpr Fix64 Fix64::One = FromRaw(ONE);
@@ -171,6 +267,17 @@ inline constexpr Fix64 Fix64::PiOver2 = FromRaw(PI_OVER_2);
 inline constexpr Fix64 Fix64::PiTimes2 = FromRaw(PI_TIMES_2);
 inline constexpr Fix64 Fix64::PiInv = FromRaw(0x517CC1B7);
 inline constexpr Fix64 Fix64::PiOver2Inv = FromRaw(0xA2F9836E);
+
+inline constexpr UnsafeFix64 UnsafeFix64::Zero{Fix64::Zero};
+inline constexpr UnsafeFix64 UnsafeFix64::One{Fix64::One};
+inline constexpr UnsafeFix64 UnsafeFix64::MaxValue{Fix64::MaxValue};
+inline constexpr UnsafeFix64 UnsafeFix64::MinValue{Fix64::MinValue};
+inline constexpr UnsafeFix64 UnsafeFix64::Precision{Fix64::Precision};
+inline constexpr UnsafeFix64 UnsafeFix64::Pi{Fix64::Pi};
+inline constexpr UnsafeFix64 UnsafeFix64::PiOver2{Fix64::PiOver2};
+inline constexpr UnsafeFix64 UnsafeFix64::PiTimes2{Fix64::PiTimes2};
+inline constexpr UnsafeFix64 UnsafeFix64::PiInv{Fix64::PiInv};
+inline constexpr UnsafeFix64 UnsafeFix64::PiOver2Inv{Fix64::PiOver2Inv};
 
 constexpr Fix64 Fix64::operator+(Fix64 y) const {
   int64_t sum = 0;

@@ -127,4 +127,15 @@ std::string Fix64::ToString() const {
   return fmt::format("{}{}{}{}", m_rawValue < 0 ? "-" : "", Magnitude() / ONE, fraction.empty() ? "" : ".", fraction);
 }
 
+UnsafeFix64 UnsafeFix64::Parse(std::string_view text) { return UnsafeFix64(Fix64::Parse(text)); }
+
+bool UnsafeFix64::TryParse(std::string_view text, UnsafeFix64& result) {
+  Fix64 value;
+  const bool parsed = Fix64::TryParse(text, value);
+  result = UnsafeFix64(value);
+  return parsed;
+}
+
+std::string UnsafeFix64::ToString() const { return Same().ToString(); }
+
 }  // namespace vorda

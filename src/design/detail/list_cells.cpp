@@ -14,7 +14,7 @@ size_t LengthAs(const ParsedColumn& column, int row) {
 size_t Length(const RowCells& cells, std::string_view name) {
   const ParsedColumn& column = cells.Column(name);
   const int row = cells.Index();
-  return LengthAs<int>(column, row) + LengthAs<float>(column, row) + LengthAs<Fix64>(column, row) +
+  return LengthAs<int>(column, row) + LengthAs<float>(column, row) + LengthAs<UnsafeFix64>(column, row) +
          LengthAs<std::string>(column, row);
 }
 

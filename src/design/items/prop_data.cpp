@@ -29,8 +29,8 @@ std::string PropData::GetPropDes(int type, Fix64 value) {
 void PropData::ParsePropData(const RowCells& cells, std::vector<PropData>& list) {
   detail::RequireParallel(cells, "propID", "propValue");
   const std::vector<int>& ids = cells.Ints("propID");
-  const std::vector<Fix64>& values = cells.Fixeds("propValue");
-  for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, values[i]);
+  const std::vector<UnsafeFix64>& values = cells.Fixeds("propValue");
+  for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, Fix64(values[i]));
 }
 
 std::string PropAdd::PropAddDes() const {

@@ -42,7 +42,8 @@ void StageSuggestionConfig::InitInstance() { ReadTable("StageSuggestion", &Stage
 void NpcGroupConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("NpcGroup")) {
     row->DicSkillDatas = PairUp(cells.Ints("skill_id"), cells.Ints("skill_lv"));
-    row->DicWeaponAttrs = PairUp(cells.Ints("weapon_attr_id"), cells.Fixeds("weapon_attr_value"));
+    const std::vector<UnsafeFix64>& values = cells.Fixeds("weapon_attr_value");
+    row->DicWeaponAttrs = PairUp(cells.Ints("weapon_attr_id"), std::vector<Fix64>(values.begin(), values.end()));
     TryAddItem(row->id, row);
   }
 }

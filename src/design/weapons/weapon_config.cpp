@@ -16,7 +16,7 @@ constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
 WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::string_view valueName) {
   const int key = cells.Int(attrName);
   if (key == 0) return {};
-  return {.valid = true, .key = key, .value = cells.Fixed(valueName)};
+  return {.valid = true, .key = key, .value = Fix64(cells.Fixed(valueName))};
 }
 
 }  // namespace

@@ -214,5 +214,118 @@ TEST(Fix64, DataAssetsHoldTheDecimalAsWritten) {
   EXPECT_THROW(Fix64::FromData(3e9), engine::DataError);
 }
 
+template <class T>
+concept ConvertsByName = requires(T value) {
+  T::FromLong(1);
+  T::FromFloat(1.0f);
+  T::FromDouble(1.0);
+  value.ToLong();
+  value.ToFloat();
+  value.ToDouble();
+};
+
+template <class T>
+concept WritesItsRawValue = requires(T value) { value.m_rawValue = 1; };
+
+struct Packet {
+  void PutLong(std::string_view, int64_t) {}
+  int64_t GetLong() { return 0; }
+};
+
+template <class T>
+concept IsRecorded = requires(T value, Packet packet) {
+  value.Encode(packet);
+  value.Decode(packet);
+};
+
+static_assert(!std::is_same_v<UnsafeFix64, Fix64>);
+static_assert(ConvertsByName<Fix64> && !ConvertsByName<UnsafeFix64>);
+static_assert(WritesItsRawValue<Fix64> && !WritesItsRawValue<UnsafeFix64>);
+static_assert(IsRecorded<Fix64> && !IsRecorded<UnsafeFix64>);
+static_assert(std::is_constructible_v<Fix64, UnsafeFix64> && !std::is_convertible_v<UnsafeFix64, Fix64>);
+static_assert(std::is_constructible_v<UnsafeFix64, Fix64> && !std::is_convertible_v<Fix64, UnsafeFix64>);
+static_assert(sizeof(UnsafeFix64) == sizeof(int64_t) && std::is_trivially_copyable_v<UnsafeFix64>);
+
+/// Every operation that both types have, as raw values.
+template <class T>
+std::vector<int64_t> Results(T x, T y) {
+  std::vector<int64_t> raw = {
+      (x + y).RawValue(),
+      (x - y).RawValue(),
+      (x * y).RawValue(),
+      (-x).RawValue(),
+      T::FastAdd(x, y).RawValue(),
+      T::FastSub(x, y).RawValue(),
+      T::FastMul(x, y).RawValue(),
+      T::FastAbs(x).RawValue(),
+      T::Abs(x).RawValue(),
+      T::Floor(x).RawValue(),
+      T::Ceiling(x).RawValue(),
+      T::Round(x).RawValue(),
+      T::Min(x, y).RawValue(),
+      T::Max(x, y).RawValue(),
+      T::Clamp(x, y, T::One).RawValue(),
+      T::Sign(x),
+      x.CompareTo(y),
+      x < y,
+      x <= y,
+      x == y,
+      x.GetHashCode(),
+      x.GetLongValue(),
+      x.GetIntValue(),
+  };
+  if (y != T::Zero) {
+    for (const T result : {x / y, x % y, T::FastMod(x, y)}) raw.push_back(result.RawValue());
+  }
+  if (x >= T::Zero) raw.push_back(T::Sqrt(x).RawValue());
+  return raw;
+}
+
+TEST(UnsafeFix64, ComputesAndPrintsAsFix64DoesOnTheSameRawValue) {
+  Operands operands;
+  for (int i = 0; i < 20000; ++i) {
+    const int64_t x = operands.Next();
+    const int64_t y = i % 8 == 0 ? kOne : operands.Next();
+    ASSERT_EQ(Results(UnsafeFix64::FromRaw(x), UnsafeFix64::FromRaw(y)), Results(Raw(x), Raw(y))) << x << " " << y;
+    ASSERT_EQ(UnsafeFix64::FromRaw(x).ToString(), Raw(x).ToString()) << x;
+  }
+  EXPECT_THROW(UnsafeFix64::One / UnsafeFix64::Zero, DivideByZeroError);
+  EXPECT_THROW(UnsafeFix64::Sqrt(UnsafeFix64::FromRaw(-1)), ArgumentOutOfRangeError);
+  EXPECT_EQ(UnsafeFix64::Parse(" -1.5 ").RawValue(), -0x180000000);
+  EXPECT_THROW(UnsafeFix64::Parse("2147483648"), std::overflow_error);
+  UnsafeFix64 parsed = UnsafeFix64::One;
+  EXPECT_FALSE(UnsafeFix64::TryParse("1e3", parsed));
+  EXPECT_EQ(parsed, UnsafeFix64::Zero);
+}
+
+TEST(UnsafeFix64, HasTheConstantsOfFix64AndConvertsAsItDoes) {
+  const std::pair<UnsafeFix64, Fix64> constants[] = {
+      {UnsafeFix64::Zero, Fix64::Zero},
+      {UnsafeFix64::One, Fix64::One},
+      {UnsafeFix64::MaxValue, Fix64::MaxValue},
+      {UnsafeFix64::MinValue, Fix64::MinValue},
+      {UnsafeFix64::Pi, Fix64::Pi},
+      {UnsafeFix64::PiOver2, Fix64::PiOver2},
+      {UnsafeFix64::PiTimes2, Fix64::PiTimes2},
+      {UnsafeFix64::PiInv, Fix64::PiInv},
+      {UnsafeFix64::PiOver2Inv, Fix64::PiOver2Inv},
+      {UnsafeFix64::Precision, Fix64::Precision},
+  };
+  for (const auto& [unsafe, fix] : constants) EXPECT_EQ(unsafe.RawValue(), fix.RawValue()) << fix.ToString();
+  static_assert(UnsafeFix64::PI_TIMES_2 == Fix64::PI_TIMES_2 && UnsafeFix64::FRACTIONAL_PLACES == 32);
+
+  EXPECT_EQ(UnsafeFix64(7).RawValue(), 7 * kOne);
+  EXPECT_EQ(UnsafeFix64(int64_t{2147483648}), UnsafeFix64::MinValue);
+  EXPECT_EQ(UnsafeFix64(0.1f).RawValue(), 0x199999A0);
+  EXPECT_EQ(UnsafeFix64(0.1).RawValue(), 0x19999999);
+  const UnsafeFix64 minusOneAndAHalf = UnsafeFix64::FromRaw(-0x180000000);
+  EXPECT_EQ(static_cast<int64_t>(minusOneAndAHalf), -2);
+  EXPECT_EQ(minusOneAndAHalf.GetLongValue(), -1);
+  EXPECT_EQ(static_cast<float>(minusOneAndAHalf), -1.5f);
+  EXPECT_EQ(static_cast<double>(minusOneAndAHalf), -1.5);
+  EXPECT_EQ(Fix64(UnsafeFix64::FromRaw(kMin + 3)).RawValue(), kMin + 3);
+  EXPECT_EQ(UnsafeFix64(Raw(-5)).RawValue(), -5);
+}
+
 }  // namespace
 }  // namespace vorda

@@ -59,7 +59,7 @@ TEST(Csv, EveryKindSurvivesPacking) {
   EXPECT_THAT(table.GetStringArrayData(0, "es"), ElementsAre("x", "", ""));
   EXPECT_THAT(table.GetIntArrayData(0, "ns"), ElementsAre(1, 0, 3));
   EXPECT_THAT(table.GetFloatArrayData(0, "fs"), ElementsAre(0.5f));
-  EXPECT_THAT(table.GetUnsafeFix64ArrayData(0, "ds"), ElementsAre(Fix64(1), Fix64(2)));
+  EXPECT_THAT(table.GetUnsafeFix64ArrayData(0, "ds"), ElementsAre(UnsafeFix64(1), UnsafeFix64(2)));
   EXPECT_EQ(table.GetStringData(1, "s"), "");
   EXPECT_THAT(table.GetUnsafeFix64ArrayData(1, "ds"), IsEmpty());
 
@@ -158,11 +158,11 @@ TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {
 TEST(Csv, IndexersFindRowsByTheirKeyColumns) {
   const auto table = Table("S,KN,KD\nname,id,level\nlow,5,1\nhigh,5,2.5");
   const CSVInfoIndexer_Int_UnsafeFix64 units(table);
-  EXPECT_EQ(units.GetStringData(5, Fix64::Parse("2.5"), "name"), "high");
-  EXPECT_EQ(units.GetRow(5, Fix64(1)), 0);
-  EXPECT_EQ(units.GetRow(5, Fix64(2)), -1);
-  EXPECT_EQ(units.GetIntData(6, Fix64(1), "no such column"), 0);
-  EXPECT_THROW(units.GetIntData(5, Fix64(1), "no such column"), std::out_of_range);
+  EXPECT_EQ(units.GetStringData(5, UnsafeFix64::Parse("2.5"), "name"), "high");
+  EXPECT_EQ(units.GetRow(5, UnsafeFix64(1)), 0);
+  EXPECT_EQ(units.GetRow(5, UnsafeFix64(2)), -1);
+  EXPECT_EQ(units.GetIntData(6, UnsafeFix64(1), "no such column"), 0);
+  EXPECT_THROW(units.GetIntData(5, UnsafeFix64(1), "no such column"), std::out_of_range);
 
   const CSVInfoStrangeIndexer_Int_String motions(Table("KN,KS\nid,name\n1,walk\n2,run"));
   EXPECT_EQ(motions.GetIntData("run", "id"), 2);

@@ -8,9 +8,11 @@ int CSVInfo::GetIntData(int row, std::string_view key) const { return Column(key
 
 float CSVInfo::GetFloatData(int row, std::string_view key) const { return Column(key).GetFloatData(row); }
 
-Fix64 CSVInfo::GetFix64Data(int row, std::string_view key) const { return Column(key).GetUnsafeFix64Data(row); }
+Fix64 CSVInfo::GetFix64Data(int row, std::string_view key) const { return Fix64(GetUnsafeFix64Data(row, key)); }
 
-UnsafeFix64 CSVInfo::GetUnsafeFix64Data(int row, std::string_view key) const { return GetFix64Data(row, key); }
+UnsafeFix64 CSVInfo::GetUnsafeFix64Data(int row, std::string_view key) const {
+  return Column(key).GetUnsafeFix64Data(row);
+}
 
 const std::string& CSVInfo::GetStringData(int row, std::string_view key) const {
   return Column(key).GetStringData(row);

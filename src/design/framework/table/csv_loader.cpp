@@ -99,6 +99,11 @@ engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
   return isArray ? engine::Any(pieces) : engine::Any(pieces.front());
 }
 
+/// A single cell's decimals are battle numbers, with the raw values of the column's.
+engine::Any ValueOf(const std::vector<UnsafeFix64>& pieces, bool isArray) {
+  return ValueOf(std::vector<Fix64>(pieces.begin(), pieces.end()), isArray);
+}
+
 }  // namespace
 
 }  // namespace vorda::CsvLoader

@@ -18,7 +18,7 @@ ParsedColumn::Cells NoCellsFor(std::string_view descriptor) {
   switch (descriptor.at(0)) {
     case 'N': return NoCells<int>(isArray);
     case 'F': return NoCells<float>(isArray);
-    case 'D': return NoCells<Fix64>(isArray);
+    case 'D': return NoCells<UnsafeFix64>(isArray);
     case 'S':
     case 'E': return NoCells<std::string>(isArray);
     default: return {};
@@ -33,7 +33,7 @@ void Append(std::vector<float>& values, std::string_view text) {
   values.push_back(IsEmpty(text) ? 0 : Parse<float>(text));
 }
 
-void Append(std::vector<Fix64>& values, std::string_view text) { values.push_back(Fix64::Parse(text)); }
+void Append(std::vector<UnsafeFix64>& values, std::string_view text) { values.push_back(UnsafeFix64::Parse(text)); }
 
 void Append(std::vector<std::string>& values, std::string_view text) { values.emplace_back(IsEmpty(text) ? "" : text); }
 

@@ -11,13 +11,13 @@ namespace vorda {
 
 /// One column of a design table, with every cell already converted.
 ///
-/// A type descriptor is a kind letter: "N" (int), "F" (float), "D" (`Fix64`), "S" or "E" (text; "E" holds formulas).
-/// "[]" at its end makes every cell a list. A column of any other kind holds nothing.
+/// A type descriptor is a kind letter: "N" (int), "F" (float), "D" (`UnsafeFix64`), "S" or "E" (text; "E" holds
+/// formulas). "[]" at its end makes every cell a list. A column of any other kind holds nothing.
 class ParsedColumn {
  public:
   template <class... Scalars>
   using CellsOf = std::variant<std::monostate, std::vector<Scalars>..., std::vector<std::vector<Scalars>>...>;
-  using Cells = CellsOf<int, float, Fix64, std::string>;
+  using Cells = CellsOf<int, float, UnsafeFix64, std::string>;
 
   /// `descriptor` must not be empty.
   explicit ParsedColumn(std::string_view descriptor);

@@ -37,7 +37,7 @@ bool RowCells::Flag(std::string_view column) const { return Int(column) > 0; }
 
 float RowCells::Float(std::string_view column) const { return Read<float>(Column(column)); }
 
-Fix64 RowCells::Fixed(std::string_view column) const { return Read<Fix64>(Column(column)); }
+UnsafeFix64 RowCells::Fixed(std::string_view column) const { return Read<UnsafeFix64>(Column(column)); }
 
 const std::string& RowCells::String(std::string_view column) const { return Read<std::string>(Column(column)); }
 
@@ -47,8 +47,8 @@ const std::vector<float>& RowCells::Floats(std::string_view column) const {
   return Read<std::vector<float>>(Column(column));
 }
 
-const std::vector<Fix64>& RowCells::Fixeds(std::string_view column) const {
-  return Read<std::vector<Fix64>>(Column(column));
+const std::vector<UnsafeFix64>& RowCells::Fixeds(std::string_view column) const {
+  return Read<std::vector<UnsafeFix64>>(Column(column));
 }
 
 const std::vector<std::string>& RowCells::Strings(std::string_view column) const {
@@ -66,6 +66,15 @@ using Fill = void (*)(const Type& type, void* field, const RowCells& cells, cons
 template <class T>
 void FillCopy(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
   *static_cast<T*>(field) = cells.Read<T>(column);
+}
+
+void FillFix64(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  *static_cast<Fix64*>(field) = Fix64(cells.Read<UnsafeFix64>(column));
+}
+
+void FillFix64s(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  const std::vector<UnsafeFix64>& values = cells.Read<std::vector<UnsafeFix64>>(column);
+  *static_cast<std::vector<Fix64>*>(field) = std::vector<Fix64>(values.begin(), values.end());
 }
 
 void FillFlag(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
@@ -107,7 +116,9 @@ Fill CopyFor(const Type& type) {
 
 Fill FillFor(const engine::Field& field) {
   const Type& type = *field.type;
-  if (const Fill copy = CopyFor<int, float, Fix64, std::string>(type)) return copy;
+  if (const Fill copy = CopyFor<int, float, UnsafeFix64, std::string>(type)) return copy;
+  if (&type == &engine::TypeOf<Fix64>()) return FillFix64;
+  if (&type == &engine::TypeOf<std::vector<Fix64>>()) return FillFix64s;
   if (type.kind == Kind::Bool) return field.marks.Has("truth") ? FillTruth : FillFlag;
   if (IsIntegral(type)) return FillInteger;
   if (type.kind == Kind::List && IsIntegral(*type.element)) return FillIntegers;

@@ -8,8 +8,9 @@
 #include "design/framework/table/csv_info.h"
 #include "engine/object/marks.h"
 
-/// A field of a table class that is filled from the column of its own name. Its type says how: `int`, `float`, `Fix64`,
-/// `std::string` or a `std::vector` of one; `bool` (an int above 0); an enumeration or a vector of one (by number).
+/// A field of a table class that is filled from the column of its own name. Its type says how: `int`, `float`,
+/// `UnsafeFix64`, `std::string` or a `std::vector` of one; `Fix64` or a vector of them (from the same raw values);
+/// `bool` (an int above 0); an enumeration or a vector of one (by number).
 #define COLUMN MARK("column")
 
 /// As `COLUMN`, for a column that is called something else.
@@ -55,11 +56,11 @@ class UNREFLECTED RowCells {
   /// An int above 0.
   bool Flag(std::string_view column) const;
   float Float(std::string_view column) const;
-  Fix64 Fixed(std::string_view column) const;
+  UnsafeFix64 Fixed(std::string_view column) const;
   const std::string& String(std::string_view column) const;
   const std::vector<int>& Ints(std::string_view column) const;
   const std::vector<float>& Floats(std::string_view column) const;
-  const std::vector<Fix64>& Fixeds(std::string_view column) const;
+  const std::vector<UnsafeFix64>& Fixeds(std::string_view column) const;
   const std::vector<std::string>& Strings(std::string_view column) const;
 
   const CSVInfo& Table() const { return *table; }

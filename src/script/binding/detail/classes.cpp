@@ -108,11 +108,6 @@ constexpr char kListTypes[] = R"(
   vorda.CListInt, vorda.CListObject, vorda.CListString = new, new, new
 )";
 
-/// The design tables' name for the fixed-point number is the number itself, as it is in C++.
-constexpr char kAliases[] = R"(
-  vorda.UnsafeFix64 = vorda.Fix64
-)";
-
 int Construct(lua_State* L) {
   PushConstructed(L, ExpectClass(L, 1), 2);
   return 1;
@@ -163,7 +158,6 @@ void OpenClasses(lua_State* L) {
   lua_setmetatable(L, -2);
   lua_setglobal(L, "vorda");
   if (luaL_dostring(L, kListTypes)) lua_error(L);
-  if (luaL_dostring(L, kAliases)) lua_error(L);
 }
 
 }  // namespace vorda::lua

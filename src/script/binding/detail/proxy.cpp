@@ -66,12 +66,17 @@ int IsAlive(lua_State* L) {
   return 1;
 }
 
-bool IsFix64(const Proxy* proxy) { return proxy && proxy->instance.type == &engine::ClassOf<Fix64>(); }
+template <class Number>
+bool Is(const Proxy* proxy) {
+  return proxy && proxy->instance.type == &engine::ClassOf<Number>();
+}
 
 int ToString(lua_State* L) {
   const Proxy* proxy = PeekProxy(L, 1);
-  if (IsFix64(proxy)) {
+  if (Is<Fix64>(proxy)) {
     PushText(L, Self(L).instance.As<Fix64>()->ToString());
+  } else if (Is<UnsafeFix64>(proxy)) {
+    PushText(L, Self(L).instance.As<UnsafeFix64>()->ToString());
   } else {
     PushText(L, fmt::format("{}{}", proxy->tenure.IsOver() ? "destroyed " : "", proxy->instance.type->Name()));
   }
@@ -81,8 +86,10 @@ int ToString(lua_State* L) {
 int Equals(lua_State* L) {
   const Proxy* a = PeekProxy(L, 1);
   const Proxy* b = PeekProxy(L, 2);
-  if (IsFix64(a) && IsFix64(b)) {
+  if (Is<Fix64>(a) && Is<Fix64>(b)) {
     lua_pushboolean(L, Expect<Fix64>(L, 1) == Expect<Fix64>(L, 2));
+  } else if (Is<UnsafeFix64>(a) && Is<UnsafeFix64>(b)) {
+    lua_pushboolean(L, Expect<UnsafeFix64>(L, 1) == Expect<UnsafeFix64>(L, 2));
   } else {
     const bool areBothCurrent = a && b && !a->tenure.IsOver() && !b->tenure.IsOver();
     lua_pushboolean(
@@ -91,16 +98,30 @@ int Equals(lua_State* L) {
   return 1;
 }
 
+/// The design tables' number when an operand is one, so that a Lua number meets either kind; the two kinds do not mix.
+bool IsTableNumberOperation(lua_State* L) {
+  return Is<UnsafeFix64>(PeekProxy(L, 1)) || Is<UnsafeFix64>(PeekProxy(L, 2));
+}
+
 /// Fixed-point numbers stay exact in scripts, as a Lua number could not keep all 64 bits.
-template <class Operation>
-int Fix64Operator(lua_State* L) {
-  const Fix64 left = Expect<Fix64>(L, 1);
-  Push(L, Any(Operation()(left, Expect<Fix64>(L, 2))));
+template <class Number, class Operation>
+int Compute(lua_State* L) {
+  const Number left = Expect<Number>(L, 1);
+  Push(L, Any(Operation()(left, Expect<Number>(L, 2))));
   return 1;
 }
 
+template <class Operation>
+int FixedPointOperator(lua_State* L) {
+  return IsTableNumberOperation(L) ? Compute<UnsafeFix64, Operation>(L) : Compute<Fix64, Operation>(L);
+}
+
 int Negate(lua_State* L) {
-  Push(L, Any(-Expect<Fix64>(L, 1)));
+  if (Is<UnsafeFix64>(PeekProxy(L, 1))) {
+    Push(L, Any(-Expect<UnsafeFix64>(L, 1)));
+  } else {
+    Push(L, Any(-Expect<Fix64>(L, 1)));
+  }
   return 1;
 }
 
@@ -154,13 +175,13 @@ void OpenProxies(lua_State* L) {
       {"__gc", Collect},
       {"__tostring", Translated<ToString>},
       {"__eq", Translated<Equals>},
-      {"__add", Translated<Fix64Operator<std::plus<>>>},
-      {"__sub", Translated<Fix64Operator<std::minus<>>>},
-      {"__mul", Translated<Fix64Operator<std::multiplies<>>>},
-      {"__div", Translated<Fix64Operator<std::divides<>>>},
-      {"__mod", Translated<Fix64Operator<std::modulus<>>>},
-      {"__lt", Translated<Fix64Operator<std::less<>>>},
-      {"__le", Translated<Fix64Operator<std::less_equal<>>>},
+      {"__add", Translated<FixedPointOperator<std::plus<>>>},
+      {"__sub", Translated<FixedPointOperator<std::minus<>>>},
+      {"__mul", Translated<FixedPointOperator<std::multiplies<>>>},
+      {"__div", Translated<FixedPointOperator<std::divides<>>>},
+      {"__mod", Translated<FixedPointOperator<std::modulus<>>>},
+      {"__lt", Translated<FixedPointOperator<std::less<>>>},
+      {"__le", Translated<FixedPointOperator<std::less_equal<>>>},
       {"__unm", Translated<Negate>},
       {nullptr, nullptr},
   };

@@ -192,6 +192,10 @@ bool Reader::ReadRecord(int index, Instance target) const {
     *target.As<Fix64>() = Fix64::FromDouble(lua_tonumber(L, index));
     return true;
   }
+  if (&type == &TypeOf<UnsafeFix64>() && lua_type(L, index) == LUA_TNUMBER) {
+    *target.As<UnsafeFix64>() = UnsafeFix64(lua_tonumber(L, index));
+    return true;
+  }
   if (!target.type->fromData || lua_type(L, index) != LUA_TSTRING) return false;
   target.type->fromData(target.address, ViewText(L, index));
   return true;
