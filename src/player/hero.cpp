@@ -117,7 +117,7 @@ void Hero::RefreshWarriorRoadAttr(int lv) {
   const WarriorRoadGrowthConfig* row = table->GetData(std::min<int>(lv, table->Keys().size()));
   if (!row) return AddModifierUnit(WARRIOR_ROAD, nullptr);
   const auto growth = std::make_shared<ModifierUnit>();
-  for (size_t i = 0; i < row->Attributes.size(); ++i) growth->AddModAttr(row->Attributes[i], row->Values.at(i));
+  for (size_t i = 0; i < row->Attributes.size(); ++i) growth->AddModAttr(row->Attributes[i], Fix64(row->Values.at(i)));
   AddModifierUnit(WARRIOR_ROAD, growth);
 }
 

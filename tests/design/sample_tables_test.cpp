@@ -336,7 +336,7 @@ std::map<int, double> GrowthStep(int level) {
   const auto add = [&](int at, double sign) {
     const WarriorRoadGrowthConfig* row = WarriorRoadGrowthConfig::_()->GetData(at);
     for (std::size_t i = 0; row && i < row->Attributes.size() && i < row->Values.size(); ++i)
-      step[row->Attributes[i]] += sign * row->Values[i].ToDouble() * 100;
+      step[row->Attributes[i]] += sign * static_cast<double>(row->Values[i]) * 100;
   };
   if (!WarriorRoadGrowthConfig::_()->GetData(level)) return step;
   add(level, 1);

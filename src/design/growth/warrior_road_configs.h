@@ -102,7 +102,7 @@ class WarriorRoadGrowthConfig : public SingletonConfig<int, WarriorRoadGrowthCon
  public:
   COLUMN int Level = 0;
   COLUMN_NAMED("Attribute") std::vector<int> Attributes;
-  COLUMN_NAMED("Value") std::vector<Fix64> Values;
+  COLUMN_NAMED("Value") std::vector<UnsafeFix64> Values;
 
  private:
   void InitInstance() override;

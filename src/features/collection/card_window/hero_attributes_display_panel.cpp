@@ -66,7 +66,7 @@ void HeroAttributesDisplayPanel::Fresh() {
   for (size_t i = 0; i < growth->Attributes.size() && i < growth->Values.size(); ++i) {
     const Handle<engine::Text> text = BonusText(growth->Attributes[i]);
     if (!text) continue;
-    const float percent = std::abs(growth->Values[i].ToFloat()) * 100;
+    const float percent = std::abs(static_cast<float>(growth->Values[i])) * 100;
     text->SetText(Format(kBonusFormat, percent));
   }
 }

@@ -23,7 +23,9 @@ const WarriorRoadGrowthConfig* GrowthLevel(int level) { return WarriorRoadGrowth
 
 int GrowthLevelCount() { return std::ssize(WarriorRoadGrowthConfig::_()->Rows()); }
 
-Fix64 ValueAt(const WarriorRoadGrowthConfig& level, int index) { return ExtentionBase::GetAt(level.Values, index); }
+UnsafeFix64 ValueAt(const WarriorRoadGrowthConfig& level, int index) {
+  return ExtentionBase::GetAt(level.Values, index);
+}
 
 }  // namespace
 
@@ -89,12 +91,13 @@ void GrowRoadTree::PlayAttributeChangeEffect() {
     const WarriorRoadGrowthConfig* before = GrowthLevel(m_recordOldCount);
     const WarriorRoadGrowthConfig* after = GrowthLevel(std::ssize(data->WarriorRoad));
     for (int j = 0; after && j < std::ssize(after->Attributes); ++j) {
-      const Fix64 now = ValueAt(*after, j);
+      const UnsafeFix64 now = ValueAt(*after, j);
       if (before && ValueAt(*before, j) == now) continue;
-      const Fix64 gain = before ? Fix64::Abs(now) - Fix64::Abs(ValueAt(*before, j)) : Fix64::Abs(now);
+      const UnsafeFix64 gain =
+          before ? UnsafeFix64::Abs(now) - UnsafeFix64::Abs(ValueAt(*before, j)) : UnsafeFix64::Abs(now);
       const AttributeDisplayConfig* look = AttributeDisplayConfig::_()->GetData(after->Attributes[j]);
-      if (gain == Fix64() || !look) continue;
-      gains.push_back(Format("{0} +{1}", ExtentionNorra::ToI18n(look->_enum), look->FormatAttr(gain)));
+      if (gain == UnsafeFix64::Zero || !look) continue;
+      gains.push_back(Format("{0} +{1}", ExtentionNorra::ToI18n(look->_enum), look->FormatAttr(Fix64(gain))));
     }
   }
   if (!gains.empty()) PopTipsPanel::ShowList(gains, nullptr);
@@ -135,10 +138,11 @@ void GrowRoadTree::RefreshAttributeAddition(Handle<engine::Text> atkTxt, Handle<
   }
   const WarriorRoadGrowthConfig& source = cfg ? *cfg : *nextCfg;
   for (int i = 0; i < std::ssize(source.Attributes); ++i) {
-    const Fix64 value =
-        cfg && nextCfg ? Fix64::Abs(ValueAt(*nextCfg, i)) - Fix64::Abs(ValueAt(*cfg, i)) : ValueAt(source, i);
+    const UnsafeFix64 value = cfg && nextCfg
+                                  ? UnsafeFix64::Abs(ValueAt(*nextCfg, i)) - UnsafeFix64::Abs(ValueAt(*cfg, i))
+                                  : ValueAt(source, i);
     for (const auto& [attribute, text] : texts) {
-      if (attribute == source.Attributes[i]) text->SetText(percent(Fix64::Abs(value).ToFloat() * 100));
+      if (attribute == source.Attributes[i]) text->SetText(percent(static_cast<float>(UnsafeFix64::Abs(value)) * 100));
     }
   }
 }

@@ -328,7 +328,7 @@ TEST_F(CardTabs, TheGrowthBonusesAreHersAloneAndNoneWhereHerLevelHasNone) {
   // Four studied nodes give her the physical and magic defence of that level's row, which lists them here.
   WarriorRoadGrowthConfig& four = *WarriorRoadGrowthConfig::_()->GetData(4);
   four.Attributes.insert(four.Attributes.end(), {104, 105});
-  four.Values.insert(four.Values.end(), {Fix64::FromDouble(0.03), Fix64::FromDouble(0.01)});
+  four.Values.insert(four.Values.end(), {UnsafeFix64(0.03), UnsafeFix64(0.01)});
   record->WarriorRoad = {1, 2, 3, 4};
   tab->Fresh();
   EXPECT_EQ(tab->progressTxt->GetText().substr(0, 2), "4/");
