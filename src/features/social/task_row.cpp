@@ -20,8 +20,8 @@ void ShowTaskRow(const TaskRowParts& parts, TaskStage stage, bool hasJump, int p
   parts.collected->GetGameObject()->SetActive(stage == TaskStage::Collected);
   const bool jumps = hasJump && stage == TaskStage::UnderWay;
   parts.jump->SetActive(jumps);
-  const Vector2 at = parts.underWay->AnchoredPosition();
-  parts.underWay->SetAnchoredPosition({at.x, jumps ? kBadgeWithJump : kBadgeAlone});
+  const Vector3 at = parts.underWay->LocalPosition();
+  parts.underWay->SetLocalPosition({at.x, jumps ? kBadgeWithJump : kBadgeAlone, at.z});
   parts.count->SetText(Format("{0}/{1}", process, goal));
   parts.bar->SetFillAmount(progress);
 }

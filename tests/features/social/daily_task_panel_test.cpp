@@ -67,6 +67,10 @@ TEST(DailyTaskCells, TheBadgeOfATaskUnderWayStandsAtItsHeight) {
     if (!cell->HasData() || !cell->imgAccept->GetGameObject()->IsActiveSelf()) continue;
     const bool jumps = cell->btnJump->GetButton()->GetGameObject()->IsActiveSelf();
     EXPECT_FLOAT_EQ(cell->imgAccept->LocalPosition().y, jumps ? 0.0f : -30.0f) << cell->Data()->config->id;
+    // The height is the badge's own, whatever its place holder's pivot.
+    cell->imgAccept->ParentRect()->SetPivot({0.5f, 0.5f});
+    cell->SetData(cell->Data(), cell->index);
+    EXPECT_FLOAT_EQ(cell->imgAccept->LocalPosition().y, jumps ? 0.0f : -30.0f) << cell->Data()->config->id;
     seen.insert(jumps);
   }
   EXPECT_FALSE(seen.empty()) << "a task under way";
