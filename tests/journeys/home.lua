@@ -75,9 +75,16 @@ game.shot("chibi_bubbles")
 -- there.
 local ui = vorda.CBGameUIManager.Instance()
 local logged = #vorda.RedAlert._().listhonjinfinish
-local feet = manager:ControllerCamera():WorldToScreenPoint(shion:GetTransform():Position())
-game.tap({feet.x, feet.y + 40})
-game.wait_panel("StoryPanel")
+local function feet_of(chibi)
+  local feet = manager:ControllerCamera():WorldToScreenPoint(chibi:GetTransform():Position())
+  return {feet.x, feet.y + 40}
+end
+-- Yuna, tapped too before Shion's story has begun, lets the player be: her story would run into Shion's.
+game.tap(feet_of(shion))
+game.tap(feet_of(chibiAt(203)))
+local storyPanel = game.wait_panel("StoryPanel")
+game.advance(2)
+assert(storyPanel:CurrentActiveProcess() == storyPanel:CurrentMainProcess(), "a second heroine's story runs in hers")
 game.shot("task_story")
 -- Her story stops on her question, typed out over it; either answer lets it go on.
 game.wait(function()

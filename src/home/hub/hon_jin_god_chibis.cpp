@@ -247,6 +247,10 @@ Handle<SDAgent> HonJinGod::NewPrincessSDAgent(int honjinid, Vector3 /*targetpos*
 bool HonJinGod::PostMsg(Handle<SDAgent> sdagent) { return EnterCharacterWB(sdagent); }
 
 bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
+  // A heroine tapped before another's story began reaches here once that story plays: hers would run nested in it,
+  // both taking each tap, and leave the player on a screen that neither answers. Her tap is let go, and the heroine of
+  // the story playing stays the one whose interaction it ends.
+  if (engine::Global<HomePorts>().isStoryPlaying()) return false;
   _SDAgent = sdagent;
   if (!sdagent || !sdagent->_HJEvent) return false;
   bool mask = true;
