@@ -235,8 +235,8 @@ void FinishPanelLevelUp::Init() {
     for (const Game::CardAddExp& card : Result()->CardExps) surplus += std::max(0, card.OverExp);
   }
   _OwnExp = Player().GetItemCount(kExpPoolItem) - surplus;
-  // The bar starts where its text does; a battle without surplus leaves both there.
-  SetFill(imgExpPoolBar, Fraction(_OwnExp, MaxExpPool()));
+  // The bar starts empty whatever the text says; the surplus's flight fills it to the pool's amount.
+  SetFill(imgExpPoolBar, 0);
   SetText(txtExpPool, PoolText(_OwnExp));
   SetActive(GetTransform()->Find("wantedExp"), Stage().IsWantedBattle);
 }

@@ -370,7 +370,7 @@ TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   EXPECT_EQ(rect->GetRect().height, slot->GetRect().height);
 }
 
-TEST_F(FinishPanelTest, ThePoolBarStartsWhereItsTextDoes) {
+TEST_F(FinishPanelTest, ThePoolBarStartsEmptyBesideThePoolsCount) {
   stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
   const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
   section->FillLevelUpData();
@@ -380,8 +380,7 @@ TEST_F(FinishPanelTest, ThePoolBarStartsWhereItsTextDoes) {
   const Handle<Transform> expPool = section->GetTransform()->Find("cards/expPool");
   EXPECT_EQ(expPool->Find("txtExpPool")->GetComponent<engine::Text>()->GetText(),
             std::to_string(pool) + "/" + std::to_string(most));
-  EXPECT_FLOAT_EQ(expPool->Find("track/imgExpPoolBar")->GetComponent<engine::Image>()->FillAmount(),
-                  static_cast<float>(pool) / static_cast<float>(most));
+  EXPECT_FLOAT_EQ(expPool->Find("track/imgExpPoolBar")->GetComponent<engine::Image>()->FillAmount(), 0);
 }
 
 TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
