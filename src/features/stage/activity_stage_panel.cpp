@@ -116,8 +116,8 @@ void ActivityStagePanel::OnShow() {
   FreshChapter();
 }
 
-void ActivityStagePanel::Active() {
-  CBBridgePanelBase::Active();
+void ActivityStagePanel::onActive() {
+  CBBridgePanelBase::onActive();
   BecomeActive();
 }
 

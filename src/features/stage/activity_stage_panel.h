@@ -111,7 +111,7 @@ class ActivityStagePanel : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
-  void Active() override;
+  void onActive() override;
   void OnUnlock() override;
   void OnDispose() override;
 

@@ -41,6 +41,16 @@ TEST_F(ActivityStages, TheFestivalsChapterIsListed) {
   EXPECT_EQ(panel->chapterList.front()->id, 70001);
 }
 
+TEST_F(ActivityStages, EachActivationOfTheViewRefreshesTheStamina) {
+  const Handle<ActivityStagePanel> panel = ui->Open<ActivityStagePanel>();
+  test::StepFrames();
+  const std::string stamina = panel->txtTicket->GetText();
+  ASSERT_FALSE(stamina.empty());
+  panel->txtTicket->SetText("");
+  panel->CallActive();
+  EXPECT_EQ(panel->txtTicket->GetText(), stamina);
+}
+
 TEST_F(ActivityStages, TheTimeLeftIsInDaysOrHoursAndGoesBelowNothingAfterTheClose) {
   using Shown = std::pair<std::string, std::string>;
   EXPECT_EQ(TimeLeft(TimeSpan::FromHours(27)), (Shown{"1", " d"}));
