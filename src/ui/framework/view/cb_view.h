@@ -158,6 +158,8 @@ class CBView : public engine::Object {
   /// Counts it as full-screen, as a box collider on its container does; called as it becomes ready, it gives the
   /// container a collider as large as the screen, which keeps touches from the world behind it.
   void MarkFullScreen() { isFullScreen = true; }
+  /// For a class that releases its view by other means than `Dispose`.
+  void SetIsDisposed(bool value) { isDisposed = value; }
 
  private:
   friend class CBBridgePanelBase;
