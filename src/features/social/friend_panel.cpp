@@ -608,6 +608,9 @@ void FriendView::OnAgree() {
 
 std::string FriendView::Parse(int64_t LastLogoutTime) {
   if (LastLogoutTime == 0) return ToI18n("Online");
+  // Both moments are seconds since the epoch, so the span is their difference. Taking the epoch as a local date and
+  // subtracting it from the local date of the heartbeat would add the zone's offset: a player eight hours east of
+  // UTC would be told "8 Hours OffLine" of a friend gone a minute ago.
   const int64_t away = std::max<int64_t>(Store()->UpdateServerTime() - LastLogoutTime, 0);
   constexpr int64_t kMinute = 60, kHour = 60 * kMinute, kDayLength = 24 * kHour;
   constexpr int64_t kMostDays = 7;
