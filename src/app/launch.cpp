@@ -54,10 +54,12 @@ void WireEffects() {
     UtilGame::PlayEffectAtScreenPoint(effectName, lifeTime, screenPoint);
   };
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
-  ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container) -> PlayedEffect {
+  ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container,
+                     Action<> onComplete) -> PlayedEffect {
     const auto played =
         CBEffectPool::Instance()->PlayEffectWithContainer(effectName, lifeTime, container, true, false, false, false);
     if (!played) return {};
+    if (onComplete) played->AddCompleteEvent([onComplete](const std::shared_ptr<CBEffectInstance>&) { onComplete(); });
     return {played->EffectId(), played->Effect()};
   };
   ui.stopEffect = [](std::uint64_t effectId) { CBEffectPool::Instance()->StopEffect(effectId); };

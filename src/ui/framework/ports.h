@@ -56,8 +56,10 @@ struct UiFrameworkPorts {
   /// Clips the object's tree again to the rectangles its clip mask measured, if it has one.
   ObjectCall reapplyClip;
 
-  /// An id is never used twice, and stopping one that has ended does nothing.
-  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container)> playEffect;
+  /// An id is never used twice, and stopping one that has ended does nothing. A given completion runs once, when the
+  /// effect's life time is up.
+  Func<PlayedEffect(const std::string& effectName, float lifeTime, Handle<GameObject> container, Action<> onComplete)>
+      playEffect;
   Action<std::uint64_t> stopEffect;
 
   /// The object that holds the cameras of the home base; absent while the home base is not loaded.

@@ -320,7 +320,7 @@ TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {
   Open();
   const auto sparks = GameObject::Create("sparks")->AddComponent<ParticleSystem>();
   sparks->startSpeed.multiplier = 3;
-  ports.playEffect = [=](const std::string&, float, Handle<GameObject> container) {
+  ports.playEffect = [=](const std::string&, float, Handle<GameObject> container, Action<>) {
     sparks->GetTransform()->SetParent(container->GetTransform());
     return PlayedEffect{7, sparks->GetGameObject()};
   };
@@ -331,6 +331,28 @@ TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {
   view->SetActive(false);
   EXPECT_THAT(TakeHooks(), testing::Contains("7"));
   EXPECT_FALSE(view || probe->GetControl("effect"));
+}
+
+TEST_F(Views, AnEffectThatRanOutIsNotStoppedAgain) {
+  Open();
+  Action<> finish;
+  ports.playEffect = [&](const std::string&, float, Handle<GameObject> container, Action<> onComplete) {
+    finish = onComplete;
+    return PlayedEffect{5, GameObject::Create("sparks", container->GetTransform())};
+  };
+  ports.stopEffect = [](std::uint64_t id) { NoteHook(std::to_string(id)); };
+  const auto view = probe->AddView<CBEffectView>(Make("effect"));
+  view->PlayEffect("sparks", -1);
+  EXPECT_FALSE(finish) << "one without a life time plays until it is stopped";
+  view->StopEffect();
+  view->StopEffect();
+  EXPECT_THAT(TakeHooks(), ElementsAre("5", "5"));
+
+  view->PlayEffect("sparks", 1);
+  ASSERT_TRUE(finish);
+  finish();
+  view->StopEffect();
+  EXPECT_THAT(TakeHooks(), testing::IsEmpty());
 }
 
 TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {

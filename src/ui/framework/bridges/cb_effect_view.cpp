@@ -10,7 +10,13 @@ namespace vorda {
 CBEffectView::CBEffectView(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
 PlayedEffect CBEffectView::PlayEffect(const std::string& effectName, float lifeTime) {
-  const PlayedEffect played = engine::Global<UiFrameworkPorts>().playEffect(effectName, lifeTime, Source());
+  // The effect may outlive the view.
+  Action<> onComplete;
+  if (lifeTime > 0)
+    onComplete = [view = Handle<CBEffectView>(this)] {
+      if (view) view->effectId = 0;
+    };
+  const PlayedEffect played = engine::Global<UiFrameworkPorts>().playEffect(effectName, lifeTime, Source(), onComplete);
   if (!played.Effect) return {};
   effectId = played.EffectId;
   FitParticles();
