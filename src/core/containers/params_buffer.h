@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <initializer_list>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "core/math/numerics.h"
 
 namespace vorda {
 
@@ -77,9 +77,13 @@ class ParamsBuffer {
     if (length > 1) QuickSort(0, length - 1, cmp);
   }
 
-  /// Deliberately independent of the battle's seed.
+  /// Draws from the buffers' own generator, seeded from the clock: independent of the battle's seed, and leaving the
+  /// sequence of the general generator as it was.
   void Shuffle() {
-    for (int n = length; n > 1; --n) std::swap(slots[Numerics::GetRandomInt(0, n)], slots[n - 1]);
+    for (int n = length; n > 1; --n) {
+      std::uniform_int_distribution<int> pick(0, n - 1);
+      std::swap(slots[pick(rng)], slots[n - 1]);
+    }
   }
 
   /// "{1,2,3,}". Only for elements that fmt can print.
@@ -110,6 +114,10 @@ class ParamsBuffer {
     }
     return left;
   }
+
+  /// Shared by every buffer of the element type, and used only by `Shuffle`.
+  static inline std::mt19937 rng{
+      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())};
 
   std::array<T, SIZE_LIMIT> slots{};
   int length = 0;

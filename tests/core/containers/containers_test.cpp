@@ -7,6 +7,7 @@
 #include "core/containers/pair.h"
 #include "core/containers/params_buffer.h"
 #include "core/containers/pool_list.h"
+#include "engine/object/random.h"
 
 namespace vorda {
 namespace {
@@ -186,6 +187,18 @@ TEST(ParamsBuffer, KeepsUnusedSlotsEmptyAndRefusesASeventeenth) {
   EXPECT_THROW(ParamsBuffer<int>(17), std::out_of_range);
   EXPECT_EQ(ParamsBuffer<int>::Null.Length(), 0);
   EXPECT_EQ(ParamsBuffer<int>::Null[0], 0);
+}
+
+TEST(ParamsBuffer, ShufflesWithoutTakingDrawsOfTheGeneralGenerator) {
+  engine::Random::Seed(7);
+  const int expected = engine::Random::Range(0, 1 << 30);
+  engine::Random::Seed(7);
+  ParamsBuffer<int> targets{1, 2, 3, 4, 5, 6, 7, 8};
+  targets.Shuffle();
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), expected);
+  std::vector<int> items = Items(targets);
+  std::ranges::sort(items);
+  EXPECT_THAT(items, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
 TEST(ParamsBuffer, SortLeavesTiesInTheQuicksortsOrder) {
