@@ -466,6 +466,7 @@ TEST(Models, ThereIsOneOfEachClassUntilAllAreDisposed) {
   EXPECT_EQ(CBM::Value<test::ProbeModel>(), byName);
   EXPECT_THAT(TakeHooks(), ElementsAre("onInit", "onDispose", "onInit"));
   EXPECT_THROW(CBM::GetModel("CBView"), std::invalid_argument);
+  EXPECT_THROW(CBM::GetModel("ProbeModel"), std::invalid_argument) << "only by its full name";
 
   const engine::Class& plainPanel = engine::ClassOf<CBBridgePanelBase>();
   ASSERT_EQ(plainPanel.FindMethods("Model").methods.size(), 1u) << "scripts ask any panel for its model";

@@ -45,9 +45,12 @@ void CBModelBase::onSave() {}
 namespace CBM {
 
 Handle<CBModelBase> GetModel(std::string_view mName) {
-  const engine::Class& type = engine::GetClass(mName);
   for (const Owned<CBModelBase>& model : Models()) {
-    if (model->Name() == type.qualifiedName) return model;
+    if (model->Name() == mName) return model;
+  }
+  // Only the full name makes a model: the class is not taken by its name without its namespace.
+  if (engine::GetClass(mName).qualifiedName != mName) {
+    throw std::invalid_argument(fmt::format("{} is not the full name of a model class", mName));
   }
   Owned<CBModelBase> made = engine::CreateByName<CBModelBase>(mName);
   if (!made) throw std::invalid_argument(fmt::format("{} is not a model", mName));

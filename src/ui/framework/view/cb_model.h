@@ -36,7 +36,7 @@ class CBBase : public CBModelBase {};
 /// The owner of all models. Each is made and initialised when it is first asked for.
 namespace CBM {
 
-/// Throws std::invalid_argument when no model class has that name.
+/// By the full name of its class. Throws std::invalid_argument when no model class has that full name.
 Handle<CBModelBase> GetModel(std::string_view mName);
 
 namespace detail {
