@@ -63,6 +63,7 @@ std::optional<std::pair<int, int>> LostTempleMono::ReadQuery(const std::string& 
 void LostTempleMono::QueryPath() {
   const std::optional<std::pair<int, int>> query = ReadQuery(editUsername, editPassword);
   LostTemple* routes = WoW::GetLostTemple();
+  // The route finder throws for a way point without a row, which would end the GUI pass of the whole overlay.
   if (!query || !routes || !IsWayPoint(query->first) || !IsWayPoint(query->second)) return;
   lastPath = routes->GetPath(query->first, query->second);
 }

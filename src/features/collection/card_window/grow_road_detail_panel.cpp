@@ -241,6 +241,7 @@ void GrowRoadDetailPanel::ShowLockImage() {
 void GrowRoadDetailPanel::Page(int step) {
   if (const Handle<PaintingMgr> portraits = Portraits()) portraits->SetCurrentPainting(nullptr);
   const int count = static_cast<int>(_CardList.size());
+  // A list that a rebuild emptied has no card to page to, and no count to wrap around.
   if (count == 0) return;
   Fresh(_CardList, (count + _Index + step) % count, nullptr);
 }
