@@ -46,6 +46,7 @@ Handle<engine::Text> CreateDebugText(Handle<Transform> content, Vector2 size) {
   const Handle<GameObject> object = GameObject::Create<RectTransform>("dbgText", content);
   object->GetTransform()->SetLocalScale(Vector3(0.01f));
   RectTransform::Require(object)->SetSize(Vector2(static_cast<float>(engine::Screen::Width()), 500));
+  // In the engine's one built-in font.
   const Handle<engine::Text> text = object->AddComponent<engine::Text>();
   text->SetFontSize(20);
   text->SetColor(Color(1, 0, 0, 1));
@@ -69,6 +70,8 @@ void CreatePaintingSkeletonData(Action<Handle<engine::SkeletonGraphic>> callback
   const Handle<GameObject> object = GameObject::Create<RectTransform>("painting");
   const Handle<engine::SkeletonGraphic> graphic = object->AddComponent<engine::SkeletonGraphic>();
   SetUp(graphic, spineRes, skinName, aniName);
+  // The skeleton's atlas is a bare texture that brings no material of its own: the graphic keeps the default one
+  // until its caller sets another, as the portrait placement does.
   graphic->Initialize(true);
   if (callback) callback(graphic);
   AssetBundleInfo::ResetShader(object);
