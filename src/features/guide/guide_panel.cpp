@@ -344,7 +344,9 @@ void GuidePanel::OnMaskClick(Handle<GameObject> go, const UiPointerEvent& eventD
     const bool downs = Handles<engine::IPointerDownHandler>(object);
     const bool ups = Handles<engine::IPointerUpHandler>(object);
     if (!clicks && !downs && !ups) continue;
-    // Closing first lets whatever the tap opens come up over nothing of the guide.
+    // Closing first lets whatever the tap opens come up over nothing of the guide. It closes once, not again before the
+    // press and the release: the click may itself bring up the next guide, whose overlay a second close would put away
+    // as soon as it came up.
     CloseSelf();
     if (clicks) engine::SendEvent(object, &engine::IPointerClickHandler::OnPointerClick, event);
     event.pressHit = object;
