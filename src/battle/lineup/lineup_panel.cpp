@@ -172,9 +172,7 @@ void LineupPanel::FreshPanel() {
 
 void LineupPanel::UpdateAssistInfo() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  if (player->openFuncDic.contains(FunctionID::FunctionID_Assist) &&
-      player->IsFunctionLocked(FunctionID::FunctionID_Assist, false))
-    return;
+  if (player->IsStatusLocked(FunctionID::FunctionID_Assist)) return;
   Model()->maxAssist = player->MaxAssist();
   const StageConfig* stage = StageLoading::Instance()->StageConfig;
   if (!forceAssist && !stage) {

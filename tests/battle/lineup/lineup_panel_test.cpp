@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/stage/stage_loading.h"
 #include "battle/stage/team_prefs.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "design/interface/open_function_config.h"
+#include "engine/object/global.h"
 #include "features/collection/hero_list_panel.h"
 #include "net/records/stage_records.h"
 #include "player/card.h"
+#include "player/function_ids.h"
+#include "player/player_resources.h"
+#include "player/ports.h"
 #include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -69,6 +75,33 @@ TEST(LineupSlots, APushedTeamIsDrawnAtOnce) {
   EXPECT_EQ(lineup->teamPositionList->Item(0)->GetCard()->instanceID, 4);
   EXPECT_FALSE(lineup->teamPositionList->Item(1)->GetCard());
   EXPECT_FALSE(lineup->teamPositionList->Item(2)->GetCard());
+  ui->CloseWindow("LineupPanel");
+}
+
+// The assists stay as they were only while the assists' function is locked by its own state: a lock that the tutorial
+// lays on it for a while leaves the area to be drawn.
+TEST(LineupSlots, TheAssistsAreDrawnWhileOnlyTheTutorialLocksThem) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  auto& lockTips = engine::Global<PlayerPorts>().tutorialLockTips;
+  const auto kept = lockTips;
+  lockTips = [](int funcID) -> std::optional<std::string> {
+    if (funcID == FunctionID::FunctionID_Assist) return "not yet";
+    return std::nullopt;
+  };
+  // Open by its state, as the tutorial found it.
+  PlayerResources::Instance()->openFuncDic[FunctionID::FunctionID_Assist] = std::make_shared<OpenFunction>(
+      OpenFunctionConfig::_()->GetData(FunctionID::FunctionID_Assist), FunctionStatus::Open);
+  ASSERT_TRUE(PlayerResources::Instance()->IsFunctionLocked(FunctionID::FunctionID_Assist, false));
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  LineupPanel::forceAssist = true;
+  StageLoading::Instance()->sihunSkillOpen = false;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  EXPECT_TRUE(StageLoading::Instance()->sihunSkillOpen);
+  EXPECT_TRUE(lineup->otherTeamInfo->IsActiveSelf());
+  lockTips = kept;
   ui->CloseWindow("LineupPanel");
 }
 
