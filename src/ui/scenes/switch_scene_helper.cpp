@@ -188,7 +188,6 @@ void Dispose() {
   s._targetPanel.clear();
   s._action = nullptr;
   s._openPanelAction = nullptr;
-  ListenForScenes(false);
   if (const RoutineHandle routine = std::exchange(s._closeCoroutineID, nullptr)) {
     CoroutineMgr::Instance()->MyStopCoroutine(routine);
   }
