@@ -70,6 +70,8 @@ class AssetBundleInfo : public engine::Object {
   Action<> onUnloaded;
 
  private:
+  friend class AssetBundleManager;
+
   /// Forgets the owners and pools that are gone, and counts the others.
   int UpdateReference();
 

@@ -116,7 +116,7 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
   state = bundle ? State_Complete : State_Error;
   if (!bundle) return engine::Global<AssetPorts>().showBundleError(bundleData.name);
-  bundleInfo = bundleManager->CreateBundleInfo(bundleData, std::move(bundle));
+  bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(bundle));
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
   bundleInfo->isReady = true;

@@ -83,6 +83,8 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   void Settle(Owned<engine::Bundle> bundle);
   void OnBundleUnload();
 
+  friend class AssetBundleManager;
+
   AssetBundleData bundleData;
   int currentLoadingDepCount = 0;
 };

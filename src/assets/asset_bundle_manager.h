@@ -19,6 +19,8 @@ class Scene;
 
 namespace vorda {
 
+class MobileAssetBundleLoader;
+
 /// How far the batch of asynchronous loads has come.
 struct AssetBundleLoadProgress {
   /// Not filled in: the counts say how far the batch has come.
@@ -189,7 +191,9 @@ class AssetBundleManager : public Component {
   void LoadError(Handle<AssetBundleLoader> loader);
 
   // Holds and unloading: asset_bundle_manager_holds.cpp.
-  UNREFLECTED Handle<AssetBundleInfo> CreateBundleInfo(const AssetBundleData& data, Owned<engine::Bundle> bundle);
+  /// Makes the record of a bundle that `loader` has just loaded, or fills `abi`, a record of this manager's, with it.
+  UNREFLECTED Handle<AssetBundleInfo> CreateBundleInfo(Handle<MobileAssetBundleLoader> loader,
+                                                       Handle<AssetBundleInfo> abi, Owned<engine::Bundle> assetBundle);
   Handle<AssetBundleInfo> FindBundleInfo(const std::string& bundleName) const;
   void HoldScene(const std::string& sceneName);
   void OnSceneUnloadedCallback(Handle<engine::Scene> scene);

@@ -20,9 +20,16 @@ std::string BundleOfScene(const std::string& sceneName) { return ToLower(Format(
 
 }  // namespace
 
-Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(const AssetBundleData& data,
-                                                             Owned<engine::Bundle> bundle) {
-  return loadedAssetBundle[data.name] = MakeOwned<AssetBundleInfo>(this, data, std::move(bundle));
+Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(Handle<MobileAssetBundleLoader> loader,
+                                                             Handle<AssetBundleInfo> abi,
+                                                             Owned<engine::Bundle> assetBundle) {
+  if (!abi) {
+    return loadedAssetBundle[loader->bundleData.name] =
+               MakeOwned<AssetBundleInfo>(this, loader->bundleData, std::move(assetBundle));
+  }
+  abi->data = loader->bundleData;
+  abi->bundle = std::move(assetBundle);
+  return abi;
 }
 
 Handle<AssetBundleInfo> AssetBundleManager::FindBundleInfo(const std::string& bundleName) const {
