@@ -134,21 +134,24 @@ game.wait_gone("BackPackPanel")
 
 -- An arena offer pushed unasked, of one opponent with 4,000 heroines, a frame of half a megabyte, while the heroines'
 -- talents are open: each heroine made tells her news, at which the screen starts a routine for each heroine it lists.
--- The game takes the offer without freezing, where it took ten seconds in one frame. The worst frame is printed.
+-- The game takes the offer without freezing, where it took ten seconds in one frame. The worst frame is printed. Under
+-- the sanitizers a frame does a fraction of the work: there a crowd of 400 is taken, and the frame is not timed.
 game.tap("HonJinPanel/btnGrowRoad")
 game.wait_panel("GrowRoadPanel")
 game.tap("GrowRoadPanel/btnLifeSkills")
 game.wait_panel("LifeSkillPanel")
 game.advance(0.5)
 game.worst_frame()
-game.server.crowd_arena_offer(4000)
+local timed = os.getenv("HOSTILE_SERVER_FLOODS") ~= "off"
+local crowd = timed and 4000 or 400
+game.server.crowd_arena_offer(crowd)
 game.wait(function()
   return #vorda.PVPModel.Targets() == 1 and vorda.PVPModel.GetPVPTargetIDs(0).PlayerName == "Crowd"
 end, "the crowded arena offer")
 do
   local worst = game.worst_frame()
-  print(("An arena opponent with 4,000 heroines under the talents screen: worst frame %.0f ms"):format(worst))
-  assert(worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
+  print(("An arena opponent with %d heroines under the talents screen: worst frame %.0f ms"):format(crowd, worst))
+  assert(not timed or worst < FROZEN_MS, ("the game froze for %.0f ms"):format(worst))
 end
 game.key("Escape")
 game.wait_gone("LifeSkillPanel")
