@@ -24,6 +24,9 @@ game.allow_error("engine::SocketError")
 -- The spa's hint plays the state its box is entering, and outside a transition that is none, which the animator
 -- reports.
 game.allow_error("SpaChoosePanel/hint has no state \"0\"")
+-- The back key can put the tutorial's target away under its ring, and the ring's tap is then sent to a target that
+-- takes no clicks: the guide reports that and closes, as it is made to.
+game.allow_error("OnPointerClick has no receiver")
 
 local function pick(list) return list[math.random(#list)] end
 
