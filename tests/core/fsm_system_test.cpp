@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vorda {
 namespace {
 
@@ -48,6 +50,29 @@ TEST(FSMSystem, ARemovedStateStaysCurrent) {
   machine.SetPause(true);
   machine.Update(1);
   EXPECT_EQ(machine.log, "+AxA.A");
+}
+
+// A state that moves the machine on as it is left: the previous state is still the one that was left.
+struct Redirecting : Recorder {
+  using Recorder::Recorder;
+  void StateExist() override {
+    Recorder::StateExist();
+    if (std::exchange(redirect, false)) System()->ChangeState(Key::C);
+  }
+  bool redirect = true;
+};
+
+TEST(FSMSystem, RemembersTheStateLeftEvenWhenLeavingItChangesState) {
+  Machine machine;
+  machine.RemoveState(Key::A);
+  machine.AddState(std::make_shared<Redirecting>(Key::A, machine.log));
+  machine.AddState(std::make_shared<Recorder>(Key::C, machine.log));
+  machine.ChangeState(Key::A);
+  machine.ChangeState(Key::B);
+  EXPECT_EQ(machine.GetCurrentState()->StateType(), Key::B);
+  machine.log.clear();
+  machine.ChangeToPreState();
+  EXPECT_EQ(machine.log, "-B+A");
 }
 
 }  // namespace

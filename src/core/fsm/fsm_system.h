@@ -67,8 +67,9 @@ class FSMSystem {
   virtual void ChangeState(T stateType) {
     const State next = GetState(stateType);
     if (!next || next == m_curState) return;
-    if (const State leaving = m_curState) leaving->StateExist();
-    m_preState = m_curState ? m_curState->StateType() : stateType;
+    const State leaving = m_curState;
+    if (leaving) leaving->StateExist();
+    m_preState = leaving ? leaving->StateType() : stateType;
     m_curState = next;
     next->StateEnter();
   }
