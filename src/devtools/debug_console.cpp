@@ -91,9 +91,8 @@ std::string DebugConsole::STime() {
 
 void DebugConsole::OnCreate() { Listen(true); }
 
-// Waking registers too, but a console that was switched off must hear the log again once it is switched back on.
+// Only waking registers for the log: a console that was switched off stays deaf once switched back on.
 void DebugConsole::OnEnable() {
-  Listen(true);
   overlay = engine::GuiOverlay::Instance();
   overlay->onGui.Add(Bind(this, &DebugConsole::OnGui));
 }
