@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "assets/ab_manifest_data.h"
+#include "assets/asset_bundle_path_resolver.h"
 #include "engine/io/file.h"
+#include "engine/io/folders.h"
 #include "engine/io/zip.h"
 #include "startup/update/dwonload_ab_config.h"
 #include "startup/update/pl_ini_file.h"
@@ -129,6 +131,11 @@ TEST(UpdateHelpers, NameThePlatformsFolderOfBundles) {
   for (const auto& [platform, folder] : cases)
     EXPECT_EQ(DwonloadAbConfig::GetPlatformFolderForAssetBundles(platform), folder);
   EXPECT_EQ(DwonloadAbConfig::GetPlatform(), "Android");
+}
+
+TEST(UpdateHelpers, NameThePackagedBundleFolderAsAPathInsideThePackage) {
+  EXPECT_EQ(DwonloadAbConfig::StreamingAssetsPathURL_WWW(),
+            "jar:file://" + engine::Folders::Packaged() + "!/assets/" + AssetBundlePathResolver::BundleSaveDirName);
 }
 
 TEST(UpdateHelpers, SplitPathsAtTheLastSlashAndDot) {

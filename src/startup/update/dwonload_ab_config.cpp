@@ -64,7 +64,7 @@ bool DeleteDownloadedBundles() {
 }
 
 std::string StreamingAssetsPathURL_WWW() {
-  return engine::File::ToUrl(engine::Folders::Packaged()) + "/" + AssetBundlePathResolver::BundleSaveDirName;
+  return "jar:file://" + engine::Folders::Packaged() + "!/assets/" + AssetBundlePathResolver::BundleSaveDirName;
 }
 
 std::optional<std::string> PathInside(const std::string& folder, const std::string& name) {
