@@ -376,7 +376,7 @@ void BattleMapPanel::RefreshStar() {
   if (!chapter) return;
   const int key = chapter->config->id + (isHard ? ChapterConfig::kHardOffset : 0);
   const auto found = PlayerResources::Instance()->chapterStarDict.find(key);
-  const bool shown = found != PlayerResources::Instance()->chapterStarDict.end() && found->second->IsValid();
+  const bool shown = found != PlayerResources::Instance()->chapterStarDict.end();
   rewardList->Source()->SetActive(shown);
   if (!shown) return;
   const ChapterStarChest& chests = *found->second;

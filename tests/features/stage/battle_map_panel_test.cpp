@@ -176,5 +176,14 @@ TEST_F(ChapterMap, AChestStillClosedTellsHowManyStarsOfItsDifficultyOpenIt) {
   EXPECT_EQ(tip(0), "Stars to collect in this chapter's hard stages to open it: 3.");
 }
 
+TEST_F(ChapterMap, AChapterWithAStarEntryButNoChestsStillShowsItsProgress) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  const std::shared_ptr<ChapterStarChest> chests = store->chapterStarDict.at(map->chapter->config->id);
+  chests->starChestList.clear();
+  map->OnGroupClick(0);
+  EXPECT_TRUE(map->rewardList->Source()->IsActiveSelf());
+  for (int i = 0; i < map->rewardList->Count(); ++i) EXPECT_FALSE(map->rewardList->Item(i)->Source()->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace vorda
