@@ -593,6 +593,13 @@ class Description : public testing::Test {
   Handle<PlUpdateAssistant> updater = GameObject::Create("Updater")->AddComponent<PlUpdateAssistant>();
 };
 
+TEST_F(Description, DestroyingAnUpdaterLeavesNoUpdaterOnRecord) {
+  const Handle<PlUpdateAssistant> later = GameObject::Create("Later")->AddComponent<PlUpdateAssistant>();
+  ASSERT_EQ(PlUpdateAssistant::Instance(), later);
+  DestroyNow(updater->GetGameObject());
+  EXPECT_FALSE(PlUpdateAssistant::Instance());
+}
+
 TEST_F(Description, ANewerPackageIsDemandedUnlessItsVersionIsExempt) {
   EXPECT_TRUE(Read("PackVer=1.0.9", "ReviewVer=1.0.0"));
   EXPECT_FALSE(AssetBundleExceptionTips::Instance()->IsShown());

@@ -67,9 +67,7 @@ void PlUpdateAssistant::OnCreate() {
   if (btnResourceRepair) btnResourceRepair->onClick.Add(Bind(this, &PlUpdateAssistant::OnClickResourceRepair));
 }
 
-void PlUpdateAssistant::OnDestroy() {
-  if (Shared().instance == Handle<PlUpdateAssistant>(this)) Shared().instance = {};
-}
+void PlUpdateAssistant::OnDestroy() { Shared().instance = {}; }
 
 void PlUpdateAssistant::OnFirstFrame() {
   if (txtTips) txtTips->SetText(Text("initGameing"));
