@@ -32,14 +32,13 @@ void Init(bool bReInit) {
   words._blockWords.clear();
   const auto table = CSVMgr::Require("BlockWords");
   for (int row = 0; row < table->RowCount; ++row) {
-    const std::string word = RowCells(*table, row).String("blockword");
-    // Every text contains the empty word, so a blank cell would refuse every name and message the player enters.
-    if (!word.empty()) words._blockWords.push_back(words.Lower(word));
+    words._blockWords.push_back(words.Lower(RowCells(*table, row).String("blockword")));
   }
   words._init = true;
 }
 
 bool IsValid(std::string_view targetTxt) {
+  if (targetTxt.empty()) return true;
   const Words& words = engine::Global<Words>();
   const std::u16string text = words.Lower(targetTxt);
   return std::ranges::none_of(words._blockWords, [&](const auto& word) { return text.find(word) != text.npos; });

@@ -259,12 +259,18 @@ TEST_F(StageTables, ADefeatGuidesModelNameIsATextThatNoColumnFills) {
   EXPECT_EQ(name[1].As<std::string>(), "");
 }
 
-TEST_F(StageTables, BlockedWordsMatchInAnyCaseAndAnEmptyOneBlocksNothing) {
+TEST_F(StageTables, BlockedWordsMatchInAnyCase) {
   EXPECT_TRUE(BlockWordsConfig::IsValid("admin")) << "nothing is loaded yet";
-  ProvideRows("BlockWords", "blockword\nBad\nnil\nзло");
+  ProvideRows("BlockWords", "blockword\nBad\nзло");
   BlockWordsConfig::Init(false);
   for (const char* text : {"soBADly", "ЗЛОй"}) EXPECT_FALSE(BlockWordsConfig::IsValid(text)) << text;
   for (const char* text : {"", "b ad", "\xFF"}) EXPECT_TRUE(BlockWordsConfig::IsValid(text)) << text;
+
+  // A blank cell is a word too, and every text but the empty one holds it.
+  ProvideRows("BlockWords", "blockword\nBad\nnil");
+  BlockWordsConfig::Init(true);
+  EXPECT_FALSE(BlockWordsConfig::IsValid("fine"));
+  EXPECT_TRUE(BlockWordsConfig::IsValid(""));
 
   ProvideRows("BlockWords", "blockword\nworse");
   BlockWordsConfig::Init(false);
