@@ -210,11 +210,7 @@ void PVPPanel::OnFight() {
   }
   const std::shared_ptr<PVPPlayerResources> target =
       curSelectIndex >= 0 ? targets->Item(curSelectIndex)->data : nullptr;
-  // The battle needs every card of the opponent's team, which a short or broken record lacks.
-  if (!target || !target->IsComplete()) {
-    PopTipsPanel::Show(ToI18n("_txt_pvp_target_incomplete"), nullptr);
-    return;
-  }
+  if (!target) return;
   if (Store()->GetItemCount(kTicketItem) < 1) {
     UtilGame::ShowGainWay(kTicketItem);
     return;

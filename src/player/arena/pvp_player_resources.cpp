@@ -41,14 +41,6 @@ int PVPPlayerResources::GetItemCount(int itemID) const {
 
 int PVPPlayerResources::Score() const { return GetItemCount(Game::GOODS_ID::GOODS_ID_SCORE); }
 
-bool PVPPlayerResources::IsComplete() const {
-  if (Lineup.CardUID.size() < kTeamSize) return false;
-  for (int slot = 0; slot < kTeamSize; ++slot) {
-    if (!TeamCard(slot)) return false;
-  }
-  return true;
-}
-
 std::shared_ptr<Card> PVPPlayerResources::TeamCard(int slot) const {
   if (slot < 0 || slot >= static_cast<int>(Lineup.CardUID.size())) return nullptr;
   return GetCard(Lineup.CardUID[slot]);

@@ -31,8 +31,6 @@ class PVPPlayerResources {
   int GetItemCount(int itemID) const;
   /// The opponent's arena score.
   int Score() const;
-  /// The team holds three cards and the snapshot holds each of them: the battle needs all three.
-  bool IsComplete() const;
   /// The card in team slot `slot`; null for a slot that the team leaves empty or names a card not sent.
   std::shared_ptr<Card> TeamCard(int slot) const;
 

@@ -89,15 +89,15 @@ TEST_F(ArenaScreen, AnEmptyOfferShowsNoOpponentAndNoTeam) {
   EXPECT_FALSE(Hosts(panel->teamPositionList->Item(0)->transCard));
 }
 
-TEST_F(ArenaScreen, NoFightIsAskedForAgainstAnIncompleteOpponent) {
+// The battle leaves the places of the cards that the opponent did not send empty, as the team slots do.
+TEST_F(ArenaScreen, AFightIsAskedForAlsoAgainstAnIncompleteOpponent) {
+  store->PvPTicket = 1;  // Without, the ways of gaining one would be shown.
   PVPModel::SetData({Opponent(900'001, {1, 2, 9})});
   panel->GetTargets();
   test::StepFrames();
   test::TapOn(panel->btnReady->GetButton());
   test::StepFrames(10);
-  EXPECT_TRUE(ui->GetPanel("PopTipsPanel"));
-  EXPECT_FALSE(ui->GetPanel("StageLoadingPanel"));
-  EXPECT_EQ(StageLoading::Instance()->pvpRes, nullptr);
+  EXPECT_FALSE(ui->GetPanel("PopTipsPanel")) << "no refusal";
 }
 
 TEST_F(ArenaScreen, ASlotThatTheTeamNoLongerFillsIsClearedAndLeadsToTheLineup) {

@@ -45,7 +45,6 @@ TEST_F(ArenaOpponent, HoldsTheOpponentsOwnHeroesCardsWeaponsAndItems) {
   // Yuna came with her card alone, as a heroine without data.
   ASSERT_NE(opponent.GetHero(2), nullptr);
   EXPECT_EQ(opponent.GetHero(2)->CardCount, 1);
-  EXPECT_TRUE(opponent.IsComplete());
   EXPECT_EQ(opponent.TeamCard(1), opponent.GetCard(2));
 }
 
@@ -94,7 +93,7 @@ TEST_F(ArenaOpponent, ARepeatedCardIsLoadedAgainInPlace) {
   EXPECT_EQ(opponent.GetHero(kAkari)->CardCount, 2);
 }
 
-TEST_F(ArenaOpponent, AnOpponentWithoutAFullTeamIsIncompleteAndShowsEmptySlots) {
+TEST_F(ArenaOpponent, AnOpponentWithoutAFullTeamShowsEmptySlots) {
   struct Case {
     const char* what;
     std::vector<Game::LineupData> lineup;
@@ -106,7 +105,6 @@ TEST_F(ArenaOpponent, AnOpponentWithoutAFullTeamIsIncompleteAndShowsEmptySlots) 
     Game::PlayerWrap record = Opponent();
     record.Lineup = c.lineup;
     const PVPPlayerResources opponent(record);
-    EXPECT_FALSE(opponent.IsComplete()) << c.what;
     EXPECT_EQ(opponent.TeamCard(2), nullptr) << c.what;
     EXPECT_EQ(opponent.TeamCard(-1), nullptr) << c.what;
   }
