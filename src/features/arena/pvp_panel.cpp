@@ -127,10 +127,7 @@ void PVPPanel::ShowSelfInfo() {
     slot->emptyClick = filled ? Action<>() : Bind(this, &PVPPanel::OnChangeTeam);
   }
   const std::vector<int16_t>& marks = Store()->PvPWins;
-  for (int i = 0; i < results->Count(); ++i) {
-    // A cell that the marks do not reach shows an unfought slot.
-    results->Item(i)->Show(i < static_cast<int>(marks.size()) ? marks[i] : 0);
-  }
+  for (int i = 0; i < std::min(results->Count(), static_cast<int>(marks.size())); ++i) results->Item(i)->Show(marks[i]);
   const int score = Store()->Score;
   _config = PVPRankConfig::_()->GetConfigByScore(score);
   totalScore->SetText(std::to_string(score));

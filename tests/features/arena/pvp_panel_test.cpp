@@ -122,7 +122,13 @@ TEST_F(ArenaScreen, AMarkThatIsNoResultShowsAsAnUnfoughtSlot) {
   EXPECT_EQ(shown(1), sprite(PVPResult::pvp_results[0]));
   EXPECT_EQ(shown(2), sprite(PVPResult::pvp_results[0]));
   EXPECT_EQ(shown(3), sprite(PVPResult::pvp_results[2]));
-  EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[0])) << "a cell that the marks do not reach";
+
+  store->PvPWins = {2, 2, 2, 2, 1};
+  panel->ShowSelfInfo();
+  store->PvPWins = {1};
+  panel->ShowSelfInfo();
+  EXPECT_EQ(shown(0), sprite(PVPResult::pvp_results[1]));
+  EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[1])) << "a cell that the marks do not reach keeps its mark";
 }
 
 TEST_F(ArenaScreen, ATapOnAnOpponentsWeaponShowsTheWeaponWithNoWayToChangeIt) {
