@@ -17,6 +17,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/events/dispatch.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
@@ -308,6 +309,7 @@ void GuidePanel::OnTargetAreaClick(Handle<GameObject> go, const UiPointerEvent& 
   OnTargetAreaClick(go);
   if (!target) return;
   if (catchMiss) Log::Listeners().Add(Bind(this, &GuidePanel::OnLogMessage));
+  if (const Handle<engine::EventSystem> events = engine::EventSystem::Current()) events->SetSelected(target);
   UiPointerEvent forwarded = eventData;
   forwarded.hit = forwarded.pressHit = target;
   // A click that nothing takes ends the guide as it is sent, before the screens hear of the click.

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "features/guide/guide_manager.h"
@@ -138,6 +139,20 @@ TEST_F(GuideOverlay, TheRingAndTheTappableAreaStandOnTheirTargetsPositionAndShar
     EXPECT_EQ(placed->GetGameObject()->GetComponent<engine::RectTransform>()->GetRect().Size(), Vector2(240, 90))
         << "the ring circles what may be tapped";
   }
+}
+
+// A tap on the highlight reaches its control as the control's own tap would: the control becomes the selected one and
+// its click runs.
+TEST_F(GuideOverlay, ATapOnTheHighlightSelectsItsControlAndPressesIt) {
+  const Handle<GameObject> target = shelf->Source()->FindChild("card/btnRead");
+  int presses = 0;
+  target->GetComponent<engine::Button>()->onClick.Add([&presses] { ++presses; });
+  GuideManager::ShowGuide(GuideConfig::_()->GetData(14));
+  const Handle<GuidePanel> overlay = ui->GetPanel<GuidePanel>();
+  ASSERT_TRUE(overlay);
+  overlay->OnTargetAreaClick(overlay->highLightArea->GetGameObject(), engine::UiPointerEvent{});
+  EXPECT_EQ(engine::EventSystem::Current()->Selected(), target);
+  EXPECT_EQ(presses, 1);
 }
 
 // The back button stands in the top left corner of the UI. Whether the finger turns towards that corner is measured
