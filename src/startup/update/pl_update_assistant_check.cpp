@@ -92,6 +92,8 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   try {
     if (!ParseCopyRight(ini.GetSection("copyright")) || !ReView(ini.GetSection("review"))) co_return;
   } catch (const engine::ParseError& error) {
+    // A version there that is no version would otherwise end the check where it stands, with the start screen left
+    // waiting for ever; it fails as an unreadable description does, and the player may try again.
     Log::Error("update.txt: {}", error.what());
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
