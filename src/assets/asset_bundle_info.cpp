@@ -83,6 +83,10 @@ Handle<engine::Object> AssetBundleInfo::LoadAsset(std::string_view name, const e
   return bundle ? bundle->Load(name, type) : nullptr;
 }
 
+engine::AssetRequest AssetBundleInfo::LoadAssetAsync(std::string_view name, const engine::Class& type) const {
+  return engine::AssetRequest(bundle, std::string(name), type);
+}
+
 void AssetBundleInfo::ResetShader(Handle<engine::GameObject>) {}
 void AssetBundleInfo::ResetShader(Handle<engine::Material>) {}
 void AssetBundleInfo::ResetShader(const std::vector<Handle<engine::Material>>&) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/asset_bundle_data_reader.h"
+#include "engine/bundle/bundle_request.h"
 #include "engine/object/action.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class AssetBundleInfo : public engine::Object {
   Handle<engine::Bundle> GetBundle() const;
   bool Contains(std::string_view name) const;
   Handle<engine::Object> LoadAsset(std::string_view name, const engine::Class& type) const;
+  /// The asset, made on the next frame; see engine::AssetRequest.
+  engine::AssetRequest LoadAssetAsync(std::string_view name, const engine::Class& type) const;
 
   /// These do nothing. They are there for a hot-fix, should a device need its shaders mended.
   static void ResetShader(Handle<engine::GameObject> obj);

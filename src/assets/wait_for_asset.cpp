@@ -16,7 +16,7 @@ bool WaitForAssetBase::keepWaiting() {
     if (loader && !loader->isComplete()) return manager->IsRequested(loader);
     record = loader ? loader->BundleInfo() : nullptr;
     if (!record) return false;
-    request.emplace(record->GetBundle(), assetName, *type);
+    request.emplace(record->LoadAssetAsync(assetName, *type));
   }
   if (!request->IsDone()) return true;
   asset = request->Result();

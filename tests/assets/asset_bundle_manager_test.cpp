@@ -201,6 +201,18 @@ TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
   EXPECT_TRUE(again.RequireByActiveScene() && manager->LoadAsset<LorkeBundleVersion>("game/Second"));
 }
 
+TEST_F(Bundles, ARecordMakesAnAssetOnTheNextFrame) {
+  Start();
+  ASSERT_TRUE(manager->LoadAsset<LorkeVersion>("game/Shared"));
+  const Handle<AssetBundleInfo> record = manager->GetAssetBundleInfo("game/Shared");
+  ASSERT_TRUE(record);
+  const engine::AssetRequest request = record->LoadAssetAsync("Shared", engine::ClassOf<LorkeVersion>());
+  EXPECT_FALSE(request.IsDone());
+  test::StepFrames();
+  ASSERT_TRUE(request.IsDone());
+  EXPECT_TRUE(request.Result().As<LorkeVersion>());
+}
+
 TEST_F(Bundles, ASynchronousLoadMayOvertakeAnIndirectDependency) {
   Start();
   auto wait = manager->LoadAssetAsync<LorkeVersion>("game/Shared");
