@@ -69,7 +69,8 @@ void GrowRoadTree::OnDispose() {
   if (!GuideManager::IsGuideOver()) {
     for (const auto& [effect, row] : _EffectDic) GuideManager::RaiseTriggerCancel(TriggerText(row->gridID));
   }
-  // The tips live inside the tree, and go with it.
+  // The tips live inside the tree, and their object goes with the tree's. Left registered with the manager, the tips
+  // panel would be taken by the next opening of its name with no object under it, so it is closed with the tree.
   if (tips) CBGameUIManager::Instance()->CloseWindow(GrowTreeTipsPanel::kName);
   CBBridgePanelBase::OnDispose();
 }
