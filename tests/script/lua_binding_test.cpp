@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/math/mersenne_twister.h"
+#include "core/math/numerics.h"
 #include "core/util/collections.h"
 #include "engine/object/global.h"
 #include "fixtures/shop.h"
@@ -201,6 +202,13 @@ TEST_F(Hotfix, SetsOutputsAndSaysWhyAMethodHasNoSlot) {
   ExpectError("hotfix(vorda.Shop, 'Haggle', print)", "a type that does not convert");
   ExpectError("hotfix(vorda.GameObject, 'SetName', print)", "it belongs to the engine");
   ExpectError("hotfix(vorda.Shop, 'Open', print)", "there is no such method");
+}
+
+TEST_F(Hotfix, ReachesTheNumericHelpers) {
+  Run(R"(hotfix(vorda.Numerics, "SquareInt", function(v) return v end))");
+  EXPECT_EQ(Numerics::SquareInt(7), 7);
+  Run(R"(hotfix(vorda.Numerics, "SquareInt", nil))");
+  EXPECT_EQ(Numerics::SquareInt(7), 49);
 }
 
 TEST_F(Hotfix, NineMethodsInTenHaveASlot) {

@@ -28,6 +28,10 @@ int32_t SaturatingAdd(int32_t a, int32_t b) { return Saturated(a, b); }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) { return Saturated(a, b); }
 
+float SquareFloat(float v) { return v * v; }
+
+int32_t SquareInt(int32_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v) * static_cast<uint32_t>(v)); }
+
 float Pow(float num, int exp) {
   float result = 1;
   for (; exp >= 1; exp /= 2, num *= num) {

@@ -8,12 +8,10 @@ namespace vorda::Numerics {
 /// is greater than `max`.
 int GetRandomInt(int min, int max);
 
-constexpr float SquareFloat(float v) { return v * v; }
+float SquareFloat(float v);
 
 /// Wraps around on overflow.
-constexpr int32_t SquareInt(int32_t v) {
-  return static_cast<int32_t>(static_cast<uint32_t>(v) * static_cast<uint32_t>(v));
-}
+int32_t SquareInt(int32_t v);
 
 /// The sum, held at the largest or the smallest number where it would pass it: counts that the server names may
 /// reach them.
