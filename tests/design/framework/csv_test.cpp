@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/csv_loader.h"
 #include "engine/object/reflection.h"
@@ -153,6 +157,10 @@ TEST(Csv, ASingleCellIsEmptyInOtherWaysThanOneInATable) {
   EXPECT_THAT(CsvLoader::parseGeneral("D[]", "nil").Get<std::vector<Fix64>>(), IsEmpty());
   EXPECT_EQ(CsvLoader::parseGeneral("D", "2").Get<Fix64>(), Fix64(2));
   EXPECT_FALSE(CsvLoader::parseGeneral("S", "null").HasValue());
+  // So is a piece of a list of texts, while an empty piece stays an empty text.
+  EXPECT_THAT(CsvLoader::parseGeneral("S[]", "a|nil||null").Get<std::vector<std::optional<std::string>>>(),
+              ElementsAre("a", std::nullopt, "", std::nullopt));
+  EXPECT_THAT(CsvLoader::parseGeneral("E[]", "nil").Get<std::vector<std::optional<std::string>>>(), IsEmpty());
 }
 
 TEST(Csv, IndexersFindRowsByTheirKeyColumns) {

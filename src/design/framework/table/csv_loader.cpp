@@ -99,6 +99,16 @@ engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
   return isArray ? engine::Any(pieces) : engine::Any(pieces.front());
 }
 
+/// A piece of "nil" or "null" in a list of texts is no text, as such a cell on its own is.
+engine::Any TextPieces(std::string_view value, bool isNil) {
+  std::vector<std::optional<std::string>> texts;
+  if (isNil) return texts;
+  for (const std::string& piece : SplitAny(value, "|")) {
+    texts.push_back(piece == "nil" || piece == "null" ? std::nullopt : std::optional(piece));
+  }
+  return texts;
+}
+
 /// A single cell's decimals are battle numbers, with the raw values of the column's.
 engine::Any ValueOf(const std::vector<UnsafeFix64>& pieces, bool isArray) {
   return ValueOf(std::vector<Fix64>(pieces.begin(), pieces.end()), isArray);
@@ -140,6 +150,7 @@ engine::Any parseGeneral(std::string_view typeDesc, std::string_view value) {
   const bool isArray = typeDesc.ends_with("[]");
   const bool isNil = value == "nil" || value == "null";
   ParsedColumn pieces(typeDesc.substr(0, 1));
+  if (isArray && pieces.As<std::string>()) return TextPieces(value, isNil);
   if (!isArray) {
     if (isNil && pieces.As<std::string>()) return {};
     pieces.ParseNewValue(value);

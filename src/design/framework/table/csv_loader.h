@@ -17,7 +17,8 @@ namespace vorda::CsvLoader {
 std::vector<std::string> SplitCsvLine(std::string_view line);
 
 /// One cell on its own, as a value of the descriptor's kind or a vector of them. Unlike in a table, a "nil" text gives
-/// no value at all, and an empty list cell is a list of one empty piece. An unknown kind gives no value either.
+/// no value at all, also as a piece of a list of texts, whose pieces are therefore optional, and an empty list cell is
+/// a list of one empty piece. An unknown kind gives no value either.
 engine::Any parseGeneral(std::string_view typeDesc, std::string_view value);
 
 }  // namespace vorda::CsvLoader
