@@ -30,8 +30,6 @@ constexpr int kLayout = 14;
 constexpr float kDragLength = 183;
 constexpr int kGiftPackSale = 15;
 
-struct SortedBanners : std::vector<OperationBanner*> {};
-
 /// The last banner, which shows whenever any activity runs.
 OperationBanner& DefaultBanner() {
   struct Default {
@@ -60,8 +58,6 @@ bool SellsWithoutPage(const OperationConfig& activity) {
 
 // BannerTransVars
 
-std::vector<OperationBanner*>& BannerTransVars::listData() { return engine::Global<SortedBanners>(); }
-
 void BannerTransVars::InitVars(Handle<Transform> trans, int index, int size) {
   DragMoveObj::InitVars(trans, index, size);
   image = trans->GetGameObject()->GetComponent<engine::Image>();
@@ -85,7 +81,7 @@ void BannerTransVars::Lerp(float percent, int direction, Handle<DragMoveObj> oth
 }
 
 void BannerTransVars::Show(int direction, bool force) {
-  const std::vector<OperationBanner*>& banners = listData();
+  const std::vector<OperationBanner*>& banners = listData;
   if (banners.empty()) return;
   const int index = GetDataOffset(direction);
   if (index == showData && !force) return;
@@ -103,6 +99,7 @@ void BannerTransVars::Show(int direction, bool force) {
 
 void BannerPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  engine::ForgetAtReset<BannerTransVars::listData>();
   btnNext->AddClickEvent(Bind(this, &BannerPanel::OnNext));
   InitTransList();
   WorldEvent::RegisterEvent(EventConfig::UPDATE_ACTIVIE, Bind(this, &BannerPanel::UpdateLotteryList));
@@ -152,8 +149,9 @@ void BannerPanel::UpdateLotteryList(const CBEvent&) {
   }
   if (dataList.empty()) return CBGameUIManager::Instance()->CloseWindow("BannerPanel");
 
+  // By the orders themselves: their difference, far apart as the default banner's is from any other, would wrap.
   std::ranges::stable_sort(dataList, {}, &OperationBanner::order);
-  BannerTransVars::listData() = dataList;
+  BannerTransVars::listData = dataList;
   const int count = static_cast<int>(dataList.size());
   for (const Handle<BannerTransVars> place : transVarsList) {
     place->dataLen = count;
@@ -201,13 +199,13 @@ void BannerPanel::PlaceDots() {
 }
 
 OperationBanner* BannerPanel::CentreBanner() const {
-  const std::vector<OperationBanner*>& banners = BannerTransVars::listData();
+  const std::vector<OperationBanner*>& banners = BannerTransVars::listData;
   if (banners.empty() || transVarsList.size() < 2) return nullptr;
   return banners[transVarsList[1]->GetDataOffset(0)];
 }
 
 void BannerPanel::OnFinishMove() {
-  if (BannerTransVars::listData().empty() || transVarsList.size() < 2) return;
+  if (BannerTransVars::listData.empty() || transVarsList.size() < 2) return;
   SetPoint(Point, transVarsList[1]->GetDataOffset(0));
 }
 

@@ -25,8 +25,8 @@ struct CBEvent;
 /// One position of the carousel: the picture that rests there.
 class BannerTransVars : public DragMoveObj {
  public:
-  /// The banners of the panel, sorted; every position shows from them.
-  static std::vector<OperationBanner*>& listData();
+  /// The banners of the panel, sorted; every position shows from them. Scripts read it by name.
+  static inline std::vector<OperationBanner*> listData;
 
   void InitVars(Handle<Transform> trans, int index, int size) override;
   void Lerp(float percent, int direction, Handle<DragMoveObj> other) override;

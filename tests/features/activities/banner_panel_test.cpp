@@ -11,6 +11,7 @@
 #include "design/shop/store_config.h"
 #include "engine/scene/transform.h"
 #include "net/records/activity_records.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -40,7 +41,7 @@ class BannerCarousel : public testing::Test {
   /// Each banner shown, as its row and the activity that it was taken for.
   static std::vector<std::pair<int, int>> Shown() {
     std::vector<std::pair<int, int>> shown;
-    for (const OperationBanner* banner : BannerTransVars::listData()) shown.emplace_back(banner->ID, banner->opID);
+    for (const OperationBanner* banner : BannerTransVars::listData) shown.emplace_back(banner->ID, banner->opID);
     return shown;
   }
 
@@ -67,6 +68,17 @@ TEST_F(BannerCarousel, ShowsEachBannerOnceInItsOrderWithTheDefaultLast) {
   // The lanterns come before the night market in the activities' order, and take the banner that both name.
   EXPECT_THAT(Shown(), ElementsAre(Pair(1, kFestival), Pair(2, kLanterns), Pair(-1, -1)));
   EXPECT_EQ(Dots(panel), std::pair(3, 0)) << "a dot copied for the third banner; the first one lit";
+}
+
+TEST_F(BannerCarousel, ScriptsReadTheSortedBannersByTheFieldsName) {
+  Run({kFestival});
+  Open();
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    local banners = vorda.BannerTransVars.listData
+    return #banners, banners[#banners].ID)");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<int64_t>(), 2);
+  EXPECT_EQ(read[1].As<int64_t>(), -1) << "the default banner last";
 }
 
 TEST_F(BannerCarousel, ShowsTheDefaultAloneOrAGiftPackSaleWithoutAPage) {
