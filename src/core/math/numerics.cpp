@@ -1,16 +1,20 @@
 #include "core/math/numerics.h"
 
 #include <bit>
+#include <chrono>
 #include <limits>
+#include <random>
 #include <stdexcept>
-
-#include "engine/object/random.h"
 
 namespace vorda::Numerics {
 
 int GetRandomInt(int min, int max) {
+  // Made at the first draw, and seeded from the clock: its draws take none of the general generator's.
+  static std::mt19937 rnd{
+      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())};
   if (min > max) throw std::out_of_range("min");
-  return engine::Random::Range(min, max);
+  if (min == max) return min;
+  return std::uniform_int_distribution<int>(min, max - 1)(rnd);
 }
 
 namespace {

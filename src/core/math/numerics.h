@@ -4,8 +4,8 @@
 
 namespace vorda::Numerics {
 
-/// Uniform in [min, max), or `min` for equal bounds; never from a battle's seed. Throws `std::out_of_range` when `min`
-/// is greater than `max`.
+/// Uniform in [min, max), or `min` for equal bounds, from a generator of its own; never from a battle's seed. Throws
+/// `std::out_of_range` when `min` is greater than `max`.
 int GetRandomInt(int min, int max);
 
 float SquareFloat(float v);

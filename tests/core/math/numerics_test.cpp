@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/math/mersenne_twister.h"
+#include "engine/object/random.h"
 
 namespace vorda {
 namespace {
@@ -16,6 +17,18 @@ TEST(Numerics, PowersAndRandomBounds) {
   EXPECT_EQ(Numerics::SquareInt(46341), -2147479015);
   EXPECT_EQ(Numerics::GetRandomInt(5, 5), 5);
   EXPECT_THROW(Numerics::GetRandomInt(6, 5), std::out_of_range);
+}
+
+TEST(Numerics, RandomIntegersLeaveTheGeneralGeneratorsSequenceAsItWas) {
+  engine::Random::Seed(7);
+  const int expected = engine::Random::Range(0, 1 << 30);
+  engine::Random::Seed(7);
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_EQ(Numerics::GetRandomInt(0, 1), 0);
+    const int drawn = Numerics::GetRandomInt(-3, 4);
+    EXPECT_TRUE(drawn >= -3 && drawn < 4) << drawn;
+  }
+  EXPECT_EQ(engine::Random::Range(0, 1 << 30), expected);
 }
 
 TEST(Numerics, ASaturatingSumHoldsAtTheEnds) {
