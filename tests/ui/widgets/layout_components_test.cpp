@@ -27,8 +27,12 @@ TEST(LayoutComponents, AQuadCoversAllThatAnOrthographicCameraSees) {
   EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, 10 * camera->Aspect());
   EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().y, 10);
 
+  const float fitted = quad->GetTransform()->LocalScale().x;
   engine::Screen::Resize(2160, 1080);
-  EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, 20) << "a wider screen";
+  EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, fitted) << "a resize alone does not refit";
+  quad->SetActive(false);
+  quad->SetActive(true);
+  EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().x, 20) << "enabled again on a wider screen";
 
   camera->orthographic = false;
   quad->GetTransform()->SetLocalScale(Vector3(1));

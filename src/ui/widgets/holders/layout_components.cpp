@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/ui/canvas/graphic.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
@@ -15,15 +14,7 @@ namespace vorda {
 
 void SizeMatchScreen::OnCreate() { m_transformCache = GetTransform(); }
 
-void SizeMatchScreen::OnEnable() {
-  Resize();
-  // A resized window changes the camera's aspect: fitted only when enabled, the quad would then leave part of the view
-  // uncovered, or stretch past it, until the next time it is enabled.
-  engine::Screen::Resized().RemoveAll(Bind(this, &SizeMatchScreen::Resize));
-  engine::Screen::Resized().Add(Bind(this, &SizeMatchScreen::Resize));
-}
-
-void SizeMatchScreen::OnDisable() { engine::Screen::Resized().RemoveAll(Bind(this, &SizeMatchScreen::Resize)); }
+void SizeMatchScreen::OnEnable() { Resize(); }
 
 void SizeMatchScreen::Resize() {
   if (!m_camera || !m_camera->orthographic || !m_transformCache) return;

@@ -13,8 +13,7 @@ namespace vorda {
 
 class GridView;
 
-/// Stretches a quad of one unit under an orthographic camera over all that the camera sees, also when the screen is
-/// resized.
+/// Stretches a quad of one unit under an orthographic camera over all that the camera sees, each time it is enabled.
 class SizeMatchScreen : public Component {
  public:
   void Resize();
@@ -24,7 +23,6 @@ class SizeMatchScreen : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnDisable() override;
 
   Handle<Transform> m_transformCache;
 };
