@@ -150,6 +150,25 @@ TEST_F(HomeTables, ATrystTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns)
   }
 }
 
+TEST_F(HomeTables, AnOutingTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  struct Case {
+    std::string table;
+    std::vector<std::string> without;
+    std::string firstMissing;
+    std::function<void()> read;
+  };
+  const std::vector<Case> cases = {
+      {"OllaStage", {"ActionPoint", "name"}, "name", [] { OllaStageConfig::InitOrReset(true); }},
+      {"OllaArea", {"CamPos", "EventNum"}, "EventNum", [] { OllaStageAreaConfig::InitOrReset(true); }},
+      {"OllaCondition", {"Param", "TypeDesTarget"}, "TypeDesTarget", [] { OllaConditionConfig::InitOrReset(true); }},
+  };
+  for (const Case& each : cases) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, "ID\n1", each.without);
+    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
+  }
+}
+
 TEST_F(HomeTables, ATrystKeepsWhatItsColumnsAfterTheRewardsSay) {
   const TrystConfig* tryst = TrystConfig::_()->GetData(110);
   ASSERT_NE(tryst, nullptr);

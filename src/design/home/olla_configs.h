@@ -7,23 +7,19 @@ namespace vorda {
 
 class OllaStageConfig : public SingletonConfig<int, OllaStageConfig> {
  public:
+  // The texts are keys, and the pictures those of its cell and its background. The fatigue is in hundredths.
   COLUMN_NAMED("ID") int id = 0;
   COLUMN std::vector<int> StarCondition;
-  COLUMN int ActionPoint = 0;
-
-  // What an outing costs and gives. The fatigue is in hundredths.
+  COLUMN std::string name;
+  COLUMN std::string showpic;
+  // What an outing costs and gives.
   COLUMN int NeedItemID = 0;
   COLUMN int NeedItemCnt = 0;
-  COLUMN int AddExp = 0;
-  COLUMN int AddFatigue = 0;
-
-  // Text keys.
-  COLUMN std::string name;
   COLUMN std::string OptionLevel;
   COLUMN std::string UnlockDes;
-
-  // The pictures of its cell and its background.
-  COLUMN std::string showpic;
+  COLUMN int AddExp = 0;
+  COLUMN int AddFatigue = 0;
+  COLUMN int ActionPoint = 0;
   COLUMN std::string Bg;
 
  private:
@@ -44,15 +40,14 @@ class OllaAreaGroupConfig : public SingletonConfig<PairKey<int, int>, OllaAreaGr
 class OllaStageAreaConfig : public SingletonConfig<int, OllaStageAreaConfig> {
  public:
   COLUMN_NAMED("ID") int id = 0;
+  // How many events the server puts there, and how likely each number is.
+  COLUMN std::vector<int> EventNum;
+  COLUMN std::vector<int> Weight;
   /// The camera's x in the zone's scene.
   COLUMN float CamPos = 0;
   COLUMN std::string showpic;
   /// The key of the area's name, which the outing does not show.
   COLUMN std::string Title;
-
-  // How many events the server puts there, and how likely each number is.
-  COLUMN std::vector<int> EventNum;
-  COLUMN std::vector<int> Weight;
 
  private:
   void InitInstance() override;
@@ -124,15 +119,14 @@ class OllaConditionConfig : public SingletonConfig<int, OllaConditionConfig> {
  public:
   COLUMN int ID = 0;
   COLUMN int Type = 0;
+  // The keys of two formats: the goal, and the progress towards it.
+  COLUMN std::string TypeDesTarget;
+  COLUMN std::string TypeDesProcess;
   COLUMN int Param = 0;
   COLUMN int Goal = 0;
   COLUMN std::string GoalIcon;
   COLUMN std::vector<int> ItemID;
   COLUMN std::vector<int> ItemCnt;
-
-  // The keys of two formats: the goal, and the progress towards it.
-  COLUMN std::string TypeDesTarget;
-  COLUMN std::string TypeDesProcess;
 
  private:
   void InitInstance() override;
