@@ -2,7 +2,9 @@
 
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/exploration/tokoyo_layer_config.h"
+#include "design/framework/table/csv_mgr.h"
 #include "design/game_design.h"
+#include "design/items/reward_config.h"
 #include "design/row_ids.h"
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
@@ -105,6 +107,35 @@ TEST_F(ExplorationTables, ALayerListsEachReachablePointOnce) {
   GameDesign::Init();
   EXPECT_THAT(TokoyoLayerConfig::_()->GetData(1)->AllPoint(), ElementsAre(101, 3, 2, 4));
   EXPECT_THAT(TokoyoLayerConfig::_()->GetData(2)->AllPoint(), IsEmpty()) << "its start has no row";
+}
+
+TEST_F(ExplorationTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  struct Case {
+    std::string table;
+    std::vector<std::string> without;
+    std::string firstMissing;
+  };
+  for (const Case& each : {
+           Case{"TokoyoLevel", {"NextLevel", "TeamID"}, "TeamID"},
+           Case{"TokoyoLevel", {"MapRes", "StarCondition"}, "StarCondition"},
+           Case{"TokoyoLevel", {"RecommendLevel", "CardUp"}, "CardUp"},
+           Case{"TokoyoGrid", {"NodeName", "ConditionGroup"}, "ConditionGroup"},
+       }) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, each.table == "TokoyoGrid" ? "Grid\n1" : "Level\n1", each.without);
+    const auto read = [&] {
+      // The tables that a row refers to are loaded before it, as at login.
+      TokoyoCrossConditionConfig::_();
+      TokoyoCrossGroupConfig::_();
+      TokoyoWayPointEventConfig::_();
+      if (each.table == "TokoyoGrid") return void(TokoyoWayPointConfig::InitOrReset(true));
+      TokoyoWayPointConfig::_();
+      TokoyoStarConditionConfig::_();
+      RewardConfig::_();
+      TokoyoLayerConfig::InitOrReset(true);
+    };
+    EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
+  }
 }
 
 TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {

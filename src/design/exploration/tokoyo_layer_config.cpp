@@ -16,7 +16,11 @@ void TokoyoWayPointConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TokoyoGrid")) {
     const std::vector<int>& roads = cells.Ints("ConditionGroup");
     if (!roads.empty()) row->crossData = std::make_shared<TokoyoCrossData>(roads);
+    row->nextID = cells.Ints("NextGrid");
     row->pointEventList = ParseKeys<TokoyoWayPointEventConfig>(cells.Ints("Event"));
+    row->PreStoryID = cells.Int("PreStoryID");
+    row->PostStoryID = cells.Int("PostStoryID");
+    row->NodeName = cells.String("NodeName");
     TryAddItem(row->id, row);
   }
 }
@@ -50,9 +54,18 @@ void TokoyoLayerConfig::InitInstance() {
     row->StarConditions = ParseKeys<TokoyoStarConditionConfig>(cells.Ints("StarCondition"));
     row->StartPoint = ParseKey<TokoyoWayPointConfig>(cells.Int("StartPos"));
     row->rewardList = ParseKeys<RewardConfig>(cells.Ints("StarReward"));
+    row->mapRes = cells.String("MapRes");
+    row->mapIcon = cells.String("MapIcon");
+    row->bossID = cells.Int("BossID");
+    row->OperationID = cells.Int("SubOperationID");
+    row->order = cells.Int("Order");
+    row->type = static_cast<Type>(cells.Int("Type"));
     row->itemList = UtilGame::ParseItem(cells.Ints("ItemID"), {});
-    row->costItem = std::make_shared<Item>(cells.Int("NeedItemID"), cells.Int("NeedItemCnt"));
+    const int costItemID = cells.Int("NeedItemID");
+    row->costItem = std::make_shared<Item>(costItemID, cells.Int("NeedItemCnt"));
     row->cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
+    row->RecommendLevel = cells.Int("RecommendLevel");
+    row->nextID = cells.Int("NextLevel");
     row->ParseBossTags(cells.Ints("BattleFunction"));
     TryAddItem(row->id, row);
   }

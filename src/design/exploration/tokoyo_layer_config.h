@@ -42,16 +42,17 @@ class TokoyoWayPointConfig : public SingletonConfig<int, TokoyoWayPointConfig> {
   /// Only a crossroad remembers it.
   void SetIsPassed(bool value) const;
 
+  // Read in the order of the table.
   COLUMN_NAMED("Grid") int id = 0;
   COLUMN_NAMED("GridType") PointType type{};
-  COLUMN_NAMED("NextGrid") std::vector<int> nextID;
-  /// The object of the map at which it sits.
-  COLUMN std::string NodeName;
-  COLUMN int PreStoryID = 0;
-  COLUMN int PostStoryID = 0;
-  std::vector<TokoyoWayPointEventConfig*> pointEventList;
   /// Null unless it is a crossroad.
   std::shared_ptr<TokoyoCrossData> crossData;
+  std::vector<int> nextID;
+  std::vector<TokoyoWayPointEventConfig*> pointEventList;
+  int PreStoryID = 0;
+  int PostStoryID = 0;
+  /// The object of the map at which it sits.
+  std::string NodeName;
 
  private:
   void InitInstance() override;
@@ -85,34 +86,32 @@ class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
   OperationConfig* Operation() const;
   void ParseBossTags(const std::vector<int>& tags);
 
+  // Read in the order of the table.
   COLUMN_NAMED("Level") int id = 0;
-  COLUMN_NAMED("NextLevel") int nextID = 0;
-  COLUMN_NAMED("Order") int order = 0;
-  COLUMN_NAMED("Type") Type type{};
   COLUMN_NAMED("Name") std::string name;
-  COLUMN_NAMED("SubOperationID") int OperationID = 0;
-
-  /// The template of its map.
-  COLUMN_NAMED("MapRes") std::string mapRes;
-  COLUMN_NAMED("MapIcon") std::string mapIcon;
-  TokoyoWayPointConfig* StartPoint = nullptr;
-  /// A portrait id.
-  COLUMN_NAMED("BossID") int bossID = 0;
-  /// From the column "BattleFunction".
-  std::vector<int> bossTags;
-
   /// The saved team that its lineup uses.
   COLUMN_NAMED("TeamID") int teamID = 0;
-  COLUMN int RecommendLevel = 0;
-  /// The cards that are favoured here.
-  tsl::ordered_set<int> cardUpHash;
-  std::shared_ptr<Item> costItem;
-
   std::vector<TokoyoStarConditionConfig*> StarConditions;
+  TokoyoWayPointConfig* StartPoint = nullptr;
   /// For one star, two stars and so on.
   std::vector<RewardConfig*> rewardList;
+  /// The template of its map.
+  std::string mapRes;
+  std::string mapIcon;
+  /// A portrait id.
+  int bossID = 0;
+  int OperationID = 0;
+  int order = 0;
+  Type type{};
   /// What can be found, without counts.
   ItemList itemList;
+  std::shared_ptr<Item> costItem;
+  /// The cards that are favoured here.
+  tsl::ordered_set<int> cardUpHash;
+  int RecommendLevel = 0;
+  int nextID = 0;
+  /// From the column "BattleFunction".
+  std::vector<int> bossTags;
 
  private:
   void InitInstance() override;
