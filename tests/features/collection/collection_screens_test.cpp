@@ -164,6 +164,19 @@ TEST_F(CollectionScreens, AnEmptiedFollowSlotShowsNoHeroineAndOnePastTheListStay
   EXPECT_TRUE(shown(slots->t3, "unlock"));
 }
 
+TEST_F(CollectionScreens, AFollowSlotOfAHeroineNotOwnedKeepsWhatItShowed) {
+  const Handle<FollowPanel> slots = ui->OpenWindow<FollowPanel>();
+  test::StepFrames();
+  const int heroine = store->GetAllHero().front()->HeroID;
+  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = heroine, .HeroID = heroine}});
+  const int notOwned = 999'999;
+  ASSERT_FALSE(store->GetHero(notOwned));
+  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = notOwned, .HeroID = notOwned}});
+  EXPECT_TRUE(slots->t1->FindChild("showbg/show")->IsActiveSelf());
+  EXPECT_TRUE(slots->t1->FindChild("headbg/head")->IsActiveSelf());
+  EXPECT_FALSE(slots->t1->FindChild("select")->IsActiveSelf()) << "the slot is filled";
+}
+
 TEST_F(CollectionScreens, AStackOfChipsGoesByItsNeed) {
   const CardConfig* card = CardConfig::_()->GetData(20011);
   ASSERT_EQ(card->chipNeed, 20);

@@ -1,6 +1,7 @@
 #include "features/collection/follow/follow_panel.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "assets/pictures.h"
@@ -38,9 +39,13 @@ void Rebind(Handle<GameObject> button, Action<> action) {
   tap->onClick.Add(std::move(action));
 }
 
-const CardSeriesDesign* SeriesOf(int heroID) {
+/// Shows `part` only when the owned heroine has a series row, and calls `show` with it. A heroine who is not owned
+/// leaves the part as it was.
+void ShowSeriesOf(int heroID, Handle<GameObject> part, const std::function<void(const CardSeriesDesign&)>& show) {
   const std::shared_ptr<Hero> hero = heroID ? Player().GetHero(heroID) : nullptr;
-  return hero ? hero->CurrentSeriesConf : nullptr;
+  if (!hero) return;
+  part->SetActive(hero->CurrentSeriesConf != nullptr);
+  if (hero->CurrentSeriesConf) show(*hero->CurrentSeriesConf);
 }
 
 }  // namespace
@@ -107,15 +112,13 @@ void FollowPanel::fresh(const Game::FollowData* followData, Handle<GameObject> t
     head->SetActive(false);
     return Rebind(Part(t, "select"), Bind(this, [this, index] { ChooseFor(index, false); }));
   }
-  const CardSeriesDesign* shown = SeriesOf(followData->EffectHeroID);
-  picture->SetActive(shown != nullptr);
-  if (shown) {
-    UtilGame::ShowImage(picture->GetComponent<engine::Image>(), kPicturePath + shown->name);
-    Part(t, "showbg/show/name")->GetComponent<engine::Text>()->SetText(shown->showName);
-  }
-  const CardSeriesDesign* inSlot = SeriesOf(followData->HeroID);
-  head->SetActive(inSlot != nullptr);
-  if (inSlot) UtilGame::ShowImage(head->GetComponent<engine::Image>(), inSlot->IconHead);
+  ShowSeriesOf(followData->EffectHeroID, picture, [&](const CardSeriesDesign& shown) {
+    Part(t, "showbg/show/name")->GetComponent<engine::Text>()->SetText(shown.showName);
+    UtilGame::ShowImage(picture->GetComponent<engine::Image>(), kPicturePath + shown.name);
+  });
+  ShowSeriesOf(followData->HeroID, head, [&](const CardSeriesDesign& inSlot) {
+    UtilGame::ShowImage(head->GetComponent<engine::Image>(), inSlot.IconHead);
+  });
   Rebind(Part(t, "change"), Bind(this, [this, index] { ChooseFor(index, true); }));
 }
 
