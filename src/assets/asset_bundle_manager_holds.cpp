@@ -124,6 +124,8 @@ void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
 void AssetBundleManager::RemoveAll() {
   StopAllRoutines();
   loadingDepInfo = false;  // The read of the manifest was among them, and the next start must read it anew.
+  // The batch's own lists go too: their loaders were stopped above and go with the cache below, so none of them
+  // would ever complete, and a batch left under way would keep every later unused check from unloading anything.
   for (Loaders* list : {&nonCompleteLoaders, &currentLoadQueue, &requestQueue, &thisTimeLoaders}) list->clear();
   for (const auto& [name, record] : loadedAssetBundle) record->Dispose();
   loadedAssetBundle.clear();
