@@ -69,9 +69,11 @@ TEST_F(HeroTables, StarUpsFindTheLastSkinOfTheirRange) {
 TEST_F(HeroTables, RelationsAddUpTheirFavorCaps) {
   ProvideRows("HeroRelation", "HeroID,Relations\n1,7|8|9");
   ProvideRows("HeroRelationReward",
-              "RelationID,Level,HeroID,RewardType,RewardParam\n7,1,12,1,1\n7,2,12,2,900\n7,3,12,1,2\n8,1,13,2,900");
-  EXPECT_THAT(HeroRelationConfig::_()->HeroFavorMaxByRelation(1), ElementsAre(Pair(12, 3)));
-  EXPECT_EQ(HeroRelationConfig::_()->GetRelationsCount(1), 4);
+              "RelationID,Level,HeroID,RewardType,RewardParam\n7,1,12,1,1\n7,2,12,2,900\n7,3,12,1,2\n8,1,13,2,900\n"
+              "9,1,12,1,4");
+  EXPECT_THAT(HeroRelationConfig::_()->HeroFavorMaxByRelation(1), ElementsAre(Pair(12, 4)))
+      << "a later relation with the same partner takes the place of the earlier one's caps";
+  EXPECT_EQ(HeroRelationConfig::_()->GetRelationsCount(1), 5);
   EXPECT_THAT(HeroRelationConfig::_()->HeroFavorMaxByRelation(2), IsEmpty());
 }
 

@@ -23,7 +23,7 @@ tsl::ordered_map<int, int> HeroRelationConfig::HeroFavorMaxByRelation(int heroId
     const auto levels = HeroRelationRewardConfig::_()->GetRelationAllLevel(relation);
     int gain = 0;
     for (const HeroRelationRewardConfig* level : levels) gain += FavorCapGain(*level);
-    if (gain != 0) gainByPartner[levels.front()->HeroID] += gain;
+    if (gain != 0) gainByPartner[levels.front()->HeroID] = gain;
   }
   return gainByPartner;
 }
