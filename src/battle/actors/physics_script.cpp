@@ -11,6 +11,7 @@
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/unit.h"
+#include "core/math/numerics.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -77,7 +78,7 @@ bool PhysicsScript::IsRunning() const {
   const Handle<MoveSet> moveSet = _zaku->MoveSet();
   const float threshold =
       _zaku->thisInfo->physics.runningThrehold * (moveSet ? moveSet->locomotion_speed_multiplier : 1.0f);
-  return LengthSquared(moveForce) > threshold * threshold;
+  return LengthSquared(moveForce) > Numerics::SquareFloat(threshold);
 }
 
 void PhysicsScript::clearForces() {

@@ -9,6 +9,7 @@
 #include "battle/content/move_info.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "script/binding/lua_env.h"
 
 namespace vorda {
 namespace {
@@ -31,6 +32,22 @@ class PhysicsScriptTest : public testing::Test {
   Handle<Zaku> zaku;
   Handle<PhysicsScript> physics;
 };
+
+// The square of the threshold is the numeric helpers', so that a hot-fix of theirs reaches the running test too.
+TEST_F(PhysicsScriptTest, RunsPastTheSquareOfItsThresholdThatTheNumericHelpersGive) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  character->physics.runningThrehold = 2;
+  physics->moveForce = {3, 0, 0};
+  EXPECT_TRUE(physics->IsRunning());
+  LuaEnv lua;
+  lua.DoString(R"(hotfix(vorda.Numerics, "SquareFloat", function(v) return 100 end))", "test");
+  const bool running = physics->IsRunning();
+  lua.DoString(R"(hotfix(vorda.Numerics, "SquareFloat", nil))", "test");
+  EXPECT_FALSE(running);
+  EXPECT_TRUE(physics->IsRunning());
+}
 
 TEST_F(PhysicsScriptTest, AKnockBackSlowsByFrictionAndStops) {
   physics->horizontalSpeed = {10, 0, 0};
