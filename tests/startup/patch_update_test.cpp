@@ -494,7 +494,7 @@ TEST_F(PatchUpdate, ARecordOfVerifiedBundlesThatCannotBeWrittenIsLoggedAndTheUpd
   EXPECT_EQ(engine::File::ReadAllText(Saved("abmanifest.txt")), serverManifest);
 }
 
-TEST_F(PatchUpdate, RecordsEachVerifiedEntryAndTheWholeUpdateOnlyOnceItIsWhole) {
+TEST_F(PatchUpdate, RecordsEachVerifiedEntryThenTheWholeUpdateManifestFirst) {
   Describe(10);
   StartServer();
   Start();
@@ -516,7 +516,7 @@ TEST_F(PatchUpdate, RecordsEachVerifiedEntryAndTheWholeUpdateOnlyOnceItIsWhole) 
   EXPECT_EQ(records, expected);
 }
 
-TEST_F(PatchUpdate, ThePlanStopsCountingAsItsLastEntryIsVerifiedBeforeTheFinalCheck) {
+TEST_F(PatchUpdate, ThePlanStopsCountingAndTheUpdateIsRecordedAsItsLastEntryIsVerifiedBeforeTheFinalCheck) {
   Describe(10);
   StartServer();
   Start();
@@ -526,6 +526,9 @@ TEST_F(PatchUpdate, ThePlanStopsCountingAsItsLastEntryIsVerifiedBeforeTheFinalCh
   ASSERT_EQ(updater->m_phase, Phase::Loading);
   EXPECT_EQ(updater->m_verUpdateInfoList->downloadedCount, 0);
   EXPECT_EQ(updater->m_verUpdateInfoList->finishVersion, 2);
+  EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "2|2");
+  EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
+  EXPECT_TRUE(engine::File::ReadAllText(Saved("abmanifest.txt")) == serverManifest) << "the old manifest";
   Await([this] { return updater->m_phase == Phase::Success; });
 }
 
@@ -543,6 +546,7 @@ TEST_F(PatchUpdate, ABundleMissingAtTheFinalCheckStartsTheUpdateAgainWithNoBundl
   Await([this] { return Tips()->IsShown() || updater->m_phase == Phase::Success; });
   EXPECT_EQ(engine::File::ReadAllText(Saved("version.txt")), "0|2");
   EXPECT_EQ(engine::File::ReadAllText(Saved("filelist.txt")), "");
+  EXPECT_TRUE(engine::File::ReadAllText(Saved("abmanifest.txt")) == serverManifest) << "the old manifest";
   EXPECT_EQ(updater->m_verUpdateInfoList->m_info.size(), changed.size());
   Finish();
   ASSERT_EQ(updater->m_phase, Phase::Success);

@@ -51,15 +51,11 @@ Routine PlUpdateAssistant::DownLoadAndRecord() {
   if (!CheckAssetBundleIntact()) {
     Log::Error("资源未完整下载");
     downCurrentIndex = 0;
-    // A plan gone through empties the list of verified bundles, so that the new check fetches the update whole; only
-    // the finished update's manifest and version wait for a check that passes.
-    WriteFileListSync(BundleFolder() + "/" + DwonloadAbConfig::FileList_TXT, "");
     WriteVersionFile(0, m_dlingAbVer);
     if (txtStartGame) txtStartGame->GetGameObject()->SetActive(false);
     if (txtTips) txtTips->GetGameObject()->SetActive(true);
     co_return Retry(true);
   }
-  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::LocalFiles, "");
   SetPhase(UpdatePhase::Success);
   Shared().isUpdateABFinish = true;
 }
@@ -161,9 +157,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     UpdateAssetbundleVerInfo(abName);
     reTryDownLoadCount = 0;
   }
-  // The plan is done: the sizes line stops here, and the update's record waits for the final check.
-  m_verUpdateInfoList->finishVersion = Shared().abVer;
-  m_verUpdateInfoList->downloadedCount = 0;
+  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::LocalFiles, "");
 }
 
 void PlUpdateAssistant::FailEntry(ErrorDownType type, const std::string& abName) {
@@ -208,12 +202,11 @@ bool PlUpdateAssistant::WriteVersionFile(int finished, int downloading) {
 }
 
 bool PlUpdateAssistant::RecordFinishedUpdate() {
-  // Only a whole and verified update is recorded, the manifest before the version that points at it: a version
+  // The plan is done: the sizes line stops here. The manifest goes before the version that points at it: a version
   // recorded over the old manifest would let the next start take the folder as up to date and run the new bundles by
   // the old manifest.
   m_verUpdateInfoList->finishVersion = Shared().abVer;
   m_verUpdateInfoList->downloadedCount = 0;
-  m_dlingAbVer = Shared().abVer;
   return CopyManifest(m_newManifestJson) && UpdateAssetbundleVerInfo("");
 }
 
