@@ -50,6 +50,10 @@ TEST_F(Splash, HoldsTheStartUpSceneUntilTheLastPictureBeginsToFade) {
   // The first path is on top and fades first; the second waits opaque beneath it.
   EXPECT_EQ(splash->imgList[1]->GetGameObject()->Name(), "splashImage/splash");
   EXPECT_EQ(splash->imgIndex, 1);
+  for (const Handle<engine::Image>& image : splash->imgList) {
+    ASSERT_TRUE(image->GetMaterial());
+    EXPECT_EQ(image->GetMaterial()->GetColor(), engine::Color::kWhite);
+  }
   ASSERT_TRUE(splash->asyncOperation);
   EXPECT_FALSE(splash->asyncOperation->allowActivation);
 

@@ -8,6 +8,7 @@
 #include "engine/movie/movie_player.h"
 #include "engine/object/log.h"
 #include "engine/object/time.h"
+#include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -113,6 +114,8 @@ void RWSplashScreens::InitSplashScreens() {
     rect->SetAnchoredPosition({0, 0});
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
+    const Handle<engine::Material> material = image->OwnMaterial();
+    material->SetColor(engine::Material::kColor, material->GetColor().WithAlpha(1));
     ProcessBgImg(image);
     imgList.push_back(image);
     image->SetColor(kClearWhite);
