@@ -88,11 +88,8 @@ engine::Routine PVPFinishPanel::StartPlay() {
   const bool seasonUpdate = store->seasonUpdate;
   const std::vector<int16_t> preWins = seasonUpdate ? store->PvPWins : loader->prePvPWins;
   const int nextShowIndex = static_cast<int>(std::ranges::count_if(preWins, [](int16_t mark) { return mark != 0; }));
-  // The slots past the marks are emptied: a panel kept from an earlier fight would still show that fight's marks there,
-  // as after a new season's first fight.
-  for (int i = 0; i < results->Count(); ++i) {
-    results->Item(i)->Show(i < static_cast<int>(preWins.size()) ? preWins[i] : 0);
-  }
+  for (int i = 0; i < std::min(results->Count(), static_cast<int>(preWins.size())); ++i)
+    results->Item(i)->Show(preWins[i]);
   co_await engine::NextFrame();
 
   const int preScore = seasonUpdate ? store->Score : loader->preScore;

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/arena/pvp_finish_panel.h"
 #include "features/arena/pvp_rank_panel.h"
 #include "features/crafting/smithy/card_weapon_change.h"
 #include "player/arena/pvp_model.h"
@@ -129,6 +130,22 @@ TEST_F(ArenaScreen, AMarkThatIsNoResultShowsAsAnUnfoughtSlot) {
   panel->ShowSelfInfo();
   EXPECT_EQ(shown(0), sprite(PVPResult::pvp_results[1]));
   EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[1])) << "a cell that the marks do not reach keeps its mark";
+}
+
+TEST_F(ArenaScreen, TheResultScreenSetsOnlyTheCellsThatTheMarksBeforeTheFightReach) {
+  store->seasonUpdate = false;
+  StageLoading::Instance()->prePvPWins = {1};
+  StageLoading::Instance()->preScore = store->Score;
+  const Handle<PVPFinishPanel> finish = ui->OpenWindow("PVPFinishPanel").As<PVPFinishPanel>();
+  ASSERT_TRUE(finish);
+  finish->results->Item(4)->Show(2);
+  test::StepFrames(30);
+  const auto shown = [&](int i) { return finish->results->Item(i)->result->GetSprite(); };
+  const auto sprite = [&](const char* path) {
+    return UtilGame::LoadAtlasSprite(finish->results->Item(0)->result, path);
+  };
+  EXPECT_EQ(shown(0), sprite(PVPResult::pvp_results[1]));
+  EXPECT_EQ(shown(4), sprite(PVPResult::pvp_results[2])) << "a cell that the marks do not reach keeps its mark";
 }
 
 TEST_F(ArenaScreen, ATapOnAnOpponentsWeaponShowsTheWeaponWithNoWayToChangeIt) {
