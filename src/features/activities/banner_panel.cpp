@@ -87,11 +87,7 @@ void BannerTransVars::Show(int direction, bool force) {
   if (index == showData && !force) return;
   showData = index;
   const Handle<engine::Image> picture = GetActionVars(direction)->image;
-  if (imageDic) {
-    if (const auto found = imageDic->find(banners[index]->res); found != imageDic->end()) {
-      picture->SetSprite(found->second);
-    }
-  }
+  if (const auto found = imageDic.find(banners[index]->res); found != imageDic.end()) picture->SetSprite(found->second);
   if (force) picture->GetTransform()->SetLocalPosition(position);
 }
 
@@ -115,7 +111,11 @@ void BannerPanel::InitTransList() {
   const Handle<Transform> strip = DragViewport->GetTransform();
   for (const Handle<Transform> place : strip->Children()) place->GetGameObject()->SetActive(true);
   transVarsList = dragMoveTool->CreatePositions<BannerTransVars>(strip, 0);
-  for (const Handle<BannerTransVars> place : transVarsList) place->imageDic = &imageDic;
+  ShareImages();
+}
+
+void BannerPanel::ShareImages() {
+  for (const Handle<BannerTransVars> place : transVarsList) place->imageDic = imageDic;
 }
 
 void BannerPanel::OnShow() {
@@ -147,6 +147,7 @@ void BannerPanel::UpdateLotteryList(const CBEvent&) {
       if (activity && SellsWithoutPage(*activity)) AddBanner(id);
     }
   }
+  ShareImages();
   if (dataList.empty()) return CBGameUIManager::Instance()->CloseWindow("BannerPanel");
 
   // By the orders themselves: their difference, far apart as the default banner's is from any other, would wrap.

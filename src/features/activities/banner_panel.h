@@ -36,8 +36,8 @@ class BannerTransVars : public DragMoveObj {
 
   Handle<engine::Image> image;
   Vector3 position{0};
-  /// The panel's pictures by path.
-  const std::map<std::string, Handle<engine::Sprite>>* imageDic = nullptr;
+  /// The panel's pictures by path, as it last loaded them. Scripts read them here as on the panel.
+  std::map<std::string, Handle<engine::Sprite>> imageDic;
 };
 
 class BannerPanel : public CBBridgePanelBase {
@@ -70,6 +70,8 @@ class BannerPanel : public CBBridgePanelBase {
   void InitTransList();
   void AddBanner(int operationID);
   void LoadPicture(const std::string& path);
+  /// Gives every position the pictures that the panel holds now.
+  void ShareImages();
   void PlaceDots();
   /// The banner in the centre; null without banners.
   OperationBanner* CentreBanner() const;

@@ -81,6 +81,19 @@ TEST_F(BannerCarousel, ScriptsReadTheSortedBannersByTheFieldsName) {
   EXPECT_EQ(read[1].As<int64_t>(), -1) << "the default banner last";
 }
 
+TEST_F(BannerCarousel, ScriptsReadThePicturesFromThePanelAndFromEachPosition) {
+  Run({kFestival});
+  Open();
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    local panel = vorda.CBGameUIManager.Instance():GetPanel("BannerPanel")
+    local path = "UIMain/Activity/Banner/Banner_default"
+    local mine, theirs = panel.imageDic[path], panel.transVarsList[1].imageDic[path]
+    return mine ~= nil, rawequal(mine, theirs) or mine == theirs)");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_TRUE(read[0].As<bool>()) << "the panel's pictures by path";
+  EXPECT_TRUE(read[1].As<bool>()) << "a position shares the panel's pictures";
+}
+
 TEST_F(BannerCarousel, ShowsTheDefaultAloneOrAGiftPackSaleWithoutAPage) {
   Run({kNightMarket});
   const Handle<BannerPanel> panel = Open();
