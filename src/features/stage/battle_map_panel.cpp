@@ -724,6 +724,14 @@ void BattleMapPanel::RewardView::Update(std::shared_ptr<RewardWrap> chest, int c
   rfmEffect->GetGameObject()->SetActive(true);
 }
 
+void BattleMapPanel::RewardView::TakeChestFromStore() {
+  const auto& stored = PlayerResources::Instance()->chapterStarDict;
+  const auto found = stored.find(chapterID);
+  if (found != stored.end() && index < std::ssize(found->second->starChestList)) {
+    reward = found->second->starChestList[index];
+  }
+}
+
 void BattleMapPanel::RewardView::ShowIdle() {
   if (const Handle<engine::Animator> animator = BoxAnimator()) animator->Play("box_act", 0, 0.0f);
   rfmEffect->GetGameObject()->SetActive(false);
@@ -765,8 +773,10 @@ void BattleMapPanel::RewardView::Claim() {
         } else {
           RewardPanel::ShowReward(row, nullptr);
         }
-        // The store's chests, which a reconnect's login brings anew, are drawn again.
-        if (view && view->map) view->map->RefreshStar();
+        if (!view) return;
+        view->TakeChestFromStore();
+        view->rewardBox->SetState(static_cast<int>(view->reward->state));
+        view->ShowIdle();
       },
       chapterID, index);
 }

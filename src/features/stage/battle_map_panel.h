@@ -156,6 +156,8 @@ class BattleMapPanel : public CBBridgePanelBase {
    private:
     void OnClick();
     void Claim();
+    /// The chest that the store holds at this view's key and place now: a reconnect's login brings the chests anew.
+    void TakeChestFromStore();
     void ShowIdle();
     Handle<engine::Animator> BoxAnimator() const;
   };

@@ -4,11 +4,15 @@
 
 #include "core/objects/search.h"
 #include "design/items/item.h"
+#include "design/items/reward_config.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
+#include "net/session_fixture.h"
+#include "net/transport/request_codes.h"
 #include "player/progress/chapter_wrap.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -18,6 +22,7 @@
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/widgets/holders/holders.h"
 
 namespace vorda {
 namespace {
@@ -183,6 +188,47 @@ TEST_F(ChapterMap, AChapterWithAStarEntryButNoChestsStillShowsItsProgress) {
   map->OnGroupClick(0);
   EXPECT_TRUE(map->rewardList->Source()->IsActiveSelf());
   for (int i = 0; i < map->rewardList->Count(); ++i) EXPECT_FALSE(map->rewardList->Item(i)->Source()->IsActiveSelf());
+}
+
+class ChapterMapAgainstTheStandIn : public SessionTest {
+ protected:
+  ChapterMapAgainstTheStandIn() {
+    session->UserData().username = "veteran";
+    LogIn();
+    store->Init(host->player);
+  }
+
+  Handle<CBGameUIManager> ui = test::StartUi();
+  Handle<PlayerResources> store = PlayerResources::Instance();
+};
+
+TEST_F(ChapterMapAgainstTheStandIn, AClaimedChestStopsAloneAsTheStoreHasItAndTheOthersGoOnAsTheyWere) {
+  const Handle<BattleMapPanel> map = ui->Open<BattleMapPanel>();
+  RunFor(0.1);
+  map->OnChapter(map->gridChapter->GetItem(0));
+  RunFor(1);
+  std::vector<Handle<BattleMapPanel::RewardView>> open;
+  for (int i = 0; i < map->rewardList->Count(); ++i) {
+    const Handle<BattleMapPanel::RewardView> chest = map->rewardList->Item(i);
+    if (chest->Source()->IsActiveSelf() && chest->reward->state == RewardState::CanGet) open.push_back(chest);
+  }
+  ASSERT_GE(open.size(), 2u) << "two chests that can be opened";
+  const auto swing = [](Handle<BattleMapPanel::RewardView> chest) {
+    return chest->rewardBox->GetGameObject()->GetComponent<engine::Animator>()->CurrentState().normalizedTime;
+  };
+  const float before = swing(open[1]);
+  ASSERT_GT(before, 1) << "past its first swing";
+
+  test::TapOn(open[0]->btnClick->Source()->GetTransform());
+  // A reconnect's login while the request is under way brings the chests anew; the chest the view held stays behind.
+  const std::shared_ptr<RewardWrap> held = open[0]->reward;
+  store->chapterStarDict[open[0]->chapterID] = std::make_shared<ChapterStarChest>(*map->chapter->config);
+  ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(ServerCSCmdsCodes::CHAPTER_STAR_AWARD); }));
+  EXPECT_NE(open[0]->reward, held);
+  EXPECT_EQ(open[0]->reward->state, RewardState::Got) << "as the store has it";
+  EXPECT_FALSE(open[0]->rfmEffect->GetGameObject()->IsActiveSelf());
+  EXPECT_GT(swing(open[1]), before) << "the other chest swings on, not from its start";
+  EXPECT_TRUE(open[1]->rfmEffect->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
