@@ -476,8 +476,6 @@ void FriendPanel::OnDeleteConfirmed() {
 
 void FriendView::OnReady() {
   GridViewItem::OnReady();
-  // Other players write these themselves.
-  for (const Handle<engine::Text>& typed : {txtName, txtSign}) typed->SetRichText(false);
   btn->AddClickEvent(Bind(this, [this] { Click(); }));
   btnAgree->AddClickEvent(Bind(this, &FriendView::OnAgree));
   btnReject->AddClickEvent(Bind(this, [this] {

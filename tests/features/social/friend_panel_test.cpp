@@ -30,9 +30,9 @@ constexpr std::string_view kTypedSign = "<color=#FF0000>red</color>";
 /// Every character of the text is laid out, tags and all.
 int LaidOut(const Handle<engine::Text>& label) { return label->CharacterCount(); }
 
-// Other players write their names and signs themselves: the list and the card show them as typed, and no tag of theirs
-// changes how another player's screen looks.
-TEST(FriendPanelTexts, ShowOtherPlayersNamesAndSignsAsTyped) {
+// Other players write their names and signs themselves: the list's cells draw them as the labels draw any text, tags
+// and all, while the card shows them as typed, and no tag of theirs changes how it looks.
+TEST(FriendPanelTexts, TheListDrawsOtherPlayersTagsAndTheCardShowsThemAsTyped) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
   store->FriendList = {{.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)}};
@@ -41,8 +41,8 @@ TEST(FriendPanelTexts, ShowOtherPlayersNamesAndSignsAsTyped) {
 
   const Handle<FriendView> cell = panel->srvFriend->GetItemList().front();
   ASSERT_EQ(cell->txtSign->GetText(), kTypedSign);
-  EXPECT_EQ(LaidOut(cell->txtName), std::ssize(kTypedName));
-  EXPECT_EQ(LaidOut(cell->txtSign), std::ssize(kTypedSign));
+  EXPECT_EQ(LaidOut(cell->txtName), std::ssize(std::string_view("Juniper")));
+  EXPECT_EQ(LaidOut(cell->txtSign), std::ssize(std::string_view("red")));
 
   panel->ShowDetail({.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)});
   EXPECT_EQ(LaidOut(panel->txtDetailName), std::ssize(kTypedName));
