@@ -196,5 +196,33 @@ TEST(HeroesOfAPlayer, ATouchOnHerBodyDrawsOnlyLinesThatHerFavorAllows) {
   EXPECT_FALSE(painting->GetRandomBodyDialog());
 }
 
+TEST_F(HeroTables, TheProfileTablesNameTheFirstMissingColumnInTheOrderOfTheirColumns) {
+  struct Case {
+    std::string table;
+    std::string key;
+    std::vector<std::string> without;
+    std::string firstMissing;
+  };
+  for (const Case& each : {
+           Case{"HeroInfo", "ID", {"SortID", "UnlockType"}, "UnlockType"},
+           Case{"HeroInfo", "ID", {"Title", "infoDesc"}, "infoDesc"},
+           Case{"HeroCG", "ID", {"Path", "Des"}, "Des"},
+           Case{"HeroTask", "TaskID", {"HeroID", "UnlockType"}, "UnlockType"},
+           Case{"HeroTask", "TaskID", {"TaskName", "AwardRes", "Valid"}, "Valid"},
+           Case{"HeroTask", "TaskID", {"HeroID", "TaskName"}, "TaskName"},
+           Case{"LifeAbility", "Id", {"LifeType", "Icon", "Name"}, "Name"},
+       }) {
+    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, each.key + "\n1", each.without);
+    const auto read = [&] {
+      if (each.table == "HeroInfo") return void(HeroInfoConfig::InitOrReset(true));
+      if (each.table == "HeroCG") return void(HeroCGConfig::InitOrReset(true));
+      if (each.table == "HeroTask") return void(HeroTaskConfig::InitOrReset(true));
+      LifeAbilityConfig::InitOrReset(true);
+    };
+    EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

@@ -58,7 +58,12 @@ void HeroCGConfig::InitInstance() {
 void HeroTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("HeroTask")) {
     row->isValid = cells.Int("Valid") != 0;
+    row->iconRes = cells.String("AwardRes");
     row->SetAward(cells.Int("AwardID"));
+    row->name = cells.String("TaskName");
+    row->des = cells.String("TaskDes");
+    row->unlockTips = cells.String("UnlockDes");
+    row->heroID = cells.Int("HeroID");
     row->cardSeries = CardSeriesDesign::_()->GetData(cells.Int("SeriesID"), SkinType::Normal);
     TryAddItem(row->id, row);
   }

@@ -29,16 +29,17 @@ class HeroInfoConfig : public SingletonConfig<int, HeroInfoConfig> {
   /// Her race entry.
   HeroInfoConfig* GetType(int heroid) const;
 
+  // Read in the order of the table.
   COLUMN int ID = 0;
   COLUMN_NAMED("HeroID") int heroID = 0;
   COLUMN_NAMED("InfoType") int infoType = 0;
-  COLUMN_NAMED("SortID") int sortID = 0;
   COLUMN_NAMED("UnlockType") Game::HeroInfoUnlockType unlockType{};
   COLUMN int param1 = 0;
   COLUMN int param2 = 0;
-  COLUMN_NAMED("Title") std::string title;
   COLUMN std::string infoDesc;
+  COLUMN_NAMED("Title") std::string title;
   COLUMN_NAMED("UnlockTips") std::string unlockTips;
+  COLUMN_NAMED("SortID") int sortID = 0;
 
  private:
   void InitInstance() override;
@@ -47,9 +48,10 @@ class HeroInfoConfig : public SingletonConfig<int, HeroInfoConfig> {
 /// A picture of the gallery. Its texts are localised.
 class HeroCGConfig : public SingletonConfig<int, HeroCGConfig> {
  public:
+  // Read in the order of the table.
   COLUMN int ID = 0;
-  COLUMN std::string Path;
   COLUMN std::string Des;
+  COLUMN std::string Path;
   COLUMN Game::HeroInfoUnlockType UnlockType{};
   COLUMN_NAMED("param1") int UnlockParam = 0;
   COLUMN std::string UnlockTips;
@@ -73,21 +75,22 @@ class HeroTaskConfig : public SingletonConfig<int, HeroTaskConfig> {
   /// The name of the reward; empty without one.
   std::string DialogName() const;
 
+  // Read in the order of the table.
   COLUMN_NAMED("TaskID") int id = 0;
-  COLUMN_NAMED("HeroID") int heroID = 0;
   COLUMN_NAMED("UnlockType") int unlockType = 0;
   COLUMN_NAMED("FinishType") int finishType = 0;
   COLUMN_NAMED("Goal") mutable int goal = 0;
   /// Where the task is done; 0 for nowhere.
   COLUMN_NAMED("JumpID") int jumpID = 0;
   bool isValid = false;
-  COLUMN_NAMED("TaskName") std::string name;
-  COLUMN_NAMED("TaskDes") std::string des;
-  COLUMN_NAMED("UnlockDes") std::string unlockTips;
-  COLUMN_NAMED("AwardRes") std::string iconRes;
-  ItemList rewardList;
+  std::string iconRes;
   /// Set when the reward is a skin.
   SkinConfig* skin = nullptr;
+  ItemList rewardList;
+  std::string name;
+  std::string des;
+  std::string unlockTips;
+  int heroID = 0;
   CardSeriesDesign* cardSeries = nullptr;
 
  private:
@@ -101,11 +104,12 @@ class LifeAbilityConfig : public SingletonConfig<int, LifeAbilityConfig> {
   std::string Name() const;
   std::string Des() const;
 
+  // Read in the order of the table.
   COLUMN int Id = 0;
-  COLUMN int LifeType = 0;
-  COLUMN_NAMED("Icon") std::string IconPath;
   COLUMN_NAMED("Name") std::string _Name;
   COLUMN_NAMED("Des") std::string _Des;
+  COLUMN_NAMED("Icon") std::string IconPath;
+  COLUMN int LifeType = 0;
 
  private:
   void InitInstance() override;
