@@ -45,16 +45,23 @@ TEST_F(Handbook, AFanOfFewSeriesCentresThemAmongFillerAndCannotBeDragged) {
   EXPECT_FLOAT_EQ(fan->transVarsList.back()->eulerAngle, -32);
 }
 
-TEST_F(Handbook, AFillerCardOrAnUnknownSeriesShowsNoPicture) {
+TEST_F(Handbook, AFillerCardShowsNoPictureAndAnUnknownSeriesKeepsTheCardsLast) {
   const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
   test::StepFrames();
+  const auto& slots = page->fanList->transVarsList;
+  std::vector<int> known{101, 102};
+  page->fanList->initSection(known, nullptr);
+  const Handle<engine::Image> picture = slots[4]->imageCG;
+  const auto before = std::pair(picture->GetSprite(), picture->GetMaterial());
+  ASSERT_TRUE(before.first) << "the second series' picture";
+
   std::vector<int> series{101, 999};
   page->fanList->initSection(series, nullptr);
   ASSERT_THAT(series, ElementsAre(0, 0, 101, 999, 0, 0, 0, 0));
   // Slot k shows entry k - 1: Akari's series in slot 3, the unknown one in slot 4, filler in slot 1.
-  const auto& slots = page->fanList->transVarsList;
   EXPECT_TRUE(slots[3]->imageCG->GetGameObject()->IsActiveSelf());
-  EXPECT_FALSE(slots[4]->imageCG->GetGameObject()->IsActiveSelf()) << "no series row";
+  EXPECT_TRUE(picture->GetGameObject()->IsActiveSelf()) << "no series row";
+  EXPECT_EQ(std::pair(picture->GetSprite(), picture->GetMaterial()), before) << "the picture it showed before";
   EXPECT_FALSE(slots[1]->imageCG->GetGameObject()->IsActiveSelf());
   EXPECT_EQ(slots[1]->name->GetText(), "0");
 }

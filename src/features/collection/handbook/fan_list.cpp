@@ -78,8 +78,8 @@ void IllustrateTransVars::Show(int direction, bool force) {
   if (card->name) card->name->SetText(id != 0 ? std::to_string(d) : "0");
   if (id == 0 || !card->imageCG) return;
   const CardSeriesDesign* row = CardSeriesDesign::_()->GetData(id, SkinType::Normal);
-  // A series without its rows has no picture of its own: it must not keep the one of the series before.
-  if (!row || !row->HeroConf()) return card->imageCG->GetGameObject()->SetActive(false);
+  // A series without its rows leaves the card's picture as it was.
+  if (!row || !row->HeroConf()) return;
   card->imageCG->SetSprite(UtilGame::LoadAtlasSprite(card->imageCG, row->ImageRes()));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(row->HeroId);
   card->imageCG->SetMaterial(hero && hero->HasUnlockSeries(id) ? fanList->mat2 : fanList->mat1);
