@@ -67,10 +67,7 @@ void RedPointHelper::init() {
 }
 
 void RedPointHelper::Subscribe() {
-  for (const auto& [event, type] : kEvents) {
-    WorldEvent::UnRegisterEvent(event, Bind(this, &RedPointHelper::OnEvent));
-    WorldEvent::RegisterEvent(event, Bind(this, &RedPointHelper::OnEvent));
-  }
+  for (const auto& [event, type] : kEvents) WorldEvent::RegisterEvent(event, Bind(this, &RedPointHelper::OnEvent));
 }
 
 void RedPointHelper::OnEvent(const CBEvent& e) {
@@ -87,8 +84,6 @@ std::vector<std::string>& RedPointHelper::AddNewType(int type, std::string str, 
 
 void RedPointHelper::checkRedPoint(int type) {
   if (!PlayerResources::Instance() || !Player().HasLogin) return;
-  // Going back to the login drops every listener; the first check after the next login listens again.
-  Subscribe();
   if (type == static_cast<int>(Type::All)) {
     for (const auto& [registered, entry] : paras) checkRedPoint(registered);
     return;

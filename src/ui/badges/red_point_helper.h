@@ -48,7 +48,8 @@ class RedPointHelper : public engine::Object {
   std::string childName = "RedPoint";
 
  private:
-  /// Listens to the player's state. Again after each login, since going back to it drops every listener.
+  /// Listens to the player's state, once: going back to the login drops the listeners, and then only the openings of
+  /// panels and direct calls check.
   void Subscribe();
   void OnEvent(const CBEvent& e);
   void Show(const std::string& str, bool show) const;

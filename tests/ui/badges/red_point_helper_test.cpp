@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "engine/object/global.h"
 #include "player/player_resources.h"
+#include "script/lua_env_manager.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
+#include "support/frames.h"
 #include "support/player.h"
 #include "ui/displays/ports.h"
 #include "ui/framework/ports.h"
@@ -44,6 +48,29 @@ TEST_F(RedPoints, ChecksRunByKindOrByPanelAndOnlyAfterTheLogin) {
   helper.checkRedPoint("NoPanel");
   helper.checkRedPoint(8);
   EXPECT_THAT(ran, ElementsAre("place 7", "place 6", "place 6"));
+}
+
+// The friends' badge, as the scripts are asked to draw it.
+TEST_F(RedPoints, TheEventsAreHeardFromTheFirstUseAndNotAgainOnceAReturnToTheLoginHasDroppedThem) {
+  VordaLua::DoString(R"(
+    drawn = 0
+    ActivityHelper = {parseUIStr = function() drawn = drawn + 1 end})");
+  GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
+  test::StepFrames();
+  LuaEnvManager::_()->InitGlobalLuaFunc();
+  const auto drawnAfterAChange = [] {
+    const int before = VordaLua::Globals().Get<int>("drawn");
+    WorldEvent::Dispatcher("update_friend");
+    return VordaLua::Globals().Get<int>("drawn") - before;
+  };
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  EXPECT_EQ(drawnAfterAChange(), 1);
+
+  WorldEvent::Clear();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  helper.checkRedPoint(0);
+  helper.checkRedPoint("HonJinPanel");
+  EXPECT_EQ(drawnAfterAChange(), 0) << "only openings and direct calls check";
 }
 
 TEST_F(RedPoints, AKindIsRegisteredOnce) {
