@@ -553,6 +553,33 @@ TEST_F(PatchUpdate, ABundleMissingAtTheFinalCheckStartsTheUpdateAgainWithNoBundl
   ExpectNewContentWhole();
 }
 
+TEST_F(PatchUpdate, ABundleLostAfterTheFinishedUpdatesRecordIsFetchedAtTheNextStartWhereverTheGameStopped) {
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "stopped after the failed check" : "stopped before the check");
+    engine::Directory::Delete(DwonloadAbConfig::GetPersistentDataPath_FileStream());
+    Describe(10);
+    StartServer();
+    Start();
+    Await([this] { return Tips()->IsShown(); });
+    Tips()->OnClickOK();
+    Await([this] { return updater->m_verUpdateInfoList && updater->downCurrentIndex == updater->downCount; });
+    ASSERT_EQ(updater->m_phase, Phase::Loading);
+    engine::File::Delete(Saved(changed[0]));
+    if (checked) {
+      test::ExpectError("资源未完整下载");
+      Await([this] { return Tips()->IsShown(); });
+    }
+
+    // The process ends where it stood, and the game starts again.
+    DownlaodFile::Instance()->StopDownload("");
+    Tips()->Hide();
+    Start();
+    Finish();
+    ASSERT_EQ(updater->m_phase, Phase::Success);
+    ExpectNewContentWhole();
+  }
+}
+
 TEST_F(PatchUpdate, AVersionThatCannotBeWrittenStopsOnlyTheFinishedUpdatesRecord) {
   Describe(10);
   StartServer();
