@@ -4,7 +4,6 @@
 
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
-#include "battle/herald/herald.h"
 #include "battle/hud/battle_panel.h"
 #include "battle/hud/skill_action_cell.h"
 #include "battle/numeric/unit.h"
@@ -13,7 +12,6 @@
 #include "battle/stage/voxel.h"
 #include "battle/tutorial/event_names.h"
 #include "battle/tutorial/tutorial_events.h"
-#include "battle/tutorial/tutorial_graph.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/scene/game_object.h"
@@ -68,7 +66,6 @@ void Chiron::RaiseApply(int positionInTeam, bool special, int combo) {
 void Chiron::OnCreate() {
   if (Current()) return;
   Current() = this;
-  Herald::AddListener(Herald::LorkeEventType::OnStageFinish, Bind(this, &Chiron::OnStageEnd));
   if (!spiritTrans) return;
   if (const Handle<Transform> found = spiritTrans->Find("spirit"))
     spirit = found->GetComponent<engine::SkeletonGraphic>();
@@ -78,13 +75,6 @@ void Chiron::OnCreate() {
 
 void Chiron::OnDestroy() {
   if (Current() == Handle<Chiron>(this)) Current() = nullptr;
-}
-
-void Chiron::OnStageEnd(StageContext) {
-  // A stage that ends before a lesson is done ends the lessons: the spirit leaves rather than stand over the result.
-  Herald::RemoveListener(Herald::LorkeEventType::OnStageFinish, Bind(this, &Chiron::OnStageEnd));
-  for (const Handle<TutorialGraphRunner> graph : GetGameObject()->GetComponents<TutorialGraphRunner>()) Destroy(graph);
-  VODRA_HideTheSpirit();
 }
 
 Handle<BattlePanel> Chiron::battlePanel() {

@@ -16,7 +16,6 @@ namespace vorda {
 
 class BattlePanel;
 class Minecraft;
-struct StageContext;
 class Voxel;
 
 /// Lives in a tutorial battle's scene; outside one there is none, and the battle runs as usual. The bar asks it which
@@ -84,7 +83,6 @@ class Chiron : public engine::Component {
   void SetAppliable(int index, bool special, bool newest);
   void SetSP(int index, int value);
   bool MayTap(int index) const;
-  void OnStageEnd(StageContext context);
   /// Plays that animation of the spirit on her track, looping only her idle; none without her skeleton.
   engine::TrackEntryPtr Play(const std::string& animation);
   void CompleteShowedOnce(engine::TrackEntry& entry);

@@ -288,9 +288,9 @@ TEST_F(ChironTest, AGraphWaitsCallsAndGivesTimeToRead) {
   EXPECT_TRUE(driver->blockApplyEnabled);
 }
 
-// The heroines may win before the player has played the lesson's block: the spirit then leaves with the battle, and
-// the lessons that were still to come stay untold.
-TEST_F(ChironTest, AStageThatEndsInMidLessonEndsTheLessonsAndTheSpiritLeaves) {
+// The heroines may win before the player has played the lesson's block. The end of the stage is none of the
+// driver's business: the spirit keeps her words, and the lesson still goes on when its block is played.
+TEST_F(ChironTest, TheEndOfTheStageLeavesTheSpiritAndHerLessonAsTheyAre) {
   const Handle<Chiron> driver = CreateDriver();
   const Handle<TutorialGraphRunner> runner = driver->GetGameObject()->AddComponent<TutorialGraphRunner>();
   runner->target = driver->GetGameObject();
@@ -301,13 +301,15 @@ TEST_F(ChironTest, AStageThatEndsInMidLessonEndsTheLessonsAndTheSpiritLeaves) {
   ]})");
   test::StepSeconds(0.6);
   ASSERT_TRUE(BubbleShown(*driver));
+  const std::string words = driver->talking->GetText();
   Herald::Broadcast(Herald::LorkeEventType::OnStageFinish, {});
-  EXPECT_FALSE(BubbleShown(*driver));
   test::StepSeconds(0.5);
-  EXPECT_FALSE(SpiritShown(*driver));
+  EXPECT_TRUE(SpiritShown(*driver));
+  EXPECT_TRUE(BubbleShown(*driver));
+  EXPECT_EQ(driver->talking->GetText(), words);
   TutorialEvents::Raise("BLOCK_APPLY_1_SP");
-  test::StepSeconds(0.6);
-  EXPECT_FALSE(SpiritShown(*driver)) << "no later lesson brings her back";
+  test::StepSeconds(0.1);
+  EXPECT_NE(driver->talking->GetText(), words) << "the lesson goes on to its next line";
 }
 
 TEST_F(ChironTest, AnEventRaisedByACallCountsForTheWaitAfterIt) {
