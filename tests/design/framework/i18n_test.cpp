@@ -43,11 +43,13 @@ TEST_F(Localisation, KeysResolveThroughTheirSheetsOnceBundlesAreReady) {
   EXPECT_EQ(ToI18n("first"), "One");
 }
 
-TEST_F(Localisation, ThePlayersNameGoesInLastAndNeverIntoAFormattedLookUp) {
+TEST_F(Localisation, ThePlayersNameGoesInBeforeTheFormatAsPlainTextAndNeverIntoAFormattedLookUp) {
   test::StartBundles();
   EXPECT_EQ(ToI18n("gift"), " got {0} of {1}");
   NamePlayer("{0} Mio{");
   EXPECT_EQ(_ToI18nFormate("gift", 3, "tea"), "{0} Mio{ got 3 of tea");
+  EXPECT_EQ(_ToI18nFormate("gift", 3, "#PlayerName#"), "{0} Mio{ got 3 of #PlayerName#")
+      << "an argument, another player's name say, is put in as it is";
   EXPECT_EQ(I18n::Instance()->__("gift", 3, "tea"), "#PlayerName# got 3 of tea");
   EXPECT_EQ(I18n::Instance()->__("no {0}", 3), "no {0}");
   EXPECT_EQ(ToI18n("no #PlayerName#"), "no {0} Mio{");

@@ -125,4 +125,10 @@ std::string KeyWordsHandler::Translate(std::string_view txt) {
   return ReplaceAll(txt, PlayerName, engine::Global<DesignPorts>().playerName());
 }
 
+std::string KeyWordsHandler::TranslatePattern(std::string_view txt) {
+  if (txt.find(PlayerName) == std::string_view::npos) return std::string(txt);
+  const std::string name = engine::Global<DesignPorts>().playerName();
+  return ReplaceAll(txt, PlayerName, ReplaceAll(ReplaceAll(name, "{", "{{"), "}", "}}"));
+}
+
 }  // namespace vorda

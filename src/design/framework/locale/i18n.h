@@ -80,6 +80,8 @@ inline constexpr std::string_view PlayerName = "#PlayerName#";
 std::string Translate(std::string_view txt);
 /// The same for the pooled text at `index`, or for `txt` itself when the index is negative.
 std::string Translate(std::string_view txt, int index);
+/// As `Translate`, for a text that is then filled in as a format: braces in the name stay braces, no placeholders.
+std::string TranslatePattern(std::string_view txt);
 
 }  // namespace KeyWordsHandler
 }  // namespace vorda

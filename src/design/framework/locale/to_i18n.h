@@ -13,10 +13,11 @@ namespace ExtentionNorra {
 /// The text of a key, with the player's name put in. A key without a text stands for itself.
 NOT_FOR_SCRIPTS std::string ToI18n(std::string_view key);
 
-/// As `ToI18n`, with "{0}", "{1}"... filled in. The name goes in last, so that braces in it are no placeholders.
+/// As `ToI18n`, then with "{0}", "{1}"... filled in. The name goes in first, as plain text: braces in it are no
+/// placeholders, and the arguments are put in as they are.
 template <class... Args>
 std::string _ToI18nFormate(std::string_view key, const Args&... args) {
-  return KeyWordsHandler::Translate(Format(I18n::Instance()->Find(key).value_or(std::string(key)), args...));
+  return Format(KeyWordsHandler::TranslatePattern(I18n::Instance()->Find(key).value_or(std::string(key))), args...);
 }
 
 }  // namespace ExtentionNorra
