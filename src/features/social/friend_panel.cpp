@@ -76,8 +76,6 @@ int FriendPanel::GetLayout() const { return 1; }
 
 void FriendPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  // Other players write these themselves.
-  for (const Handle<engine::Text>& typed : {txtDetailName, txtDetailSign}) typed->SetRichText(false);
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickDeleteFriend);
   BindButtons();
   EnterFriend();

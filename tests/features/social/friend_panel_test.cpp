@@ -27,12 +27,12 @@ namespace {
 constexpr std::string_view kTypedName = "<b>Juniper</b>";
 constexpr std::string_view kTypedSign = "<color=#FF0000>red</color>";
 
-/// Every character of the text is laid out, tags and all.
+/// The characters of the text that are laid out: its tags are drawn, not shown.
 int LaidOut(const Handle<engine::Text>& label) { return label->CharacterCount(); }
 
-// Other players write their names and signs themselves: the list's cells draw them as the labels draw any text, tags
-// and all, while the card shows them as typed, and no tag of theirs changes how it looks.
-TEST(FriendPanelTexts, TheListDrawsOtherPlayersTagsAndTheCardShowsThemAsTyped) {
+// Other players write their names and signs themselves: the list's cells and the card draw them as the labels draw any
+// text, tags and all.
+TEST(FriendPanelTexts, TheListAndTheCardDrawOtherPlayersTags) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
   store->FriendList = {{.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)}};
@@ -45,8 +45,9 @@ TEST(FriendPanelTexts, TheListDrawsOtherPlayersTagsAndTheCardShowsThemAsTyped) {
   EXPECT_EQ(LaidOut(cell->txtSign), std::ssize(std::string_view("red")));
 
   panel->ShowDetail({.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)});
-  EXPECT_EQ(LaidOut(panel->txtDetailName), std::ssize(kTypedName));
-  EXPECT_EQ(LaidOut(panel->txtDetailSign), std::ssize(kTypedSign));
+  ASSERT_EQ(panel->txtDetailSign->GetText(), kTypedSign);
+  EXPECT_EQ(LaidOut(panel->txtDetailName), std::ssize(std::string_view("Juniper")));
+  EXPECT_EQ(LaidOut(panel->txtDetailSign), std::ssize(std::string_view("red")));
 }
 
 /// Its mark, which its toggle shows, one of the buttons' group, as a chosen tab's is.
