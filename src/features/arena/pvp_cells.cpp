@@ -27,11 +27,6 @@ void Empty(Handle<RectTransform> slot) {
 
 }  // namespace
 
-void PVPTarget::OnReady() {
-  // Other players write their names themselves.
-  for (const Handle<engine::Text>& typed : {txtTargetName}) typed->SetRichText(false);
-}
-
 void PVPTarget::SetData(std::shared_ptr<PVPPlayerResources> value) {
   data = std::move(value);
   Source()->SetActive(data != nullptr);

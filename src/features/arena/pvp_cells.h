@@ -38,9 +38,6 @@ class PVPTarget : public CBView {
   BIND Handle<engine::Text> txtTargetScore;
   BIND Handle<engine::Text> txtTargetName;
   TRANSIENT std::shared_ptr<PVPPlayerResources> data;
-
- protected:
-  void OnReady() override;
 };
 
 /// A large lineup card of the opponent's team, or nothing.

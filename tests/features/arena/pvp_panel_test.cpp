@@ -73,6 +73,7 @@ TEST_F(ArenaScreen, AShortOfferLeavesCellsEmptyAndAShortTeamLeavesSlotsEmpty) {
   EXPECT_FALSE(panel->targets->Item(1)->Source()->IsActiveSelf());
   EXPECT_FALSE(panel->targets->Item(2)->Source()->IsActiveSelf());
   EXPECT_EQ(panel->targets->Item(0)->txtTargetName->GetText(), "<b>Hazel</b>");
+  EXPECT_EQ(panel->targets->Item(0)->txtTargetName->CharacterCount(), 5) << "the name's tags are drawn";
   EXPECT_TRUE(Hosts(panel->teamPositionList->Item(1)->transCard));
   EXPECT_FALSE(Hosts(panel->teamPositionList->Item(2)->transCard));
 }
