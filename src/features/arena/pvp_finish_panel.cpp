@@ -78,8 +78,6 @@ engine::Routine PVPFinishPanel::StartPlay() {
   // The winner is named: the player, or after a loss the opponent.
   const std::shared_ptr<PVPPlayerResources> opponent = loader->pvpRes;
   const bool theyWon = !won && opponent;
-  // Other players write their names themselves: markup in one would restyle the screen.
-  name->SetRichText(false);
   name->SetText(theyWon ? opponent->PlayerName : store->PlayerName());
   level->SetText(std::to_string(theyWon ? opponent->PlayerLevel : store->PlayerLevel()));
   co_await engine::NextFrame();

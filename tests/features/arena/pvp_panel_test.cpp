@@ -137,10 +137,13 @@ TEST_F(ArenaScreen, TheResultScreenSetsOnlyTheCellsThatTheMarksBeforeTheFightRea
   store->seasonUpdate = false;
   StageLoading::Instance()->prePvPWins = {1};
   StageLoading::Instance()->preScore = store->Score;
+  StageLoading::Instance()->pvpRes = std::make_shared<PVPPlayerResources>(Opponent(900'001, {1, 2, 3}));
   const Handle<PVPFinishPanel> finish = ui->OpenWindow("PVPFinishPanel").As<PVPFinishPanel>();
   ASSERT_TRUE(finish);
   finish->results->Item(4)->Show(2);
   test::StepFrames(30);
+  EXPECT_EQ(finish->name->GetText(), "<b>Hazel</b>") << "a loss names the opponent";
+  EXPECT_EQ(finish->name->CharacterCount(), 5) << "the name's tags are drawn";
   const auto shown = [&](int i) { return finish->results->Item(i)->result->GetSprite(); };
   const auto sprite = [&](const char* path) {
     return UtilGame::LoadAtlasSprite(finish->results->Item(0)->result, path);
