@@ -25,11 +25,6 @@ const PVPRankConfig& RankOf(int score) { return *PVPRankConfig::_()->GetConfigBy
 
 }  // namespace
 
-void PVPRankItem::OnReady() {
-  GridViewItem::OnReady();
-  txtname->SetRichText(false);
-}
-
 void PVPRankItem::OnData(const std::shared_ptr<Game::PvPPlayerDataWrap>& entry) {
   GridViewItem::OnData(entry);
   if (!HasData() || !entry) return;

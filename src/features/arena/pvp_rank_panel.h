@@ -40,7 +40,6 @@ class PVPRankItem : public GridViewItem<std::shared_ptr<Game::PvPPlayerDataWrap>
   TRANSIENT Handle<UIClipMask> clip;
 
  protected:
-  void OnReady() override;
   void OnData(const std::shared_ptr<Game::PvPPlayerDataWrap>& data) override;
 };
 

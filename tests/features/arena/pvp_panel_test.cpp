@@ -179,11 +179,13 @@ class ArenaRankings : public ArenaScreen {
 };
 
 TEST_F(ArenaRankings, PlacesAreCountedByEntryNotByEqualityAndWrittenWithTwoDigits) {
-  const Game::PvPPlayerDataWrap twin{.UID = 7, .UserName = "Wynn", .Level = 12, .Score = 540};
+  const Game::PvPPlayerDataWrap twin{.UID = 7, .UserName = "<b>Wynn</b>", .Level = 12, .Score = 540};
   const Handle<PVPRankPanel> rankings = OpenRankings({twin, twin}, 0);
   ASSERT_TRUE(rankings);
   const auto cells = rankings->gridRankItems->GetItemList();
   ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->txtname->GetText(), "<b>Wynn</b>");
+  EXPECT_EQ(cells[0]->txtname->CharacterCount(), 4) << "the name's tags are drawn";
   EXPECT_EQ(cells[0]->rank->GetText(), "01");
   EXPECT_EQ(cells[1]->rank->GetText(), "02");
   EXPECT_EQ(rankings->selfrank->GetText(), ToI18n("pvp_no_rank"));
