@@ -8,6 +8,7 @@
 #include "features/collection/handbook/illustrated_hero_list_panel.h"
 #include "features/collection/handbook/illustrated_weapon_panel.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -32,7 +33,7 @@ TEST_F(Handbook, AFanOfFewSeriesCentresThemAmongFillerAndCannotBeDragged) {
   ASSERT_EQ(fan->showNum, 7);
   const auto built = [&](std::vector<int> series) {
     fan->initSection(series, nullptr);
-    return std::pair(IllustrateTransVars::listData(), fan->dragMoveTool->isCanMove);
+    return std::pair(IllustrateTransVars::listData, fan->dragMoveTool->isCanMove);
   };
   EXPECT_EQ(built({101, 102, 103}), std::pair(std::vector<int>{0, 0, 101, 102, 103, 0, 0, 0}, false));
   EXPECT_EQ(built({1, 2, 3, 4, 5, 6}), std::pair(std::vector<int>{1, 2, 3, 4, 5, 6, 0, 0}, false));
@@ -43,6 +44,19 @@ TEST_F(Handbook, AFanOfFewSeriesCentresThemAmongFillerAndCannotBeDragged) {
   EXPECT_EQ(fan->GetTransform()->ChildCount(), 9);
   EXPECT_FLOAT_EQ(fan->transVarsList.front()->eulerAngle, 32);
   EXPECT_FLOAT_EQ(fan->transVarsList.back()->eulerAngle, -32);
+}
+
+TEST_F(Handbook, ScriptsReadTheFansSeriesByTheFieldsName) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  std::vector<int> series{101, 102, 103};
+  page->fanList->initSection(series, nullptr);
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    local series = vorda.IllustrateTransVars.listData
+    return #series, series[3])");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<int64_t>(), 8);
+  EXPECT_EQ(read[1].As<int64_t>(), 101) << "two filler cards before the first series";
 }
 
 TEST_F(Handbook, AFillerCardShowsNoPictureAndAnUnknownSeriesKeepsTheCardsLast) {

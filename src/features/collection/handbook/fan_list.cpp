@@ -42,13 +42,7 @@ void Place(Handle<Transform> card, const FanList& fan, float angle) {
   card->SetLocalPosition(fan.ArcPosition(ReadAngle(card)));
 }
 
-struct FanData {
-  std::vector<int> series;
-};
-
 }  // namespace
-
-std::vector<int>& IllustrateTransVars::listData() { return engine::Global<FanData>().series; }
 
 void IllustrateTransVars::InitVars(Handle<Transform> trans, int index, int size) {
   DragMoveObj::InitVars(trans, index, size);
@@ -71,7 +65,7 @@ void IllustrateTransVars::Show(int direction, bool force) {
   if (d == showData && !force) return;
   showData = d;
   const Handle<IllustrateTransVars> card = GetActionVars(direction);
-  const std::vector<int>& series = listData();
+  const std::vector<int>& series = listData;
   const int id = d < std::ssize(series) ? series[d] : 0;
   card->skinID = id;
   if (card->imageCG) card->imageCG->GetGameObject()->SetActive(id != 0);
@@ -117,7 +111,8 @@ void FanList::initSection(std::vector<int>& dataList, Action<Handle<DragMoveObj>
 
   transVarsList.clear();
   dragMoveTool->dragObjList.clear();
-  IllustrateTransVars::listData() = dataList;
+  engine::ForgetAtReset<IllustrateTransVars::listData>();
+  IllustrateTransVars::listData = dataList;
   dragMoveTool->headNodeOffset = 0;
   target->SetActive(false);
   const Handle<Transform> fan = GetTransform();

@@ -29,8 +29,8 @@ class IllustrateTransVars : public DragMoveObj {
   /// The slot whose card object sits in this slot after a step in that direction.
   Handle<IllustrateTransVars> GetActionVars(int direction) const;
 
-  /// The fan's series ids, 0 for filler cards, shared by every slot of the fan that is shown.
-  static std::vector<int>& listData();
+  /// The fan's series ids, 0 for filler cards, shared by every slot of the fan that is shown. Scripts read it by name.
+  static inline std::vector<int> listData;
 
   Handle<engine::Image> image;
   Handle<engine::Image> imageCG;
