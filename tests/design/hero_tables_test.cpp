@@ -108,27 +108,15 @@ TEST_F(HeroTables, HiddenAndUnknownLinesAreDropped) {
 }
 
 TEST_F(HeroTables, ALineOrPortraitTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
-  struct Case {
-    std::string table;
-    std::string rows;
-    std::vector<std::string> without;
-    std::string firstMissing;
-  };
-  for (const Case& each : {
-           Case{"DialogConfig", "id,isShow\n1,1", {"sortID", "text"}, "text"},
-           Case{"DialogConfig", "id,isShow\n1,1", {"totalTime", "soundunlockdes"}, "soundunlockdes"},
-           Case{"DialogConfig", "id,isShow\n1,1", {"sounddes", "UnlockType"}, "UnlockType"},
-           Case{"PaintingConfig", "id,sceneType\n1,1", {"ollafail", "bodyArea"}, "bodyArea"},
-           Case{"PaintingConfig", "id,sceneType\n1,1", {"dojodone", "lotteryEnterDialog"}, "lotteryEnterDialog"},
-       }) {
-    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    ProvideRows(each.table, each.rows, each.without);
-    const auto read = [&] {
-      if (each.table == "DialogConfig") DialogConfig::InitOrReset(true);
-      if (each.table == "PaintingConfig") PaintingConfig::InitOrReset(true);
-    };
-    EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
-  }
+  const auto lines = [] { DialogConfig::InitOrReset(true); };
+  const auto portraits = [] { PaintingConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"DialogConfig", "id,isShow\n1,1", {"sortID", "text"}, "text", lines},
+      {"DialogConfig", "id,isShow\n1,1", {"totalTime", "soundunlockdes"}, "soundunlockdes", lines},
+      {"DialogConfig", "id,isShow\n1,1", {"sounddes", "UnlockType"}, "UnlockType", lines},
+      {"PaintingConfig", "id,sceneType\n1,1", {"ollafail", "bodyArea"}, "bodyArea", portraits},
+      {"PaintingConfig", "id,sceneType\n1,1", {"dojodone", "lotteryEnterDialog"}, "lotteryEnterDialog", portraits},
+  });
 }
 
 TEST_F(HeroTables, AHiddenLineIsNotReadBeyondItsMark) {
@@ -197,31 +185,19 @@ TEST(HeroesOfAPlayer, ATouchOnHerBodyDrawsOnlyLinesThatHerFavorAllows) {
 }
 
 TEST_F(HeroTables, TheProfileTablesNameTheFirstMissingColumnInTheOrderOfTheirColumns) {
-  struct Case {
-    std::string table;
-    std::string key;
-    std::vector<std::string> without;
-    std::string firstMissing;
-  };
-  for (const Case& each : {
-           Case{"HeroInfo", "ID", {"SortID", "UnlockType"}, "UnlockType"},
-           Case{"HeroInfo", "ID", {"Title", "infoDesc"}, "infoDesc"},
-           Case{"HeroCG", "ID", {"Path", "Des"}, "Des"},
-           Case{"HeroTask", "TaskID", {"HeroID", "UnlockType"}, "UnlockType"},
-           Case{"HeroTask", "TaskID", {"TaskName", "AwardRes", "Valid"}, "Valid"},
-           Case{"HeroTask", "TaskID", {"HeroID", "TaskName"}, "TaskName"},
-           Case{"LifeAbility", "Id", {"LifeType", "Icon", "Name"}, "Name"},
-       }) {
-    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    ProvideRows(each.table, each.key + "\n1", each.without);
-    const auto read = [&] {
-      if (each.table == "HeroInfo") return void(HeroInfoConfig::InitOrReset(true));
-      if (each.table == "HeroCG") return void(HeroCGConfig::InitOrReset(true));
-      if (each.table == "HeroTask") return void(HeroTaskConfig::InitOrReset(true));
-      LifeAbilityConfig::InitOrReset(true);
-    };
-    EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
-  }
+  const auto profiles = [] { HeroInfoConfig::InitOrReset(true); };
+  const auto gallery = [] { HeroCGConfig::InitOrReset(true); };
+  const auto tasks = [] { HeroTaskConfig::InitOrReset(true); };
+  const auto skills = [] { LifeAbilityConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"HeroInfo", "ID\n1", {"SortID", "UnlockType"}, "UnlockType", profiles},
+      {"HeroInfo", "ID\n1", {"Title", "infoDesc"}, "infoDesc", profiles},
+      {"HeroCG", "ID\n1", {"Path", "Des"}, "Des", gallery},
+      {"HeroTask", "TaskID\n1", {"HeroID", "UnlockType"}, "UnlockType", tasks},
+      {"HeroTask", "TaskID\n1", {"TaskName", "AwardRes", "Valid"}, "Valid", tasks},
+      {"HeroTask", "TaskID\n1", {"HeroID", "TaskName"}, "TaskName", tasks},
+      {"LifeAbility", "Id\n1", {"LifeType", "Icon", "Name"}, "Name", skills},
+  });
 }
 
 }  // namespace

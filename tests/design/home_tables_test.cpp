@@ -112,61 +112,38 @@ TEST_F(HomeTables, ChibiIdlesAndBubblesAreReadyWhenLoaded) {
 }
 
 TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
-  struct Case {
-    std::string table;
-    std::vector<std::string> without;
-    std::string firstMissing;
-    std::function<void()> read;
-  };
-  const std::vector<Case> cases = {
-      {"SD", {"walk", "dir"}, "dir", [] { SDConfig::InitOrReset(true); }},
-      {"SD", {"attach", "scale"}, "scale", [] { SDConfig::InitOrReset(true); }},
-      {"SDEvent", {"attach", "idle"}, "idle", [] { SDEventConfig::InitOrReset(true); }},
-      {"SDEvent", {"speed", "ismove"}, "ismove", [] { SDEventConfig::InitOrReset(true); }},
-      {"SDEvent", {"effect", "isflip"}, "isflip", [] { SDEventConfig::InitOrReset(true); }},
-  };
-  for (const Case& each : cases) {
-    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    // The event rows' truth values are read among their columns, and an empty one stops the load.
-    ProvideRows(each.table, each.table == "SD" ? "id,name\n1,one" : "id,name,ismove,isflip\n1,one,true,false",
-                each.without);
-    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
-  }
+  const auto chibis = [] { SDConfig::InitOrReset(true); };
+  const auto events = [] { SDEventConfig::InitOrReset(true); };
+  // The event rows' truth values are read among their columns, and an empty one stops the load.
+  const std::string eventRows = "id,name,ismove,isflip\n1,one,true,false";
+  test::ExpectFirstMissingColumns({
+      {"SD", "id,name\n1,one", {"walk", "dir"}, "dir", chibis},
+      {"SD", "id,name\n1,one", {"attach", "scale"}, "scale", chibis},
+      {"SDEvent", eventRows, {"attach", "idle"}, "idle", events},
+      {"SDEvent", eventRows, {"speed", "ismove"}, "ismove", events},
+      {"SDEvent", eventRows, {"effect", "isflip"}, "isflip", events},
+  });
 }
 
 TEST_F(HomeTables, ATrystTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
-  struct Case {
-    std::vector<std::string> without;
-    std::string firstMissing;
-  };
-  for (const Case& each : {
-           Case{{"jouneyDes", "UnlockType"}, "UnlockType"},
-           Case{{"StroyID", "ItemCnt"}, "ItemCnt"},
-           Case{{"IsShow", "Description"}, "Description"},
-       }) {
-    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    ProvideRows("Tryst", "ID,HeroID\n1,1", each.without);
-    EXPECT_EQ(test::FirstMissingColumn([] { TrystConfig::InitOrReset(true); }), each.firstMissing);
-  }
+  const auto trysts = [] { TrystConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"Tryst", "ID,HeroID\n1,1", {"jouneyDes", "UnlockType"}, "UnlockType", trysts},
+      {"Tryst", "ID,HeroID\n1,1", {"StroyID", "ItemCnt"}, "ItemCnt", trysts},
+      {"Tryst", "ID,HeroID\n1,1", {"IsShow", "Description"}, "Description", trysts},
+  });
 }
 
 TEST_F(HomeTables, AnOutingTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
-  struct Case {
-    std::string table;
-    std::vector<std::string> without;
-    std::string firstMissing;
-    std::function<void()> read;
-  };
-  const std::vector<Case> cases = {
-      {"OllaStage", {"ActionPoint", "name"}, "name", [] { OllaStageConfig::InitOrReset(true); }},
-      {"OllaArea", {"CamPos", "EventNum"}, "EventNum", [] { OllaStageAreaConfig::InitOrReset(true); }},
-      {"OllaCondition", {"Param", "TypeDesTarget"}, "TypeDesTarget", [] { OllaConditionConfig::InitOrReset(true); }},
-  };
-  for (const Case& each : cases) {
-    CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
-    ProvideRows(each.table, "ID\n1", each.without);
-    EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
-  }
+  test::ExpectFirstMissingColumns({
+      {"OllaStage", "ID\n1", {"ActionPoint", "name"}, "name", [] { OllaStageConfig::InitOrReset(true); }},
+      {"OllaArea", "ID\n1", {"CamPos", "EventNum"}, "EventNum", [] { OllaStageAreaConfig::InitOrReset(true); }},
+      {"OllaCondition",
+       "ID\n1",
+       {"Param", "TypeDesTarget"},
+       "TypeDesTarget",
+       [] { OllaConditionConfig::InitOrReset(true); }},
+  });
 }
 
 TEST_F(HomeTables, ATrystKeepsWhatItsColumnsAfterTheRewardsSay) {

@@ -1,5 +1,7 @@
 #include "support/tables.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -27,6 +29,14 @@ std::string FirstMissingColumn(const std::function<void()>& read) {
     return missing.what();
   }
   return "";
+}
+
+void ExpectFirstMissingColumns(const std::vector<MissingColumnCase>& cases) {
+  for (const MissingColumnCase& each : cases) {
+    vorda::CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
+    ProvideRows(each.table, each.rows, each.without);
+    EXPECT_EQ(FirstMissingColumn(each.read), each.firstMissing) << each.table;
+  }
 }
 
 void ProvideRows(std::string name, std::string_view csv, const std::vector<std::string>& without) {

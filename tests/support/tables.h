@@ -25,6 +25,19 @@ void LoadConstants(std::string_view rows, const std::map<std::string, std::strin
 /// The column that `read` finds missing first, as the table reader names it; empty when it reads the table whole.
 std::string FirstMissingColumn(const std::function<void()>& read);
 
+/// A table given these columns and rows (as `ProvideRows` takes them) but lacking the columns `without`, and the
+/// column that `read` must find missing first.
+struct MissingColumnCase {
+  std::string table;
+  std::string rows;
+  std::vector<std::string> without;
+  std::string firstMissing;
+  std::function<void()> read;
+};
+
+/// Checks each case on tables read anew: the reader names first the column that the case expects.
+void ExpectFirstMissingColumns(const std::vector<MissingColumnCase>& cases);
+
 /// The header of an "Items" table without rows, for a test without bundles that loads the constants.
 extern const std::string_view kNoItems;
 
