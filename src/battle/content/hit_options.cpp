@@ -21,7 +21,7 @@ void ReversibleCases::OnAfterLoad() {
 }
 
 void HitOptions::OnAfterLoad() {
-  if (!Zion::IsLoaded()) return;
+  if (!Zion::HasHitTagSystem()) return;
   const TagSystem& tags = Zion::HitTagSystem();
   FillFlags(tags, hitParticleEffects);
   FillFlags(tags, hitSounds);

@@ -78,15 +78,22 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
   }
 }
 
-// A move set loaded after a load that failed past the hit tags still has its options' tags made flags.
-TEST_F(ZionTables, AMoveSetTakesItsTagsFromTheHitTagsOfALoadThatFailedLater) {
+// A move set or hit options loaded after a load that failed past the hit tags still have their options' tags made
+// flags.
+TEST_F(ZionTables, TaggedOptionsTakeTheirTagsFromTheHitTagsOfALoadThatFailedLater) {
   tables["MonId"] += "2,twin\n";
   EXPECT_ANY_THROW(Load());
   ASSERT_FALSE(Zion::IsLoaded());
+  const Flags256 critical = Zion::HitTagSystem().Convert("critical");
   MoveSetData moveSet;
   moveSet.optClip1.tags = {"critical"};
   moveSet.OnAfterLoad();
-  EXPECT_EQ(moveSet.optClip1.flags, Zion::HitTagSystem().Convert("critical"));
+  EXPECT_EQ(moveSet.optClip1.flags, critical);
+  HitOptions hitOptions;
+  hitOptions.hitShakeEffects.resize(1);
+  hitOptions.hitShakeEffects[0].tags = {"critical"};
+  hitOptions.OnAfterLoad();
+  EXPECT_EQ(hitOptions.hitShakeEffects[0].flags, critical);
 }
 
 // The cells of a row are read in the order event, as, scope, tier, override, display: the first faulty one is told.
