@@ -163,7 +163,9 @@ void Zaku::PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames) {
   if (moveSet && moveSet->currentMoveSetData) {
     BasicMoveInfo& getHit = moveSet->basicMoves->getHitNormally;
     currentHitAnimation = GetHitAnimation(*moveSet->currentMoveSetData, getHit, hd.currentHitTags);
-    if (getHit.clip1) {
+    // A get-hit move fitted to the stun needs the length of its clip, which throws when it has none and would leave
+    // the strike without its unlock, its effects and the reset of the hit boxes: such a move is then not played.
+    if (!getHit.autoSpeed || moveSet->AnimationExists(getHit.name)) {
       const float speed = getHit.autoSpeed ? moveSet->GetAnimationLengh(getHit.name) / seconds : getHit.animationSpeed;
       moveSet->PlayBasicMove(getHit, currentHitAnimation, FestraEngine::config().hitOptions.resetAnimationOnHit);
       moveSet->SetAnimationSpeed(currentHitAnimation, speed);

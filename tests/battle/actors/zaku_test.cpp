@@ -194,6 +194,21 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   ASSERT_TRUE(test::StepUntil([&] { return slime->currentSubState != SubStates::Stunned; }, 1));
 }
 
+// A get-hit move without a clip of its own is still played on a stunning strike, as far as it can be without one: it
+// becomes the actor's basic move and its invincibility hides her hit boxes.
+TEST_F(ZakuTest, AStrikePlaysTheGetHitMoveAlsoWhenItHasNoClip) {
+  BasicMoveInfo& getHit = slime->MoveSet()->basicMoves->getHitNormally;
+  getHit.clip1 = nullptr;
+  getHit.autoSpeed = false;
+  getHit.invincible = true;
+  getHit.reference = BasicMoveReference::GetHitNormally;
+  KeepOnly(slime);
+  ASSERT_TRUE(test::StepUntil([&] { return Hp(slime) < Fix64(450); }, 3));
+  EXPECT_EQ(slime->currentSubState, SubStates::Stunned);
+  EXPECT_EQ(slime->currentBasicMove, BasicMoveReference::GetHitNormally);
+  EXPECT_TRUE(slime->GetHitBoxScript()->IsHidden());
+}
+
 TEST_F(ZakuTest, AMoveSoundsTheCuesOfItsRowOnceEach) {
   std::string rows = "MoveName,CueSheet,CueName,Delay,duration\n";
   for (const Handle<MoveInfo>& move : akari->MoveSet()->moves) rows += move->moveName + ",Battle,defeat,0,1\n";
