@@ -97,13 +97,13 @@ void CutinEffect::BigBrotherWatching(Zaku& owner) {
     m_curAttacher->sprite = PooledSprite(SkillNamePath(*skill));
   }
   if (owner.card && m_curHero) {
-    if (const Handle<engine::SkeletonDataAsset> painting = BattlePainting(*owner.card)) {
-      m_curHero->skeletonDataAsset = painting;
-      m_curHero->initialSkinName = ExtentionNorra::FirstOrDefaultSkin(painting);
-      m_curHero->animationName = kAnimation;
-      m_curHero->Initialize(true);
-      CentreOnFace();
-    }
+    // A heroine without a battle painting empties the figure: a reused cut-in would otherwise show the last one's.
+    const Handle<engine::SkeletonDataAsset> painting = BattlePainting(*owner.card);
+    m_curHero->skeletonDataAsset = painting;
+    m_curHero->initialSkinName = painting ? ExtentionNorra::FirstOrDefaultSkin(painting) : "";
+    m_curHero->animationName = kAnimation;
+    m_curHero->Initialize(true);
+    CentreOnFace();
   }
   if (owner.card && owner.card->config) {
     if (const FunctionVoiceConfig* voice =

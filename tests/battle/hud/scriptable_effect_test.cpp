@@ -10,6 +10,7 @@
 #include "battle/engine/festra_engine.h"
 #include "core/events/world_event.h"
 #include "core/scene/util_scene.h"
+#include "design/heroes/painting_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/clock.h"
 #include "engine/object/time.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_renderer.h"
+#include "player/card.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -115,6 +117,23 @@ TEST_F(ScriptableEffectTest, ACutinsHeroinePlaysHerIdleAndLoopsItOnlyAsHerLayout
   EXPECT_TRUE(hero->skeletonDataAsset);
   EXPECT_EQ(hero->animationName, CutinEffect::kAnimation);
   EXPECT_FALSE(hero->loop);
+}
+
+TEST_F(ScriptableEffectTest, AReusedCutinShowsNoneOfTheLastHeroineWhenTheNextHasNoPainting) {
+  templates.push_back(engine::Template::Load("cutin_heroine", test::Yaml(kCutinWithHeroine)));
+  const Handle<CutinEffect> cutin = engine::Instantiate(templates.back()->Root())->GetComponent<CutinEffect>();
+  ASSERT_TRUE(cutin);
+  Zaku& akari = *FestraEngine::heroList()[0];
+  FestraEngine::CreateScriptableEffect(akari, *cutin, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  const Handle<engine::SkeletonAnimation> hero = cutin->m_wideSpineHero;
+  ASSERT_TRUE(hero->skeletonDataAsset);
+
+  auto& painting =
+      *const_cast<PaintingConfig*>(PaintingConfig::_()->GetData(akari.card->PaintingID(), SceneType::Battle));
+  const std::string kept = std::exchange(painting.spineRes, "spine/no_such_painting");
+  FestraEngine::CreateScriptableEffect(akari, *cutin, {}, Vector3(0), Quaternion(1, 0, 0, 0));
+  painting.spineRes = kept;
+  EXPECT_FALSE(hero->skeletonDataAsset);
 }
 
 constexpr char kMask[] = R"(
