@@ -132,6 +132,8 @@ FriendGiftData* PlayerResources::FindGiftData(int64_t uid) {
 
 PlayerBaseInfoData* PlayerResources::GetPlatformFriend(int64_t uid) { return FindPlayer(PlatformFriendList, uid); }
 
+// Compared, not subtracted: a difference of ids cut to 32 bits would set some three players in a ring, which no sort
+// can put in order.
 int PlayerResources::FriendListSort(const PlayerBaseInfoData& x, const PlayerBaseInfoData& y) {
   return Compare(std::tie(y.Level, y.UID), std::tie(x.Level, x.UID));
 }
