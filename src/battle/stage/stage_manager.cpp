@@ -138,8 +138,11 @@ std::vector<StageManager::Card4Result> StageManager::LineupCards() const {
   for (const std::shared_ptr<Card>& card : lineup.heroList) {
     if (card->instanceID != -1) note(*card);
   }
-  for (const auto& [slot, card] : lineup.assistHeroList) {
-    if (card) note(*card);
+  // By slot from the first on, as many slots as the lineup holds, as the result screen reads them back.
+  const int slots = static_cast<int>(lineup.assistHeroList.size());
+  for (int k = 0; k < slots; ++k) {
+    const auto assist = lineup.assistHeroList.find(k);
+    if (assist != lineup.assistHeroList.end() && assist->second) note(*assist->second);
   }
   return cards;
 }

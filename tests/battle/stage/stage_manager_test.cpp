@@ -11,6 +11,7 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/result/finish_panel.h"
 #include "battle/stage/over_action.h"
+#include "battle/stage/team_prefs.h"
 #include "battle/stage/stage_status.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/tutorial/chiron.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/transform.h"
 #include "features/portrait/skeleton/spine_animation_mono.h"
 #include "net/transport/packet.h"
+#include "player/card.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
@@ -173,6 +175,26 @@ TEST_F(StageManagerTest, TheReportedWavesLeaveOutALostWaveAndTheTriggerWave) {
     status().triggerWaveIndex = c.trigger;
     EXPECT_EQ(stage->FinishWaveCount(), c.reported) << c.wave << " " << c.success << " " << c.trigger;
   }
+}
+
+// The cards before the battle, as the result screen reads them back: the members with a card of their own, then the
+// assists by slot from the first, as many slots as the lineup holds.
+TEST_F(StageManagerTest, TheCardsBeforeTheBattleAreTheMembersAndTheAssistsOfTheLineupsSlots) {
+  const std::shared_ptr<TeamPrefs> team = TeamPrefs::_()->curTeam();
+  const TeamPrefs kept = *team;
+  const auto card = [](int id) {
+    auto made = std::make_shared<Card>();
+    made->instanceID = id;
+    return made;
+  };
+  team->heroList = {card(11), card(-1), card(12)};
+  team->assistHeroList = {{0, nullptr}, {1, card(21)}, {2, nullptr}, {5, card(22)}};
+  stage->_ExpCardBefore.clear();
+  stage->RecordBeforeInfo();
+  std::vector<int> ids;
+  for (const StageManager::Card4Result& before : stage->_ExpCardBefore) ids.push_back(before._Uuid);
+  *team = kept;
+  EXPECT_THAT(ids, testing::ElementsAre(11, 12, 21));
 }
 
 TEST_F(StageManagerTest, ALostTowerBattleRecordsTheLivingAndTheUnspawned) {
