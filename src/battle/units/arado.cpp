@@ -138,7 +138,8 @@ bool Arado::NeedRetreat() const { return zaku->thisInfo->isRange && FoeWithin(za
 bool Arado::NeedStop() const { return zaku->thisInfo->isStopRange && FoeWithin(zaku->thisInfo->stopRange); }
 
 void Arado::StartMove(float speed, int forward) {
-  zaku->Move(Vector3(1, 0, 0) * static_cast<float>(forward * zaku->mirror), speed);
+  const Vector3 right = zaku->GetTransform()->Rotation() * Vector3(1, 0, 0);
+  zaku->Move(right * static_cast<float>(forward * zaku->mirror), speed);
 }
 
 void Arado::StopMove() { zaku->StopMoving(); }

@@ -596,6 +596,15 @@ TEST_F(ZakuTest, SkillInputsRaiseTheirOwnEventsAndTheGeneralOne) {
                                           MoveEventType::OnTeamateSp, MoveEventType::OnTeamateD));
 }
 
+// A pilot walks along the actor's own right axis, turned with it.
+TEST_F(ZakuTest, APilotWalksAlongTheActorsOwnFacing) {
+  akari->GetTransform()->SetLocalEulerAngles({0, 180, 0});
+  akari->pilot->StartMove(1, 1);
+  EXPECT_NEAR(akari->direction.x, -1, 1e-5);
+  slime->pilot->StartMove(1, -1);  // the slime faces left, and steps back to the right
+  EXPECT_NEAR(slime->direction.x, 1, 1e-5);
+}
+
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {
   const Handle<Zaku> zaku = GameObject::Create("actor")->AddComponent<Zaku>();
   EXPECT_EQ(zaku->mirror, 0) << "no side until the engine puts it into one";
