@@ -21,8 +21,10 @@
 #include "battle/numeric/zion_context.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/units/actions/damage_actions.h"
 #include "battle/units/arado.h"
 #include "battle/units/modifier.h"
+#include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
 #include "core/math/mersenne_twister.h"
 #include "core/text/format.h"
@@ -603,6 +605,45 @@ TEST_F(ZakuTest, APilotWalksAlongTheActorsOwnFacing) {
   EXPECT_NEAR(akari->direction.x, -1, 1e-5);
   slime->pilot->StartMove(1, -1);  // the slime faces left, and steps back to the right
   EXPECT_NEAR(slime->direction.x, 1, 1e-5);
+}
+
+// Evasion and critical hit are counted once the strike is reckoned, before the evasion's reactions run: a reaction that
+// marks the hit critical brings no critical hit's events.
+TEST_F(ZakuTest, AStrikesEvasionAndCriticalAreCountedBeforeTheirReactionsRun) {
+  const Handle<Zaku> shion = Spawn(kShion, Unit(20061, 1, 1), -2, CampEnum::Left);
+  test::StepFrames();
+  const MoveActionDamage* authored = nullptr;
+  for (const Handle<MoveInfo>& move : shion->MoveSet()->moves) {
+    for (const std::shared_ptr<MoveEvent>& event : move->moveEvents) {
+      if (!authored && !event->nonRecursionActions.damages.empty()) authored = &event->nonRecursionActions.damages[0];
+    }
+  }
+  ASSERT_TRUE(authored);
+  MoveActionDamage damage = *authored;
+  damage.blockDamageEvent = false;
+  damage.chooseOption = ChooseOption();
+  damage.chooseOption.targetType = MoveActionTargetType::HitReceiver;
+  damage.chooseOption.OnAfterLoad();
+  const Flags256 critical = Zion::HitTagSystem().Convert(TagSystem::ReservedTag::CRITICAL);
+  shion->casterTags.Union(Zion::HitTagSystem().Convert(TagSystem::ReservedTag::MISS));
+  int evaded = 0;
+  int criticals = 0;
+  bool reckonedCritical = false;
+  shion->AddListener(MoveEventType::OnEvaded, [&](const FestraContext& ctx) {
+    ++evaded;
+    const auto hd = std::dynamic_pointer_cast<HitDamage>(ctx.GetHitDamage());
+    reckonedCritical = Flags256::Compare(hd->currentHitTags, critical) >= 1;
+    hd->currentHitTags.Union(critical);
+  });
+  shion->AddListener(MoveEventType::OnCritical, [&](const FestraContext&) { ++criticals; });
+  FestraContext objs;
+  objs.SetCaster(shion);
+  objs.SetReceiver(slime);
+  NonRecursionActions set;
+  damage.Act(*shion, nullptr, set, objs);
+  ASSERT_EQ(evaded, 1);
+  ASSERT_FALSE(reckonedCritical);
+  EXPECT_EQ(criticals, 0);
 }
 
 TEST(ZakuPieces, StatisticsAndOrderingFollowTheBattlesRules) {

@@ -94,14 +94,17 @@ void MoveActionDamage::StrikeTarget(Zaku& self, Zaku& target, MoveInfo* source, 
   roll.move = move;
   roll.hit = &hd;
   if (env) Unit::CalculateRealDamage(*env->core, roll);
+  // Both are counted before any reaction runs: what the evasion's reactions add to the tags is no critical hit.
+  const bool missed = HasTag(hd.currentHitTags, Reserved::MISS);
+  const bool critical = HasTag(hd.currentHitTags, Reserved::CRITICAL);
   if (!blockDamageEvent && contextCaster) {
-    if (HasTag(hd.currentHitTags, Reserved::MISS)) {
+    if (missed) {
       contextCaster->Broadcast(MoveEventType::OnEvaded, ctx);
       contextCaster->BroadcastTeamate(MoveEventType::OnTeamateEvaded, ctx);
       target.Broadcast(MoveEventType::OnEvade, ctx);
       target.BroadcastTeamate(MoveEventType::OnTeamateEvade, ctx);
     }
-    if (HasTag(hd.currentHitTags, Reserved::CRITICAL)) {
+    if (critical) {
       contextCaster->Broadcast(MoveEventType::OnCritical, ctx);
       contextCaster->BroadcastTeamate(MoveEventType::OnTeamateCritical, ctx);
       target.Broadcast(MoveEventType::OnCriticaled, ctx);
