@@ -80,7 +80,7 @@ void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags
   const float halfWidth = receiver.GetHalfWidth();
   const float x = RandomRange(head.x - halfWidth, head.x + halfWidth);
   const float rise = RandomRange(0.0f, 0.5f);
-  const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, head.z};
+  const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, 0};
   const PopUp popUp = ChoosePopUp(damage, tags);
   if (popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
 }

@@ -456,12 +456,12 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   FestraEngine::CastFloating(slime, 0, {});
   EXPECT_EQ(hud->LivingCount(), before);
 
-  // The pop-up stands at the depth of the receiver's head.
+  // The pop-up stands on the battle plane, at depth 0, whatever the receiver's depth.
   const Vector3 at = slime.GetTransform()->Position();
   slime.GetTransform()->SetPosition({at.x, at.y, 3});
   FestraEngine::CastFloating(slime, 45, {});
-  EXPECT_FLOAT_EQ(hud->NewestView()->GetTransform()->Position().z, slime.GetHeadPosition().z);
   EXPECT_NE(slime.GetHeadPosition().z, 0);
+  EXPECT_FLOAT_EQ(hud->NewestView()->GetTransform()->Position().z, 0);
 
   // A pop-up that shows nothing still takes its two draws, which the foes' choices see.
   FestraEngine::SeedGlobalRandom(5);
