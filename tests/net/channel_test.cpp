@@ -111,7 +111,7 @@ TEST(AddressFamily, OnlyAnAnswerThatNamesIPv6ChangesTheAddress) {
   for (const char* answer : {"", "ipv6", "other&&ipv4"}) EXPECT_EQ(ReadAnswer("10.0.0.1", answer).address, "10.0.0.1");
 }
 
-/// Writes down what the connection tells it; its send fails as a reset connection's does.
+/// Writes down what the connection tells it; its send fails as a reset connection's does, or with an error of its own.
 struct FailingSender : ISocketHandler {
   void OnConnect() override { events += "connect "; }
   void OnReconnect() override { events += "reconnect "; }
@@ -119,14 +119,17 @@ struct FailingSender : ISocketHandler {
   void OnRecv() override { events += "recv "; }
   void OnSend() override {
     events += "send ";
+    if (ownError) throw std::runtime_error("no room");
     throw engine::SocketError(std::make_error_code(std::errc::connection_reset));
   }
   void OnError() override { events += "error "; }
   void OnException(const engine::SocketError&) override { events += "exception "; }
   std::string events;
+  bool ownError = false;
 };
 
-// Each poll of a frame hands its own socket error to the handler, and the polls after it still run.
+// Each poll of a frame hands its own socket error to the handler, and the polls after it still run; any other error
+// ends the frame's polls.
 TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   devserver::Listener listener{0};
   FailingSender handler;
@@ -147,6 +150,14 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   handler.events.clear();
   conn.Update();
   EXPECT_EQ(handler.events, "send exception recv ");
+  peer->Send({&byte, 1});
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  handler.events.clear();
+  handler.ownError = true;
+  test::ExpectError("socket exception");
+  conn.Update();
+  EXPECT_EQ(handler.events, "send ");
+  EXPECT_EQ(conn.State(), ESocketState::Connected);
 
   // Disposed, it closes without a word, and forgets a loss that it was yet to tell.
   conn.Disconnect(false);

@@ -80,10 +80,15 @@ void SocketConn::AdvanceConnect() {
 }
 
 void SocketConn::Poll() {
-  // Each step may close the socket; a socket error of one step still leaves the next to run.
-  React(&engine::TcpSocket::CanWrite, &ISocketHandler::OnSend);
-  React(&engine::TcpSocket::CanRead, &ISocketHandler::OnRecv);
-  React(&engine::TcpSocket::HasError, &ISocketHandler::OnError);
+  // Each step may close the socket; a socket error of one step still leaves the next to run, any other error ends the
+  // frame's polls.
+  try {
+    React(&engine::TcpSocket::CanWrite, &ISocketHandler::OnSend);
+    React(&engine::TcpSocket::CanRead, &ISocketHandler::OnRecv);
+    React(&engine::TcpSocket::HasError, &ISocketHandler::OnError);
+  } catch (const std::exception& ex) {
+    L::Exception("socket exception", ex);
+  }
 }
 
 void SocketConn::React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)()) {
@@ -91,8 +96,6 @@ void SocketConn::React(bool (engine::TcpSocket::*poll)() const, void (ISocketHan
     if (sock && handler && ((*sock).*poll)()) (handler->*step)();
   } catch (const engine::SocketError& se) {
     handler->OnException(se);
-  } catch (const std::exception& ex) {
-    L::Exception("socket exception", ex);
   }
 }
 
