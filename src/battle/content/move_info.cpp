@@ -38,8 +38,9 @@ std::vector<Handle<MoveInfo>>& Prepared() { return engine::Global<PreparedTempla
 
 Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool firstInit) {
   if (!moveTemplate) return nullptr;
+  const std::shared_ptr<Pool> pool = moveTemplate->InstancePool();
   if (!firstInit) {
-    for (const engine::Owned<MoveInfo>& entry : *moveTemplate->movePool) {
+    for (const engine::Owned<MoveInfo>& entry : *pool) {
       if (!entry->free) continue;
       entry->free = false;
       InstantiateMoveLuaDummy(entry.get());
@@ -56,8 +57,10 @@ Handle<MoveInfo> MoveInfo::InstantiateMove(Handle<MoveInfo> moveTemplate, bool f
   copy->DupZion(*moveTemplate);
   copy->moveEventList = copy->moveEvents;
   copy->free = false;
+  copy->movePool = nullptr;
+  copy->sharedPool = pool;
   const Handle<MoveInfo> instance = copy.get();
-  moveTemplate->movePool->push_back(std::move(copy));
+  pool->push_back(std::move(copy));
   InstantiateMoveLuaDummy(instance);
   return instance;
 }
@@ -66,10 +69,12 @@ void MoveInfo::ForgetEarlierBattles() {
   // A pooled instance keeps what its last run left, and its numeric records belong to the battle that made it.
   for (const Handle<MoveInfo>& moveTemplate : std::exchange(Prepared(), {})) {
     if (!moveTemplate) continue;
-    moveTemplate->movePool->clear();
     moveTemplate->moveAi.ResetCooldown();
+    if (const std::shared_ptr<Pool> pool = moveTemplate->InstancePool()) pool->clear();
   }
 }
+
+std::shared_ptr<MoveInfo::Pool> MoveInfo::InstancePool() const { return movePool ? movePool : sharedPool.lock(); }
 
 void MoveInfo::InstantiateMoveLuaDummy(Handle<MoveInfo> /*move*/) {}
 

@@ -220,8 +220,12 @@ class MoveInfo : public engine::Asset {
   bool free = true;
   int refCount = 0;
   std::string cachedName;
-  /// A template's instances. They hold no share of it, so that it goes with the template.
+  /// The pool of instances of a template, which an instance hands out from too.
+  std::shared_ptr<Pool> InstancePool() const;
+
+  /// A template's instances. They hold no share of it, so that it goes with the template: an instance only sees it.
   UNREFLECTED std::shared_ptr<Pool> movePool = std::make_shared<Pool>();
+  UNREFLECTED std::weak_ptr<Pool> sharedPool;
 };
 
 }  // namespace vorda

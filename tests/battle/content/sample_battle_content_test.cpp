@@ -147,6 +147,24 @@ TEST_F(SampleBattleContent, InstancesHaveRecordsOfTheirOwnAndGoBackToTheirPool) 
   EXPECT_EQ(MoveInfo::InstantiateMove(combo, false), first);
 }
 
+// An instance shares its template's pool: one made from an instance is handed out again for the template.
+TEST_F(SampleBattleContent, AnInstanceMadeFromAnInstanceJoinsTheTemplatesPool) {
+  const Handle<MoveInfo> combo = AkarisMove("akari_combo");
+  ASSERT_TRUE(combo);
+  const Handle<MoveInfo> first = MoveInfo::InstantiateMove(combo, true);
+  const Handle<MoveInfo> second = MoveInfo::InstantiateMove(first, false);
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  EXPECT_NE(second->GetMoveZion(), first->GetMoveZion());
+  second->Retain();
+  second->Release();
+  ASSERT_TRUE(second->IsFree());
+  EXPECT_EQ(MoveInfo::InstantiateMove(combo, false), second);
+  first->Retain();
+  first->Release();
+  EXPECT_EQ(MoveInfo::InstantiateMove(second, false), first);
+}
+
 TEST_F(SampleBattleContent, InstancesGoWithTheirTemplate) {
   const Handle<MoveInfo> combo = AkarisMove("akari_combo");
   ASSERT_TRUE(combo);
