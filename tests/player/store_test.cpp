@@ -101,6 +101,18 @@ TEST_F(PlayerStore, ASecondSnapshotReplacesTheStateAndLeavesOldObjectsWhole) {
   EXPECT_EQ(store->EquipSoulGoldReduce, 0.25f);
 }
 
+TEST_F(PlayerStore, AHeroineNamedTwiceInASnapshotDoesNotCutTheLoginShort) {
+  Game::HeroData twice = snapshot.Heros.HeroDatas.front();
+  twice.FavorLevel += 1;
+  snapshot.Heros.HeroDatas.push_back(twice);
+  snapshot.HouseBackground = 3;
+  Reload();
+
+  EXPECT_EQ(store->GetHero(twice.HeroID)->FavorLevel, twice.FavorLevel);
+  EXPECT_EQ(store->CardList().size(), snapshot.Cards.size());
+  EXPECT_EQ(store->HouseBgID, 3);
+}
+
 // The spa's and the side stories' news come with their slots, the shower gel's last of all.
 TEST_F(PlayerStore, ALoginAnnouncesTheShowerGelAfterTheSideStories) {
   snapshot.HonjinGaiden = {{.Pos = 1}};

@@ -89,6 +89,8 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
   RefreshOpenFuncList(player.OpenFunc, FunctionStatus::Open);
   for (const Game::StageData& stage : player.Stages) RefreshStage(stage);
   ports.loadGrowthRoads(player.Heros.HeroDatas);
+  // Each heroine is new to the emptied store; one that a snapshot named twice is taken again in place, where adding
+  // her a second time would fail the rest of the login.
   for (const Game::HeroData& hero : player.Heros.HeroDatas) RefreshHero(hero);
   for (const Game::EquipData& equip : player.Equips) UpdateEquip(equip);
   _Items.clear();
