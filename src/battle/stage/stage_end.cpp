@@ -406,8 +406,10 @@ engine::Routine StageManager::_ForceEnd() {
   const std::shared_ptr<WhereGotoCfg> cfg = home->GetCfg();
   cfg->battleresult = -1;
   home->BattleBack(cfg);
-  // Emptied before it runs, so that a callback which leaves a new one for the next quit keeps it.
-  if (const Action<> callback = std::exchange(storyBreakCallback(), nullptr)) callback();
+  if (storyBreakCallback()) {
+    storyBreakCallback()();
+    storyBreakCallback() = nullptr;
+  }
 }
 
 engine::Routine StageManager::FinishStage() {

@@ -139,6 +139,19 @@ TEST_F(StageManagerTest, ADevelopersEndComesAfterFiveSeconds) {
   EXPECT_TRUE(stage->Finished());
 }
 
+TEST_F(StageManagerTest, QuittingRunsTheStorysBreakAndThenEmptiesIt) {
+  // The break runs once the way home has begun, and nothing of it is left for a later quit.
+  int breaks = 0;
+  StageManager::storyBreakCallback() = [&breaks] {
+    ++breaks;
+    StageManager::storyBreakCallback() = [&breaks] { breaks += 10; };
+  };
+  stage->ForceEnd();
+  ASSERT_TRUE(test::StepUntil([&] { return breaks > 0; }, 3));
+  EXPECT_EQ(breaks, 1);
+  EXPECT_FALSE(StageManager::storyBreakCallback());
+}
+
 TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
   GiveWaves({{}, {}});
   stage->timeLimit = StageTimeLimit::LevelLimit;
