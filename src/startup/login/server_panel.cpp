@@ -233,6 +233,8 @@ void ServerPanel::OnAccountBtnClick() {
   }
   UtilNorra::DeleteKey(kServerKey);
   Close();
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui->GetPanel<LoginPanel>()) ui->OpenWindow<LoginPanel>();
   LoginPanel::ShowLoginPanel();
 }
 
