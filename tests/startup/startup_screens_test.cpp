@@ -16,6 +16,7 @@
 #include "startup/login/login.h"
 #include "startup/login/login_panel.h"
 #include "startup/login/main_loading_panel.h"
+#include "startup/login/server_panel.h"
 #include "startup/opening/op_video_panel.h"
 #include "startup/privileges/start_priv_panels.h"
 #include "support/frames.h"
@@ -25,6 +26,7 @@
 #include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
+#include "script/vorda_lua.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {
@@ -175,6 +177,30 @@ TEST_F(StartupScreens, ShowingTheSignInWithoutTheLoginPanelOpensNone) {
   LoginPanel::ShowLoginPanel();
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<LoginPanel>());
+}
+
+// The server panel's way back to the sign-in opens the login screen when a script opened the server panel alone.
+TEST_F(StartupScreens, TheAccountButtonOfTheServerPanelOpensTheLoginScreenWhenNoneIsOpen) {
+  const Handle<ServerPanel> server = ui->OpenWindow<ServerPanel>();
+  ASSERT_TRUE(server);
+  ASSERT_FALSE(ui->GetPanel<LoginPanel>());
+  test::TapOn(server->btnAccount->Source()->GetComponent<engine::RectTransform>());
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<ServerPanel>());
+  EXPECT_TRUE(ui->GetPanel<LoginPanel>());
+}
+
+// Emptying the publication line runs a hook of its own, which scripts take over to fill the line.
+TEST_F(StartupScreens, EmptyingThePublicationLineRunsAHookForScripts) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<LoginPanel> login = ui->OpenWindow<LoginPanel>();
+  ASSERT_TRUE(login);
+  VordaLua::DoString("isbnHooked = false; hotfix(vorda.LoginPanel, 'IsbnInfoTest', function() isbnHooked = true end)");
+  login->SetIsbnInfo();
+  VordaLua::DoString("hotfix(vorda.LoginPanel, 'IsbnInfoTest', nil)");
+  EXPECT_TRUE(VordaLua::Globals().GetInPath<bool>("isbnHooked"));
 }
 
 TEST(TransferPasswordLock, ShowsTheTimeLeftWithHoursWithoutALeadingZero) {

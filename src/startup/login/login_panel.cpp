@@ -259,7 +259,12 @@ Routine LoginPanel::DownloadNotice() {
   if (request->Succeeded()) PlayerResources::Instance()->Notice = request->Text();
 }
 
-void LoginPanel::SetIsbnInfo() { isbnInfoText->SetText(""); }
+void LoginPanel::SetIsbnInfo() {
+  isbnInfoText->SetText("");
+  IsbnInfoTest();
+}
+
+void LoginPanel::IsbnInfoTest() {}
 
 Routine LoginPanel::RequestDefaultServerInfo() {
   const Handle<SDKManager> sdk = SDKManager::Instance();

@@ -38,7 +38,10 @@ class LoginPanel : public CBBridgePanelBase {
   Routine InitConfig(bool forceinit);
   /// Fetches the notice text into the player store. Kept for the scripts.
   static Routine DownloadNotice();
+  /// Empties the publication line; scripts may fill it through the hook that follows.
   void SetIsbnInfo();
+  /// An empty hook run after the publication line is emptied, for scripts to take over.
+  void IsbnInfoTest();
   /// The remembered token of the own account server lasts until the end of its day.
   static bool IsTokenValid();
   /// Puts the remembered account and its token into the login data; false when either is missing.
