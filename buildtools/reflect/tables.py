@@ -10,6 +10,11 @@ def marks(declaration):
     return "{" + text(";".join(declaration.marks)) + "}"
 
 
+def known_as(declaration):
+    """The name that templates and scripts know the declaration by."""
+    return next((mark.split("=", 1)[1] for mark in declaration.marks if mark.startswith("known_as=")), declaration.name)
+
+
 def flags(owner, **present):
     return " | ".join(f"engine::{owner}::{name}" for name, is_set in present.items() if is_set) or "0"
 
@@ -42,8 +47,7 @@ class Writer:
         is_serialized = "serialized" in field.marks or (
             field.is_public and not field.is_static and not field.is_const and "transient" not in field.marks)
         bits = flags("Field", kPublic=field.is_public, kConst=field.is_const, kSerialized=is_serialized)
-        known_as = next((mark.split("=", 1)[1] for mark in field.marks if mark.startswith("known_as=")), field.name)
-        return f"{{{text(known_as)}, &kType<{type_}>, {place}, kTrivialSize<{type_}>, {bits}, {marks(field)}}}"
+        return f"{{{text(known_as(field))}, &kType<{type_}>, {place}, kTrivialSize<{type_}>, {bits}, {marks(field)}}}"
 
     def forwarder(self, result, parameters, call, has_self):
         """A function that makes a call for which there is no symbol to jump to."""
@@ -58,7 +62,7 @@ class Writer:
 
         def row(calling, code, entry, is_shortened=False):
             bits = flags("Method", kPublic=method.is_public, kStatic=method.is_static, kShortened=is_shortened)
-            return f"{{{text(method.name)}, {calling}, {code}, {entry}, {bits}, {marks(method)}}}"
+            return f"{{{text(known_as(method))}, {calling}, {code}, {entry}, {bits}, {marks(method)}}}"
 
         if not method.is_callable:
             yield row("nullptr", "nullptr", entry)

@@ -14,6 +14,7 @@
 #include "platform/sdk/bridges/pelm_sdk_manager.h"
 #include "platform/sdk/bridges/tarnquil_sdk_manager.h"
 #include "platform/sdk/sdk_manager.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -140,6 +141,12 @@ TEST_F(Publishers, ThePlatformSdkSignsInThroughItsListener) {
   EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk),
               testing::IsSupersetOf(std::vector<std::string>{
                   "createRole Aya 42", "notifyZone " + settings.server_id + " Tarnquil区 42 Aya"}));
+}
+
+// Scripts reach the platform SDK's operations by their native names, the register one too, a keyword of C++.
+TEST_F(Publishers, ScriptsCallThePlatformSdkByItsNativeNames) {
+  VordaLua::DoString("vorda.VelkGameSdk.register() vorda.VelkGameSdk.checkLogin()");
+  EXPECT_THAT(CallsTo(NativeClasses::kVelkGameSdk), testing::IsSupersetOf({"register", "checkLogin"}));
 }
 
 TEST_F(Publishers, ThePlatformSdksMessagesGoByKind) {

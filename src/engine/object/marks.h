@@ -14,7 +14,7 @@
 /// A public field that holds run-time state: templates and cloning leave it alone.
 #define TRANSIENT MARK("transient")
 
-/// A field that templates and scripts know by a name that C++ cannot give it, such as a keyword.
+/// A field or method that templates and scripts know by a name that C++ cannot give it, such as a keyword.
 #define KNOWN_AS(name) MARK("known_as=" name)
 
 /// A class, field or method that reflection skips.

@@ -36,7 +36,7 @@ class VelkGameSdk {
 
   static void init(bool debug, const std::string& merchantId, const std::string& appId, const std::string& serverId,
                    const std::string& appKey);
-  static void registerAccount();
+  KNOWN_AS("register") static void registerAccount();
   static void login();
   static void logout();
   static void notifyZone(const std::string& serverId, const std::string& serverName, const std::string& roleId,
