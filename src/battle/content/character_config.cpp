@@ -6,8 +6,11 @@
 #include "battle/actors/zaku.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion.h"
+#include "engine/object/serializer.h"
 
 namespace vorda {
+
+MoveSetData MoveSetData::Clone() const { return engine::CopyRecordOf(*this); }
 
 void MoveSetData::OnAfterLoad() {
   if (!Zion::HasHitTagSystem()) return;

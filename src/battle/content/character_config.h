@@ -18,6 +18,7 @@ class Zaku;
 /// The moves of one stance of a character.
 class MoveSetData {
  public:
+  MoveSetData Clone() const;
   /// Converts the tags of the six hit-reaction options, once the hit tag system exists.
   void OnAfterLoad();
   /// Compares GUID texts exactly.

@@ -7,8 +7,13 @@
 #include "battle/numeric/festra_context.h"
 #include "battle/numeric/unit.h"
 #include "battle/numeric/zion.h"
+#include "engine/object/serializer.h"
 
 namespace vorda {
+
+BasicMoveInfo BasicMoveInfo::Clone() const { return engine::CopyRecordOf(*this); }
+
+BasicMoves BasicMoves::Clone() const { return engine::CopyRecordOf(*this); }
 
 void BasicMoves::Travers(const engine::Action<const std::string&, BasicMoveInfo&>& action) {
   const std::pair<const char*, BasicMoveInfo*> moves[] = {
@@ -25,6 +30,8 @@ void MoveAI::OnAfterLoad() {
   exprCooldown = ExpressionValue(cooldownV2);
 }
 
+MoveAI MoveAI::Clone() const { return engine::CopyRecordOf(*this); }
+
 void MoveAI::Tick(float delataTime) { cooldownTimer = std::max(cooldownTimer - delataTime, 0.0f); }
 
 bool MoveAI::IsCoolDown() const { return cooldownTimer <= 0; }
@@ -33,6 +40,10 @@ void MoveAI::CD(const FestraContext& ctx) {
   Unit* caster = dynamic_cast<Unit*>(ctx.CasterUnit().get());
   cooldownTimer = exprCooldown.Eval({.caster = caster, .self = caster}).ToFloat();
 }
+
+PossibleMoveStates PossibleMoveStates::Clone() const { return engine::CopyRecordOf(*this); }
+
+RequireModifier RequireModifier::Clone() const { return engine::CopyRecordOf(*this); }
 
 bool RequireModifier::Check(int stack) const {
   switch (ecompare) {
@@ -47,11 +58,15 @@ bool RequireModifier::Check(int stack) const {
 
 void PlayerConditions::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 
+InvincibleFrames InvincibleFrames::Clone() const { return engine::CopyRecordOf(*this); }
+
 TimedHurtBoxes TimedHurtBoxes::Clone() const {
   TimedHurtBoxes copy{.activeFramesBegin = activeFramesBegin, .activeFramesEnd = activeFramesEnd};
   copy.hurtBoxes.reserve(hurtBoxes.size());
   for (const HurtBox& box : hurtBoxes) copy.hurtBoxes.push_back(box.Clone());
   return copy;
 }
+
+CameraMovement CameraMovement::Clone() const { return engine::CopyRecordOf(*this); }
 
 }  // namespace vorda

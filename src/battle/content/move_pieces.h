@@ -41,6 +41,9 @@ enum class BasicMoveReference {
 /// An idle, a walk, a death: a move that plays without being chosen.
 class BasicMoveInfo {
  public:
+  /// The authored fields.
+  BasicMoveInfo Clone() const;
+
   Handle<engine::AnimationClip> clip1;
   Handle<engine::AnimationClip> clip2;
   Handle<engine::AnimationClip> clip3;
@@ -69,6 +72,7 @@ class BasicMoveInfo {
 
 class BasicMoves {
  public:
+  BasicMoves Clone() const;
   /// Calls `action` with each basic move and its name, in the order of the fields.
   void Travers(const engine::Action<const std::string&, BasicMoveInfo&>& action);
 
@@ -86,6 +90,8 @@ class BasicMoves {
 /// How the scripted enemy AI weighs a move, and its cooldown.
 class MoveAI {
  public:
+  /// The authored fields and the parsed formulas; the cooldown starts anew.
+  MoveAI Clone() const;
   /// Takes over the plain cooldown of older content, and parses the formulas.
   void OnAfterLoad();
 
@@ -121,6 +127,8 @@ class MoveAI {
 /// One combination of states in which a move may start.
 class PossibleMoveStates {
  public:
+  PossibleMoveStates Clone() const;
+
   bool moving = true;
   bool standBy = true;
   bool inAir = false;
@@ -133,6 +141,7 @@ class RequireModifier {
  public:
   enum class ECompare { Equal = 0, Greater = 1, GreaterOrEqual = 2, Less = 3, LessOrEqual = 4 };
 
+  RequireModifier Clone() const;
   /// Compares `stack` with `stackCount`.
   bool Check(int stack) const;
 
@@ -162,6 +171,8 @@ class PlayerConditions {
 /// Frames from `activeFramesBegin` up to `activeFramesEnd` in which the actor cannot be struck.
 class InvincibleFrames {
  public:
+  InvincibleFrames Clone() const;
+
   bool invincible = true;
   int activeFramesBegin = 0;
   int activeFramesEnd = 0;
@@ -263,6 +274,9 @@ enum class CinematicType { CameraEditor = 0, AnimationFile = 1 };
 /// A camera motion of a move, which the battle camera plays when asked.
 class CameraMovement {
  public:
+  /// The authored fields; the run-time ones start anew.
+  CameraMovement Clone() const;
+
   CinematicType cinematicType = CinematicType::CameraEditor;
   Handle<engine::AnimationClip> animationClip;
   Handle<engine::Template> prefab;

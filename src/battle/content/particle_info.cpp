@@ -1,11 +1,15 @@
 #include "battle/content/particle_info.h"
 
+#include "engine/object/serializer.h"
+
 namespace vorda {
 
 const std::string& ParticleInfo::PrefabName() {
   if (_prefabName.empty() && prefab) _prefabName = prefab->Root()->Name();
   return _prefabName;
 }
+
+ParticleInfo ParticleInfo::Clone() const { return engine::CopyRecordOf(*this); }
 
 void ParticleInfo::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 

@@ -22,6 +22,8 @@ class ParticleInfo {
 
   /// The key of the particle cache: the template's name, or "" without one. Found once.
   const std::string& PrefabName();
+  /// Every field but the cached name.
+  ParticleInfo Clone() const;
 
   void OnAfterLoad();
 

@@ -55,6 +55,15 @@ UNREFLECTED void CopyValue(const Type& type, void* target, const void* source, c
 /// A copy with records of its own, which refers to the same other assets.
 UNREFLECTED Owned<Asset> CopyAsset(const Asset& original);
 
+/// A new record with its defaults, given the fields of `original` that cloning copies: run-time fields keep their
+/// defaults.
+template <class T>
+T CopyRecordOf(const T& original) {
+  T copy{};
+  CopyValue(TypeOf<T>(), &copy, &original);
+  return copy;
+}
+
 template <std::derived_from<Asset> T>
 Owned<T> CopyAsset(Handle<T> original) {
   return Owned<T>(static_cast<T*>(CopyAsset(*original).release()));

@@ -180,6 +180,39 @@ TEST(CharacterContent, ClonesKeepTheAuthoredFieldsAndStartTheRunTimeOnesAnew) {
   EXPECT_EQ(copy.e.InstantValue(), Fix64(0));
 }
 
+TEST(MoveContent, ClonesKeepTheAuthoredFieldsAndStartTheRunTimeOnesAnew) {
+  MoveAI ai;
+  ai.weight = 4;
+  ai.cooldownV2 = "3";
+  ai.OnAfterLoad();
+  ai.CD({});
+  MoveAI aiCopy = ai.Clone();
+  EXPECT_EQ(aiCopy.weight, 4);
+  EXPECT_EQ(aiCopy.CooldownTimer(), 0);
+  aiCopy.CD({});
+  EXPECT_FLOAT_EQ(aiCopy.CooldownTimer(), 3);
+
+  CameraMovement camera;
+  camera.fieldOfView = 30;
+  camera.casted = camera.over = true;
+  const CameraMovement cameraCopy = camera.Clone();
+  EXPECT_EQ(cameraCopy.fieldOfView, 30);
+  EXPECT_FALSE(cameraCopy.casted || cameraCopy.over);
+
+  MoveSetData moveSet;
+  moveSet.combatStance = CombatStances::Stance5;
+  moveSet.basicMoves.run.particleEffect.parameters = {"glow"};
+  const MoveSetData moveSetCopy = moveSet.Clone();
+  EXPECT_EQ(moveSetCopy.combatStance, CombatStances::Stance5);
+  EXPECT_THAT(moveSetCopy.basicMoves.run.particleEffect.parameters, testing::ElementsAre("glow"));
+
+  const RequireModifier require{.stackCount = 2, .ecompare = RequireModifier::ECompare::Less};
+  EXPECT_FALSE(require.Clone().Check(2));
+  EXPECT_FALSE(PossibleMoveStates{.moving = false}.Clone().moving);
+  const InvincibleFrames frames{.invincible = false, .activeFramesEnd = 4};
+  EXPECT_EQ(frames.Clone().activeFramesEnd, 4);
+}
+
 TEST(SkillBlockMovingCurveOptions, ReadsTheSpeedCurveAlongThePath) {
   SkillBlockMovingCurveOptions options;
   options.scalingCurve = AnimationCurve::Linear(0, 1, 10, 2);
