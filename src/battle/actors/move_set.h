@@ -61,6 +61,14 @@ class MoveSet : public engine::Component {
   void PlayBasicMove(BasicMoveInfo& basicMove, const std::string& clipName, bool replay = true);
   void PlayBasicMove(BasicMoveInfo& basicMove, bool replay);
   void PlayBasicMove(BasicMoveInfo& basicMove, const std::string& clipName, float blendingTime, bool replay = true);
+  // A quoted name is a clip's name: without these, it would turn into the `replay` of the overload above.
+  UNREFLECTED void PlayBasicMove(BasicMoveInfo& basicMove, const char* clipName, bool replay = true) {
+    PlayBasicMove(basicMove, std::string(clipName), replay);
+  }
+  UNREFLECTED void PlayBasicMove(BasicMoveInfo& basicMove, const char* clipName, float blendingTime,
+                                 bool replay = true) {
+    PlayBasicMove(basicMove, std::string(clipName), blendingTime, replay);
+  }
   /// Whether the lasting particle of the basic move `reference` goes on: while the figure shows and the actor still
   /// plays that basic move and no move.
   bool KeepsBasicMoveParticle(BasicMoveReference reference) const;

@@ -423,6 +423,15 @@ TEST_F(ZakuTest, ListsTheClipsOfABasicMoveOnceEachInTheOrderTheyComeAndKeepsATab
   EXPECT_FALSE(akari->luaExtend);
 }
 
+TEST_F(ZakuTest, ABasicMovePlaysTheClipThatAQuotedNameGives) {
+  const Handle<MoveSet> moves = akari->MoveSet();
+  ASSERT_TRUE(moves->AnimationExists("walk"));
+  moves->PlayBasicMove(moves->basicMoves->idle, "walk");
+  EXPECT_TRUE(moves->IsAnimationPlaying("walk"));
+  moves->PlayBasicMove(moves->basicMoves->idle, "idle", 0.0f);
+  EXPECT_TRUE(moves->IsAnimationPlaying("idle"));
+}
+
 TEST_F(ZakuTest, AListenersEntryStaysInTheTableOnceItIsRemoved) {
   EXPECT_FALSE(akari->OnListenerRemoving(MoveEventType::OnKill));
   int calls = 0;
