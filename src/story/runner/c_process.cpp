@@ -194,6 +194,7 @@ void CProcess::RealFinish() {
   if (_storyClass == StoryClass_Activity) PlayerResources::Instance()->ReadStory(StoryClass_Activity, CurrentStoryID);
   if (HasNextAutoStory() && PlayNextStory()) return;
 
+  EndShake();
   SoundManager::Instance()->StopAllAmbience(0);
   if (_isMainProcess) {
     if (const auto panel = CBGameUIManager::Instance()->GetPanel<StoryPanel>()) panel->RemoveCG();
@@ -225,11 +226,15 @@ void CProcess::ClearActionList() {
 void CProcess::Clear() {
   PaintingMgr::ClearUIPainting(1);
   if (_hasPushHonjinScene) PopHonjinGameObject();
-  // A shake without end would outlive its story, with the camera off its place.
-  if (!ShakeCameraTweenID.empty()) StoryCamera::StopShake(std::exchange(ShakeCameraTweenID, ""));
   ClearEffect();
   _luaCondition.reset();
   PlayLoadingEffect() = false;
+}
+
+/// A shake without end would outlive its story, with the camera off its place. Within the story it goes on, over a scene
+/// that the story pushes and into the story that follows in a series, until a step of the story stops it.
+void CProcess::EndShake() {
+  if (!ShakeCameraTweenID.empty()) StoryCamera::StopShake(std::exchange(ShakeCameraTweenID, ""));
 }
 
 bool CProcess::HasNextAutoStory() const {
@@ -354,6 +359,7 @@ void CProcess::StopProcess() {
   _actionPool.clear();
   ClearActionList();
   Clear();
+  EndShake();
   TryLoadHonjin();
   OnClose();
   if (CurrentStoryID != 0) StatLogManager::Story_End(CurrentStoryID, kStoryStopped);

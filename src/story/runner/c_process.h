@@ -51,7 +51,7 @@ class CProcess : public Component {
   void StopProcess();
   /// Ends the story as if its last action had completed.
   void FinishProcess();
-  /// Lets go of what the story put up: portraits, a pushed scene, shakes and effects.
+  /// Lets go of what the story put up: portraits, a pushed scene and effects.
   void Clear();
   /// Reports the story to the server. A main story that the player had not passed waits for the server's word, and then
   /// runs `callback`.
@@ -186,6 +186,7 @@ class CProcess : public Component {
   void RealFinish();
   void StartNextStory();
   bool HasNextAutoStory() const;
+  void EndShake();
   void OnComplete();
   void OnClose();
   void OnMainStoryAck(const CBEvent& evt);

@@ -164,6 +164,21 @@ TEST_F(StoryActions, AnEndlessShakeEndsWithItsStory) {
   EXPECT_EQ(rig->GetTransform()->LocalPosition(), Vector3(0));
 }
 
+// Within its story the shake goes on, also over a scene that the story puts up over the home base.
+TEST_F(StoryActions, AnEndlessShakeGoesOnOverAScenePushedByItsStory) {
+  const Handle<GameObject> rig = GameObject::Create("rig");
+  const Handle<GameObject> cameraObject = GameObject::Create("camera", rig->GetTransform());
+  cameraObject->AddComponent<engine::Camera>();
+  cameraObject->AddComponent<engine::CameraController2D>();
+  const Handle<CProcess> process =
+      Play("<QuakeStageCameraMeta><strength>0.5</strength><time>0</time></QuakeStageCameraMeta>" + Clock(5, false));
+  test::StepSeconds(0.3);
+  process->PushHonjinGameObject("lantern_road");
+  test::StepSeconds(0.3);
+  EXPECT_NE(rig->GetTransform()->LocalPosition(), Vector3(0)) << "the camera's parent still shakes";
+  process->PopHonjinGameObject();
+}
+
 TEST_F(StoryActions, ABlurGrowsToItsStrengthAndOneToNothingSwitchesOff) {
   const Handle<GameObject> cameraObject = GameObject::Create("scene camera");
   const Handle<engine::Camera> camera = cameraObject->AddComponent<engine::Camera>();
