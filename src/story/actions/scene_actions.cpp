@@ -131,6 +131,7 @@ void PushStageBattleAction::CoverStoryPanel() {
 void PushStageBattleAction::PlayPreEffect() {
   CoverStoryPanel();
   const auto effect = CBEffectPool::Instance()->PlayEffect(kPreBattleEffect, kPreBattleEffectLife, true, false);
+  // Only the effect's end starts the battle: an effect that the pool cannot play would hold the story for ever.
   if (!effect) {
     realStart();
     return;
