@@ -43,10 +43,7 @@ bool CarriesGoods(HonJinConfigType type) {
 
 }  // namespace
 
-void SDAgent::OnCreate() {
-  GetGameObject()->MakePersistent();
-  _SDSpineAnimationController = GetComponent<SDSpineAnimationController>();
-}
+void SDAgent::OnCreate() { GetGameObject()->MakePersistent(); }
 
 Handle<engine::BehaviourTree> SDAgent::GetMainBT() {
   if (_BehaviorTree) return _BehaviorTree;
@@ -344,6 +341,10 @@ void SDAgent::SetIsOpenTask(bool open) {
 void SDAgent::OpenSDBubble() {
   if (_SDAgentBubble) _SDAgentBubble->OpenBubble(true);
   if (!_SDAgentBubble || !_SDAgentBubble->IsOpenBubble()) bforceUpdateHeight = true;
+}
+
+Handle<SDSpineAnimationController> SDAgent::AnimationController() const {
+  return _SDSpineAnimationController ? _SDSpineAnimationController : GetComponent<SDSpineAnimationController>();
 }
 
 bool SDAgent::IsNeedPlayAVG() { return std::exchange(_isneedplayacg, false); }

@@ -94,7 +94,8 @@ class SDAgent : public Component {
   void Set_SDCharacter(const SDConfig* row) { sdCharacter = row; }
   const SDWayPointConfig* WayPoint() const { return _SDWayPointConfig; }
   const HonJinConfig* HJC() const { return _HJC; }
-  Handle<SDSpineAnimationController> AnimationController() const { return _SDSpineAnimationController; }
+  /// The figure's animation, which its maker sets up before the birth; the chibi itself takes it only at its birth.
+  Handle<SDSpineAnimationController> AnimationController() const;
   Handle<SDShadow> Shadow() const { return m_shadow; }
   std::string ToString() const;
 

@@ -164,7 +164,7 @@ bool SDSpineAnimationController::Fail() {
 
 void SDSpineAnimationController::onAnimationEvent(engine::TrackEntry& entry) {
   if (entry.AnimationName() != _animationName || _PlayMax < 1) return;
-  if (++_currentPlayCount >= _PlayMax) Stop();
+  if (++_currentPlayCount == _PlayMax) Stop();
 }
 
 void SDSpineAnimationController::State_End(engine::TrackEntry& entry) {

@@ -91,6 +91,17 @@ TEST_F(ChibiParts, CountedPlaysFreezeAfterTheLastAndLoopsNever) {
   EXPECT_EQ(State()->timeScale, 1) << "a loop never freezes";
 }
 
+TEST_F(ChibiParts, ACountedPlayOfTheIdleFreezesOnceAndTheIdleAfterItLoopsOn) {
+  const std::string idle = controller->EditorIdleName;
+  ASSERT_TRUE(controller->Play(idle, 1));
+  const float length = controller->GetPlayDuring(idle);
+  test::StepSeconds(length * 1.5);
+  ASSERT_EQ(State()->timeScale, 0);
+  controller->Continue();
+  test::StepSeconds(length * 2.5);
+  EXPECT_EQ(State()->timeScale, 1) << "only the completion that reaches the count freezes the figure";
+}
+
 TEST_F(ChibiParts, AStoryCompanionFollowsEveryAnimationOfTheFigure) {
   // Any second skeleton of the figure's rig will do as the companion.
   const Handle<GameObject> yan = GameObject::Create("yan");

@@ -157,6 +157,14 @@ TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
   EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1);
 }
 
+TEST_F(CourtyardChibis, PausingTheBaseLeavesTheFigureOfAChibiNotYetBornMoving) {
+  const Handle<SDAgent> stander = Make(kStander);
+  HonJinManager::_()->Stop();
+  EXPECT_EQ(stander->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1)
+      << "a chibi takes its animation at its birth";
+  HonJinManager::_()->Run();
+}
+
 TEST_F(CourtyardChibis, UnloadingTheCacheTakesItsCopiesAlongAndLeavesTheChibisMadeFromThem) {
   const auto copies = [] {
     int count = 0;
