@@ -157,23 +157,19 @@ engine::Routine FestraEngine::SpawnSpecialTeam(const SpecialCombatData& spcd) {
   std::vector<std::shared_ptr<Card>> team;
   for (std::size_t i = 0; i < spcd.heros.size(); ++i) {
     const auto at = [&](const std::vector<int>& list) { return i < list.size() ? list[i] : 0; };
-    // A special team is written by hand in the stage tables. A level left at 0 is read as 1, the lowest a card has:
-    // no row of the numeric tables holds level 0, and she would fight without attributes. A special skill of 0 is
-    // none, as it is for any card.
-    auto card = std::make_shared<Card>(spcd.heros[i], std::max(at(spcd.levels), 1), at(spcd.ranks), 0);
+    // A special skill of 0 is none, as it is for any card.
+    auto card = std::make_shared<Card>(spcd.heros[i], at(spcd.levels), at(spcd.ranks), 0);
     card->SetSpSkillData(at(spcd.sps));
     team.push_back(std::move(card));
   }
   co_await SpawnTeam(std::move(team), 0);
   captain() = spcd.captain;
-  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
 }
 
 engine::Routine FestraEngine::SpawnLineup(float firstX) {
   const TeamPrefs* lineup = TeamPrefs::_();
   co_await SpawnTeam(lineup->curTeam()->heroList, firstX);
   captain() = lineup->CaptainIndex();
-  if (captain() >= static_cast<int>(heroList().size())) captain() = heroList().empty() ? -1 : 0;
 }
 
 engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team, float firstX) {

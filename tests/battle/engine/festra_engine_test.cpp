@@ -602,6 +602,27 @@ TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhe
   EXPECT_EQ(heroes.back()->card->SpSkillID, 204);
 }
 
+TEST_F(FestraEngineTest, ASpecialTeamTakesItsLevelsAndItsCaptainAsTheTableWritesThem) {
+  const Handle<FestraEngine> engine = StartHarness(7);
+  engine->isTest = false;
+  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId();
+  auto team = std::make_shared<SpecialCombatData>();
+  team->heros = {heroine, heroine};
+  team->levels = {0, 7};
+  team->ranks = {1, 1};
+  team->sps = {0, 0};
+  team->captain = 9;
+  bool done = false;
+  engine->StartRoutine(StartBattleAndNote(engine, team, &done));
+  ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  ASSERT_GE(heroes.size(), 2u);
+  EXPECT_EQ(heroes[heroes.size() - 2]->card->Level, 0);
+  EXPECT_EQ(heroes.back()->card->Level, 7);
+  // A captain beyond the team leads nothing, and the record names the one that the table gave.
+  EXPECT_EQ(FestraEngine::captain(), 9);
+}
+
 TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsList) {
   StartHarness(7);
   const Handle<Zaku> hero = FestraEngine::heroList().at(0);
