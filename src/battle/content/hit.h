@@ -22,7 +22,9 @@ enum class HitType { Normal = 0, NoEffect = 1 };
 class Hit {
  public:
   /// A copy from the pool of run-time hits, which it returns to when its last holder lets go. It shares the identity
-  /// and the numeric record, and has hurt boxes of its own.
+  /// and the numeric record, and has hurt boxes of its own. A projectile that ends lets go of its copy; a strike's
+  /// planned unlock may still hold it, and a copy given back before that would let the unlock free a target of the
+  /// next projectile that takes it.
   std::shared_ptr<Hit> RuntimeClone() const;
   /// A copy with the same numeric record and boxes of its own, which has struck no target yet.
   Hit Clone() const;
