@@ -8,6 +8,7 @@
 #include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
+#include "design/home/hon_jin_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
@@ -342,6 +343,22 @@ TEST_F(Portrait, AStillUIPortraitHoldsTheFirstFrameOfTheAnimationItIsGiven) {
   EXPECT_EQ(entry->AnimationName(), "happy_01");
   EXPECT_EQ(entry->timeScale, 0);
   EXPECT_EQ(entry->trackTime, 0);
+}
+
+// A UI portrait stands as her placement row says: her head, scaled once by the row, at the row's height on the screen.
+TEST_F(Portrait, AUIPortraitIsScaledOnceByItsPlacement) {
+  auto& place = *const_cast<HonjinAssConfig*>(HonjinAssConfig::_()->GetData(101));
+  const float scaleBefore = place.Common_Scale;
+  place.Common_Scale = 2;
+  PaintingMgr::ShowUIPainting(101, SceneType::Normal, false, {0.5f, 1}, "", "", 1);
+  place.Common_Scale = scaleBefore;
+  ASSERT_TRUE(PaintingMgr::spineUI1);
+  const engine::Bone* head = PaintingMgr::spineUI1->skeleton()->FindBone("headtop");
+  ASSERT_TRUE(head && head->worldY > 0);
+  const Handle<Transform> figure = PaintingMgr::spineUI1->GetTransform();
+  EXPECT_EQ(figure->LocalScale(), Vector3(2));
+  EXPECT_FLOAT_EQ(figure->LocalPosition().x, 0.5f);
+  EXPECT_NEAR(figure->LocalPosition().y, 1 + (750 * place.ScreenRatio - 375 - 100 * head->worldY * 2) / 100, 0.01f);
 }
 
 TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {

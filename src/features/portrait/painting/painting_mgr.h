@@ -240,6 +240,8 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   /// The height of her head above her feet, wherever she stands: what placements measure by.
   float HeadHeightAboveFeet() const;
   static float HeadHeightOf(const SpineAnimationMono& figure);
+  /// The head bone's height in the skeleton's own units, whatever the figure's place and scale.
+  static float HeadBoneY(const SpineAnimationMono& figure);
   void EnableSpaEffect(bool flag);
   void EnableSpineAnimation(bool flag);
 
@@ -379,8 +381,6 @@ class PaintingMgr : public SingletonMono<PaintingMgr> {
   bool isDrag = false;
   const DialogConfig* _dialogConfig = nullptr;
   bool _showPokeReward = true;
-  /// Whether a line of this show is due to close the portrait when it ends.
-  bool closeOnDialogOver = false;
 };
 
 }  // namespace vorda

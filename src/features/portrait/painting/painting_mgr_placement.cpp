@@ -123,8 +123,12 @@ void PaintingMgr::CloseShadow() {}
 float PaintingMgr::HeadHeightAboveFeet() const { return spineAnimation ? HeadHeightOf(*spineAnimation) : 0; }
 
 float PaintingMgr::HeadHeightOf(const SpineAnimationMono& figure) {
+  return HeadBoneY(figure) * figure.GetTransform()->LocalScale().y;
+}
+
+float PaintingMgr::HeadBoneY(const SpineAnimationMono& figure) {
   const engine::Bone* bone = figure.skeleton()->FindBone(kHeadBone);
-  return bone ? bone->worldY * figure.GetTransform()->LocalScale().y : 0;
+  return bone ? bone->worldY : 0;
 }
 
 float PaintingMgr::GetHeadBoneHeight() const {

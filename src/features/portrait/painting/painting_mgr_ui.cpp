@@ -96,7 +96,8 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUIPainting(int paintingID, SceneT
         const float scale = place ? place->Common_Scale : 1;
         const float ratio = place ? place->ScreenRatio : 0;
         painting->GetTransform()->SetLocalScale(Vector3(1) * scale);
-        const float y = offset.y + (750 * ratio - 375 - 100 * HeadHeightOf(*painting) * scale) / 100;
+        // The row's scale is counted once, here, and not again through the figure's own.
+        const float y = offset.y + (750 * ratio - 375 - 100 * HeadBoneY(*painting) * scale) / 100;
         painting->GetTransform()->SetLocalPosition({offset.x, y, 0});
         const engine::TrackEntryPtr pose = PoseUIPainting(*painting, sceneType, animationName);
         if (keepMove) {
