@@ -36,7 +36,6 @@
 #include "design/stages/stage_detail_configs.h"
 #include "design/weapons/weapon_trait_config.h"
 #include "engine/camera/camera_controller_2d.h"
-#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
@@ -250,10 +249,8 @@ void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
 bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
   if (!card || !card->CardUnit) return false;
   const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId());
-  if (resManager()->GetAssetName(guid)) return true;
-  // The content has no fighter for her: her side fights without her rather than not at all.
-  Log::Warning("Card {0} has no battle character and stays out of the battle", card->CardUnit->CardOrMonsterId());
-  return false;
+  // Without a fighter in the content her side fights without her, where making her would fail on the missing fighter.
+  return resManager()->GetAssetName(guid).has_value();
 }
 
 void FestraEngine::BuildObjectTree() {
