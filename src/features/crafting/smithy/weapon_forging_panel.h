@@ -183,8 +183,8 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   void OnCloseProb();
   /// The share of a rate-up's weights that goes to what it raises.
   static float RaisedShare(const WeaponForgingConfig& row, bool byClass);
-  /// Whether a rate-up raises a weapon, by its class or by itself.
-  static bool Raises(const WeaponForgingConfig& variant, int weaponID);
+  /// Whether a rate-up raises a weapon: by its class, or else by itself.
+  static bool Raises(const WeaponForgingConfig& variant, int weaponID, bool byClass);
   static bool IsOpenToday(const WeaponForgingConfig& row);
 
   // The stage: hidden together while an overlay is open.

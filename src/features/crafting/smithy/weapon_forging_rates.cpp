@@ -71,8 +71,8 @@ bool WeaponForgingPanel::IsOpenToday(const WeaponForgingConfig& row) {
   return std::ranges::find(row.Weekday, PlayerResources::Instance()->DayOfWeek()) != row.Weekday.end();
 }
 
-bool WeaponForgingPanel::Raises(const WeaponForgingConfig& variant, int weaponID) {
-  if (variant.Class != 0) return std::ranges::find(variant.UpWeapon, weaponID) != variant.UpWeapon.end();
+bool WeaponForgingPanel::Raises(const WeaponForgingConfig& variant, int weaponID, bool byClass) {
+  if (!byClass) return std::ranges::find(variant.UpWeapon, weaponID) != variant.UpWeapon.end();
   const WeaponConfig* weapon = WeaponConfig::_()->GetData(weaponID);
   return weapon && std::ranges::find(variant.UpClass, static_cast<int>(weapon->Class)) != variant.UpClass.end();
 }
@@ -299,8 +299,9 @@ std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::Probabiliti
   std::vector<ProbabilityData> entries;
   for (size_t i = 0; i < source.rewardList.size() && i < source.RewardWeight.size(); ++i) {
     const int weaponID = source.rewardList[i];
-    // With a rate-up, its own group holds what it raises, and the other group the rest.
-    if (variant && Raises(*variant, weaponID) != (row.BaseForging != 0)) continue;
+    // With a rate-up, its own group holds what it raises, and the other group the rest, each tested by the class of the
+    // group's own row: a class forging's group by the weapons raised, a random forging's by the classes.
+    if (variant && Raises(*variant, weaponID, row.Class == 0) != (row.BaseForging != 0)) continue;
     // Weights that are all 0 give every weapon 0%, where their quotient is not a number.
     entries.push_back({weaponID, sum == 0 ? 0 : static_cast<float>(source.RewardWeight[i]) / sum * 100});
   }

@@ -348,6 +348,25 @@ TEST_F(Smithy, ARateUpSplitsTheRatesIntoWhatItRaisesAndTheRest) {
   EXPECT_FLOAT_EQ(WeaponForgingPanel::RaisedShare(variant, true), 0.6f);
 }
 
+TEST_F(Smithy, EachGroupOfTheRatesTestsWhatIsRaisedByTheClassOfItsOwnRow) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  // A rate-up of single weapons shown beside a random forging: its own group holds the weapon that it raises, and the
+  // random forging's group the weapons of the classes that it does not raise.
+  WeaponForgingConfig& variant = *WeaponForgingConfig::_()->GetData(101);
+  variant.Class = 2;
+  variant.UpWeapon = {40011};
+  forge->m_UpProbabilityWeaponForgingData = &variant;
+  const auto ids = [&](const WeaponForgingConfig& group) {
+    std::vector<int> shown;
+    for (const auto& entry : forge->Probabilities(group)) shown.push_back(entry.ItemID);
+    std::ranges::sort(shown);
+    return shown;
+  };
+  EXPECT_THAT(ids(variant), ElementsAre(40011));
+  EXPECT_THAT(ids(*WeaponForgingConfig::_()->GetData(1)), ElementsAre(40011, 40031, 40051, 40061));
+}
+
 TEST_F(Smithy, WeightsWhoseSumPassesTheLargestNumberStillShareTheRates) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
