@@ -31,7 +31,8 @@ Registry& TheRegistry() { return engine::Global<Registry>(); }
 
 void ShowButtons(bool shown) {
   for (const Handle<CBBridgeButton> button : TheRegistry().buttons) {
-    if (button) button->Source()->SetActive(shown);
+    // A screen's button may be destroyed with its screen before the screen lets it go.
+    if (button && button->Source()) button->Source()->SetActive(shown);
   }
 }
 
@@ -53,7 +54,6 @@ void PotionPanel::UnRegist(Handle<CBBridgeButton> potionBtn) {
   Registry& registry = TheRegistry();
   if (potionBtn) potionBtn->UnRegisterEvent(CBEventView::CLICK);
   std::erase(registry.buttons, potionBtn);
-  std::erase_if(registry.buttons, [](const Handle<CBBridgeButton>& button) { return !button; });
   if (registry.buttons.empty()) WorldEvent::UnRegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
   CloseOpen();
 }

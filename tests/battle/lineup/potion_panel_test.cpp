@@ -82,5 +82,31 @@ TEST_F(Potions, TheListIsSortedBySeriesAndClosesWhenTheLastGoes) {
   PotionPanel::UnRegist(first);
 }
 
+TEST_F(Potions, TheListFollowsThePushesWhileAButtonIsRegisteredEvenOneThatIsGone) {
+  const Handle<CBBridgeButton> gone = MakeButton("gone");
+  const Handle<CBBridgeButton> kept = MakeButton("kept");
+  PotionPanel::Regist(gone);
+  PotionPanel::Regist(kept);
+  // A screen that disposed of its button without letting it go.
+  gone->RemoveFromPanel();
+  test::StepFrames();
+  ASSERT_FALSE(gone);
+  PotionPanel::UnRegist(kept);
+  Push({{.SeriesID = 1, .PotionEndTime = store->CurServerTime() + 60}});
+  PotionPanel::btnClick(kept);
+  test::StepFrames();
+  ASSERT_TRUE(PotionPanel::instance());
+  Push({});
+  EXPECT_FALSE(PotionPanel::instance()) << "the button that was never unregistered keeps the list listening";
+
+  // A button whose object went with its screen is passed over.
+  const Handle<CBBridgeButton> wrecked = MakeButton("wrecked");
+  PotionPanel::Regist(wrecked);
+  engine::Destroy(wrecked->Source());
+  test::StepFrames();
+  Push({{.SeriesID = 1, .PotionEndTime = store->CurServerTime() + 60}});
+  EXPECT_FALSE(wrecked->Source());
+}
+
 }  // namespace
 }  // namespace vorda
