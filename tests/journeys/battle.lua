@@ -116,6 +116,27 @@ local function picture(name, showing)
   end
 end
 local hud = vorda.FestraEngine.hudController()
+--- Whether a piece of a wave's rewards is on its way to the counter.
+local function a_reward_flying(drops)
+  local pieces = drops:GetTransform()
+  for index = 0, pieces:ChildCount() - 1 do
+    local piece = pieces:Child(index):GetGameObject():GetComponent("DropItemMono")
+    if piece and piece:State() == vorda.DropItemState.Move then return true end
+  end
+  return false
+end
+-- Rewards on their way to the counter hold still under the pause menu, and the counter with them.
+local function pause_while_rewards_fly()
+  game.advance(0.1)
+  game.tap("BattlePanel/pause")
+  local drops = vorda.FestraEngine.dropManager()
+  local left, counted = drops.ShowCount, battle.coinTxt:GetText()
+  game.advance(3)
+  assert(drops.ShowCount == left and battle.coinTxt:GetText() == counted,
+    "the rewards flew on under the pause menu: " .. counted .. " became " .. battle.coinTxt:GetText())
+  game.tap("BattlePanel/pauseInfo/menu/buttons/btn_Continue")
+  seen.paused_drops = true
+end
 game.wait(function()
   if game.tap_a_block() then taps = taps + 1 end
   game.advance(0.3)
@@ -124,10 +145,13 @@ game.wait(function()
   picture("cutin", vorda.FestraEngine.IsInTimeEffect() and not battle:IsWarningDisplaying())
   local drops = vorda.FestraEngine.dropManager()
   picture("drops", drops and drops.ShowCount > 0)
+  if drops and not seen.paused_drops and not battle:IsWarningDisplaying() and a_reward_flying(drops) then
+    pause_while_rewards_fly()
+  end
   picture("ghosts", game.find("GhostFollow") ~= nil)
   return stage:Finished()
 end, "the stage to end", 120)
-assert(seen.hits and seen.drops, "numbers and rewards were seen")
+assert(seen.hits and seen.drops and seen.paused_drops, "numbers and rewards were seen, and paused in flight")
 assert(stage:GetStageStatus().success, "won")
 assert(taps > 0, "blocks were tapped")
 game.shot("won")

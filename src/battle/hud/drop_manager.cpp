@@ -97,6 +97,9 @@ void DropItemMono::DoUpdate(Vector3 targetPos, DropManager& manager) {
       }
       break;
     case DropItemState::Move:
+      // The flight closes a share of the distance left in every frame, which would carry the piece on to the counter
+      // while the battle's clock stands, under the pause menu: a frame of no time moves nothing.
+      if (dt <= 0) break;
       curTime += dt;
       Move(targetPos, manager);
       break;

@@ -113,6 +113,19 @@ TEST_F(DropManagerTest, PiecesFlyToTheCounterWhichCountsRunningTotalsAndAPauseHo
   EXPECT_EQ(pieces[0]->Find("icon")->LocalPosition(), held);
   resume();
 
+  // Flying to the counter, they hold too, and the counter with them.
+  const Handle<DropItemMono> first = pieces[0]->GetGameObject()->GetComponent<DropItemMono>();
+  ASSERT_TRUE(test::StepUntil([&] { return first->State() == DropItemState::Move; }, 5));
+  test::StepSeconds(0.1);
+  const Action<> resumeInFlight = FestraEngine::PauseTheGame();
+  const std::string counted = panel->coinTxt->GetText();
+  std::vector<Vector3> flying;
+  for (const Handle<Transform>& piece : pieces) flying.push_back(piece->Find("icon")->Position());
+  test::StepSeconds(3);
+  for (size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(pieces[i]->Find("icon")->Position(), flying[i]) << i;
+  EXPECT_EQ(panel->coinTxt->GetText(), counted);
+  resumeInFlight();
+
   // A second show before the first is collected adds to the count, and both are collected.
   drops->SetData(Drop({2}, {5}), {3, 0, 0}, nullptr);
   test::StepSeconds(0.2);
