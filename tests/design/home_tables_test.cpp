@@ -241,7 +241,14 @@ TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {
   for (const auto [hero, relation] : {std::pair{0, Relation::Normal}, {3, Relation::Hate}, {5, Relation::Like}}) {
     EXPECT_EQ(item->GetRelation(hero), relation) << hero;
   }
-  EXPECT_EQ(item->GetRelationIcon(5), TrainConfig::ICON_LIKE);
+  std::string icon = "stale";
+  EXPECT_TRUE(item->GetRelationIcon(5, icon));
+  EXPECT_EQ(icon, TrainConfig::ICON_LIKE);
+  // Scripts get the answer and the picture.
+  const std::vector<Any> read = VordaLua::DoString("return vorda.TrainConfig._():GetData(1):GetRelationIcon(3, '')");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<bool>(), true);
+  EXPECT_EQ(read[1].As<std::string>(), TrainConfig::ICON_HATE);
   EXPECT_EQ(TrainConfig::_()->GetData(2)->GetRelation(3), Relation::Normal);
   EXPECT_EQ(item->IconClass(), "UIMain/Common/Common_Icon_zhiye4_s");
 }

@@ -45,9 +45,14 @@ Relation TrainConfig::GetRelation(int heroid) const {
   return detail::Lists(LikeHero, heroid) ? Relation::Like : Relation::Normal;
 }
 
-std::string TrainConfig::GetRelationIcon(int heroid) const {
-  const Relation relation = GetRelation(heroid);
-  return std::string(relation == Relation::Like ? ICON_LIKE : relation == Relation::Hate ? ICON_HATE : ICON_NORMAL);
+bool TrainConfig::GetRelationIcon(int heroid, std::string& icon) const {
+  icon.clear();
+  switch (GetRelation(heroid)) {
+    case Relation::Like: icon = ICON_LIKE; return true;
+    case Relation::Normal: icon = ICON_NORMAL; return true;
+    case Relation::Hate: icon = ICON_HATE; return true;
+  }
+  return false;
 }
 
 std::string TrainConfig::IconClass() const { return Format(IconClassTemplate, Class); }

@@ -102,7 +102,8 @@ class TrainConfig : public SingletonConfig<int, TrainConfig> {
 
   /// A heroine in both lists dislikes it.
   Relation GetRelation(int heroid) const;
-  std::string GetRelationIcon(int heroid) const;
+  /// Sets `icon` to the picture of her relation to the item; false, with no picture, for a relation that has none.
+  bool GetRelationIcon(int heroid, std::string& icon) const;
   std::string IconClass() const;
 
   COLUMN int ItemID = 0;

@@ -96,7 +96,9 @@ void CGoodItemObject::Load_GOODS_TYPE_TRAIN(const ItemConfig& c, const std::vect
   if (training) UtilGame::ShowImage(imgclass, training->IconClass());
   const int heroId = IntAt(objects, 0).value_or(0);
   ExtentionNorra::SetActive(imghatelike, heroId >= 1);
-  if (heroId >= 1) UtilGame::ShowImage(imghatelike, training ? training->GetRelationIcon(heroId) : "");
+  std::string icon;
+  if (heroId >= 1 && training) training->GetRelationIcon(heroId, icon);
+  if (heroId >= 1) UtilGame::ShowImage(imghatelike, icon);
 }
 
 void CGoodItemObject::Load_GOODS_TYPE_BOOK(const ItemConfig& c) { ShowStarText(std::to_string(c.Quality)); }
