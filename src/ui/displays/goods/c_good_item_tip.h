@@ -49,6 +49,11 @@ class CGoodItemTip : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> Getway;
   BIND Handle<engine::Text> txtGetway;
   BIND Handle<CBBridgeButton> btnBlank;
+  // Left for the override script.
+  BIND Handle<engine::Text> txtTrainingValue;
+  BIND Handle<engine::Image> Icon_property_1;
+  BIND Handle<engine::Image> Icon_property_2;
+  BIND_INACTIVE Handle<GameObject> Book;
 
  protected:
   int GetLayout() const override;

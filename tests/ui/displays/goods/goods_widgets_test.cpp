@@ -8,6 +8,7 @@
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
@@ -117,6 +118,21 @@ TEST_F(GoodsWidgets, ATapOnAnIconOpensTheTipOfItsItem) {
   ASSERT_TRUE(tip);
   EXPECT_EQ(tip->txtName->GetText(), ItemConfig::_()->GetData(kEmber)->Name());
   EXPECT_EQ(tip->txtHoldCount->GetText(), _ToI18nFormate("HoldItemCount", store->GetItemCount(kEmber)));
+}
+
+// What the tip leaves to its override script is there for the script to fill: a book's group, hidden, and its parts.
+TEST_F(GoodsWidgets, ATipHoldsThePartsThatOnlyItsScriptFills) {
+  CGoodItemTip::Open(ItemConfig::_()->GetData(kEmber), {});
+  const Handle<CGoodItemTip> tip = ui->GetPanel<CGoodItemTip>();
+  ASSERT_TRUE(tip);
+  VordaLua::Globals().Set("tip", tip);
+  EXPECT_EQ(VordaLua::DoString("tip.txtTrainingValue:SetText('12')\n"
+                               "return tostring(tip.Book:IsActiveSelf()) .. tostring(tip.Icon_property_1 ~= nil) ..\n"
+                               "  tostring(tip.Icon_property_2 ~= nil)")
+                .front()
+                .As<std::string>(),
+            "falsetruetrue");
+  EXPECT_EQ(tip->txtTrainingValue->GetText(), "12");
 }
 
 TEST_F(GoodsWidgets, AKeptTipShowsOnlyTheSectionsOfItsNewItem) {
