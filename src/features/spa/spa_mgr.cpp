@@ -360,20 +360,15 @@ bool SpaMgr::Click(int heroid, std::shared_ptr<SpaHangData> lhd) {
   return false;
 }
 
+// A tap that finds no slot or no card of hers tells nobody: `errmsg` keeps the last lookup's reason.
 bool SpaMgr::EnterPainting(int slotid) {
   const std::shared_ptr<SpaHangData> slot = SlotAt(slotid);
-  if (!slot) {
-    errmsg = "dicPosHand not contain " + std::to_string(slotid);
-    return false;
-  }
+  if (!slot) return false;
   if (slot->_op == HangOP_Ready) {
     Hang_Dn_Ready(slotid);
     return false;
   }
-  if (!VCards.contains(slot->_hd.HeroID)) {
-    errmsg = "card == null " + std::to_string(slot->_hd.HeroID);
-    return false;
-  }
+  if (!VCards.contains(slot->_hd.HeroID)) return false;
   return Click(slot->_hd.HeroID, slot);
 }
 

@@ -133,6 +133,12 @@ TEST_F(Spa, AHeroineInASlotOrProposedForOneIsNotFreeAndIsNotProposedTwice) {
   EXPECT_THAT(Posts(), ElementsAre());
 }
 
+TEST_F(Spa, ATapOnAPostWithoutASlotDoesNothingAndLeavesTheLastReason) {
+  spa->errmsg = "HangHonjinConfig No ID: 1_2_12";
+  EXPECT_FALSE(spa->EnterPainting(1209));
+  EXPECT_EQ(spa->errmsg, "HangHonjinConfig No ID: 1_2_12");
+}
+
 TEST_F(Spa, AFullSpaProposesNobody) {
   SetLimit(1);
   spa->CacheHangData({Stay(kMio, 1201, 10)}, true);
