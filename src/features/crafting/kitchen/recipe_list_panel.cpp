@@ -37,6 +37,7 @@ constexpr int kAllTypes = 0;
 void RecipeListPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   MarkFullScreen();
+  // The back button of its template, as on every full screen: no other control of the list leaves it.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   btnGroup->OnClick = Bind(this, &RecipeListPanel::OnClick);
 }
