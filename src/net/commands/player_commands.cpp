@@ -25,8 +25,11 @@ PlayerPorts& Ports() { return engine::Global<PlayerPorts>(); }
 
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
-  if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
-  Ports().showLevelUps();
+  // A level-up that a battle screen held back is offered by the battle's result and the stage map.
+  if (store->PlayerLevel() != data.Level) {
+    store->SetPlayerLevel(data.Level);
+    Ports().showLevelUps();
+  }
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
   store->TotalhangTimes = data.TotalHangTimes;
