@@ -57,6 +57,8 @@ class BattleHUDEffectDB : public engine::Component {
   const std::vector<HUDEffectDB>& HUDEffectDBs() const { return m_hudEffectsDBs; }
   /// None for an unknown name.
   const HUDEffectDB* GetHUDEffect(const std::string& effectName) const;
+  /// The record has nothing to write back before it is saved.
+  void OnBeforeSerialize() {}
   /// The first record of a name wins; a record without a name is left out.
   void OnAfterLoad() override;
 
@@ -164,6 +166,8 @@ class BattleHUDController : public engine::Component {
   void OnHUDViewFinished(Handle<BattleHUDView> view);
   /// The newest pop-up draws over the older ones.
   void RefreshHUDViewOrder();
+  /// The controller has nothing to write back before it is saved.
+  void OnBeforeSerialize() {}
   int LivingCount() const { return static_cast<int>(m_livingHUDViews.size()); }
   /// The pop-up that started last, of those that play.
   Handle<BattleHUDView> NewestView() const { return m_livingHUDViews.empty() ? nullptr : m_livingHUDViews.back(); }

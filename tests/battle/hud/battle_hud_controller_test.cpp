@@ -136,5 +136,13 @@ TEST_F(BattleHUDControllerTest, APlayingPopUpsTextsAreOutlinedInBlackWhateverThe
   EXPECT_EQ(view->NumberText->OutlineColor(), engine::Color(64 / 255.0f, 64 / 255.0f, 64 / 255.0f, 1));
 }
 
+TEST(BattleHUDReflection, ScriptsReachTheHooksAroundSavingAndLoading) {
+  for (const char* owner : {"BattleHUDController", "BattleHUDEffectDB"}) {
+    for (const char* hook : {"OnBeforeSerialize", "OnAfterLoad"}) {
+      EXPECT_FALSE(engine::GetClass(owner).FindMethods(hook).methods.empty()) << owner << " " << hook;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorda
