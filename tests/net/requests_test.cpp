@@ -441,6 +441,7 @@ TEST_F(Requests, ARefusedEndReportOfAnyCodeLeavesTheBattle) {
   const std::pair<int16_t, Action<>> cases[] = {
       {END_STAGE, [&] { StageEndProtocol::SendRPC(Note("ended "), {}); }},
       {PVP_RESULT, [&] { PVPResultProtocol::SendRPC(Note("reported "), {}); }},
+      {MUFU_STAGE_END, [&] { WantedEndProtocol::SendRPC(Note("ended "), {}); }},
   };
   for (const auto& [code, send] : cases) {
     for (const ErrCode refusal : {static_cast<ErrCode>(118), ErrCode::ERR_UNKNOWN}) {
@@ -448,7 +449,7 @@ TEST_F(Requests, ARefusedEndReportOfAnyCodeLeavesTheBattle) {
       Answer(code, refusal);
     }
   }
-  EXPECT_EQ(left, 4);
+  EXPECT_EQ(left, 6);
   EXPECT_EQ(calls, "");
 }
 
