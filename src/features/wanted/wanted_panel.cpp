@@ -205,6 +205,8 @@ void WantedPanel::updateTaskListUI(bool force) {
     tips->SetActive(Mufu().MufuLevel < difficulty);
     tipsTxt->SetText(ExtentionNorra::ToI18n(row->UnlockTips));
   } else {
+    // A difficulty without its level row has no unlock hint of its own: the hint is hidden rather than left showing the
+    // text of the difficulty shown before.
     tips->SetActive(false);
   }
   ActivityHelper::CheckActivityShow(kDropActivity, -1);
