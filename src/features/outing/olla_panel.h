@@ -449,7 +449,7 @@ class OllaPanel : public CBBridgePanelBase {
                        bool useTarget, Handle<engine::Image> picture, std::string_view count = "value");
   void Listen(bool on);
   /// A zone that cannot be shown: the mask lifts and the area may be chosen again.
-  void AbandonSwitch(std::string_view why);
+  void AbandonSwitch();
   /// Ends a switch of zone where it stands: the mask lifts, the plates come back and picks are taken again.
   void StopSwitch();
   Vector3 ProjectOnUi(Vector3 world) const;

@@ -106,13 +106,12 @@ void OllaPanel::ExchangeScene() {
         // The areas were offered afresh while the screen faded: the one picked is gone, and nothing is shown.
         if (!_targetOPArea) return StopSwitch();
         const OllaStageZoneConfig* zone = OllaStageZoneConfig::_()->GetZoneFromArea(_targetOPArea->_cc->id);
-        if (!zone) return AbandonSwitch("lies in no zone");
+        if (!zone) return AbandonSwitch();
         ReFresh(zone->zonename);
       }));
 }
 
-void OllaPanel::AbandonSwitch(std::string_view why) {
-  engine::Log::Error("The outing's area {} {}", _targetOPArea ? _targetOPArea->_cc->id : 0, why);
+void OllaPanel::AbandonSwitch() {
   StopSwitch();
   _targetOPArea.reset();
   gridZone->Deselect();
@@ -133,7 +132,7 @@ void OllaPanel::ReFresh(const std::string& scenename) {
   }
   const Handle<engine::Scene> scene = _ScenePool->SetActiveScene(scenename);
   // A zone whose scene the pool lacks would be waited for for ever behind the mask, and no other zone could be picked.
-  if (!scene) return AbandonSwitch("has a zone whose scene is not loaded");
+  if (!scene) return AbandonSwitch();
   _LoadScene = scenename;
   CoroutineMgr::Instance()->MyStartCoroutine(OnSceneLoaded(scene));
 }
@@ -162,7 +161,7 @@ bool OllaPanel::LoadedScene() {
   goLDLack = engine::Scenes::FindObject(kPack);
   _OllaSceneCamera = goLDLack ? goLDLack->GetComponentInChildren<engine::Camera>() : nullptr;
   if (!_OllaSceneCamera) {
-    AbandonSwitch("has a zone without its camera pack");
+    AbandonSwitch();
     return false;
   }
   _OllaSceneCamera->targetTexture = store->GetOllaRenderTexture();

@@ -473,8 +473,8 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
     const OllaStageAreaConfig* area;
     const char* error;
   };
-  for (const Case& c : {Case{&nowhere, "lies in no zone"}, Case{pond, "scene is not loaded"}}) {
-    test::ExpectError(c.error);
+  // Nothing is logged of it: the test fails on any error in the log.
+  for (const Case& c : {Case{&nowhere, "in no zone"}, Case{pond, "its scene not loaded"}}) {
     panel->_isSceneLoadFinished = false;
     panel->_targetOPArea = OllaPanel::OPArea{._cc = c.area};
     panel->ExchangeScene();
@@ -555,8 +555,7 @@ TEST_F(OutingScreen, AZoneArrivesWithItsPeopleBeforeItsCameraWhichIsFittedAFrame
   area.CamPos = 10;
   panel->_targetOPArea = OllaPanel::OPArea{._cc = &area};
   panel->rawImge->GetGameObject()->SetActive(false);
-  test::ExpectError("without its camera pack");
-  EXPECT_FALSE(panel->LoadedScene());
+  EXPECT_FALSE(panel->LoadedScene()) << "a zone without its camera pack is given up, and nothing logged";
   EXPECT_EQ(store->listPostSDAgents.size(), 1u);
   EXPECT_EQ(panel->dicHead.size(), 1u);
   EXPECT_TRUE(panel->rawImge->GetGameObject()->IsActiveSelf());
