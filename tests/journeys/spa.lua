@@ -260,7 +260,7 @@ assert(not game.find("SpaChoosePanel/shorttime"), "twenty minutes are no short s
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(0.1)
-  assert(not game.overlap(game.bounds(game.find("SpaChoosePanel/spachuyu/dialog/spaPicture")),
+  assert(not game.overlap(game.bounds(game.find("SpaChoosePanel/spachuyu/dialog/Viewport")),
                           game.bounds(game.find("SpaChoosePanel/spachuyu/dialog/spachuyuok"))),
          "the leave button lies over her picture at " .. size[1] .. "x" .. size[2])
 end

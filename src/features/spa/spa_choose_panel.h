@@ -102,8 +102,8 @@ class SpaChoosePanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> spatimetop;
   BIND_INACTIVE Handle<GameObject> spaStart;
   BIND_INACTIVE Handle<GameObject> daojishi;
-  BIND Handle<engine::Text> daojishiName;
-  BIND Handle<RectTransform> daojishiItem;
+  BIND_PATH("daojishi/name") Handle<engine::Text> daojishiName;
+  BIND_PATH("daojishi/ItemBase") Handle<RectTransform> daojishiItem;
   BIND Handle<engine::Text> daojishitime;
   BIND Handle<GameObject> enterspa;
   BIND Handle<GameObject> tips;
@@ -111,7 +111,7 @@ class SpaChoosePanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> HairObj;
   BIND_INACTIVE Handle<GameObject> spachuyu;
   BIND Handle<engine::Text> during;
-  BIND_NAMED("spaPicture") Handle<engine::Image> Viewport;
+  BIND_PATH("spachuyu/dialog/Viewport") Handle<engine::Image> Viewport;
   BIND Handle<engine::Text> favorvalueadd;
   BIND Handle<engine::Text> pilaovalueadd;
   BIND_INACTIVE Handle<engine::Text> shorttime;

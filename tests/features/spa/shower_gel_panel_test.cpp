@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "design/home/hang_configs.h"
+#include "design/items/item_config.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "features/spa/spa_choose_panel.h"
 #include "features/spa/spa_mgr.h"
 #include "player/store_fixture.h"
 #include "support/bundles.h"
@@ -70,6 +73,26 @@ TEST_F(ShowerGels, TheTimeLeftCountsFromTheStartNeverBeforeItAndStopsAtNothing) 
   test::StepFrames(30);
   EXPECT_EQ(TimeLeft(over), "00:00:00") << "it does not go below nothing";
   EXPECT_TRUE(over->tihuan->GetGameObject()->IsActiveSelf()) << "salts in the water are replaced";
+}
+
+// The spa's choice writes the salts in the water into its countdown box's "name" and "ItemBase", and pictures the
+// leaving heroine in the leave popup's "Viewport".
+TEST_F(ShowerGels, TheChoicesCountdownBoxNamesAndShowsTheSaltsInTheWater) {
+  SpaMgr::Instance()->_HangDoveData =
+      Game::HangDoveData{.CurDoveId = 12, .StartTime = store->CurServerTime() - 60, .ActiveTime = 7200};
+  const Handle<SpaChoosePanel> panel = ui->OpenWindow<SpaChoosePanel>();
+  ASSERT_TRUE(panel);
+  test::StepFrames();
+  const Handle<Transform> box = panel->daojishi->GetTransform();
+  const Handle<Transform> name = box->Find("name");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), ItemConfig::_()->GetData(11502)->Name());
+  const Handle<Transform> icon = box->Find("ItemBase");
+  ASSERT_TRUE(icon);
+  EXPECT_GT(icon->ChildCount(), 0);
+  const Handle<Transform> picture = panel->Source()->GetTransform()->Find("spachuyu/dialog/Viewport");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->GetComponent<engine::Image>(), panel->Viewport);
 }
 
 }  // namespace
