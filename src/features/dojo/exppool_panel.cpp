@@ -43,8 +43,8 @@ constexpr const char* kRows[] = {"hp_max", "atk", "res_physic", "res_magic"};
 
 Handle<ExpPool> Pool() { return ExpPool::Instance(); }
 
-/// Of a whole of 0 there is no share: a pool without room, or a level whose row asks no experience, would divide by 0.
-float Ratio(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
+/// A share over a whole of 0 fills its bar, and none of none leaves it empty: the bar holds its fill to 0 to 1.
+float Ratio(double part, double whole) { return static_cast<float>(part / whole); }
 
 Fix64 Basic(const Card& card, const char* attribute) { return card.CardUnit->LookupBasic(attribute); }
 

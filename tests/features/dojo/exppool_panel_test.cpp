@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "design/cards/card_config.h"
 #include "design/home/hang_configs.h"
 #include "engine/scene/transform.h"
@@ -166,6 +168,22 @@ TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
   Pick(other);
   panel->DOnbe();
   EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "another card's bar starts where she stands";
+}
+
+// The pool's bars are its experience over its cap: experience over a cap of 0 fills them, none of none leaves them
+// empty.
+TEST_F(ExpPoolScreen, ThePoolsBarsAreItsExperienceOverItsCapAlsoOfACapOf0) {
+  const Handle<ExpPool> pool = ExpPool::Instance();
+  const auto fill = [this](std::string_view path) {
+    return panel->traindata->Find(path)->GetGameObject()->GetComponent<engine::Image>()->FillAmount();
+  };
+  for (const auto& [exp, cap, shown] : {std::tuple{300, 1200, 0.25f}, {300, 0, 1.0f}, {0, 0, 0.0f}}) {
+    pool->SetOnwerExp(exp);
+    pool->SetOnwerExpMax(cap);
+    panel->Showtraindata();
+    EXPECT_FLOAT_EQ(fill("left/processcur"), shown) << exp << " of " << cap;
+    EXPECT_FLOAT_EQ(fill("left/processend"), shown) << exp << " of " << cap;
+  }
 }
 
 }  // namespace
