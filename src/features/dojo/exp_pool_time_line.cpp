@@ -207,11 +207,11 @@ engine::Routine ExpPoolTimeLine::_Dis(Handle<ExpPoolTimeLine> self, Handle<Exppo
   const std::optional<Game::TrainCardResult> result = pool->_TrainCardResult;
   if (result && pool->_C) {
     const double need = static_cast<double>(pool->GetLevelNeedExp(*pool->_C, result->OldLevel));
-    // A level that needs no experience gives an empty bar, not a division by 0 for its fill.
+    // The bar holds its fill to 0 to 1: experience over a need of 0 fills it.
     panel->charator->Find("levelbg/processcur")
         ->GetGameObject()
         ->GetComponent<engine::Image>()
-        ->SetFillAmount(need > 0 ? static_cast<float>(result->OldExp / need) : 0);
+        ->SetFillAmount(static_cast<float>(result->OldExp / need));
   }
   text("levelbg/levelend")->SetText(text("levelbg/levelcur")->GetText());
   text("levelbg/levelend")->GetGameObject()->SetActive(false);

@@ -186,5 +186,20 @@ TEST_F(ExpPoolScreen, ThePoolsBarsAreItsExperienceOverItsCapAlsoOfACapOf0) {
   }
 }
 
+// The display starts the card's bar at her experience before the training over what her level then needed; over a
+// level that needs none, as of a level without a row, any experience fills it.
+TEST_F(ExpPoolScreen, TheDisplayStartsTheBarAtTheOldExperienceOverTheOldNeed) {
+  const std::shared_ptr<Card> trained = below[0];
+  Pick(trained);
+  panel->DOnbe();
+  test::StepSeconds(1);
+  const Handle<ExpPool> pool = ExpPool::Instance();
+  constexpr int kNoRow = 9999;
+  pool->TrainData({.CardUID = trained->instanceID, .OldLevel = kNoRow, .OldExp = 10});
+  panel->Dis();
+  test::StepFrames(1);
+  EXPECT_FLOAT_EQ(Bar(), 1);
+}
+
 }  // namespace
 }  // namespace vorda
