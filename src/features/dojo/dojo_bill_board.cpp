@@ -62,8 +62,8 @@ void DojoBillBoard::OnFrame() {
   if (IsCounting()) {
     ShowCountdown();
     _Last -= Time::Delta();
-    // A stay of no length has no scale: the bar keeps its value rather than take no number.
-    if (_sliderrrrrr && _dojoid > 0) _sliderrrrrr->SetValue(_Last / static_cast<float>(_dojoid));
+    // The bar holds its value to its range: time left of a stay of no length fills it.
+    if (_sliderrrrrr) _sliderrrrrr->SetValue(_Last / static_cast<float>(_dojoid));
   }
   SetPos();
 }

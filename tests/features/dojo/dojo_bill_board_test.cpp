@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/slider.h"
 #include "support/frames.h"
 #include "support/panels.h"
 
@@ -51,6 +52,16 @@ TEST_F(DojoBoard, KeepsItsBarsScaleOnARefreshWithoutALengthAndShowsItsSlotOnlyIn
   EXPECT_EQ(board->_Pos, 1401);
   EXPECT_TRUE(board->doneTrans->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(board->slott->GetGameObject()->IsActiveSelf()) << "the home base is not in its debug mode";
+}
+
+// The bar is the time left over the stay's length, held to its range: time left of a stay of no length fills it.
+TEST_F(DojoBoard, TheBarIsTheTimeLeftOverTheStaysLength) {
+  test::StepFrames(1);
+  for (const auto& [length, shown] : {std::pair{200, 0.5f}, {0, 1.0f}}) {
+    board->Refreash(HangOP_Start, 1401, nullptr, 100, length);
+    test::StepFrames(1);
+    EXPECT_NEAR(board->_sliderrrrrr->Value(), shown, 0.01f) << "a stay of " << length;
+  }
 }
 
 }  // namespace
