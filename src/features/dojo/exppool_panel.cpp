@@ -433,14 +433,12 @@ void ExppoolPanel::onTrainItemClick(Handle<gcardView> target) {
   if (!row) return;
   SetText(goodsframe, "allInfo/condimentInfo/Image/exp", std::to_string(row->Exp));
   const CardConfig* partner = CardConfig::_()->GetData(row->herocard);
-  // The portrait and its placing go by the painting of the partner card's series: the heroine's own id names no
-  // painting and no row of the placing table, which would leave the frame without her.
-  const HonjinAssConfig* placing = partner ? HonjinAssConfig::_()->GetData(partner->PaintingID()) : nullptr;
-  if (partner) {
-    UtilGame::SetCharater(At(goodsframe, "allInfo/condimentInfo/lihui"), partner->PaintingID(),
-                          placing ? placing->Common_Scale : 1, placing ? placing->ScreenRatio : 1, "",
-                          SceneType::Battle);
-  }
+  if (!partner) return;
+  // The portrait and its placing are the heroine's own, numbered as she is.
+  const int heroid = partner->HeroId;
+  const HonjinAssConfig* placing = HonjinAssConfig::_()->GetData(heroid);
+  UtilGame::SetCharater(At(goodsframe, "allInfo/condimentInfo/lihui"), heroid, placing ? placing->Common_Scale : 1,
+                        placing ? placing->ScreenRatio : 1, "", SceneType::Battle);
 }
 
 void ExppoolPanel::goodsClickClose() {

@@ -8,7 +8,10 @@
 #include <tuple>
 
 #include "design/cards/card_config.h"
+#include "core/objects/search.h"
 #include "design/home/hang_configs.h"
+#include "design/home/hon_jin_config.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
@@ -16,9 +19,11 @@
 #include "features/dojo/exp_pool_time_line.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/tables.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -199,6 +204,29 @@ TEST_F(ExpPoolScreen, TheDisplayStartsTheBarAtTheOldExperienceOverTheOldNeed) {
   panel->Dis();
   test::StepFrames(1);
   EXPECT_FLOAT_EQ(Bar(), 1);
+}
+
+// A sparring partner's portrait in the training-item frame is her own painting, numbered as she is, at the placing of
+// that number.
+TEST_F(ExpPoolScreen, APartnersPortraitIsTheHeroinesOwnAtHerOwnPlacing) {
+  test::StartBundles();
+  test::ProvideRows("HonjinAss", "PaintingID,Common_Scale,ScreenRatio\n1,0.5,0.96\n101,1,0.96");
+  HonjinAssConfig::InitOrReset(true);
+  panel->onAddequipitemClick();
+  Handle<gcardView> partner;
+  for (const auto& [object, cell] : panel->gridgcard->itemDic) {
+    if (cell->HasData() && cell->Data()->item->ItemID == 11701) partner = cell;
+  }
+  ASSERT_TRUE(partner) << "the veteran holds the partner of hero 1";
+  panel->onTrainItemClick(partner);
+  const Handle<Transform> lihui = ExtentionNorra::FindTransform(panel->goodsframe->GetGameObject(), "lihui");
+  ASSERT_TRUE(lihui);
+  Handle<engine::SkeletonGraphic> portrait;
+  for (int i = 0; i < lihui->ChildCount() && !portrait; ++i) {
+    portrait = lihui->Child(i)->GetComponent<engine::SkeletonGraphic>();
+  }
+  ASSERT_TRUE(portrait);
+  EXPECT_FLOAT_EQ(portrait->GetTransform()->LocalScale().x, 0.5f);
 }
 
 }  // namespace
