@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
 #include "platform/sound/movie_mgr.h"
+#include "script/vorda_lua.h"
 #include "startup/login/account_logic.h"
 #include "startup/login/login.h"
 #include "startup/login/login_panel.h"
@@ -26,7 +27,6 @@
 #include "support/ui.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
-#include "script/vorda_lua.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 
 namespace vorda {

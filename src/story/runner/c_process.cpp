@@ -231,8 +231,8 @@ void CProcess::Clear() {
   PlayLoadingEffect() = false;
 }
 
-/// A shake without end would outlive its story, with the camera off its place. Within the story it goes on, over a scene
-/// that the story pushes and into the story that follows in a series, until a step of the story stops it.
+/// A shake without end would outlive its story, with the camera off its place. Within the story it goes on, over a
+/// scene that the story pushes and into the story that follows in a series, until a step of the story stops it.
 void CProcess::EndShake() {
   if (!ShakeCameraTweenID.empty()) StoryCamera::StopShake(std::exchange(ShakeCameraTweenID, ""));
 }
