@@ -588,6 +588,8 @@ local spot = on_screen(attendant)
 game.tap({spot[1], spot[2] + 40})
 local gifts = game.wait_panel("RewardItemPanel")
 game.advance(0.5)
+-- What the opener gives the panel is in its static fields, which a script knows by name.
+assert(vorda.RewardItemPanel._list ~= nil and vorda.RewardItemPanel._isget ~= nil, "the panel's input by name")
 -- A tap on what the water left marks it chosen.
 assert(not game.find("RewardItemPanel/gridSelectItem/selectItem"), "a gift chosen before any tap")
 game.tap(gifts.gridSelectItem:GetItem(0).btn:Source())
@@ -597,6 +599,7 @@ game.shot("spa_gel_reward")
 local milk = store:GetItemCount(vorda.GlobalDesignConfig.SpaMilk)
 game.tap("RewardItemPanel/dialog/BtnConfim")
 game.wait_panel("RewardPanel")
+assert(not vorda.RewardItemPanel._isget, "the opener is told once, and forgotten")
 game.wait(function() return store:GetItemCount(vorda.GlobalDesignConfig.SpaMilk) == milk + 1 end, "the milk")
 game.wait(function()
   if not ui:GetPanel("RewardPanel") then return true end

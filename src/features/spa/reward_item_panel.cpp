@@ -28,7 +28,9 @@ void RewardItemPanel::ActView::OnData() {
 }
 
 void RewardItemPanel::OpenRewardItemPanel(const std::vector<Game::HangDoveOPItem>& list, Action<bool> isget) {
-  engine::Global<Input>() = {list, std::move(isget)};
+  engine::ForgetAtReset<_isget>();
+  _list = list;
+  _isget = std::move(isget);
   CBGameUIManager::Instance()->OpenWindow<RewardItemPanel>(false, true);
 }
 
@@ -43,7 +45,7 @@ void RewardItemPanel::OnReady() {
 void RewardItemPanel::FreshAct() {
   std::vector<ActData> shown;
   itemList.clear();
-  for (const Game::HangDoveOPItem& item : engine::Global<Input>().list) {
+  for (const Game::HangDoveOPItem& item : _list) {
     shown.push_back({.Itemid = item.ItemId, .Num = item.ItemCnt});
     itemList.push_back(std::make_shared<Item>(item.ItemId, item.ItemCnt));
   }
@@ -61,15 +63,15 @@ void RewardItemPanel::OnConfim() {
   ShowerGelRewardProtocol::SendRPC(Bind(this, [this](Command&, ErrCode result) {
     if (result == ErrCode::SUCCESS) {
       RewardPanel::ShowReward(itemList);
-      if (const Action<bool> told = std::exchange(engine::Global<Input>().isget, nullptr)) told(true);
+      if (const Action<bool> told = std::exchange(_isget, nullptr)) told(true);
     }
     OnClose();
   }));
 }
 
 void RewardItemPanel::OnClose() {
-  if (const Action<bool> told = std::exchange(engine::Global<Input>().isget, nullptr)) told(true);
-  engine::Global<Input>().list.clear();
+  if (const Action<bool> told = std::exchange(_isget, nullptr)) told(true);
+  _list.clear();
   Back();
 }
 

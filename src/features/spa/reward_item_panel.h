@@ -41,6 +41,9 @@ class RewardItemPanel : public CBBridgePanelBase {
   };
 
   static void OpenRewardItemPanel(const std::vector<Game::HangDoveOPItem>& list, Action<bool> isget);
+  /// The items to show, and who is told when the panel closes: set by the opener, cleared on close.
+  static inline std::vector<Game::HangDoveOPItem> _list;
+  static inline Action<bool> _isget;
   void onClick(Handle<ActView> view);
 
   BIND Handle<CBBridgeButton> BtnClose;
@@ -54,11 +57,6 @@ class RewardItemPanel : public CBBridgePanelBase {
   void OnReady() override;
 
  private:
-  struct Input {
-    std::vector<Game::HangDoveOPItem> list;
-    Action<bool> isget;
-  };
-
   void FreshAct();
   void OnConfim();
   void OnClose();
