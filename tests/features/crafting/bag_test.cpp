@@ -152,17 +152,21 @@ TEST_F(Bag, TheArrowFollowsTheBarWhereverItStands) {
   EXPECT_FALSE(bag->arrow->IsActiveSelf());
 }
 
-// The empty cell becomes the choice, as the frame shows, so that the use buttons no longer reach the gift before it.
-TEST_F(Bag, AnEmptyCellTappedIsChosenAndAnUseThenSendsNothing) {
+// A tap on an empty cell leaves the choice and its details as they were: the use buttons still use what they show.
+TEST_F(Bag, AnEmptyCellTappedLeavesTheChoiceAndItsDetails) {
   const Handle<BackPackPanel> bag = Open();
+  const Handle<BackPackPanel::ActView> chosen = bag->targetselect;
+  ASSERT_TRUE(bag->selectActData && bag->selectActData->ic);
+  const int gift = bag->selectActData->ic->ItemID;
   const Handle<BackPackPanel::ActView> emptyCell = bag->gridWeapon->GetItem(2);
   ASSERT_TRUE(emptyCell);
   ASSERT_FALSE(emptyCell->Data().ic);
   bag->onClick(emptyCell);
-  EXPECT_EQ(bag->targetselect, emptyCell);
-  EXPECT_FALSE(bag->selectActData->ic);
+  EXPECT_EQ(bag->targetselect, chosen);
+  ASSERT_TRUE(bag->selectActData->ic);
+  EXPECT_EQ(bag->selectActData->ic->ItemID, gift);
   bag->onUseClick();
-  EXPECT_EQ(store->GetBottegaIndex(PBType::PBType_6, -1), -1) << "nothing was remembered, so nothing was sent";
+  EXPECT_EQ(store->GetBottegaIndex(PBType::PBType_6, -1), gift) << "the gift still chosen was used";
 }
 
 TEST_F(Bag, AnUseOutsideTheGiftsSendsNothing) {

@@ -267,12 +267,11 @@ void BackPackPanel::Show(PBType bpt, Handle<engine::Toggle> t) {
 }
 
 void BackPackPanel::onClick(Handle<ActView> target) {
-  if (!target || !target->HasData()) return;
+  // An empty entry has no row to show: the choice and its details stay as they were.
+  if (!target || !target->HasData() || !target->Data().ic) return;
   const ActData& entry = target->Data();
   targetselect = target;
   selectActData = entry;
-  // An empty entry is the choice now, which nothing uses, and has no row to show: the details stay as they were.
-  if (!entry.ic) return;
   if (entry.bpdata) return entry.bpdata->_Lua->OnShow(right, entry.bpdata->UID, entry.bpdata->ID, entry.count);
   ShowItem(entry.ic->PBType, entry.ic, entry.count);
 }
