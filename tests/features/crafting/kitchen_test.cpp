@@ -10,6 +10,7 @@
 #include "features/crafting/kitchen/food_try_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
 #include "net/requests/food_protocols.h"
+#include "player/kitchen/ingredients.h"
 #include "player/kitchen/recipe.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_env.h"
@@ -17,6 +18,7 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/widgets/choices/button_group.h"
@@ -276,6 +278,27 @@ TEST_F(Cooking, AGainThatALevelOpensShowsOnlyItsUnlockedLook) {
   EXPECT_FALSE(cell->txtLevelUnlock->GetGameObject()->IsActiveInHierarchy()) << "and back";
   EXPECT_FALSE(cell->txtAddUnlock->GetGameObject()->IsActiveInHierarchy());
   recipe->level = level;
+}
+
+// With no condiment left, the condiments confirm none and take away the one chosen before.
+TEST_F(Cooking, WithNoCondimentOwnedTheConfirmGivesNone) {
+  const Handle<RecipeMakePanel> cooking = Open(51001);
+  cooking->OnAddCondiment();
+  test::StepFrames(2);
+  Handle<RecipeAddCondiment> condiments = ui->GetPanel<RecipeAddCondiment>();
+  ASSERT_TRUE(condiments);
+  condiments->Click(condiments->gridCondiment->GetItem(0));
+  test::TapOn(condiments->btnOk->GetRectTransform());
+  test::StepFrames(2);
+  ASSERT_TRUE(cooking->condiment) << "the first is one that the recipe takes";
+  for (const auto& owned : store->GetFoodCondiment({})) store->RefreshItem(owned->item->ItemID, 0);
+  cooking->OnAddCondiment();
+  test::StepFrames(2);
+  condiments = ui->GetPanel<RecipeAddCondiment>();
+  ASSERT_TRUE(condiments);
+  ASSERT_TRUE(condiments->comNone->IsActiveSelf());
+  test::TapOn(condiments->btnOk->GetRectTransform());
+  EXPECT_FALSE(cooking->condiment);
 }
 
 }  // namespace
