@@ -144,7 +144,8 @@ Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
   if (!stillLoading()) co_return;
   PlayerResources::Instance()->UnloadAllSD();
   co_await engine::EndOfFrame();
-  if (!stillLoading() || !LoadedScene()) co_return;
+  if (!stillLoading()) co_return;
+  LoadedScene();
   co_await engine::EndOfFrame();
   _isSceneLoaded = true;
   _isSceneLoadFinished = true;

@@ -21,11 +21,13 @@
 #include "engine/anim/animator.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/io/json.h"
 #include "engine/object/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -484,6 +486,21 @@ TEST_F(OutingScreen, AZoneThatCannotBeShownGivesTheChoiceBack) {
     EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
     EXPECT_EQ(panel->beforelayer->GetTransform()->LocalScale(), Vector3(1)) << "the plates come back";
   }
+}
+
+// The areas offered afresh while a picked zone arrives leave no area chosen: the zone's arrival still ends the switch,
+// or no area could be picked again.
+TEST_F(OutingScreen, AZoneThatArrivesAfterTheAreasWereOfferedAfreshStillEndsTheSwitch) {
+  const engine::Owned<engine::Template> pond = engine::Template::Load("pond", engine::Json::Parse("{}"));
+  engine::Scenes::SetSource([&](std::string_view name) { return name == "pond" ? pond.get() : nullptr; });
+  const Handle<engine::Scene> scene = engine::Scenes::Load("pond", engine::SceneMode::Additive);
+  ASSERT_TRUE(scene);
+  panel->_isSceneLoadFinished = false;
+  panel->_LoadScene = "pond";
+  panel->_targetOPArea.reset();
+  Run(panel->OnSceneLoaded(scene));
+  test::StepFrames(4);
+  EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
 }
 
 // The people met stand at their posts, where the store puts them, each with her plates; one whose post the zone lacks,
