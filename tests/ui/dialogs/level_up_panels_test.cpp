@@ -57,9 +57,10 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 }
 
-// A profile push offers the screen every time, and the screen itself opens only for a level above the last it showed:
-// a push of the same level opens nothing, and a level-up that waited behind a battle opens on the next push.
-TEST_F(LevelUp, AProfilePushOpensTheScreenForALevelNotYetShown) {
+// A profile push offers the screen when its level differs, and the screen itself opens only for a level above the
+// last it showed: a level-up that waited behind a battle is not offered by a later push of the same level, but by the
+// next place that offers the screen, as the battle's result does.
+TEST_F(LevelUp, AProfilePushOpensTheScreenForANewLevelNotYetShown) {
   SimpleRPC rpc{"test", engine::Bytes(8)};
   ClientCmds cmds{rpc};
   Packet body;
@@ -76,11 +77,12 @@ TEST_F(LevelUp, AProfilePushOpensTheScreenForALevelNotYetShown) {
   ui->CloseWindow("BattleWarnningPanel");
 
   cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
+  EXPECT_FALSE(ui->GetPanel<PlayerLevelUpPanel>()) << "a push of the level she has offers nothing";
+  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited()) << "the level that waited, offered by the next place";
   const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
-  ASSERT_TRUE(panel) << "the level that waited";
+  ASSERT_TRUE(panel);
   EXPECT_EQ(panel->level->GetText(), std::to_string(level + 1));
   panel->OnAnyClick();
-  cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited()) << "shown once";
 }
 
