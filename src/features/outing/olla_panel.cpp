@@ -21,7 +21,6 @@
 #include "features/guide/guide_manager.h"
 #include "features/outing/detail/parts.h"
 #include "features/outing/olla_timeline.h"
-#include "features/portrait/favor/add_favor_pop_panel.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/main_city/main_city.h"
@@ -219,11 +218,7 @@ void OllaPanel::Listen(bool on) {
 
 void OllaPanel::onClose() {
   likai->SetActive(false);
-  // Her favor popup belongs to the settlement: it would stay over the hub and over what the box held.
-  AddFavorPopPanel::Stop();
   if (!unshownBox.empty()) RewardPanel::ShowExtraReward(std::exchange(unshownBox, {}), nullptr);
-  // A zone still fading in would look for its scene among those just cleared.
-  StopSwitch();
   CLear(true);
   if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
   MainCity::S_Hide();

@@ -763,9 +763,8 @@ TEST_F(OutingScreen, LeavingASuccessfulSettlementBeforeItsBoxStillShowsWhatTheBo
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>());
 }
 
-// Her favor popup belongs to the settlement: leaving by the leave popup while it is up takes it away, so that it stays
-// neither over the hub nor over what the box held.
-TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpTakesItAwayAndShowsTheBox) {
+// Leaving by the leave popup while her favor popup is up shows what the box held; her popup plays on to its end.
+TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpShowsTheBoxAndLetsHerPopupEnd) {
   const std::shared_ptr<Hero> mio = store->GetHero(kMio);
   ASSERT_TRUE(mio);
   mio->FavorLevel = 1;
@@ -783,7 +782,10 @@ TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpTakesItAwayAndSho
   test::TapOn(Part(panel->likai, "btnleave"));
   test::StepFrames(3);
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>()) << "what the box held";
-  EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>());
+  EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>()) << "leaving does not stop her popup";
+  EXPECT_TRUE(
+      test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>(); }, 5))
+      << "it ends by itself";
 }
 
 // The settlement goes on under a leave popup opened over it; once its box is closed the outing is over, and the stage
