@@ -369,7 +369,6 @@ void OllaPanel::ResetStage() {
   CLear(false);
   if (_OllaTimeline) _OllaTimeline->StageShowOver();
   rawImge->GetGameObject()->SetActive(false);
-  _targetOPArea.reset();
   xuandifang->SetActive(false);
   xuanwushi->SetActive(false);
   jiesuan->SetActive(false);

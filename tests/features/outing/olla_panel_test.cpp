@@ -609,13 +609,15 @@ TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNext
 }
 
 // A clear forgets the zone's scene and leaves its flags to the zone switch: the next pick holds confirmations back
-// until its own zone has arrived.
-TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlags) {
+// until its own zone has arrived. The area chosen is forgotten by the next offer, and picked anew only by a tap.
+TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlagsAndTheAreaChosen) {
   panel->_LoadScene = "zone";
   panel->_isSceneLoaded = true;
+  panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
   panel->ResetStage();
   EXPECT_TRUE(panel->_LoadScene.empty());
   EXPECT_TRUE(panel->_isSceneLoaded);
+  EXPECT_TRUE(panel->targetOPArea());
 }
 
 TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndABlankWithoutOne) {
