@@ -7,12 +7,12 @@
 
 #include <tuple>
 
-#include "design/cards/card_config.h"
 #include "core/objects/search.h"
+#include "design/cards/card_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
-#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/scene/transform.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/dojo/exp_pool.h"

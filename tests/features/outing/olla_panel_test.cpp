@@ -785,8 +785,7 @@ TEST_F(OutingScreen, LeavingTheSettlementWhileHerFavorPopupIsUpShowsTheBoxAndLet
   test::StepFrames(3);
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<RewardPanel>()) << "what the box held";
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>()) << "leaving does not stop her popup";
-  EXPECT_TRUE(
-      test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>(); }, 5))
+  EXPECT_TRUE(test::StepUntil([] { return !CBGameUIManager::Instance()->GetPanel<AddFavorPopPanel>(); }, 5))
       << "it ends by itself";
 }
 
