@@ -84,10 +84,8 @@ assert(store:PlayerName() == " Hana " and not store:NeedName(), store:PlayerName
 assert(store.RenameCount == 0, "her first name counted as rename " .. store.RenameCount)
 game.wait(function() return line():find("Three of us") end, "the story after the naming")
 game.shot("naming_done")
--- The naming leaves the story's parts hidden until a step shows what it needs, but gives its own buttons back.
-for _, button in ipairs({"btnSkip", "btnAuto", "btnReview", "btnHideUI"}) do
-  assert(game.find("StoryPanel/menuTrans/" .. button), button .. " after the naming")
-end
+-- The naming leaves the story's parts hidden, its own buttons too, until a step shows what it needs.
+assert(not game.find("StoryPanel/menuTrans/btnSkip"), "the skip button after the naming")
 
 -- The story ends on Yuna's first-show card. It takes no tap while it fades in and holds; the first tap after that
 -- closes it, and the story ends.

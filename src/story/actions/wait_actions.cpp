@@ -94,8 +94,6 @@ void NameAction::onStart() {
     if (!_owner) return;
     _owner->Active();
     _owner->HideAll();
-    // The menu would stay hidden for the rest of the story: no later step shows it again.
-    if (AttachProcess && AttachProcess->CanShowBasicMenu()) _owner->ShowBasicMenu();
   }));
   // No naming screen to ask on: the story goes on rather than wait for a close that never comes.
   if (!asked) {

@@ -103,8 +103,9 @@ TEST_F(StoryActions, AChoicePlaysTheChosenStoryAndTheStoryGoesOnAfterIt) {
   EXPECT_EQ(panel->GetPassedTalkList().size(), 3u);
 }
 
-// The naming screen takes the whole screen; once she is named the story goes on with its menu back.
-TEST_F(StoryActions, TheMenuComesBackAfterTheNamingScreen) {
+// The naming screen takes the whole screen; once she is named the story goes on with all its parts hidden, its menu
+// too, until a step shows what it needs.
+TEST_F(StoryActions, TheNamingLeavesTheStorysPartsHidden) {
   PlayerResources::Instance()->SetPlayerName("#1001");
   Action<> named;
   engine::Global<StoryPorts>().askName = [&named](Action<> onClose) {
@@ -118,7 +119,7 @@ TEST_F(StoryActions, TheMenuComesBackAfterTheNamingScreen) {
   named();
   test::StepFrames(2);
   EXPECT_EQ(Line(), "after");
-  EXPECT_TRUE(Panel()->menuTrans->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(Panel()->menuTrans->GetGameObject()->IsActiveSelf());
 }
 
 // A camera zoom of no time leaves the camera's size as it was.
