@@ -47,16 +47,16 @@ void PlayMovieAction::onStart() {
   }
   SoundManager::Instance()->PasuseMusic();
   _owner->videoImage->GetGameObject()->SetActive(true);
-  MovieMgr::Instance()->Play(realMeta().path, _owner->videoImage, Bind(this, &PlayMovieAction::OnMovieOver));
+  // The movie goes on to its end when its story ends first, and its end still hides the picture and gives the music
+  // back; only the action's completion goes with the action.
+  const Action<> over = [image = _owner->videoImage, complete = Action<>(Bind(this, [this] { _isComplete = true; }))] {
+    if (image) image->GetGameObject()->SetActive(false);
+    SoundManager::Instance()->ResumeMusic();
+    complete();
+  };
+  MovieMgr::Instance()->Play(realMeta().path, _owner->videoImage, over);
   // A movie that cannot be played never ends: the story goes on past it.
-  MovieMgr::Instance()->GetComponent<MovieController>()->AddEvent(engine::MoviePlayer::Status::Error,
-                                                                  Bind(this, &PlayMovieAction::OnMovieOver));
-}
-
-void PlayMovieAction::OnMovieOver() {
-  if (_owner) _owner->videoImage->GetGameObject()->SetActive(false);
-  SoundManager::Instance()->ResumeMusic();
-  _isComplete = true;
+  MovieMgr::Instance()->GetComponent<MovieController>()->AddEvent(engine::MoviePlayer::Status::Error, over);
 }
 
 }  // namespace vorda

@@ -69,9 +69,6 @@ class StopStageMusicAction : public CActionBaseOf<StopStageMusicMeta> {
 class PlayMovieAction : public CActionBaseOf<PlayMovieMeta> {
  protected:
   void onStart() override;
-
- private:
-  void OnMovieOver();
 };
 
 }  // namespace vorda

@@ -1,4 +1,5 @@
 #include "design/stories/story_config.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "features/portrait/painting/painting_drag.h"
 #include "features/portrait/painting/painting_mgr.h"
+#include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
 #include "story/actions/effect_actions.h"
 #include "story/actions/portrait_actions.h"
@@ -69,6 +71,23 @@ TEST_F(StoryActions, AMovieThatCannotBePlayedLetsTheStoryGoOn) {
   test::StepFrames(5);
   EXPECT_EQ(process->Index(), 2);
   EXPECT_FALSE(Panel()->videoImage->GetGameObject()->IsActiveSelf());
+}
+
+// A movie goes on to its end after its story has ended, and its end still takes the picture away and gives the music
+// back.
+TEST_F(StoryActions, AMovieOutlivingItsStoryStillHidesItsPictureAndResumesTheMusic) {
+  SoundManager::Instance()->PlayMusic("Honjin");
+  const Handle<CProcess> process = Play("<PlayMovieMeta><path>movie/movie_1.usm</path></PlayMovieMeta>");
+  test::StepFrames(2);
+  const Handle<GameObject> video = Panel()->videoImage->GetGameObject();
+  ASSERT_TRUE(video->IsActiveSelf());
+  const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();
+  const auto paused = [&] { return std::ranges::any_of(sources, [](auto source) { return source->IsPaused(); }); };
+  ASSERT_TRUE(paused());
+  process->StopProcess();
+  test::StepSeconds(6);
+  EXPECT_TRUE(!video || !video->IsActiveSelf());
+  EXPECT_FALSE(paused());
 }
 
 // The player speaking at the bottom left is drawn into the panel's picture, and her lines and moves reach her skeleton.
