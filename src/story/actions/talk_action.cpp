@@ -220,12 +220,7 @@ void TalkAction::EndTalk() {
   if (_animationOver) PlayDoneAnimation();
 }
 
-void TalkAction::OnNext(const CBEvent& evt) {
-  // A tap of the player's own takes the place of a pending automatic advance, which would cut the next page short.
-  if (_autoPlayCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(_autoPlayCoroutineId);
-  _autoPlayCoroutineId = nullptr;
-  NextPage();
-}
+void TalkAction::OnNext(const CBEvent& evt) { NextPage(); }
 
 void TalkAction::NextPage() {
   if (!_talkContentList) return;
@@ -247,7 +242,11 @@ void TalkAction::OnAutoEnabled(const CBEvent& evt) {
 }
 
 Routine TalkAction::AutoPlay() {
+  // A tap does not stop an advance that is waiting, and a later page starts one of its own, whose handle takes the
+  // place of this one's: the line can be gone by the time this one wakes.
+  const Handle<TalkAction> self = this;
   co_await engine::Wait{.kind = engine::Wait::For::GameTime, .seconds = std::max(kAutoWait, _voiceTime)};
+  if (!self) co_return;
   _autoPlayCoroutineId = nullptr;
   NextPage();
 }

@@ -147,17 +147,18 @@ TEST_F(StoryRunner, ColourTagsAreClosedAndReopenedAcrossPages) {
   EXPECT_THAT(TalkAction::SplitPages(""), ElementsAre());
 }
 
-TEST_F(StoryRunner, AutoPlayAdvancesByItselfAndATapCancelsThePendingAdvance) {
+// A tap pages on beside auto-play: the advance that was pending before it still comes, on time.
+TEST_F(StoryRunner, AutoPlayAdvancesByItselfAndATapPagesBesideIt) {
   CStoryModel::Instance()->IsAuto = true;
-  Play(Talk("", "One\nTwo\nThree"));
+  Play(Talk("", "One\nTwo\nThree\nFour"));
   test::StepFrames();
   test::StepSeconds(1.5);
   Tap();
   EXPECT_EQ(Line(), "Two");
-  test::StepSeconds(1);
-  EXPECT_EQ(Line(), "Two") << "the advance that was pending before the tap is dropped";
-  test::StepSeconds(1.2);
-  EXPECT_EQ(Line(), "Three");
+  test::StepSeconds(0.7);
+  EXPECT_EQ(Line(), "Three") << "the advance that was pending before the tap";
+  test::StepSeconds(1.5);
+  EXPECT_EQ(Line(), "Four");
 }
 
 TEST_F(StoryRunner, ASkipStopsAtTheFirstStepThatMayNotBePassedAndShowsTheLineBeforeIt) {
