@@ -115,6 +115,12 @@ assert(trysts[1]:Data().state == 1, "the tryst is done")
 game.advance(1)
 shots("tryst_after")
 game.expect_store_to_match_account()
+-- The meeting gives the home base its camera back without reopening the hub over this screen; nothing on the way
+-- paused the home base, so behind the screen its chibis still act and its view is not blurred.
+for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
+  assert(chibi.isOpenBT, "a chibi of the home base stands still after the tryst")
+end
+assert(not vorda.HonJinManager._()._HonJinCamera.blurStarted, "the home base stays blurred after the tryst")
 
 -- Now too tired herself, Yuna goes to the back of the list. Filtered to humans, a cell that showed one heroine's lack
 -- of fatigue shows another's lack of trysts alone.
