@@ -37,6 +37,7 @@ Handle<T> Part(Handle<Transform> root, std::string_view path) {
 void FirstShowPanel::Show(int cardSID, Action<> closeDelegate, bool isAuto) {
   const CardSeriesDesign* series = CardSeriesDesign::_()->GetData(cardSID, SkinType::Normal);
   const HeroConfig* hero = series ? series->HeroConf() : nullptr;
+  // Without a card to show, the story's action still hears that the card is gone; it would wait for ever otherwise.
   if (!hero) {
     if (closeDelegate) closeDelegate();
     return;
