@@ -1,5 +1,6 @@
 #include "features/portrait/painting/painting_mgr.h"
 
+#include "assets/asset_bundle_manager.h"
 #include "core/time/date_time.h"
 #include "core/util/preferences.h"
 #include "core/util/queries.h"
@@ -297,8 +298,19 @@ TEST_F(Portrait, ThePlayerCharactersChibiIsHerSeriesOwn) {
   const HeroConfig* player = HeroConfig::_()->GetData(PlayerResources::Instance()->HeroID);
   ASSERT_TRUE(player && player->seriesConfig) << "the meeting walks her series' chibi";
   EXPECT_EQ(player->seriesConfig->SDRoute, PaintingMgr::kInnkeeperChibi);
+  // She stands by her head bone's height, scaled once by the scale she is given and not by her template's own.
+  const auto original = AssetBundleManager::Instance()->LoadAsset<GameObject>(player->seriesConfig->SDRoute + "/sd");
+  ASSERT_TRUE(original);
+  const Vector3 ownScale = original->GetTransform()->LocalScale();
+  original->GetTransform()->SetLocalScale(ownScale * 2.0f);
   PaintingMgr::ShowUISD(0, Vector3(0), Vector3(1.5f), 1, player->seriesConfig);
-  EXPECT_TRUE(PaintingMgr::spineSDUI1);
+  original->GetTransform()->SetLocalScale(ownScale);
+  ASSERT_TRUE(PaintingMgr::spineSDUI1);
+  const engine::Bone* head = PaintingMgr::spineSDUI1->skeleton()->FindBone("headtop");
+  ASSERT_TRUE(head && head->worldY > 0);
+  const Handle<Transform> chibi = PaintingMgr::spineSDUI1->GetTransform();
+  EXPECT_EQ(chibi->LocalScale(), Vector3(1.5f));
+  EXPECT_NEAR(chibi->LocalPosition().y, (100 * head->worldY * 1.5f - 375) / 100, 0.001f);
 }
 
 TEST_F(Portrait, ScriptsReadTheUIPortraitsAndTheLastingFlagsByName) {

@@ -140,7 +140,8 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, 
   ClearUIPainting(parentLayer);
   UtilGame::CreateAnimationMono(path, [&](Handle<SpineAnimationMono> chibi) {
     HangUnder(chibi->GetGameObject(), parentLayer);
-    const float y = offset.y + (100 * HeadHeightOf(*chibi) * scale.y - 375) / 100;
+    // The scale given is counted once, here, and not again through the template's own.
+    const float y = offset.y + (100 * HeadBoneY(*chibi) * scale.y - 375) / 100;
     chibi->GetTransform()->SetLocalPosition({offset.x, y, 0});
     chibi->GetTransform()->SetLocalScale(scale);
     spineSDUI1 = chibi;
