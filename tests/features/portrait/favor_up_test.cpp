@@ -146,6 +146,8 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   screen->Show(store->GetHero(kAkari), nullptr, [&] { ++over; });
   test::StepSeconds(1);
   screen->Close();
+  // The rise is over with the screen, as at its own end.
+  EXPECT_EQ(store->GetHero(kAkari)->PreFavorLevel(), 0);
   test::StepSeconds(5);
   EXPECT_EQ(over, 1);
 }

@@ -152,10 +152,12 @@ void FavorUpPanel::Finish() {
 
 void FavorUpPanel::OnDispose() {
   // A screen that goes before its sequence ends takes the sequence with it, as each step of it works on the screen's
-  // controls, and still reports back, once: the favor flow that opened it waits for that report to go on.
-  if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
+  // controls, and still ends the rise and reports back, once: the favor flow that opened it waits for that report.
+  const bool stopped = _showCoroutineId != nullptr;
+  if (stopped) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
   CBBridgePanelBase::OnDispose();
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->ResetPaintingPanelLayer();
+  if (stopped && _hero) _hero->SetPreFavorLevel(0);
   if (const Action<> over = std::exchange(_overCallback, nullptr)) over();
 }
 
