@@ -689,6 +689,27 @@ TEST_F(Accounts, AnAccountsInformationWithoutACertificateGoesOnWithNone) {
   serving.join();
 }
 
+// The login screen shows the display code that the answer gives, also an empty one, rather than the one it showed.
+TEST_F(Accounts, TheLoginScreenShowsTheDisplayCodeOfTheAnswerEvenWhenEmpty) {
+  httplib::Server blank;
+  blank.Post("/account/info", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"retcode": "ACCOUNT_ERROR_OK", "showaccount": "", "cert": ""})", "application/json");
+  });
+  const int port = blank.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { blank.listen_after_bind(); });
+  SetAddresses({{"Japan_GetAccountInfo",
+                 fmt::format("http://127.0.0.1:{}/account/info?account={{0}}&cert={{1}}&sign={{2}}", port)}});
+  Handle<LoginPanel> login = ui->GetPanel<LoginPanel>();
+  if (!login) login = ui->OpenWindow<LoginPanel>();
+  test::StepFrames();
+  login->txtAccountID->SetText("earlier");
+  AccountLogic::Instance()->TouchStartGame();
+  Settle();
+  EXPECT_EQ(login->txtAccountID->Text(), _ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", ""));
+  blank.stop();
+  serving.join();
+}
+
 // A transfer or a platform's sign-in whose account comes without a certificate could never sign in as that account:
 // the account that the device has stays, on disk and for the game server, and the reply counts as unusable.
 TEST_F(Accounts, AnAccountBroughtWithoutACertificateLeavesTheAccountThatTheDeviceHas) {

@@ -777,7 +777,7 @@ void AccountLogic::ShowHintWhileEmpty(Handle<engine::InputField> field, const st
 
 void AccountLogic::ShowCodeOnLoginPanel() const {
   const Handle<LoginPanel> panel = CBGameUIManager::Instance()->GetPanel<LoginPanel>();
-  if (panel && !showaccount.empty()) {
+  if (panel) {
     panel->txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", showaccount));
   }
 }
