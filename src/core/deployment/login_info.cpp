@@ -34,6 +34,7 @@ engine::Data AsSettings(engine::Data deployment) {
   return settings;
 }
 
+/// An account name that the player typed may hold "&", "+" or "#", which would change the query the service reads.
 std::string Escaped(const std::string& value) { return engine::Encoding::EscapeUrl(value); }
 
 std::string UpdatedPackageVersion() { return engine::Global<UpdatePort>().packageVersion(); }
