@@ -376,6 +376,13 @@ TEST_F(Portrait, AUIPortraitIsScaledOnceByItsPlacement) {
 TEST_F(Portrait, AKeptPortraitRebuiltWithTheSameAnimationGoesOnWhereItWas) {
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
   PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime = 1.5f;
+  // A selector of neither camera reads no portrait's state.
+  std::string lastName;
+  float lastTime = 0;
+  PaintingMgr::GetLastPaintingState(3, 0, lastName, lastTime);
+  EXPECT_EQ(lastName, "");
+  PaintingMgr::GetLastPaintingState(0, 0, lastName, lastTime);
+  EXPECT_NEAR(lastTime, 1.5f, 0.001f);
   PaintingMgr::ShowUIPainting(101, SceneType::Normal, true, {0, 0}, "", "", 2);
   EXPECT_NEAR(PaintingMgr::spineUI2->AnimationState()->GetCurrent(0)->trackTime, 1.5f, 0.05f);
   // Keeping the pose is the camera's doing: the portrait's own flag, which its screen sets, is left as it was.

@@ -152,7 +152,9 @@ Handle<engine::RenderTexture> PaintingMgr::ShowUISD(int cardID, Vector3 offset, 
 void PaintingMgr::GetLastPaintingState(int parentLayer, int track, std::string& lastAnimName, float& lastAnimTime) {
   lastAnimName.clear();
   lastAnimTime = 0;
-  const Handle<PaintingDrag> painting = parentLayer == 1 ? spineUI1 : spineUI2;
+  const Handle<PaintingDrag> painting = parentLayer == 1                       ? spineUI1
+                                        : parentLayer == 0 || parentLayer == 2 ? spineUI2
+                                                                               : nullptr;
   const auto entry = painting ? painting->AnimationState()->GetCurrent(track) : nullptr;
   if (!entry || !entry->GetAnimation()) return;
   lastAnimName = entry->AnimationName();
