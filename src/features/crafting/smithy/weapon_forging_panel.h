@@ -303,8 +303,8 @@ class WeaponForgingPanel : public CBBridgePanelBase {
  private:
   static Routine ShowResult(Handle<WeaponForgingPanel> self);
   void ShowRateIndicator(const WeaponForgingConfig& row);
-  /// Fills a chooser with the rate-ups of a forging and the random entry, and applies the one chosen before.
-  std::vector<WeaponForgingConfig*> LoadChoser(int id, int& index) const;
+  /// The rate-ups of a forging and the random entry, with the one to choose and the one to remember.
+  std::vector<WeaponForgingConfig*> LoadChoser(int id, int& index, int& remembered) const;
   void ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList);
   void ShowRaisedWeapons(const WeaponForgingConfig& variant);
   void ShowRaisedClasses(const WeaponForgingConfig& variant);

@@ -39,6 +39,10 @@ int RememberedChoice(const WeaponForgingConfig& row) {
   return UtilNorra::HasKey(key) ? UtilNorra::ReadPlayerPrefs<int32_t>(key) : -1;
 }
 
+void Remember(const WeaponForgingConfig& row, int choice) {
+  UtilNorra::WritePlayerPrefs(std::to_string(row.ID), static_cast<int32_t>(choice));
+}
+
 /// A part of an entry by its name, however deep.
 Handle<Transform> Child(Handle<Transform> parent, const char* name) {
   return ExtentionNorra::FindTransform(parent->GetGameObject(), name);
@@ -94,39 +98,46 @@ float WeaponForgingPanel::RaisedShare(const WeaponForgingConfig& row, bool byCla
 
 // The choosers
 
-std::vector<WeaponForgingConfig*> WeaponForgingPanel::LoadChoser(int id, int& index) const {
+std::vector<WeaponForgingConfig*> WeaponForgingPanel::LoadChoser(int id, int& index, int& remembered) const {
   std::vector<WeaponForgingConfig*> entries;
   for (WeaponForgingConfig* row : WeaponForgingConfig::_()->Rows()) {
     if (row->BaseForging == id) entries.push_back(row);
   }
-  const int remembered = RememberedChoice(*m_ClassData);
-  const auto chosen =
-      std::ranges::find_if(entries, [&](auto* row) { return row->ID == remembered && IsOpenToday(*row); });
+  const int before = RememberedChoice(*m_ClassData);
+  const auto chosen = std::ranges::find_if(entries, [&](auto* row) { return row->ID == before && IsOpenToday(*row); });
   const auto open = std::ranges::find_if(entries, [](auto* row) { return IsOpenToday(*row); });
-  // With no rate-up open today, the random entry: a closed one cannot be chosen, and the server refuses every forge
-  // that names one.
   index = chosen != entries.end() ? static_cast<int>(chosen - entries.begin())
           : open != entries.end() ? static_cast<int>(open - entries.begin())
-                                  : static_cast<int>(entries.size());
+                                  : 0;
   entries.push_back(randomEntry.get());
-  if (remembered == 0) index = static_cast<int>(entries.size()) - 1;
+  if (before == 0) index = static_cast<int>(entries.size()) - 1;
+  remembered = entries[index]->ID;
+  // With no rate-up open today, the forge takes the random entry: a closed one cannot be chosen, and the server refuses
+  // every forge that names one. The first rate-up stays the one remembered, for the days on which it opens.
+  if (entries[index] != randomEntry.get() && !IsOpenToday(*entries[index])) {
+    index = static_cast<int>(entries.size()) - 1;
+  }
   return entries;
 }
 
 void WeaponForgingPanel::LoadChoseNormalProData(int id) {
   int index = 0;
-  std::vector<WeaponForgingConfig*> entries = LoadChoser(id, index);
+  int remembered = 0;
+  std::vector<WeaponForgingConfig*> entries = LoadChoser(id, index, remembered);
   const int chosen = entries[index]->ID;
   GridChoseNormalProb->SetData(std::move(entries), index);
   LoadUpProbabilityWeaponForgingData(chosen);
+  if (remembered != chosen) Remember(*m_ClassData, remembered);
 }
 
 void WeaponForgingPanel::LoadChoseSecretProData(int id) {
   int index = 0;
-  std::vector<WeaponForgingConfig*> entries = LoadChoser(id, index);
+  int remembered = 0;
+  std::vector<WeaponForgingConfig*> entries = LoadChoser(id, index, remembered);
   const int chosen = entries[index]->ID;
   GridChoseSecretProb->SetData(std::move(entries), index);
   LoadSecretUpProbability(chosen);
+  if (remembered != chosen) Remember(*m_ClassData, remembered);
 }
 
 void WeaponForgingPanel::LoadUpProbabilityWeaponForgingData(int id) { ApplyChoice(id, busuiji, ListNormalProbIcon); }
@@ -134,7 +145,7 @@ void WeaponForgingPanel::LoadUpProbabilityWeaponForgingData(int id) { ApplyChoic
 void WeaponForgingPanel::LoadSecretUpProbability(int id) { ApplyChoice(id, busuijiMystique, mystiqueProbList); }
 
 void WeaponForgingPanel::ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList) {
-  UtilNorra::WritePlayerPrefs(std::to_string(m_ClassData->ID), static_cast<int32_t>(id));
+  Remember(*m_ClassData, id);
   m_UpProbabilityWeaponForgingData = id == 0 ? nullptr : WeaponForgingConfig::_()->GetData(id);
   const bool raised = m_UpProbabilityWeaponForgingData != nullptr;
   randomMark->GetGameObject()->SetActive(!raised);

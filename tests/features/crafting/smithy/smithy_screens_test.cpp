@@ -218,6 +218,11 @@ TEST_F(Smithy, AClassForgingWithNoRateUpOpenTodayChoosesTheRandomEntry) {
   forge->LoadChoseSecretProData(33);
   EXPECT_FALSE(forge->m_UpProbabilityWeaponForgingData);
   EXPECT_EQ(forge->m_DataID, 0) << "the random entry is the one chosen";
+  // The closed rate-up is the one remembered, so that it is chosen on a day on which it opens.
+  WeaponForgingConfig::_()->GetData(3301)->Weekday = {today};
+  forge->LoadChoseSecretProData(33);
+  ASSERT_TRUE(forge->m_UpProbabilityWeaponForgingData) << "chosen once it opens";
+  EXPECT_EQ(forge->m_UpProbabilityWeaponForgingData->ID, 3301);
 
   // The forging of any class remembers the random entry; without it, the first rate-up open today is chosen.
   forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
