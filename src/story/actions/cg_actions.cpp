@@ -105,13 +105,15 @@ void CGMotionAction::onStart() {
     _isComplete = true;
     return;
   }
+  // The first portrait's body gives the order, whatever it is; without a portrait, the order a new one would take.
   const Handle<Transform> pool = pnl->GetPaintingPoolTrans();
-  if (pool->ChildCount() > 0) {
-    const Handle<Transform> body = pool->Child(0)->Find("body");
-    const auto renderer = body ? body->GetGameObject()->GetComponent<engine::Renderer>() : nullptr;
-    if (renderer) bodySortOrder = renderer->sortingOrder;
+  const Handle<Transform> body = pool->ChildCount() > 0 ? pool->Child(0)->Find("body") : nullptr;
+  const auto renderer = body ? body->GetGameObject()->GetComponent<engine::Renderer>() : nullptr;
+  if (renderer) {
+    bodySortOrder = renderer->sortingOrder;
+  } else if (bodySortOrder == 0) {
+    bodySortOrder = pnl->GetNewPaintingLayer();
   }
-  if (bodySortOrder == 0) bodySortOrder = pnl->GetNewPaintingLayer();
   bodySortOrder += 2;
   const auto cgCanvas = CanvasOf(pnl->CGImage());
   sortOrder = (cgCanvas ? cgCanvas->SortingOrder() : 0) + 1;

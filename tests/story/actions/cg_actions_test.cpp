@@ -1,6 +1,8 @@
 #include "story/actions/cg_actions.h"
 
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "story/story_fixture.h"
 
@@ -44,6 +46,21 @@ TEST_F(CGMotions, TurnOnTheBarsThatTheScreensShapeAsksForAndLeaveTheOthersAsThey
   engine::Screen::Resize(1024, 768);
   test::StepSeconds(1.5);
   EXPECT_THAT(Bars(), ElementsAre(true, true, true, true)) << "a taller screen, after the wider one";
+}
+
+// A near motion draws two orders over the first portrait's body, also where that body is at order 0.
+TEST_F(CGMotions, ANearMotionGoesTwoOrdersOverTheFirstPortraitsBodyAtWhateverOrder) {
+  Play(R"(<ShowCharacterMeta><source>art/painting/akari</source><character>Akari</character><fadeTime>0</fadeTime>
+          </ShowCharacterMeta>)" +
+       Clock(1, false) + Motion() + Clock(60, false));
+  test::StepSeconds(0.2);
+  const Handle<Transform> portrait = Panel()->GetPaintingTrans("Akari");
+  ASSERT_TRUE(portrait);
+  portrait->Find("body")->GetComponent<engine::Renderer>()->sortingOrder = 0;
+  test::StepSeconds(1.2);
+  const Handle<StoryPanel> panel = Panel();
+  EXPECT_TRUE(panel->HasNearCGMotion());
+  EXPECT_EQ(panel->CGImage_Motion->GetGameObject()->GetComponent<engine::Canvas>()->SortingOrder(), 2);
 }
 
 }  // namespace
