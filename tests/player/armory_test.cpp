@@ -7,6 +7,7 @@
 #include "design/food/food_config.h"
 #include "design/items/item.h"
 #include "design/stages/stage_detail_configs.h"
+#include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "engine/object/reflection.h"
 #include "player/card.h"
@@ -304,6 +305,18 @@ TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {
   EXPECT_EQ(weapon.BasePropertyRandomValue(), "104");
   EXPECT_EQ(weapon.attrModifier->Count(), 2);
   EXPECT_EQ(Weapon(-1, -1).AttackText(), "0");
+}
+
+// A record may bring the same weapon under a prototype of another star rank at the same level; a row kept while the
+// level stayed would go on serving the old rank's.
+TEST_F(Armory, AWeaponRecordOfAnotherStarRankAtTheSameLevelReadsThatRanksEnhanceRow) {
+  Weapon weapon(sword);
+  ASSERT_EQ(weapon.config->starsLevel, 5);
+  ASSERT_EQ(weapon.expMax(), WeaponEnhanceConfig::_()->GetData({5, sword.EquipLevel})->needExp);
+  sword.EquipID = 40012;
+  weapon.Fresh(sword);
+  EXPECT_EQ(weapon.config->starsLevel, 4);
+  EXPECT_EQ(weapon.expMax(), WeaponEnhanceConfig::_()->GetData({4, sword.EquipLevel})->needExp);
 }
 
 TEST_F(Armory, WeaponsCompareByTheDifferenceOfTheirLevelsAfterSoulItems) {
