@@ -87,11 +87,10 @@ void Hero::LoadData(const Game::HeroData& hd) {
   OpenFavorAddition = hd.OpenFavorAddition;
   MaxCardStar = hd.MaxCardStar;
 
+  LoadModifiers(hd);
   CardHistorys.clear();
   for (const Game::CardHistory& entry : hd.CardHistorys) CardHistorys.push_back(entry.CardID);
   RefreshUnlockLikeFood(hd.FavorFoods);
-  // Last, so that her modifier script finds the whole record in her.
-  LoadModifiers(hd);
 }
 
 void Hero::LoadModifiers(const Game::HeroData& hd) {

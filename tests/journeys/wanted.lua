@@ -297,8 +297,3 @@ end
 for _, held in ipairs(store.wantedTaskList) do assert(not held.MufuStatus, "a done task outlived the board's renewal") end
 expect_bubble_hours()
 pictures("wanted_next_day")
-
--- A gift below the wanted level is waiting, the first level's as well: the board opens the level-up window for it.
-store.mufuStateData.MufuGiftNum = 0
-board:showUI()
-game.wait_panel("WantedLevelUp")

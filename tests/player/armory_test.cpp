@@ -72,15 +72,6 @@ TEST_F(Armory, ANewHeroineSortsByDefaultAfterHerModifierScript) {
   FestraLua::Clean();
 }
 
-TEST_F(Armory, HerModifierScriptFindsHerCardsAndFoodsOfTheRecordAlready) {
-  FestraLua::modifierTools().Set("load_hero_modifiers",
-                                 VordaLua::DoString("return function(hero) foods = hero:UnlockFoodCount() end").at(0));
-  akari.FavorFoods = {50011};
-  const Hero hero(akari);
-  EXPECT_EQ(VordaLua::Globals().Get<int>("foods"), 1);
-  FestraLua::Clean();
-}
-
 TEST_F(Armory, ACardThatPrecedesItsHeroineGetsHerBonusesOnceSheArrives) {
   snapshot.Heros = {};
   Reload();

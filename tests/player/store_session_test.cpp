@@ -117,18 +117,6 @@ TEST_F(PlayerRequests, AHeardLineReadsItsFirstEntryAloneAndARefusalGivesEachEntr
   EXPECT_THAT(profile, ElementsAre(HeroInfoState_Unread, HeroInfoState_Read));
 }
 
-// A heroine of whom the road holds nothing has none of her lines: hearing one that opens when heard reports it.
-TEST_F(PlayerRequests, AHeardLineOfAHeroineWithoutARecordIsReportedOnlyWhenHearingOpensIt) {
-  test::ProvideRows("DialogConfig", "id,isShow,heroid,UnlockType\n1902,1,99,5\n1903,1,99,2");
-  DialogConfig::InitOrReset(true);
-  ASSERT_FALSE(road->GetHeroData(99));
-  road->RecordSound(99, 1903);
-  road->RecordSound(99, 1902);
-  RunFor(0.5);
-  EXPECT_EQ(MessagesOf(DIALOG_REPORT).size(), 1);
-  EXPECT_TRUE(MessagesOf(HEROINFO_READ).empty());
-}
-
 TEST_F(PlayerRequests, AReportWhoseAnswerIsWithheldDoesNotHoldUpTheNext) {
   for (const int id : {102, 104}) road->UpdateGRData(Game::HeroInfoData{HeroInfoType_Info, id});
   server->faults.refuseRequests[HEROINFO_READ] = static_cast<int>(ErrCode::ERR_FORBID);

@@ -53,7 +53,7 @@ void GrowRoadMgr::OpenSound(int id, int heroId) { QueueReport({HEROINFO_READ, he
 
 void GrowRoadMgr::RecordSound(int heroId, int id) {
   const DialogConfig* line = DialogConfig::_()->GetData(id);
-  if (!line || IsAlwaysOpen(*line)) return;
+  if (!line || IsAlwaysOpen(*line) || !GetHeroData(heroId)) return;
   if (const Game::HeroInfo* known = FindEntry(heroId, {HeroInfoType_Voices, id})) {
     // Hearing a line reads the first of her entries of it alone.
     if (known->InfoState != HeroInfoState_Read) {

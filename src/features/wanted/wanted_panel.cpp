@@ -136,7 +136,7 @@ void WantedPanel::showUI() {
   ShowCounts();
   if (difficulty == -1 || difficulty > Mufu().MufuLevel) difficulty = Mufu().MufuLevel;
   updateTaskLev(difficulty, true);
-  if (Mufu().MufuExtraReward || Mufu().MufuGiftNum < Mufu().MufuLevel) {
+  if (Mufu().MufuExtraReward || (Mufu().MufuGiftNum >= 1 && Mufu().MufuGiftNum < Mufu().MufuLevel)) {
     CBGameUIManager::Instance()->OpenWindow("WantedLevelUp");
   }
   // What a battle leaves over the screen on its way back.
