@@ -166,6 +166,9 @@ game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
 game.advance(2)
 game.shot("spa_choice")
+-- A script knows the choice's banner routine and its zoom-out by name.
+local choosing = vorda.CBGameUIManager.Instance():GetPanel("SpaChoosePanel")
+assert(choosing._dis ~= nil and choosing.Reset ~= nil, "the choice's own steps by name")
 -- It looks into the pool from a little lower than the home base, held there: its view still falls on the room.
 local camera_y = vorda.HonJinManager._():ControllerCamera():GetTransform():Position().y
 assert(math.abs(camera_y + 1) < 0.1, "the choice's view stands at " .. camera_y)

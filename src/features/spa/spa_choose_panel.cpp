@@ -85,18 +85,6 @@ void ShowSpaPicture(const Handle<engine::Image>& image, const Hero* hero) {
   if (card) UtilGame::ShowImage(image, "UIMain/Img/spa/spa_" + card->PinyinName);
 }
 
-Routine ShowStartBanner(Handle<SpaChoosePanel> panel) {
-  if (!panel) co_return;
-  ShowPart(panel->spaStart, true);
-  co_await engine::Seconds(kStartBanner);
-  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) ui->SetBillBoardActiveByScale(true);
-  if (!panel) co_return;
-  ShowPart(panel->enterspa, true);
-  ShowPart(panel->tips, true);
-  ShowPart(panel->btnClose, true);
-  ShowPart(panel->spaStart, false);
-}
-
 }  // namespace
 
 int SpaChoosePanel::GetLayout() const { return 1500; }
@@ -346,11 +334,26 @@ void SpaChoosePanel::Play(int heroid) {
   }
 }
 
+/// The banner of a begun stay, then the choice again; it runs on the shared host, so that it ends even when the screen
+/// is hidden meanwhile.
+Routine SpaChoosePanel::_dis() {
+  // Held by handle: the routine may outlive the panel.
+  const Handle<SpaChoosePanel> panel = this;
+  ShowPart(panel->spaStart, true);
+  co_await engine::Seconds(kStartBanner);
+  if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) ui->SetBillBoardActiveByScale(true);
+  if (!panel) co_return;
+  ShowPart(panel->enterspa, true);
+  ShowPart(panel->tips, true);
+  ShowPart(panel->btnClose, true);
+  ShowPart(panel->spaStart, false);
+}
+
 void SpaChoosePanel::dcend(bool /*isInterrupted*/) {
   // However the portrait ended, by its close button or at the end of her line, its close button goes with it: left
   // standing over the choice's own, it would take the next tap and play the banner again.
   ShowPart(btnClosePaintingMgr, false);
-  CoroutineMgr::Instance()->MyStartCoroutine(ShowStartBanner(this));
+  CoroutineMgr::Instance()->MyStartCoroutine(_dis());
 }
 
 void SpaChoosePanel::onClosePaintingMgr() {
@@ -438,7 +441,7 @@ void SpaChoosePanel::onspachuyuok() {
   CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
   if (_HangData) SpaMgr::Instance()->NWDn(_HangData->_hd);
   ExitExitStatus();
-  Reset();
+  Reset(nullptr);
 }
 
 void SpaChoosePanel::onCancelExitClick() {
@@ -449,7 +452,7 @@ void SpaChoosePanel::onCancelExitClick() {
 
 void SpaChoosePanel::onCloseExitClick() {
   SpaMgr::Instance()->PaintingCallback(true);
-  Reset();
+  Reset(nullptr);
   ExitExitStatus();
 }
 
@@ -459,12 +462,12 @@ void SpaChoosePanel::ExitExitStatus() {
   _HangData = nullptr;
 }
 
-void SpaChoosePanel::Reset() { ZoomSpa(false); }
+void SpaChoosePanel::Reset(Action<bool> /*cb*/) { ZoomSpa(false); }
 
 void SpaChoosePanel::onCloseClick() {
   SpaMgr::Instance()->UnloadReady();
   Close();
-  Reset();
+  Reset(nullptr);
   CBGameUIManager::Instance()->OpenWindow(kSpaWindow);
 }
 

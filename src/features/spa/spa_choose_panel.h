@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/routine.h"
 #include "features/spa/spa_mgr.h"
 #include "net/records/spa_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -144,9 +145,11 @@ class SpaChoosePanel : public CBBridgePanelBase {
   void onspachuyuok();
   void updateShowerGel(const CBEvent& e);
   void SpaOutCallBack(const std::optional<Game::HangTryData>& data);
-  void Reset();
+  /// Zooms the spa camera out; `cb` is not used.
+  void Reset(Action<bool> cb);
   void ExitExitStatus();
   void dcend(bool isInterrupted);
+  Routine _dis();
   void Updategel();
   void CancelGuides();
   void ShowPaintingPanel(bool shown);
