@@ -384,9 +384,22 @@ end
 game.resize()
 game.advance(1)
 
--- The back key answers the question as its cancel button does, and the player stays in the dojo.
+-- The back key answers the question as its cancel button does, and the player stays in the dojo. The tap on her
+-- chibi brings the dojo's windows back once before the question.
+game.script([[
+  reverts = 0
+  hotfix(vorda.HonJinGod, "RevertHonjinWindow", function(self)
+    reverts = reverts + 1
+    vorda.DojoMgr.Instance():EnableBB(true)
+    self:EnableBB(true)
+    local name = self:GetCurrentHonjinWindowName()
+    if name ~= "" then self:SetWindowScale(name, true) end
+  end)
+]])
 tap_chibi(at)
 game.wait_for("Dojo1Panel/quitPanel")
+game.script([[hotfix(vorda.HonJinGod, "RevertHonjinWindow", nil)]])
+assert(game.script("return reverts") == 1, "the windows came back " .. game.script("return reverts") .. " times")
 game.wait(function() return takes_taps("Dojo1Panel/btnCancel") end, "the dialog to take taps", 0.1)
 game.key("Escape")
 game.wait_gone("Dojo1Panel/quitPanel")

@@ -213,7 +213,7 @@ bool DojoMgr::EnterPainting(int pos) {
   // By the slot's own state: a stay that ran out while watched is still running here, and asks to be broken off.
   const CardHangOP state = entry->_op();
   if (state != CardHangOP::HangOP_Finish && state != CardHangOP::HangOP_Start) return false;
-  Hang_Dn(entry->_hd->CardUID, state);
+  CallWindow(state == CardHangOP::HangOP_Finish ? "OpenSuccess" : "OpenQuitPanel", entry->_hd->CardUID);
   return true;
 }
 
