@@ -280,11 +280,10 @@ void ExppoolPanel::ShowChar() {
     SetText(charator, "shuxingbg/" + std::to_string(row) + "/value", Basic(*card, kRows[row - 1]).ToString());
   }
   float start = Ratio(static_cast<double>(card->Exp), static_cast<double>(card->ExpMax()));
-  // The last training's result is where the bar starts once, and only for the card that it trained.
-  if (pool._TrainCardResult && pool._TrainCardResult->CardUID == card->instanceID) {
+  // The last training's result, kept until the screen hides, is where the bar starts on every redraw.
+  if (pool._TrainCardResult) {
     const Game::TrainCardResult& result = *pool._TrainCardResult;
     start = Ratio(result.OldExp, static_cast<double>(pool.GetLevelNeedExp(*card, result.OldLevel)));
-    pool._TrainCardResult.reset();
   }
   const float end = Ratio(static_cast<double>(card->Exp), static_cast<double>(card->ExpMax()));
   bar->SetFillAmount(start > end ? 0 : start);

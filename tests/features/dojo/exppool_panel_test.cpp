@@ -151,7 +151,7 @@ TEST_F(ExpPoolScreen, ACardOfAClassWithoutAStageLeavesTheStageAndTakesNoPartner)
   stage->SetCard(card);
 }
 
-TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
+TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnEveryRedrawUntilTheScreenHides) {
   const std::shared_ptr<Card> trained = below[0];
   const std::shared_ptr<Card> other = below[1];
   HalfWay(*trained);
@@ -167,12 +167,14 @@ TEST_F(ExpPoolScreen, ATrainingsResultStartsTheBarOnceAndOnlyForItsCard) {
   test::StepSeconds(1);
   EXPECT_NEAR(Bar(), 0.5f, 0.01f);
   panel->RefreshAll();
-  EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "a later redraw starts where she stands";
+  EXPECT_FLOAT_EQ(Bar(), 0) << "a later redraw starts from the result again";
+  EXPECT_TRUE(pool->_TrainCardResult) << "the model keeps the result";
 
-  pool->TrainData(fromEmpty);
   Pick(other);
   panel->DOnbe();
-  EXPECT_NEAR(Bar(), 0.5f, 0.01f) << "another card's bar starts where she stands";
+  EXPECT_FLOAT_EQ(Bar(), 0) << "another card's bar starts from the result too";
+  test::StepSeconds(1);
+  EXPECT_NEAR(Bar(), 0.5f, 0.01f);
 }
 
 // The pool's bars are its experience over its cap: experience over a cap of 0 fills them, none of none leaves them
