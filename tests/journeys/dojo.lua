@@ -423,6 +423,9 @@ game.wait_gone("Dojo1Panel/quitPanel")
 game.advance(0.5)
 game.shot("dojo_broken_off")
 assert(not slot_of(second.instanceID), "her slot is free")
+-- The window's count follows the slot that the server has emptied.
+local shown_slots = "Slots in use: " .. dojo():UsedSlots() .. " of " .. vorda.PlayerResources.Instance()._LimitData.MaxDojo
+assert(game.text("DojoPanel/txtSlots") == shown_slots, game.text("DojoPanel/txtSlots"))
 game.tap("Dojo1Panel/bugsuccessPanel/endclick")
 
 -- Every place that her level opens filled, each by a heroine of her own: all of them stand in the view, whole.

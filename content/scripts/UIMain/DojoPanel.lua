@@ -9,7 +9,9 @@ btnPlus = vorda.CBBridgeButton()
 cards = vorda.LuaGridForm("DojoCardRow")
 
 local dojoWindow = "Dojo1Panel"
-local slotsEvent = "dojo_slots"
+-- The server changes the slots under the window while it is open; the count is read again this often.
+local slotsEvery = 0.5
+local slotsWatch = nil
 local displacedBy = nil
 local stays = {}
 local stay = 1
@@ -33,6 +35,17 @@ end
 local function showSlots()
   local most = vorda.PlayerResources.Instance()._LimitData.MaxDojo
   setText("txtSlots", vorda.I18n.Instance():__("_txt_dojo_slots"):format(dojo():UsedSlots(), most))
+end
+
+local function watchSlots()
+  if slotsWatch then return end  -- shown again without a hide, it still reads once
+  slotsWatch = vorda.TimerMgr.Instance():AddTimeTask(showSlots, slotsEvery, 0)
+end
+
+local function unwatchSlots()
+  if not slotsWatch then return end
+  vorda.TimerMgr.Instance():RemoveTimeTask(slotsWatch)
+  slotsWatch = nil
 end
 
 local function showStay()
@@ -86,6 +99,7 @@ function choose(card)
   local row = stays[stay]
   if not row then return end
   dojo():Hang(card.instanceID, row.ID, vorda.CardHangOP.HangOP_Ready, 0)
+  showSlots()
   if dojo():SlotOfCard(card.instanceID) then closeChooser() end
 end
 
@@ -135,8 +149,7 @@ function OnReady()
 end
 
 function OnShow()
-  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)  -- shown again without a hide, it still listens once
-  vorda.WorldEvent.RegisterEvent(slotsEvent, showSlots)
+  watchSlots()
   local zone = vorda.HonJinZoneConfig._():GetData(vorda.HonJinGod.Instance():CurHonJinScene())
   setText("txtZone", zone and vorda.I18n.Instance():__(zone.Title) or "")
   showSlots()
@@ -148,12 +161,12 @@ end
 -- The hub hides this window while the player deals with a chibi, and the dojo's window, which asks about her stay,
 -- stays; it goes when this one is closed for good.
 function OnHide()
-  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
+  unwatchSlots()
 end
 
 -- Cleared away with the rest of the interface, it goes without a hide: it stops listening all the same.
 function OnDispose()
-  vorda.WorldEvent.UnRegisterEvent(slotsEvent, showSlots)
+  unwatchSlots()
   vorda.WorldEvent.UnRegisterEvent("CLOSE_PANEL_EVENT", onPanelClosed)
   vorda.CBGameUIManager.Instance():CloseWindow(dojoWindow)
 end

@@ -23,9 +23,6 @@ inline constexpr char HARL_WAKEUP_EVENT[] = "harl_wakeup_event";
 inline constexpr char RENAME_EVENT[] = "player_rename_event";
 inline constexpr char HERO_DATA_EVENT[] = "hero_data_event";
 inline constexpr char CARD_DATA_EVENT[] = "card_data_event";
-/// The dojo's slots have changed: after each server record, placement and removal. The dojo's script window learns of
-/// them by it, since it holds no slots of its own and the slots change under it while it is open.
-inline constexpr char DOJO_SLOTS_EVENT[] = "dojo_slots";
 inline constexpr char UNLOCK_FUNCTION_EVENT[] = "unlock_function_event";
 inline constexpr char UNLOCK_HERO_DATA[] = "unlock_here_event";
 inline constexpr char NEW_MAINSTORY_EVENT[] = "new_mainstory_event";

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "assets/asset_bundle_manager.h"
-#include "core/events/event_config.h"
-#include "core/events/world_event.h"
 #include "core/objects/hierarchy.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -104,7 +102,6 @@ void DojoMgr::UpdateHandData() {
     if (GetLastDuring(record->DojoID, entry) <= 0) entry.Set_op(CardHangOP::HangOP_Finish);
     dicSlotHand.emplace(record->Pos, std::move(entry));
   }
-  WorldEvent::Dispatcher(EventConfig::DOJO_SLOTS_EVENT);
 }
 
 void DojoMgr::RemoveHangData(int CardUID) {
@@ -176,7 +173,6 @@ void DojoMgr::Hang(int CardUID, int dojoid, CardHangOP op, int Pos) {
   auto record = std::make_shared<Game::DojoData>(Game::DojoData{.CardUID = CardUID, .Pos = pos, .DojoID = dojoid});
   if (AttachPos(dojoid, CardUID, pos, kNotStarted)) UpdateSlot(CardHangOP::HangOP_Ready, pos, kNotStarted);
   dicSlotHand.insert_or_assign(pos, DojoHangData(std::move(record), CardHangOP::HangOP_Ready));
-  WorldEvent::Dispatcher(EventConfig::DOJO_SLOTS_EVENT);
   Hang(CardUID, dojoid, CardHangOP::HangOP_Start, pos);
 }
 
@@ -191,7 +187,6 @@ void DojoMgr::Hang_Dn_Ready(int pos) {
   const DojoHangData* entry = SlotAt(pos);
   if (!entry || !OwnedCard(entry->_hd->CardUID)) return;
   dicSlotHand.erase(pos);
-  WorldEvent::Dispatcher(EventConfig::DOJO_SLOTS_EVENT);
   UpdateSlot(CardHangOP::HangOP_None, pos, kNotStarted);
   if (const auto chibi = dicSlotSDAgent.find(pos); chibi != dicSlotSDAgent.end()) {
     DestroyChibi(chibi->second);

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/events/world_event.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/dojo_config.h"
@@ -147,6 +148,17 @@ TEST_F(Dojo, ATapOnASlotAsksForTheWindowOfItsState) {
   EXPECT_FALSE(dojo->EnterPainting(dojo->SlotOfCard(CardOfHero(1))->_hd->Pos)) << "a card that waits to start";
   dojo->CacheHangData(Stay(CardOfHero(2), 1403, 0));
   EXPECT_TRUE(dojo->EnterPainting(1403));
+}
+
+TEST_F(Dojo, ItsSlotsChangeWithoutAWordOnTheEventBus) {
+  int heard = 0;
+  const EventCallBack overhear = [&heard](const CBEvent&) { ++heard; };
+  WorldEvent::RegisterEvent("dojo_slots", overhear);
+  dojo->Hang(CardOfHero(1), hour.ID, HangOP_Ready, 0);
+  dojo->CacheHangData(Stay(CardOfHero(2), 1403, 0));
+  dojo->RemoveHangData(CardOfHero(2));
+  WorldEvent::UnRegisterEvent("dojo_slots", overhear);
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace
