@@ -275,9 +275,21 @@ game.resize(1334, 750)
 game.advance(0.5)
 assert(math.abs(view:Position().x - before) < 1e-3, "the garden's view moved from " .. before .. " to " .. view:Position().x)
 game.tap("HonJinPanel/btnHero")
-game.wait(function() return vorda.PaintingMgr.Instance():SpineAnimation() end, "her portrait")
+local painting = vorda.PaintingMgr.Instance()
+game.wait(function() return painting:SpineAnimation() end, "her portrait")
 game.advance(2)
 game.shot("first_hour_garden_heroine")
+-- A tap on her puts the hub away for her poke mode, whose way back brings the hub back with her standing over it.
+local body = painting.body
+local her = ui():UICamera():WorldToScreenPoint(body:GetTransform():TransformPoint(body.center))
+game.tap({her.x, her.y + 150 * math.min(vorda.Screen.Width() / 1334, vorda.Screen.Height() / 750)})
+game.wait_panel("LihuiPanel")
+assert(not game.find("HonJinPanel/btnHero"), "the hub gives way to her poke mode")
+game.tap("LihuiPanel/btnBack")
+game.wait_gone("LihuiPanel")
+game.wait_for("HonJinPanel/btnHero")
+assert(painting:SpineAnimation() and painting:GetFSMState() == vorda.PaintingState.MainPanelState, "she stays")
+game.expect_home_ways()
 
 -- The journal over the hub, and back.
 game.tap("HonJinPanel/btnJournal")

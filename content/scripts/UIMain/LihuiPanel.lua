@@ -6,6 +6,13 @@ btnSkipLine = vorda.CBBridgeButton()
 
 function OnReady()
   btnBack:AddClickEvent(function()
+    -- Her poke mode over the home base has put the hub away: the way back leaves the mode, which brings the hub back
+    -- with her standing over it, where closing her would leave the hub hidden.
+    local painting = vorda.PaintingMgr.HasInstance() and vorda.PaintingMgr.Instance()
+    if painting and painting:GetFSMState() == vorda.PaintingState.PreTouchState then
+      painting:ExistPokeTouchMode()
+      return
+    end
     vorda.PaintingMgr.SafeClose()
     Close()
   end)
