@@ -279,7 +279,8 @@ local painting = vorda.PaintingMgr.Instance()
 game.wait(function() return painting:SpineAnimation() end, "her portrait")
 game.advance(2)
 game.shot("first_hour_garden_heroine")
--- A tap on her puts the hub away for her poke mode, whose way back brings the hub back with her standing over it.
+-- A tap on her, above the hub's row of ways, puts the hub away for her poke mode, whose way back brings the hub back
+-- with her standing over it.
 local body = painting.body
 local her = ui():UICamera():WorldToScreenPoint(body:GetTransform():TransformPoint(body.center))
 game.tap({her.x, her.y + 150 * math.min(vorda.Screen.Width() / 1334, vorda.Screen.Height() / 750)})
