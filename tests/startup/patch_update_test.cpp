@@ -354,8 +354,7 @@ struct PowerCut : std::runtime_error {
 TEST_F(PatchUpdate, AnUpdateStoppedAfterAnyOfItsChangesIsWholeAfterTheNextStart) {
   for (const std::string& error :
        {"power cut", "WriteTextFileSync failed", "AssetBundle文件更新失败，Type:AssetBundle",
-        "资源对比文件下载失败，Type:UpdateResource", "请求下载服务器资源失败，Type:ResponseCodeError",
-        "bundle folder could not be reset"}) {
+        "资源对比文件下载失败，Type:UpdateResource", "请求下载服务器资源失败，Type:ResponseCodeError"}) {
     test::AllowError(error);
   }
   const std::string folder = DwonloadAbConfig::GetPersistentDataPath_FileStream();
@@ -415,7 +414,6 @@ TEST_F(PatchUpdate, AnUnreachableServerAsksToRetry) {
 TEST_F(PatchUpdate, ADescriptionWithoutAResourceVersionIsAFailure) {
   engine::File::WriteAllText(ServerFolder() + "/update.txt", "[copyright]\nPackVer=1.0.0\n[review]\nReviewVer=0.0.1");
   StartServer();
-  test::ExpectError("update.txt names no resource version.");
   test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
   Start();
   Await([this] { return updater->m_phase == Phase::Failed; });
@@ -588,7 +586,6 @@ TEST_F(PatchUpdate, AVersionThatCannotBeWrittenStopsOnlyTheFinishedUpdatesRecord
   engine::File::Delete(Saved("version.txt"));
   engine::Directory::Create(Saved("version.txt"));
   test::AllowError("WriteTextFileSync failed");
-  test::AllowError("Could not write");
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
   EXPECT_EQ(updater->downCurrentIndex, updater->downCount);
@@ -694,7 +691,6 @@ TEST_F(PatchUpdate, FetchesOverPlainHttpOnlyFromThisMachine) {
        {"http://127.0.0.1@content.invalid/update.txt", "http://127.0.0.1:80@content.invalid/update.txt",
         "http://[::1]:80@content.invalid/update.txt", "http://localhost:1@content.invalid/"}) {
     DescribeAt(url);
-    test::ExpectError("update.txt is fetched only over a verified connection.");
     test::ExpectError("资源对比文件下载失败，Type:UpdateResource");
     Start();
     Await([this] { return updater->m_phase == Phase::Failed; });

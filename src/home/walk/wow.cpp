@@ -10,7 +10,6 @@
 #include "design/home/hon_jin_zone_config.h"
 #include "design/home/sd_way_point_config.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "home/walk/mahatten.h"
 #include "home/walk/waypoint_cfg.h"
@@ -218,10 +217,8 @@ Handle<Mahatten> WoW::CreateMahatten(Handle<WaypointCfg> cfg) {
   if (world._isDispose) return nullptr;
   const std::string key = ToLower(cfg->_HonJinName);
   if (const auto found = world.dicMahatten.find(key); found != world.dicMahatten.end()) return found->second;
-  if (const std::string fault = cfg->Fault(); !fault.empty()) {
-    engine::Log::Error("The walk grid {} cannot be walked on: {}", key, fault);
-    return nullptr;
-  }
+  // A grid that cannot be walked on would send the walkers past its cells: its zone gets no walk map.
+  if (!cfg->Fault().empty()) return nullptr;
   std::string errmsg;
   const HonJinZoneConfig* zone = HonJinZoneConfig::_()->GetItemByName(key, errmsg);
   if (!zone) throw std::runtime_error(errmsg);

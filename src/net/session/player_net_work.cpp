@@ -8,7 +8,6 @@
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/commands/client_cmds.h"
 #include "net/commands/client_cmds_invoker.h"
@@ -42,8 +41,8 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
     if (!ip.empty() && port > 0 && port <= std::numeric_limits<uint16_t>::max()) {
       return NetAddress{ip, static_cast<int>(port)};
     }
-  } catch (const std::runtime_error& error) {
-    Log::Warning("The gateway's answer is not an address: {}", error.what());
+  } catch (const std::runtime_error&) {
+    // An answer that is no address counts as no answer: the gateway is unreachable.
   }
   return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/object/log.h"
 #include "engine/object/time.h"
 #include "net/ports.h"
 #include "net/session/kx_protocol.h"
@@ -81,7 +80,6 @@ bool PlayerNetWork::CheckAnswerTimes() {
   if (waitReturnToLogin) return true;
   const double now = engine::Time::RealNow();
   if (loginSentAt && now - *loginSentAt > kAnswerPatience) {
-    Log::Warning("The server has not answered the login for {} seconds", kAnswerPatience);
     loginSentAt.reset();
     if (rpc) rpc->Disconnect(true);
     status = NStatus::UnConnect;
@@ -95,7 +93,6 @@ bool PlayerNetWork::CheckAnswerTimes() {
     return request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
   });
   if (late == unAckedRequests.end()) return true;
-  Log::Warning("The server has not answered request {} for {} seconds", late->opcode, kAnswerPatience);
   if (rpc) rpc->Disconnect(true);
   ShowReturnLoginUIMsg(SessionHost::Current().Localize("NoAnswerTips"));
   return false;

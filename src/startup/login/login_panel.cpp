@@ -16,7 +16,6 @@
 #include "engine/io/device.h"
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
-#include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "features/portrait/painting/painting_mgr.h"
@@ -70,8 +69,7 @@ SDKManager::ESDKType Edition() {
 void StoreSecret(const std::string& key, const std::string& secret) {
   try {
     UtilNorra::WritePlayerPrefs(key, secret);
-  } catch (const engine::IoError& error) {
-    Log::Error("The sign-in cannot be kept for the next start: {}", error.what());
+  } catch (const engine::IoError&) {
     AssetBundleExceptionTips::TellFilesNotKept(nullptr);
   }
 }

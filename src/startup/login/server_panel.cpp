@@ -13,7 +13,6 @@
 #include "engine/io/http_request.h"
 #include "engine/io/json.h"
 #include "engine/object/enum_names.h"
-#include "engine/object/log.h"
 #include "engine/ui/canvas/image.h"
 #include "net/records/result_codes.h"
 #include "net/session/player_net_work.h"
@@ -162,9 +161,8 @@ Routine ServerPanel::RequestServerList() {
   std::vector<ServerInfo> all;
   try {
     all = ServerInfo::ParseServerList(request->Text());
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // The lists keep what they had.
-    Log::Warning("The server list cannot be read: {}", error.what());
     TipsToolPanel::Show(ToI18n("network_abnormal_cannot_get_server_list"), -1);
     co_return;
   }

@@ -11,7 +11,6 @@
 #include "engine/bundle/text_asset.h"
 #include "engine/io/file.h"
 #include "engine/io/json.h"
-#include "engine/object/log.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -140,8 +139,8 @@ void AssetBundleExceptionTips::RepairAndBackLogin(const std::string& bundleName)
   if (const auto path = bundleName.empty() ? std::nullopt : DwonloadAbConfig::PathInside(folder, bundleName)) {
     try {
       if (engine::File::Exists(*path)) engine::File::Delete(*path);
-    } catch (const engine::IoError& error) {
-      Log::Warning("The damaged bundle {} could not be deleted: {}", bundleName, error.what());
+    } catch (const engine::IoError&) {
+      // The check that follows finds it damaged again and fetches it anew.
     }
   }
   // A bundle that fails is fetched again by the check that follows; only a manifest that failed is set aside.
@@ -156,9 +155,8 @@ void AssetBundleExceptionTips::SetManifestAside() {
     const std::string aside = manifest + ".damaged";
     if (engine::Directory::Exists(aside)) engine::Directory::Delete(aside);
     engine::File::Move(manifest, aside);
-    Log::Warning("Set the bundle manifest aside as {}", aside);
-  } catch (const engine::IoError& error) {
-    Log::Warning("The bundle manifest could not be set aside: {}", error.what());
+  } catch (const engine::IoError&) {
+    // A manifest left where it is is read again, and found damaged again, by the check that follows.
   }
 }
 

@@ -19,8 +19,8 @@ _DownloadHandler::_DownloadHandler(const std::string& filePath) : savePath(Repla
   // A file stream cannot be opened in a folder that is not there yet, and the download could never be written.
   try {
     engine::Directory::Create(DirectoryPath());
-  } catch (const engine::IoError& error) {
-    Log::Warning("{}", error.what());
+  } catch (const engine::IoError&) {
+    // The file below cannot be opened either, which the download reports.
   }
   fs.open(TempPath(), std::ios::binary | std::ios::app);
   _writeFailed = !fs.is_open();
@@ -66,7 +66,7 @@ void _DownloadHandler::ReceiveStatus(int status) {
 void _DownloadHandler::ReceivePartStart(int64_t offset) {
   if (offset == _downedLength) return;
   if (offset == 0) return Restart();
-  Log::Warning("The server sent {} from byte {}, not from byte {}", FileName(), offset, _downedLength);
+  // A part that starts elsewhere would be joined at the wrong byte: the file is fetched again.
   _partMisplaced = true;
 }
 
@@ -83,7 +83,7 @@ bool _DownloadHandler::ReceiveData(engine::ByteView data) {
   }
   fs.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
   if (!fs) {
-    Log::Warning("Could not write {}", TempPath());
+    // A full or lost disk: the download stops, and the update reports the files of this device.
     _writeFailed = true;
     return false;
   }
@@ -101,8 +101,8 @@ void _DownloadHandler::CompleteContent() {
   if (engine::File::Exists(TempPath())) {
     try {
       engine::File::Move(TempPath(), finalPath);
-    } catch (const engine::IoError& error) {
-      Log::Warning("Could not make the downloaded file: {}", error.what());
+    } catch (const engine::IoError&) {
+      // Reported with the files of this device, as a chunk that could not be written is.
       _writeFailed = true;
     }
   } else {

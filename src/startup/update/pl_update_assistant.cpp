@@ -76,9 +76,8 @@ void PlUpdateAssistant::OnFirstFrame() {
     QuarbelNativeUtils::Instanse()->PermissionTips(Text("requestPermissionDes"), Text("confim"),
                                                    Text("requestPermissionContent"), Text("requestPermissionContent1"),
                                                    Bind(this, &PlUpdateAssistant::CallBackPermission));
-  } catch (const engine::NativeBridge::NativeError& error) {
+  } catch (const engine::NativeBridge::NativeError&) {
     // Without the native layer there is nobody to ask, and the game must still start.
-    Log::Warning("The permissions cannot be asked for: {}", error.what());
     CallBackPermission();
   }
 }
@@ -194,7 +193,6 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
 void PlUpdateAssistant::NewBundle() {
   const std::string& url = Shared().downUrl;
   const bool isAddress = url.starts_with("https://") || url.starts_with("http://");
-  if (!isAddress) Log::Warning("The update description names no web address for the new package.");
   if (isAddress && engine::Device::OpenUrl(url)) return engine::Frame::RequestQuit();
   // The device has said in the log why it opened nothing. The player is told where to fetch the package from
   // elsewhere, and either button of the dialog quits.

@@ -69,8 +69,8 @@ struct PlUpdateAssistant::Fetched {
 Routine PlUpdateAssistant::CheckUpdate(bool isIntact) {
   try {
     co_await CheckUpdateSteps(isIntact);
-  } catch (const engine::IoError& error) {
-    Log::Error("The update cannot write its files: {}", error.what());
+  } catch (const engine::IoError&) {
+    // A file of this device that cannot be written fails the check, which the player may try again.
     SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
 }
@@ -91,10 +91,9 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   const PlIniFile ini(*description->body, "update.txt");
   try {
     if (!ParseCopyRight(ini.GetSection("copyright")) || !ReView(ini.GetSection("review"))) co_return;
-  } catch (const engine::ParseError& error) {
+  } catch (const engine::ParseError&) {
     // A version there that is no version would otherwise end the check where it stands, with the start screen left
     // waiting for ever; it fails as an unreadable description does, and the player may try again.
-    Log::Error("update.txt: {}", error.what());
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
 
@@ -160,8 +159,8 @@ void PlUpdateAssistant::AskToDownload(bool isIntact) {
 
 Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::string failureLog,
                                      std::shared_ptr<Fetched> result) {
+  // What the update reads decides what it fetches and keeps: it comes only over a verified connection.
   if (!IsTrusted(url)) {
-    Log::Error("{} is fetched only over a verified connection.", name);
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
   const auto request = detail::UpdateRequest(url);
@@ -182,8 +181,6 @@ Routine PlUpdateAssistant::FetchList(std::string url, std::string name, std::str
 Routine PlUpdateAssistant::LoadLocal(std::string path, std::shared_ptr<std::optional<std::string>> text) {
   if (engine::File::Exists(path) && engine::File::Size(path) > kMostRecordBytes) {
     // Read as the damaged record that it is, and mended as one, rather than held whole.
-    Log::Warning("{} is {} bytes long, more than the {} that the update keeps there, so it is taken as damaged", path,
-                 engine::File::Size(path), kMostRecordBytes);
     *text = "";
     co_return;
   }
@@ -198,7 +195,6 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
   const std::optional<int> abVer = TryParse<int>(iniSec->GetValue("ABVer"));
   if (!abVer || *abVer < 0) {
     // Taken as 0 it would wipe the downloaded bundles and report success.
-    Log::Error("update.txt names no resource version.");
     SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
     return false;
   }
@@ -302,8 +298,7 @@ Routine PlUpdateAssistant::CopyManifestToLocal() {
   try {
     engine::Directory::Delete(folder);
     engine::Directory::Create(folder);
-  } catch (const engine::IoError& error) {
-    Log::Error("The bundle folder could not be reset: {}", error.what());
+  } catch (const engine::IoError&) {
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
   if (Shared().isNormalAssetBundle) m_assetbundleVersion = m_iLocalApkVer;
@@ -324,7 +319,6 @@ Routine PlUpdateAssistant::CheckUpdateServerManifest() {
   if (m_newManifest) co_return;
   const std::string url = m_cdnUrlPrefix + "/" + ManifestName();
   if (!IsTrusted(url)) {
-    Log::Error("The manifest is fetched only over a verified connection.");
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
   }
   const std::string target = InBundleFolder("serverManifest/" + ManifestName());

@@ -37,8 +37,7 @@ void PlUpdateAssistant::StartDownLoadAndUpdate() { StartRoutine(DoStartDownLoadA
 Routine PlUpdateAssistant::DoStartDownLoadAndUpdate() {
   try {
     co_await DownLoadAndRecord();
-  } catch (const engine::IoError& error) {
-    Log::Error("The update cannot write its files: {}", error.what());
+  } catch (const engine::IoError&) {
     SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
 }
@@ -68,14 +67,12 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     const std::string& abName = entry->abName;
     const std::optional<std::string> inside = DwonloadAbConfig::PathInside(BundleFolder(), abName);
     if (!inside) {
-      Log::Error("The update names a file outside the bundle folder: {}", abName);
       co_return SetPhase(UpdatePhase::Failed, ErrorDownType::AssetBundle, true, abName);
     }
     const std::string& filePath = *inside;
     const std::string url =
         m_cdnUrlPrefix + (IsPack(abName) ? std::string("/") + DwonloadAbConfig::ASSETS_ZIP + "/" : "/") + abName;
     if (!IsTrusted(url)) {
-      Log::Error("The update's files are fetched only over a verified connection.");
       co_return SetPhase(UpdatePhase::Failed, ErrorDownType::AssetBundle, true, abName);
     }
     if (m_phase == UpdatePhase::Loading) m_verUpdateInfoList->downloadedCount = entry->abIndex;
@@ -113,8 +110,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       m_DownloadContinue->m_currentDownLoadSize = static_cast<float>(entry->abSize);
       try {
         engine::File::WriteAllBytes(filePath, request->Body());
-      } catch (const engine::IoError& error) {
-        Log::Error("{}", error.what());
+      } catch (const engine::IoError&) {
         co_return FailEntry(ErrorDownType::LocalFiles, abName);
       }
       if (i == std::ssize(m_verUpdateInfoList->m_info) - 1) DwonFinish();
@@ -124,8 +120,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     std::string md5;
     try {
       md5 = DwonloadAbConfig::FileMD5(filePath);
-    } catch (const engine::IoError& error) {
-      Log::Error("{}", error.what());
+    } catch (const engine::IoError&) {
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
     }
     if (info == dicAbInfo.end() || info->second.md5 != md5) {

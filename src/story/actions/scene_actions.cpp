@@ -8,7 +8,6 @@
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_data.h"
-#include "engine/object/log.h"
 #include "net/requests/battle_protocols.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
@@ -110,7 +109,6 @@ void PushStageBattleAction::onStart() {
   stage = StageConfig::_()->GetData(realMeta().stageId);
   if (!stage) {
     // Without its stage there is no battle to fight; the story goes on.
-    Log::Warning("The story's battle names the stage {}, which the table does not have", realMeta().stageId);
     _isComplete = true;
     return;
   }

@@ -3,7 +3,6 @@
 #include "core/events/world_event.h"
 #include "design/stories/story_config.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
@@ -47,7 +46,6 @@ void HeadStory2PartManager::EnterHeadStory(const StoryConfig* story) {
   if (!story) return;
   const bool isLiving = HasFlag(story->storyType, StoryType::Living);
   if (!isLiving && !HasFlag(story->storyType, StoryType::AVG)) {
-    Log::Warning("The opening story {} is neither a visual novel nor a home-base story", story->storyId);
     GiveUp();
     return;
   }
@@ -86,8 +84,6 @@ void HeadStory2PartManager::OnHeadStoryEnd(Handle<CProcess> proc) {
   Shared().currentProcOver = true;
   if (!proc) {
     // Without a runner nothing is reported, and the server would never move the player on.
-    Log::Warning("The opening story {} could not be played",
-                 Shared().currentConfig ? Shared().currentConfig->storyId : 0);
     GiveUp();
     return;
   }

@@ -9,7 +9,6 @@
 #include "design/stories/story_config.h"
 #include "engine/io/device.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "home/hub/hon_jin_camera.h"
 #include "platform/services/upload_mgr.h"
 #include "story/runner/c_process.h"
@@ -100,7 +99,6 @@ void HeadStoryManager::EnterHeadStory(const StoryConfig* story) {
     CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_Main, story->storyId, onEnd);
   } else {
     // The login panel is already gone, so a row that plays nothing must not leave the screen empty.
-    Log::Warning("The opening story {} is neither a visual novel nor a home-base story", story->storyId);
     OnHeadStoryEnd(nullptr);
   }
 }

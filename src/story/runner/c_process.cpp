@@ -7,7 +7,6 @@
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_config.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/scene/frame.h"
@@ -284,7 +283,6 @@ bool CProcess::PlayNextStory() {
   // count as read.
   const std::shared_ptr<StoryItem> next = CStoryModel::GetStory(storyName);
   if (!next) {
-    Log::Error("The story {} that follows cannot be loaded, so the series ends here", CurrentStoryID);
     _storyClass = StoryClass_None;
     return false;
   }

@@ -7,7 +7,6 @@
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
 #include "engine/object/global.h"
-#include "engine/object/log.h"
 #include "engine/scene/scene.h"
 #include "player/player_resources.h"
 #include "ui/displays/ports.h"
@@ -79,9 +78,8 @@ void OpenTarget() {
   const std::string panel = S()._targetPanel;
   try {
     CBGameUIManager::Instance()->OpenWindow(panel, -1);
-  } catch (const std::invalid_argument& error) {
+  } catch (const std::invalid_argument&) {
     // The main city's window is a script's, which a build may lack.
-    engine::Log::Warning("The switch cannot open {}: {}", panel, error.what());
   }
 }
 
@@ -148,7 +146,6 @@ void Open() {
   } else if (s._targetPanel == kHomePanel) {
     if (!BackHonjin()) {
       // Nothing would ever release the wait: give the switch up and leave the screens as they are.
-      engine::Log::Warning("The way back to the home base is closed; the switch to {} is abandoned", s._targetPanel);
       return Dispose();
     }
     if (!UtilGame::IsMainCity()) {
