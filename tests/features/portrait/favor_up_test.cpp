@@ -2,6 +2,7 @@
 
 #include "core/events/world_event.h"
 #include "design/cards/card_series_design.h"
+#include "design/heroes/dialog_config.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
@@ -143,11 +144,17 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   RiseALevel();
   int over = 0;
   const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
-  screen->Show(store->GetHero(kAkari), nullptr, [&] { ++over; });
+  const DialogConfig* line = DialogConfig::_()->GetData(1001);
+  ASSERT_TRUE(line);
+  screen->Show(store->GetHero(kAkari), line, [&] { ++over; });
   test::StepSeconds(1);
+  ASSERT_TRUE(mgr->IsShowDialog()) << "her line is spoken by now";
+  ASSERT_NE(mgr->bodyWrapTrans->LocalPosition().x, 0) << "she stands aside for the screen";
   screen->Close();
-  // The rise is over with the screen, as at its own end.
+  // The rise is over with the screen, as at its own end: her portrait is back in its place, her line hidden.
   EXPECT_EQ(store->GetHero(kAkari)->PreFavorLevel(), 0);
+  EXPECT_FLOAT_EQ(mgr->bodyWrapTrans->LocalPosition().x, 0);
+  EXPECT_FALSE(mgr->IsShowDialog());
   test::StepSeconds(5);
   EXPECT_EQ(over, 1);
 }

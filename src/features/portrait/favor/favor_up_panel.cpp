@@ -153,8 +153,15 @@ void FavorUpPanel::Finish() {
 void FavorUpPanel::OnDispose() {
   // A screen that goes before its sequence ends takes the sequence with it, as each step of it works on the screen's
   // controls, and still ends the rise and reports back, once: the favor flow that opened it waits for that report.
+  // Her portrait is put back and her line hidden, as at the sequence's own end.
   const bool stopped = _showCoroutineId != nullptr;
-  if (stopped) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
+  if (stopped) {
+    CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
+    if (PaintingMgr::HasInstance()) {
+      PaintingMgr::Instance()->ResetCharacterTrans(0);
+      PaintingMgr::Instance()->HideDialog(false, false);
+    }
+  }
   CBBridgePanelBase::OnDispose();
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->ResetPaintingPanelLayer();
   if (stopped && _hero) _hero->SetPreFavorLevel(0);
