@@ -32,6 +32,8 @@ void LoginUserData::SetAccountPID(std::string value) {
 std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, AccountPID()); }
 
 std::string LoginUserData::GetGatewayURL() {
+  // Each value is escaped: a user name typed with "/", "?" or "&" in it would otherwise change which address is asked,
+  // and what it is asked.
   using engine::Encoding::EscapeUrl;
   return Format(LoginInfo::Instance().serverConfig.GatewayURL, EscapeUrl(serverInfo ? serverInfo->ip : ""),
                 EscapeUrl(serverInfo ? serverInfo->port : ""), EscapeUrl(username), EscapeUrl(AccountPID()));

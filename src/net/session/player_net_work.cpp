@@ -63,6 +63,8 @@ void PlayerNetWork::OnFrame() {
 }
 
 void PlayerNetWork::CleanDatas() {
+  // A gateway lookup still under way goes too: finishing after the session was ended, it would open a channel and log
+  // in again behind the login screen, with nobody waiting for the answer.
   StopAllRoutines();
   status = NStatus::UnConnect;
   dialing = false;

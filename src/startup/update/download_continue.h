@@ -28,7 +28,8 @@ class DownlaodFile : public Component {
   static Handle<DownlaodFile> Instance();
 
   /// Starts fetching the rest of the file at `url` into `savePath`, asking only for the bytes that an earlier attempt
-  /// did not leave; or hands back the request that already runs for it. An answer longer than `mostBytes` fails.
+  /// did not leave; or hands back the request that already runs for it. An answer longer than `mostBytes` fails, so
+  /// that a wrong or endless answer cannot fill the device.
   Running StartDownload(const std::string& url, const std::string& savePath, int64_t mostBytes);
   /// Ends the request for the address, or every request for the empty address. The partial files stay.
   void StopDownload(const std::string& url);
