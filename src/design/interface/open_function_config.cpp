@@ -18,6 +18,15 @@ std::optional<std::vector<OpenFunctionConfig*>> OpenFunctionConfig::GetConfigsBy
   return found->second;
 }
 
+std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsBetween(int above, int upTo) {
+  std::vector<OpenFunctionConfig*> rows;
+  const auto& byLevel = _()->_dictLevelForConfig;
+  for (auto level = byLevel.upper_bound(above); level != byLevel.end() && level->first <= upTo; ++level) {
+    rows.insert(rows.end(), level->second.begin(), level->second.end());
+  }
+  return rows;
+}
+
 bool OpenFunctionConfig::IsOpen() const { return !engine::Global<PlayerStatePort>().isFunctionLocked(id, false); }
 
 std::string OpenFunctionConfig::LockTips() const { return ToI18n(lockTips); }

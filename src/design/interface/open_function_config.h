@@ -24,6 +24,8 @@ class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
   static int GetPanelFunctionID(const std::string& panelName);
   /// The functions that unlock at exactly that level; none when no function does.
   static std::optional<std::vector<OpenFunctionConfig*>> GetConfigsByLevel(int level);
+  /// The functions that unlock above `above` and up to `upTo`, by level from the lowest, each level's as it lists them.
+  static std::vector<OpenFunctionConfig*> GetConfigsBetween(int above, int upTo);
 
   bool IsOpen() const;
   std::string LockTips() const;

@@ -117,11 +117,10 @@ void PlayerLevelUpPanel::ShowStory(int playerLevel) {
 
 void PlayerLevelUpPanel::ShowFunctions(int playerLevel) {
   tsl::ordered_map<int, const OpenFunctionConfig*> opened;
-  for (int gained = PreLevel() + 1; gained <= playerLevel; ++gained) {
-    const auto rows = OpenFunctionConfig::GetConfigsByLevel(gained);
-    if (!rows) continue;
-    for (const OpenFunctionConfig* row : *rows) opened[row->id] = row;
-  }
+  // Only the levels that open something are walked: a pushed level may lie far above the last one shown, and counting
+  // up to it level by level would hold the frame for as long and pass the top of the range.
+  for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsBetween(PreLevel(), playerLevel))
+    opened[row->id] = row;
   std::vector<const OpenFunctionConfig*> shown;
   for (const auto& [id, row] : opened) {
     if (row->displayType == DisplayType::None || !Player().IsFunctionOpen(id, false, false)) continue;

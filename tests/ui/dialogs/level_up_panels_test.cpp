@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/time/coroutine_mgr.h"
 #include "design/interface/open_function_config.h"
 #include "design/stories/story_config.h"
@@ -84,6 +86,27 @@ TEST_F(LevelUp, AProfilePushOpensTheScreenForANewLevelNotYetShown) {
   EXPECT_EQ(panel->level->GetText(), std::to_string(level + 1));
   panel->OnAnyClick();
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited()) << "shown once";
+}
+
+// A broken or hostile server may push any level: the screen lists what opened up to it, and one at the top of the
+// range is reached without counting up to it level by level.
+TEST_F(LevelUp, APushOfTheHighestLevelOpensTheScreenListingEveryFunctionOpenedSince) {
+  SimpleRPC rpc{"test", engine::Bytes(8)};
+  ClientCmds cmds{rpc};
+  Packet body;
+  Command cmd{0, 0, body};
+  const int start = store->PlayerLevel();
+  int expected = 0;
+  for (const OpenFunctionConfig* row : OpenFunctionConfig::_()->Rows()) {
+    const bool shows = row->displayType != DisplayType::None && store->IsFunctionOpen(row->id, false, false);
+    if (row->NeedLevel > start && shows) ++expected;
+  }
+  cmds.PlayerBriefDataNtf(cmd, {.Level = std::numeric_limits<int>::max()});
+  const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->level->GetText(), std::to_string(std::numeric_limits<int>::max()));
+  EXPECT_EQ(panel->unlock02->IsActiveSelf(), expected > 0);
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), std::numeric_limits<int>::max());
 }
 
 // Scripts reach the tap-to-continue hint under the name that the template gives it.
