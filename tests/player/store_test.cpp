@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "battle/stage/team_prefs.h"
@@ -111,6 +112,52 @@ TEST_F(PlayerStore, AHeroineNamedTwiceInASnapshotDoesNotCutTheLoginShort) {
   EXPECT_EQ(store->GetHero(twice.HeroID)->FavorLevel, twice.FavorLevel);
   EXPECT_EQ(store->CardList().size(), snapshot.Cards.size());
   EXPECT_EQ(store->HouseBgID, 3);
+}
+
+// A broken server may name any record of a list twice: the login still runs to its end, where the house background
+// is among its last steps.
+TEST_F(PlayerStore, ARecordNamedTwiceInAnyListOfASnapshotDoesNotCutTheLoginShort) {
+  // A list that the sample leaves empty gets a record of its defaults, twice.
+  const auto twice = [](auto& list) {
+    if (list.empty()) list.emplace_back();
+    list.push_back(list.front());
+  };
+  using Doubling = std::function<void(Game::PlayerWrap&)>;
+  const std::vector<std::pair<const char*, Doubling>> lists = {
+      {"heroines", [&](auto& p) { twice(p.Heros.HeroDatas); }},
+      {"cards", [&](auto& p) { twice(p.Cards); }},
+      {"items", [&](auto& p) { twice(p.Items); }},
+      {"equips", [&](auto& p) { twice(p.Equips); }},
+      {"lineups", [&](auto& p) { twice(p.Lineup); }},
+      {"open functions", [&](auto& p) { twice(p.OpenFunc.FunctionID); }},
+      {"foods", [&](auto& p) { twice(p.Foods); }},
+      {"recipes", [&](auto& p) { twice(p.Recipes); }},
+      {"spa slots", [&](auto& p) { twice(p.Hangs.HangDatas); }},
+      {"stages", [&](auto& p) { twice(p.Stages); }},
+      {"gems", [&](auto& p) { twice(p.Gems); }},
+      {"dojo slots", [&](auto& p) { twice(p.Dojos); }},
+      {"trigger stages", [&](auto& p) { twice(p.TriggerStages); }},
+      {"shops", [&](auto& p) { twice(p.Shops); }},
+      {"newbie tasks", [&](auto& p) { twice(p.NewbieTasks); }},
+      {"achievements", [&](auto& p) { twice(p.Achievements); }},
+      {"stories", [&](auto& p) { twice(p.UnlockStory); }},
+      {"daily tasks", [&](auto& p) { twice(p.DailyTasks); }},
+      {"mufus", [&](auto& p) { twice(p.Mufus); }},
+      {"tokoyo layers", [&](auto& p) { twice(p.TokoyoDatas); }},
+      {"side stories", [&](auto& p) { twice(p.HonjinGaiden); }},
+      {"outings", [&](auto& p) { twice(p.OllaDatas); }},
+      {"chapters", [&](auto& p) { twice(p.ChapData); }},
+      {"operation tasks", [&](auto& p) { twice(p.OpTasks); }},
+  };
+  const Game::PlayerWrap original = snapshot;
+  for (const auto& [name, doubling] : lists) {
+    snapshot = original;
+    doubling(snapshot);
+    snapshot.HouseBackground = 3;
+    store->HouseBgID = 0;
+    EXPECT_NO_THROW(Reload()) << name;
+    EXPECT_EQ(store->HouseBgID, 3) << name;
+  }
 }
 
 // The spa's and the side stories' news come with their slots, the shower gel's last of all.
