@@ -159,6 +159,18 @@ TEST_F(FavorUp, ALevelUpScreenThatGoesEarlyStopsAndReportsOnce) {
   EXPECT_EQ(over, 1);
 }
 
+// Gone while she still slides aside, the screen leaves her in her place: the slide stops with it.
+TEST_F(FavorUp, ALevelUpScreenThatGoesDuringHerSlideLeavesHerInPlace) {
+  RiseALevel();
+  const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
+  screen->Show(store->GetHero(kAkari), nullptr, [] {});
+  test::StepSeconds(0.2);
+  ASSERT_NE(mgr->bodyWrapTrans->LocalPosition().x, 0) << "she is on her way aside";
+  screen->Close();
+  test::StepSeconds(1);
+  EXPECT_FLOAT_EQ(mgr->bodyWrapTrans->LocalPosition().x, 0);
+}
+
 TEST_F(FavorUp, ALevelUpScreenReportsBackOnceItIsGoneAtTheEndOfItsLastFrame) {
   RiseALevel();
   const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);

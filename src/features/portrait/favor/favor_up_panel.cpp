@@ -153,11 +153,13 @@ void FavorUpPanel::Finish() {
 void FavorUpPanel::OnDispose() {
   // A screen that goes before its sequence ends takes the sequence with it, as each step of it works on the screen's
   // controls, and still ends the rise and reports back, once: the favor flow that opened it waits for that report.
-  // Her portrait is put back and her line hidden, as at the sequence's own end.
+  // Her portrait is put back and her line hidden, as at the sequence's own end; her slide aside, if it still runs,
+  // stops first, or it would carry her off again.
   const bool stopped = _showCoroutineId != nullptr;
   if (stopped) {
     CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
     if (PaintingMgr::HasInstance()) {
+      engine::Tweens::Kill(PaintingMgr::Instance()->bodyWrapTrans);
       PaintingMgr::Instance()->ResetCharacterTrans(0);
       PaintingMgr::Instance()->HideDialog(false, false);
     }
