@@ -11,6 +11,7 @@
 #include "design/home/sd_way_point_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/template.h"
@@ -229,8 +230,8 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
       SetVariables(*tree, {{"playname", engine::Any(ev->click)}, {"idlename", engine::Any(ev->idle)}});
       agent->Birth();
     }
-  } catch (const std::exception&) {
-    // A tree that takes other values than these runs with its own.
+  } catch (const std::exception& error) {
+    engine::Log::Error("The tree of {} takes no such values: {}", object->Name(), error.what());
   }
   return agent;
 }

@@ -16,6 +16,7 @@
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
 #include "engine/object/global.h"
+#include "engine/object/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "home/chibi/motion_agent.h"
@@ -74,8 +75,8 @@ void SetVariables(Handle<SDAgent> agent, const std::vector<std::pair<std::string
   tree->startWhenEnabled = false;
   try {
     for (const auto& [name, value] : values) tree->SetVariable(name, value);
-  } catch (const std::exception&) {
-    // A tree that takes other values than these runs with its own.
+  } catch (const std::exception& error) {
+    engine::Log::Error("The tree of {} takes no such values: {}", agent->GetGameObject()->Name(), error.what());
   }
 }
 

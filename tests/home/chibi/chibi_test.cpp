@@ -8,6 +8,7 @@
 #include "design/home/sd_way_point_config.h"
 #include "design/stories/story_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/behaviour/behaviour_tree_asset.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
 #include "engine/render/sprite_renderer.h"
@@ -29,6 +30,7 @@
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
+#include "support/content.h"
 #include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -276,6 +278,26 @@ TEST_F(CourtyardChibis, ThePrincessIsBornFacingAsHerRowSaysPlaysWhereSheStandsAn
   const Handle<SDPricessAgent> arrival = princess->GetComponent<SDPricessAgent>();
   ASSERT_TRUE(test::StepUntil([&] { return arrival->IsDone; }, 5)) << "told after her first play";
   EXPECT_EQ(princess->GetTransform()->Position(), start) << "she never walks";
+}
+
+TEST_F(CourtyardChibis, AChibiWhoseTreeCannotTakeHerValuesIsStillMadeAndTheErrorIsLogged) {
+  struct Case {
+    std::string tree;
+    std::string chibi;
+    std::function<Handle<SDAgent>()> make;
+  };
+  const std::vector<Case> cases = {
+      {"AI/HonJinSD", "honjin_1", [&] { return Make(kStander); }},
+      {"AI/HonjinPrincess", std::to_string(kStander), [&] { return god->NewPrincessSDAgent(kStander, Vector3(0)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tree);
+    const Handle<engine::BehaviourTreeAsset> tree = test::LoadAsset<engine::BehaviourTreeAsset>(c.tree);
+    ASSERT_TRUE(tree);
+    tree->variables = test::Yaml("{speed: {seconds: 2}}");  // a value of no kind a tree holds
+    test::ExpectError("The tree of " + c.chibi + " takes no such values");
+    EXPECT_TRUE(c.make());
+  }
 }
 
 TEST_F(CourtyardChibis, TheWelcomeIsDueForAnIncidentFinishedSinceTheLastLogout) {
