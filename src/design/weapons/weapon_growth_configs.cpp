@@ -48,9 +48,10 @@ void WeaponEnhanceConfig::InitInstance() {
 
 std::vector<int> WeaponSoulConfig::GetNeedCounts(int curLevel) const {
   std::vector<int> sums(needCount.size());
-  for (int reached = level; reached > curLevel; --reached) {
-    const WeaponSoulConfig* step = GetData({star, reached});
-    if (!step) throw TableError(Format("WeaponSoul has no level {0} for star {1}", reached, star));
+  // The rows of the levels passed, as the table has them: the weapon's soul level comes from the server, and one below
+  // the table's first row would otherwise fail the soul screen as it opens, or count down through every level to it.
+  for (const WeaponSoulConfig* step : Rows()) {
+    if (step->star != star || step->level <= curLevel || step->level > level) continue;
     for (int i = 0; i < std::ssize(sums); ++i) sums[i] += ExtentionBase::GetAt(step->needCount, i);
   }
   return sums;

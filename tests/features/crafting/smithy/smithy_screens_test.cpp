@@ -485,6 +485,25 @@ TEST_F(Smithy, ASoulMergesSequenceGlowsFromTheWeaponsSoulLevelAsItEnds) {
   EXPECT_TRUE(glows[0]->GetGameObject()->IsActiveSelf()) << "from pip 1";
 }
 
+// A soul level from the server below the table's first row: the price counts the rows there are, and the screen
+// opens whole, its pips drawn.
+TEST_F(Smithy, ASoulLevelBelowTheTablesRowsPricesTheRowsThereAreAndTheScreenOpensWhole) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  sword->SoulLevel = -1;
+  for (int skip = 1; const std::shared_ptr<Weapon> material = Spare(kPlainSword, skip); ++skip) material->SoulLevel = 1;
+  EquipSoulPanel::weapon = sword;
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
+  ASSERT_TRUE(screen->_soulConfig);
+  ASSERT_EQ(screen->_soulConfig->level, 1);
+  const WeaponSoulConfig* first = WeaponSoulConfig::_()->GetData(sword->config->starsLevel, 1);
+  EXPECT_EQ(screen->needCounts, first->needCount);
+  const std::vector<Handle<Transform>> glows = screen->soul->GetTransform()->Children();
+  ASSERT_FALSE(glows.empty());
+  EXPECT_TRUE(glows[0]->GetGameObject()->IsActiveSelf()) << "the pip the merge brings";
+}
+
 TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
   EquipSoulPanel::weapon = Spare(kPlainSword);
   const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
