@@ -5,6 +5,7 @@
 #include "assets/asset_bundle_manager.h"
 #include "battle/stage/team_prefs.h"
 #include "core/events/world_event.h"
+#include "core/math/numerics.h"
 #include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
 #include "core/text/format.h"
@@ -232,9 +233,11 @@ void FinishPanelLevelUp::OnDestroy() {
 void FinishPanelLevelUp::Init() {
   int surplus = 0;
   if (Result()) {
-    for (const Game::CardAddExp& card : Result()->CardExps) surplus += std::max(0, card.OverExp);
+    // Held at the largest count: the end report names the surpluses, whose sum may pass it.
+    for (const Game::CardAddExp& card : Result()->CardExps)
+      surplus = Numerics::SaturatingAdd(surplus, std::max(0, card.OverExp));
   }
-  _OwnExp = Player().GetItemCount(kExpPoolItem) - surplus;
+  _OwnExp = Numerics::SaturatingAdd(Player().GetItemCount(kExpPoolItem), -surplus);
   // The bar starts empty whatever the text says; the surplus's flight fills it to the pool's amount.
   SetFill(imgExpPoolBar, 0);
   SetText(txtExpPool, PoolText(_OwnExp));
@@ -498,7 +501,7 @@ void FinishPanelLevelUp::CardExpOverFlow() {
         info._OverFlowDone = true;
       } else if (!info._OverFlowDone) {
         StartRoutine(info.ExpPool(imgExpPoolBar ? imgExpPoolBar->GetTransform() : nullptr));
-        total += records[i].OverExp;
+        total = Numerics::SaturatingAdd(total, records[i].OverExp);
       }
     }
   }
@@ -513,14 +516,15 @@ engine::Routine FinishPanelLevelUp::ExpPoolBar(int points) {
   double shown = _OwnExp;
   const double step = points * static_cast<double>(engine::Time::Delta());
   const int maxPool = MaxExpPool();
-  while (shown + step < _OwnExp + points && !_ExpPoolSkip) {
+  const int end = Numerics::SaturatingAdd(_OwnExp, points);
+  while (shown + step < end && !_ExpPoolSkip) {
     shown += step;
     SetFill(imgExpPoolBar, Fraction(shown, maxPool));
     SetText(txtExpPool, PoolText(static_cast<int>(shown)));
     co_await engine::NextFrame();
   }
-  SetFill(imgExpPoolBar, Fraction(_OwnExp + points, maxPool));
-  SetText(txtExpPool, PoolText(_OwnExp + points));
+  SetFill(imgExpPoolBar, Fraction(end, maxPool));
+  SetText(txtExpPool, PoolText(end));
   co_await engine::NextFrame();
 }
 

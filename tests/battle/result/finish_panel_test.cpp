@@ -370,6 +370,30 @@ TEST_F(FinishPanelTest, TheCardLeavesItsLevelToTheCountBesideItsBar) {
   EXPECT_EQ(rect->GetRect().height, slot->GetRect().height);
 }
 
+// Surpluses whose sum passes the largest count, from an end report that names them: the bar still runs to the pool.
+TEST_F(FinishPanelTest, SurplusesPastTheLargestCountStillFillThePoolBarToThePool) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  const std::vector<std::shared_ptr<Card>>& team = TeamPrefs::_()->curTeam()->heroList;
+  ASSERT_EQ(team.size(), 3u);
+  Game::PvEBattleResult result{.Result = true, .StageID = kFirstStage};
+  for (const std::shared_ptr<Card>& card : team) {
+    stage->_ExpCardBefore.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+    stage->_ExpCardEnd.emplace_back(card->instanceID, 0, 1, card->StarLevel);
+    result.CardExps.push_back({.CardUID = card->instanceID, .OverExp = 1'000'000'000});
+  }
+  store->RefreshItem(kExpPool, kLargest);
+  stage->_PVEResult = result;
+  const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
+  section->FillLevelUpData();
+  section->CardExpOverFlow();
+  EXPECT_TRUE(test::StepUntil([&] { return section->IsOverFlowDone(); }, 3));
+  test::StepSeconds(1.5);
+  const Handle<Transform> expPool = section->GetTransform()->Find("cards/expPool");
+  EXPECT_EQ(expPool->Find("txtExpPool")->GetComponent<engine::Text>()->GetText(),
+            std::to_string(kLargest) + "/" + std::to_string(store->_LimitData.MaxExpPool));
+  EXPECT_FLOAT_EQ(expPool->Find("track/imgExpPoolBar")->GetComponent<engine::Image>()->FillAmount(), 1);
+}
+
 TEST_F(FinishPanelTest, ThePoolBarStartsEmptyBesideThePoolsCount) {
   stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage};
   const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
