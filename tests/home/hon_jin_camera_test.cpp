@@ -7,13 +7,17 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
+#include "home/main_city/main_city.h"
 #include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/pictures.h"
+#include "support/warnings.h"
 #include "ui/effects/capture_screen_blured_effect.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -71,6 +75,21 @@ TEST_F(PausedHome, ASecondPauseOverTheStillPictureAnswersAtOnce) {
   Home()->Stop([&](bool done) { paused = done; }, true);
   EXPECT_TRUE(paused) << "during the call: the view is not blurred a second time";
   Home()->Run(nullptr);
+}
+
+TEST_F(PausedHome, APauseOfTheHomePutAwayAnswersAtOnceAndLeavesTheScreensFree) {
+  const test::WarningLog errors(engine::LogLevel::Error);
+  MainCity::PushHonjinGameObject(false);
+  ASSERT_FALSE(Home()->_HonJinCamera->GetGameObject()->IsActiveInHierarchy());
+
+  bool paused = false;
+  Home()->Stop([&](bool done) { paused = done; }, true);
+  EXPECT_TRUE(paused) << "no blur can run on a home base that is put away";
+  EXPECT_THAT(errors.messages, testing::IsEmpty());
+  const Handle<engine::GraphicRaycaster> screens =
+      CBGameUIManager::Instance()->GetGameObject()->GetComponentInChildren<engine::GraphicRaycaster>();
+  ASSERT_TRUE(screens);
+  EXPECT_TRUE(screens->IsEnabled()) << "the screens still take taps";
 }
 
 }  // namespace

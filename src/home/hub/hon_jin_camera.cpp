@@ -55,7 +55,10 @@ void HonJinCamera::EnableBlur(bool flag, Action<bool> cb) {
   if (flag) {
     _cb = std::move(cb);
     if (_Camera) _Camera->depth = kBlurredDepth;
-    if (!std::exchange(blurStarted, true)) {
+    // A home base put away behind a screen that covers it, as the outing puts it, has no view to blur and cannot run
+    // the routine: the pause is answered at once, where the screens stayed locked and the pause went unanswered.
+    if (!blurStarted && GetGameObject()->IsActiveInHierarchy()) {
+      blurStarted = true;
       _blurRoutine = StartRoutine(Blur());
       return;
     }
