@@ -807,10 +807,11 @@ local CHANGING = {
   -- An enhancement that raised the weapon's level shows its level-up display a moment after its answer, over one that
   -- a tap closed meanwhile.
   EquipEnhancePanel = function(panel) return panel:IsLevelUpComing() end,
-  -- The chapter map's story line lets a turn go while its carousel moves, as it springs back once filled.
+  -- The chapter map's story line lets a turn go while its carousel moves, as it springs back once filled; and while the
+  -- map goes back from the stages to the chapters, its way back goes back to them again, which shows nothing new.
   BattleMapPanel = function(panel)
     local carousel = panel:Source():GetComponent("DragMoveTool")
-    return carousel ~= nil and carousel.isAutoMoving
+    return panel.isTweening or (carousel ~= nil and carousel.isAutoMoving)
   end,
 }
 
