@@ -130,23 +130,30 @@ TEST_F(Requests, AScriptTakesAnExplorationStepWithTheLayerAndTheAutomaticFlag) {
   EXPECT_THAT(bytes, ElementsAre(9, 0, 0, 0, 0));
 }
 
-TEST_F(Requests, ARefusalIsShownAndRunsNoSuccessCallback) {
+TEST_F(Requests, ARefusalRunsNoSuccessCallbackAndIsShownAsItsClassSays) {
   StageConfig stage;
   stage.id = 1;
-  const std::pair<int16_t, Action<>> cases[] = {
+  struct Case {
+    int16_t code;
+    Action<> send;
+    std::vector<std::string> shown;
+  };
+  const std::vector<std::string> toast{"toast ERR_STAMINA_NOT_ENOUGH"};
+  const Case cases[] = {
       {START_STAGE,
        [&] {
          StageLoading::Instance()->StageConfig = &stage;
          StageStartProtocol::SendRPC(Note("stage"));
-       }},
-      {USE_ITEM, [&] { UseItemProtocol::SendRPC(Note("item"), 1, 1); }},
-      {EQUIP_EMBED_GEM, [&] { EquipGemProtocol::SendRPC(Note("gem"), 1, 1, 1); }},
-      {WALK_SHOP_BUY, [&] { WalkStoreProtocol::SendRPC(Note("trader"), {}); }},
+       },
+       toast},
+      {USE_ITEM, [&] { UseItemProtocol::SendRPC(Note("item"), 1, 1); }, {}},
+      {EQUIP_EMBED_GEM, [&] { EquipGemProtocol::SendRPC(Note("gem"), 1, 1, 1); }, {}},
+      {WALK_SHOP_BUY, [&] { WalkStoreProtocol::SendRPC(Note("trader"), {}); }, {}},
   };
-  for (const auto& [code, send] : cases) {
+  for (const auto& [code, send, shown] : cases) {
     send();
     Answer(code, ErrCode::ERR_STAMINA_NOT_ENOUGH);
-    EXPECT_THAT(std::exchange(host->shown, {}), ElementsAre("toast ERR_STAMINA_NOT_ENOUGH")) << code;
+    EXPECT_EQ(std::exchange(host->shown, {}), shown) << code;
     send();  // At once: the lock is gone.
     Answer(code, ErrCode::SUCCESS);
   }

@@ -19,9 +19,10 @@ class EquipSoulProtocol : public Request<ServerCSCmdsCodes::EQUIP_SOUL> {
   static void SendRPC(Action<> callback, const Game::EquipSoulReq& request);
 };
 
-// A refused inlay or item use is toasted and runs no callback, where a callback on every answer would show it done:
-// the gem screen would play the inlay, the recipe list mark the recipe learnt and the experience pool train.
-class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoLock> {
+// A refused inlay or item use shows nothing, as every answer does, and runs no callback, where a callback on every
+// answer would show it done: the gem screen would play the inlay, the recipe list mark the recipe learnt and the
+// experience pool train.
+class EquipGemProtocol : public Request<ServerCSCmdsCodes::EQUIP_EMBED_GEM, kNoLock | kSilent> {
  public:
   static void SendRPC(Action<> callback, int weaponUID, int slotPos, int gemUID);
 };
@@ -50,8 +51,8 @@ class WeaponForgingProtocol
   void OnSuccess(Command& cmd) override;
 };
 
-/// Refused, it is toasted and runs no callback, as the inlay is.
-class UseItemProtocol : public Request<ServerCSCmdsCodes::USE_ITEM> {
+/// Refused, it shows nothing and runs no callback, as the inlay does.
+class UseItemProtocol : public Request<ServerCSCmdsCodes::USE_ITEM, kSilent> {
  public:
   static void SendRPC(Action<> callback, int itemID, int count);
 };

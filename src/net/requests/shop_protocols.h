@@ -22,9 +22,9 @@ class StoreProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::SHOP_BUY, kS
   static void RunResultAction(ErrCode ec);
 };
 
-/// A refused purchase toasts the code's text and drops the callback: the trader's callback tells of a purchase made,
-/// and running it on a refusal as well told the player that goods she did not get were bought.
-class WalkStoreProtocol : public Request<ServerCSCmdsCodes::WALK_SHOP_BUY> {
+/// A refused purchase shows nothing, as every answer does, and drops the callback: the trader's callback tells of a
+/// purchase made, and running it on a refusal as well told the player that goods she did not get were bought.
+class WalkStoreProtocol : public Request<ServerCSCmdsCodes::WALK_SHOP_BUY, kSilent> {
  public:
   static void SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData);
 };

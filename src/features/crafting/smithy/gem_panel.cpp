@@ -247,7 +247,7 @@ void GemWeaponInfo::EnsureEquip() {
   const std::shared_ptr<Gem> gem = parentPanel->_gem;
   if (Coins() < gem->config->inlayGold) return UtilGame::ShowGainWay(kCoin);
   const int slot = curSelectSlot;
-  // The acknowledgement of a refusal shows its reason, and plays nothing.
+  // A refused inlay plays nothing: the request runs no callback on a refusal.
   EquipGemProtocol::SendRPC(Bind(this, [this, slot] { OnInlaid(slot); }), weapon->InstanceID, slot, gem->GemUID);
 }
 
