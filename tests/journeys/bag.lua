@@ -119,10 +119,11 @@ assert(detail("txtName") == "Traveller's Parcel" and detail("txtNum") == "1", "t
 assert(not game.find("BackPackPanel/btnBatchUse"), "one parcel cannot be opened in a batch")
 close_rewards()
 
--- A refused use shows why, and changes nothing.
+-- A refused use shows nothing, as every answer to it does, and changes nothing.
 game.server.refuse(USE_ITEM, vorda.ErrCode.ERR_ITEM_NOT_ENOUGH)
 game.tap("BackPackPanel/btnUse")
-game.close_toast("You do not have enough items.")
+game.advance(1)
+assert(not vorda.CBGameUIManager.Instance():GetPanel("TipsToolPanel"), "a refused use shows no toast")
 game.server.refuse(USE_ITEM, nil)
 assert(store:GetItemCount(PARCEL) == 1, "the parcel is still there")
 
