@@ -523,7 +523,7 @@ TEST_F(Smithy, TheSoulGlowsShowThePipsOfTheirRangeBothEndsIncluded) {
   EXPECT_EQ(shown().find('*'), std::string::npos);
 }
 
-TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
+TEST_F(Smithy, ARefusedInlayShowsNothingAndSetsNothing) {
   const std::shared_ptr<Weapon> fine = Worn(kFineSword);
   GemPanel::curWeapon = fine;
   const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
@@ -539,7 +539,7 @@ TEST_F(Smithy, ARefusedInlayShowsItsReasonAndSetsNothing) {
   server->faults.refuseRequests[EQUIP_EMBED_GEM] = static_cast<int>(ErrCode::ERR_ITEM_NOT_ENOUGH);
   slots->EquipGem();
   ASSERT_TRUE(Acknowledged(EQUIP_EMBED_GEM));
-  EXPECT_THAT(host->shown, ElementsAre("toast ERR_ITEM_NOT_ENOUGH"));
+  EXPECT_THAT(host->shown, testing::IsEmpty());
   EXPECT_EQ(store->GetWeapon(fine->InstanceID)->slotDatas[0].GemID, 0);
   EXPECT_EQ(slots->curSelectSlot, 0) << "nothing was reset, since nothing changed";
 
