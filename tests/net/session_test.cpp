@@ -9,6 +9,7 @@
 #include "net/requests/card_protocols.h"
 #include "net/requests/friend_protocols.h"
 #include "net/requests/login_protocol.h"
+#include "net/requests/progress_protocols.h"
 #include "net/session_fixture.h"
 #include "net/transport/ports.h"
 #include "net/transport/simple_rpc.h"
@@ -289,6 +290,16 @@ TEST_F(Requesting, AServerThatTricklesItsAnswersMeetsALimitAndThenTheDialog) {
   EXPECT_FALSE(host->busyView);
   host->closeDialog();
   EXPECT_THAT(host->shown, ElementsAre("dialog NoAnswerTips", "login screen"));
+}
+
+TEST_F(Requesting, ARequestInTheBackgroundWaitsForItsAnswerAsLongAsItTakes) {
+  LogIn();
+  server->faults.silent = true;
+  StoryProtocol::SendRPC(1, Game::StoryClass{});
+  RunFor(25);
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_FALSE(host->busyView);
+  EXPECT_TRUE(PlayerNetWork::Instance()->IsOpCodeUnAcked(UPLOAD_STORYID));
 }
 
 TEST_F(Login, AServerThatTricklesTheLoginIsReportedUnreachable) {

@@ -89,8 +89,10 @@ bool PlayerNetWork::CheckAnswerTimes() {
   // While the connection is down, or the login is sent again, the reconnect clock times every request; those that
   // were on their way go out again, and their time starts anew, once it is back.
   if (IsOffline()) return true;
+  // Only the spinner would wait for ever: a request that leaves the screen usable waits for its answer as long as it
+  // takes, and holds back only further requests of its code.
   const auto late = std::ranges::find_if(unAckedRequests, [now](const RequestData& request) {
-    return request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
+    return request.needLoading && request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
   });
   if (late == unAckedRequests.end()) return true;
   if (rpc) rpc->Disconnect(true);
