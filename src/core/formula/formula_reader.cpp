@@ -66,7 +66,7 @@ class Reader {
     if (Node node = ParsePlaceholder(text)) return node;
     if (Node node = ParseNumber(text)) return node;
     if (Node node = ParseParameter(text)) return node;
-    Log::Error("Not a part of a formula: \"{}\"", text);
+    Log::Error("{}", text);
     throw ParseException("Reached unexpected end within the parsing tree");
   }
 

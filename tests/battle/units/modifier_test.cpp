@@ -184,11 +184,11 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   broken->passive = true;
   broken->shieldConditionExpression = "caster_hp >";
   broken->strPassiveCondition = "0";
-  test::ExpectError("Not a part of a formula");
+  test::ExpectError("");
   broken->OnAfterLoad();
   EXPECT_EQ(broken->shieldCondition.InstantValue(), Fix64::One);
-  EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::One);                         // not reached
-  EXPECT_THAT(log.messages, ElementsAre(testing::HasSubstr("Not a part of a formula")));  // the formula's own word
+  EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::One);  // not reached
+  EXPECT_THAT(log.messages, ElementsAre(""));                      // the formula's own line: the empty piece after ">"
 }
 
 TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoading) {
@@ -208,7 +208,7 @@ TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoa
       {"modifier application", [&] { apply.OnAfterLoad(); }},
   };
   for (const auto& [what, load] : loads) {
-    test::ExpectError("Not a part of a formula");
+    test::ExpectError("");
     EXPECT_THROW(load(), std::exception) << what;
   }
 }

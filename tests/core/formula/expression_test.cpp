@@ -4,6 +4,7 @@
 #include "core/math/mersenne_twister.h"
 #include "support/fix64_printer.h"
 #include "support/isolation.h"
+#include "support/warnings.h"
 
 namespace vorda {
 namespace {
@@ -76,10 +77,15 @@ TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
       {"a b", kUnexpectedEnd},
   };
   for (const auto& row : cases) {
-    if (row.second == kUnexpectedEnd) test::ExpectError("Not a part of a formula");
+    if (row.second == kUnexpectedEnd) test::ExpectError("");
     EXPECT_THAT([&] { parser.Evaluate(row.first); }, ThrowsMessage<ParseException>(StrEq(row.second))) << row.first;
   }
   EXPECT_THROW(parser.EvaluateExpression("2147483648"), std::overflow_error);
+
+  const test::WarningLog log(engine::LogLevel::Error);
+  test::ExpectError("");
+  EXPECT_THROW(parser.Evaluate("1 + a b"), ParseException);
+  EXPECT_THAT(log.messages, ElementsAre("a b")) << "the piece that fits no form, as it stands";
   EXPECT_EQ(parser.Evaluate("(1)+(2)"), Fix64(3));
 }
 
