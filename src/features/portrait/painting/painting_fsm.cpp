@@ -57,14 +57,14 @@ int FavorBucket(const std::vector<int>& thresholds, int favorLevel) {
   return 1;
 }
 
-class NoneState : public PaintingStateBase {
+class PaintingNoneState : public PaintingStateBase {
  public:
-  NoneState() : PaintingStateBase(PaintingState::None) {}
+  PaintingNoneState() : PaintingStateBase(PaintingState::None) {}
 };
 
-class NormalState : public PaintingStateBase {
+class PaintingNormalState : public PaintingStateBase {
  public:
-  NormalState() : PaintingStateBase(PaintingState::NormalState) {}
+  PaintingNormalState() : PaintingStateBase(PaintingState::NormalState) {}
 
   void StateEnter() override {
     Machine().PokeIdleTime = 0;
@@ -73,9 +73,10 @@ class NormalState : public PaintingStateBase {
   }
 };
 
-class PreTouchState : public PaintingIntervalState {
+class PaintingPreTouchState : public PaintingIntervalState {
  public:
-  PreTouchState() : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::PokeReduceInterval) {}
+  PaintingPreTouchState()
+      : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::PokeReduceInterval) {}
 
   void StateEnter() override {
     Machine().PokeIdleTime = 0;
@@ -103,9 +104,9 @@ class PreTouchState : public PaintingIntervalState {
   }
 };
 
-class TouchState : public PaintingIntervalState {
+class PaintingTouchState : public PaintingIntervalState {
  public:
-  TouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::PokeIncreaseInterval) {}
+  PaintingTouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::PokeIncreaseInterval) {}
 
   void StateEnter() override {
     Manager().HideDialog(false, false);
@@ -120,16 +121,16 @@ class TouchState : public PaintingIntervalState {
   }
 };
 
-class PokeFullState : public PaintingStateBase {
+class PaintingPokeFullState : public PaintingStateBase {
  public:
-  PokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
+  PaintingPokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
 
   void StateEnter() override { Manager().PlayPokeDialog(); }
 };
 
-class MainPanelState : public PaintingStateBase {
+class PaintingMainPanelState : public PaintingStateBase {
  public:
-  MainPanelState() : PaintingStateBase(PaintingState::MainPanelState) {}
+  PaintingMainPanelState() : PaintingStateBase(PaintingState::MainPanelState) {}
 
   void StateEnter() override {
     Machine().PokeIdleTime = 0;
@@ -143,12 +144,12 @@ class MainPanelState : public PaintingStateBase {
 PaintingFSMSystem::PaintingFSMSystem(PaintingMgr& owner) : owner(owner) {}
 
 void PaintingFSMSystem::Init() {
-  AddState(std::make_shared<NoneState>());
-  AddState(std::make_shared<NormalState>());
-  AddState(std::make_shared<PreTouchState>());
-  AddState(std::make_shared<TouchState>());
-  AddState(std::make_shared<PokeFullState>());
-  AddState(std::make_shared<MainPanelState>());
+  AddState(std::make_shared<PaintingNoneState>());
+  AddState(std::make_shared<PaintingNormalState>());
+  AddState(std::make_shared<PaintingPreTouchState>());
+  AddState(std::make_shared<PaintingTouchState>());
+  AddState(std::make_shared<PaintingPokeFullState>());
+  AddState(std::make_shared<PaintingMainPanelState>());
   ChangeState(PaintingState::None);
 }
 
