@@ -58,7 +58,7 @@ bool DecomposeDialog2::Show(Action<> onOk, Action<> onCancel, const std::string&
   // An open dialog shown again without a Cancel of its own keeps the one it has.
   if (onCancel) dialog->onCancel = std::move(onCancel);
   if (ExtentionBase::NotEmpty(txt)) {
-    dialog->txtContent->SetText(txt);
+    dialog->_txt_DecomposeDialog2->SetText(txt);
     // Each show with a text of its own trades the two buttons' places.
     const Handle<RectTransform> ok = dialog->btnOk->GetRectTransform();
     const Handle<RectTransform> cancel = dialog->btnCancel->GetRectTransform();

@@ -26,7 +26,7 @@ class DecomposeDialog2 : public CBBridgePanelBase {
   static bool Show(Action<> onOk, Action<> onCancel, const std::string& txt, bool confirm,
                    const std::string& confirmTag);
 
-  BIND_NAMED("_txt_DecomposeDialog2") Handle<engine::Text> txtContent;
+  BIND Handle<engine::Text> _txt_DecomposeDialog2;
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnCancel;
   BIND Handle<engine::Toggle> Tips;

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/toggle.h"
+#include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -162,6 +163,9 @@ TEST_F(Dialogs, ADecompositionTickedIsNotAskedAgainThatDay) {
   EXPECT_TRUE(DecomposeDialog2::Show(Note("ok"), nullptr, "Melt it?", true, "melt"));
   EXPECT_EQ(dialog->btnOk->GetRectTransform()->AnchoredPosition(), cancelPlace);
   EXPECT_EQ(dialog->btnCancel->GetRectTransform()->AnchoredPosition(), okPlace);
+  // Scripts read the question under the name of its text in the template.
+  VordaLua::Globals().Set("dialog", dialog);
+  EXPECT_EQ(VordaLua::DoString("return dialog._txt_DecomposeDialog2:GetText()").front().As<std::string>(), "Melt it?");
   dialog->Tips->SetIsOn(true);
   Tap(dialog->btnCancel);
   EXPECT_THAT(heard, ElementsAre("cancel"));

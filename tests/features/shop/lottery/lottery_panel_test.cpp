@@ -41,7 +41,7 @@ class DrawScreen : public testing::Test {
     const Handle<DecomposeDialog2> question = ui->GetPanel<DecomposeDialog2>();
     const bool asked = static_cast<bool>(question);
     if (asked) {
-      EXPECT_EQ(question->txtContent->GetText(), ToI18n("LotteryConfirm"));
+      EXPECT_EQ(question->_txt_DecomposeDialog2->GetText(), ToI18n("LotteryConfirm"));
       EXPECT_FALSE(ui->GetPanel<LotteryGetPanel>()) << "nothing is drawn before the answer";
       question->Tips->SetIsOn(tick);
       question->btnOk->GetButton()->onClick.Raise();
