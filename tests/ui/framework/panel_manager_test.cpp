@@ -74,7 +74,7 @@ TEST_F(PanelManager, TheRegistryOpensAPanelForScriptsUnderTheParentTheyName) {
   Start();
   const Handle<ProbePanel> probe = OpenProbe();
   probe->Hide();
-  VordaLua::DoString("vorda.CBGameUIManager.Instance():Registry():OpenPanel('ProbePanel', false, true, 'ParentPanel')");
+  VordaLua::DoString("vorda.CBGameUIManager.Instance():_ui():OpenPanel('ProbePanel', false, true, 'ParentPanel')");
   EXPECT_TRUE(probe->IsActive());
   EXPECT_EQ(probe->parentPanleName, "ParentPanel");
 }
@@ -196,9 +196,10 @@ TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   Start();
   const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
   probe->Close();
-  EXPECT_FALSE(ui->GetPanel("ProbePanel") || probe->IsActive());
+  EXPECT_FALSE(ui->GetPanel("ProbePanel") || ui->Registry()->GetPanel<ProbePanel>() || probe->IsActive());
   EXPECT_FALSE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
   EXPECT_EQ(ui->Open<ProbePanel>(-1), probe);
+  EXPECT_EQ(ui->Registry()->GetPanel<ProbePanel>(), probe);
   EXPECT_TRUE(probe->baseCanvas->IsShownBy(&*ui->UICamera()));
   EXPECT_THAT(TakeHooks(), ElementsAre("ProbePanel OnHideFromCache parked", "ProbePanel OnShowFromCache parked"));
 

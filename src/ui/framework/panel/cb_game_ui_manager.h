@@ -40,7 +40,8 @@ class CBGameUIManager : public Component {
   /// Absent until the start-up scene has been loaded.
   static Handle<CBGameUIManager> Instance();
 
-  Handle<CBUIManager> Registry() const { return ui; }
+  /// Scripts know it by the name of the field that holds it.
+  KNOWN_AS("_ui") Handle<CBUIManager> Registry() const { return ui; }
 
   // Opening: cb_game_ui_manager.cpp.
 

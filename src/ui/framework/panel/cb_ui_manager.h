@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/util/constants.h"
+#include "engine/object/type_name.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace vorda {
@@ -39,6 +40,11 @@ class CBUIManager : public engine::Object {
   bool HasPanel(const std::string& key) const;
   /// With `wichCache` a parked panel is found too, and leaves its cache.
   Handle<ICBPanel> GetPanel(const std::string& panelName, bool wichCache = false);
+  /// The panel named like `T`, unless it is parked or of another class.
+  template <class T>
+  Handle<T> GetPanel() {
+    return GetPanel(std::string(engine::TypeName<T>())).template As<T>();
+  }
   Panels GetActivePanels() const;
   bool HasFullScreenPanel() const;
 
