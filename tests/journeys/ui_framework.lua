@@ -3,7 +3,7 @@ local game = require("journey")
 game.start_scripts()
 
 local ui = vorda.CBGameUIManager.Instance()
-local registry = ui:Registry()
+local registry = ui:_ui()
 registry.fullSreenPanel = {"SampleShelfPanel", "SampleLetterPanel"}
 registry.needCachePanel = {SampleReplyPanel = vorda.UICacheType.RemoveWhenSceneChange}
 
