@@ -18,7 +18,7 @@ TestA::~TestA() { Log::Info("--------------TestA close{}", InstanceId()); }
 
 void TestA::OnReady() {
   CBBridgePanelBase::OnReady();
-  std::vector<int> currencies;
+  std::optional<std::vector<int>> currencies;
   srvItems->SetData(StoreConfig::_()->GetItems(kShop, kSubShop, currencies), 0);
 }
 

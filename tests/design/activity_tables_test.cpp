@@ -41,7 +41,7 @@ TEST_F(ActivityTables, ARunningActivityBringsItsPageTabOffersAndForging) {
   EXPECT_THAT(OperationShowConfig::GetValidOperation(), ElementsAre(kFestival, 6))
       << "in page order, without the unknown one, and an empty push changes nothing";
 
-  std::vector<int> currencies;
+  std::optional<std::vector<int>> currencies;
   EXPECT_THAT(Each(StoreConfig::_()->GetItems(3, 31, currencies), &StoreConfig::id), ElementsAre(3001, 3002));
   EXPECT_THAT(Each(WeaponForgingConfig::GetStarList(), &WeaponForgingConfig::ID), ElementsAre(21, 1, 31));
   store->mufuStateData.MufuLevel = 2;

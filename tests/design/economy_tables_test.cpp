@@ -29,6 +29,7 @@
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "net/records/shop_records.h"
 #include "script/binding/lua_env.h"
 #include "support/bundles.h"
@@ -98,6 +99,19 @@ TEST_F(EconomyTables, AWeaponKeepsTheRowsAndTraitTextsThatItFirstFound) {
   EXPECT_EQ(weapon->TraitLockDes(), traitDes);
 }
 
+TEST_F(EconomyTables, AWeaponsExtraAttributeIsReadOnlyWhereItsAttributeIsNamed) {
+  ProvideRows("WeaponEnhance", "StarID,EnhanceLevel,AtkRatio\n2,0,0");
+  ProvideRows("WeaponPrototype", "wpid,attack,attr1,value1,attr2,value2,attr3,value3,star\n7,100,0,9,2,12.5,0,0,2");
+  const WeaponConfig* weapon = WeaponConfig::_()->GetData(7);
+  EXPECT_FALSE(weapon->attr1.valid);
+  EXPECT_EQ(weapon->attr1.value, Fix64()) << "the value of an unnamed attribute is not read";
+  EXPECT_TRUE(weapon->attr2.valid);
+  EXPECT_EQ(weapon->attr2.key, 2);
+  EXPECT_EQ(weapon->attr2.value, Fix64::FromFloat(12.5f));
+  EXPECT_FALSE(weapon->attr3.valid);
+  EXPECT_EQ(engine::ClassOf<WeaponConfig>().FindMethods("import").methods.size(), 1u) << "hot-fixes reach the step";
+}
+
 TEST_F(EconomyTables, ForgingsCompareByTheDifferenceOfTheirActivitiesFirst) {
   ProvideRows("WeaponForging", "Id,Star,Class,OperationID\n1,3,0,0\n2,3,0,7\n3,3,2,0");
   const WeaponForgingConfig* forgings = WeaponForgingConfig::_();
@@ -113,6 +127,8 @@ TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUp
   EXPECT_THAT(types(1), ElementsAre(PropType::Favor, PropType::Fatigue, PropType::Attack));
   EXPECT_EQ(FoodConfig::_()->GetData(1)->PropList[1].value, Fix64(3));
   EXPECT_THAT(types(2), ElementsAre(PropType::Attack)) << "half a point of fatigue is none";
+  EXPECT_EQ(engine::ClassOf<FoodConfig>().FindMethods("ParsePropData").methods.size(), 1u) << "hot-fixes reach it";
+  EXPECT_EQ(engine::ClassOf<CondimentConfig>().FindMethods("ParsePropData").methods.size(), 1u);
 
   ProvideRows("Recipe", "recipeID,materialID,materialCount,foodID\n1,2|52001,100|2,2|3|4\n2,52001,1,2");
   const RecipeConfig* recipe = RecipeConfig::_()->GetData(1);

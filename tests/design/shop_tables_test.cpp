@@ -21,7 +21,7 @@ constexpr int kSevenDayPack = 6002;
 class ShopTables : public StoreTest {
  protected:
   std::vector<int> Offers(int page, int tab) const {
-    std::vector<int> currencies;
+    std::optional<std::vector<int>> currencies;
     return Each(shop->GetItems(page, tab, currencies), &StoreConfig::id);
   }
 
@@ -34,14 +34,14 @@ TEST_F(ShopTables, PagesTabsAndOffersFollowTheirOrderAndConditions) {
   EXPECT_THAT(shop->GetShopTypes(), ElementsAre(1, 2, 8, 5)) << "the festival pages wait for their activity";
   EXPECT_THAT(shop->GetSubShopTypes(1), ElementsAre(11, 12, 101));
 
-  std::vector<int> currencies{99};
+  std::optional<std::vector<int>> currencies = std::vector{99};
   const auto supplies = shop->GetItems(1, kSupplies, currencies);
   EXPECT_THAT(Each(supplies, &StoreConfig::id), ElementsAre(1001, 1002, 1003, 1004, 1005, 1008))
       << "weekend goods are gone on a Wednesday, and a locked offer comes last";
-  EXPECT_THAT(currencies, ElementsAre(2, 1));
+  EXPECT_THAT(currencies, testing::Optional(ElementsAre(2, 1)));
   EXPECT_FALSE(shop->Lock(&Offer(1008))) << "she is above level 5";
   EXPECT_THAT(shop->GetItems(1, 99, currencies), IsEmpty());
-  EXPECT_THAT(currencies, IsEmpty());
+  EXPECT_EQ(currencies, std::nullopt) << "a tab without offers has no top bar";
 
   EXPECT_FALSE(shop->isSubShopOpen(31));
   store->operationList = {{1}};

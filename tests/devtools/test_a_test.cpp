@@ -23,7 +23,7 @@ using TestPanelGoods = StoreTest;
 
 TEST_F(TestPanelGoods, AreThePantrysOnAnOpenTabOfThePlayersShop) {
   const StoreConfig* shop = StoreConfig::_();
-  std::vector<int> currencies;
+  std::optional<std::vector<int>> currencies;
   EXPECT_THAT(Each(shop->GetItems(kPage, kPantryGoods, currencies), &StoreConfig::id),
               ElementsAre(1021, 1022, 1023, 1024, 1025, 1026, 1027));
   EXPECT_THAT(shop->GetSubShopTypes(kPage), ElementsAre(11, 12, kPantryGoods));

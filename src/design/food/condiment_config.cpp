@@ -36,11 +36,17 @@ std::string CondimentConfig::Description() const {
 
 void CondimentConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Condiment")) {
-    PropData::ParsePropData(cells, row->propList);
+    detail::RequireParallel(cells, "propID", "propValue");
+    row->ParsePropData(cells.Ints("propID"), cells.Fixeds("propValue"));
     row->ParseEffectData(cells);
     row->ParseDescription();
     TryAddItem(row->id, row);
   }
+}
+
+void CondimentConfig::ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values) {
+  propList.clear();
+  PropData::ParsePropData(ids, values, propList);
 }
 
 void CondimentConfig::ParseEffectData(const RowCells& cells) {
@@ -51,6 +57,7 @@ void CondimentConfig::ParseEffectData(const RowCells& cells) {
 }
 
 void CondimentConfig::ParseDescription() {
+  descriptionList.clear();
   for (const PropData& prop : propList) descriptionList.push_back({prop.KeyDes(), prop.ValueDes()});
   for (const CondimentEffect& effect : effectList) descriptionList.push_back({effect.TypeDes(), effect.ValueDes()});
 }

@@ -37,6 +37,7 @@ class CondimentConfig : public SingletonConfig<int, CondimentConfig> {
 
  private:
   void InitInstance() override;
+  void ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values);
   void ParseEffectData(const RowCells& cells);
   void ParseDescription();
 

@@ -1,5 +1,6 @@
 #include "design/food/food_config.h"
 
+#include "design/detail/list_cells.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/ports.h"
@@ -37,11 +38,17 @@ std::string FoodConfig::FatigueDes() const { return _ToI18nFormate("add-fatigue"
 void FoodConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Food")) {
     row->AddFatigue = cells.Int("AddFatigue") / 100;
-    if (row->FavorPoint > 0) row->PropList.emplace_back(PropType::Favor, Fix64(row->FavorPoint));
-    if (row->AddFatigue > 0) row->PropList.emplace_back(PropType::Fatigue, Fix64(row->AddFatigue));
-    PropData::ParsePropData(cells, row->PropList);
+    detail::RequireParallel(cells, "propID", "propValue");
+    row->ParsePropData(cells.Ints("propID"), cells.Fixeds("propValue"));
     TryAddItem(row->ItemID, row);
   }
+}
+
+void FoodConfig::ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values) {
+  PropList.clear();
+  if (FavorPoint > 0) PropList.emplace_back(PropType::Favor, Fix64(FavorPoint));
+  if (AddFatigue > 0) PropList.emplace_back(PropType::Fatigue, Fix64(AddFatigue));
+  PropData::ParsePropData(ids, values, PropList);
 }
 
 }  // namespace vorda

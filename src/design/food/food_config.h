@@ -46,6 +46,8 @@ class FoodConfig : public SingletonConfig<int, FoodConfig> {
 
  private:
   void InitInstance() override;
+  /// Favor and fatigue first, then a bonus for each attribute number.
+  void ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values);
 
   /// Looked up on first read and kept.
   mutable vorda::ItemConfig* item = nullptr;

@@ -1,7 +1,6 @@
 #include "design/items/prop_data.h"
 
 #include "design/battle/attribute_display_config.h"
-#include "design/detail/list_cells.h"
 #include "design/framework/locale/to_i18n.h"
 
 namespace vorda {
@@ -26,10 +25,8 @@ std::string PropData::GetPropDes(int type, Fix64 value) {
   return Format("{0} +{1}", GetKeyDes(type), GetValueDes(type, value));
 }
 
-void PropData::ParsePropData(const RowCells& cells, std::vector<PropData>& list) {
-  detail::RequireParallel(cells, "propID", "propValue");
-  const std::vector<int>& ids = cells.Ints("propID");
-  const std::vector<UnsafeFix64>& values = cells.Fixeds("propValue");
+void PropData::ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values,
+                             std::vector<PropData>& list) {
   for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, Fix64(values[i]));
 }
 

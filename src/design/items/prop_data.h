@@ -10,8 +10,6 @@
 
 namespace vorda {
 
-class RowCells;
-
 /// The numbers of the battle attributes, and from 98 on those of cooking. Tables may also use numbers not named here.
 enum class PropType {
   HP = 1,
@@ -51,8 +49,9 @@ class PropData {
   /// "Attack +50".
   static std::string GetPropDes(int type, Fix64 value);
 
-  /// Appends the pairs of a row's columns "propID" and "propValue".
-  UNREFLECTED static void ParsePropData(const RowCells& cells, std::vector<PropData>& list);
+  /// Appends a pair for each attribute number, with the value at its place; `values` is at least as long.
+  UNREFLECTED static void ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values,
+                                        std::vector<PropData>& list);
 
   PropType type;
   Fix64 value;

@@ -144,10 +144,12 @@ std::vector<int> StoreConfig::GetSubShopTypes(int shopType) const {
   return tabs;
 }
 
-std::vector<StoreConfig*> StoreConfig::GetItems(int shopID, int subShopID, std::vector<int>& currencys) const {
-  currencys.clear();
+std::vector<StoreConfig*> StoreConfig::GetItems(int shopID, int subShopID,
+                                                std::optional<std::vector<int>>& currencys) const {
+  currencys.reset();
   if (!dataDics.contains(shopID) || !dataDics.at(shopID).contains(subShopID)) return {};
-  if (const StoreSubTypeConfig* tab = StoreSubTypeConfig::_()->GetData(subShopID)) currencys = tab->topItems;
+  const StoreSubTypeConfig* tab = StoreSubTypeConfig::_()->GetData(subShopID);
+  currencys = tab ? tab->topItems : std::vector<int>{};
 
   std::vector<StoreConfig*> offers;
   std::ranges::copy_if(dataDics.at(shopID).at(subShopID), std::back_inserter(offers), &StoreConfig::IsListed);
@@ -158,7 +160,7 @@ std::vector<StoreConfig*> StoreConfig::GetItems(int shopID, int subShopID, std::
 }
 
 std::vector<StoreConfig*> StoreConfig::Offers(int shopType, int subShop) const {
-  std::vector<int> currencies;
+  std::optional<std::vector<int>> currencies;
   return GetItems(shopType, subShop, currencies);
 }
 

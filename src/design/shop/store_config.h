@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <optional>
 #include <set>
 
 #include "design/framework/table/singleton_config.h"
@@ -43,8 +44,8 @@ class StoreConfig : public SingletonConfig<int, StoreConfig> {
   // On the table object. The lists hold what the player is to see now, in display order.
   std::vector<int> GetShopTypes() const;
   std::vector<int> GetSubShopTypes(int shopType) const;
-  /// `currencys` becomes the items of the tab's top bar.
-  std::vector<StoreConfig*> GetItems(int shopID, int subShopID, std::vector<int>& currencys) const;
+  /// `currencys` becomes the items of the tab's top bar, and none for a tab that has no offers at all.
+  std::vector<StoreConfig*> GetItems(int shopID, int subShopID, std::optional<std::vector<int>>& currencys) const;
   /// Its conditions are met, and it has something to show.
   bool isSubShopOpen(int subShop) const;
   bool SoldOut(const StoreConfig* item) const;

@@ -13,12 +13,6 @@ const RulesPorts& Rules() { return engine::Global<RulesPorts>(); }
 
 constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
 
-WeaponAttr ReadAttr(const RowCells& cells, std::string_view attrName, std::string_view valueName) {
-  const int key = cells.Int(attrName);
-  if (key == 0) return {};
-  return {.valid = true, .key = key, .value = Fix64(cells.Fixed(valueName))};
-}
-
 }  // namespace
 
 std::string WeaponAttr::desc() const { return valid ? Rules().formatDesc(key, value) : ""; }
@@ -83,12 +77,20 @@ std::string WeaponConfig::ImgClassRes() const { return Format("UIMain/Common/Com
 
 void WeaponConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("WeaponPrototype")) {
-    row->attr1 = ReadAttr(cells, "attr1", "value1");
-    row->attr2 = ReadAttr(cells, "attr2", "value2");
-    row->attr3 = ReadAttr(cells, "attr3", "value3");
+    row->attr1 = row->import(cells.Table(), cells.Index(), "attr1", "value1");
+    row->attr2 = row->import(cells.Table(), cells.Index(), "attr2", "value2");
+    row->attr3 = row->import(cells.Table(), cells.Index(), "attr3", "value3");
     row->ReloadModifier();
     TryAddItem(row->WeaponPrototypeId, row);
   }
+}
+
+WeaponAttr WeaponConfig::import(const CSVInfo& desc, int index, std::string_view attrName,
+                                std::string_view valueName) const {
+  const RowCells cells(desc, index);
+  const int key = cells.Int(attrName);
+  if (key == 0) return {};
+  return {.valid = true, .key = key, .value = Fix64(cells.Fixed(valueName))};
 }
 
 void WeaponConfig::ReloadModifier() {

@@ -85,6 +85,8 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   mutable std::optional<std::string> traitLockDes;
 
   void InitInstance() override;
+  /// One extra attribute from the cells of row `index`: invalid when its attribute column holds 0.
+  WeaponAttr import(const CSVInfo& desc, int index, std::string_view attrName, std::string_view valueName) const;
   void ReloadModifier();
   const WeaponTraitConfig* FirstTraitLevel() const;
 };

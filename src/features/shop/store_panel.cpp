@@ -183,9 +183,10 @@ void StorePanel::OnTabGroupClick(int selectIdx) {
 }
 
 void StorePanel::ShowData() {
-  std::vector<int> currencies;
-  const std::vector<StoreConfig*> rows = StoreConfig::_()->GetItems(_StoreId, _SubStoreId, currencies);
+  std::optional<std::vector<int>> topItems;
+  const std::vector<StoreConfig*> rows = StoreConfig::_()->GetItems(_StoreId, _SubStoreId, topItems);
   srvItems->SetData(rows, _SelectIndex());
+  const std::vector<int> currencies = topItems.value_or(std::vector<int>{});
   ShowCurrencies(currencies);
   ShowResourceBar(currencies);
   const Handle<GridView> grid = srvItems->gridView;

@@ -33,7 +33,7 @@ std::string CurrencyName(const ItemConfig& item) {
 
 /// The entry's place among those that its page shows now; -1 when the page does not show it.
 int IndexOnPage(const StoreConfig& store) {
-  std::vector<int> currencies;
+  std::optional<std::vector<int>> currencies;
   const std::vector<StoreConfig*> page = StoreConfig::_()->GetItems(store.shopType, store.subType, currencies);
   const auto found = std::ranges::find(page, &store);
   return found == page.end() ? -1 : static_cast<int>(found - page.begin());
