@@ -4,6 +4,7 @@
 #include "design/cards/card_config.h"
 #include "design/food/food_try_configs.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/framework/table/csv_mgr.h"
 #include "design/shop/lottery_configs.h"
 #include "design/shop/store_config.h"
 #include "design/weapons/weapon_forging_config.h"
@@ -77,6 +78,19 @@ TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) 
   EXPECT_EQ(*table.s_allConfigs, all);
   EXPECT_EQ(&OperationShowConfig::s_validOperations(), &OperationShowConfig::s_validOperations());
   EXPECT_TRUE(engine::GetClass("OperationShowConfig").FindField("s_dicShowConfigs"));
+}
+
+TEST_F(ActivityTables, APagesButtonsTakeTheirPlacesOnlyWhereTheyHaveATitle) {
+  test::ProvideRows("OperationShow", "ID,OperationID,BtnTitle1,BtnPos1,BtnTitle2,BtnPos2\n1,7,go,10|20,,30|40");
+  OperationShowConfig* shows = OperationShowConfig::InitOrReset(true);
+  OperationShowConfig* page = shows->GetData(7);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->BtnPos1, Vector2(10, 20));
+  EXPECT_EQ(page->BtnPos2, Vector2()) << "a button without a title has no place";
+
+  page->BtnTitle2 = "more";
+  shows->HardCodeParseBtns(page, *CSVMgr::Require("OperationShow"), 0);
+  EXPECT_EQ(page->BtnPos2, Vector2(30, 40)) << "the step reads the row that it is told of";
 }
 
 TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {

@@ -81,7 +81,7 @@ std::vector<OperationShowConfig*> OperationShowConfig::GetOperationShowConfig(in
 void OperationShowConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationShow")) {
     row->ReadPlaces(cells);
-    HardCodeParseBtns(row, cells);
+    HardCodeParseBtns(row, cells.Table(), cells.Index());
     row->Items = UtilGame::ParseItem(row->ItemIDs, row->ItemCounts);
     TryAddItem(row->OperationID, row);
     AddConfig(row);
@@ -89,7 +89,8 @@ void OperationShowConfig::InitInstance() {
   SortConfig();
 }
 
-void OperationShowConfig::HardCodeParseBtns(OperationShowConfig* config, const RowCells& cells) {
+void OperationShowConfig::HardCodeParseBtns(OperationShowConfig* config, const CSVInfo& cdesc, int rowIndex) {
+  const RowCells cells(cdesc, rowIndex);
   if (!config->BtnTitle1.empty()) ReadPoint(cells, "BtnPos1", config->BtnPos1);
   if (!config->BtnTitle2.empty()) ReadPoint(cells, "BtnPos2", config->BtnPos2);
   if (!config->BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", config->BtnPos3);

@@ -64,7 +64,7 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
 
   /// Steps of the fill: the places of a row's three buttons, the row's place in its activity's list, and the order
   /// of those lists.
-  void HardCodeParseBtns(OperationShowConfig* config, const RowCells& cells);
+  void HardCodeParseBtns(OperationShowConfig* config, const CSVInfo& cdesc, int rowIndex);
   void AddConfig(OperationShowConfig* config);
   void SortConfig();
 
