@@ -13,35 +13,39 @@ namespace {
 
 struct Words {
   /// Players type in any script, so ASCII case is not enough here.
-  std::u16string Lower(std::string_view text) const {
+  /// A word found among the bytes of a text is found among its characters too, since no character's bytes begin
+  /// inside another's.
+  std::string Lower(std::string_view text) const {
     std::u16string units = Utf16::FromUtf8(text);
     for (char16_t& unit : units) unit = static_cast<char16_t>(std::tolower<wchar_t>(unit, unicode));
-    return units;
+    return Utf16::ToUtf8(units);
   }
 
   std::locale unicode{"C.UTF-8"};
-  std::vector<std::u16string> _blockWords;
-  bool _init = false;
+  std::vector<std::string> blockWords;
+  bool init = false;
 };
 
 }  // namespace
 
+std::vector<std::string>& _blockWords() { return engine::Global<Words>().blockWords; }
+
+bool& _init() { return engine::Global<Words>().init; }
+
 void Init(bool bReInit) {
-  Words& words = engine::Global<Words>();
-  if (words._init && !bReInit) return;
-  words._blockWords.clear();
+  if (_init() && !bReInit) return;
+  _blockWords().clear();
   const auto table = CSVMgr::Require("BlockWords");
   for (int row = 0; row < table->RowCount; ++row) {
-    words._blockWords.push_back(words.Lower(RowCells(*table, row).String("blockword")));
+    _blockWords().push_back(engine::Global<Words>().Lower(RowCells(*table, row).String("blockword")));
   }
-  words._init = true;
+  _init() = true;
 }
 
 bool IsValid(std::string_view targetTxt) {
   if (targetTxt.empty()) return true;
-  const Words& words = engine::Global<Words>();
-  const std::u16string text = words.Lower(targetTxt);
-  return std::ranges::none_of(words._blockWords, [&](const auto& word) { return text.find(word) != text.npos; });
+  const std::string text = engine::Global<Words>().Lower(targetTxt);
+  return std::ranges::none_of(_blockWords(), [&](const std::string& word) { return text.find(word) != text.npos; });
 }
 
 }  // namespace vorda::BlockWordsConfig

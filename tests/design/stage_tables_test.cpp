@@ -264,6 +264,8 @@ TEST_F(StageTables, BlockedWordsMatchInAnyCase) {
   ProvideRows("BlockWords", "blockword\nBad\nзло");
   BlockWordsConfig::Init(false);
   for (const char* text : {"soBADly", "ЗЛОй"}) EXPECT_FALSE(BlockWordsConfig::IsValid(text)) << text;
+  EXPECT_THAT(BlockWordsConfig::_blockWords(), testing::ElementsAre("bad", "зло")) << "scripts read the words";
+  EXPECT_TRUE(BlockWordsConfig::_init());
   for (const char* text : {"", "b ad", "\xFF"}) EXPECT_TRUE(BlockWordsConfig::IsValid(text)) << text;
 
   // A blank cell is a word too, and every text but the empty one holds it.
