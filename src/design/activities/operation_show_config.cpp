@@ -74,8 +74,11 @@ bool OperationShowConfig::ShowRedPoint() {
   });
 }
 
-std::vector<OperationShowConfig*> OperationShowConfig::GetOperationShowConfig(int operationID) {
-  return ExtentionBase::_GetValue(_()->s_dicShowConfigs, operationID);
+std::optional<std::vector<OperationShowConfig*>> OperationShowConfig::GetOperationShowConfig(int operationID) {
+  const auto& pages = _()->s_dicShowConfigs;
+  const auto found = pages.find(operationID);
+  if (found == pages.end()) return std::nullopt;
+  return found->second;
 }
 
 void OperationShowConfig::InitInstance() {

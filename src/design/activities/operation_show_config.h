@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
@@ -30,8 +31,8 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   static bool ShowActivity();
   static bool ShowRedPoint();
 
-  /// The activity's pages in order; empty when it has none.
-  static std::vector<OperationShowConfig*> GetOperationShowConfig(int operationID);
+  /// The activity's pages in order; none when it has none.
+  static std::optional<std::vector<OperationShowConfig*>> GetOperationShowConfig(int operationID);
   /// The valid list itself.
   static std::vector<int>& s_validOperations();
 

@@ -100,7 +100,8 @@ void ActivityChild::OnSetOperationID() {
 void ActivityChild::Refresh() {
   if (_initImage || OperationID() < 1) return;
   _initImage = true;
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(OperationID());
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(OperationID()).value_or(std::vector<OperationShowConfig*>{});
   if (rows.empty()) return;
   _showConf = rows.front();
   if (btnHelp) btnHelp->Source()->SetActive(!_showConf->Tips.empty());

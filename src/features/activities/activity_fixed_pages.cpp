@@ -30,7 +30,8 @@ void Rebind(Handle<CBBridgeButton> button, Action<> action) {
 /// Dots for every row, a picture for each of the first three, and the first row with a help text, if any.
 const OperationShowConfig* DrawStrip(int operationID, const std::array<Handle<engine::Image>, kPictures>& pictures,
                                      Handle<ActivityDotIndicator> dots, Handle<ActivityPageView> strip) {
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(operationID);
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(operationID).value_or(std::vector<OperationShowConfig*>{});
   if (rows.empty()) return nullptr;
   dots->SetCount(static_cast<int>(rows.size()));
   dots->SetIndexSelectd(0);
@@ -94,7 +95,8 @@ void ActivityItemPanelTmp::onActive() {
 void ActivityItemPanelTmp::RefreshImage() {
   if (m_initImage || OperationID() < 1) return;
   m_initImage = true;
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(OperationID());
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(OperationID()).value_or(std::vector<OperationShowConfig*>{});
   if (rows.size() < kPictures) return;
   Points->SetCount(static_cast<int>(rows.size()));
   Points->SetIndexSelectd(0);
@@ -167,7 +169,7 @@ void ActivityFudai::Refresh() {
 void ActivityEventPvpOp::Refresh() {
   if (!DrawStripOnce()) return;
   // An activity without display rows offers no further ways.
-  const bool drawn = !OperationShowConfig::GetOperationShowConfig(OperationID()).empty();
+  const bool drawn = OperationShowConfig::GetOperationShowConfig(OperationID()).has_value();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};
   // The second and third jumps, hidden by the template until an activity has them. A page bound again to another

@@ -75,7 +75,8 @@ Handle<ActivityBaseChild> ActivityPanel::ShowChildActivity(int operationID) {
   if (page) {
     page->SetOperationID(operationID);
   } else {
-    const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(operationID);
+    const std::vector<OperationShowConfig*> rows =
+        OperationShowConfig::GetOperationShowConfig(operationID).value_or(std::vector<OperationShowConfig*>{});
     if (rows.empty()) return nullptr;
     const std::string& name = rows.front()->PanelName;
     const Handle<CBGameUIManager> manager = CBGameUIManager::Instance();
@@ -95,7 +96,8 @@ Handle<ActivityBaseChild> ActivityPanel::ShowChildActivity(int operationID) {
 
 void ActivityPanel::RefreshDateTime(int operationID) {
   const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(operationID);
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(operationID).value_or(std::vector<OperationShowConfig*>{});
   const bool shown = activity && !rows.empty() && !activity->ShowTime.empty() && rows.front()->HasDateTime;
   dateTime->GetGameObject()->SetActive(shown);
   if (shown) txtDateTime->SetText(activity->ShowTime);

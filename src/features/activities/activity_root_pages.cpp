@@ -51,7 +51,8 @@ void ActivityRootView::Setup(int newOperationID, int newShowConfigIndex, int new
   showConfigIndex = newShowConfigIndex;
   jumpIDIndex = newJumpIDIndex;
   m_opConf = OperationConfig::_()->GetData(operationID);
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(operationID);
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(operationID).value_or(std::vector<OperationShowConfig*>{});
   if (showConfigIndex < 0 || showConfigIndex >= std::ssize(rows)) return;
   m_showConf = rows[showConfigIndex];
   InitBtns();
@@ -185,7 +186,8 @@ Handle<ActivityRootView> ActivityMultiPagePanel::GetRootView() {
 }
 
 void ActivityMultiPagePanel::InitRootViews() {
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(OperationID());
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(OperationID()).value_or(std::vector<OperationShowConfig*>{});
   if (rows.empty()) return;
   const int count = static_cast<int>(rows.size());
   Points->SetCount(count);

@@ -45,7 +45,7 @@ OperationBanner& DefaultBanner() {
 
 /// A gift-pack sale without a page of its own, which still has something to sell.
 bool SellsWithoutPage(const OperationConfig& activity) {
-  if (activity.OType != kGiftPackSale || !OperationShowConfig::GetOperationShowConfig(activity.ID).empty()) {
+  if (activity.OType != kGiftPackSale || OperationShowConfig::GetOperationShowConfig(activity.ID).has_value()) {
     return false;
   }
   return std::ranges::any_of(activity.Param, [](int offerID) {
@@ -223,7 +223,7 @@ void BannerPanel::Click(Handle<DragMoveObj>) {
   const int operationID = banner->opID;
   const OperationConfig* activity = OperationConfig::_()->GetData(operationID);
   if (activity && activity->OType == kGiftPackSale && !activity->Param.empty() &&
-      OperationShowConfig::GetOperationShowConfig(operationID).empty()) {
+      !OperationShowConfig::GetOperationShowConfig(operationID).has_value()) {
     if (const StoreConfig* offer = StoreConfig::_()->GetData(activity->Param.front())) {
       VordaLua::Globals().GetInPath<LuaFunction>("util.GoGiftPack").Call(offer->subType);
     }

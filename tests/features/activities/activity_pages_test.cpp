@@ -101,13 +101,17 @@ TEST_F(ReboundPages, APageOfPicturesTakesTheHelpOfEachActivity) {
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
   page->SetOperationID(9);
   EXPECT_TRUE(page->btnHelp->Source()->IsActiveSelf());
-  for (OperationShowConfig* row : OperationShowConfig::GetOperationShowConfig(7)) row->Tips.clear();
+  for (OperationShowConfig* row :
+       OperationShowConfig::GetOperationShowConfig(7).value_or(std::vector<OperationShowConfig*>{}))
+    row->Tips.clear();
   page->SetOperationID(7);
   EXPECT_FALSE(page->btnHelp->Source()->IsActiveSelf()) << "activity 7 has no help left to show";
 }
 
 TEST_F(ReboundPages, APageOfPicturesWithoutAHelpRowLeavesTheHelpButtonAsItsTemplateHasIt) {
-  for (OperationShowConfig* row : OperationShowConfig::GetOperationShowConfig(7)) row->Tips.clear();
+  for (OperationShowConfig* row :
+       OperationShowConfig::GetOperationShowConfig(7).value_or(std::vector<OperationShowConfig*>{}))
+    row->Tips.clear();
   const Handle<ActivityHiddenTreasureOp> page = Open<ActivityHiddenTreasureOp>();
   const bool asTemplate = page->btnHelp->Source()->IsActiveSelf();
   page->SetOperationID(7);
@@ -137,7 +141,7 @@ TEST_F(ReboundPages, APageOfPicturesWithoutAHelpButtonStillDrawsItsStrip) {
 }
 
 TEST_F(ReboundPages, APageOfPicturesForAnActivityWithoutDisplayRowsOffersNoFurtherWays) {
-  ASSERT_TRUE(OperationShowConfig::GetOperationShowConfig(10).empty());
+  ASSERT_EQ(OperationShowConfig::GetOperationShowConfig(10), std::nullopt);
   OperationConfig::_()->GetData(10)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
   page->SetOperationID(10);
@@ -178,7 +182,8 @@ TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
   const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
   page->SetOperationID(7);  // two rows: too few to draw
   page->SetOperationID(9);
-  const std::vector<OperationShowConfig*> rows = OperationShowConfig::GetOperationShowConfig(9);
+  const std::vector<OperationShowConfig*> rows =
+      OperationShowConfig::GetOperationShowConfig(9).value_or(std::vector<OperationShowConfig*>{});
   EXPECT_EQ(page->BgImage3->GetSprite(), UtilGame::LoadAtlasSprite(page->BgImage3, rows[2]->ImagePath));
 }
 
@@ -213,7 +218,7 @@ std::vector<std::vector<bool>> ButtonsShown(Handle<ActivityMultiPagePanel> page)
 
 TEST_F(ReboundPages, TheRowsOfAnActivityShareItsJumpsOutInOrder) {
   // Activity 7 has two rows, each with a title for its first button; the first row titles its second button too.
-  OperationShowConfig::GetOperationShowConfig(7).front()->BtnTitle2 = "activity_go";
+  OperationShowConfig::GetOperationShowConfig(7)->front()->BtnTitle2 = "activity_go";
   OperationConfig& activity = *OperationConfig::_()->GetData(7);
   activity.JumpList = {7, 1, 4};
   const Handle<ActivityMultiPagePanel> page = Open<ActivityMultiPagePanel>();
