@@ -427,6 +427,7 @@ TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   const std::string pair = ReplaceAll(kCell, "template", "a") + ", " + ReplaceAll(kCell, "template", "b");
   Show(Scroller("groups", "GridList: {itemTemplate: template}",
                 "{name: template, size: 100, children: [{name: childList, children: [" + pair + "]}]}"));
+  for (const auto& [row, group] : screen->groups->groupDic) EXPECT_EQ(group->parent, screen->groups);
   screen->groups->SetData(Numbers(21), 3);
   ScrollTo({0, 700});
   EXPECT_EQ(Shown().back(), 20);

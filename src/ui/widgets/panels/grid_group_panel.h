@@ -9,12 +9,17 @@
 
 namespace vorda {
 
+template <class ItemType>
+class GridGroupPanel;
+
 /// One row of a `GridGroupPanel`. It is a cell itself, whose entry is the row's first and whose index is the row's.
 template <class ItemType>
 class GridGroupItem : public GridItem<typename ItemType::Entry> {
  public:
   /// The parent of the row's cells.
   Handle<RectTransform> childList;
+  /// The panel that the row belongs to.
+  Handle<GridGroupPanel<ItemType>> parent;
   std::vector<Handle<ItemType>> itemList;
 
   /// Gives the row's `i`th cell an entry, or none, at that index of the data.
@@ -25,6 +30,7 @@ class GridGroupItem : public GridItem<typename ItemType::Entry> {
  protected:
   void OnReady() override {
     GridItem<typename ItemType::Entry>::OnReady();
+    parent = this->template GetParent<GridGroupPanel<ItemType>>();
     childList = RectTransform::Require(this->Source()->FindInTree("childList"));
     childList->GetGameObject()->SetActive(true);
   }
