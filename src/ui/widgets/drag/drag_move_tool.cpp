@@ -24,6 +24,8 @@ int DragMoveTool::Wrap(int value, int count) { return count > 0 ? (value % count
 
 void DragMoveTool::Init(Handle<CBButtonDrag> drag, Action<Handle<DragMoveObj>> click, Action<> finishMove,
                         Action<> lerp) {
+  // A second `Init` on the same surface would otherwise hand every press, drag and release over twice: the callbacks
+  // at the press and the release would run twice, and `lerp` twice for every move of the finger.
   const auto listen = [this](CBButtonDrag::OnTouchEvent& event, auto handler) {
     event.Remove(Bind(this, handler));
     event.Add(Bind(this, handler));
@@ -137,6 +139,8 @@ void DragMoveTool::FadeIn() {
 }
 
 void DragMoveTool::Lerp() {
+  // A move of 0 steps is taken as one: with 0 its single step would never be counted as the last, so `direction` would
+  // stay set and `finishMoveEvent` never come.
   const float steps = std::max(currentMoveStep, 1) * percent;
   // Every step that the move has passed is completed here, not only one a call: a jump of several steps in a long frame
   // would otherwise stop short of its entry and never end, and a screen waiting for `finishMoveEvent` would wait for

@@ -7,6 +7,7 @@ namespace vorda {
 void GridViewItemBase::Click() {
   isSelect = true;
   OnClick();
+  // The screen may have closed in answer to the click, and taken the cell's parts with it.
   if (!IsDisposed()) OnChange();
 }
 
