@@ -10,8 +10,7 @@ namespace ExtentionNorra {
 NOT_FOR_SCRIPTS void SetPositionX(Handle<Transform> tran, float x, bool isGlobal);
 NOT_FOR_SCRIPTS void SetPositionY(Handle<Transform> tran, float y, bool isGlobal);
 
-/// Despite their names, these two replace a coordinate of the position in the world and leave the rotation alone;
-/// scripts move objects with them.
+/// Despite their names, these two replace a coordinate of the position in the world and leave the rotation alone.
 NOT_FOR_SCRIPTS void SetRotationX(Handle<Transform> tran, float x);
 NOT_FOR_SCRIPTS void SetRotationY(Handle<Transform> tran, float y);
 /// Replaces the angle about z of the rotation in the world.

@@ -36,6 +36,8 @@ Owned<Sprite> CreateSprite(Handle<Texture> texture) { return texture ? MakeOwned
 
 }  // namespace UtilNorra
 
+// Our renderer keeps no active target that later reads or draws would go to, so the pixels are read from the render
+// texture itself, and nothing is left set afterwards.
 void ExtentionNorra::_CaptureTexture(Handle<engine::RawImage> rawImage) {
   const auto live = rawImage ? rawImage->MainTexture().As<engine::RenderTexture>() : nullptr;
   if (live) rawImage->AdoptTexture(MakeOwned<Texture>(live->ReadPixels()));
