@@ -51,23 +51,23 @@ std::shared_ptr<engine::HttpRequest> detail::UpdateRequest(const std::string& ur
 PlUpdateAssistant::PlUpdateAssistant() = default;
 PlUpdateAssistant::~PlUpdateAssistant() = default;
 
-Handle<PlUpdateAssistant> PlUpdateAssistant::Instance() { return Shared().instance; }
-bool PlUpdateAssistant::IsEmptyApk() { return Shared().isEmptyApk; }
-bool PlUpdateAssistant::IsUpdateABFinish() { return Shared().isUpdateABFinish; }
-bool PlUpdateAssistant::IsReView() { return Shared().isReView; }
-bool PlUpdateAssistant::IsFunctionOpenByReview() { return Shared().isFunctionOpenByReview; }
-const std::string& PlUpdateAssistant::PackVer() { return Shared().packVer; }
-int PlUpdateAssistant::ABVer() { return Shared().abVer; }
-const std::set<std::string>& PlUpdateAssistant::DeviceModelList() { return Shared().deviceModelList; }
+Handle<PlUpdateAssistant> PlUpdateAssistant::Instance() { return Shared()._PlUpdateAssistant; }
+bool PlUpdateAssistant::IsEmptyApk() { return Shared()._IsEmptyApk; }
+bool PlUpdateAssistant::IsUpdateABFinish() { return Shared()._IsUpdateABFinish; }
+bool PlUpdateAssistant::IsReView() { return Shared()._IsReView; }
+bool PlUpdateAssistant::IsFunctionOpenByReview() { return Shared()._IsFunctionOpenByReview; }
+const std::string& PlUpdateAssistant::PackVer() { return Shared().m_iPackVer; }
+int PlUpdateAssistant::ABVer() { return Shared().m_ABVer; }
+const std::set<std::string>& PlUpdateAssistant::DeviceModelList() { return Shared().m_DeviceModelList; }
 
 void PlUpdateAssistant::OnCreate() {
   m_DownloadContinue = GetComponent<DownloadContinue>();
   if (!m_DownloadContinue) m_DownloadContinue = GetGameObject()->AddComponent<DownloadContinue>();
-  Shared().instance = Handle<PlUpdateAssistant>(this);
+  Shared()._PlUpdateAssistant = Handle<PlUpdateAssistant>(this);
   if (btnResourceRepair) btnResourceRepair->onClick.Add(Bind(this, &PlUpdateAssistant::OnClickResourceRepair));
 }
 
-void PlUpdateAssistant::OnDestroy() { Shared().instance = {}; }
+void PlUpdateAssistant::OnDestroy() { Shared()._PlUpdateAssistant = {}; }
 
 void PlUpdateAssistant::OnFirstFrame() {
   if (txtTips) txtTips->SetText(Text("initGameing"));
@@ -191,7 +191,7 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
 }
 
 void PlUpdateAssistant::NewBundle() {
-  const std::string& url = Shared().downUrl;
+  const std::string& url = Shared().m_strDownUrl;
   const bool isAddress = url.starts_with("https://") || url.starts_with("http://");
   if (isAddress && engine::Device::OpenUrl(url)) return engine::Frame::RequestQuit();
   // The device has said in the log why it opened nothing. The player is told where to fetch the package from

@@ -104,13 +104,13 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
 
   bool& isNormalAssetBundle = Shared().isNormalAssetBundle;
   isNormalAssetBundle = true;
-  if (!IsEmptyApk() && !m_SkipUpdate && m_iLocalApkVer < Shared().abVer) {
+  if (!IsEmptyApk() && !m_SkipUpdate && m_iLocalApkVer < Shared().m_ABVer) {
     co_await CheckUpdateServerManifest();
     if (m_phase == UpdatePhase::Failed) co_return;
     isNormalAssetBundle = AssetBundleExceptionTips::Instance()->CompareApkVsServer(
         m_inApkManifest.get(), m_newManifest.get(), StreamingManiFestJson);
   }
-  m_totalUpdate = Shared().abVer - m_assetbundleVersion;
+  m_totalUpdate = Shared().m_ABVer - m_assetbundleVersion;
   if (!IsEmptyApk() && m_SkipUpdate) co_return SetPhase(UpdatePhase::Success);
   if (m_totalUpdate <= 0) co_return Conclude();
 
@@ -122,7 +122,7 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   if (m_phase == UpdatePhase::Failed) co_return;
   co_await CheckUpdateGetSizeTxt();
   if (m_phase == UpdatePhase::Failed) co_return;
-  if (m_dlingAbVer == Shared().abVer) co_await GetFileList();
+  if (m_dlingAbVer == Shared().m_ABVer) co_await GetFileList();
 
   CreateDiffFileList();
   if (!ParseVerUpdateInfo()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::None);
@@ -198,9 +198,9 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
     SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
     return false;
   }
-  Shared().packVer = iniSec->GetValue("PackVer");
-  Shared().abVer = *abVer;
-  Shared().downUrl = iniSec->GetValue("UpdateUrl");
+  Shared().m_iPackVer = iniSec->GetValue("PackVer");
+  Shared().m_ABVer = *abVer;
+  Shared().m_strDownUrl = iniSec->GetValue("UpdateUrl");
   m_cdnUrlPrefix = iniSec->GetValue("CDNUrl");
   m_standbyCDNUrlPrefix = iniSec->GetValue("StandbyCDNUrl");
   m_overtopCount = ExtentionBase::ToInt(iniSec->GetValue("overtopCount"));
@@ -214,9 +214,9 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
   }
   if (const std::string skip = iniSec->GetValue("SkipUpdate"); !skip.empty()) m_SkipUpdate = IsFlagSet(skip);
   m_DeviceIdListlistAry = ListOf(iniSec->GetValue("DeviceIdList"), ",");
-  Shared().deviceModelList = ListOf(iniSec->GetValue("DeviceModelList"), "&");
+  Shared().m_DeviceModelList = ListOf(iniSec->GetValue("DeviceModelList"), "&");
   m_SkipUpdatePackVerList = ListOf(iniSec->GetValue("SkipUpdatePackVerList"), "&");
-  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, Shared().abVer, AssetBundlePathResolver::BundleSaveDirName);
+  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, Shared().m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
 
   const PackageVersion packVer(PackVer());
   const std::string& appVersion = LoginInfo::Instance().serverConfig.AppVersion;
@@ -234,13 +234,13 @@ bool PlUpdateAssistant::ReView(const CIniSection* iniSec) {
   m_ReviewABVer = ExtentionBase::ToInt(iniSec->GetValue("ReviewABVer"));
   const bool reviewSkipUpdate = IsFlagSet(iniSec->GetValue("ReviewSkipUpdate"));
   if (const std::string open = iniSec->GetValue("IsFunctionOpenByReview"); !open.empty()) {
-    Shared().isFunctionOpenByReview = IsFlagSet(open);
+    Shared()._IsFunctionOpenByReview = IsFlagSet(open);
   }
   const bool listed = m_DeviceIdListlistAry.contains(engine::Device::UniqueIdentifier());
   m_severReviewVer = std::make_unique<PackageVersion>(m_ReviewVer);
   if (listed || *m_severReviewVer == *m_localAppVer) {
-    Shared().abVer = m_ReviewABVer;
-    Shared().isReView = !listed;
+    Shared().m_ABVer = m_ReviewABVer;
+    Shared()._IsReView = !listed;
     m_cdnUrlPrefix =
         Format("{0}/{1}/{2}", iniSec->GetValue("ReviewUrl"), m_ReviewABVer, AssetBundlePathResolver::BundleSaveDirName);
     m_SkipUpdate = reviewSkipUpdate;
@@ -271,7 +271,7 @@ Routine PlUpdateAssistant::CheckLocalApkVersion() {
   co_await GetStreamingManifest();
   // A packaged manifest that cannot be read is neither copied into the bundle folder nor hidden by the reset's phase.
   if (m_phase == UpdatePhase::Failed) co_return;
-  if (m_iLocalApkVer >= Shared().abVer || (isFirstDownLoad && StreamingManiFestJson) ||
+  if (m_iLocalApkVer >= Shared().m_ABVer || (isFirstDownLoad && StreamingManiFestJson) ||
       (m_iLocalApkVer >= m_assetbundleVersion && m_iLocalApkVer >= m_dlingAbVer)) {
     co_await CopyManifestToLocal();
   }
@@ -281,7 +281,7 @@ Routine PlUpdateAssistant::GetStreamingManifest() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(AssetBundlePathResolver().GetStreamingAssets(ManifestName()), text);
   StreamingManiFestJson = *text;
-  Shared().isEmptyApk = !StreamingManiFestJson;
+  Shared()._IsEmptyApk = !StreamingManiFestJson;
   if (!StreamingManiFestJson) co_return Log::Warning("down load CopyManifestToLocal");
   try {
     m_inApkManifest = std::make_unique<ABManifestData>(*StreamingManiFestJson);

@@ -56,7 +56,7 @@ Routine PlUpdateAssistant::DownLoadAndRecord() {
     co_return Retry(true);
   }
   SetPhase(UpdatePhase::Success);
-  Shared().isUpdateABFinish = true;
+  Shared()._IsUpdateABFinish = true;
 }
 
 Routine PlUpdateAssistant::DownLoadAndUpdate() {
@@ -146,7 +146,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     ++downCurrentIndex;
     m_verUpdateInfoList->downloadedCount = i + 1;
     m_verUpdateInfoList->finishVersion = m_assetbundleVersion;
-    m_dlingAbVer = Shared().abVer;
+    m_dlingAbVer = Shared().m_ABVer;
     // A version that cannot be written here costs no more than fetching the verified entries again after a cut:
     // the finished update's record is the one that must hold.
     UpdateAssetbundleVerInfo(abName);
@@ -171,7 +171,7 @@ void PlUpdateAssistant::ReTryDownloadCountAchieveMax() {
   if (reTryDownLoadCount <= m_reTryDownLoadMaxCount) return;
   if (m_severReviewVer && m_localAppVer && *m_severReviewVer == *m_localAppVer) return;
   m_cdnUrlPrefix =
-      Format("{0}/{1}/{2}", m_standbyCDNUrlPrefix, Shared().abVer, AssetBundlePathResolver::BundleSaveDirName);
+      Format("{0}/{1}/{2}", m_standbyCDNUrlPrefix, Shared().m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
   Report("usestandbycdn", reTryDownLoadFileName);
   reTryDownLoadCount = 0;
 }
@@ -200,7 +200,7 @@ bool PlUpdateAssistant::RecordFinishedUpdate() {
   // The plan is done: the sizes line stops here. The manifest goes before the version that points at it: a version
   // recorded over the old manifest would let the next start take the folder as up to date and run the new bundles by
   // the old manifest.
-  m_verUpdateInfoList->finishVersion = Shared().abVer;
+  m_verUpdateInfoList->finishVersion = Shared().m_ABVer;
   m_verUpdateInfoList->downloadedCount = 0;
   return CopyManifest(m_newManifestJson) && UpdateAssetbundleVerInfo("");
 }

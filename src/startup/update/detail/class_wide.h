@@ -9,18 +9,18 @@ namespace vorda::detail {
 
 /// What outlives the start-up scene: the facts of the last update description, and the process's flags.
 struct UpdaterClassWide {
-  Handle<PlUpdateAssistant> instance;
+  Handle<PlUpdateAssistant> _PlUpdateAssistant;
   /// Whether the bundle folder agrees with the server; when it does not and nothing is planned, the player goes back
   /// through the start.
   bool isNormalAssetBundle = true;
-  bool isEmptyApk = false;
-  bool isUpdateABFinish = false;
-  bool isReView = false;
-  bool isFunctionOpenByReview = false;
-  std::string packVer;
-  int abVer = 1;
-  std::string downUrl = "0";
-  std::set<std::string> deviceModelList;
+  bool _IsEmptyApk = false;
+  bool _IsUpdateABFinish = false;
+  bool _IsReView = false;
+  bool _IsFunctionOpenByReview = false;
+  std::string m_iPackVer;
+  int m_ABVer = 1;
+  std::string m_strDownUrl = "0";
+  std::set<std::string> m_DeviceModelList;
 };
 
 UpdaterClassWide& Updater();
