@@ -17,7 +17,9 @@
 namespace vorda::DwonloadAbConfig {
 namespace {
 
-/// A decimal integer, a number with a fraction truncated, or nothing.
+/// A decimal integer, a number with a fraction truncated, or nothing. An integer is read as the update description's
+/// numbers are, with white space around it and an optional sign, "+" or "-". A number with a fraction beyond the
+/// type's range reads as its largest or smallest value, which a plain conversion would leave undefined.
 template <typename T>
 T ParseTolerant(const std::string& text, std::string_view warning) {
   const std::string_view trimmed = Trim(text);
