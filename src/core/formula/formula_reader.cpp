@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -153,9 +154,12 @@ class Reader {
     return node;
   }
 
+  /// The digits alone: a space around them makes no number.
   std::optional<size_t> HeapIndex(std::string_view digits) const {
-    const std::optional<uint32_t> index = TryParse<uint32_t>(digits);
-    return index && *index < bracketHeap.size() && !bracketHeap[*index].empty() ? index : std::nullopt;
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    const bool isNumber = error == std::errc() && end == digits.data() + digits.size();
+    return isNumber && index < bracketHeap.size() && !bracketHeap[index].empty() ? std::optional(index) : std::nullopt;
   }
 
   static Node ParseNumber(std::string_view text) {

@@ -69,6 +69,7 @@ TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
       {"a-+b", "\"-\"表达式不完整"},
       {"&7;", "Can't parse substitude token"},
       {"(&0;)", "Can't parse substitude token"},
+      {"(7) * & 0;", "Can't parse substitude token"},
       {"a>=b", kUnexpectedEnd},
       {"2*-3", kUnexpectedEnd},
       {"rnd01", kUnexpectedEnd},
