@@ -68,6 +68,7 @@ void HeadLookController::OnFirstFrame() {
     segment.referenceUpDir = rest * Vector3(0, 1, 0);
     const std::vector<Handle<Transform>> bones = Chain(segment);
     segment.chainLength = static_cast<int>(bones.size());
+    segment.origRotations.clear();
     for (const Handle<Transform>& bone : bones) segment.origRotations.push_back(bone->LocalRotation());
   }
 }

@@ -23,18 +23,20 @@ struct BendingSegment {
   /// How quickly it follows, per second.
   float responsiveness = 5;
 
-  // The present turn, sideways and upward.
-  TRANSIENT float angleH = 0;
-  TRANSIENT float angleV = 0;
+  // The state of the bending. A template may fill it like the settings; the turn goes on from the angles it gives,
+  // and the rest is measured again on the first frame.
+  /// The present turn, sideways and upward.
+  float angleH = 0;
+  float angleV = 0;
   /// The chain's up direction in the world, as it last bent.
-  TRANSIENT Vector3 dirUp{0};
+  Vector3 dirUp{0};
   /// The chain's directions at rest, as its parent sees them.
-  TRANSIENT Vector3 referenceLookDir{0};
-  TRANSIENT Vector3 referenceUpDir{0};
+  Vector3 referenceLookDir{0};
+  Vector3 referenceUpDir{0};
   /// The bones from the first to the last.
-  TRANSIENT int chainLength = 0;
+  int chainLength = 0;
   /// The local rotations at rest, from the last bone up.
-  TRANSIENT std::vector<Quaternion> origRotations;
+  std::vector<Quaternion> origRotations;
 };
 
 /// A joint below a bending chain, such as a shoulder, that should not turn all the way with it.

@@ -11,6 +11,7 @@
 #include "core/components/stay_upright.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/object/reflection.h"
+#include "engine/object/serializer.h"
 #include "support/frames.h"
 
 namespace vorda {
@@ -93,6 +94,26 @@ TEST(Placement, ABendingSegmentHoldsItsSettingsAndStateInTheirOrder) {
                                           "bendingMultiplier", "maxAngleDifference", "maxBendingAngle",
                                           "responsiveness", "angleH", "angleV", "dirUp", "referenceLookDir",
                                           "referenceUpDir", "chainLength", "origRotations"));
+}
+
+TEST(Placement, ATemplateCanFillTheStateOfABendingSegment) {
+  using engine::Data;
+  const auto segment = engine::FromData<BendingSegment>(Data(Data::Map{
+      {"angleH", 20},
+      {"angleV", -5},
+      {"dirUp", Data::List{0, 1, 0}},
+      {"referenceLookDir", Data::List{0, 0, 1}},
+      {"referenceUpDir", Data::List{0, 1, 0}},
+      {"chainLength", 2},
+      {"origRotations", Data::List{Data(Data::List{1, 0, 0, 0})}},
+  }));
+  EXPECT_EQ(segment.angleH, 20);
+  EXPECT_EQ(segment.angleV, -5);
+  EXPECT_EQ(segment.dirUp, Vector3(0, 1, 0));
+  EXPECT_EQ(segment.referenceLookDir, Vector3(0, 0, 1));
+  EXPECT_EQ(segment.referenceUpDir, Vector3(0, 1, 0));
+  EXPECT_EQ(segment.chainLength, 2);
+  EXPECT_EQ(segment.origRotations.size(), 1);
 }
 
 TEST(Placement, ADelayedActionIsMadeFromItsActionAndDelayAndScriptsCanPatchItsClear) {
