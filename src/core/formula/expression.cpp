@@ -36,7 +36,7 @@ Parameter::Parameter(std::string name) : name(std::move(name)) {}
 std::string Parameter::ToString() const { return name + "[" + value.ToString() + "]"; }
 
 Expression::Expression(std::shared_ptr<const IValue> tree, ParameterList parameters)
-    : tree(std::move(tree)), parameters(std::move(parameters)) {}
+    : root(std::make_shared<Root>(std::move(tree))), parameters(std::move(parameters)) {}
 
 Parameter* Expression::FindParameter(std::string_view name) const {
   const auto found = std::ranges::find(parameters, name, &Parameter::Name);
@@ -44,14 +44,14 @@ Parameter* Expression::FindParameter(std::string_view name) const {
 }
 
 std::optional<std::vector<Fix64>> Expression::MultiValue() const {
-  const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get());
+  const auto* list = dynamic_cast<const formula::MultiParameterList*>(root->tree.get());
   if (!list) return std::nullopt;
   std::vector<Fix64> values;
   for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());
   return values;
 }
 
-std::string Expression::ToString() const { return tree->ToString(); }
+std::string Expression::ToString() const { return root->tree->ToString(); }
 
 ExpressionDelegate Expression::ToDelegate(const std::vector<std::string>& names) const {
   return PositionalCall<&Expression::Invoke>(*this, names);

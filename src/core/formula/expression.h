@@ -47,14 +47,16 @@ class Expression {
 
   Expression(std::shared_ptr<const IValue> tree, ParameterList parameters);
 
-  const IValue& ExpressionTree() const { return *tree; }
+  const IValue& ExpressionTree() const { return *root->tree; }
+  /// The copies, and the callables made from them, evaluate the new tree from then on.
+  void SetExpressionTree(std::shared_ptr<const IValue> tree) { root->tree = std::move(tree); }
   /// One entry per name, in the order in which the text first uses them.
   const ParameterList& Parameters() const { return parameters; }
   /// Null when the formula does not use the name.
   Parameter* FindParameter(std::string_view name) const;
 
   /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
-  Fix64 Value() const { return tree->Value(); }
+  Fix64 Value() const { return root->tree->Value(); }
   /// The value of every item when the formula is a comma list; otherwise nothing.
   std::optional<std::vector<Fix64>> MultiValue() const;
   std::string ToString() const;
@@ -75,7 +77,10 @@ class Expression {
                                                               std::span<Parameter* const> parameters) const;
 
  private:
-  std::shared_ptr<const IValue> tree;
+  struct Root {
+    std::shared_ptr<const IValue> tree;
+  };
+  std::shared_ptr<Root> root;
   ParameterList parameters;
 };
 

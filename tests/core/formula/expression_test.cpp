@@ -134,6 +134,17 @@ TEST_F(Formula, PositionalCallsKeepParametersThatGetNoArgument) {
               Optional(ElementsAre(Fix64(3), Fix64(3))));
 }
 
+TEST_F(Formula, ANewTreeReachesTheCallablesMadeBefore) {
+  Expression expression = parser.EvaluateExpression("p1 + 1");
+  const auto call = expression.toExplicitDelegate({"p1"});
+  const auto seven = std::make_shared<Parameter>("k");
+  seven->SetValue(Fix64(7));
+  expression.SetExpressionTree(seven);
+  EXPECT_EQ(expression.Value(), Fix64(7));
+  EXPECT_EQ(expression.ToString(), "k[7]");
+  EXPECT_EQ(call({Fix64(1)}), Fix64(7));
+}
+
 TEST_F(Formula, AnExpressionKeepsTheFunctionsItWasParsedWith) {
   const Expression before = parser.EvaluateExpression("abs(-1)");
   parser.AddFunc("abs", [](const ExpressionBuffer&) { return Fix64(7); });
