@@ -24,15 +24,9 @@ int DragMoveTool::Wrap(int value, int count) { return count > 0 ? (value % count
 
 void DragMoveTool::Init(Handle<CBButtonDrag> drag, Action<Handle<DragMoveObj>> click, Action<> finishMove,
                         Action<> lerp) {
-  // A second `Init` on the same surface would otherwise hand every press, drag and release over twice: the callbacks
-  // at the press and the release would run twice, and `lerp` twice for every move of the finger.
-  const auto listen = [this](CBButtonDrag::OnTouchEvent& event, auto handler) {
-    event.Remove(Bind(this, handler));
-    event.Add(Bind(this, handler));
-  };
-  listen(drag->OnDownDelegate, &DragMoveTool::OnDragUp);
-  listen(drag->OnDragDelegate, &DragMoveTool::OnDrag);
-  listen(drag->OnUpDelegate, &DragMoveTool::OnDragDown);
+  drag->OnDownDelegate.Add(Bind(this, &DragMoveTool::OnDragUp));
+  drag->OnDragDelegate.Add(Bind(this, &DragMoveTool::OnDrag));
+  drag->OnUpDelegate.Add(Bind(this, &DragMoveTool::OnDragDown));
   DragOffset = drag->GetRectTransform()->Size().x;
   clickEvent = std::move(click);
   finishMoveEvent = std::move(finishMove);
