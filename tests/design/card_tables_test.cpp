@@ -83,6 +83,19 @@ TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnl
   EXPECT_EQ(cards->GetCardCounts(), 5);
 }
 
+// The frames name the rarity by its name, as its class's number does not.
+TEST_F(CardTables, TheFramesOfACardNameItsRarityAndItsClassIconItsNumber) {
+  ProvideCards("cid,hid,rarity,class", {"1,1,1,2", "2,1,4,5"});
+  const CardConfig* common = CardConfig::_()->GetData(1);
+  EXPECT_EQ(common->NameBg(), "UIMain/Common/CardBg/Common_headframe0N_kuang");
+  EXPECT_EQ(common->IconClass(), "UIMain/Common/Common_Icon_zhiye2_s");
+  const CardConfig* rare = CardConfig::_()->GetData(2);
+  EXPECT_EQ(rare->FrameBigBg(), "UIMain/Common/CardBg/Common_headframe0SSR_big");
+  EXPECT_EQ(rare->FrameMiddleBg(), "UIMain/Common/CardBg/Common_headframe0SSR_middle");
+  EXPECT_EQ(rare->FrameSmallBg(), "UIMain/Img/Icon/Item/Item_QSSR_bgg");
+  EXPECT_EQ(rare->IconClass(), "UIMain/Common/Common_Icon_zhiye5_s");
+}
+
 TEST_F(CardTables, CellsThatLeadNowhereGiveEmptyValues) {
   ProvideCards("cid,hid,name,rarity,skilltype,SeriesID,squareskillid,skillIcon", {"1,1,aka,9,7,999,999,own"});
   const CardConfig* card = CardConfig::_()->GetData(1);

@@ -157,13 +157,15 @@ std::string CardConfig::IconCard() const { return Format(IconCardTemplate, Pinyi
 
 std::string CardConfig::IconClass() const { return Format(IconClassTemplate, Class); }
 
-std::string CardConfig::NameBg() const { return Format(nameFrame, Rarity); }
+std::string CardConfig::NameBg() const { return RarityFrame(nameFrame); }
 
-std::string CardConfig::FrameBigBg() const { return Format(cardBigFrame, Rarity); }
+std::string CardConfig::FrameBigBg() const { return RarityFrame(cardBigFrame); }
 
-std::string CardConfig::FrameMiddleBg() const { return Format(cardMiddleFrame, Rarity); }
+std::string CardConfig::FrameMiddleBg() const { return RarityFrame(cardMiddleFrame); }
 
-std::string CardConfig::FrameSmallBg() const { return Format(cardSmallFrame, Rarity); }
+std::string CardConfig::FrameSmallBg() const { return RarityFrame(cardSmallFrame); }
+
+std::string CardConfig::RarityFrame(std::string_view frame) const { return Format(frame, engine::EnumName(Rarity)); }
 
 std::string CardConfig::RarityHeadRes() const {
   return std::string(GetAt(RarityHeadResArray, static_cast<int>(Rarity)));

@@ -203,6 +203,8 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   void ReadScores(const RowCells& cells);
   void ReadSkills(const RowCells& cells);
   void ReadTexts();
+  /// The frame picture of the card's rarity, named by the rarity's name ("SSR").
+  std::string RarityFrame(std::string_view frame) const;
 
   mutable HeroConfig* _heroConf = nullptr;
   mutable CardSeriesDesign* _seriesConfig = nullptr;

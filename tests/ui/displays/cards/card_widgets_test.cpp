@@ -103,7 +103,7 @@ TEST_F(CardWidgets, ACardWidgetShowsTheCardAndLetsTouchesPassWithoutAClick) {
   ASSERT_TRUE(widget);
   EXPECT_EQ(TextOf(widget, "txtLevel"), "12");
   EXPECT_EQ(TextOf(widget, "txtSkill"), UtilGame::GetSkillDes(*card));
-  EXPECT_EQ(SpriteOf(widget, "imgRarity"), "Common_headframe02_middle");
+  EXPECT_EQ(SpriteOf(widget, "imgRarity"), "Common_headframe0R_middle");
   EXPECT_EQ(SpriteOf(widget, "imgIcon"), "akari");
   const auto button = widget->GetComponent<engine::Button>();
   EXPECT_FALSE(button->Interactable());
