@@ -5,6 +5,7 @@
 #include "design/cards/card_growth_configs.h"
 #include "design/cards/card_series_design.h"
 #include "design/cards/card_tag_config.h"
+#include "design/cards/skin_config.h"
 #include "design/game_design.h"
 #include "design/heroes/hero_config.h"
 #include "design/row_ids.h"
@@ -116,6 +117,19 @@ TEST_F(CardTables, AMissingHeroineOrAnUnknownScoreStopsTheLoad) {
   EXPECT_THAT([] { CardConfig::_(); }, testing::ThrowsMessage<std::out_of_range>("hero id not found:77"));
   ProvideRows("CardDesign", "cid,hid,attScore\n1,1,E");
   EXPECT_THROW(CardConfig::InitOrReset(true), TableError);
+}
+
+// Of two columns that a table lacks, its reader names the one that comes first among its columns.
+TEST_F(CardTables, AGrowthSkinOrHeroineTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  test::ExpectFirstMissingColumns({
+      {"CardStarUpgrade",
+       "CardID\n1",
+       {"Limitlevel", "AddFavorMax"},
+       "AddFavorMax",
+       [] { CardStarUpgradeConfig::InitOrReset(true); }},
+      {"Skin", "ID\n1", {"RelateID", "sid"}, "sid", [] { SkinConfig::InitOrReset(true); }},
+      {"HeroDesign", "hid\n1", {"type", "name"}, "name", [] { HeroConfig::InitOrReset(true); }},
+  });
 }
 
 TEST_F(CardTables, OnlyHalfStepsHaveAGradeImage) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "design/battle/attribute_display_config.h"
+#include "design/battle/unit_configs.h"
 #include "design/block_words_config.h"
 #include "design/framework/table/csv_mgr.h"
 #include "design/game_design.h"
@@ -168,6 +169,49 @@ TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {
   EXPECT_THAT(shares()["scenery/lantern_road"], about(0.69));
   GlobalDesignConfig::NormalCGRate = 99;
   EXPECT_EQ(shares().size(), 2u);
+}
+
+// Of two columns that a table lacks, its reader names the one that comes first among its columns.
+TEST_F(StageTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+  test::ExpectFirstMissingColumns({
+      {"StageStarConfig", "ID\n1", {"Goal", "Param"}, "Param", [] { StageStarConfig::InitOrReset(true); }},
+      {"StageStarConfig",
+       "ID\n1",
+       {"StarDes", "AwardItemID"},
+       "AwardItemID",
+       [] { StageStarConfig::InitOrReset(true); }},
+      {"StageModifier", "id\n1", {"name", "des"}, "des", [] { StageModifierConfig::InitOrReset(true); }},
+      {"StageSuggestion",
+       "id\n1",
+       {"show_word", "answer_style"},
+       "answer_style",
+       [] { StageSuggestionConfig::InitOrReset(true); }},
+      {"NpcGroup", "id\n1", {"facade", "skill_id"}, "skill_id", [] { NpcGroupConfig::InitOrReset(true); }},
+      {"NpcGroup",
+       "id\n1",
+       {"weapon_attr_value", "weapon_attr_id"},
+       "weapon_attr_id",
+       [] { NpcGroupConfig::InitOrReset(true); }},
+      {"AttributeDisplay", "id\n1", {"enum", "display"}, "display", [] { AttributeDisplayConfig::InitOrReset(true); }},
+      {"ActorLines", "ID\n1", {"Voice", "Time"}, "Time", [] { ActorLinesConfig::InitOrReset(true); }},
+      {"PvPRank", "RankID\n1", {"RankName", "MinScore"}, "MinScore", [] { PVPRankConfig::InitOrReset(true); }},
+      {"RewardTask",
+       "Level\n1",
+       {"ModifierSwitch", "RandRewardID"},
+       "RandRewardID",
+       [] { RewardTaskConfig::InitOrReset(true); }},
+      {"RewardTaskDetail",
+       "Number\n1",
+       {"Type", "Name", "Stage"},
+       "Stage",
+       [] { RewardTaskDetailConfig::InitOrReset(true); }},
+      {"LoadingCG", "id\n1", {"weight", "type"}, "type", [] { LoadingCGConfig::InitOrReset(true); }},
+      {"MapPoint", "id\n1", {"name", "x"}, "x", [] { MapPointConfig::InitOrReset(true); }},
+      {"ChapterConfig", "id\n1", {"name", "icon"}, "icon", [] { ChapterConfig::InitOrReset(true); }},
+      {"ChapterConfig", "id\n1", {"typeClass", "dateCheck"}, "dateCheck", [] { ChapterConfig::InitOrReset(true); }},
+      {"Story", "storyId\n1", {"storyPath", "level"}, "level", [] { StoryConfig::InitOrReset(true); }},
+      {"Story", "storyId\n1", {"storyGuide", "storyTitle"}, "storyTitle", [] { StoryConfig::InitOrReset(true); }},
+  });
 }
 
 TEST_F(StageTables, ADrawFromNoPicturesStillMovesTheGeneratorOn) {

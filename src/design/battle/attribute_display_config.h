@@ -17,10 +17,10 @@ class AttributeDisplayConfig : public SingletonConfig<int, AttributeDisplayConfi
 
   /// The attribute's number.
   COLUMN int id = 0;
-  /// The key of its name.
-  COLUMN_NAMED("enum") std::string _enum;
   /// The pattern of the value.
   COLUMN std::string display;
+  /// The key of its name.
+  COLUMN_NAMED("enum") std::string _enum;
   /// The pattern of a sentence about it, which takes that text.
   COLUMN std::string des;
   COLUMN std::string icon;

@@ -48,11 +48,11 @@ class ActorLinesConfig : public SingletonConfig<int, ActorLinesConfig> {
   /// The speaker.
   COLUMN std::string Title;
   COLUMN std::string HeadIcon;
-  COLUMN std::string Voice;
   /// Seconds on the screen.
   COLUMN float Time = 0;
   /// Seconds before it may show again.
   COLUMN float CD = 0;
+  COLUMN std::string Voice;
 
  private:
   void InitInstance() override;

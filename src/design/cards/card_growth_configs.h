@@ -49,12 +49,12 @@ class CardStarUpgradeConfig : public SingletonConfig<PairKey<int, int>, CardStar
   COLUMN int CardID = 0;
   COLUMN_NAMED("Cardstar") int starLevel = 0;
   COLUMN_NAMED("Maxlevel") int levelMax = 0;
-  COLUMN int Limitlevel = 0;
   /// Of all stars up to this one together.
   COLUMN int AddFavorMax = 0;
   COLUMN StarAwardType AwardType{};
   /// The id of the head icon or skin.
   COLUMN int AwardParam = 0;
+  COLUMN int Limitlevel = 0;
   /// Null when the star costs no gold.
   std::shared_ptr<Item> gold;
   ItemList itemList;

@@ -6,7 +6,9 @@ namespace vorda {
 
 void SkinConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Skin")) {
-    row->SeriesConf = CardSeriesDesign::_()->GetData(cells.Int("sid"), static_cast<SkinType>(cells.Int("stype")));
+    const int series = cells.Int("sid");
+    row->SeriesConf = CardSeriesDesign::_()->GetData(series, static_cast<SkinType>(cells.Int("stype")));
+    row->RelateID = cells.Int("RelateID");
     DicHeroSkin[row->HeroID].push_back(row->ID);
     TryAddItem(row->ID, row);
   }

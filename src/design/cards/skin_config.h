@@ -30,8 +30,8 @@ class SkinConfig : public SingletonConfig<int, SkinConfig> {
   COLUMN int ID = 0;
   COLUMN int HeroID = 0;
   COLUMN_NAMED("Type") SkinActionType ActionType{};
-  COLUMN int RelateID = 0;
   CardSeriesDesign* SeriesConf = nullptr;
+  int RelateID = 0;
 
  private:
   void InitInstance() override;

@@ -46,9 +46,8 @@ int HeroBathrobe::CompareTo(const HeroBathrobe* other) const {
 
 void HeroConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("HeroDesign")) {
-    const std::string& name = cells.String("name");
-    row->HeroName = ToI18n(name + "-name");
-    row->ArtNameImage = Format(ImageArtNameTemplate, name);
+    row->ArtNameImage = Format(ImageArtNameTemplate, row->HeroName);
+    row->HeroName = ToI18n(row->HeroName + "-name");
     Localise(row->Desc, row->CVName);
     row->seriesConfig = CardSeriesDesign::_()->GetData(row->origingshowcard, SkinType::Normal);
     TryAddItem(row->HeroID, row);

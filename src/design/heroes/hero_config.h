@@ -66,8 +66,8 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
 
   // Filled in this order, row by row.
   COLUMN_NAMED("hid") int HeroID = 0;
-  // Localised, from the name word.
-  std::string HeroName;
+  /// Localised. Read as the name word, which the reader turns into her name and the path of her art-name image.
+  COLUMN_NAMED("name") std::string HeroName;
   std::string ArtNameImage;
   COLUMN_NAMED("type") HeroType Type{};
   COLUMN_NAMED("race") vorda::Race Race{};

@@ -39,6 +39,7 @@ std::string WeekDayName(int number) { return ToI18n(Format("Week_{0}", number));
 void ChapterConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("ChapterConfig")) {
     if (const auto& ranges = cells.Strings("dateCheck"); !ranges.empty()) row->ReadDates(ranges.front());
+    row->ReadAfterDates(cells);
     row->starRewardList = ParseKeys<RewardConfig>(cells.Ints("ChapStarAward"));
     chapterDic[row->type].push_back(row);
     TryAddItem(row->id, row);
@@ -50,6 +51,18 @@ void ChapterConfig::ReadDates(const std::string& range) {
   if (days.size() < 2) throw TableError(Format("chapter {0}: \"{1}\" is not two dates joined by ~", id, range));
   dateTime = DateTime::Parse(days[0]).AddHours(kDayChangeHour);
   finishDateTime = DateTime::Parse(days[1]).AddHours(kDayChangeHour);
+}
+
+void ChapterConfig::ReadAfterDates(const RowCells& cells) {
+  typeClass = cells.Ints("typeClass");
+  ActivityStory = cells.Ints("ActivityStory");
+  teamID = cells.Int("teamID");
+  name = cells.String("name");
+  indexName = cells.String("indexName");
+  mapPoint = cells.Int("mapPoint");
+  NeedActivityStory = cells.Int("NeedActivityStory");
+  OperationID = cells.Int("OperationID");
+  starStepAry = cells.Ints("ChapStarCond");
 }
 
 std::string ChapterConfig::Name() const { return ToI18n(name); }
@@ -166,7 +179,10 @@ bool BattlePlayConfig::IsListed() const {
 
 void MapPointConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("MapPoint")) {
-    row->offset = engine::Vector2(cells.Int("x"), cells.Int("y"));
+    const int x = cells.Int("x");
+    row->offset = engine::Vector2(x, cells.Int("y"));
+    row->name = cells.String("name");
+    row->icon = cells.String("icon");
     TryAddItem(row->id, row);
   }
 }

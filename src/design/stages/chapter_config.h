@@ -67,36 +67,35 @@ class ChapterConfig : public SingletonConfig<int, ChapterConfig> {
   ChapterConfig* ActivityTokoyo() const;
   ChapterConfig* ActivityFood() const;
 
-  COLUMN int id = 0;
   COLUMN BattlePlayType type{};
-  COLUMN std::string name;
-  COLUMN std::string indexName;
-  COLUMN std::string unlockTips;
+  COLUMN int id = 0;
   COLUMN std::string icon;
-  COLUMN int mapPoint = 0;
-  /// The saved team that its lineup uses.
-  COLUMN int teamID = 0;
-  /// The kinds of drop that it is shown to give.
-  COLUMN std::vector<int> typeClass;
-
+  COLUMN std::string unlockTips;
   /// 0 is Sunday. Empty for every day.
   COLUMN_NAMED("weekdayCheck") std::vector<int> weekOpen;
   DateTime dateTime;
   DateTime finishDateTime;
-
-  /// The activity whose times bound it.
-  COLUMN int OperationID = 0;
-  COLUMN int NeedActivityStory = 0;
+  // Read after the dates, in the order of the table's columns.
+  /// The kinds of drop that it is shown to give.
+  std::vector<int> typeClass;
   /// Opening the chapter plays the first of these that is not passed.
-  COLUMN std::vector<int> ActivityStory;
-
+  std::vector<int> ActivityStory;
+  /// The saved team that its lineup uses.
+  int teamID = 0;
+  std::string name;
+  std::string indexName;
+  int mapPoint = 0;
+  int NeedActivityStory = 0;
+  /// The activity whose times bound it.
+  int OperationID = 0;
   /// The stars that each chest needs, and what it holds.
-  COLUMN_NAMED("ChapStarCond") std::vector<int> starStepAry;
+  std::vector<int> starStepAry;
   std::vector<RewardConfig*> starRewardList;
 
  private:
   void InitInstance() override;
   void ReadDates(const std::string& range);
+  void ReadAfterDates(const RowCells& cells);
   ChapterConfig* FirstOf(BattlePlayType mode) const;
 
   std::map<BattlePlayType, std::vector<ChapterConfig*>> chapterDic;
@@ -141,10 +140,10 @@ class MapPointConfig : public SingletonConfig<int, MapPointConfig> {
   std::string ToString() const;
 
   COLUMN int id = 0;
-  COLUMN std::string name;
-  COLUMN std::string icon;
   /// In UI units.
   engine::Vector2 offset;
+  std::string name;
+  std::string icon;
 
  private:
   void InitInstance() override;

@@ -20,6 +20,7 @@ void LoadingCGConfig::InitInstance() {
     if (type == kCGPicture) {
       if (const HeroCGConfig* cg = HeroCGConfig::_()->GetData(row->id)) row->res = cg->Path;
     }
+    row->weight = cells.Int("weight");
     TryAddItem(row->id, row);
   }
 }

@@ -19,7 +19,7 @@ class LoadingCGConfig : public SingletonConfig<int, LoadingCGConfig> {
   /// For a CG, also its id in `HeroCGConfig`, whose picture then replaces `res`.
   COLUMN int id = 0;
   COLUMN std::string res;
-  COLUMN int weight = 0;
+  int weight = 0;
 
  private:
   void InitInstance() override;

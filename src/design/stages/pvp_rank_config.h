@@ -27,10 +27,10 @@ class PVPRankConfig : public SingletonConfig<int, PVPRankConfig> {
   static inline int MaxRank = 0;
 
   COLUMN_NAMED("RankID") int id = 0;
-  COLUMN_NAMED("RankName") std::string rankName;
   COLUMN_NAMED("MinScore") int minScore = 0;
   /// Below `minScore` for the top rank, which has no bound.
   COLUMN_NAMED("MaxScore") int maxScore = 0;
+  COLUMN_NAMED("RankName") std::string rankName;
   // For ending a season here.
   COLUMN_NAMED("RewardID") std::vector<int> rewardIDs;
   COLUMN_NAMED("RewardCnt") std::vector<int> rewardCounts;

@@ -12,6 +12,8 @@ void RewardTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("RewardTask")) {
     Localise(row->UnlockTips);
     row->items = UtilGame::ParseItem(cells.Ints("RandRewardID"), cells.Ints("RandRewardCnt"));
+    row->IsModifierOpen = cells.Flag("ModifierSwitch");
+    row->ResShow = cells.String("ResShow");
     TryAddItem({row->Level, row->ID}, row);
     if (row->Level != LoopLevel) maxLevel = std::max(maxLevel, row->Level);
   }

@@ -31,11 +31,11 @@ class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskCon
   COLUMN int Exp = 0;
   /// Localised.
   COLUMN std::string UnlockTips;
-  /// The stage's modifiers apply.
-  COLUMN_NAMED("ModifierSwitch") bool IsModifierOpen = false;
-  /// For the script of the resource bar.
-  COLUMN std::string ResShow;
   ItemList items;
+  /// The stage's modifiers apply.
+  bool IsModifierOpen = false;
+  /// For the script of the resource bar.
+  std::string ResShow;
 
   /// Where a wanted level's bar stands: the row whose experience it fills, and how far.
   struct Bar {
@@ -69,14 +69,14 @@ class RewardTaskDetailConfig : public SingletonConfig<int, RewardTaskDetailConfi
   static inline std::map<int, int> stageMap;
 
   COLUMN int Number = 0;
-  COLUMN int Type = 0;
-  /// Localised.
-  COLUMN_NAMED("Name") std::string name;
   COLUMN_NAMED("Stage") int StageID = 0;
   StageConfig* Stage = nullptr;
+  /// Localised.
+  COLUMN_NAMED("Name") std::string name;
   /// From 0, N, to 4, UR.
   COLUMN int RareShow = 0;
   COLUMN int RewardExp = 0;
+  COLUMN int Type = 0;
   /// Shown without counts.
   ItemList items;
 

@@ -18,6 +18,7 @@ tsl::ordered_map<int, Value> PairUp(const std::vector<int>& keys, const std::vec
 void StageStarConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("StageStarConfig")) {
     row->AwardList = UtilGame::ParseItem(cells.Ints("AwardItemID"), cells.Ints("AwardItemCnt"));
+    row->StarDes = cells.String("StarDes");
     TryAddItem(row->ID, row);
   }
 }
@@ -41,9 +42,12 @@ void StageSuggestionConfig::InitInstance() { ReadTable("StageSuggestion", &Stage
 
 void NpcGroupConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("NpcGroup")) {
-    row->DicSkillDatas = PairUp(cells.Ints("skill_id"), cells.Ints("skill_lv"));
+    const std::vector<int>& skills = cells.Ints("skill_id");
+    row->DicSkillDatas = PairUp(skills, cells.Ints("skill_lv"));
+    row->facade = cells.Int("facade");
+    const std::vector<int>& attributes = cells.Ints("weapon_attr_id");
     const std::vector<UnsafeFix64>& values = cells.Fixeds("weapon_attr_value");
-    row->DicWeaponAttrs = PairUp(cells.Ints("weapon_attr_id"), std::vector<Fix64>(values.begin(), values.end()));
+    row->DicWeaponAttrs = PairUp(attributes, std::vector<Fix64>(values.begin(), values.end()));
     TryAddItem(row->id, row);
   }
 }

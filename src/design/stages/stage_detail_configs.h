@@ -16,10 +16,10 @@ class StageStarConfig : public SingletonConfig<int, StageStarConfig> {
 
   COLUMN int ID = 0;
   COLUMN int Type = 0;
-  COLUMN int Goal = 0;
   COLUMN std::vector<std::string> Param;
-  COLUMN std::string StarDes;
+  COLUMN int Goal = 0;
   ItemList AwardList;
+  std::string StarDes;
 
  private:
   void InitInstance() override;
@@ -34,9 +34,9 @@ class StageModifierConfig : public SingletonConfig<int, StageModifierConfig> {
   /// The battle modifier's GUID.
   COLUMN std::string uid;
   COLUMN std::string icon;
+  COLUMN std::string des;
   /// Localised.
   COLUMN std::string name;
-  COLUMN std::string des;
 
  private:
   void InitInstance() override;
@@ -47,9 +47,9 @@ class StageSuggestionConfig : public SingletonConfig<int, StageSuggestionConfig>
  public:
   COLUMN int id = 0;
   /// A key.
-  COLUMN_NAMED("show_word") std::string showWord;
   COLUMN_NAMED("answer_style") int answerStyle = 0;
   COLUMN_NAMED("answer_attack_style") std::vector<int> answerAttackStyle;
+  COLUMN_NAMED("show_word") std::string showWord;
 
  private:
   void InitInstance() override;
@@ -66,13 +66,13 @@ class NpcGroupConfig : public SingletonConfig<int, NpcGroupConfig> {
   COLUMN_NAMED("npc_id") int npcId = 0;
   COLUMN_NAMED("npc_lv") int npcLv = 0;
   COLUMN_NAMED("npc_star") int npcStar = 0;
-  /// 2 shows the advanced portrait.
-  COLUMN int facade = 0;
   /// 0 for none.
   COLUMN_NAMED("npc_weapon") int npcWeapon = 0;
   COLUMN_NAMED("npc_weapon_lv") int npcWeaponLv = 0;
   /// Levels by skill id.
   tsl::ordered_map<int, int> DicSkillDatas;
+  /// 2 shows the advanced portrait.
+  int facade = 0;
   /// What the weapon adds, by attribute number.
   tsl::ordered_map<int, Fix64> DicWeaponAttrs;
 

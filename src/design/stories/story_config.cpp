@@ -19,6 +19,9 @@ void StoryConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Story")) {
     Localise(row->Name, row->storyNumber, row->storyShow);
     row->needShowGuide = cells.Int("storyTitle") == 1;
+    row->storyGuideTips = cells.String("storyGuide");
+    row->stroyIcon = cells.String("storyIcon");
+    row->storyGuideDesc = cells.String("storyGuideDesc");
     row->chapterID = row->storyId <= kLastPrologueId ? 0 : row->storyId / kIdsPerChapter;
     TryAddItem(row->storyId, row);
     Index(row);

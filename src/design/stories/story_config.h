@@ -45,32 +45,32 @@ class StoryConfig : public SingletonConfig<int, StoryConfig> {
   COLUMN_NAMED("nextStory") int nextStoryId = 0;
   /// It plays straight on after the story before it.
   COLUMN_NAMED("autoPlay") bool ContinuousPlay = false;
-  COLUMN StoryType storyType{};
-  /// The name of its script.
-  COLUMN std::string storyPath;
   /// The player level that it needs.
   COLUMN int level = 0;
+  COLUMN StoryType storyType{};
+  /// Localised.
+  COLUMN_NAMED("storyName") std::string Name;
+  /// The name of its script.
+  COLUMN std::string storyPath;
+  /// The key of a notice before it plays.
+  COLUMN std::string warningContent;
   COLUMN int stageID = 0;
+  // Localised.
+  COLUMN std::string storyNumber;
+  COLUMN std::string storyShow;
+  /// A label such as "1-2".
+  COLUMN std::string storyOrder;
+  /// Its group. The first story of each group stands for it on the chapter's story line; -1 is never shown.
+  COLUMN int storyJudge = 0;
   COLUMN_NAMED("StoryReward") int storyReward = 0;
   /// 0 is the prologue.
   int chapterID = 0;
-  /// Its group. The first story of each group stands for it on the chapter's story line; -1 is never shown.
-  COLUMN int storyJudge = 0;
-  /// A label such as "1-2".
-  COLUMN std::string storyOrder;
-
-  // Localised.
-  COLUMN_NAMED("storyName") std::string Name;
-  COLUMN std::string storyNumber;
-  COLUMN std::string storyShow;
-  /// The key of a notice before it plays.
-  COLUMN std::string warningContent;
 
   // The guide that points the player to the next story. Its texts are keys.
   bool needShowGuide = false;
-  COLUMN_NAMED("storyGuide") std::string storyGuideTips;
-  COLUMN std::string storyGuideDesc;
-  COLUMN_NAMED("storyIcon") std::string stroyIcon;
+  std::string storyGuideTips;
+  std::string stroyIcon;
+  std::string storyGuideDesc;
 
   // Free for scripts to set.
   StoryChapterConfig* ChapterConfig = nullptr;
