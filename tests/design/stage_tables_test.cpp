@@ -209,6 +209,9 @@ TEST_F(StageTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
       {"MapPoint", "id\n1", {"name", "x"}, "x", [] { MapPointConfig::InitOrReset(true); }},
       {"ChapterConfig", "id\n1", {"name", "icon"}, "icon", [] { ChapterConfig::InitOrReset(true); }},
       {"ChapterConfig", "id\n1", {"typeClass", "dateCheck"}, "dateCheck", [] { ChapterConfig::InitOrReset(true); }},
+      {"StageConfig", "id\n1", {"openLevel", "costEnergy"}, "costEnergy", [] { StageConfig::InitOrReset(true); }},
+      {"StageConfig", "id\n1", {"chapterID", "needStory"}, "needStory", [] { StageConfig::InitOrReset(true); }},
+      {"StageConfig", "id\n1", {"firstEnergy", "keyCount"}, "keyCount", [] { StageConfig::InitOrReset(true); }},
       {"Story", "storyId\n1", {"storyPath", "level"}, "level", [] { StoryConfig::InitOrReset(true); }},
       {"Story", "storyId\n1", {"storyGuide", "storyTitle"}, "storyTitle", [] { StoryConfig::InitOrReset(true); }},
   });

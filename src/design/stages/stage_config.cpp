@@ -24,10 +24,7 @@ void StageConfig::InitInstance() {
   InitHardConfig = nullptr;
 
   for (auto [row, cells] : ReadRows("StageConfig")) {
-    row->ParseStorys(cells.Ints("needStory"));
-    row->ParseBossTags(cells.Ints("suggestion"));
-    row->ReadItems(cells);
-    row->cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
+    row->ReadAfterLevel(cells);
     TryAddItem(row->id, row);
   }
 }
@@ -36,9 +33,38 @@ void StageConfig::ParseStorys(const std::vector<int>& ids) { mainStorys = StoryC
 
 void StageConfig::ParseBossTags(const std::vector<int>& tags) { bossTags = tags; }
 
-void StageConfig::ReadItems(const RowCells& cells) {
+void StageConfig::ReadAfterLevel(const RowCells& cells) {
+  ParseStorys(cells.Ints("needStory"));
+  bossPicture = cells.String("bossPicture");
+  bossBg = cells.String("bossBg");
+  bossName = cells.String("bossName");
+  bossLevel = cells.Int("bossLevel");
+  ParseBossTags(cells.Ints("suggestion"));
+  battleScene = cells.String("battleScene");
+  OrderInChapter = cells.Int("orderInChapter");
+  PreStageID = cells.Int("preStageID");
+  NextStageID = cells.Int("nextStageID");
+  UnlockTips = cells.String("unlockTips");
+  chapterID = cells.Int("chapterID");
+  RetainTime = cells.Int("RetainTime");
+  costItemID = cells.Int("costItem");
+  StartRewardList = cells.Ints("StarID");
+  _modifiers = cells.Ints("modifiers");
   for (const int itemId : cells.Ints("normalRewards")) normalRewardList.push_back(std::make_shared<Item>(itemId, -1));
-  needItemList = UtilGame::ParseItem(cells.Ints("keyID"), cells.Ints("keyCount"));
+  const std::vector<int>& keys = cells.Ints("keyID");
+  needItemList = UtilGame::ParseItem(keys, cells.Ints("keyCount"));
+  TimeLimitType = cells.Int("TimeLimitType");
+  LevelTime = cells.Int("LevelTime");
+  BackHonjin = cells.Flag("backHonjin");
+  support = cells.Flag("supportType");
+  mapPoint = cells.Int("mapPoint");
+  stageIcon = cells.String("stageIcon");
+  suggestion = cells.Ints("suggestion");
+  npcGroupIDs = cells.Ints("npcgroup");
+  BossCardID = cells.Int("BossCardID");
+  FirstEnergy = cells.Int("firstEnergy");
+  cardUpHash = ExtentionBase::_ToHash(cells.Ints("CardUp"));
+  BattleShowType = cells.Int("BattleShowType");
   CostItem = std::make_shared<Item>(costItemID, costEnergy);
 }
 

@@ -86,60 +86,61 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   COLUMN int type = 0;
 
   /// For a hard stage, its chapter's id plus `ChapterConfig::kHardOffset`.
-  COLUMN int chapterID = 0;
-  COLUMN_NAMED("orderInChapter") int OrderInChapter = 0;
-  COLUMN int mapPoint = 0;
-  COLUMN std::string stageIcon;
-  COLUMN_NAMED("nextStageID") int NextStageID = 0;
+  int chapterID = 0;
+  int OrderInChapter = 0;
+  int mapPoint = 0;
+  std::string stageIcon;
+  int NextStageID = 0;
 
   // What unlocks it.
-  COLUMN_NAMED("preStageID") int PreStageID = 0;
-  COLUMN_NAMED("openLevel") int NeedLevel = 0;
+  int PreStageID = 0;
   std::vector<StoryConfig*> mainStorys;
   /// The first of them that `IsMeetAllStory` last found unpassed.
   mutable StoryConfig* NextStory = nullptr;
   /// A key.
-  COLUMN_NAMED("unlockTips") std::string UnlockTips;
+  std::string UnlockTips;
   /// How long a triggered stage stays, in seconds.
-  COLUMN int RetainTime = 0;
+  int RetainTime = 0;
 
   // What it costs. `FirstEnergy` is taken on entering, win or lose.
-  COLUMN_NAMED("firstEnergy") int FirstEnergy = 0;
+  int FirstEnergy = 0;
   COLUMN int costEnergy = 0;
-  COLUMN_NAMED("costItem") int costItemID = 0;
+  /// Read before the rest of what unlocks it, as the table lists it.
+  COLUMN_NAMED("openLevel") int NeedLevel = 0;
+  int costItemID = 0;
   std::shared_ptr<Item> CostItem;
   ItemList needItemList;
 
   // The boss, as the stage list shows it.
-  COLUMN std::string bossName;
-  COLUMN std::string bossPicture;
-  COLUMN std::string bossBg;
+  std::string bossName;
+  std::string bossPicture;
+  std::string bossBg;
   /// Also the recommended level.
-  COLUMN int bossLevel = 0;
+  int bossLevel = 0;
   /// A card series.
-  COLUMN int BossCardID = 0;
+  int BossCardID = 0;
   /// Battle functions that do well here. A lone 0 is none.
   /// From the column "suggestion".
   std::vector<int> bossTags;
-  COLUMN std::vector<int> suggestion;
+  std::vector<int> suggestion;
 
   // The battle.
   /// Its row in the combat tables.
-  COLUMN std::string battleScene;
+  std::string battleScene;
   /// `LevelTime` applies when this is 1.
-  COLUMN int TimeLimitType = 0;
-  COLUMN int LevelTime = 0;
-  COLUMN int BattleShowType = 0;
+  int TimeLimitType = 0;
+  int LevelTime = 0;
+  int BattleShowType = 0;
   /// The linked skills of the assist cards are active.
-  COLUMN_NAMED("supportType") bool support = false;
-  COLUMN_NAMED("npcgroup") std::vector<int> npcGroupIDs;
+  bool support = false;
+  std::vector<int> npcGroupIDs;
   /// The cards that are boosted here.
   tsl::ordered_set<int> cardUpHash;
-  COLUMN_NAMED("backHonjin") bool BackHonjin = false;
+  bool BackHonjin = false;
 
   // What it gives.
   /// Ids of `StageStarConfig`.
-  COLUMN_NAMED("StarID") std::vector<int> StartRewardList;
+  std::vector<int> StartRewardList;
   /// Each with the count -1.
   ItemList normalRewardList;
   /// Free for scripts to set.
@@ -149,9 +150,10 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   void InitInstance() override;
   void ParseStorys(const std::vector<int>& ids);
   void ParseBossTags(const std::vector<int>& tags);
-  void ReadItems(const RowCells& cells);
+  /// The columns after the level, in their order.
+  void ReadAfterLevel(const RowCells& cells);
 
-  COLUMN_NAMED("modifiers") std::vector<int> _modifiers;
+  std::vector<int> _modifiers;
   /// Made at the first use, and kept even when it is empty.
   mutable std::optional<std::vector<StageModifierConfig*>> buffList;
   mutable ChapterConfig* chapter = nullptr;
