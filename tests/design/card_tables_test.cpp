@@ -120,7 +120,7 @@ TEST_F(CardTables, AMissingHeroineOrAnUnknownScoreStopsTheLoad) {
 }
 
 // Of two columns that a table lacks, its reader names the one that comes first among its columns.
-TEST_F(CardTables, AGrowthSkinOrHeroineTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
+TEST_F(CardTables, ACardGrowthSkinOrHeroineTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
   test::ExpectFirstMissingColumns({
       {"CardStarUpgrade",
        "CardID\n1",
@@ -129,6 +129,12 @@ TEST_F(CardTables, AGrowthSkinOrHeroineTableLackingColumnsNamesTheFirstInTheOrde
        [] { CardStarUpgradeConfig::InitOrReset(true); }},
       {"Skin", "ID\n1", {"RelateID", "sid"}, "sid", [] { SkinConfig::InitOrReset(true); }},
       {"HeroDesign", "hid\n1", {"type", "name"}, "name", [] { HeroConfig::InitOrReset(true); }},
+      {"CardDesign", "hid\n1", {"SeriesID", "attScore"}, "attScore", [] { CardConfig::InitOrReset(true); }},
+      {"CardDesign",
+       "attScore,hpScore,phyDefScore,magDefScore,hid\nS,A,B,D,1",
+       {"decomposeQuery", "att"},
+       "att",
+       [] { CardConfig::InitOrReset(true); }},
   });
 }
 

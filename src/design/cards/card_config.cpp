@@ -38,10 +38,8 @@ T ValueOf(const CardSeriesDesign* series, T CardSeriesDesign::*field) {
 void CardConfig::InitInstance() {
   std::map<int, CardRarity> topRarityByHero;
   for (auto [row, cells] : ReadRows("CardDesign")) {
-    row->ReadScores(cells);
-    row->ReadSkills(cells);
+    row->ReadAfterAdept(cells);
     row->ReadTexts();
-    row->tag = CardTagConfig::_()->tagSystem->Convert(cells.Strings("tags"));
     if (HeroConfig* hero = row->HeroConf(); !hero->hasDefaultCard()) hero->DefaultCard = row;
     TryAddItem(row->CardId, row);
     topRarityByHero[row->HeroId] = std::max(topRarityByHero[row->HeroId], row->Rarity);
@@ -49,22 +47,47 @@ void CardConfig::InitInstance() {
   for (CardConfig* card : Rows()) card->IsTopCard = card->Rarity == topRarityByHero[card->HeroId];
 }
 
-void CardConfig::ReadScores(const RowCells& cells) {
+void CardConfig::ReadAfterAdept(const RowCells& cells) {
   attScore = ParseScore(cells.String("attScore"));
   hpScore = ParseScore(cells.String("hpScore"));
   phyDefScore = ParseScore(cells.String("phyDefScore"));
   magDefScore = ParseScore(cells.String("magDefScore"));
-}
-
-void CardConfig::ReadSkills(const RowCells& cells) {
-  BaseSkillIDs = {squareskillid,    basePassiveSkillId, advancedPassiveSkillId, defaultSpSkillid,
-                  advanceSpSkillId, sihunskillid1,      sihunskillid2};
+  squareskillid = ReadSkill(cells, "squareskillid");
   cardSkill.icon = cells.String("skillIcon");
   if (const SkillConfig* square = SkillConfig::_()->GetData(squareskillid)) cardSkill.icon = square->icon;
-
+  basePassiveSkillId = ReadSkill(cells, "passiveskillid1");
+  advancedPassiveSkillId = ReadSkill(cells, "passiveskillid2");
+  defaultSpSkillid = ReadSkill(cells, "spSkillId");
+  advanceSpSkillId = ReadSkill(cells, "spSkillId2");
+  sihunskillid1 = ReadSkill(cells, "sihunskillid");
+  sihunskillid2 = ReadSkill(cells, "sihunskillid2");
+  att = cells.Float("att");
+  sta = cells.Float("sta");
+  def = cells.Float("def");
+  pro = cells.Float("pro");
+  dlgid = cells.Ints("dlgid");
+  dlg_skillbreakthrough = cells.Int("dlg_skillbreakthrough");
+  decomposeQuery = cells.Int("decomposeQuery");
+  tag = CardTagConfig::_()->tagSystem->Convert(cells.Strings("tags"));
+  cardFeature = cells.String("feature");
+  dlg_battleWin = cells.Int("dlg_battleWin");
+  dlg_battleFail = cells.Int("dlg_battleFail");
+  SeriesID = cells.Int("SeriesID");
+  cardRarityType = static_cast<CardRarityType>(cells.Int("CardRarityType"));
   // The table tells four skill types apart, the screens three.
+  skilltype = cells.Int("skilltype");
   if (skilltype == 3) skilltype = 1;
   if (skilltype == 4) skilltype = 3;
+  disposeType = cells.Int("DisposeType");
+  BattleFunction = cells.Int("BattleFunction");
+  BattleSkillTypeFunction = cells.Int("SkillFunction");
+  SkillExp = cells.Int("SkillExp");
+  GetWay = cells.String("GetWay");
+}
+
+/// Each skill joins `BaseSkillIDs` as it is read.
+int CardConfig::ReadSkill(const RowCells& cells, std::string_view column) {
+  return BaseSkillIDs.emplace_back(cells.Int(column));
 }
 
 void CardConfig::ReadTexts() {

@@ -131,12 +131,17 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   /// The first level whose total experience is at least `exp`; the highest level of the table for more than it holds.
   int GetLevelByExp(int64_t exp) const;
 
+  // Read first, in the order of the table's columns; the reader reads the others after them.
   COLUMN_NAMED("cid") int CardId = 0;
   COLUMN_NAMED("hid") int HeroId = 0;
+  /// Fragments to compose it.
+  COLUMN_NAMED("chipneed") int chipNeed = 0;
+  COLUMN int starMax = 0;
   /// The heroine's name as asset paths spell it.
   COLUMN_NAMED("name") std::string PinyinName;
+  COLUMN int headIcon = 0;
   COLUMN_NAMED("rarity") CardRarity Rarity{};
-  COLUMN_NAMED("CardRarityType") CardRarityType cardRarityType{};
+  CardRarityType cardRarityType{};
   COLUMN_NAMED("type") CardType Type{};
   COLUMN_NAMED("class") CardClass Class{};
   COLUMN_NAMED("style") CardStyle Style{};
@@ -144,64 +149,61 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   bool IsTopCard = false;
   Flags256 tag;
 
-  COLUMN int SeriesID = 0;
-  COLUMN int headIcon = 0;
+  int SeriesID = 0;
   int DefaultSkinID = 0;
   int AdvanceSkinID = 0;
 
-  /// Fragments to compose it.
-  COLUMN_NAMED("chipneed") int chipNeed = 0;
-  COLUMN int starMax = 0;
   /// Above 0: ask before decomposing.
-  COLUMN int decomposeQuery = 0;
-  COLUMN int SkillExp = 0;
+  int decomposeQuery = 0;
+  int SkillExp = 0;
 
   // Ratings.
   PropScoreType attScore{};
   PropScoreType hpScore{};
   PropScoreType phyDefScore{};
   PropScoreType magDefScore{};
-  COLUMN float att = 0;
-  COLUMN float sta = 0;
-  COLUMN float def = 0;
-  COLUMN float pro = 0;
+  float att = 0;
+  float sta = 0;
+  float def = 0;
+  float pro = 0;
 
   // Skill ids; 0 is none. `BaseSkillIDs` holds all seven, in this order.
-  COLUMN int squareskillid = 0;
-  COLUMN_NAMED("passiveskillid1") int basePassiveSkillId = 0;
-  COLUMN_NAMED("passiveskillid2") int advancedPassiveSkillId = 0;
-  COLUMN_NAMED("spSkillId") int defaultSpSkillid = 0;
-  COLUMN_NAMED("spSkillId2") int advanceSpSkillId = 0;
-  COLUMN_NAMED("sihunskillid") int sihunskillid1 = 0;
-  COLUMN int sihunskillid2 = 0;
+  int squareskillid = 0;
+  int basePassiveSkillId = 0;
+  int advancedPassiveSkillId = 0;
+  int defaultSpSkillid = 0;
+  int advanceSpSkillId = 0;
+  int sihunskillid1 = 0;
+  int sihunskillid2 = 0;
   std::vector<int> BaseSkillIDs;
   SkillEntry cardSkill;
 
   // The part that it plays in a team.
-  COLUMN int skilltype = 0;
-  COLUMN_NAMED("DisposeType") int disposeType = 0;
+  int skilltype = 0;
+  int disposeType = 0;
   /// Its tens are the career.
-  COLUMN int BattleFunction = 0;
-  COLUMN_NAMED("SkillFunction") int BattleSkillTypeFunction = 0;
+  int BattleFunction = 0;
+  int BattleSkillTypeFunction = 0;
   std::string BattleFunctionIcon;
   std::string BattleFunctionTxt;
   std::string BattleFunctionCareerTxt;
 
   // Ids of spoken lines.
-  COLUMN std::vector<int> dlgid;
-  COLUMN int dlg_skillbreakthrough = 0;
-  COLUMN int dlg_battleWin = 0;
-  COLUMN int dlg_battleFail = 0;
+  std::vector<int> dlgid;
+  int dlg_skillbreakthrough = 0;
+  int dlg_battleWin = 0;
+  int dlg_battleFail = 0;
 
   /// Localised; the other two are keys.
   COLUMN std::string adeptDes;
-  COLUMN_NAMED("feature") std::string cardFeature;
-  COLUMN std::string GetWay;
+  std::string cardFeature;
+  std::string GetWay;
 
  private:
   void InitInstance() override;
-  void ReadScores(const RowCells& cells);
-  void ReadSkills(const RowCells& cells);
+  /// The columns after `adeptDes`, in their order.
+  void ReadAfterAdept(const RowCells& cells);
+  int ReadSkill(const RowCells& cells, std::string_view column);
   void ReadTexts();
   /// The frame picture of the card's rarity, named by the rarity's name ("SSR").
   std::string RarityFrame(std::string_view frame) const;
