@@ -123,6 +123,9 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     } catch (const engine::IoError&) {
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
     }
+    // An entry the new manifest does not list has no sum to hold the file to: it is refused as a wrong file, and
+    // the failure leaves the player a retry where a lookup of the missing name would end the pass with the phase
+    // left loading.
     if (info == dicAbInfo.end() || info->second.md5 != md5) {
       Log::Error("MD5码不一致:{}", filePath);
       Report("checkab", "MD5码不一致");
