@@ -109,7 +109,9 @@ bool WriteToFile(const std::string& t, const std::string& fileName) {
   content.insert(content.end(), t.begin(), t.end());
   try {
     // Written beside the old file and renamed over it, so a failed write keeps the account that was there. An
-    // account's file names it to the account server, so it is its owner's alone.
+    // account's file names it to the account server, so it is its owner's alone. A missing folder is made, as the
+    // profile's data folder is not there before the first file of a new profile: a first sign-in would otherwise
+    // fail to keep its account on every try.
     engine::File::WriteAllBytes(fileName, content, engine::File::Access::OwnerOnly);
     return true;
   } catch (const std::exception& error) {
