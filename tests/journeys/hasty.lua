@@ -78,10 +78,12 @@ game.wait_panel("HonJinPanel")
 store:SetPlayerLevel(store:PlayerLevel() + 1)
 game.tap("HonJinPanel/btnTask")
 game.tap(game.wait_for("PlayerLevelUpPanel/btnBackHome"))
--- Nothing loads, so the switch has ended at once: a way in taken straight away is a switch of its own, not one that the
--- end of this one swallows.
-assert(vorda.SwitchSceneHelper.IsDisposed(), "the way home has ended")
+-- Nothing loads, so the hub names its window at once and the switch ends on its usual two steps; a way in taken
+-- straight away is a switch of its own, not one that the end of this one swallows.
 game.wait_panel("HonJinPanel")
+assert(not vorda.SwitchSceneHelper.IsDisposed(), "the way home settles its window before it ends")
+game.advance(0.6)
+assert(vorda.SwitchSceneHelper.IsDisposed(), "the way home has ended")
 assert(not ui:GetPanel("PlayerLevelUpPanel") and not ui:GetPanel("DailyTaskPanel"), "the way home closed what was over it")
 game.tap("HonJinPanel/btnTask")
 local tasks = game.wait_panel("DailyTaskPanel")

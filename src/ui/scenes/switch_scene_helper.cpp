@@ -138,10 +138,9 @@ void Open() {
     s._wait = false;
     Ports().enablePortraitWelcome();
   }
-  // No scene will load to name the window of a home base already shown: it names it now, and the switch ends at once,
-  // so that a way into another part of it, taken at once, begins a switch of its own rather than join this one's end.
-  const bool homeShown = IsHomeBaseScene() && s._targetPanel == kHomePanel;
-  if (homeShown) {
+  // No scene will load to name the window of a home base already shown, and nothing else would release the wait: it
+  // names it now.
+  if (IsHomeBaseScene() && s._targetPanel == kHomePanel) {
     Ports().openHomeWindow();
   } else if (s._targetPanel == kHomePanel) {
     if (!BackHonjin()) {
@@ -159,11 +158,6 @@ void Open() {
   if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
   RunOnce(s._action);
   CBGameUIManager::Instance()->ClosePanels("", false);
-  if (homeShown) {
-    Arrive();
-    RunOnce(s._openPanelAction);
-    return Dispose();
-  }
   s._closeStep = 1;
   s._closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(CloseCoroutine());
 }
