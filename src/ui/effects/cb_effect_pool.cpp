@@ -146,8 +146,8 @@ void CBEffectInstance::AddCompleteEvent(PlayCompleteDelegete call) { _completeCa
 void CBEffectInstance::RemoveCompeteEvent(const PlayCompleteDelegete& call) { _completeCallBack.Remove(call); }
 
 void CBEffectInstance::DoComplete() {
-  const engine::Signal<std::shared_ptr<CBEffectInstance>> calls = std::exchange(_completeCallBack, {});
-  calls(shared_from_this());
+  _completeCallBack(shared_from_this());
+  _completeCallBack.Clear();
 }
 
 void CBEffectInstance::CleanCallback() { _completeCallBack.Clear(); }

@@ -93,6 +93,18 @@ TEST_F(EffectPool, AForgottenEffectCompletesOnceAndKeepsPlayingAndAgeing) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(EffectPool, ACallbackAddedWhileAnEffectCompletesIsDroppedWithTheRest) {
+  int later = 0;
+  const auto effect = pool->PlayEffect(kTap, 0.5f, false, false);
+  effect->AddCompleteEvent([&later](std::shared_ptr<CBEffectInstance> done) {
+    done->AddCompleteEvent([&later](std::shared_ptr<CBEffectInstance>) { ++later; });
+  });
+  pool->DeleteEffect(effect->EffectId());
+  // The forgotten effect stays over its time, and is completed again on every frame that follows.
+  test::StepSeconds(1);
+  EXPECT_EQ(later, 0);
+}
+
 TEST(EffectHolder, KeepsTheTemplatesOwnScaleAndTurn) {
   test::PackContent(
       {{"templates/Effect/Test/tilted.yaml", "scale: [2, 3, 1]\nrotation: [0, 0, 30]\nposition: [5, 1, 0]\n"}});
