@@ -43,9 +43,7 @@ void DialogPanel::Keep(Action<> ok, Action<> cancel) {
 
 void DialogPanel::Answer(bool isOk) { reply.Run(*this, isOk ? onOk : onCancel); }
 
-void DialogPanel::OnTipsChanged(bool isOn) {
-  if (!TipsTag.empty()) UtilNorra::WritePlayerPrefs(TipsTag, isOn ? Today() : 0);
-}
+void DialogPanel::OnTipsChanged(bool isOn) { UtilNorra::WritePlayerPrefs(TipsTag, isOn ? Today() : 0); }
 
 void DialogPanel::ToolText(const std::string& msg) { txtContent->SetText(msg); }
 
@@ -87,7 +85,7 @@ void DialogPanel::ShowSkippable(const std::string& text, const std::optional<std
   dialog->ToolText(text);
   dialog->Keep(std::move(onOk), std::move(onCancel));
   dialog->SetButtons(okText, cancelText);
-  dialog->TipsTag = canSkip ? skipKey : "";
+  dialog->TipsTag = skipKey;
   // An open dialog shown again may still have the toggle ticked for the key before, which recorded nothing under this
   // one: it would show a skip that will not happen.
   dialog->Tips->SetIsOnWithoutNotify(false);

@@ -3,6 +3,7 @@
 #include "core/ports.h"
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
+#include "core/util/preferences.h"
 #include "design/stages/stage_config.h"
 #include "design/stages/stage_detail_configs.h"
 #include "engine/render/screen.h"
@@ -99,6 +100,9 @@ TEST_F(Dialogs, NoSkipKeyMeansNoToggle) {
     DialogPanel::Show("Feed her?", "", "", Note("ok"), nullptr, key);
     ASSERT_TRUE(Open<DialogPanel>()) << key;
     EXPECT_FALSE(Open<DialogPanel>()->Tips->GetGameObject()->IsActiveSelf()) << key;
+    // The key is kept as given: a script that ticks the hidden toggle records under it.
+    Open<DialogPanel>()->Tips->SetIsOn(true);
+    EXPECT_TRUE(UtilNorra::HasKey(key)) << key;
   }
 }
 
