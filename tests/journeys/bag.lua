@@ -146,7 +146,27 @@ shots("bag_tip")
 game.tap({40, 40})
 game.wait_gone("CGoodItemTip")
 
--- Both choice gifts are opened, and the tab left empty has nothing chosen and no details.
+-- A parcel chosen is opened once the choice is taken, even when the choices were put away before the answer came.
+local USE_CHOICE = 11118
+local net = vorda.PlayerNetWork.Instance()
+game.tap("BackPackPanel/btnUse")
+local offered = game.wait_panel("SelectRewardItemPanel")
+game.advance(0.5)
+game.tap(offered.gridSelectItem:GetItem(3).btn:Source())
+game.tap("SelectRewardItemPanel/BtnConfim")
+assert(net:IsOpCodeUnAcked(USE_CHOICE), "the choice waits for its answer")
+ui:CloseWindow("SelectRewardItemPanel")
+game.wait(function() return net:IsOpCodeUnAcked(USE_ITEM) end, "the parcel to be opened")
+game.wait(function() return not net:IsOpCodeUnAcked(USE_ITEM) end, "the parcel's answer")
+-- What was chosen, and then what the parcel held, one after the other.
+while game.find("RewardPanel") do
+  game.advance(0.5)
+  game.tap("RewardPanel/btnOk")
+  game.advance(0.1)
+end
+assert(store:GetItemCount(PARCEL) == 0, "the parcel is opened")
+
+-- The other choice gift is opened, and the tab left empty has nothing chosen and no details.
 for _ = 1, store:GetItemCount(CHOICE_GIFT) do
   game.tap("BackPackPanel/btnUse")
   local choices = game.wait_panel("SelectRewardItemPanel")

@@ -345,15 +345,14 @@ void SelectRewardItemPanel::onClick(Handle<ActView> target) {
 void SelectRewardItemPanel::OnConfim() {
   if (!m_acData) return TipsToolPanel::Show(ToI18n("Error_SelectRewardItem"), -1);
   const ActData chosen = *m_acData;
-  SelectRewardItemProtocol::SendRPC(Bind(this,
-                                         [this, chosen] {
-                                           OnClose();
-                                           const ItemConfig* config = ItemConfig::_()->GetData(chosen.Itemid);
-                                           if (config && config->ItemType == ItemType::GOODS_TYPE_GIFT) {
-                                             UseItemProtocol::SendRPC([] {}, chosen.Itemid, 1);
-                                           }
-                                         }),
-                                    Game::ChoiceGiftData{.ID = chosen.ID, .ChoiceID = chosen.Choiceid});
+  // Not bound to the panel: a gift chosen is opened even when the choices were put away before the answer came.
+  SelectRewardItemProtocol::SendRPC(
+      [chosen] {
+        CBGameUIManager::Instance()->CloseWindow("SelectRewardItemPanel");
+        const ItemConfig* config = ItemConfig::_()->GetData(chosen.Itemid);
+        if (config && config->ItemType == ItemType::GOODS_TYPE_GIFT) UseItemProtocol::SendRPC([] {}, chosen.Itemid, 1);
+      },
+      Game::ChoiceGiftData{.ID = chosen.ID, .ChoiceID = chosen.Choiceid});
 }
 
 void SelectRewardItemPanel::OnClose() { CBGameUIManager::Instance()->CloseWindow("SelectRewardItemPanel"); }
