@@ -14,8 +14,8 @@
 namespace vorda::UtilGame {
 namespace {
 
-const std::vector<std::string>& OrIdleAndWin(const std::vector<std::string>& animations) {
-  return animations.empty() ? idleAndWin : animations;
+const std::vector<std::string>& OrIdleAndWin(const std::optional<std::vector<std::string>>& animations) {
+  return animations ? *animations : idleAndWin;
 }
 
 /// Loads the weapon's picture with the chibi's dresser as its owner and hands it the picture.
@@ -36,12 +36,12 @@ void AttachDesigned(Handle<GameObject> cardObj, const CardConfig& design, const 
 
 Handle<SpineAnimationMono> CreateAnimationMono(const std::string& path, Action<Handle<SpineAnimationMono>> callback,
                                                bool initSkeleton, bool clearDefault,
-                                               const std::vector<std::string>& initAniamtions) {
+                                               const std::optional<std::vector<std::string>>& initAniamtions) {
   const auto chibi = AssetBundleManager::Instance()->InstantiatePrefab(path + "/sd");
   if (!chibi) return nullptr;
   if (const auto skeleton = chibi->GetComponent<engine::SkeletonAnimation>()) {
     if (clearDefault) skeleton->animationName.clear();
-    if (!initAniamtions.empty()) skeleton->preloadedAnimations = initAniamtions;
+    if (initAniamtions) skeleton->preloadedAnimations = *initAniamtions;
     if (initSkeleton) skeleton->Initialize(true);
   }
   const Handle<SpineAnimationMono> mono = chibi->GetOrAddComponent<SpineAnimationMono>();
@@ -51,7 +51,8 @@ Handle<SpineAnimationMono> CreateAnimationMono(const std::string& path, Action<H
 }
 
 Handle<SpineAnimationMono> CreateAnimationMono(const Card& card, Action<Handle<SpineAnimationMono>> callback,
-                                               const std::vector<std::string>& initAniamtions, bool checkSkin) {
+                                               const std::optional<std::vector<std::string>>& initAniamtions,
+                                               bool checkSkin) {
   const std::string path = checkSkin ? card.sdPath() : card.config->SDResPath();
   return CreateAnimationMono(
       path,
@@ -63,7 +64,7 @@ Handle<SpineAnimationMono> CreateAnimationMono(const Card& card, Action<Handle<S
 }
 
 Handle<SpineAnimationMono> CreateAnimationMono(int cardID, int weaponID, Action<Handle<SpineAnimationMono>> callback,
-                                               const std::vector<std::string>& initAniamtions) {
+                                               const std::optional<std::vector<std::string>>& initAniamtions) {
   const CardConfig* design = CardConfig::_()->GetData(cardID);
   if (!design) return nullptr;
   return CreateAnimationMono(

@@ -52,6 +52,11 @@ TEST_F(Chibis, AnOwnedCardsChibiHoldsItsWeaponBeforeTheCallerHasIt) {
   // A picture of 160 by 480 at four times its pixels.
   EXPECT_EQ(WeaponSlot(chibi).attachment->size, Vector2(160, 480) * (4 * kChibiScale));
   EXPECT_TRUE(chibi->GetComponent<Insight>());
+
+  // A list given, even an empty one, is the one set up.
+  const Handle<SpineAnimationMono> still = UtilGame::CreateAnimationMono(*card, nullptr, std::vector<std::string>{});
+  ASSERT_TRUE(still);
+  EXPECT_THAT(still->GetComponent<engine::SkeletonAnimation>()->preloadedAnimations, testing::IsEmpty());
 }
 
 TEST_F(Chibis, ADesignsChibiHoldsTheGivenWeaponOrItsClasssDefault) {
