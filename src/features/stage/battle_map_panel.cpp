@@ -176,8 +176,8 @@ void BattleMapPanel::OnReady() {
   btnLineup->AddClickEvent(Bind(this, &BattleMapPanel::OnLineup));
   btnStoryGuide->AddClickEvent(Bind(this, &BattleMapPanel::OnStoryGuide));
   btnSGDetail->AddClickEvent(Bind(this, &BattleMapPanel::OnSGDetail));
-  btnPre->AddClickEvent(Bind(this, [this] { TurnStoryDes(1); }));
-  btnNext->AddClickEvent(Bind(this, [this] { TurnStoryDes(-1); }));
+  btnPre->AddClickEvent(Bind(this, [this] { TurnStoryDes(-1); }));
+  btnNext->AddClickEvent(Bind(this, [this] { TurnStoryDes(1); }));
   btnBackStory->AddClickEvent(Bind(this, &BattleMapPanel::OnBackStory));
   InitStoryCarousel();
 }
