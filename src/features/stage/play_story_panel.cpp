@@ -55,10 +55,7 @@ void PlayStoryPanel::StoryStageView::OnReady() {
   GridViewItem::OnReady();
   bossBackdrop->AddClickEvent(Bind(this, [this] { stageInfo->HideTips(); }));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
-    unfold->AddClickEvent(Bind(this, [this] {
-      parentPanel->gridStage->UnFolder(this);
-      Click();
-    }));
+    unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }
   btnLock->AddClickEvent(Bind(this, [this] { TipsToolPanel::Show(ExtentionNorra::ToI18n(Data()->UnlockTips), -1); }));
   btnReadyBattle->AddClickEvent(Bind(this, [this] { PlayStages::GoToLineup(*parentPanel, *Data(), false); }));

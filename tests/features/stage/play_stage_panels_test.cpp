@@ -11,6 +11,7 @@
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "features/stage/play_food_panel.h"
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
@@ -84,6 +85,23 @@ TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage
   ASSERT_FALSE(cards.empty());
   EXPECT_TRUE(cards.front()->isUnFolder);
   test::Picture("story_stages");
+}
+
+TEST_F(PlayStages, UnfoldingAStoryCardOnlyUnfoldsIt) {
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
+  const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
+  test::StepFrames(3);
+  const auto cards = panel->gridStage->GetItemList();
+  const auto folded =
+      std::ranges::find_if(cards, [](const auto& card) { return card->HasData() && !card->isUnFolder; });
+  ASSERT_NE(folded, cards.end());
+  const StageConfig* reported = panel->stage;
+  (*folded)->btnNormal->GetButton()->onClick.Raise();
+  test::StepFrames(2);
+  EXPECT_TRUE((*folded)->isUnFolder);
+  EXPECT_EQ(std::ranges::count_if(cards, [](const auto& card) { return card->isUnFolder; }), 1);
+  // The card carries its own start: the list is not told of a stage.
+  EXPECT_EQ(panel->stage, reported);
 }
 
 TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
