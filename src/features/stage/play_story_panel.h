@@ -62,6 +62,11 @@ class PlayStoryPanel : public CBBridgePanelBase {
   BIND Handle<RectTransform> tagcoin;
   BIND Handle<RectTransform> tagstamina;
   BIND Handle<RectTransform> tagdiamond;
+  // No action of the panel's own: the scripts may give them one.
+  BIND Handle<CBBridgeButton> btnAddCoin;
+  BIND Handle<CBBridgeButton> btnAddStamina;
+  BIND Handle<CBBridgeButton> btnAddDiamond;
+  BIND Handle<CBBridgeButton> btnHelp;
   BIND Handle<engine::Text> txtCoin;
   BIND Handle<engine::Text> txtStamina;
   BIND Handle<engine::Text> txtDiamond;

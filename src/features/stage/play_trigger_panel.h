@@ -66,6 +66,11 @@ class PlayTriggerPanel : public CBBridgePanelBase {
   /// The boss tags' icons, by tag, for the cards.
   BIND Handle<SpriteMono> sprTags;
   BIND Handle<GridViewPanel<TriggerStageView>> gridStage;
+  // No action of the panel's own: the scripts may give them one.
+  BIND Handle<CBBridgeButton> btnAddCoin;
+  BIND Handle<CBBridgeButton> btnAddStamina;
+  BIND Handle<CBBridgeButton> btnAddDiamond;
+  BIND Handle<CBBridgeButton> btnHelp;
   BIND Handle<engine::Text> txtCoin;
   BIND Handle<engine::Text> txtStamina;
   BIND Handle<engine::Text> txtDiamond;

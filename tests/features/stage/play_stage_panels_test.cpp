@@ -233,6 +233,20 @@ TEST_F(PlayStages, AWeaponStageIconIsWhiteWhileSelectedAndGreyOtherwise) {
   EXPECT_EQ(cell->imgIcon->GetColor(), Color::kGrey);
 }
 
+TEST_F(PlayStages, TheStoryAndTriggerListsOfferTheirCurrencyAndHelpButtonsToTheScripts) {
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
+  for (const char* panel : {"PlayStoryPanel", "PlayTriggerPanel"}) {
+    CBGameUIManager::Instance()->OpenWindow(panel);
+    test::StepFrames(2);
+    VordaLua::Globals().Set("listName", std::string(panel));
+    const std::vector<Any> found = VordaLua::DoString(R"(
+      local list = vorda.CBGameUIManager.Instance():GetPanel(listName)
+      return list.btnAddCoin ~= nil and list.btnAddStamina ~= nil and list.btnAddDiamond ~= nil and list.btnHelp ~= nil)");
+    ASSERT_EQ(found.size(), 1u) << panel;
+    EXPECT_TRUE(found[0].As<bool>()) << panel;
+  }
+}
+
 TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
   ChapterConfig* food = ChapterConfig::_()->ChaptersOf(BattlePlayType::Food).back();
   VordaLua::Globals().Set("foodChapter", food->id);
