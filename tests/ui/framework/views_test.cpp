@@ -10,6 +10,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/layout/layout_element.h"
 #include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/sample_rig.h"
@@ -251,6 +252,10 @@ TEST_F(Views, AnImageBridgeReleasesNothingButItsMaterialsTexture) {
   for (const float width : {200, 50}) bridge->SetWidth(width);
   bridge->FixHeightByWidth();
   EXPECT_EQ(bridge->GetRectTransform()->Size(), Vector2(200, 50));
+  // The share of spare room that the layout gives the image: none until an element of the layout asks for one.
+  EXPECT_EQ(Vector2(bridge->FlexibleWidth(), bridge->FlexibleHeight()), Vector2(0));
+  probe->innerIcon->AddComponent<engine::LayoutElement>()->SetFlexible(Vector2(2, 3));
+  EXPECT_EQ(Vector2(bridge->FlexibleWidth(), bridge->FlexibleHeight()), Vector2(2, 3));
   // The height is the sprite's over its width's share of the rectangle's, rounded as that reads.
   engine::Texture narrow(engine::Bitmap(3, 7));
   bridge->SetMainTexture(&narrow);

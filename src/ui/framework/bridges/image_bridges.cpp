@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
+#include "engine/ui/layout/layout.h"
 
 namespace vorda {
 
@@ -52,9 +53,13 @@ float CBBridgeTextue::Width() const { return _textue->PreferredSize(engine::kHor
 
 float CBBridgeTextue::Height() const { return _textue->PreferredSize(engine::kVertical); }
 
-float CBBridgeTextue::FlexibleWidth() const { return -1; }
+float CBBridgeTextue::FlexibleWidth() const {
+  return engine::Layout::FlexibleSize(_textue->GetRectTransform(), engine::kHorizontal);
+}
 
-float CBBridgeTextue::FlexibleHeight() const { return -1; }
+float CBBridgeTextue::FlexibleHeight() const {
+  return engine::Layout::FlexibleSize(_textue->GetRectTransform(), engine::kVertical);
+}
 
 void CBBridgeTextue::SetWidth(float width) { ExtentionNorra::GrowToWidth(_textue->GetRectTransform(), width); }
 

@@ -43,7 +43,7 @@ class CBBridgeTextue : public CBView {
   /// What a layout would give the image.
   float Width() const;
   float Height() const;
-  /// -1, as an image by itself asks for no share of spare room.
+  /// Its weight when a row or column shares out spare room, as the layout has it.
   float FlexibleWidth() const;
   float FlexibleHeight() const;
   /// Never makes it narrower.
