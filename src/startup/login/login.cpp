@@ -56,7 +56,7 @@ void Login::SwitchCaches() {
   const bool openCache = !PlUpdateAssistant::DeviceModelList().contains(engine::Device::Model());
   engine::Global<ObjPoolSettings>().openObjPool = openCache;
   AssetPreload::SetOpenAssetPreload(openCache);
-  CBGameUIManager::Instance()->Registry()->openUICache = openCache;
+  CBUIManager::openUICache = openCache;
 }
 
 void Login::Branch() {

@@ -236,6 +236,29 @@ TEST_F(PanelManager, ACacheHoldsSixAndDropsTheOldest) {
   for (const std::string& name : names) EXPECT_EQ(ui->Registry()->HasPanel(name), name != "A") << name;
 }
 
+TEST_F(PanelManager, AScriptTrimsAParkedListAndTurnsParkingOffForEveryPanel) {
+  const std::vector<std::string> names = {"A", "B", "C", "D"};
+  for (const std::string& name : names) AddPanel(name);
+  Start();
+  for (const std::string& name : {"A", "B", "C"}) {
+    ui->Registry()->needCachePanel[name] = UICacheType::RemoveWhenBackToLogin;
+    ui->OpenWindow(name)->Close();
+  }
+  VordaLua::DoString(R"(
+    local registry = vorda.CBGameUIManager.Instance():_ui()
+    registry:ClearCache(registry:GetPanelsFromCache(vorda.UICacheType.RemoveWhenBackToLogin), 1)
+    vorda.CBUIManager.openUICache = false)");
+  const bool caching = std::exchange(CBUIManager::openUICache, true);
+  EXPECT_FALSE(caching);
+  for (const std::string& name : {"A", "B", "C"}) EXPECT_EQ(ui->Registry()->HasPanel(name), name == "C") << name;
+
+  CBUIManager::openUICache = false;
+  ui->Registry()->needCachePanel["D"] = UICacheType::RemoveWhenBackToLogin;
+  const Handle<ICBPanel> panel = ui->OpenWindow("D");
+  CBUIManager::openUICache = true;
+  EXPECT_EQ(panel->CacheType, UICacheType::RemoveWhenClose);
+}
+
 TEST_F(PanelManager, AKeptObjectIsBoundAgainByANewPanel) {
   Start();
   const Handle<ProbePanel> first = OpenProbe(UICacheType::RemovePanelClassButCacheUISource);

@@ -88,7 +88,7 @@ Handle<ICBPanel> CBGameUIManager::GenarateUI(const std::string& key, int poolID)
   if (ui->HasPanel(key)) return ui->GetPanel(key, true);
   Owned<ICBPanel> panel = MakePanel(key);
   panel->SetName(key);
-  if (ui->openUICache && ui->needCachePanel.contains(key)) panel->CacheType = ui->needCachePanel.at(key);
+  if (CBUIManager::openUICache && ui->needCachePanel.contains(key)) panel->CacheType = ui->needCachePanel.at(key);
   return ui->Adopt(std::move(panel), poolID);
 }
 

@@ -233,7 +233,7 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
   }
 }
 
-void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(UICacheType::RemoveWhenSceneChange); }
+void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(GetPanelsFromCache(UICacheType::RemoveWhenSceneChange)); }
 
 bool CBUIManager::IsPanelInCache(Handle<ICBPanel> panel) const {
   const auto list = panel ? uiDicCache.find(panel->CacheType) : uiDicCache.end();
@@ -245,7 +245,7 @@ CBUIManager::Panels CBUIManager::GetPanelsFromCache(UICacheType type) const {
 }
 
 void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
-  ClearCache(panel->CacheType, cachePanelNum);
+  ClearCache(GetPanelsFromCache(panel->CacheType), cachePanelNum);
   AddPanelToCache(panel);
 }
 
@@ -259,8 +259,9 @@ void CBUIManager::RemovePanelFromCache(Handle<ICBPanel> panel) {
   for (auto& [type, parked] : uiDicCache) std::erase(parked, panel);
 }
 
-bool CBUIManager::ClearCache(UICacheType type, int count) {
-  const Panels parked = GetPanelsFromCache(type);
+bool CBUIManager::ClearCache(const Panels& list, int count) {
+  // A copy: destroying a panel takes it out of its cache list, which may be the one given.
+  const Panels parked = list;
   const int excess = static_cast<int>(parked.size()) - std::max(count, 0);
   for (int i = 0; i < excess; ++i) {
     if (parked[i]) {

@@ -74,8 +74,9 @@ class CBUIManager : public engine::Object {
   void AddCachePanel(Handle<ICBPanel> panel);
   void AddPanelToCache(Handle<ICBPanel> panel);
   void RemovePanelFromCache(Handle<ICBPanel> panel);
-  /// Destroys the oldest parked panels of a type until `count` are left. False when there were no more than that.
-  bool ClearCache(UICacheType type, int count = 0);
+  /// Destroys the first panels of the list, the oldest of a cache list, until `count` are left. False when there were
+  /// no more than that.
+  bool ClearCache(const Panels& list, int count = 0);
   /// Empties the lists; the panels stay registered.
   void ClearCachePanel();
 
@@ -86,8 +87,8 @@ class CBUIManager : public engine::Object {
   static bool sortPanel(Handle<ICBPanel> a, Handle<ICBPanel> b);
   static bool sortPanel2(Handle<ICBPanel> a, Handle<ICBPanel> b);
 
-  /// Off, every new panel is `RemoveWhenClose`.
-  bool openUICache = true;
+  /// Off, every new panel is `RemoveWhenClose`. Scripts know it as a field of the class.
+  static inline bool openUICache = true;
   int cachePanelNum = 5;
   std::map<std::string, UICacheType> needCachePanel;
   std::vector<std::string> fullSreenPanel;
