@@ -246,6 +246,7 @@ TEST_F(PanelManager, AScriptTrimsAParkedListAndTurnsParkingOffForEveryPanel) {
   }
   VordaLua::DoString(R"(
     local registry = vorda.CBGameUIManager.Instance():_ui()
+    assert(registry:GetPanelsFromCache(vorda.UICacheType.RemoveWhenClose) == nil)
     registry:ClearCache(registry:GetPanelsFromCache(vorda.UICacheType.RemoveWhenBackToLogin), 1)
     vorda.CBUIManager.openUICache = false)");
   const bool caching = std::exchange(CBUIManager::openUICache, true);

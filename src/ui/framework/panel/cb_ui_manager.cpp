@@ -233,19 +233,20 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
   }
 }
 
-void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(GetPanelsFromCache(UICacheType::RemoveWhenSceneChange)); }
+void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(*GetPanelsFromCache(UICacheType::RemoveWhenSceneChange)); }
 
 bool CBUIManager::IsPanelInCache(Handle<ICBPanel> panel) const {
   const auto list = panel ? uiDicCache.find(panel->CacheType) : uiDicCache.end();
   return list != uiDicCache.end() && Contains(list->second, panel);
 }
 
-CBUIManager::Panels CBUIManager::GetPanelsFromCache(UICacheType type) const {
+std::optional<CBUIManager::Panels> CBUIManager::GetPanelsFromCache(UICacheType type) const {
+  if (type == UICacheType::RemoveWhenClose) return std::nullopt;
   return uiDicCache.contains(type) ? uiDicCache.at(type) : Panels();
 }
 
 void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
-  ClearCache(GetPanelsFromCache(panel->CacheType), cachePanelNum);
+  ClearCache(GetPanelsFromCache(panel->CacheType).value_or(Panels()), cachePanelNum);
   AddPanelToCache(panel);
 }
 

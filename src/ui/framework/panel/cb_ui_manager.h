@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,8 @@ class CBUIManager : public engine::Object {
   void ClearPanelWhenChangeScene();
 
   bool IsPanelInCache(Handle<ICBPanel> panel) const;
-  /// Oldest first.
-  Panels GetPanelsFromCache(UICacheType type) const;
+  /// Oldest first; none for `RemoveWhenClose`, which is never parked.
+  std::optional<Panels> GetPanelsFromCache(UICacheType type) const;
   /// Trims the list to `cachePanelNum` first, so it can hold one more than that.
   void AddCachePanel(Handle<ICBPanel> panel);
   void AddPanelToCache(Handle<ICBPanel> panel);
