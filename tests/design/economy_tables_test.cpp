@@ -43,6 +43,7 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 class EconomyTables : public testing::Test {
   void SetUp() override { test::StartBundles(); }
@@ -99,6 +100,17 @@ TEST_F(EconomyTables, AWeaponKeepsTheRowsAndTraitTextsThatItFirstFound) {
   EXPECT_EQ(weapon->TraitLockDes(), traitDes);
 }
 
+TEST_F(EconomyTables, AStarLevelOfOneSlotBoundHasNoSlotRangeText) {
+  ProvideRows("WeaponStar", "StarID,Slot\n1,2\n2,2|4");
+  const WeaponStarConfig* one = WeaponStarConfig::_()->GetData(1);
+  EXPECT_EQ(std::tuple(one->minslot, one->maxslot), std::tuple(2, -1));
+  EXPECT_EQ(one->SlotRandomDes(), std::nullopt);
+  EXPECT_EQ(WeaponStarConfig::_()->GetData(2)->SlotRandomDes(), _ToI18nFormate("SlotRandomDes", 2, 4));
+  LuaEnv lua;
+  lua.Global().Set("star", const_cast<WeaponStarConfig*>(one));
+  lua.DoString("assert(star:SlotRandomDes() == nil, 'scripts see no text')", "test");
+}
+
 TEST_F(EconomyTables, AWeaponsExtraAttributeIsReadOnlyWhereItsAttributeIsNamed) {
   ProvideRows("WeaponEnhance", "StarID,EnhanceLevel,AtkRatio\n2,0,0");
   ProvideRows("WeaponPrototype", "wpid,attack,attr1,value1,attr2,value2,attr3,value3,star\n7,100,0,9,2,12.5,0,0,2");
@@ -145,12 +157,13 @@ TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUp
 TEST_F(EconomyTables, ACondimentsPrefixAndDescriptionFollowItsEffects) {
   ProvideRows("Condiment",
               "condimentID,propID,propValue,type,value\n1,2,5,1,0.5\n2,2,5,nil,nil\n3,nil,nil,2,0.5\n4,nil,nil,1,0."
-              "25\n5,nil,nil,2,0.15");
+              "25\n5,nil,nil,2,0.15\n6,nil,nil,nil,nil");
   const auto condiment = [](int id) { return CondimentConfig::_()->GetData(id); };
   EXPECT_EQ(condiment(1)->PrefixName(), ToI18n("prefix_satiety"));
   EXPECT_EQ(condiment(2)->PrefixName(), ToI18n("prefix_prop"));
   EXPECT_EQ(condiment(3)->PrefixName(), "");
   EXPECT_EQ(condiment(3)->Description(), ToI18n("big_success_prob") + " +50%");
+  EXPECT_EQ(condiment(6)->Description(), std::nullopt) << "nothing to describe";
   EXPECT_EQ(condiment(5)->effectList[0].ValueDes(), "15%");
   EXPECT_EQ(condiment(4)->effectList[0].TypeDes(), ToI18n("satiety_none"));
   EXPECT_EQ(condiment(1)->effectList[0].TypeDes(), ToI18n("satiety_half"));
@@ -201,14 +214,15 @@ TEST_F(EconomyTables, ADailyGoalOfNoneIsRaisedToOneForGoodAndATaskClassKeepsTheT
   EXPECT_EQ(daily->goal, 1);
 
   ProvideRows("NewbieTask", "Id\n1\n2");
-  ProvideRows("TaskType", "ID,Tasks\n1,1|2|3\n2,nil");
+  ProvideRows("TaskType", "ID,Tasks\n1,1|2|3\n2,nil\n3,7");
   NewbieTaskConfig::_();
   const NewbieClassConfig* tasks = NewbieClassConfig::_()->GetData(1);
-  const std::vector<NewbieTaskConfig*> found = tasks->NewbieTaskList();
+  const std::vector<NewbieTaskConfig*> found = tasks->NewbieTaskList().value();
   ASSERT_EQ(found.size(), 2);
   NewbieTaskConfig::InitOrReset(true);
   EXPECT_EQ(tasks->NewbieTaskList(), found) << "the rows first found are kept";
-  EXPECT_THAT(NewbieClassConfig::_()->GetData(2)->NewbieTaskList(), IsEmpty());
+  EXPECT_EQ(NewbieClassConfig::_()->GetData(2)->NewbieTaskList(), std::nullopt) << "no tasks: no list";
+  EXPECT_THAT(NewbieClassConfig::_()->GetData(3)->NewbieTaskList(), Optional(IsEmpty())) << "tasks without rows";
 }
 
 TEST_F(EconomyTables, PlayerLevelsAddUpTheExperienceBelowThem) {
@@ -252,6 +266,7 @@ TEST_F(EconomyTables, TutorialStepsLinkOnlyWithinTheirBigStep) {
   EXPECT_THAT(step(12)->TriggerType, ElementsAre(GuideEnums::TriggerType{0}));
   EXPECT_TRUE(step(21)->IsCloseTouchMaskImmediately);
   const GuideBigStepConfig* empty = GuideBigStepConfig::_()->GetData(3);
+  EXPECT_EQ(empty->SubStepConfigs, std::nullopt) << "no list while no sub-step names it";
   EXPECT_FALSE(empty->FirstSubStepConf());
   EXPECT_EQ(empty->GetSubStepIndex(11), -1);
   EXPECT_EQ(GuideBigStepConfig::_()->GetData(2)->LastSubStepConf(), step(22));

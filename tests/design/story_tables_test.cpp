@@ -164,9 +164,14 @@ TEST_F(ExplorationTables, AGroupsConditionsCanBeParsedAgainByName) {
   EXPECT_EQ(engine::ClassOf<TokoyoCrossGroupConfig>().FindMethods("ParseConditions").methods.size(), 1u);
 
   group->ParseConditions({3}, {10});
-  EXPECT_THAT(Each(group->conditionList, &TokoyoCrossCondition::weight), ElementsAre(10)) << "a new list";
+  EXPECT_THAT(Each(group->conditionList.value(), &TokoyoCrossCondition::weight), ElementsAre(10)) << "a new list";
   group->ParseConditions({}, {5});
-  EXPECT_THAT(Each(group->conditionList, &TokoyoCrossCondition::weight), ElementsAre(10)) << "no ids: left alone";
+  EXPECT_THAT(Each(group->conditionList.value(), &TokoyoCrossCondition::weight), ElementsAre(10))
+      << "no ids: left alone";
+
+  TokoyoCrossGroupConfig bare;
+  bare.ParseConditions({3}, {});
+  EXPECT_EQ(bare.conditionList, std::nullopt) << "a group without weights has no conditions";
 }
 
 }  // namespace

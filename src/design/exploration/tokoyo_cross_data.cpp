@@ -23,9 +23,9 @@ void TokoyoCrossGroupConfig::InitInstance() {
 
 void TokoyoCrossGroupConfig::ParseConditions(const std::vector<int>& ids, const std::vector<int>& weights) {
   if (ids.empty() || weights.empty()) return;
-  conditionList.clear();
+  conditionList.emplace();
   for (int i = 0; i < std::ssize(ids); ++i) {
-    conditionList.push_back(
+    conditionList->push_back(
         {.config = ParseKey<TokoyoCrossConditionConfig>(ids[i]), .tag = tag, .weight = GetAt(weights, i)});
   }
 }
@@ -57,8 +57,8 @@ TokoyoCrossData::TokoyoCrossData(const std::vector<int>& groupIDs)
 }
 
 void TokoyoCrossData::AddConditions(const TokoyoCrossGroupConfig* group, bool isLeft) {
-  if (!group) return;
-  for (const TokoyoCrossCondition& condition : group->conditionList) {
+  if (!group || !group->conditionList) return;
+  for (const TokoyoCrossCondition& condition : *group->conditionList) {
     conditionList.emplace_back(condition).isLeft = isLeft;
   }
 }

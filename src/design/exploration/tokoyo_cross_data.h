@@ -1,6 +1,8 @@
 // The crossroads of the exploration map. Conditions that the team meets add weight to one of the two roads.
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace Game {
@@ -46,14 +48,14 @@ class TokoyoCrossGroupConfig : public SingletonConfig<int, TokoyoCrossGroupConfi
  public:
   std::string CrossWayName() const;
   /// The conditions of these ids, each adding the weight at its place, or 0 past the weights' end. Without ids or
-  /// weights the conditions stay as they are.
+  /// weights the conditions stay as they are: none, for a group read without them.
   void ParseConditions(const std::vector<int>& ids, const std::vector<int>& weights);
 
   COLUMN_NAMED("GroupID") int id = 0;
   COLUMN_NAMED("BasePercent") int baseWeight = 0;
   /// Picks the road's name and pictures.
   COLUMN_NAMED("Tag") int tag = 0;
-  std::vector<TokoyoCrossCondition> conditionList;
+  std::optional<std::vector<TokoyoCrossCondition>> conditionList;
 
  private:
   void InitInstance() override;

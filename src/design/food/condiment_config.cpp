@@ -28,8 +28,8 @@ std::string CondimentConfig::PrefixName() const {
   return *prefixName;
 }
 
-std::string CondimentConfig::Description() const {
-  if (descriptionList.empty()) return "";
+std::optional<std::string> CondimentConfig::Description() const {
+  if (descriptionList.empty()) return std::nullopt;
   const auto& [key, value] = descriptionList.front();
   return ExtentionBase::IsEmpty(value) ? key : Format("{0} +{1}", key, value);
 }

@@ -26,8 +26,8 @@ class CondimentConfig : public SingletonConfig<int, CondimentConfig> {
  public:
   /// Goes in front of the dish's name.
   std::string PrefixName() const;
-  /// The first entry of `descriptionList` as one line; empty when there is none.
-  std::string Description() const;
+  /// The first entry of `descriptionList` as one line; none when there is none.
+  std::optional<std::string> Description() const;
 
   COLUMN_NAMED("condimentID") int id = 0;
   std::vector<PropData> propList;

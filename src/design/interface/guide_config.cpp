@@ -24,16 +24,24 @@ std::optional<Vector2> PointOf(const std::vector<int>& values) {
 
 }  // namespace
 
-GuideConfig* GuideBigStepConfig::FirstSubStepConf() const { return ExtentionBase::GetAt(SubStepConfigs, 0); }
-
-GuideConfig* GuideBigStepConfig::LastSubStepConf() const { return ExtentionBase::_GetLast(SubStepConfigs); }
-
-int GuideBigStepConfig::GetSubStepIndex(int subStepID) const {
-  const auto found = std::ranges::find(SubStepConfigs, subStepID, &GuideConfig::ID);
-  return found == SubStepConfigs.end() ? -1 : static_cast<int>(found - SubStepConfigs.begin());
+GuideConfig* GuideBigStepConfig::FirstSubStepConf() const {
+  return SubStepConfigs ? ExtentionBase::GetAt(*SubStepConfigs, 0) : nullptr;
 }
 
-void GuideBigStepConfig::AddSubStep(GuideConfig* subStep) { SubStepConfigs.push_back(subStep); }
+GuideConfig* GuideBigStepConfig::LastSubStepConf() const {
+  return SubStepConfigs ? ExtentionBase::_GetLast(*SubStepConfigs) : nullptr;
+}
+
+int GuideBigStepConfig::GetSubStepIndex(int subStepID) const {
+  if (!SubStepConfigs) return -1;
+  const auto found = std::ranges::find(*SubStepConfigs, subStepID, &GuideConfig::ID);
+  return found == SubStepConfigs->end() ? -1 : static_cast<int>(found - SubStepConfigs->begin());
+}
+
+void GuideBigStepConfig::AddSubStep(GuideConfig* subStep) {
+  if (!SubStepConfigs) SubStepConfigs.emplace();
+  SubStepConfigs->push_back(subStep);
+}
 
 void GuideBigStepConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("GuideBigStep")) {

@@ -28,8 +28,8 @@ class GuideBigStepConfig : public SingletonConfig<int, GuideBigStepConfig> {
   void AddSubStep(GuideConfig* subStep);
 
   COLUMN int ID = 0;
-  /// The sub-step table fills this in.
-  std::vector<GuideConfig*> SubStepConfigs;
+  /// The sub-step table fills this in; none while no sub-step names the big step.
+  std::optional<std::vector<GuideConfig*>> SubStepConfigs;
 
   // Each condition with its parameter, a number.
   std::vector<PairKey<GuideEnums::StartCondition, std::string>> StartCondition;

@@ -9,7 +9,8 @@ namespace vorda {
 namespace {
 
 template <class T>
-const std::vector<T*>& Members(std::vector<T*>& cached, const std::vector<int>& ids) {
+std::optional<std::vector<T*>> Members(std::vector<T*>& cached, const std::vector<int>& ids) {
+  if (ids.empty()) return std::nullopt;
   if (cached.empty()) cached = ParseKeys<T>(ids);
   return cached;
 }
@@ -47,13 +48,15 @@ void NewbieTaskAwardConfig::InitInstance() {
 
 std::string NewbieClassConfig::Name() const { return ToI18n(name); }
 
-std::vector<NewbieTaskConfig*> NewbieClassConfig::NewbieTaskList() const { return Members(newbieTaskList, taskIDs); }
+std::optional<std::vector<NewbieTaskConfig*>> NewbieClassConfig::NewbieTaskList() const {
+  return Members(newbieTaskList, taskIDs);
+}
 
-std::vector<NewbieClassConfig*> NewbieClassConfig::AchievementGroupList() const {
+std::optional<std::vector<NewbieClassConfig*>> NewbieClassConfig::AchievementGroupList() const {
   return Members(achievementGroupList, taskIDs);
 }
 
-std::vector<AchievementConfig*> NewbieClassConfig::AchievementTaskList() const {
+std::optional<std::vector<AchievementConfig*>> NewbieClassConfig::AchievementTaskList() const {
   return Members(achievementTaskList, taskIDs);
 }
 

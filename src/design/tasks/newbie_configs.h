@@ -1,6 +1,8 @@
 // The tasks of a new player's first days.
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 
@@ -61,10 +63,10 @@ class NewbieClassConfig : public SingletonConfig<int, NewbieClassConfig> {
   std::string Name() const;
 
   // `taskIDs`, as rows of each of the three tables. These do not load their table. A class without `taskIDs` gives
-  // an empty list, which its readers walk like any other, where no list at all would stop the first of them.
-  std::vector<NewbieTaskConfig*> NewbieTaskList() const;
-  std::vector<NewbieClassConfig*> AchievementGroupList() const;
-  std::vector<AchievementConfig*> AchievementTaskList() const;
+  // no list at all.
+  std::optional<std::vector<NewbieTaskConfig*>> NewbieTaskList() const;
+  std::optional<std::vector<NewbieClassConfig*>> AchievementGroupList() const;
+  std::optional<std::vector<AchievementConfig*>> AchievementTaskList() const;
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("TypeName") std::string name;

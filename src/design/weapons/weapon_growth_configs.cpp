@@ -7,8 +7,9 @@
 
 namespace vorda {
 
-std::string WeaponStarConfig::SlotRandomDes() const {
-  return slot.size() < 2 ? "" : _ToI18nFormate("SlotRandomDes", slot[0], slot[1]);
+std::optional<std::string> WeaponStarConfig::SlotRandomDes() const {
+  if (slot.size() < 2) return std::nullopt;
+  return _ToI18nFormate("SlotRandomDes", slot[0], slot[1]);
 }
 
 WeaponStarConfig* WeaponStarConfig::GetWeaponStarByStarLev(int starLevel) const { return GetData(starLevel); }

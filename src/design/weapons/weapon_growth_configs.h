@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -10,8 +11,8 @@ namespace vorda {
 /// What all weapons of one star level have in common.
 class WeaponStarConfig : public SingletonConfig<int, WeaponStarConfig> {
  public:
-  /// The range of its slot count; empty unless `slot` has both bounds.
-  std::string SlotRandomDes() const;
+  /// The range of its slot count; none unless `slot` has both bounds.
+  std::optional<std::string> SlotRandomDes() const;
 
   /// On the table object.
   WeaponStarConfig* GetWeaponStarByStarLev(int starLevel) const;

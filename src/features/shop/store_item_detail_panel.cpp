@@ -204,7 +204,7 @@ void StoreItemDetailPanel::ShowWeapon(const ItemConfig& item) {
   }
   if (const Handle<Transform> slots = box->Find("item4")) {
     const WeaponStarConfig* star = weapon->StarInfo();
-    const std::string slotText = star ? star->SlotRandomDes() : "";
+    const std::string slotText = star ? star->SlotRandomDes().value_or("") : "";
     slots->GetGameObject()->SetActive(!slotText.empty());
     if (!slotText.empty()) ShowItem(slots, ToI18n("tips_demcount"), slotText);
   }

@@ -35,7 +35,8 @@ int Achievement::CompareTo(const Achievement& other) const {
 }
 
 AchievementMember::AchievementMember(const NewbieClassConfig* row) : config(row) {
-  for (const AchievementConfig* listed : row->AchievementTaskList()) {
+  // A class without members has no list, and is a class of none.
+  for (const AchievementConfig* listed : row->AchievementTaskList().value_or(std::vector<AchievementConfig*>{})) {
     if (const auto held = _Get(PlayerResources::Instance()->achievementDic, listed->id)) allAchievement.push_back(held);
   }
 }
@@ -52,7 +53,7 @@ bool AchievementMember::IsRed() const { return AnyOf(showAchievementList, &Achie
 int AchievementMember::CompareTo(const AchievementMember& other) const { return config->id - other.config->id; }
 
 AchievementGroup::AchievementGroup(const NewbieClassConfig* row) : config(row) {
-  for (const NewbieClassConfig* listed : row->AchievementGroupList()) {
+  for (const NewbieClassConfig* listed : row->AchievementGroupList().value_or(std::vector<NewbieClassConfig*>{})) {
     allMemberList.push_back(std::make_shared<AchievementMember>(listed));
   }
 }

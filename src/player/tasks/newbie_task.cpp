@@ -47,7 +47,8 @@ int NewbieTask::CompareTo(const NewbieTask& other) const {
 }
 
 NewbieClass::NewbieClass(const NewbieClassConfig* row) : config(row) {
-  for (const NewbieTaskConfig* listed : row->NewbieTaskList()) {
+  // A class without tasks has no list, and is a class of none.
+  for (const NewbieTaskConfig* listed : row->NewbieTaskList().value_or(std::vector<NewbieTaskConfig*>{})) {
     if (const auto held = _Get(PlayerResources::Instance()->newbieTaskDic, listed->id)) allTaskList.push_back(held);
   }
 }

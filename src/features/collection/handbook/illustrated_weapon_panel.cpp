@@ -92,7 +92,7 @@ void IllustratedWeaponPanel::Fresh(WeaponConfig* config) {
   ShowParent(gemDes, config->CanInlay());
   if (!config->CanInlay()) return;
   const WeaponStarConfig* star = WeaponStarConfig::_()->GetWeaponStarByStarLev(config->starsLevel);
-  gemDes->SetText(star ? star->SlotRandomDes() : "");
+  gemDes->SetText(star ? star->SlotRandomDes().value_or("") : "");
 }
 
 void IllustratedWeaponPanel::ShowTrait(const WeaponConfig& config) {

@@ -121,7 +121,7 @@ void RecipeMakePanel::RefreshCondiment(std::shared_ptr<FoodCondiment> condiment_
   UtilGame::ShowImage(imgCondimentIcon, row ? row->Icon : "");
   UtilGame::ShowImage(imgCondimentQualityBg, row ? row->QualityResBgg() : "");
   txtCondimentCount->SetText(OwnAgainstNeed(condiment->item->Count, count));
-  txtCondimentDes->SetText(condiment->config->Description());
+  txtCondimentDes->SetText(condiment->config->Description().value_or(""));
 }
 
 void RecipeMakePanel::OnPlus() {
@@ -214,7 +214,7 @@ void RecipeAddCondiment::Click(Handle<CondimentView> condimentView) {
   ExtentionNorra::ClearChild(rtfmIcon);
   UtilGame::CreateItem(rtfmIcon, selected->item->ItemID, selected->item->Count, true);
   txtCondimentName->SetText(selected->item->Config ? selected->item->Config->Name() : "");
-  txtDes->SetText(selected->config->Description());
+  txtDes->SetText(selected->config->Description().value_or(""));
   btnOk->SetEnable(selected->isMatch);
   ExtentionNorra::SetUIGray(btnOk->Source(), selected->isMatch ? nullptr : PlayerResources::Instance()->Gray());
 }
