@@ -12,6 +12,7 @@
 #include "net/records/activity_records.h"
 #include "net/records/food_records.h"
 #include "player/store_fixture.h"
+#include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
 #include "support/tables.h"
 
@@ -67,6 +68,16 @@ TEST_F(ActivityTables, TheServersTimesReplaceTheTablesUntilTheNextLoad) {
   EXPECT_EQ(OperationConfig::InitOrReset(true)->GetData(kFestival)->OpenTime, "2020.1.1 05:00");
   EXPECT_EQ(OperationConfig::_()->GetActivityByType(festival.OType).front(), OperationConfig::_()->GetData(kFestival))
       << "a reload hands out the new rows";
+}
+
+TEST_F(ActivityTables, AnActivityWithoutANameHasNone) {
+  test::ProvideRows("Operation", "ID,Name\n1,activity_festival\n2,nil");
+  OperationConfig::InitOrReset(true);
+  EXPECT_EQ(OperationConfig::_()->GetData(1)->Name, ToI18n("activity_festival"));
+  EXPECT_EQ(OperationConfig::_()->GetData(2)->Name, std::nullopt);
+  LuaEnv lua;
+  lua.Global().Set("activity", OperationConfig::_()->GetData(2));
+  lua.DoString("assert(activity.Name == nil, 'scripts see no name')", "test");
 }
 
 TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) {

@@ -76,7 +76,7 @@ std::vector<OperationConfig*> OperationConfig::GetAllData() const {
 void OperationConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Operation")) {
     detail::RequireParallel(cells, "NeedItem", "NeedItemCnt");
-    row->Name = ToI18n(row->Name);
+    if (row->Name) row->Name = ToI18n(*row->Name);
     row->Des = ToI18n(row->Des);
     row->LockTips = ToI18n(row->LockTips);
     row->SetTimes(TimeText(cells.Ints("OpenTime")), TimeText(cells.Ints("CloseTime")), row->ShowTime);

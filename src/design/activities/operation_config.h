@@ -34,8 +34,8 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   std::vector<OperationConfig*> GetAllData() const;
 
   COLUMN int ID = 0;
-  /// Localised, as are `Des` and `LockTips`.
-  COLUMN std::string Name;
+  /// Localised, as are `Des` and `LockTips`; none for an empty cell.
+  COLUMN std::optional<std::string> Name;
   COLUMN_NAMED("Sort") int sort = 0;
 
   // Its kind, and the values whose meaning goes by that.

@@ -139,8 +139,8 @@ void ActivityPanel::ActivityView::OnReady() {
 void ActivityPanel::ActivityView::OnData() {
   GridItem::OnData();
   if (!HasData() || !Data()->config) return;
-  txtName->SetText(Data()->config->Name);
-  txtName1->SetText(Data()->config->Name);
+  txtName->SetText(Data()->config->Name.value_or(""));
+  txtName1->SetText(Data()->config->Name.value_or(""));
   OnRefresh();
 }
 

@@ -34,7 +34,7 @@ void ActivityTaskPanel::OnSetOperationID() {
   ActivityChild::OnSetOperationID();
   if (const OperationConfig* activity = OperationConfig::_()->GetData(OperationID())) {
     txtDes->SetText(activity->Des);
-    txtTitle->SetText(activity->Name);
+    txtTitle->SetText(activity->Name.value_or(""));
   }
   RefreshTask();
 }

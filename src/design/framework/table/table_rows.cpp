@@ -77,6 +77,12 @@ void FillFix64s(const Type&, void* field, const RowCells& cells, const ParsedCol
   *static_cast<std::vector<Fix64>*>(field) = std::vector<Fix64>(values.begin(), values.end());
 }
 
+/// An empty cell is no text.
+void FillText(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  const std::string& text = cells.Read<std::string>(column);
+  *static_cast<std::optional<std::string>*>(field) = text.empty() ? std::nullopt : std::optional(text);
+}
+
 void FillFlag(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
   *static_cast<bool*>(field) = cells.Read<int>(column) > 0;
 }
@@ -117,6 +123,7 @@ Fill CopyFor(const Type& type) {
 Fill FillFor(const engine::Field& field) {
   const Type& type = *field.type;
   if (const Fill copy = CopyFor<int, float, UnsafeFix64, std::string>(type)) return copy;
+  if (&type == &engine::TypeOf<std::optional<std::string>>()) return FillText;
   if (&type == &engine::TypeOf<Fix64>()) return FillFix64;
   if (&type == &engine::TypeOf<std::vector<Fix64>>()) return FillFix64s;
   if (type.kind == Kind::Bool) return field.marks.Has("truth") ? FillTruth : FillFlag;
