@@ -350,6 +350,13 @@ TEST_F(EconomyTables, TheSpecialSignInDayReadsItsIconsWhateverCardsItHas) {
   EXPECT_FALSE(WeeklySignConfig::_()->GetData(7)) << "the read stopped before the day was added";
 }
 
+TEST_F(EconomyTables, TheSpecialSignInDayGivesEachCardTheIconAtItsPlaceIfThereIsOne) {
+  test::ProvideTable(
+      "Checkin", "N,N,N[],S[],N[],N[],N[]\nID,Flag,RewardID,icons,NeedItem,NeedCnt,RewardCnt\n7,1,1|2|3,a|b,3,1,nil");
+  WeeklySignConfig::InitOrReset(true);
+  EXPECT_THAT(Each(WeeklySignConfig::_()->cardList, &SSRCard::icon), ElementsAre("a", "b", std::nullopt));
+}
+
 TEST_F(EconomyTables, ATableLackingSeveralColumnsNamesTheFirstThatItsRowsRead) {
   struct Case {
     std::string table;

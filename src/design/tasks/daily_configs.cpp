@@ -55,8 +55,9 @@ void WeeklySignConfig::ReadCardChoice(const RowCells& cells) {
   const std::vector<int>& cardIDs = cells.Ints("RewardID");
   cardList.clear();
   const std::vector<std::string>& icons = cells.Strings("icons");
-  for (int i = 0; i < std::ssize(cardIDs); ++i) {
-    cardList.push_back({CardConfig::_()->GetData(cardIDs[i]), ExtentionBase::GetAt(icons, i)});
+  for (size_t i = 0; i < cardIDs.size(); ++i) {
+    cardList.push_back(
+        {CardConfig::_()->GetData(cardIDs[i]), i < icons.size() ? std::optional(icons[i]) : std::nullopt});
   }
   needList = UtilGame::ParseItem(cells.Ints("NeedItem"), cells.Ints("NeedCnt"));
 }

@@ -1,6 +1,8 @@
 // What comes round every day: gifts, greetings, tasks and the weekly sign-in.
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 
@@ -56,10 +58,10 @@ class DailyTaskConfig : public SingletonConfig<int, DailyTaskConfig> {
   void InitInstance() override;
 };
 
-/// A card that the weekly sign-in offers, and its picture there.
+/// A card that the weekly sign-in offers, and its picture there, if the row gives one.
 struct SSRCard {
   CardConfig* config = nullptr;
-  std::string icon;
+  std::optional<std::string> icon;
 };
 
 /// A day of the weekly sign-in, or its special row, which offers a choice of cards.
