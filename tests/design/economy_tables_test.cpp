@@ -117,6 +117,7 @@ TEST_F(EconomyTables, AWeaponsExtraAttributeIsReadOnlyWhereItsAttributeIsNamed) 
   const WeaponConfig* weapon = WeaponConfig::_()->GetData(7);
   EXPECT_FALSE(weapon->attr1.valid);
   EXPECT_EQ(weapon->attr1.value, Fix64()) << "the value of an unnamed attribute is not read";
+  EXPECT_EQ(weapon->attr1.desc(), std::nullopt);
   EXPECT_TRUE(weapon->attr2.valid);
   EXPECT_EQ(weapon->attr2.key, 2);
   EXPECT_EQ(weapon->attr2.value, Fix64::FromFloat(12.5f));

@@ -15,7 +15,10 @@ constexpr int kMaxStar = WeaponConfig::RarityHeadResArray.size();
 
 }  // namespace
 
-std::string WeaponAttr::desc() const { return valid ? Rules().formatDesc(key, value) : ""; }
+std::optional<std::string> WeaponAttr::desc() const {
+  if (!valid) return std::nullopt;
+  return Rules().formatDesc(key, value);
+}
 
 std::string WeaponConfig::GetQualityImg(int starLevel) {
   return std::string(RarityHeadResArray[std::clamp(starLevel, 1, kMaxStar) - 1]);

@@ -15,8 +15,8 @@ class WeaponTraitConfig;
 
 /// An extra attribute of a weapon prototype.
 struct WeaponAttr {
-  /// Made when asked for, since the attribute vocabulary loads after the tables.
-  std::string desc() const;
+  /// Made when asked for, since the attribute vocabulary loads after the tables; none for an unnamed attribute.
+  std::optional<std::string> desc() const;
 
   bool valid = false;
   int key = 0;
