@@ -13,6 +13,7 @@
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
 #include "net/records/exploration_records.h"
+#include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/tables.h"
 
@@ -74,7 +75,10 @@ TEST_F(StoryTables, AHeroinesChaptersNumberTheirStories) {
   const HeroStoryChapterConfig* chapters = HeroStoryChapterConfig::_();
   EXPECT_THAT(Each(HeroStoryConfig::_()->Rows(), &HeroStoryConfig::IndexInChapter), ElementsAre(1, 3, 0, 0));
   EXPECT_THAT(Each(HeroStoryConfig::_()->Rows(), &HeroStoryConfig::HeroID), ElementsAre(2, 2, 2, 0));
-  EXPECT_THAT(Each(chapters->SortedHeroList, &HeroStoryChapterConfig::HeroID), ElementsAre(2, 1));
+  EXPECT_THAT(Each(HeroStoryChapterConfig::SortedHeroList(), &HeroStoryChapterConfig::HeroID), ElementsAre(2, 1));
+  LuaEnv lua;
+  lua.DoString("assert(#vorda.HeroStoryChapterConfig.SortedHeroList() == 2, 'scripts reach the class-wide list')",
+               "test");
   EXPECT_EQ(HeroStoryChapterConfig::ChapterList().at(2).size(), 2u);
   const auto second = chapters->GetStoryList(2, 2);
   ASSERT_TRUE(second);

@@ -32,7 +32,7 @@ void HeroStoryChapterConfig::InitInstance() {
     Localise(row->Name, row->Desc);
     row->AdoptStories(cells.Ints("subStory"));
     TryAddItem({row->HeroID, row->ChapterID}, row);
-    if (!chapterList.contains(row->HeroID)) SortedHeroList.push_back(row);
+    if (!chapterList.contains(row->HeroID)) sortedHeroList.push_back(row);
     chapterList[row->HeroID].push_back(row);
   }
 }
@@ -54,6 +54,8 @@ bool HeroStoryChapterConfig::IsUnlock() const { return true; }
 const std::map<int, std::vector<HeroStoryChapterConfig*>>& HeroStoryChapterConfig::ChapterList() {
   return _()->chapterList;
 }
+
+const std::vector<HeroStoryChapterConfig*>& HeroStoryChapterConfig::SortedHeroList() { return _()->sortedHeroList; }
 
 HeroStoryChapterConfig* HeroStoryChapterConfig::GetDataByPageHeroID(int heroid, int pageid) const {
   return GetData({heroid, pageid});

@@ -63,13 +63,13 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
 
   /// Each heroine's chapters, by her id.
   static const std::map<int, std::vector<HeroStoryChapterConfig*>>& ChapterList();
+  /// Each heroine's first chapter, in table order.
+  static const std::vector<HeroStoryChapterConfig*>& SortedHeroList();
 
   // On the table object.
   HeroStoryChapterConfig* GetDataByPageHeroID(int heroid, int pageid) const;
   /// None for a page that the heroine does not have.
   std::optional<std::vector<HeroStoryConfig*>> GetStoryList(int heroid, int pageid) const;
-  /// Each heroine's first chapter, in table order.
-  std::vector<HeroStoryChapterConfig*> SortedHeroList;
 
   COLUMN_NAMED("heroID") int HeroID = 0;
   COLUMN_NAMED("chapterID") int ChapterID = 0;
@@ -86,6 +86,7 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
   void AdoptStories(const std::vector<int>& ids);
 
   std::map<int, std::vector<HeroStoryChapterConfig*>> chapterList;
+  std::vector<HeroStoryChapterConfig*> sortedHeroList;
 };
 
 }  // namespace vorda
