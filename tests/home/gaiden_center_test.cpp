@@ -50,18 +50,19 @@ TEST_F(SideStoryCenter, TheSnapshotReplacesTheSlotsInOrderAndTheFirstRecordOfALo
   EXPECT_EQ(center->dicRefreshSDAgent.at(501), center->dicHonjinGaiden.at(1));
   EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
 
-  // Pushes without records change nothing and call for no new red dots.
+  // Pushes without records change nothing, and still call for the red dots: a list off the wire is never absent,
+  // only empty.
   center->UpdateData(Game::HonjinGaidenList{});
   center->UpdateData(Game::GaidenHistoryList{});
   EXPECT_THAT(Positions(), ElementsAre(1, 2, 3, 10001));
-  EXPECT_THAT(events.Take(), ElementsAre());
+  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
 
-  // A snapshot without slots or history empties them, and calls for none either.
+  // A snapshot without slots or history empties them, and calls for the red dots, which now have nothing to show.
   center->UpdateDataTotal(std::vector<Game::HonjinGaiden>{});
   center->UpdateDataTotal(std::vector<Game::GaidenHistory>{});
   EXPECT_THAT(Positions(), ElementsAre());
   EXPECT_TRUE(center->dicRefreshSDAgent.empty());
-  EXPECT_THAT(events.Take(), ElementsAre());
+  EXPECT_THAT(events.Take(), ElementsAre("gaiden_red_point", "gaiden_red_point"));
 }
 
 TEST_F(SideStoryCenter, APushReplacesBySlotAndALocationKeepsItsEntryUntilARecordOfItReplacesIt) {

@@ -63,8 +63,6 @@ void ShowMark(Handle<SDAgent> chibi, std::string effect, bool open) {
 void GaidenCenter::UpdateDataTotal(const std::vector<Game::HonjinGaiden>& HonjinGaiden) {
   dicHonjinGaiden.clear();
   dicRefreshSDAgent.clear();
-  // A snapshot without slots, as one without history, calls for no red dots.
-  if (HonjinGaiden.empty()) return;
   for (const Game::HonjinGaiden& record : HonjinGaiden) {
     const Slot slot = std::make_shared<Game::HonjinGaiden>(record);
     dicHonjinGaiden.emplace(slot->Pos, slot);
@@ -74,8 +72,6 @@ void GaidenCenter::UpdateDataTotal(const std::vector<Game::HonjinGaiden>& Honjin
 }
 
 void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
-  // A push without records changes nothing, so the red dots need no refresh.
-  if (data.Gaidens.empty()) return;
   for (const Game::HonjinGaiden& record : data.Gaidens) {
     const Slot slot = std::make_shared<Game::HonjinGaiden>(record);
     dicHonjinGaiden[slot->Pos] = slot;
@@ -90,13 +86,11 @@ void GaidenCenter::UpdateData(const Game::HonjinGaidenList& data) {
 
 void GaidenCenter::UpdateDataTotal(const std::vector<Game::GaidenHistory>& data) {
   dicGaidenHistory.clear();
-  if (data.empty()) return;
   for (const Game::GaidenHistory& record : data) dicGaidenHistory.emplace(record.GaidenID, record);
   WorldEvent::Dispatcher(kRedPointEvent);
 }
 
 void GaidenCenter::UpdateData(const Game::GaidenHistoryList& data) {
-  if (data.Gaidens.empty()) return;
   for (const Game::GaidenHistory& record : data.Gaidens) dicGaidenHistory[record.GaidenID] = record;
   WorldEvent::Dispatcher(kRedPointEvent);
 }
