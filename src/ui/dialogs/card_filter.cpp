@@ -92,10 +92,22 @@ void CardFilter::Active() {
   toggleList.clear();
   for (int category = 0; category < filterNum; ++category) {
     const Handle<ToggleGroupMono> group = Source()->FindInTree(filterName[category])->GetComponent<ToggleGroupMono>();
-    // The toggles edit a copy: closing without OK leaves the caller's filter as it was.
     group->ReInit(category < std::ssize(_filter()) ? _filter()[category] : std::vector<int>{0});
+    // A toggle edits the category in place: the working filter's, and the caller's too, even if the window then
+    // closes without OK.
+    group->OnClick = Bind(this, [this, category](int) { KeepChoice(category); });
     toggleList.push_back(group);
   }
+}
+
+void CardFilter::KeepChoice(int category) {
+  const std::vector<int> chosen = toggleList.at(category)->Selected();
+  if (category < std::ssize(_filter())) _filter()[category] = chosen;
+  if (Filter* saved = TheOpening().saved; saved && category < std::ssize(*saved)) (*saved)[category] = chosen;
+}
+
+void CardFilter::HandOver() {
+  if (Filter* saved = TheOpening().saved) *saved = _filter();
 }
 
 void CardFilter::OnClickOk() {
@@ -125,6 +137,12 @@ void CardFilter::OnReset() {
   InitFilters(_filter());
   for (int category = 0; category < std::ssize(toggleList); ++category)
     toggleList[category]->ReInit(_filter()[category]);
+  HandOver();
+}
+
+void CardFilter::OnDispose() {
+  HandOver();
+  CBBridgePanelBase::OnDispose();
 }
 
 }  // namespace vorda

@@ -15,8 +15,8 @@ class CBBridgeButton;
 class ToggleGroupMono;
 
 /// A filter is eight category lists: career, rarity, star, weapon class, position, race, damage type and skill type.
-/// A card passes when each category holds 0 (all) or the card's value. The window edits a copy of the caller's filter
-/// and hands it over only on OK.
+/// A card passes when each category holds 0 (all) or the card's value. The window's toggles edit the caller's filter
+/// as they are tapped; OK also hands the cards that pass to the caller.
 class CardFilter : public CBBridgePanelBase {
  public:
   using Filter = std::vector<std::vector<int>>;
@@ -58,6 +58,7 @@ class CardFilter : public CBBridgePanelBase {
   int GetLayout() const override;
   void OnReady() override;
   void Active() override;
+  void OnDispose() override;
 
  private:
   /// The value of a card in a category.
@@ -65,6 +66,10 @@ class CardFilter : public CBBridgePanelBase {
   void OnClickOk();
   void OnClose();
   void OnReset();
+  /// Writes a category's toggles into the working filter and the caller's.
+  void KeepChoice(int category);
+  /// The caller's filter becomes the working one.
+  void HandOver();
 
   Action<const std::vector<std::shared_ptr<Card>>&> _Close;
 };

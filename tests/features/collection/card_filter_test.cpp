@@ -69,7 +69,7 @@ TEST_F(CardFilters, AnEmptiedCategoryMatchesEverythingAndIsRepaired) {
   EXPECT_THAT(filter[4], testing::ElementsAre(0));
 }
 
-TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
+TEST_F(CardFilters, TheTogglesEditTheCallersFilterAndOkHandsOverTheCards) {
   Filter saved;
   CardFilter::InitFilters(saved);
   std::vector<int> passed;
@@ -90,17 +90,23 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
     test::StepFrames();
   };
 
-  // The healer's chip, then away without OK: the caller's filter is as it was.
+  // The healer's chip, then away without OK: the toggle has edited the caller's filter, but nobody is called.
   Handle<CardFilter> window = open();
   ASSERT_TRUE(window);
   tapChip(window, "weapontype6");
+  EXPECT_THAT(saved[3], testing::ElementsAre(6)) << "while the window is open";
   test::TapOn(window->btnClose->GetButton());
   test::StepFrames(3);
-  EXPECT_THAT(saved[3], testing::ElementsAre(0));
+  EXPECT_THAT(saved[3], testing::ElementsAre(6));
   EXPECT_THAT(passed, testing::IsEmpty());
 
-  // The same with OK: the filter is the caller's now, and so are the healers.
+  // Reset puts the caller's filter back to all at once.
   window = open();
+  test::TapOn(window->btnReset->GetButton());
+  test::StepFrames();
+  EXPECT_THAT(saved[3], testing::ElementsAre(0));
+
+  // The healers again, with OK: the caller hears of them.
   tapChip(window, "weapontype6");
   test::TapOn(window->btnOk->GetButton());
   test::StepFrames(3);
@@ -109,7 +115,7 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   EXPECT_TRUE(openAtCallback) << "the caller hears before the window closes";
   EXPECT_FALSE(ui->GetPanel<CardFilter>());
 
-  // Six stars, which no card of hers has: OK only says so, and the window stays with the filter as it was.
+  // Six stars, which no card of hers has: OK only says so, and the window stays; the toggle is in the filter.
   passed.clear();
   window = open();
   tapChip(window, "star6");
@@ -117,7 +123,7 @@ TEST_F(CardFilters, TheWindowEditsACopyAndHandsItOverOnOk) {
   test::StepFrames(3);
   ASSERT_TRUE(ui->GetPanel<TipsToolPanel>());
   EXPECT_TRUE(ui->GetPanel<CardFilter>());
-  EXPECT_THAT(saved[2], testing::ElementsAre(0));
+  EXPECT_THAT(saved[2], testing::ElementsAre(6));
   EXPECT_THAT(passed, testing::IsEmpty());
 }
 
