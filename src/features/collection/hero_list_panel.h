@@ -223,8 +223,9 @@ class HeroListPanel : public CBBridgePanelBase {
   void onBack();
   void CallScript(const char* function);
 
-  /// Makes a sub-list of the panel from its template, hidden until its mode is entered.
-  Handle<GameObject> AddModeGrid(const char* path, const char* name);
+  /// Makes a sub-list of the panel from its template, hidden until its mode is entered, its top left corner at `place`
+  /// from the panel's left middle.
+  Handle<GameObject> AddModeGrid(const char* path, const char* name, Vector2 place);
   void ShowModeGrid(Handle<CBView> grid, bool show);
   void OnComposed(const CardChip& chip, bool isNew, bool openHonjin, int uid);
   void OnFinishCompose();

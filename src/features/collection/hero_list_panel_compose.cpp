@@ -31,8 +31,8 @@ namespace {
 
 constexpr char kChipGrid[] = "uimain/panels/HeroListgridChip";
 constexpr Vector3 kTipsEffectScale{1.2f, 1.2f, 1};
-/// The chip list hangs from the left middle of the panel, beside the mode tabs.
-constexpr Vector2 kChipGridAnchor{0, 0.5f};
+/// The mode lists hang from the left middle of the panel, beside the mode tabs.
+constexpr Vector2 kModeGridAnchor{0, 0.5f};
 constexpr Vector2 kChipGridPlace{182, 294};
 
 PlayerResources& Player() { return *PlayerResources::Instance(); }
@@ -69,14 +69,16 @@ bool CardChip::SortAll(const CardChip& x, const CardChip& y) {
                  std::tie(x.config->Rarity, x.item->Count, y.config->CardId)) < 0;
 }
 
-Handle<GameObject> HeroListPanel::AddModeGrid(const char* path, const char* name) {
+Handle<GameObject> HeroListPanel::AddModeGrid(const char* path, const char* name, Vector2 place) {
   const Handle<GameObject> grid = UtilGame::AddPanelSubObj(path, this);
   grid->SetName(name);
   grid->SetActive(false);
-  // The template places the list beside the mode tabs, as the card list is placed.
   const Handle<Transform> transform = grid->GetTransform();
   transform->SetParent(GetRectTransform(), false);
   transform->SetLocalScale(Vector3(1));
+  const Handle<RectTransform> rect = RectTransform::Require(grid);
+  rect->SetAnchors(kModeGridAnchor, kModeGridAnchor);
+  rect->SetAnchoredPosition(place);
   return grid;
 }
 
@@ -86,11 +88,7 @@ void HeroListPanel::ShowModeGrid(Handle<CBView> grid, bool show) {
 
 Handle<GridFormPanel<ChipView>> HeroListPanel::gridChip() {
   if (chipGrid) return chipGrid;
-  const Handle<GameObject> grid = AddModeGrid(kChipGrid, "gridChip");
-  const Handle<RectTransform> rect = RectTransform::Require(grid);
-  rect->SetAnchors(kChipGridAnchor, kChipGridAnchor);
-  rect->SetAnchoredPosition(kChipGridPlace);
-  chipGrid = AddView<GridFormPanel<ChipView>>(grid);
+  chipGrid = AddView<GridFormPanel<ChipView>>(AddModeGrid(kChipGrid, "gridChip", kChipGridPlace));
   chipGrid->autoSelect = false;
   chipGrid->OnClick = Bind(this, &HeroListPanel::OnChipClick);
   return chipGrid;

@@ -23,6 +23,7 @@ namespace vorda {
 namespace {
 
 constexpr char kDecomposeGrid[] = "uimain/panels/HeroListgridCardDecompose";
+constexpr Vector2 kDecomposeGridPlace{190, 287};
 /// Above these a card is worth a second question.
 constexpr int kPlainStarSteps = 2;
 constexpr int kPlainRarity = 2;
@@ -81,7 +82,8 @@ bool HeroListPanel::NeedConfirm() {
 
 Handle<GridFormPanel<CardViewDecompose>> HeroListPanel::gridCardDecompose() {
   if (decomposeGrid) return decomposeGrid;
-  decomposeGrid = AddView<GridFormPanel<CardViewDecompose>>(AddModeGrid(kDecomposeGrid, "gridCardDecompose"));
+  decomposeGrid =
+      AddView<GridFormPanel<CardViewDecompose>>(AddModeGrid(kDecomposeGrid, "gridCardDecompose", kDecomposeGridPlace));
   decomposeGrid->autoSelect = false;
   decomposeGrid->OnClick = Bind(this, &HeroListPanel::OnDecomposePick);
   return decomposeGrid;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "design/cards/card_config.h"
+#include "engine/ui/rect_transform.h"
 #include "features/collection/hero_list_panel.h"
 #include "player/card.h"
 #include "player/player_resources.h"
@@ -54,6 +55,21 @@ TEST_F(Decompose, AnSrCardOrOneOfMoreThanTwoStarStepsIsAskedAbout) {
   plain->StarLevel = 3;
   HeroListPanel::selectedCardList = {plain};
   EXPECT_TRUE(HeroListPanel::NeedConfirm()) << "three star steps";
+}
+
+TEST_F(Decompose, EachModesListHangsFromThePanelsLeftMiddleBesideTheTabs) {
+  const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
+  ASSERT_TRUE(panel);
+  struct Case {
+    Handle<CBView> grid;
+    Vector2 place;
+  };
+  for (const Case& c : {Case{panel->gridCardDecompose(), {190, 287}}, Case{panel->gridChip(), {182, 294}}}) {
+    const Handle<RectTransform> rect = RectTransform::Require(c.grid->Source());
+    EXPECT_EQ(rect->AnchorMin(), Vector2(0, 0.5f)) << c.place.x;
+    EXPECT_EQ(rect->AnchorMax(), Vector2(0, 0.5f)) << c.place.x;
+    EXPECT_EQ(rect->AnchoredPosition(), c.place) << c.place.x;
+  }
 }
 
 }  // namespace
