@@ -120,8 +120,17 @@ game.resize(2160, 1080)
 game.advance(0.5)
 game.shot("relations_wide")
 game.resize(1334, 750)
-game.tap("HeroRelationPanel/btnBack")
+-- A claim goes on to its reward when the panel closes while the claim plays: Mio's first level, an item.
+game.tap("HeroRelationPanel/board/Follow3")
+game.wait(function()
+  return growth:GetHeroRelationMaxLevel(AKARI, 13) == 1 and not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(HERO_RELATION_REWARD)
+end, "the first level with Mio")
+assert(bonds.isPlaying, "the claim plays")
+vorda.CBGameUIManager.Instance():CloseWindow("HeroRelationPanel", true)
 game.wait_gone("HeroRelationPanel")
+game.wait_panel("RewardPanel")
+game.tap("RewardPanel/btnOk")
+game.wait_gone("RewardPanel/btnOk")
 
 -- Her heart: what each favor level tells.
 game.tap("HeroCardBookPanel/pages/btnFavorPage")

@@ -363,9 +363,10 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
     self->_SelectEffect = nullptr;
   }
   co_await engine::Seconds(kStepSeconds);
-  if (!self) co_return;
 
-  if (set && set->award) {
+  // The routine outlives a panel closed meanwhile: the reward still pops up, and only the panel's own parts are
+  // skipped.
+  if (self && set && set->award) {
     ActiveAward(set->award, claimedPath);
     if (award) {
       UtilGame::ShowImage(set->line, award->UiLineImg);
@@ -376,14 +377,14 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
     self->btnFavor->Play("HeroRelationLevelUp");
   }
   co_await engine::Seconds(kStepSeconds);
-  if (!self) co_return;
 
-  self->btnFavor->Play("Wait");
+  if (self) self->btnFavor->Play("Wait");
   // Only an item award has items to show: a raised favor cap shows itself in the panel.
   if (award && award->RewardType == RewardType::Item) {
     const RewardConfig* reward = RewardConfig::_()->GetData(param);
     RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
   }
+  if (!self) co_return;
   if (const Game::HeroData* data = RoadOf(req.HeroID)) self->txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
   self->forbidden->SetActive(false);
   self->_Req.reset();
