@@ -135,6 +135,12 @@ TEST_F(CardTables, ACardGrowthSkinOrHeroineTableLackingColumnsNamesTheFirstInThe
        {"decomposeQuery", "att"},
        "att",
        [] { CardConfig::InitOrReset(true); }},
+      {"CardStarUpgrade",
+       "CardID\n1",
+       {"Needitem", "Needcount"},
+       "Needitem",
+       [] { CardStarUpgradeConfig::InitOrReset(true); }},
+      {"CardDecompose", "CardID\n1", {"Item", "Num"}, "Item", [] { CardDecomposeConfig::InitOrReset(true); }},
   });
 }
 

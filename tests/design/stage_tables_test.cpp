@@ -16,6 +16,7 @@
 #include "design/stages/stage_detail_configs.h"
 #include "design/stages/stage_result_configs.h"
 #include "design/stories/story_config.h"
+#include "design/stories/story_extra_configs.h"
 #include "design/tasks/achievement_config.h"
 #include "engine/object/global.h"
 #include "engine/object/random.h"
@@ -214,6 +215,17 @@ TEST_F(StageTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
       {"StageConfig", "id\n1", {"firstEnergy", "keyCount"}, "keyCount", [] { StageConfig::InitOrReset(true); }},
       {"Story", "storyId\n1", {"storyPath", "level"}, "level", [] { StoryConfig::InitOrReset(true); }},
       {"Story", "storyId\n1", {"storyGuide", "storyTitle"}, "storyTitle", [] { StoryConfig::InitOrReset(true); }},
+      {"StageStarConfig",
+       "ID\n1",
+       {"AwardItemID", "AwardItemCnt"},
+       "AwardItemID",
+       [] { StageStarConfig::InitOrReset(true); }},
+      {"RewardTask",
+       "Level\n1",
+       {"RandRewardID", "RandRewardCnt"},
+       "RandRewardID",
+       [] { RewardTaskConfig::InitOrReset(true); }},
+      {"StoryReward", "ID\n1", {"ItemID", "ItemCount"}, "ItemID", [] { StoryRewardConfig::InitOrReset(true); }},
   });
 }
 

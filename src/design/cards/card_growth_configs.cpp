@@ -52,7 +52,8 @@ void CardStarUpgradeConfig::InitInstance() {
 }
 
 void CardStarUpgradeConfig::ReadCost(const RowCells& cells) {
-  for (const auto& item : UtilGame::ParseItem(cells.Ints("Needitem"), cells.Ints("Needcount"))) {
+  const auto& ids = cells.Ints("Needitem");
+  for (const auto& item : UtilGame::ParseItem(ids, cells.Ints("Needcount"))) {
     if (item->IsGold()) {
       gold = item;
     } else {
@@ -116,7 +117,8 @@ std::string CardStarUpConfig::UnlockDes6() const { return UnlockDes(6); }
 void CardDecomposeConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("CardDecompose")) {
     row->cardConfig = CardConfig::_()->GetData(row->cardID);
-    row->rewardList = UtilGame::ParseItem(cells.Ints("Item"), cells.Ints("Num"));
+    const auto& ids = cells.Ints("Item");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("Num"));
     TryAddItem({row->cardID, row->star}, row);
   }
 }

@@ -11,7 +11,8 @@ namespace vorda {
 void RewardTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("RewardTask")) {
     Localise(row->UnlockTips);
-    row->items = UtilGame::ParseItem(cells.Ints("RandRewardID"), cells.Ints("RandRewardCnt"));
+    const auto& ids = cells.Ints("RandRewardID");
+    row->items = UtilGame::ParseItem(ids, cells.Ints("RandRewardCnt"));
     row->IsModifierOpen = cells.Flag("ModifierSwitch");
     row->ResShow = cells.String("ResShow");
     TryAddItem({row->Level, row->ID}, row);

@@ -17,7 +17,8 @@ tsl::ordered_map<int, Value> PairUp(const std::vector<int>& keys, const std::vec
 
 void StageStarConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("StageStarConfig")) {
-    row->AwardList = UtilGame::ParseItem(cells.Ints("AwardItemID"), cells.Ints("AwardItemCnt"));
+    const auto& ids = cells.Ints("AwardItemID");
+    row->AwardList = UtilGame::ParseItem(ids, cells.Ints("AwardItemCnt"));
     row->StarDes = cells.String("StarDes");
     TryAddItem(row->ID, row);
   }

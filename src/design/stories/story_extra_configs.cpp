@@ -10,7 +10,8 @@ namespace vorda {
 
 void StoryRewardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("StoryReward")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCount"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCount"));
     TryAddItem(row->ID, row);
   }
 }
