@@ -9,6 +9,7 @@
 #include "design/heroes/painting_config.h"
 #include "design/row_ids.h"
 #include "player/hero.h"
+#include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -103,7 +104,13 @@ TEST_F(HeroTables, HiddenAndUnknownLinesAreDropped) {
   const PaintingConfig* painting = PaintingConfig::_()->GetData(1, SceneType::Normal);
   EXPECT_EQ(painting->GetHourlyDialog(1)->id, 3);
   EXPECT_FALSE(painting->GetHourlyDialog(2));
-  EXPECT_THAT(DialogConfig::RemoveInvalidDialogID({3, 9, 2, 3}), ElementsAre(3, 3));
+  EXPECT_THAT(*DialogConfig::RemoveInvalidDialogID({3, 9, 2, 3}), ElementsAre(3, 3));
+  // No valid id gives none, not an empty list, also to a script.
+  for (const std::vector<int>& none : {std::vector<int>{}, std::vector<int>{9, 2}}) {
+    EXPECT_EQ(DialogConfig::RemoveInvalidDialogID(none), std::nullopt);
+  }
+  LuaEnv lua;
+  lua.DoString("assert(vorda.DialogConfig.RemoveInvalidDialogID({9}) == nil, 'no list without valid lines')", "test");
   EXPECT_THAT(Each(FunctionVoiceConfig::_()->Rows(), &FunctionVoiceConfig::GetCue), ElementsAre("0", "c"));
 }
 

@@ -25,8 +25,9 @@ std::vector<DialogConfig*> DialogConfig::GetItems(int heroid) const {
   return detail::RowsWhere(Rows(), &DialogConfig::HeroID, heroid);
 }
 
-std::vector<int> DialogConfig::RemoveInvalidDialogID(std::vector<int> dialogIDs) {
+std::optional<std::vector<int>> DialogConfig::RemoveInvalidDialogID(std::vector<int> dialogIDs) {
   std::erase_if(dialogIDs, [](int id) { return !_()->ContainsKey(id); });
+  if (dialogIDs.empty()) return std::nullopt;
   return dialogIDs;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "design/framework/table/singleton_config.h"
 #include "net/records/enums.h"
 
@@ -17,8 +20,8 @@ class DialogConfig : public SingletonConfig<int, DialogConfig> {
 
   /// On the table object: all her lines.
   std::vector<DialogConfig*> GetItems(int heroid) const;
-  /// The ids that have a row.
-  static std::vector<int> RemoveInvalidDialogID(std::vector<int> dialogIDs);
+  /// The ids that have a row, in their order; none when there are none.
+  static std::optional<std::vector<int>> RemoveInvalidDialogID(std::vector<int> dialogIDs);
 
   // In the order of the table's columns, in which a row is read.
   COLUMN int id = 0;
