@@ -75,6 +75,16 @@ TEST_F(StageTables, ComparisonsGiveTheDifferenceOfTheirOrders) {
   EXPECT_EQ(plays->GetData(2)->CompareTo(plays->GetData(1)), -6);
 }
 
+// Food lists the drops of its open chapters, weapons those of the current chapter; a mode without one gives none.
+TEST_F(StageTables, AModeNamesTheDropsOfItsOpenChapters) {
+  ProvideRows("ChapterConfig", "id,type,typeClass\n1,3,5|6\n2,3,7\n3,1,8");
+  ProvideRows("BattlePlayConfig", "id,type\n1,3\n2,4\n3,1");
+  const BattlePlayConfig* plays = BattlePlayConfig::_();
+  EXPECT_THAT(*plays->GetData(1)->DropTypes(), ElementsAre(5, 6, 7));
+  EXPECT_EQ(plays->GetData(2)->DropTypes(), std::nullopt) << "no weapon chapter";
+  EXPECT_EQ(plays->GetData(3)->DropTypes(), std::nullopt);
+}
+
 TEST_F(StageTables, AStageDropsUnknownStoriesAndModifiers) {
   ProvideRows("StageConfig", "id,needStory,modifiers,keyID,keyCount,normalRewards\n1,5|10011,9|2,1|2|4,7|8,2");
   const StageConfig* stage = StageConfig::_()->GetData(1);

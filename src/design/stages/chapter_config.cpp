@@ -152,16 +152,18 @@ std::string BattlePlayConfig::DayOfWeekName() const { return WeekDayName(TodaysN
 
 std::string BattlePlayConfig::DayOfWeekDes() const { return ToI18n(Format("WeekOpen-{0}-des", TodaysNumber())); }
 
-std::vector<int> BattlePlayConfig::DropTypes() const {
-  std::vector<int> kinds;
+std::optional<std::vector<int>> BattlePlayConfig::DropTypes() const {
   if (type == BattlePlayType::Food) {
+    std::vector<int> kinds;
     for (const ChapterConfig* chapter : ChapterConfig::_()->ChaptersOf(type)) {
       if (chapter->IsOpen()) kinds = UtilBase::Combine(std::move(kinds), chapter->typeClass);
     }
-  } else if (type == BattlePlayType::Weapon) {
-    if (const ChapterConfig* chapter = ChapterConfig::_()->Weapon()) kinds = chapter->typeClass;
+    return kinds;
   }
-  return kinds;
+  if (type == BattlePlayType::Weapon) {
+    if (const ChapterConfig* chapter = ChapterConfig::_()->Weapon()) return chapter->typeClass;
+  }
+  return std::nullopt;
 }
 
 bool BattlePlayConfig::isNew() const { return !engine::Global<PlayerStatePort>().isNewFinished(id); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/time/date_time.h"
 #include "design/framework/table/singleton_config.h"
@@ -111,7 +112,7 @@ class BattlePlayConfig : public SingletonConfig<int, BattlePlayConfig> {
   std::string DayOfWeekName() const;
   std::string DayOfWeekDes() const;
   /// The kinds of drop that its mode gives today.
-  std::vector<int> DropTypes() const;
+  std::optional<std::vector<int>> DropTypes() const;
   /// The player has never entered it.
   bool isNew() const;
   /// The difference of their `sort`.
