@@ -80,6 +80,26 @@ TEST_F(Handbook, AFillerCardShowsNoPictureAndAnUnknownSeriesKeepsTheCardsLast) {
   EXPECT_EQ(slots[1]->name->GetText(), "0");
 }
 
+// After a drag the card objects sit one slot on: a tap names the series its own card shows.
+TEST_F(Handbook, ATappedCardNamesTheSeriesItShowsAfterTheFanHasMoved) {
+  const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();
+  test::StepFrames();
+  const Handle<FanList> fan = page->fanList;
+  std::vector<int> series{101, 102, 103, 104, 105, 106, 107, 108, 109, 110};
+  fan->initSection(series, nullptr);
+  fan->dragMoveTool->headNodeOffset = 1;
+  for (const Handle<IllustrateTransVars> slot : fan->transVarsList) slot->Show(0, true);
+  VordaLua::DoString(R"(
+    util = util or {}
+    function util.showHeroProfile(series) tappedSeries = series end)");
+  const Handle<IllustrateTransVars> middleCard = fan->transVarsList[4]->GetActionVars(0);
+  page->showHeroInfo(middleCard);
+  const std::vector<Any> tapped = VordaLua::DoString("return tappedSeries");
+  ASSERT_EQ(tapped.size(), 1u);
+  EXPECT_EQ(tapped[0].As<int64_t>(), middleCard->skinID);
+  EXPECT_EQ(tapped[0].As<int64_t>(), 105);
+}
+
 // A fan is not finished until its first fold or opening has run to the end.
 TEST_F(Handbook, AFanCountsAsFinishedOnlyOnceAFoldHasEnded) {
   const Handle<IllustratedHeroListPanel> page = ui->OpenWindow<IllustratedHeroListPanel>();

@@ -96,7 +96,7 @@ void IllustratedHeroListPanel::ShowHeroList() {
 
 void IllustratedHeroListPanel::showHeroInfo(Handle<DragMoveObj> obj) {
   const Handle<IllustrateTransVars> slot = obj.As<IllustrateTransVars>();
-  const int series = slot ? slot->GetActionVars(0)->skinID : 0;
+  const int series = slot ? slot->skinID : 0;
   if (const LuaFunction script = VordaLua::Globals().GetInPath<LuaFunction>("util.showHeroProfile"))
     script.Call(series);
 }
