@@ -283,5 +283,19 @@ TEST_F(PlayerTips, StudyingMovesTheCellAndTheSelectionOn) {
   EXPECT_EQ(tips->Road()->gridID, 2);
 }
 
+// A glow taken back from the pool keeps the scale it has; only a glow made or moved anew is set to its natural size.
+TEST_F(PlayerTips, AGlowTakenFromThePoolKeepsItsScale) {
+  GrowRoadMgr::Instance()->GetHeroData(GrowRoadMgr::Player)->WarriorRoad = {1};
+  tree->FreshGrid();
+  tree->PlayUnlockEffect();
+  ASSERT_GT(tree->IdleEffectRoot->ChildCount(), 0) << "the studied node's glow went back to the pool";
+  const Handle<Transform> pooled = tree->IdleEffectRoot->Child(0);
+  pooled->SetLocalScale(Vector3(2));
+  GrowRoadMgr::Instance()->GetHeroData(GrowRoadMgr::Player)->WarriorRoad = {};
+  tree->Refresh();
+  ASSERT_NE(pooled->Parent(), tree->IdleEffectRoot) << "the available node took the pooled glow";
+  EXPECT_EQ(pooled->LocalScale(), Vector3(2));
+}
+
 }  // namespace
 }  // namespace vorda

@@ -195,10 +195,12 @@ void GrowRoadPlayerTree::ShowDetailLeaf(Handle<GameObject> button, const PlayerR
   if (!available) return;
   const Handle<GameObject> click = GrowTreeCells::EffectOf(_EffectDic, row, "click");
   Handle<GameObject> glow = GrowTreeCells::EffectOf(_EffectDic, row, "show");
+  // A glow from the pool keeps the scale it has; one moved over or made anew is set to its natural size.
+  const bool pooled = !glow && IdleEffectRoot->ChildCount() > 0;
   if (glow) {
     // Cells drawn anew in the same frame take over the glow of the cells that they replace.
     _EffectDic.erase(glow);
-  } else if (IdleEffectRoot->ChildCount() == 0) {
+  } else if (!pooled) {
     const int type = PlayerRoadHelperConfig::_()->GetEffectType(row->awardType);
     glow = AssetBundleManager::Instance()->InstantiatePrefab(Show_Effects[std::clamp(type, 0, 2)]);
     glow->SetName("show");
@@ -206,7 +208,7 @@ void GrowRoadPlayerTree::ShowDetailLeaf(Handle<GameObject> button, const PlayerR
     glow = IdleEffectRoot->Child(0)->GetGameObject();
   }
   PlaceEffect(glow, button);
-  glow->GetTransform()->SetLocalScale(Vector3(1));
+  if (!pooled) glow->GetTransform()->SetLocalScale(Vector3(1));
   glow->SetActive(true);
   _EffectDic[glow] = row;
   if (click) _EffectDic.erase(click);
