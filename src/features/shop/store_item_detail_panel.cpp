@@ -87,12 +87,11 @@ void StoreItemDetailPanel::OnDispose() {
 }
 
 void StoreItemDetailPanel::StartOpening() {
-  // A panel kept from an earlier opening would otherwise hand the count to the earlier row's action or refresh, and
-  // after a weapon it would leave the next item's kind unnamed. The chosen count stays, as the chooser shows it.
+  // A panel given another offer would otherwise hand the count to the earlier offer's action or refresh, and buy what
+  // it no longer shows. The chosen count stays, as the chooser shows it, and so does a weapon's hidden kind name.
   onConfrimAction = nullptr;
   PanelFreshCallback = nullptr;
   selectedItem = nullptr;
-  txtItemTypeConfirm->GetGameObject()->SetActive(true);
 }
 
 void StoreItemDetailPanel::SetData(Handle<StoreListItemBase> cell, Action<int> confirmAction) {
@@ -289,12 +288,10 @@ void StoreItemDetailPanel::OnMax() {
   const int left = row->buyCount - row->boughtCount;
   if (limited && left <= 0) return void(FreshConfirm(Count));
   const int price = row->currencyCount();
-  // A free offer is bounded by its limit alone; one that the player cannot pay for keeps a count of one, which the
-  // purchase then refuses with the way to the currency.
+  // A free offer is bounded by its limit alone. One that the player cannot pay for even once gives a count of 0.
   int affordable = price > 0 ? static_cast<int>(PlayerResources::Instance()->GetItemCount(row->currencyId()) / price)
                              : (limited ? left : 1);
-  if (limited) affordable = std::min(left, affordable);
-  Count = std::max(affordable, 1);
+  Count = limited ? std::min(left, affordable) : affordable;
   FreshConfirm(Count);
 }
 

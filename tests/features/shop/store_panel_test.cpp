@@ -160,7 +160,7 @@ TEST_F(Shop, AReusedDetailKeepsItsCountButNotTheEarlierOpeningsActions) {
   EXPECT_EQ(detail->txtCountConfirm->GetText(), "4");
   EXPECT_FALSE(detail->onConfrimAction);
   EXPECT_FALSE(detail->selectedItem);
-  EXPECT_TRUE(detail->txtItemTypeConfirm->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(detail->txtItemTypeConfirm->GetGameObject()->IsActiveSelf()) << "as a weapon left it";
   EXPECT_EQ(bought, 0);
 
   const Handle<StoreCardDetailPanel> packs = ui->OpenWindow<StoreCardDetailPanel>();
@@ -265,14 +265,14 @@ TEST_F(Shop, TheArrowShowsWhileMoreGoodsLieBelowAndNotWhileTheyFit) {
   EXPECT_FALSE(shop->arrow->GetGameObject()->IsActiveSelf()) << "at the end";
 }
 
-TEST_F(Shop, MaxKeepsACountThatCanBeBought) {
+TEST_F(Shop, MaxGivesWhatTheCurrencyAndTheLimitAllow) {
   StoreConfig* row = StoreConfig::_()->GetData(1004);  // 4000 coins each, ten a week
   const struct {
     int price, coins, bought, count;
   } cases[] = {
       {4000, 10000, 0, 2},   // what the coins pay for
       {4000, 100000, 7, 3},  // what the limit leaves
-      {4000, 100, 0, 1},     // nothing affordable: one, which the purchase then refuses
+      {4000, 100, 0, 0},     // nothing affordable
       {0, 0, 4, 6},          // free: the rest of the limit
   };
   const int price = row->_currencyCount;
