@@ -272,16 +272,18 @@ TEST_F(Shop, MaxGivesWhatTheCurrencyAndTheLimitAllow) {
   } cases[] = {
       {4000, 10000, 0, 2},   // what the coins pay for
       {4000, 100000, 7, 3},  // what the limit leaves
-      {4000, 100, 0, 0},     // nothing affordable
+      {4000, 100, 0, 0},     // not even one
       {0, 0, 4, 6},          // free: the rest of the limit
   };
   const int price = row->_currencyCount;
   for (const auto& c : cases) {
     row->_currencyCount = c.price;
     row->boughtCount = c.bought;
-    store->Coin = c.coins;
+    // Opened with coins to spare, so that max can be tapped; the coins then change while the detail is open.
+    store->Coin = 1000000;
     const Handle<StoreItemDetailPanel> detail = ui->OpenWindow<StoreItemDetailPanel>();
     detail->QuickBuy(row, nullptr);
+    store->Coin = c.coins;
     test::StepSeconds(1);
     test::TapOn(detail->btnMax->GetRectTransform());
     EXPECT_EQ(detail->Count, c.count) << c.price << " " << c.coins << " " << c.bought;
