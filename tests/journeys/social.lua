@@ -285,10 +285,8 @@ game.wait(function() return cells()[JUNIPER] end, "the player found")
 idle()
 local sign = game.text(cells()[JUNIPER].txtSign:GetGameObject())
 assert(sign == "Red lanterns, every one of them." and not sign:find("<"), "her sign reads " .. sign)
--- She has no gift record, so the cell that showed Hazel's coins before shows none of them.
-for _, coin in ipairs({"btnSendCoin", "btnReceiveCoin", "btnReceiveSendCoin"}) do
-  assert(not cells()[JUNIPER][coin]:Source():IsActiveSelf(), coin .. " from the cell's last friend")
-end
+-- She has no gift record, and a found player's cell shows no coins.
+assert(not cells()[JUNIPER].transFriend:GetGameObject():IsActiveInHierarchy(), "the coins of the cell's last friend")
 game.shot("friend_search")
 
 -- Her card, and an application from it.

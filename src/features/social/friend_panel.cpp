@@ -532,20 +532,20 @@ void FriendView::OnChange() {
   if (HasData()) FreshGiftState(Data().UID);
 }
 
-/// A friend without a gift record shows no coin button, and every button starts lit and enabled, rather than show
-/// what the recycled cell showed before: a receive button greyed for the friend before could not take her gift.
+/// A friend without a gift record keeps the buttons that the cell shows. With one, every button starts lit and enabled
+/// rather than show what the recycled cell showed before: a receive button greyed for the friend before could not take
+/// her gift.
 void FriendView::FreshGiftState(int64_t uid) {
   const Game::FriendGiftData* gift = Store()->FindGiftData(uid);
-  const bool receive = gift && gift->GiftReceive;
-  const bool sent = gift && gift->GiftSend;
-  btnReceiveCoin->SetActive(receive && sent);
-  btnReceiveSendCoin->SetActive(receive && !sent);
-  btnSendCoin->SetActive(gift && !receive);
+  if (!gift) return;
+  btnReceiveCoin->SetActive(gift->GiftReceive && gift->GiftSend);
+  btnReceiveSendCoin->SetActive(gift->GiftReceive && !gift->GiftSend);
+  btnSendCoin->SetActive(!gift->GiftReceive);
   for (const Handle<CBBridgeButton>& button : {btnReceiveSendCoin, btnSendCoin, btnReceiveCoin}) {
     button->SetEnable(true);
     ExtentionNorra::SetUIGray(button->Source(), nullptr);
   }
-  if (gift && !receive && sent) MarkDone(btnSendCoin);
+  if (!gift->GiftReceive && gift->GiftSend) MarkDone(btnSendCoin);
 }
 
 void FriendView::MarkDone(const Handle<CBBridgeButton>& button) {

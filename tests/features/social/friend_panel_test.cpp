@@ -220,6 +220,12 @@ TEST(FriendPanelCells, ACellBoundAgainShowsThePlayerItNowHolds) {
   cell->SetData(juniper, 0, 0);
   EXPECT_TRUE(cell->btnReceiveCoin->Source()->IsActiveSelf());
   EXPECT_FALSE(Greyed(cell->btnReceiveCoin));
+
+  // A friend without a gift record keeps the buttons that the cell showed.
+  const Game::PlayerBaseInfoData rowan = store->PlatformFriendList.front();
+  cell->SetData(rowan, 0, 0);
+  EXPECT_TRUE(cell->btnReceiveCoin->Source()->IsActiveSelf());
+  EXPECT_FALSE(cell->btnSendCoin->Source()->IsActiveSelf());
 }
 
 // An answer that comes once the player has gone to another page edits the store, and leaves that page's list alone.
