@@ -116,7 +116,8 @@ void RedPoliceTest::PanelTaskView::OnReady() {
   t4 = txtRun->GetComponent<engine::Text>();
 }
 
-void RedPoliceTest::PanelTaskView::OnRefresh() {
+void RedPoliceTest::PanelTaskView::OnData() {
+  GridItem::OnData();
   for (const Handle<engine::Text>& line : {t1, t2, t3, t4}) line->SetText("");
   if (!HasData()) return;
   if (const HHMapCell* cell = Data().MapCell()) ShowHero(*cell);
@@ -161,9 +162,7 @@ void RedPoliceTest::PanelTaskView::ShowTask(const HTaskCell& cell) {
   const Game::HonjinTaskData& data = *cell.data;
   t1->SetText("任务ID:" + std::to_string(data.TaskID));
   const TaskConfig* row = cell.tc;
-  // The tasks' table names no script for the time that a task is under way, so the middle place stays empty.
-  const std::string IngXmlId;
-  t2->SetText("3段剧情配置:[1、" + (row ? row->GetXmlId : "") + " 2、" + IngXmlId + " 3、" +
+  t2->SetText("3段剧情配置:[1、" + (row ? row->GetXmlId : "") + " 2、" + (row ? row->IngXmlId : "") + " 3、" +
               (row ? row->SetXmlId : "") + "] ");
   t3->SetText("任务开始时间:" + std::to_string(data.TaskStartTime) + ",进度:[" +
               ToColor(std::to_string(data.TaskProcessData.Param), "white") + " / " +

@@ -56,7 +56,6 @@ class RedPoliceTest : public CBBridgePanelBase {
   /// A row's cell: up to four lines of text on a background coloured by the row's kind.
   class PanelTaskView : public GridItem<PanelTaskData> {
    public:
-    void OnRefresh() override;
     static void OnDataCell(const HHEventCell* ecell, Handle<engine::Text> t);
 
     BIND Handle<engine::Image> imgbg0;
@@ -72,6 +71,7 @@ class RedPoliceTest : public CBBridgePanelBase {
 
    protected:
     void OnReady() override;
+    void OnData() override;
 
    private:
     void ShowHero(const HHMapCell& cell);

@@ -3,7 +3,6 @@
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
 #include "core/text/text.h"
-#include "core/time/coroutine_mgr.h"
 #include "design/block_words_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/profile/name_config.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/tips_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/entry_bridges.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
 namespace {
@@ -73,7 +73,7 @@ void NamePanel::OnSend() {
 
 void NamePanel::OnServerNameOK(const CBEvent& e) {
   nameframe->SetActive(false);
-  CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(this));
+  CBGameUIManager::Instance()->StartRoutine(ShowCoroutine(this));
   const PlayerResources& player = *PlayerResources::Instance();
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) {
     sdk->Bridge().CreateRole(std::to_string(player.PlayerId()), player.PlayerName());
