@@ -32,6 +32,7 @@ Handle<RectTransform> RectOf(Handle<CBBridgeButton> holder) { return holder->Sou
 }  // namespace
 
 void LineupTeamPosition::OnReady() {
+  showFinger = static_cast<bool>(imgFinger);
   transCard->AddClickEvent(Bind(this, [this] { onSelect(this); }));
 }
 

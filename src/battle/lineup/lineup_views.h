@@ -26,9 +26,11 @@ class LineupTeamPosition : public CBView {
   void SetCard(std::shared_ptr<Card> value);
   const std::shared_ptr<Card>& GetCard() const { return card; }
   /// Its finger points in captain mode.
-  bool ShowFinger() const { return static_cast<bool>(imgFinger); }
+  bool ShowFinger() const { return showFinger; }
 
   BIND_OPTIONAL BIND_INACTIVE Handle<GameObject> imgFinger;
+  /// The template gives the position a finger by giving it an `imgFinger`; a script may take it away.
+  bool showFinger = false;
   BIND Handle<CBBridgeButton> transCard;
   BIND Handle<engine::Text> squareTxt;
   /// From 0, in the list's order.

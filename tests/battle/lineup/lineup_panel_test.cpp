@@ -78,6 +78,26 @@ TEST(LineupSlots, APushedTeamIsDrawnAtOnce) {
   ui->CloseWindow("LineupPanel");
 }
 
+// In captain mode a finger points at each position that has one, and at none whose finger was taken away.
+TEST(LineupSlots, CaptainModePointsOnlyTheFingersThatThePositionsShow) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  const Handle<LineupTeamPosition> first = lineup->teamPositionList->Item(0);
+  const Handle<LineupTeamPosition> second = lineup->teamPositionList->Item(1);
+  ASSERT_TRUE(first->ShowFinger()) << "the template gives every position a finger";
+  first->showFinger = false;
+  test::TapOn(lineup->btnSetCaptain->Source()->GetComponent<RectTransform>());
+  test::StepFrames(2);
+  ASSERT_TRUE(lineup->isSetingCaptain);
+  EXPECT_FALSE(first->imgFinger->IsActiveSelf());
+  EXPECT_TRUE(second->imgFinger->IsActiveSelf());
+  ui->CloseWindow("LineupPanel");
+}
+
 // The assists stay as they were only while the assists' function is locked by its own state: a lock that the tutorial
 // lays on it for a while leaves the area to be drawn.
 TEST(LineupSlots, TheAssistsAreDrawnWhileOnlyTheTutorialLocksThem) {
