@@ -348,7 +348,7 @@ void FinishPanel::OnAnimatorEvent(const std::string& eventName) {
     case ClipEvent::PlayCharaLevelUp: return PlayCardLevelUp();
     case ClipEvent::Star: return PlayStar(index);
     case ClipEvent::Effect: return StarEffectActive(index);
-    case ClipEvent::PlayRewards: return MarkFirstRewards();
+    case ClipEvent::PlayRewards:
     case ClipEvent::ShowStarEnd: return;
   }
 }
@@ -495,13 +495,6 @@ void FinishPanel::Playrewards() {
   accounts->GetGameObject()->SetActive(true);
   if (IsAutoExploration()) return accounts->OnCatDone(Bind(this, [this](bool) { onBackHome(); }));
   accounts->OnCatDone({});
-}
-
-void FinishPanel::MarkFirstRewards() {
-  const Handle<FinishPanelReward> reward = accounts->GetComponent<FinishPanelReward>();
-  if (!reward) return;
-  reward->FirstEffect();
-  reward->ShowFragment(StageConfig::_()->GetData(Stage()._StageID));
 }
 
 engine::Routine FinishPanel::ExpCard() {

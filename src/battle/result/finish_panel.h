@@ -142,8 +142,6 @@ class FinishPanel : public CBBridgePanelBase {
   void ShowCard();
   void PlayCardLevelUp();
   void Playrewards();
-  /// Once the rewards stand in place: the first-clear ones glow, or show the progress of the card of their fragments.
-  void MarkFirstRewards();
   engine::Routine PlayChara();
   engine::Routine ExpCard();
   void ShowGoldAddTip();

@@ -116,6 +116,27 @@ TEST_F(FinishPanelTest, AWinWithoutNewStarsLeadsByOneTapToTheCardsTheDropsAndThe
   EXPECT_TRUE(store->DropList.empty()) << "the screen takes the drops";
 }
 
+// The first-clear rewards glow by the clip of the rewards' own view; the panel's "playRewards" does nothing.
+TEST_F(FinishPanelTest, TheFirstClearRewardsGlowByTheirOwnClipAlone) {
+  for (const bool ownClip : {true, false}) {
+    store->FirstWinDropList = {{.ItemID = kGold, .Count = 50}};
+    store->_FirstReward = true;
+    const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
+    const Handle<FinishPanelReward> reward = panel->accounts->GetComponent<FinishPanelReward>();
+    reward->GetGameObject()->GetComponent<engine::Animator>()->SetEnabled(ownClip);
+    ASSERT_TRUE(ReachExits(panel)) << ownClip;
+    test::StepFrames(10);
+    ASSERT_EQ(reward->FirstRewardCells().size(), 1u) << ownClip;
+    // The glow stands at a hundred times its size.
+    const auto glows = [](const Handle<Transform> image) {
+      return std::ranges::any_of(image->Children(), [](Handle<Transform> c) { return c->LocalScale().x == 100; });
+    };
+    EXPECT_EQ(glows(reward->FirstRewardCells()[0]->Find("Image")), ownClip);
+    ui->CloseWindow("FinishPanel");
+    test::StepFrames(2);
+  }
+}
+
 TEST_F(FinishPanelTest, TheFirstRiseOfFavorIsAnnouncedOnceTheCardsHaveTheirExperience) {
   const int heroID = TeamPrefs::_()->curTeam()->heroList.front()->config->HeroId;
   const Handle<FinishPanel> panel = Open(
