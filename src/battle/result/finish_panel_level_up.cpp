@@ -440,7 +440,8 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
   auto [row, start] = RewardTaskConfig::BarOf(before);
   double exp = start;
   const int target = RewardTaskConfig::BarOf(now).exp;
-  // At the highest level the bar fills up once more when the battle earned the gift that repeats.
+  // At the highest level the bar fills up once more when the battle earned the gift that repeats: the experience
+  // gathered there starts again below where it stood, and the bar would otherwise end at once on the old value.
   bool lapLeft = level >= RewardTaskConfig::_()->maxLevel &&
                  (now.MufuExtraExp < before.MufuExtraExp || (now.MufuExtraReward && !before.MufuExtraReward));
   while (row && row->Exp > 0 && !_PlayerExpSkip && (level < now.MufuLevel || lapLeft || exp < target)) {

@@ -43,6 +43,8 @@ class RewardTaskConfig : public SingletonConfig<PairKey<int, int>, RewardTaskCon
     int exp = 0;
   };
   /// The level's own row; from the highest level on, the row that loops, which the experience gathered there fills.
+  /// There the server counts what a battle earns in `MufuExtraExp` and leaves `MufuExp` as it was, so the highest
+  /// level's own row with `MufuExp` would show a bar that never moves, on a value that is not the player's.
   static const RewardTaskConfig* BarRow(int level);
   static Bar BarOf(const Game::MufuStateData& state);
 
