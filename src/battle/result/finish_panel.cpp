@@ -108,6 +108,7 @@ void RaiseGuide(std::string_view event) {
 
 void AccountsCell::OnCreate() {
   if (const Handle<Transform> group = GetTransform()->Find("ButtonGroup")) ButtonGroup = group->GetGameObject();
+  if (const Handle<Transform> back = GetTransform()->Find("backSelected")) backSelected = back->GetGameObject();
   EnableButtonGroup(false);
 }
 

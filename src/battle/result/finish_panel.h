@@ -31,6 +31,9 @@ class AccountsCell : public Component {
   void OnCatDone(Action<bool> onDone);
   void EnableButtonGroup(bool flag);
 
+  /// The child "backSelected" when the template gives one; a tap on it does nothing.
+  Handle<GameObject> backSelected;
+
  protected:
   void OnCreate() override;
 

@@ -137,6 +137,15 @@ TEST_F(FinishPanelTest, TheFirstClearRewardsGlowByTheirOwnClipAlone) {
   }
 }
 
+TEST_F(FinishPanelTest, TheRewardsViewTakesItsBackButtonAndItsExitsFromItsChildren) {
+  const Handle<GameObject> view = engine::GameObject::Create<RectTransform>("accounts");
+  const Handle<GameObject> back = engine::GameObject::Create<RectTransform>("backSelected", view->GetTransform());
+  const Handle<GameObject> exits = engine::GameObject::Create<RectTransform>("ButtonGroup", view->GetTransform());
+  const Handle<AccountsCell> cell = view->AddComponent<AccountsCell>();
+  EXPECT_EQ(cell->backSelected, back);
+  EXPECT_FALSE(exits->IsActiveSelf()) << "the exits wait for the rewards";
+}
+
 TEST_F(FinishPanelTest, TheFirstRiseOfFavorIsAnnouncedOnceTheCardsHaveTheirExperience) {
   const int heroID = TeamPrefs::_()->curTeam()->heroList.front()->config->HeroId;
   const Handle<FinishPanel> panel = Open(
