@@ -54,6 +54,7 @@ int SkillOf(int heroId, int gridId) {
   return node ? TryParse<int>(ExtentionBase::GetAt(node->awardParam, 0)).value_or(0) : 0;
 }
 
+/// A talent without its row shows nothing, rather than the talent of the heroine selected before.
 void ShowSkill(Handle<engine::Text> name, Handle<engine::Text> des, int skillId) {
   const LifeAbilityConfig* skill = LifeAbilityConfig::_()->GetData(skillId);
   name->SetText(skill ? skill->Name() : "");
