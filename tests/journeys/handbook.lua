@@ -87,19 +87,20 @@ game.shot("relation_reward")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 game.wait(function() return not bonds.isPlaying end, "the claim to end")
--- Her card now names the next level's reward, the rise of her favor cap.
+-- Her next level raises her favor cap by 5, and no reward row has that number: her card names no item, and the
+-- item just claimed does not stay there as her next one.
 assert(game.text("HeroRelationPanel/board/charas/chara1/Image/txtAwardTitle") == "Next:",
   game.text("HeroRelationPanel/board/charas/chara1/Image/txtAwardTitle"))
-assert(game.text("HeroRelationPanel/board/charas/chara1/Image/nextAwardTxtCount") == "Favor cap +1",
-  game.text("HeroRelationPanel/board/charas/chara1/Image/nextAwardTxtCount"))
+assert(not game.find("HeroRelationPanel/board/charas/chara1/Image/nextAwardImg"), "no item icon for the cap")
+assert(not game.find("HeroRelationPanel/board/charas/chara1/Image/nextAwardTxtCount"), "no item count for the cap")
 
--- The second level raises her favor cap, which the panel shows; there are no items to pop up.
+-- The second level raises her favor cap, which the panel shows; the reward row of that number has no items to pop up.
 local cap = growth:GetHeroData(AKARI).FavorLevelMax
 game.tap("HeroRelationPanel/board/Follow1")
 game.wait(function() return not bonds.isPlaying and growth:GetHeroRelationMaxLevel(AKARI, 12) == 2 end, "the cap's level")
-assert(growth:GetHeroData(AKARI).FavorLevelMax == cap + 1, "her cap rose by one")
-assert(game.text("HeroRelationPanel/board/favor/txtUp") == "+1", game.text("HeroRelationPanel/board/favor/txtUp"))
-assert(game.text("HeroRelationPanel/board/favor/txtFavorMax") == tostring(cap + 1), "the new cap shown")
+assert(growth:GetHeroData(AKARI).FavorLevelMax == cap + 5, "her cap rose by five")
+assert(game.text("HeroRelationPanel/board/favor/txtUp") == "+5", game.text("HeroRelationPanel/board/favor/txtUp"))
+assert(game.text("HeroRelationPanel/board/favor/txtFavorMax") == tostring(cap + 5), "the new cap shown")
 assert(not game.find("RewardPanel"), "no reward pop-up for a favor cap")
 
 game.server.refuse(HERO_RELATION_REWARD, vorda.ErrCode.ERR_FAVOR_NOT_ENOUGH)

@@ -206,16 +206,12 @@ void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHero
   }
   SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"));
   Child(chara, "Image/txtAwardTitle")->SetActive(true);
-  // A rise of her favor cap is no reward row: it shows as the rise.
-  const HeroRelationRewardConfig* row = nextRows.contains(relatedHeroID) ? nextRows.at(relatedHeroID) : nullptr;
-  if (row && row->RewardType == RewardType::FavorLevelMax) {
-    icon->SetActive(false);
-    count->SetActive(true);
-    count->GetComponent<engine::Text>()->SetText(
-        Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_nextCap"), rewardID));
+  if (!RewardConfig::_()->GetData(rewardID)) {
+    // No reward row, nothing to show: left as they were, the icon and count of the level just claimed would stand
+    // there as her next reward.
+    for (const Handle<GameObject> part : {icon, count}) part->SetActive(false);
     return;
   }
-  if (!RewardConfig::_()->GetData(rewardID)) return;
   icon->SetActive(true);
   const Item* item = FirstItemOf(rewardID);
   if (!item) return;
@@ -313,14 +309,12 @@ std::shared_ptr<Card> HeroRelationPanel::MaxStarCard() {
 const tsl::ordered_map<int, int>& HeroRelationPanel::FanRelationAddDic() {
   if (nextRewards) return *nextRewards;
   nextRewards.emplace();
-  nextRows.clear();
   for (const int relation : Relations()) {
     const std::vector<HeroRelationRewardConfig*> rows = RowsOf(relation);
     if (rows.empty()) continue;
     const int claimed = Modes().claimedRelationLevel(_HeroId, relation);
     const bool left = claimed < std::ssize(rows);
     (*nextRewards)[rows[0]->HeroID] = left && !rows[claimed]->RewardParam.empty() ? rows[claimed]->RewardParam[0] : -1;
-    nextRows[rows[0]->HeroID] = left ? rows[claimed] : nullptr;
   }
   return *nextRewards;
 }
@@ -379,11 +373,8 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
   co_await engine::Seconds(kStepSeconds);
 
   if (self) self->btnFavor->Play("Wait");
-  // Only an item award has items to show: a raised favor cap shows itself in the panel.
-  if (award && award->RewardType == RewardType::Item) {
-    const RewardConfig* reward = RewardConfig::_()->GetData(param);
-    RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
-  }
+  const RewardConfig* reward = RewardConfig::_()->GetData(param);
+  RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
   if (!self) co_return;
   if (const Game::HeroData* data = RoadOf(req.HeroID)) self->txtFavorMax->SetText(std::to_string(data->FavorLevelMax));
   self->forbidden->SetActive(false);

@@ -102,8 +102,6 @@ class HeroRelationPanel : public CBBridgePanelBase {
   std::optional<Game::HeroRelationRewardReq> _Req;
   Handle<GameObject> _SelectEffect;
   std::optional<tsl::ordered_map<int, int>> nextRewards;
-  /// The row of each bond's next level, beside `nextRewards`, by the related heroine.
-  std::map<int, const HeroRelationRewardConfig*> nextRows;
   std::optional<std::shared_ptr<Card>> maxStarCard;
 };
 
