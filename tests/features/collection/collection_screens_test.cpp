@@ -4,17 +4,20 @@
 #include "design/cards/card_config.h"
 #include "design/cards/card_growth_configs.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
 #include "design/items/item.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "features/collection/book/hero_card_book_panel.h"
+#include "features/collection/compose/compose_display.h"
 #include "features/collection/confirm_again_panel.h"
 #include "features/collection/follow/fans_panel.h"
 #include "features/collection/follow/follow_panel.h"
 #include "features/collection/hero_list_panel.h"
 #include "features/portrait/favor/fans_mgr.h"
+#include "player/card.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
@@ -190,6 +193,18 @@ TEST_F(CollectionScreens, AStackOfChipsGoesByItsNeed) {
   // Rarity first, then the larger stack.
   EXPECT_TRUE(CardChip::SortAll(*CardChip::Of(std::make_shared<Item>(30012, 1)), chip(30)));
   EXPECT_TRUE(CardChip::SortAll(chip(30), chip(12)));
+}
+
+TEST_F(CollectionScreens, TheNewCardNamesHerVoiceActorAsTheTableGaveIt) {
+  // The table's name is already in the player's language; here it happens to be a key of the texts as well.
+  const std::shared_ptr<Card> card = store->CardList().front();
+  HeroConfig& hero = *card->config->HeroConf();
+  const std::string name = std::exchange(hero.CVName, "story_hero_info");
+  ComposeDisplay::card() = card;
+  const Handle<ComposeDisplay> display = ui->OpenWindow<ComposeDisplay>();
+  test::StepFrames(2);
+  EXPECT_EQ(display->txtName->GetText(), "story_hero_info");
+  hero.CVName = name;
 }
 
 }  // namespace

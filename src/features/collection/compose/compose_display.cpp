@@ -76,7 +76,7 @@ void ComposeDisplay::OnShow() {
   if (!shown) return;
   const CardConfig& cc = *shown->config;
   const HeroConfig* hero = cc.HeroConf();
-  txtName->SetText(hero ? ExtentionNorra::ToI18n(hero->CVName) : "");
+  txtName->SetText(hero ? hero->CVName : "");
   UtilGame::ShowImage(texName, cc.ArtNameImage());
   UtilGame::ShowImage(texStar, "UIMain/Common/Hero_img_" + ToLower(engine::EnumName(cc.Rarity)));
   lihui->SetTexture(
@@ -98,9 +98,10 @@ void ComposeDisplay::OnShow() {
   newImage->SetActive(isNew);
 }
 
-// She stands under `sdpos`, which gives her size and follows the layout that places it after she has loaded, and
-// draws one above the display's canvas: a fixed order would leave her beneath a display that opens over other
-// screens. A display shown again keeps one chibi.
+// She stands under `sdpos`, which gives her size and follows the layout that places it after she has loaded: a place
+// in the world taken when she loads puts her half a card away. She draws one above the display's canvas: panels take
+// orders from 100 up in steps of 100, and this display always opens over another screen, so a fixed order of 150 would
+// leave her under its card, unseen. A display shown again keeps one chibi.
 void ComposeDisplay::ShowChibi() {
   for (int i = sdpos->ChildCount() - 1; i >= 0; --i) engine::Destroy(sdpos->Child(i)->GetGameObject());
   const Handle<ComposeDisplay> self = this;
