@@ -74,7 +74,6 @@ class ActivityDotIndicator : public Component {
   Handle<ActivityDotPoint> TemplatePoint;
 
  private:
-  void OnFirstFrame() override;
   void RecycleAllPoints();
   Handle<ActivityDotPoint> GetPoint(int index);
 
