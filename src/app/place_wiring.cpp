@@ -79,9 +79,13 @@ void WireHomeStories(HomePorts& ports) {
     return static_cast<bool>(CStoryModel::Instance()->CreateLivingStory(storyClass, storyID, onComplete, onClose));
   };
   ports.playLivingStoryNamed = [](Game::StoryClass storyClass, const std::string& story,
-                                  CProcess::ProcessDelegete onComplete, CProcess::ProcessDelegete onClose) {
-    return static_cast<bool>(CStoryModel::Instance()->CreateLivingStory(storyClass, story, onComplete, onClose));
+                                  CProcess::ProcessDelegete onComplete, CProcess::ProcessDelegete onClose,
+                                  Any userData) {
+    const Handle<CProcess> process = CStoryModel::Instance()->CreateLivingStory(storyClass, story, onComplete, onClose);
+    if (process) process->UserData = std::move(userData);
+    return static_cast<bool>(process);
   };
+  ports.storyUserData = [](Handle<CProcess> story) { return story ? story->UserData : Any(); };
   ports.reportStory = [](Handle<CProcess> story) { story->SendRPC(false, nullptr); };
 }
 

@@ -7,6 +7,7 @@
 
 #include "design/home/hon_jin_topology.h"
 #include "engine/object/action.h"
+#include "engine/object/any.h"
 #include "engine/object/handle.h"
 
 namespace Game {
@@ -96,9 +97,11 @@ struct HomePorts {
   /// Plays the story of that class and id in the home base; one whose script cannot be read runs `onComplete` at once
   /// with no runner.
   Func<bool(Game::StoryClass, int, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playLivingStory;
-  /// The same for the story of that class and script.
-  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>)>
+  /// The same for the story of that class and script, which carries `userData` for its callbacks to read back.
+  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>, Any userData)>
       playLivingStoryNamed;
+  /// What a story carries for its callbacks; nothing for none.
+  Func<Any(Handle<CProcess>)> storyUserData;
   /// Reports a story that has been read through to the server.
   Action<Handle<CProcess>> reportStory;
 };

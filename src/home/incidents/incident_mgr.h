@@ -81,8 +81,8 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   bool TaskGetStatus(int honjinid, Handle<SDAgent> sda);
   bool TaskIngStatus(int honjinid);
   bool TaskGet(int taskid, int honjinid);
-  /// Her story about that task has ended: offers the task.
-  void TaskGetCompleteCallback(int taskid);
+  /// Her story about a task has ended: offers the task that the story carries.
+  void TaskGetCompleteCallback(Handle<CProcess> p);
   void TaskGetCloseCallback(Handle<CProcess> p);
   void RequestTASK_OP(int taskid, Game::HonjinTaskOp op);
   void GiveUp(int taskid);
@@ -174,6 +174,8 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   static void Dismiss(Handle<SDAgent> sda);
   void StartLoading();
   void ResumeHome();
+  /// Offers the task in the home task panel: accepting takes it, and either answer resumes the home base.
+  void OfferTask(int taskid);
   void OpenNewbiePanel();
 
   bool _freshLoad = false;

@@ -67,14 +67,11 @@ void ShowTaskPanel(int taskid) {
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
-/// Plays her story of the task, whose end offers the task that it was for; false where it cannot be played. The task
-/// goes with the story's end rather than in the story's own data: a story that `TaskGet` plays has no task there, and
-/// its end would offer nothing.
+/// Plays her story of the task, which carries the task for its end to offer; false where it cannot be played.
 bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story) {
-  const auto complete =
-      Bind(&incidents, [&incidents, taskid](Handle<CProcess>) { incidents.TaskGetCompleteCallback(taskid); });
-  return engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, story, complete,
-                                                          Bind(&incidents, &IncidentMgr::TaskGetCloseCallback));
+  return engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, story,
+                                                          Bind(&incidents, &IncidentMgr::TaskGetCompleteCallback),
+                                                          Bind(&incidents, &IncidentMgr::TaskGetCloseCallback), taskid);
 }
 
 }  // namespace
@@ -90,7 +87,13 @@ bool IncidentMgr::TaskGetStatus(int /*honjinid*/, Handle<SDAgent> sda) {
   return PlayTaskStory(*this, tc->TaskID, tc->GetXmlId);
 }
 
-void IncidentMgr::TaskGetCompleteCallback(int taskid) {
+void IncidentMgr::TaskGetCompleteCallback(Handle<CProcess> p) {
+  // A story that ends as it starts has no task yet; it was played for the task in hand.
+  const std::optional<int> carried = engine::Global<HomePorts>().storyUserData(p).As<int>();
+  OfferTask(carried.value_or(_TaskID));
+}
+
+void IncidentMgr::OfferTask(int taskid) {
   const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->OpenWindow<HonjinTaskPanel>();
   if (!offer) return TaskGetCloseCallback(nullptr);
   offer->Fresh(taskid,
@@ -117,7 +120,7 @@ bool IncidentMgr::TaskGet(int taskid, int /*honjinid*/) {
   if (!data || data->TaskState != HonjinTaskState::HonjinTaskState_None) return false;
   const TaskConfig* tc = TaskConfig::_()->GetData(taskid);
   if (!tc || tc->GetXmlId.empty()) {
-    TaskGetCompleteCallback(_TaskID);
+    OfferTask(_TaskID);
     return true;
   }
   if (!PlayTaskStory(*this, taskid, tc->GetXmlId)) SeeSBCloseDelegate(nullptr);
@@ -203,9 +206,9 @@ void IncidentMgr::SubmitTask(int taskid, const std::string& xmlid, Game::TaskAwa
 }
 
 void IncidentMgr::BlurSubmitTask(bool /*flag*/) {
-  const bool played = engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, _XmlID,
-                                                                       Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
-                                                                       Bind(this, &IncidentMgr::SeeSBCloseDelegate));
+  const bool played = engine::Global<HomePorts>().playLivingStoryNamed(
+      Game::StoryClass::StoryClass_Hero, _XmlID, Bind(this, &IncidentMgr::SeeSBCompleteDelegate),
+      Bind(this, &IncidentMgr::SeeSBCloseDelegate), {});
   if (!played) SeeSBCloseDelegate(nullptr);
 }
 

@@ -458,9 +458,26 @@ TEST_F(Courtyard, AGetStoryStartedWithoutATapOffersTheTaskItWasStartedFor) {
   EXPECT_EQ(offer->config->TaskID, 101);
 }
 
+TEST_F(Courtyard, ATappedGetStoryCarriesItsTaskToItsEnd) {
+  const Handle<SDAgent> akari = ChibiAt(103);
+  akari->_isneedplayacg = false;
+  god->PostMsg(akari);
+  test::StepSeconds(1);
+  const Handle<StoryPanel> story = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
+  ASSERT_TRUE(story && story->CurrentMainProcess());
+  EXPECT_EQ(story->CurrentMainProcess()->UserData.As<int>(), 101);
+  incidents->_TaskID = -1;
+  story->CurrentMainProcess()->FinishProcess();
+  test::StepFrames(2);
+  const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->GetPanel<HonjinTaskPanel>();
+  ASSERT_TRUE(offer && offer->config);
+  EXPECT_EQ(offer->config->TaskID, 101) << "the story's own task, not the one in hand";
+}
+
 // The end of her story offers the task it was for, as the panel finds it; no number is turned away first.
 TEST_F(Courtyard, TheEndOfAGetStoryOffersItsTaskAsThePanelFindsIt) {
-  incidents->TaskGetCompleteCallback(-1);
+  incidents->_TaskID = -1;
+  incidents->TaskGetCompleteCallback(nullptr);
   test::StepFrames(2);
   const Handle<HonjinTaskPanel> offer = CBGameUIManager::Instance()->GetPanel<HonjinTaskPanel>();
   ASSERT_TRUE(offer);
