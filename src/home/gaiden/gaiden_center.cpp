@@ -60,6 +60,10 @@ void ShowMark(Handle<SDAgent> chibi, std::string effect, bool open) {
 
 // Slots
 
+// The lists come off the wire, where an array always decodes as one, empty for a count of 0 and never absent: so none
+// is ever handed here, and an empty list is a list like any other, which refreshes the dispatch board and calls for the
+// red dots.
+
 void GaidenCenter::UpdateDataTotal(const std::vector<Game::HonjinGaiden>& HonjinGaiden) {
   dicHonjinGaiden.clear();
   dicRefreshSDAgent.clear();
