@@ -67,8 +67,10 @@ void WireStory(StoryPorts& ports) {
 void WireHomeStories(HomePorts& ports) {
   ports.isStoryPlaying = [] { return CStoryModel::IsPlayingStory(); };
   ports.playStory = [](Game::StoryClass storyClass, const std::string& story, CProcess::ProcessDelegete onComplete,
-                       CProcess::ProcessDelegete onClose) {
-    return static_cast<bool>(CStoryModel::Instance()->CreateAVGStory(storyClass, story, onComplete, onClose));
+                       CProcess::ProcessDelegete onClose, Any userData) {
+    const Handle<CProcess> process = CStoryModel::Instance()->CreateAVGStory(storyClass, story, onComplete, onClose);
+    if (process) process->UserData = std::move(userData);
+    return static_cast<bool>(process);
   };
   ports.playStoryByID = [](Game::StoryClass storyClass, int storyID, CProcess::ProcessDelegete onComplete,
                            CProcess::ProcessDelegete onClose) {

@@ -90,8 +90,10 @@ struct HomePorts {
   /// The story panel plays a story.
   Func<bool()> isStoryPlaying;
   /// Plays the story of that class and script on the story panel: `onComplete` runs once it has been read through, or
-  /// at once with no runner when it cannot be found, and `onClose` as it closes. False when no story started.
-  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playStory;
+  /// at once with no runner when it cannot be found, and `onClose` as it closes; the story carries `userData` for them
+  /// to read back. False when no story started.
+  Func<bool(Game::StoryClass, const std::string&, Action<Handle<CProcess>>, Action<Handle<CProcess>>, Any userData)>
+      playStory;
   /// The same for the story of that class and id.
   Func<bool(Game::StoryClass, int, Action<Handle<CProcess>>, Action<Handle<CProcess>>)> playStoryByID;
   /// Plays the story of that class and id in the home base; one whose script cannot be read runs `onComplete` at once

@@ -288,7 +288,7 @@ bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
   if (_SDAgent->IsNeedPlayAVG() && row && !row->avg.empty()) {
     if (engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_None, row->avg,
                                               Bind(this, &HonJinGod::OnHonJinStoryFinish),
-                                              Bind(this, &HonJinGod::StoryCloseDelegate))) {
+                                              Bind(this, &HonJinGod::StoryCloseDelegate), {})) {
       return true;
     }
     StoryCloseDelegate(nullptr);

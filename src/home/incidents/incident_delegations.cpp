@@ -51,16 +51,18 @@ bool IncidentMgr::ClickDelegate(Handle<SDAgent> sda) {
   const HonjinDelegationConfig* delegation = HonjinDelegationConfig::_()->GetData(honjinid);
   if (!row || !delegation) return false;
   if (!row->avg.empty()) {
-    // A story that cannot be found finishes at once, with no runner and so with no chibi.
-    const auto finish = Bind(this, [this, sda](Handle<CProcess> p) { OnStoryFinish(p ? sda : nullptr); });
-    if (engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_None, row->avg, finish, finish)) return true;
+    const auto finish = Bind(this, &IncidentMgr::OnStoryFinish);
+    if (engine::Global<HomePorts>().playStory(Game::StoryClass::StoryClass_None, row->avg, finish, finish, sda))
+      return true;
   }
   ShowHeroPainting(honjinid, delegation->paintingid);
   return true;
 }
 
-void IncidentMgr::OnStoryFinish(Handle<SDAgent> sda) {
+void IncidentMgr::OnStoryFinish(Handle<CProcess> p) {
   HonJinGod::Instance()->EnterCharacterWBCallback();
+  // A story that cannot be found finishes at once, with no runner and so with no chibi.
+  const Handle<SDAgent> sda = engine::Global<HomePorts>().storyUserData(p).As<Handle<SDAgent>>().value_or(nullptr);
   if (!sda) return;
   const int honjinid = LocationOf(sda);
   if (const HonjinDelegationConfig* delegation = HonjinDelegationConfig::_()->GetData(honjinid))

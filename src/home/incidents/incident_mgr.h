@@ -116,8 +116,8 @@ class IncidentMgr : public SingletonMono<IncidentMgr> {
   // Delegations, paintings and side stories.
 
   bool ClickDelegate(Handle<SDAgent> sda);
-  /// The delegation's story about that chibi has ended; none when it could not be found.
-  void OnStoryFinish(Handle<SDAgent> sda);
+  /// The delegation's story has ended: offers the delegation of the chibi that it carries.
+  void OnStoryFinish(Handle<CProcess> p);
   void ShowHeroPainting(int honjinid, int paintingid);
   bool ClickDelegateTarget(Handle<SDAgent> sda);
   void RequestDelegate(int id, Game::HonjinOp op);

@@ -516,6 +516,8 @@ TEST_F(Courtyard, ADelegationsStoryShowsItsRequestWhenItEnds) {
   EXPECT_FALSE(ui->GetPanel("HonjinDelePanel")) << "not while the story plays";
   const Handle<StoryPanel> story = ui->GetPanel<StoryPanel>();
   ASSERT_TRUE(story && story->CurrentMainProcess());
+  EXPECT_EQ(story->CurrentMainProcess()->UserData.As<Handle<SDAgent>>().value_or(nullptr), ChibiAt(930))
+      << "the story carries the chibi it was told for";
   story->CurrentMainProcess()->FinishProcess();
   test::StepFrames(2);
   const Handle<HonjinDelePanel> request = ui->GetPanel<HonjinDelePanel>();
