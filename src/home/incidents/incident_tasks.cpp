@@ -67,7 +67,8 @@ void ShowTaskPanel(int taskid) {
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 
-/// Plays her story of the task, which carries the task for its end to offer; false where it cannot be played.
+/// Plays her story of the task, which carries the task for its end to offer; false where it cannot be played. A story
+/// that `TaskGet` plays carries it too: without it, its end would have no task to offer.
 bool PlayTaskStory(IncidentMgr& incidents, int taskid, const std::string& story) {
   return engine::Global<HomePorts>().playLivingStoryNamed(Game::StoryClass::StoryClass_Hero, story,
                                                           Bind(&incidents, &IncidentMgr::TaskGetCompleteCallback),
