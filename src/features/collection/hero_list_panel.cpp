@@ -114,8 +114,8 @@ void HeroListPanel::OnReady() {
   if (isLineup) imgHeroRed->SetActive(false);
 }
 
-void HeroListPanel::Active() {
-  CBBridgePanelBase::Active();
+void HeroListPanel::onActive() {
+  CBBridgePanelBase::onActive();
   FreshPanel();
   CallScript("HeroListPanelLua.show");
 }

@@ -201,7 +201,7 @@ class HeroListPanel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
-  void Active() override;
+  void onActive() override;
   void OnShow() override;
   void OnHide() override;
   void BackShow() override;

@@ -135,6 +135,24 @@ TEST_F(HeroList, TheBuildsScriptSeesTheStarUpMarkBeforeTheLineupHidesIt) {
   EXPECT_FALSE(panel->imgHeroRed->IsActiveSelf());
 }
 
+TEST_F(HeroList, ItsShowScriptRunsOnceEachTimeTheListBecomesActive) {
+  VordaLua::DoString(R"(
+    shippedHeroListLua = HeroListPanelLua
+    shows = 0
+    HeroListPanelLua = {show = function(panel) shows = shows + 1 end}
+  )");
+  const Handle<CBBridgePanelBase> panel = ui->OpenWindow<HeroListPanel>();
+  test::StepFrames();
+  panel->Active();
+  const int whileActive = VordaLua::Globals().GetInPath<int>("shows");
+  panel->UnActive();
+  panel->Active();
+  const int again = VordaLua::Globals().GetInPath<int>("shows");
+  VordaLua::DoString("HeroListPanelLua = shippedHeroListLua");
+  EXPECT_EQ(whileActive, 1) << "asked to activate while active, it stays as it is";
+  EXPECT_EQ(again, 2);
+}
+
 // A category is narrowed unless it takes all alone, even where it takes all among others.
 TEST_F(HeroList, TheFilterMarkShowsForANarrowedCategory) {
   const Handle<HeroListPanel> panel = ui->OpenWindow<HeroListPanel>();
