@@ -53,8 +53,8 @@ void CardFilterIllustrated::OnReady() {
   InitFilters();
 }
 
-void CardFilterIllustrated::Active() {
-  CBBridgePanelBase::Active();
+void CardFilterIllustrated::onActive() {
+  CBBridgePanelBase::onActive();
   filterRarity->ReInit(_filterRarity());
   filterType->ReInit(_filterType());
 }

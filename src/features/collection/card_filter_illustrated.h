@@ -32,7 +32,7 @@ class CardFilterIllustrated : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
-  void Active() override;
+  void onActive() override;
 
  private:
   void OnOk();

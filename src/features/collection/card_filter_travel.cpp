@@ -66,8 +66,8 @@ void CardFilterTravel::OnReady() {
   InitFilters();
 }
 
-void CardFilterTravel::Active() {
-  CBBridgePanelBase::Active();
+void CardFilterTravel::onActive() {
+  CBBridgePanelBase::onActive();
   ShowSaved();
 }
 

@@ -38,7 +38,7 @@ class CardFilterTravel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
-  void Active() override;
+  void onActive() override;
 
  private:
   void OnOk();

@@ -87,8 +87,8 @@ void CardFilter::OnReady() {
   }
 }
 
-void CardFilter::Active() {
-  CBBridgePanelBase::Active();
+void CardFilter::onActive() {
+  CBBridgePanelBase::onActive();
   toggleList.clear();
   for (int category = 0; category < filterNum; ++category) {
     const Handle<ToggleGroupMono> group = Source()->FindInTree(filterName[category])->GetComponent<ToggleGroupMono>();

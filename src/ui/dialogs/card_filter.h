@@ -57,7 +57,7 @@ class CardFilter : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
-  void Active() override;
+  void onActive() override;
   void OnDispose() override;
 
  private:

@@ -158,6 +158,22 @@ TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult
   EXPECT_EQ(closed, 2);
 }
 
+TEST_F(CardFilters, TheWeaponWindowKeepsAnEditWhileItStaysActive) {
+  CardFilterIllustrated::ResetFilters();
+  CardFilterIllustrated::Show(nullptr);
+  test::StepFrames(30);
+  const Handle<CBBridgePanelBase> window = ui->GetPanel<CardFilterIllustrated>();
+  ASSERT_TRUE(window);
+  window.As<CardFilterIllustrated>()->filterRarity->ReInit({3});
+  window->Active();
+  EXPECT_THAT(window.As<CardFilterIllustrated>()->filterRarity->Selected(), testing::ElementsAre(3))
+      << "asked to activate while active, it keeps what the player chose";
+  window->UnActive();
+  window->Active();
+  EXPECT_THAT(window.As<CardFilterIllustrated>()->filterRarity->Selected(), testing::ElementsAre(0))
+      << "activated anew, it shows the saved choice";
+}
+
 TEST_F(CardFilters, ScriptsOpenTheHeroineWindowWithACardListsFilter) {
   VordaLua::DoString("vorda.CardFilterTravel.Show(function(heroes) end, {{0}, {0}})");
   test::StepFrames(30);
