@@ -32,12 +32,28 @@ using Game::HonjinTaskState;
 
 int LocationOf(const Handle<SDAgent>& sda) { return sda && sda->_HJEvent ? sda->_HJEvent->HonJinID : -1; }
 
-void RefreshJournals(int gain) {
+/// The screens that show an activity gain, as they are open now.
+struct GainScreens {
+  std::vector<Handle<CBLuaPanel>> journals;
+  Handle<ICBPanel> board;
+};
+
+GainScreens OpenGainScreens() {
+  GainScreens screens;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  if (!ui) return screens;
   for (const char* name : {"HonJinPanel", "BSPanel", "DojoPanel", "KitchenPanel", "SpaPanel"}) {
-    if (const Handle<CBLuaPanel> panel = ui ? ui->GetLuaPanel(name) : nullptr) panel->ExcAction("RefreshJournal");
+    if (const Handle<CBLuaPanel> panel = ui->GetLuaPanel(name)) screens.journals.push_back(panel);
   }
-  engine::Global<HomePorts>().showDispatchActivityGain(gain);
+  screens.board = ui->GetPanel("PrincessDailyPanel");
+  return screens;
+}
+
+void ShowGain(const GainScreens& screens, int gain) {
+  for (const Handle<CBLuaPanel>& journal : screens.journals) {
+    if (journal) journal->ExcAction("RefreshJournal");
+  }
+  if (screens.board) engine::Global<HomePorts>().showDispatchActivityGain(gain);
   SoundManager::Instance()->PlayUISFX(UI::ui_activity_up);
 }
 
@@ -210,16 +226,16 @@ void IncidentMgr::ActivityShow(int /*heroid*/) {
   const std::shared_ptr<Game::ActivityChange> change = RedAlert::_()._ActivityChange;
   if (!change) return;
   const int gain = change->ChangeValue;
+  const GainScreens screens = OpenGainScreens();
   if (!change->Flag) {
-    RefreshJournals(gain);
+    ShowGain(screens, gain);
     return;
   }
-  // The panels are looked up when the flight lands, not before it starts: one opened during the flight would keep the
-  // journal it showed before the gain.
+  // The screens open as the flight starts are those that show the gain when it lands.
   Handle<SDAgent> from;
   GetHonJinPos(change->HonjinID, from);
   HonJinGod::Instance()->FlyEffect(from ? from->GetTransform() : nullptr, HonJinGod::uieffect_huoyuedu_feixing,
-                                   [gain] { RefreshJournals(gain); });
+                                   [screens, gain] { ShowGain(screens, gain); });
 }
 
 }  // namespace vorda

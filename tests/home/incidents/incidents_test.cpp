@@ -10,6 +10,7 @@
 #include "design/home/task_configs.h"
 #include "design/stages/stage_config.h"
 #include "engine/behaviour/behaviour_tree.h"
+#include "engine/object/global.h"
 #include "engine/ui/widgets/button.h"
 #include "features/portrait/panel/painting_panel.h"
 #include "home/chibi/sd_agent.h"
@@ -19,6 +20,7 @@
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/incident_mgr.h"
 #include "home/incidents/red_alert.h"
+#include "home/ports.h"
 #include "home/screens/honjin_dele_panel.h"
 #include "home/screens/honjin_task_panel.h"
 #include "home/walk/mahatten.h"
@@ -588,4 +590,22 @@ TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAske
 }
 
 }  // namespace
+TEST_F(Courtyard, AnActivityGainThatFliesShowsOnTheScreensOpenAsItSetsOut) {
+  GameObject::Create(HonJinGod::uieffect_huoyuedu_feixing, god->GetTransform());
+  std::vector<int> gains;
+  engine::Global<HomePorts>().showDispatchActivityGain = [&gains](int gain) { gains.push_back(gain); };
+  const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
+  cache._ActivityChange = std::make_shared<Game::ActivityChange>(Game::ActivityChange{.ChangeValue = 5, .Flag = true});
+
+  ASSERT_FALSE(ui->GetPanel("PrincessDailyPanel"));
+  incidents->ActivityShow(0);
+  ASSERT_TRUE(ui->OpenWindow("PrincessDailyPanel")) << "opened while the gain flies";
+  test::StepSeconds(2);
+  EXPECT_THAT(gains, testing::IsEmpty()) << "the board was not open as the gain set out";
+
+  incidents->ActivityShow(0);
+  test::StepSeconds(2);
+  EXPECT_THAT(gains, testing::ElementsAre(5));
+}
+
 }  // namespace vorda
