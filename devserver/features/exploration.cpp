@@ -79,7 +79,7 @@ int StarTotal(const TokoyoLayerConfig& row, int conditionID) {
 
 Game::TokoyoData NewLayer(const TokoyoLayerConfig& row) {
   Game::TokoyoData layer{.Level = row.id, .Grid = row.StartPoint ? row.StartPoint->id : 0};
-  for (const TokoyoStarConditionConfig* star : row.StarConditions) {
+  for (const TokoyoStarConditionConfig* star : row.StarConditions.value_or(std::vector<TokoyoStarConditionConfig*>{})) {
     layer.Stars.push_back({.ConditionID = star->id, .Total = StarTotal(row, star->id)});
   }
   return layer;
@@ -215,9 +215,9 @@ void Gather(Game::TokoyoData& layer, const std::vector<Game::ItemData>& items) {
 void Arrive(Context& context, Game::TokoyoData& layer, const TokoyoWayPointConfig& point, Game::TokoyoGoResp& answer) {
   layer.Event = 0;
   layer.EventState = kSettled;
-  if (point.pointEventList.empty()) return;
+  if (!point.pointEventList || point.pointEventList->empty()) return;
   std::minstd_rand dice = Dice(context, layer);
-  const TokoyoWayPointEventConfig* event = point.pointEventList[Roll(dice, std::ssize(point.pointEventList))];
+  const TokoyoWayPointEventConfig* event = point.pointEventList->at(Roll(dice, std::ssize(*point.pointEventList)));
   if (!event) return;
   layer.Event = event->id;
   answer.Event = event->id;
@@ -335,14 +335,15 @@ void Retreat(Context& context, int32_t level) {
 /// The box of so many stars, once they are met.
 void ClaimStarBox(Context& context, const Game::TokoyoAwardRequest& request) {
   const TokoyoLayerConfig& row = RowOf(request.Level);
+  const std::vector<RewardConfig*> rewards = row.rewardList.value_or(std::vector<RewardConfig*>{});
   Game::TokoyoData& layer = OpenLayer(context, request.Level);
   const int stars = static_cast<int>(std::ranges::count(layer.Stars, true, &Game::TokoyoStarCond::State));
-  Require(request.AwardID >= 1 && request.AwardID <= std::ssize(row.rewardList) && request.AwardID <= stars,
+  Require(request.AwardID >= 1 && request.AwardID <= std::ssize(rewards) && request.AwardID <= stars,
           ErrCode::ERR_TASK_NOT_FINISH);
   Require(std::ranges::find(layer.Box, request.AwardID) == layer.Box.end(), ErrCode::ERR_TASK_NOT_FINISH);
   layer.Box.push_back(static_cast<int16_t>(request.AwardID));
   std::vector<Game::ItemData> gained;
-  if (const RewardConfig* reward = row.rewardList[request.AwardID - 1]) {
+  if (const RewardConfig* reward = rewards[request.AwardID - 1]) {
     for (const auto& item : reward->itemList) gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
   }
   GiveQuietly(context, gained);

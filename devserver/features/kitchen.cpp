@@ -85,7 +85,7 @@ const FoodTryRecipeConfig* MatchOf(const std::vector<Game::TryMakeFoodMaterialDa
   int sum = 0;
   for (const Game::TryMakeFoodMaterialData& material : materials) sum += material.Num;
   for (const FoodTryRecipeConfig* row : FoodTryRecipeConfig::_()->Rows()) {
-    if (row->tryMaterialList.size() != materials.size()) continue;
+    if ((row->tryMaterialList ? row->tryMaterialList->size() : 0) != materials.size()) continue;
     if ((row->minCount >= 1 && sum < row->minCount) || (row->maxCount >= 1 && sum > row->maxCount)) continue;
     if (row->Match(materials)) return row;
   }

@@ -50,7 +50,8 @@ void NotePlayed(Context& context, int playID) {
 
 void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
   const ChapterConfig* chapter = ChapterConfig::_()->GetData(request.ChapID);
-  Require(chapter && request.Pos >= 0 && request.Pos < std::ssize(chapter->starRewardList), ErrCode::ERR_INPUT_INVALID);
+  Require(chapter && chapter->starRewardList && request.Pos >= 0 && request.Pos < std::ssize(*chapter->starRewardList),
+          ErrCode::ERR_INPUT_INVALID);
   std::vector<Game::ChapterWrap>& chapters = context.Player().ChapData;
   const auto progress = std::ranges::find(chapters, request.ChapID, &Game::ChapterWrap::ChapID);
   Require(progress != chapters.end(), ErrCode::ERR_TASK_NOT_FINISH);
@@ -62,7 +63,7 @@ void ClaimStarChest(Context& context, const Game::ChapStarAwardReq& request) {
   claimed[request.Pos] = true;
 
   std::vector<Game::ItemData> gained;
-  for (const std::shared_ptr<Item>& item : chapter->starRewardList[request.Pos]->itemList) {
+  for (const std::shared_ptr<Item>& item : chapter->starRewardList->at(request.Pos)->itemList) {
     gained.push_back({.ItemID = item->ItemID, .Count = item->Count});
   }
   context.Push<&IClientCmds::ChapterDataNtf>(*progress);

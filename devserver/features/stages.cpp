@@ -188,7 +188,7 @@ void TakeBackLentCards(Context& context, const StageConfig& stage) {
 /// Every star of a stage is earned with its first clear, and counts towards the star chests of its chapter.
 void CreditStars(Context& context, const StageConfig& stage, int stars) {
   const ChapterConfig* chapter = ChapterConfig::_()->GetData(stage.chapterID);
-  if (!chapter || chapter->starRewardList.empty()) return;
+  if (!chapter || !chapter->starRewardList || chapter->starRewardList->empty()) return;
   std::vector<Game::ChapterWrap>& chapters = context.Player().ChapData;
   auto progress = std::ranges::find(chapters, stage.chapterID, &Game::ChapterWrap::ChapID);
   if (progress == chapters.end()) progress = chapters.insert(chapters.end(), {.ChapID = stage.chapterID});

@@ -138,6 +138,26 @@ TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {
   }
 }
 
+TEST_F(ActivityTables, ATrialSlotOrRecipeNamingNothingHasNoListAndMatchesNothing) {
+  using Chosen = std::vector<Game::TryMakeFoodMaterialData>;
+  test::ProvideRows("TryMaterial", "id,materialIds\n1,nil\n2,52001|9");
+  test::ProvideRows("TryRecipe", "id,tryMaterialIds\n1,nil\n2,1\n3,2");
+  FoodMaterialConfig::_();
+  FoodTryMaterialConfig::InitOrReset(true);
+  FoodTryRecipeConfig::InitOrReset(true);
+  const auto recipe = [](int id) { return FoodTryRecipeConfig::_()->GetData(id); };
+  EXPECT_EQ(FoodTryMaterialConfig::_()->GetData(1)->materialList, std::nullopt);
+  EXPECT_EQ(recipe(1)->tryMaterialList, std::nullopt);
+  EXPECT_EQ(FoodTryMaterialConfig::_()->GetData(2)->materialList->size(), 1u) << "an id without a row is left out";
+  EXPECT_FALSE(recipe(1)->Match(Chosen{{52001, 1}}));
+  EXPECT_FALSE(recipe(2)->Match(Chosen{{52001, 1}})) << "a slot without materials takes none";
+  EXPECT_TRUE(recipe(3)->Match(Chosen{{52001, 1}}));
+  EXPECT_FALSE(FoodTryRecipeConfig::MatchList(std::nullopt, Chosen{{52001, 1}}));
+  LuaEnv lua;
+  lua.Global().Set("recipe", recipe(1));
+  lua.DoString("assert(recipe.tryMaterialList == nil, 'scripts see no slots')", "test");
+}
+
 TEST_F(ActivityTables, GachasCompareByTheDifferenceOfTheirPagesOrdersThenOfTheirIds) {
   test::ProvideRows("LotteryOpen", "id,order\n1,2\n2,7");
   test::ProvideRows("Lottery", "id,OpenID\n1,1\n2,2\n3,2");

@@ -263,8 +263,12 @@ TEST_F(EconomyTables, TutorialStepsLinkOnlyWithinTheirBigStep) {
       "ID,belongBigStep,nextID,triggerType,triggerParam\n11,1,12,1|2,a\n12,1,99,1,a|b\n21,2,-1,nil,nil\n22,2,0");
   const auto step = [](int id) { return GuideConfig::_()->GetData(id); };
   EXPECT_THAT(Each(std::vector{11, 12, 21, 22}, [&](int id) { return step(id)->PreID; }), ElementsAre(0, 11, 0, 21));
-  EXPECT_THAT(step(11)->TriggerParam, ElementsAre("a", ""));
+  EXPECT_THAT(step(11)->TriggerParam, ElementsAre("a", std::nullopt)) << "no text past the parameters";
   EXPECT_THAT(step(12)->TriggerType, ElementsAre(GuideEnums::TriggerType{0}));
+  EXPECT_THAT(step(12)->TriggerParam, ElementsAre(std::nullopt));
+  LuaEnv lua;
+  lua.Global().Set("step", const_cast<GuideConfig*>(step(11)));
+  lua.DoString("assert(step.TriggerParam[1] == 'a' and step.TriggerParam[2] == nil, 'scripts see no text')", "test");
   EXPECT_TRUE(step(21)->IsCloseTouchMaskImmediately);
   const GuideBigStepConfig* empty = GuideBigStepConfig::_()->GetData(3);
   EXPECT_EQ(empty->SubStepConfigs, std::nullopt) << "no list while no sub-step names it";

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "design/framework/table/csv_mgr.h"
+#include "design/heroes/dialog_config.h"
 #include "design/home/dojo_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
@@ -28,6 +29,7 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -174,6 +176,24 @@ TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
   EXPECT_EQ(TaskFinishConfig::InitTaskFinishConfig()->FinishID, 1);
 }
 
+TEST_F(HomeTables, APlaceWithoutKnownLinesHasNoList) {
+  ProvideRows("DialogConfig", "id,isShow\n3,1");
+  ProvideRows("Honjin", "HonjinID,PaintingID\n1,nil\n2,9|8\n3,9|3|3");
+  ProvideRows("HonjinHang", "HeroId,cid,HONJINID,PaintingID\n1,1,12,9\n1,2,12,3");
+  DialogConfig::InitOrReset(true);
+  HonJinConfig::InitOrReset(true);
+  HangHonjinConfig::InitOrReset(true);
+  const auto lines = [](int id) { return HonJinConfig::_()->GetData(id)->PaintingID; };
+  EXPECT_EQ(lines(1), std::nullopt) << "none named";
+  EXPECT_EQ(lines(2), std::nullopt) << "none known";
+  EXPECT_THAT(lines(3), Optional(ElementsAre(3, 3)));
+  EXPECT_EQ(HangHonjinConfig::_()->GetData("1_1_12")->PaintingID, std::nullopt);
+  EXPECT_THAT(HangHonjinConfig::_()->GetData("1_2_12")->PaintingID, Optional(ElementsAre(3)));
+  const std::vector<Any> none = VordaLua::DoString("return vorda.HonJinConfig._():GetData(2).PaintingID == nil");
+  ASSERT_EQ(none.size(), 1u);
+  EXPECT_TRUE(none[0].As<bool>().value_or(false)) << "scripts see no lines";
+}
+
 TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   ProvideRows("HonjinStoryChapter", "ID,Sort,type\n7,2,1\n5,2,1\n9,1,1\n3,0,2");
   EXPECT_THAT(Each(*HonjinStoryChapterConfig::_()->GetStoryList(1), &HonjinStoryChapterConfig::ID),
@@ -183,6 +203,7 @@ TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   const std::vector<Any> none = VordaLua::DoString("return vorda.HonjinStoryChapterConfig._():GetStoryList(4) == nil");
   ASSERT_EQ(none.size(), 1u);
   EXPECT_TRUE(none[0].As<bool>().value_or(false)) << "no list for a type without chapters";
+  EXPECT_EQ(HonjinStoryChapterConfig::_()->GetData(7)->SubStoryConfs, std::nullopt) << "no stories named: no list";
 
   ProvideRows("OllaZone", "ID,AreaID\n1,4|5\n2,5|6");
   EXPECT_EQ(OllaStageZoneConfig::_()->GetZoneFromArea(5)->id, 1);

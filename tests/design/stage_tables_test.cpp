@@ -21,6 +21,7 @@
 #include "engine/object/global.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
+#include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
@@ -35,6 +36,7 @@ using test::Each;
 using test::ProvideRows;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::Pair;
 
 class StageTables : public testing::Test {
@@ -46,7 +48,7 @@ TEST_F(StageTables, TheFirstUseOfTheStagesLoadsAllTables) {
   EXPECT_TRUE(GameDesign::IsLoaded());
   EXPECT_EQ(stage->Chapter()->Name(), "The Lantern Road");
   EXPECT_EQ(stage->Chapter()->Stages().front(), stage);
-  EXPECT_EQ(stage->Chapter()->starRewardList.size(), 3u);
+  EXPECT_EQ(stage->Chapter()->starRewardList->size(), 3u);
   EXPECT_EQ(stage->MapPoint()->ToString(), "101(-540,120)");
 }
 
@@ -131,10 +133,15 @@ TEST_F(StageTables, AStagesModifiersAreTheRowsFoundAtTheirFirstUse) {
 }
 
 TEST_F(StageTables, ChaptersLoadedBeforeTheRewardsSaySoAndHaveNone) {
-  ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1");
+  ProvideRows("ChapterConfig", "id,ChapStarAward,dateCheck\n1,1001,2024-3-9~2024-12-1\n2,nil,nil");
   test::ExpectError("RewardConfig 还未初始化");
   const ChapterConfig* chapter = ChapterConfig::_()->GetData(1);
-  EXPECT_THAT(chapter->starRewardList, IsEmpty());
+  EXPECT_THAT(chapter->starRewardList, Optional(IsEmpty()));
+  const ChapterConfig* without = ChapterConfig::_()->GetData(2);
+  EXPECT_EQ(without->starRewardList, std::nullopt) << "no rewards named: no list";
+  LuaEnv lua;
+  lua.Global().Set("chapter", const_cast<ChapterConfig*>(without));
+  lua.DoString("assert(chapter.starRewardList == nil, 'scripts see no rewards')", "test");
   EXPECT_EQ(chapter->dateTime, DateTime(2024, 3, 9, 5));
   EXPECT_EQ(chapter->finishDateTime, DateTime(2024, 12, 1, 5));
 }

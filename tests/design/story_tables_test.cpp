@@ -113,6 +113,20 @@ TEST_F(ExplorationTables, ALayerListsEachReachablePointOnce) {
   EXPECT_THAT(TokoyoLayerConfig::_()->GetData(2)->AllPoint(), IsEmpty()) << "its start has no row";
 }
 
+TEST_F(ExplorationTables, APointOrLayerNamingNothingHasNoList) {
+  ProvideRows("TokoyoGrid", "Grid,Event\n1,nil\n2,9999");
+  ProvideRows("TokoyoLevel", "Level,StarCondition,StarReward\n1,nil,nil");
+  GameDesign::Init();
+  EXPECT_EQ(TokoyoWayPointConfig::_()->GetData(1)->pointEventList, std::nullopt);
+  EXPECT_THAT(TokoyoWayPointConfig::_()->GetData(2)->pointEventList, Optional(IsEmpty())) << "an id without a row";
+  const TokoyoLayerConfig* layer = TokoyoLayerConfig::_()->GetData(1);
+  EXPECT_EQ(layer->StarConditions, std::nullopt);
+  EXPECT_EQ(layer->rewardList, std::nullopt);
+  LuaEnv lua;
+  lua.Global().Set("layer", const_cast<TokoyoLayerConfig*>(layer));
+  lua.DoString("assert(layer.StarConditions == nil and layer.rewardList == nil, 'scripts see no lists')", "test");
+}
+
 TEST_F(ExplorationTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
   struct Case {
     std::string table;

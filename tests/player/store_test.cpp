@@ -591,7 +591,7 @@ TEST_F(PlayerStore, ChaptersShowWhatCanBePlayedAndFillTheirChests) {
 
   ChapterConfig& chapter = *ChapterConfig::_()->GetData(10001);
   chapter.starStepAry = {10, 20, 30};
-  chapter.starRewardList.resize(3, chapter.starRewardList.at(0));
+  chapter.starRewardList->resize(3, chapter.starRewardList->at(0));
   ChapterStarChest chests(chapter);
   chests.Refresh({.Star = 25, .Award = {true}});
   EXPECT_THAT(Each(chests.starChestList, &RewardWrap::state),

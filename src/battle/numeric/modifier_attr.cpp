@@ -38,7 +38,7 @@ std::string ModifierAttr::FormatAttr(int attr, Fix64 value) { return Show(attr, 
 std::string ModifierAttr::FormatAttr(int attr, float value) { return Show(attr, value); }
 
 std::string ModifierAttr::FormatDesc(int attr, Fix64 value) {
-  return Format(I18n::Instance()->__(Format("attribute_des_{0}", attr)), FormatAttr(attr, value));
+  return Format(I18n::Instance()->__(Format("attribute_des_{0}", attr)).value_or(""), FormatAttr(attr, value));
 }
 
 }  // namespace vorda

@@ -3,6 +3,9 @@
 
 #include <tsl/ordered_set.h>
 
+#include <optional>
+#include <vector>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 
@@ -48,7 +51,8 @@ class TokoyoWayPointConfig : public SingletonConfig<int, TokoyoWayPointConfig> {
   /// Null unless it is a crossroad.
   std::shared_ptr<TokoyoCrossData> crossData;
   std::vector<int> nextID;
-  std::vector<TokoyoWayPointEventConfig*> pointEventList;
+  /// None when the point names no events.
+  std::optional<std::vector<TokoyoWayPointEventConfig*>> pointEventList;
   int PreStoryID = 0;
   int PostStoryID = 0;
   /// The object of the map at which it sits.
@@ -91,10 +95,11 @@ class TokoyoLayerConfig : public SingletonConfig<int, TokoyoLayerConfig> {
   COLUMN_NAMED("Name") std::string name;
   /// The saved team that its lineup uses.
   COLUMN_NAMED("TeamID") int teamID = 0;
-  std::vector<TokoyoStarConditionConfig*> StarConditions;
+  /// None when the layer names no star conditions.
+  std::optional<std::vector<TokoyoStarConditionConfig*>> StarConditions;
   TokoyoWayPointConfig* StartPoint = nullptr;
-  /// For one star, two stars and so on.
-  std::vector<RewardConfig*> rewardList;
+  /// For one star, two stars and so on; none when the layer names no rewards.
+  std::optional<std::vector<RewardConfig*>> rewardList;
   /// The template of its map.
   std::string mapRes;
   std::string mapIcon;

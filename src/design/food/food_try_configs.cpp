@@ -32,7 +32,7 @@ void FoodMaterialConfig::InitInstance() { ReadTable("MaterialType", &FoodMateria
 bool FoodTryMaterialConfig::Match(const Game::TryMakeFoodMaterialData& material) const {
   if (minCount > 0 && material.Num < minCount) return false;
   if (maxCount > 0 && material.Num > maxCount) return false;
-  return std::ranges::count(materialList, material.MaterialId, &FoodMaterialConfig::id) > 0;
+  return materialList && std::ranges::count(*materialList, material.MaterialId, &FoodMaterialConfig::id) > 0;
 }
 
 void FoodTryMaterialConfig::InitInstance() {
@@ -46,10 +46,10 @@ bool FoodTryRecipeConfig::Match(const std::vector<Game::TryMakeFoodMaterialData>
   return MatchList(tryMaterialList, itemList);
 }
 
-bool FoodTryRecipeConfig::MatchList(const std::vector<FoodTryMaterialConfig*>& tryMaterialList,
+bool FoodTryRecipeConfig::MatchList(const std::optional<std::vector<FoodTryMaterialConfig*>>& tryMaterialList,
                                     const std::vector<Game::TryMakeFoodMaterialData>& itemList) {
-  if (itemList.empty() || itemList.size() != tryMaterialList.size()) return false;
-  std::vector<FoodTryMaterialConfig*> slots = tryMaterialList;
+  if (!tryMaterialList || itemList.empty() || itemList.size() != tryMaterialList->size()) return false;
+  std::vector<FoodTryMaterialConfig*> slots = *tryMaterialList;
   return CanPair(slots, itemList);
 }
 

@@ -1,6 +1,9 @@
 // The rules of the cooking trial, in which the player guesses a recipe by putting materials into the pot.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "design/framework/table/singleton_config.h"
 #include "net/records/food_records.h"
 
@@ -30,7 +33,8 @@ class FoodTryMaterialConfig : public SingletonConfig<int, FoodTryMaterialConfig>
   bool Match(const Game::TryMakeFoodMaterialData& material) const;
 
   COLUMN int id = 0;
-  std::vector<FoodMaterialConfig*> materialList;
+  /// The materials that it takes; none when the slot names none.
+  std::optional<std::vector<FoodMaterialConfig*>> materialList;
 
   // The bounds of the material's count; 0 or less for none.
   COLUMN_NAMED("limitMin") int minCount = 0;
@@ -44,11 +48,13 @@ class FoodTryRecipeConfig : public SingletonConfig<int, FoodTryRecipeConfig> {
  public:
   /// Whether the materials, in whatever order, fill its slots one to one. The total count is left to the caller.
   bool Match(const std::vector<Game::TryMakeFoodMaterialData>& itemList) const;
-  static bool MatchList(const std::vector<FoodTryMaterialConfig*>& tryMaterialList,
+  /// No slots or no materials never match.
+  static bool MatchList(const std::optional<std::vector<FoodTryMaterialConfig*>>& tryMaterialList,
                         const std::vector<Game::TryMakeFoodMaterialData>& itemList);
 
   COLUMN int id = 0;
-  std::vector<FoodTryMaterialConfig*> tryMaterialList;
+  /// Its slots; none when the recipe names none.
+  std::optional<std::vector<FoodTryMaterialConfig*>> tryMaterialList;
 
   // The bounds of the total count; 0 or less for none.
   COLUMN_NAMED("limitMin") int minCount = 0;

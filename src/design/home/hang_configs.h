@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -56,8 +58,8 @@ class HangHonjinConfig : public SingletonConfig<std::string, HangHonjinConfig> {
 
   COLUMN int SDID = 0;
   COLUMN int SDEventID = 0;
-  /// The lines of her portrait there.
-  COLUMN std::vector<int> PaintingID;
+  /// The lines of her portrait there that have a row; none when there are none.
+  std::optional<std::vector<int>> PaintingID;
 
   // For scripts.
   COLUMN std::string StoryID;

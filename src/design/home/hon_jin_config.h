@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {
@@ -56,8 +59,8 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   COLUMN int HID = 0;
   HeroConfig* HC = nullptr;
   COLUMN_NAMED("ServerHID") int ShowHID = 0;
-  /// The lines of her portrait there.
-  COLUMN std::vector<int> PaintingID;
+  /// The lines of her portrait there that have a row; none when there are none.
+  std::optional<std::vector<int>> PaintingID;
   /// The story that a tap on a delegation plays first.
   COLUMN std::string avg;
 

@@ -35,7 +35,8 @@ class HonjinStoryChapterConfig : public SingletonConfig<int, HonjinStoryChapterC
   /// Localised.
   COLUMN std::string name;
   COLUMN std::string image;
-  std::vector<HonjinStoryConfig*> SubStoryConfs;
+  /// None when the chapter names no stories.
+  std::optional<std::vector<HonjinStoryConfig*>> SubStoryConfs;
 
  private:
   void InitInstance() override;

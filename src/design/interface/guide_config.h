@@ -59,9 +59,9 @@ class GuideConfig : public SingletonConfig<int, GuideConfig> {
   COLUMN_NAMED("nextID") int NextID = 0;
   GuideBigStepConfig* BigStepConfig = nullptr;
 
-  // What can show it, each with its parameter.
+  // What can show it, each with its parameter: none past the end of the parameters.
   std::vector<GuideEnums::TriggerType> TriggerType;
-  std::vector<std::string> TriggerParam;
+  std::vector<std::optional<std::string>> TriggerParam;
 
   // How it is saved, skipped and taken up again.
   COLUMN_NAMED("opType") GuideEnums::OperateType OperateType{};

@@ -89,9 +89,9 @@ class ChapterConfig : public SingletonConfig<int, ChapterConfig> {
   int NeedActivityStory = 0;
   /// The activity whose times bound it.
   int OperationID = 0;
-  /// The stars that each chest needs, and what it holds.
+  /// The stars that each chest needs, and what it holds; no rewards when the chapter names none.
   std::vector<int> starStepAry;
-  std::vector<RewardConfig*> starRewardList;
+  std::optional<std::vector<RewardConfig*>> starRewardList;
 
  private:
   void InitInstance() override;

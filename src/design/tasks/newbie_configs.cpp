@@ -10,9 +10,9 @@ namespace {
 
 template <class T>
 std::optional<std::vector<T*>> Members(std::vector<T*>& cached, const std::vector<int>& ids) {
-  if (ids.empty()) return std::nullopt;
-  if (cached.empty()) cached = ParseKeys<T>(ids);
-  return cached;
+  const std::optional<std::vector<T*>> found = cached.empty() ? ParseKeys<T>(ids) : cached;
+  if (found) cached = *found;
+  return found;
 }
 
 }  // namespace

@@ -79,20 +79,22 @@ bool All(const Conditions& conditions, Check check) {
   return true;
 }
 
-Verdict MeetsEntry(GuideEnums::TriggerType type, const std::string& param) {
+/// A parameter of none names no panel and no announced target, and counts as 0 and as the empty text.
+Verdict MeetsEntry(GuideEnums::TriggerType type, const std::optional<std::string>& parameter) {
+  const std::string param = parameter.value_or("");
   using enum GuideEnums::TriggerType;
   switch (type) {
     case NewPanel:
     case NowOrNewPanel: {
       const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
       const Handle<ICBPanel> top = panels ? panels->TopPanel() : nullptr;
-      return Of(top && top->PanelName() == param);
+      return Of(top && top->PanelName() == parameter);
     }
     case StageID: return Of(Player().IsStagePassed(ExtentionBase::ToInt(param)));
     case MainNPCLoaded:
       return Of(static_cast<bool>(engine::Scenes::FindObject(Format("GameUIRoot/BillBoard/{0} (SDAgent)", param))));
     case StoryID: return Of(Player().IsMainStoryPassed(ExtentionBase::ToInt(param)));
-    case InitOver: return Of(GuideManager::HasTrigger(param));
+    case InitOver: return Of(parameter && GuideManager::HasTrigger(*parameter));
     case InitTaskFinish: return Of(GuideManager::InitTaskFinish());
     case FunctionIDOpen: return Of(Player().IsFunctionOpen(ExtentionBase::ToInt(param), false, false));
     case HonjinAreaLoadOver: return Of(HomeAreaReady(ExtentionBase::ToInt(param)));
@@ -161,7 +163,7 @@ bool GuideBigStep::CheckEndCondition(const GuideSaveEvent* saveEvent) const {
              [&](auto condition, int number) { return Evaluate(condition, number, _currentSubStepID, saveEvent); });
 }
 
-bool GuideBigStep::CanShowGuide(const GuideTrigger* trigger, const std::string& preTriggerPanel) {
+bool GuideBigStep::CanShowGuide(const GuideTrigger* trigger, const std::optional<std::string>& preTriggerPanel) {
   if (!trigger || _isOver) return false;
   if (CheckEndCondition(nullptr)) {
     SetCurrentGuideID(kFinished);
@@ -180,7 +182,7 @@ bool GuideBigStep::CanShowGuide(const GuideTrigger* trigger, const std::string& 
 
 bool GuideBigStep::MeetTriggerCondition(const GuideConfig* conf, const GuideTrigger* trigger) {
   if (!conf || !trigger || conf->TriggerType.empty()) return true;
-  const std::string* lastPanel = nullptr;
+  const std::optional<std::string>* lastPanel = nullptr;
   for (size_t i = 0; i < conf->TriggerType.size(); ++i) {
     const GuideEnums::TriggerType type = conf->TriggerType[i];
     if (MeetsEntry(type, conf->TriggerParam[i]) == Verdict::Fails) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "features/guide/guide_manager.h"
@@ -24,7 +25,7 @@ class GuideBigStep {
   bool CheckStartCondition() const;
   bool CheckEndCondition(const GuideSaveEvent* saveEvent) const;
 
-  bool CanShowGuide(const GuideTrigger* trigger, const std::string& preTriggerPanel);
+  bool CanShowGuide(const GuideTrigger* trigger, const std::optional<std::string>& preTriggerPanel);
   static bool MeetTriggerCondition(const GuideConfig* conf, const GuideTrigger* trigger);
   static bool IsStepLoop(const GuideConfig* conf);
 

@@ -69,7 +69,7 @@ void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool i
   shared._specialUI = nullptr;
   shared._specialUIStatus = CanvasGroupStatus::None;
   shared._isBlockTouch = false;
-  shared._preTriggerPanel.clear();
+  shared._preTriggerPanel.reset();
   InitGuideStep(guideSteps);
   shared.InitTaskFinish = initTaskFinish;
   if (IsGuideOver()) return;
@@ -283,7 +283,7 @@ void GuideManager::OnBigStepOver(int bigStepID) {
   Statics& shared = Shared();
   shared._todoBigSteps.erase(bigStepID);
   shared._isBlockTouch = false;
-  shared._preTriggerPanel.clear();
+  shared._preTriggerPanel.reset();
 }
 
 }  // namespace vorda

@@ -3,6 +3,7 @@
 #include <tsl/ordered_map.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,7 @@ class GuideManager {
     CanvasGroupStatus _specialUIStatus = CanvasGroupStatus::None;
     const GuideConfig* _currentGuideConf = nullptr;
     bool InitTaskFinish = false;
-    std::string _preTriggerPanel;
+    std::optional<std::string> _preTriggerPanel;
     bool _isBlockTouch = false;
     tsl::ordered_map<int, std::shared_ptr<GuideBigStep>> _todoBigSteps;
     std::vector<GuideTrigger> _triggerList;

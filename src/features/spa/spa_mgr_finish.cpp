@@ -56,10 +56,11 @@ void SpaMgr::ShowPainting(std::shared_ptr<SpaHangData> lhd) {
   if (const Handle<SpaCamera> camera = Camera()) camera->EnableSpa(false, Bind(this, &SpaMgr::Done));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
   int dialog = -1;
-  if (hero && hero->UnlockSpa() && !row->PaintingID.empty()) {
-    std::uniform_int_distribution<size_t> pick(0, row->PaintingID.size() - 1);
+  // A row without lines is read as one of no lines.
+  if (hero && hero->UnlockSpa() && row->PaintingID) {
+    std::uniform_int_distribution<size_t> pick(0, row->PaintingID->size() - 1);
     std::random_device seed;
-    dialog = row->PaintingID[pick(seed)];
+    dialog = row->PaintingID->at(pick(seed));
   }
   if (const Handle<SpaChoosePanel> panel = CBGameUIManager::Instance()->OpenWindow<SpaChoosePanel>()) {
     panel->EnterExitStatus(slot, false);

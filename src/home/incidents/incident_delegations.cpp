@@ -152,9 +152,9 @@ bool IncidentMgr::EnterPainting(int heroid, int honjinid) {
   const HonJinConfig* row = HonJinConfig::_()->GetData(honjinid);
   if (heroid < 0 || !row) return false;
   int dialogid = -1;
-  if (!row->PaintingID.empty()) {
-    const int index = engine::Random::Range(0, static_cast<int>(row->PaintingID.size()));
-    dialogid = row->PaintingID[index];
+  if (row->PaintingID) {
+    const int index = engine::Random::Range(0, static_cast<int>(row->PaintingID->size()));
+    dialogid = row->PaintingID->at(index);
   }
   return EnterPainting(row->SDID, heroid, dialogid, honjinid);
 }

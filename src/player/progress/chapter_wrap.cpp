@@ -48,8 +48,9 @@ int ChapterWrap::CompareTo(const ChapterWrap& other) const { return Compare(conf
 
 ChapterStarChest::ChapterStarChest(const ChapterConfig& chapter)
     : totalStar(ExtentionBase::_Last(chapter.starStepAry)) {
-  if (totalStar < 1) return;
-  for (RewardConfig* reward : chapter.starRewardList) {
+  // A chapter that names no rewards has no chests.
+  if (totalStar < 1 || !chapter.starRewardList) return;
+  for (RewardConfig* reward : *chapter.starRewardList) {
     const int stars = GetAt(chapter.starStepAry, std::ssize(starChestList));
     starChestList.emplace_back(std::make_shared<RewardWrap>(reward))->StarCount = stars;
   }

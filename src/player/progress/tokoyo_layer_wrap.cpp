@@ -30,8 +30,13 @@ const StageConfig* PointEventWrap::stageConfig() const { return StageConfig::_()
 bool PointEventWrap::IsGain() const { return FirstParam(config) > 0; }
 
 TokoyoLayerWrap::TokoyoLayerWrap(const TokoyoLayerConfig* row) : config(row) {
-  for (const auto* condition : row->StarConditions) starConList.push_back(std::make_shared<StarConWrap>(condition));
-  for (RewardConfig* reward : row->rewardList) starRewardList.push_back(std::make_shared<RewardWrap>(reward));
+  // A layer that names no conditions or no rewards has none of them.
+  for (const auto* condition : row->StarConditions.value_or(std::vector<TokoyoStarConditionConfig*>{})) {
+    starConList.push_back(std::make_shared<StarConWrap>(condition));
+  }
+  for (RewardConfig* reward : row->rewardList.value_or(std::vector<RewardConfig*>{})) {
+    starRewardList.push_back(std::make_shared<RewardWrap>(reward));
+  }
   if (const OperationConfig* activity = row->Operation()) {
     openDateTime = activity->DateOpenTime;
   }

@@ -23,10 +23,11 @@ int NumberOf(const CommonStoryConfig& story) { return TryParse<int>(story.storyN
 std::vector<CommonStoryConfig> HomeBaseStories(int heroID, int page) {
   std::vector<CommonStoryConfig> stories;
   const HonjinStoryChapterConfig* chapter = HonjinStoryChapterConfig::_()->GetData(page);
-  if (!chapter) return stories;
+  // A chapter that names no stories lists none.
+  if (!chapter || !chapter->SubStoryConfs) return stories;
   const Game::StoryClass kind =
       heroID == kHomeBaseStories ? Game::StoryClass::StoryClass_Honjin : Game::StoryClass::StoryClass_Olla;
-  for (const HonjinStoryConfig* story : chapter->SubStoryConfs) {
+  for (const HonjinStoryConfig* story : *chapter->SubStoryConfs) {
     stories.push_back({.storyID = story->storyId,
                        .storyClass = kind,
                        .storyPath = story->storyPath,

@@ -33,7 +33,7 @@ Routine StoryLoadingPanel::ShowRoutine() {
 void StoryNullPanel::Show(const StoryConfig& sc, Action<> onOk) {
   const Handle<StoryNullPanel> panel = CBGameUIManager::Instance()->Open<StoryNullPanel>();
   if (!panel) return;
-  panel->txtContent->SetText(I18n::Instance()->__(sc.warningContent));
+  panel->txtContent->SetText(I18n::Instance()->__(sc.warningContent).value_or(""));
   panel->onOk = onOk;
 }
 

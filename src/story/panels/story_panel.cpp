@@ -302,7 +302,7 @@ void StoryPanel::OnSkip() {
   };
   const Handle<StoryPanel> self = this;
   DialogPanelStory::Show(
-      I18n::Instance()->__("sure_skip_story"),
+      I18n::Instance()->__("sure_skip_story").value_or(""),
       [self, resume] {
         resume(self);
         if (self) CoroutineMgr::Instance()->MyStartCoroutine(self->SkipRoutine());

@@ -40,7 +40,7 @@ void CProcess::PlayStartEffect(Action<> overDelegate) {
 
 void CProcess::PlayEndEffect(Action<> overDelegate) {
   SetPlayLoadingEffect(true);
-  const std::string text = I18n::Instance()->__("story_continue");
+  const std::string text = I18n::Instance()->__("story_continue").value_or("");
   PlayTitlePart(0, text, kEndTitlePlace, kTitleInOut, Bind(this, [this, text, overDelegate] {
                   PlayTitlePart(1, text, kEndTitlePlace, kEndTitleHold, Bind(this, [this, text, overDelegate] {
                                   overDelegate();

@@ -116,7 +116,7 @@ class Reader {
     if (node.children.empty()) return false;
     const std::string_view value = FirstValue(node);
     const bool isKey = node.Attribute("description") || value.find(KeyWordsHandler::PlayerName) != value.npos;
-    text = isKey ? I18n::Instance()->__(value) : std::string(value);
+    text = isKey ? I18n::Instance()->__(value).value_or("") : std::string(value);
     return true;
   }
 

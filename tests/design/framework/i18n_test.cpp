@@ -4,6 +4,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/framework/ports.h"
 #include "engine/object/global.h"
+#include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -53,6 +54,21 @@ TEST_F(Localisation, ThePlayersNameGoesInBeforeTheFormatAsPlainTextAndNeverIntoA
   EXPECT_EQ(I18n::Instance()->__("gift", 3, "tea"), "#PlayerName# got 3 of tea");
   EXPECT_EQ(I18n::Instance()->__("no {0}", 3), "no {0}");
   EXPECT_EQ(ToI18n("no #PlayerName#"), "no {0} Mio{");
+}
+
+TEST_F(Localisation, AListedKeyWhoseTextThePoolsLackHasNoText) {
+  test::StartBundles();
+  EXPECT_EQ(I18n::Instance()->__("hello"), "Hello");
+  StringPoolManager::Instance()->ResetDatas();
+  EXPECT_EQ(StringPoolExtension::FromPool(*I18n::Instance()->AllDic().Find("hello")), std::nullopt);
+  EXPECT_EQ(I18n::Instance()->__("hello"), std::nullopt);
+  EXPECT_EQ(I18n::Instance()->__("unlisted"), "unlisted");
+  EXPECT_EQ(I18n::Instance()->__(""), "");
+  EXPECT_EQ(ToI18n("hello"), "") << "the code's own readers show it as empty";
+  LuaEnv lua;
+  lua.DoString("assert(vorda.I18n.Instance():__('hello') == nil, 'scripts see no text')", "test");
+  I18n::Instance()->Reinit();
+  EXPECT_EQ(I18n::Instance()->__("hello"), "Hello");
 }
 
 TEST_F(Localisation, ALocaleCountsFromTheNextReload) {

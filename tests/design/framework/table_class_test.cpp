@@ -19,6 +19,7 @@ using test::LanternConfig;
 using test::ProvideTable;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 
 void ProvideLanterns(const std::string& rows) {
   ProvideTable("Lantern", "KN,S,F,D,N,N,N[],S[]\nid,Title,range,power,lit,glow,moods,tags\n" + rows);
@@ -198,7 +199,7 @@ TEST(TableClass, ParseKeyNeverLoads) {
   ProvideLantern("Paper");
   test::ExpectError("test::LanternConfig 还未初始化");
   EXPECT_EQ(ParseKey<LanternConfig>(1), nullptr);
-  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), IsEmpty());
+  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1}), Optional(IsEmpty())) << "ids, but no table";
   LanternConfig kept;
   LanternConfig* result = &kept;
   ParseKey(result, 1);
@@ -210,11 +211,12 @@ TEST(TableClass, ParseKeyNeverLoads) {
   EXPECT_EQ(result, paper);
   ParseKey(result, 9);
   EXPECT_EQ(result, nullptr) << "a loaded table without the row";
-  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1, 2, 1}), ElementsAre(paper, paper));
+  EXPECT_THAT(ParseKeys<LanternConfig>(std::vector{1, 2, 1}), Optional(ElementsAre(paper, paper)));
+  EXPECT_EQ(ParseKeys<LanternConfig>(std::vector<int>{}), std::nullopt) << "no ids: no list";
 
   ProvideTable("Sign", "KN\nid\n0\n5");
   const SignConfig* signs = SignConfig::_();
-  EXPECT_THAT(ParseKeys<SignConfig>(std::vector{5, 7}), ElementsAre(signs->GetData(5), signs->GetData(0)));
+  EXPECT_THAT(ParseKeys<SignConfig>(std::vector{5, 7}), Optional(ElementsAre(signs->GetData(5), signs->GetData(0))));
 }
 
 TEST(TableClass, ParseKeyDuringItsTablesReloadAnswersTheRowsReadAgainSoFar) {

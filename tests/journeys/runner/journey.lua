@@ -1989,10 +1989,10 @@ local function kept_for_the_exploration()
     local row = layers:GetData(record.Level)
     if not row or row.type ~= daily then return false end
     local met = 0
-    for position = 1, #row.StarConditions do
+    for position = 1, #(row.StarConditions or {}) do
       if record.Stars[position] and record.Stars[position].State then met = met + 1 end
     end
-    for stars = 1, math.min(met, #row.rewardList) do
+    for stars = 1, math.min(met, #(row.rewardList or {})) do
       if not any(record.Box, function(box) return box == stars end) then return true end
     end
     return false

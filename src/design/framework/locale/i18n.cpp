@@ -27,7 +27,7 @@ const std::vector<std::string>& LocaleKeyMap::Keys() const { return keys.Keys();
 
 I18n* I18n::Instance() { return &engine::Global<I18n>(); }
 
-std::string I18n::__(std::string_view key) {
+std::optional<std::string> I18n::__(std::string_view key) {
   if (key.empty()) return "";
   Init();
   const std::optional<int> keyIndex = allDic.Find(key);
@@ -44,7 +44,8 @@ std::optional<std::string> I18n::Find(std::string_view key) {
   if (key.empty()) return std::nullopt;
   Init();
   const int keyIndex = allDic.Find(key).value_or(-1);
-  if (keyIndex >= 0) return StringPoolExtension::FromPool(keyIndex);
+  // A listed key whose text is missing formats as the empty text.
+  if (keyIndex >= 0) return StringPoolExtension::FromPool(keyIndex).value_or("");
   engine::Global<ContentGaps>().onTextMissing(key);
   return std::nullopt;
 }
@@ -115,8 +116,10 @@ LocaleKeyMap I18n::ReadsingleConfig(std::string_view filename) {
 
 const LocaleKeyMap& I18n::AllDic() const { return allDic; }
 
-std::string KeyWordsHandler::Translate(std::string_view txt, int index) {
-  return index >= 0 ? Translate(StringPoolExtension::FromPool(index)) : Translate(txt);
+std::optional<std::string> KeyWordsHandler::Translate(std::string_view txt, int index) {
+  if (index < 0) return Translate(txt);
+  const std::optional<std::string> pooled = StringPoolExtension::FromPool(index);
+  return pooled ? std::optional(Translate(*pooled)) : std::nullopt;
 }
 
 std::string KeyWordsHandler::Translate(std::string_view txt) {

@@ -30,8 +30,9 @@ class I18n {
  public:
   static I18n* Instance();
 
-  /// The text of a key, with the player's name in place of "#PlayerName#". A key without a text stands for itself.
-  std::string __(std::string_view key);
+  /// The text of a key, with the player's name in place of "#PlayerName#". A key without a text stands for itself; a
+  /// listed key whose text the pools lack gives none. An empty key gives the empty text.
+  std::optional<std::string> __(std::string_view key);
 
   /// The text with "{0}", "{1}"... filled in; "#PlayerName#" stays as it is. A key without a text is returned as it is.
   template <class First, class... Rest>
@@ -78,8 +79,9 @@ inline constexpr std::string_view PlayerName = "#PlayerName#";
 
 /// Puts the player's name in place of the keyword; without a name, the keyword is removed.
 std::string Translate(std::string_view txt);
-/// The same for the pooled text at `index`, or for `txt` itself when the index is negative.
-std::string Translate(std::string_view txt, int index);
+/// The same for the pooled text at `index`, none when the pools hold none there, or for `txt` itself when the index is
+/// negative.
+std::optional<std::string> Translate(std::string_view txt, int index);
 /// As `Translate`, for a text that is then filled in as a format: braces in the name stay braces, no placeholders.
 std::string TranslatePattern(std::string_view txt);
 

@@ -44,8 +44,9 @@ std::optional<std::string_view> StringPoolManager::GetValue(int keyIndex) const 
   return pools[slot][position];
 }
 
-std::string StringPoolExtension::FromPool(int keyIndex) {
-  return std::string(StringPoolManager::Instance()->GetValue(keyIndex).value_or(""));
+std::optional<std::string> StringPoolExtension::FromPool(int keyIndex) {
+  const std::optional<std::string_view> text = StringPoolManager::Instance()->GetValue(keyIndex);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 }  // namespace vorda

@@ -47,8 +47,8 @@ class StringPoolManager {
 
 namespace StringPoolExtension {
 
-/// The text at a key index; empty when there is none.
-std::string FromPool(int keyIndex);
+/// The text at a key index; none when there is none.
+std::optional<std::string> FromPool(int keyIndex);
 
 }  // namespace StringPoolExtension
 }  // namespace vorda

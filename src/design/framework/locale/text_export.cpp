@@ -26,7 +26,7 @@ void ReadInterfaceSheet() {
   if (I18n::Instance()->AllDic().Keys().empty()) throw std::runtime_error("the texts are not loaded");
   const LocaleKeyMap sheet = I18n::ReadsingleConfig(LocaleFiles::kInterfaceSheet);
   for (const std::string& key : sheet.Keys())
-    GetTxtNameHashSet::dicTextValue.emplace(StringPoolExtension::FromPool(*sheet.Find(key)), key);
+    GetTxtNameHashSet::dicTextValue.emplace(StringPoolExtension::FromPool(*sheet.Find(key)).value_or(""), key);
 }
 
 /// The first ten of the 32 hexadecimal digits of a new random identifier.

@@ -2,7 +2,8 @@
 
 namespace vorda {
 
-std::string ExtentionNorra::ToI18n(std::string_view key) { return I18n::Instance()->__(key); }
+// The code's own readers show the text or fill it in, where no text reads as the empty one.
+std::string ExtentionNorra::ToI18n(std::string_view key) { return I18n::Instance()->__(key).value_or(""); }
 
 std::string ToI18nPath(std::string_view path) {
   I18n::Instance()->Init();

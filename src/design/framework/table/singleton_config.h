@@ -2,6 +2,7 @@
 // done by TableStore, RowFactory and RowDictionary, which all tables share.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -174,10 +175,12 @@ void ParseKey(T*& result, const typename T::Key& id) {
   if (T* table = static_cast<T*>(T::TheStore().LoadedInstance())) result = table->GetData(id);
 }
 
-/// As `ParseKey`, for several ids in order. An id without a row is skipped.
+/// As `ParseKey`, for several ids in order. An id without a row is skipped. No ids give no list, and nothing is looked
+/// up; while the table is not loaded the list is empty.
 template <class T, class K>
-std::vector<T*> ParseKeys(const std::vector<K>& ids) {
-  const T* table = ids.empty() ? nullptr : static_cast<const T*>(T::TheStore().LoadedInstance());
+std::optional<std::vector<T*>> ParseKeys(const std::vector<K>& ids) {
+  if (ids.empty()) return std::nullopt;
+  const T* table = static_cast<const T*>(T::TheStore().LoadedInstance());
   return table ? table->RowsOf(ids) : std::vector<T*>{};
 }
 

@@ -190,7 +190,8 @@ bool FoodTryPanel::HasMatch() const {
   int sum = 0;
   for (const Game::TryMakeFoodMaterialData& entry : list) sum += entry.Num;
   return std::ranges::any_of(FoodTryRecipeConfig::_()->Rows(), [&](const FoodTryRecipeConfig* row) {
-    if (row->tryMaterialList.size() != list.size()) return false;
+    // A recipe without slots has none to fill.
+    if ((row->tryMaterialList ? row->tryMaterialList->size() : 0) != list.size()) return false;
     if (row->minCount >= 1 && sum < row->minCount) return false;
     if (row->maxCount >= 1 && sum > row->maxCount) return false;
     return row->Match(list);
