@@ -164,7 +164,7 @@ assert(claimed.config.id == FIRST_HERO_TASK)
 game.tap(hero.btnReceive:Source())
 game.wait_for("DailyTaskPanel/rtfmDialog")
 game.shot("hero_task_skin")
--- Her picture changes, and the tip says so, only once the server has taken the change.
+-- The tip shows as the change goes out; a refusal then shows its text, and her picture stays.
 local ui = vorda.CBGameUIManager.Instance()
 local function tips_shown()
   local tips = ui:GetPanel("PopTipsPanel")
@@ -174,8 +174,9 @@ local SHOWCARD_CHANGE = vorda.ServerCSCmdsCodes.SHOWCARD_CHANGE
 game.server.refuse(SHOWCARD_CHANGE, vorda.ErrCode.ERR_INPUT_INVALID)
 local tips_before = tips_shown()
 game.tap("DailyTaskPanel/rtfmDialog/skinDialog/btnOk")
+assert(tips_shown() > tips_before, "the tip as the change goes out")
 game.close_toast(vorda.I18n.Instance():__("ERR_INPUT_INVALID"))
-assert(tips_shown() <= tips_before and store:GetHero(1):CurrentSkinID() ~= 90012, "no tip of a skin not shown")
+assert(store:GetHero(1):CurrentSkinID() ~= 90012, "her picture stays after a refusal")
 game.server.refuse(SHOWCARD_CHANGE, nil)
 -- The back key leaves the question by its close button, as its cancel does, and not the tasks.
 tasks:ShowDialog(claimed)

@@ -10,8 +10,10 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "features/social/task_row.h"
-#include "net/requests/hero_protocols.h"
 #include "net/requests/task_protocols.h"
+#include "net/session/player_net_work.h"
+#include "net/transport/pack_util.h"
+#include "net/transport/request_codes.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/level_up_panels.h"
@@ -131,15 +133,16 @@ void DailyTaskPanel::ShowDialog(std::shared_ptr<HeroTask> task) {
   ShowIf(rtfmDialog, true);
 }
 
-/// The tip says that the skin is shown only once the server has taken the change.
+/// The change goes straight to the server, past the code's lock; the answer is the registered request class's, and a
+/// refusal shows its text.
 void DailyTaskPanel::OnDialogOk() {
   ShowIf(rtfmDialog, false);
   Refresh();
   const HeroTaskConfig* row = heroTask ? heroTask->config : nullptr;
   if (!row || !row->skin) return;
-  const std::string skinName = row->DialogName();
-  ChangeSkinProtocol::SendRPC([skinName] { PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", skinName), nullptr); },
-                              {.HeroID = row->heroID, .ShowCardID = row->skin->ID});
+  PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", row->DialogName()), nullptr);
+  const Game::ShowCardChangeReq change{.HeroID = row->heroID, .ShowCardID = row->skin->ID};
+  PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::SHOWCARD_CHANGE, change, true);
 }
 
 void DailyTaskPanel::OnDialogCancel() {

@@ -4,12 +4,14 @@
 
 #include <set>
 
+#include "design/cards/skin_config.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/items/item.h"
 #include "design/tasks/daily_configs.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "net/session/kx_protocol.h"
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
 #include "player/player_resources.h"
@@ -20,6 +22,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/widgets/choices/button_group.h"
@@ -173,6 +176,34 @@ TEST_F(HeroTaskClaims, ACellGivenARowlessTaskThenAKnownOneClaimsOnlyTheKnownOne)
   test::TapOn(cell->btnJump->GetButton());
   test::StepFrames();
   EXPECT_FALSE(ui->GetPanel<DailyTaskPanel>()) << "the known task's jump did not leave the panel";
+}
+
+// The skin dialog's OK tells of the change as it goes out, without waiting for the answer, and sends it even while
+// the code's lock is held: the screen sends the change itself rather than through its request class.
+TEST_F(HeroTaskClaims, TheSkinDialogsOkTellsOfTheChangeAndSendsItPastTheLock) {
+  const Handle<PlayerResources> store = PlayerResources::Instance();
+  const auto rows = HeroTaskConfig::_()->Rows();
+  const auto withSkin = std::ranges::find_if(rows, [](const HeroTaskConfig* row) { return row->skin != nullptr; });
+  ASSERT_NE(withSkin, rows.end());
+  const HeroTaskConfig* row = *withSkin;
+  store->RefreshHeroTask({.TaskID = row->id, .Status = 2, .Process = row->Goal()});
+  VordaLua::DoString("vorda.DailyTaskPanel.InitOpenIndex = 1");
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  const SharedVector<HeroTask> tasks = store->GetHeroTaskList();
+  const auto task = std::ranges::find(tasks, row, &HeroTask::config);
+  ASSERT_NE(task, tasks.end());
+  panel->ShowDialog(*task);
+  KXProtocol::GetProtocol(ServerCSCmdsCodes::SHOWCARD_CHANGE)->Lock();
+
+  test::TapOn(panel->btnOk->GetButton());
+  EXPECT_TRUE(ui->GetPanel<PopTipsPanel>()) << "the tip waited for the server";
+  RunFor(0.2);
+  const std::vector<Message> sent = MessagesOf(ServerCSCmdsCodes::SHOWCARD_CHANGE);
+  ASSERT_EQ(sent.size(), 1u);
+  Packet payload = sent.front().payload;
+  EXPECT_EQ(payload.GetInt(), row->heroID);
+  EXPECT_EQ(payload.GetInt(), row->skin->ID);
 }
 
 }  // namespace
