@@ -21,7 +21,8 @@ size_t Length(const RowCells& cells, std::string_view name) {
 }  // namespace
 
 void RequireParallel(const RowCells& cells, std::string_view keys, std::string_view values) {
-  if (Length(cells, values) >= Length(cells, keys)) return;
+  const size_t keyCount = Length(cells, keys);
+  if (Length(cells, values) >= keyCount) return;
   throw TableError(
       Format("{0}, row {1}: {2} is shorter than {3}", cells.Table().name, cells.Index() + 1, values, keys));
 }
