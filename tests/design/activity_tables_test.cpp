@@ -1,5 +1,6 @@
 // Activities as the server announces them, and the forge, the cooking trial and the gacha rates that read them.
 #include "design/activities/operation_config.h"
+#include "design/activities/operation_feature_configs.h"
 #include "design/activities/operation_show_config.h"
 #include "design/cards/card_config.h"
 #include "design/food/food_try_configs.h"
@@ -116,6 +117,7 @@ TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) 
       {"Operation", {"StageID", "StoryID"}, "StoryID", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"StoryClass", "ShowBanner"}, "ShowBanner", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"JumpId", "ShowTime"}, "ShowTime", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"OpenTime", "CloseTime"}, "OpenTime", [] { OperationConfig::InitOrReset(true); }},
       {"OperationShow", {"Sort", "Name"}, "Name", [] { OperationShowConfig::InitOrReset(true); }},
   };
   for (const auto& each : cases) {
@@ -123,6 +125,20 @@ TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) 
     test::ProvideRows(each.table, "ID\n1", each.without);
     EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
   }
+  test::ExpectFirstMissingColumns({
+      {"OperationDailyAward",
+       "AwardID,DailyID\n1,1",
+       {"ItemID", "ItemCnt"},
+       "ItemID",
+       [] { OperationDailyAward::InitOrReset(true); }},
+      {"OperationSign",
+       "OpID,Day\n1,1",
+       {"ItemID", "ItemCnt"},
+       "ItemID",
+       [] { OperationSignConfig::InitOrReset(true); }},
+      {"Lottery", "id\n1", {"needitem", "neednum"}, "needitem", [] { LotteryConfig::InitOrReset(true); }},
+      {"Lottery", "id\n1", {"needitem2", "neednum2"}, "needitem2", [] { LotteryConfig::InitOrReset(true); }},
+  });
 }
 
 TEST_F(ActivityTables, ATrialRecipeTakesItsMaterialsInAnyOrder) {

@@ -21,10 +21,12 @@
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
+#include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
 #include "design/tasks/newbie_configs.h"
 #include "design/weapons/gem_config.h"
 #include "design/weapons/weapon_config.h"
+#include "design/weapons/weapon_embryo_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
 #include "design/weapons/weapon_trait_config.h"
@@ -382,4 +384,51 @@ TEST_F(EconomyTables, ATableLackingSeveralColumnsNamesTheFirstThatItsRowsRead) {
 }
 
 }  // namespace
+// Of two columns read side by side, a table lacking both names the one that comes first among its columns.
+TEST_F(EconomyTables, ATableLackingTwoListsReadSideBySideNamesTheFirstOfThem) {
+  test::ExpectFirstMissingColumns({
+      {"Reward", "ID\n1", {"ItemID", "ItemCount"}, "ItemID", [] { RewardConfig::InitOrReset(true); }},
+      {"Achievement", "ID\n1", {"ItemID", "ItemCount"}, "ItemID", [] { AchievementConfig::InitOrReset(true); }},
+      {"NewbieTask", "Id\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { NewbieTaskConfig::InitOrReset(true); }},
+      {"NewbieTaskAward", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { NewbieTaskAwardConfig::InitOrReset(true); }},
+      {"DailyTask", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { DailyTaskConfig::InitOrReset(true); }},
+      {"Checkin", "ID,Flag\n1,0", {"RewardID", "RewardCnt"}, "RewardID", [] { WeeklySignConfig::InitOrReset(true); }},
+      {"Checkin", "ID,Flag\n1,1", {"NeedItem", "NeedCnt"}, "NeedItem", [] { WeeklySignConfig::InitOrReset(true); }},
+      {"WeaponDesign", "id\n1", {"NeedItem", "NeedCount"}, "NeedItem", [] { WeaponEmbryoConfig::InitOrReset(true); }},
+      {"WeaponForging", "Id\n1", {"CostId", "CostNum"}, "CostId", [] { WeaponForgingConfig::InitOrReset(true); }},
+      {"Food", "id\n1", {"propID", "propValue"}, "propID", [] { FoodConfig::InitOrReset(true); }},
+      {"Condiment", "condimentID\n1", {"propID", "propValue"}, "propID", [] { CondimentConfig::InitOrReset(true); }},
+      {"Condiment", "condimentID\n1", {"type", "value"}, "type", [] { CondimentConfig::InitOrReset(true); }},
+      {"Recipe", "recipeID\n1", {"materialID", "materialCount"}, "materialID", [] { RecipeConfig::InitOrReset(true); }},
+      {"GuideBigStep",
+       "ID\n1",
+       {"startCondition", "startParam"},
+       "startCondition",
+       [] { GuideBigStepConfig::InitOrReset(true); }},
+      {"GuideBigStep",
+       "ID\n1",
+       {"endCondition", "endParam"},
+       "endCondition",
+       [] { GuideBigStepConfig::InitOrReset(true); }},
+      {"GuideBigStep",
+       "ID\n1",
+       {"closeFunction", "closeTips"},
+       "closeFunction",
+       [] { GuideBigStepConfig::InitOrReset(true); }},
+      {"GuideConfig",
+       "ID,belongBigStep\n1,1",
+       {"tipsPosX", "tipsPosY"},
+       "tipsPosX",
+       [] {
+         GuideBigStepConfig::InitOrReset(true);
+         GuideConfig::InitOrReset(true);
+       }},
+      {"DeviceConf",
+       "deviceModel\nx",
+       {"notchWidth", "notchHeight"},
+       "notchWidth",
+       [] { DeviceConfig::InitOrReset(true); }},
+  });
+}
+
 }  // namespace vorda

@@ -132,6 +132,7 @@ TEST_F(HomeTables, ATrystTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns)
   test::ExpectFirstMissingColumns({
       {"Tryst", "ID,HeroID\n1,1", {"jouneyDes", "UnlockType"}, "UnlockType", trysts},
       {"Tryst", "ID,HeroID\n1,1", {"StroyID", "ItemCnt"}, "ItemCnt", trysts},
+      {"Tryst", "ID,HeroID\n1,1", {"ItemID", "ItemCnt"}, "ItemID", trysts},
       {"Tryst", "ID,HeroID\n1,1", {"IsShow", "Description"}, "Description", trysts},
   });
 }

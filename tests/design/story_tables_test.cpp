@@ -10,6 +10,7 @@
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_chapter_config.h"
 #include "design/stories/story_config.h"
+#include "design/stories/story_extra_configs.h"
 #include "engine/object/random.h"
 #include "engine/object/reflection.h"
 #include "net/records/exploration_records.h"
@@ -154,6 +155,15 @@ TEST_F(ExplorationTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumn
     };
     EXPECT_EQ(test::FirstMissingColumn(read), each.firstMissing) << each.table;
   }
+  test::ExpectFirstMissingColumns({
+      {"TokoyoCrossCondGroup",
+       "GroupID\n1",
+       {"Conditions", "AddPercent"},
+       "Conditions",
+       [] { TokoyoCrossGroupConfig::InitOrReset(true); }},
+      {"TaleStory", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { TaleStoryConfig::InitOrReset(true); }},
+      {"PrizeAward", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { PrizeAwardConfig::InitOrReset(true); }},
+  });
 }
 
 TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {

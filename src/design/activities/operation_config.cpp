@@ -79,7 +79,8 @@ void OperationConfig::InitInstance() {
     if (row->Name) row->Name = ToI18n(*row->Name);
     row->Des = ToI18n(row->Des);
     row->LockTips = ToI18n(row->LockTips);
-    row->SetTimes(TimeText(cells.Ints("OpenTime")), TimeText(cells.Ints("CloseTime")), row->ShowTime);
+    std::string openTime = TimeText(cells.Ints("OpenTime"));
+    row->SetTimes(std::move(openTime), TimeText(cells.Ints("CloseTime")), row->ShowTime);
     TryAddItem(row->ID, row);
   }
 }

@@ -12,7 +12,8 @@ const std::map<int, std::vector<OperationDailyAward*>>& OperationDailyAward::Awa
 
 void OperationDailyAward::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationDailyAward")) {
-    row->items = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->items = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     if (TryAddItem({row->AwardID, row->DailyID}, row)) awardDic[row->AwardID].push_back(row);
   }
 }
@@ -38,7 +39,8 @@ std::vector<OperationSignConfig*> OperationSignConfig::GetSignList(int opId) con
 
 void OperationSignConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationSign")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     TryAddItem({row->OpID, row->Day}, row);
   }
 }

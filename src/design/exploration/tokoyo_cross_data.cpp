@@ -16,7 +16,8 @@ std::string TokoyoCrossConditionConfig::Des() const { return _ToI18nFormate(des,
 
 void TokoyoCrossGroupConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TokoyoCrossCondGroup")) {
-    row->ParseConditions(cells.Ints("Conditions"), cells.Ints("AddPercent"));
+    const auto& conditions = cells.Ints("Conditions");
+    row->ParseConditions(conditions, cells.Ints("AddPercent"));
     TryAddItem(row->id, row);
   }
 }

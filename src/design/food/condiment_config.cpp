@@ -37,7 +37,8 @@ std::optional<std::string> CondimentConfig::Description() const {
 void CondimentConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Condiment")) {
     detail::RequireParallel(cells, "propID", "propValue");
-    row->ParsePropData(cells.Ints("propID"), cells.Fixeds("propValue"));
+    const auto& ids = cells.Ints("propID");
+    row->ParsePropData(ids, cells.Fixeds("propValue"));
     row->ParseEffectData(cells);
     row->ParseDescription();
     TryAddItem(row->id, row);

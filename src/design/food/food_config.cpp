@@ -39,7 +39,8 @@ void FoodConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Food")) {
     row->AddFatigue = cells.Int("AddFatigue") / 100;
     detail::RequireParallel(cells, "propID", "propValue");
-    row->ParsePropData(cells.Ints("propID"), cells.Fixeds("propValue"));
+    const auto& ids = cells.Ints("propID");
+    row->ParsePropData(ids, cells.Fixeds("propValue"));
     TryAddItem(row->ItemID, row);
   }
 }

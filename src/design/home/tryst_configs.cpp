@@ -4,7 +4,8 @@ namespace vorda {
 
 void TrystConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Tryst")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     row->ReadAfterRewards(cells);
     TryAddItem(row->ID, row);
   }

@@ -45,9 +45,12 @@ void GuideBigStepConfig::AddSubStep(GuideConfig* subStep) {
 
 void GuideBigStepConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("GuideBigStep")) {
-    row->StartCondition = Pairs<GuideEnums::StartCondition>(cells.Ints("startCondition"), cells.Strings("startParam"));
-    row->EndCondition = Pairs<GuideEnums::EndCondition>(cells.Ints("endCondition"), cells.Strings("endParam"));
-    row->CloseFunctions = Pairs<int>(cells.Ints("closeFunction"), cells.Strings("closeTips"));
+    const auto& starts = cells.Ints("startCondition");
+    row->StartCondition = Pairs<GuideEnums::StartCondition>(starts, cells.Strings("startParam"));
+    const auto& ends = cells.Ints("endCondition");
+    row->EndCondition = Pairs<GuideEnums::EndCondition>(ends, cells.Strings("endParam"));
+    const auto& functions = cells.Ints("closeFunction");
+    row->CloseFunctions = Pairs<int>(functions, cells.Strings("closeTips"));
     for (auto& [function, tip] : row->CloseFunctions) tip = ToI18n(tip);
     TryAddItem(row->ID, row);
   }
@@ -92,7 +95,8 @@ void GuideConfig::ReadTriggers(const RowCells& cells) {
 }
 
 void GuideConfig::ReadPlaces(const RowCells& cells) {
-  TipsPos = Vector2(cells.Int("tipsPosX"), cells.Int("tipsPosY"));
+  const int tipsX = cells.Int("tipsPosX");
+  TipsPos = Vector2(tipsX, cells.Int("tipsPosY"));
   FingerOffset = PointOf(cells.Ints("fingerOffset")).value_or(Vector2{});
   HighLightOffset = PointOf(cells.Ints("highLightOffset")).value_or(Vector2{});
   HighLightSize = PointOf(cells.Ints("highLightSize")).value_or(Vector2{});

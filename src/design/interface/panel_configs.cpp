@@ -46,7 +46,8 @@ Vector2 DeviceConfig::GetNotchSize() const {
 
 void DeviceConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("DeviceConf")) {
-    row->NotchSize = Vector2(cells.Int("notchWidth"), cells.Int("notchHeight"));
+    const int width = cells.Int("notchWidth");
+    row->NotchSize = Vector2(width, cells.Int("notchHeight"));
     TryAddItem(row->DeviceModel, row);
   }
 }

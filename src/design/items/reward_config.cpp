@@ -11,7 +11,8 @@ struct FirstRecoverRow {
 
 void RewardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Reward")) {
-    row->itemList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCount"));
+    const auto& ids = cells.Ints("ItemID");
+    row->itemList = UtilGame::ParseItem(ids, cells.Ints("ItemCount"));
     TryAddItem(row->id, row);
   }
 }

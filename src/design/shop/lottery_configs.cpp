@@ -70,8 +70,10 @@ int LotteryConfig::SortLotteryConfig(const LotteryConfig* a, const LotteryConfig
 
 void LotteryConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Lottery")) {
-    row->CostList = Costs(cells.Ints("needitem"), cells.Ints("neednum"));
-    row->CostList2 = Costs(cells.Ints("needitem2"), cells.Ints("neednum2"));
+    const auto& items = cells.Ints("needitem");
+    row->CostList = Costs(items, cells.Ints("neednum"));
+    const auto& items2 = cells.Ints("needitem2");
+    row->CostList2 = Costs(items2, cells.Ints("neednum2"));
     row->Desc = ToI18n(row->Desc);
     row->openConfig = LotteryOpen::_()->GetData(cells.Int("OpenID"));
     TryAddItem(row->LotteryType, row);

@@ -45,7 +45,8 @@ std::vector<CommonStoryConfig> ActivityTaleConfig::GetStoryListByHeroID(int hero
 void TaleStoryConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TaleStory")) {
     Localise(row->name);
-    row->items = detail::CountedItems(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->items = detail::CountedItems(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
     xmlNameMap.Set(row->storyPath, row->id);
   }

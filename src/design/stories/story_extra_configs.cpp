@@ -51,7 +51,8 @@ void ChoiceAwardConfig::InitInstance() {
 
 void PrizeAwardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("PrizeAward")) {
-    row->items = detail::CountedItems(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->items = detail::CountedItems(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
   }
 }

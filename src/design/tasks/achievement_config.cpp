@@ -7,7 +7,8 @@ namespace vorda {
 
 void AchievementConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Achievement")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCount"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCount"));
     TryAddItem(row->id, row);
   }
 }

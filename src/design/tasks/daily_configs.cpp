@@ -30,7 +30,8 @@ std::string DailyTaskConfig::Desciption() const { return _ToI18nFormate(descipti
 
 void DailyTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("DailyTask")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
   }
 }
@@ -44,7 +45,8 @@ void WeeklySignConfig::InitInstance() {
       SSRConfig = row;
       ReadCardChoice(cells);
     } else {
-      row->rewardList = UtilGame::ParseItem(cells.Ints("RewardID"), cells.Ints("RewardCnt"));
+      const auto& ids = cells.Ints("RewardID");
+      row->rewardList = UtilGame::ParseItem(ids, cells.Ints("RewardCnt"));
       AutoSignList.push_back(row);
     }
     TryAddItem(row->id, row);
@@ -59,7 +61,8 @@ void WeeklySignConfig::ReadCardChoice(const RowCells& cells) {
     cardList.push_back(
         {CardConfig::_()->GetData(cardIDs[i]), i < icons.size() ? std::optional(icons[i]) : std::nullopt});
   }
-  needList = UtilGame::ParseItem(cells.Ints("NeedItem"), cells.Ints("NeedCnt"));
+  const auto& needIDs = cells.Ints("NeedItem");
+  needList = UtilGame::ParseItem(needIDs, cells.Ints("NeedCnt"));
 }
 
 }  // namespace vorda

@@ -34,14 +34,16 @@ std::string NewbieTaskConfig::UnlockTips() const { return ExtentionNorra::ParseN
 
 void NewbieTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("NewbieTask")) {
-    row->rewardList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
   }
 }
 
 void NewbieTaskAwardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("NewbieTaskAward")) {
-    row->prizeList = UtilGame::ParseItem(cells.Ints("ItemID"), cells.Ints("ItemCnt"));
+    const auto& ids = cells.Ints("ItemID");
+    row->prizeList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
   }
 }

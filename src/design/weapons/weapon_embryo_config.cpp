@@ -16,7 +16,8 @@ std::string WeaponEmbryoConfig::IconClass() const { return Format("UIMain/Common
 void WeaponEmbryoConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("WeaponDesign")) {
     detail::RequireParallel(cells, "NeedItem", "NeedCount");
-    row->ParseItem(cells.Ints("NeedItem"), cells.Ints("NeedCount"));
+    const auto& ids = cells.Ints("NeedItem");
+    row->ParseItem(ids, cells.Ints("NeedCount"));
     TryAddItem(row->id, row);
   }
 }

@@ -44,7 +44,8 @@ std::shared_ptr<WeaponForgingConfig> WeaponForgingConfig::Clone() const {
 
 void WeaponForgingConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("WeaponForging")) {
-    row->CostList = UtilGame::ParseItem(cells.Ints("CostId"), cells.Ints("CostNum"));
+    const auto& ids = cells.Ints("CostId");
+    row->CostList = UtilGame::ParseItem(ids, cells.Ints("CostNum"));
     row->CostItem = ExtentionBase::GetAt(row->CostList, 0);
     TryAddItem(row->ID, row);
   }
