@@ -86,7 +86,9 @@ TEST_F(HeroTables, ATasksRewardIsAnItemAndPerhapsASkin) {
   EXPECT_EQ(tasks[0]->goal, 1) << "a goal below 1 is raised for good";
   EXPECT_FALSE(tasks[1]->skin);
   EXPECT_EQ(tasks[1]->DialogName(), "Gold");
-  EXPECT_EQ(tasks[2]->DialogName(), "");
+  EXPECT_EQ(tasks[2]->DialogName(), std::nullopt) << "777 names no item";
+  LuaEnv lua;
+  lua.DoString("assert(vorda.HeroTaskConfig._():GetData(3):DialogName() == nil, 'no reward, no name')", "test");
 }
 
 TEST_F(HeroTables, FavorCurvesAndTips) {

@@ -87,7 +87,10 @@ std::string HeroTaskConfig::Des() const { return _ToI18nFormate(des, Goal()); }
 
 std::string HeroTaskConfig::UnlockTips() const { return ToI18n(unlockTips); }
 
-std::string HeroTaskConfig::DialogName() const { return rewardList.empty() ? "" : rewardList.front()->Config->Name(); }
+std::optional<std::string> HeroTaskConfig::DialogName() const {
+  if (rewardList.empty()) return std::nullopt;
+  return rewardList.front()->Config->Name();
+}
 
 void LifeAbilityConfig::InitInstance() { ReadTable("LifeAbility", &LifeAbilityConfig::Id); }
 

@@ -1,6 +1,8 @@
 // What there is to learn about a heroine, and to do for her.
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 #include "net/records/enums.h"
@@ -72,8 +74,8 @@ class HeroTaskConfig : public SingletonConfig<int, HeroTaskConfig> {
   std::string Name() const;
   std::string Des() const;
   std::string UnlockTips() const;
-  /// The name of the reward; empty without one.
-  std::string DialogName() const;
+  /// The name of the reward; none without one.
+  std::optional<std::string> DialogName() const;
 
   // Read in the order of the table.
   COLUMN_NAMED("TaskID") int id = 0;

@@ -129,7 +129,8 @@ void DailyTaskPanel::RefreshOperation() {
 void DailyTaskPanel::ShowDialog(std::shared_ptr<HeroTask> task) {
   heroTask = std::move(task);
   UtilGame::ShowImage(imgDialogIcon, heroTask->config->iconRes);
-  txtDialogContent->SetText(ReplaceAll(_ToI18nFormate("UseLihuiDialog", heroTask->config->DialogName()), "\\n", "\n"));
+  txtDialogContent->SetText(
+      ReplaceAll(_ToI18nFormate("UseLihuiDialog", heroTask->config->DialogName().value_or("")), "\\n", "\n"));
   ShowIf(rtfmDialog, true);
 }
 
@@ -140,7 +141,7 @@ void DailyTaskPanel::OnDialogOk() {
   Refresh();
   const HeroTaskConfig* row = heroTask ? heroTask->config : nullptr;
   if (!row || !row->skin) return;
-  PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", row->DialogName()), nullptr);
+  PopTipsPanel::Show(_ToI18nFormate("UseLihuiTips", row->DialogName().value_or("")), nullptr);
   const Game::ShowCardChangeReq change{.HeroID = row->heroID, .ShowCardID = row->skin->ID};
   PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::SHOWCARD_CHANGE, change, true);
 }
