@@ -155,9 +155,9 @@ TEST_F(StageTables, StarTextsTakeTheBossOrTheGoal) {
 TEST_F(StageTables, HeroEntriesAreGroupedIntoNumberedSetsInTableOrder) {
   ProvideRows("FinishFlashHero", "ID,Set,StartPos\n1,1,0|1\n2,0,2|3\n3,1,4|5");
   const FinishFlashHeroConfig* entries = FinishFlashHeroConfig::_();
-  EXPECT_THAT(entries->GetRadomSet(1), ElementsAre(ElementsAre(0, 1), ElementsAre(4, 5)));
-  EXPECT_THAT(entries->GetRadomSet(0), ElementsAre(ElementsAre(2, 3)));
-  EXPECT_THAT(entries->GetRadomSet(2), IsEmpty());
+  EXPECT_THAT(entries->GetRadomSet(1), testing::Optional(ElementsAre(ElementsAre(0, 1), ElementsAre(4, 5))));
+  EXPECT_THAT(entries->GetRadomSet(0), testing::Optional(ElementsAre(ElementsAre(2, 3))));
+  EXPECT_EQ(entries->GetRadomSet(2), std::nullopt);
   for (int draw = 0; draw < 20; ++draw)
     EXPECT_THAT(entries->GetRadomSetIdx(), testing::AllOf(testing::Ge(0), testing::Lt(2)));
 }
@@ -175,7 +175,7 @@ TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {
   LoadingCGConfig* pictures = LoadingCGConfig::_();
   const auto shares = [&] {
     std::map<std::string, double> seen;
-    for (int i = 0; i < 4000; ++i) seen[pictures->GetRandomRes()] += 1 / 4000.0;
+    for (int i = 0; i < 4000; ++i) seen[pictures->GetRandomRes().value()] += 1 / 4000.0;
     return seen;
   };
   const auto about = [](double share) { return testing::DoubleNear(share, 0.03); };
@@ -249,7 +249,7 @@ TEST_F(StageTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
 TEST_F(StageTables, ADrawFromNoPicturesStillMovesTheGeneratorOn) {
   const auto nextBitsAfter = [](const std::vector<LoadingCGConfig*>& list) {
     engine::Random::Seed(7);
-    EXPECT_EQ(LoadingCGConfig::WeightRandom(list), "");
+    EXPECT_EQ(LoadingCGConfig::WeightRandom(list), std::nullopt);
     return engine::Random::Bits();
   };
   engine::Random::Seed(7);
@@ -258,6 +258,26 @@ TEST_F(StageTables, ADrawFromNoPicturesStillMovesTheGeneratorOn) {
   ProvideRows("LoadingCG", "id,res,type,weight\n1,never,1,0");
   EXPECT_EQ(nextBitsAfter({}), second);
   EXPECT_EQ(nextBitsAfter({LoadingCGConfig::_()->GetData(1)}), second) << "weights that are all 0";
+}
+
+// Where there is nothing to give, a script gets nil rather than an empty text or list.
+TEST_F(StageTables, NoPictureNoEntrySetAndNoDropsAreNoneToScripts) {
+  ProvideRows("LoadingCG", "id,res,type,weight\n1,never,1,0");
+  ProvideRows("FinishFlashHero", "ID,Set,StartPos\n1,0,0|1");
+  ProvideRows("StageConfig", "id\n1");
+  EXPECT_EQ(LoadingCGConfig::_()->GetRandomRes(), std::nullopt) << "the one ordinary picture weighs nothing";
+  VordaLua::DoString(R"(
+    local pictures = vorda.LoadingCGConfig._()
+    assert(pictures:GetRandomRes() == nil, 'no picture to draw')
+    assert(vorda.LoadingCGConfig.WeightRandom({}) == nil, 'no picture in the list')
+    assert(vorda.FinishFlashHeroConfig._():GetRadomSet(1) == nil, 'no such set')
+    assert(#vorda.FinishFlashHeroConfig._():GetRadomSet(0) == 1)
+    local stage = vorda.StageConfig._():GetData(1)
+    assert(stage.Drops == nil, 'drops are none until set')
+    stage.Drops = {4, 5}
+    assert(#stage.Drops == 2 and stage.Drops[2] == 5, 'drops keep what a script sets')
+  )");
+  EXPECT_THAT(StageConfig::_()->GetData(1)->Drops, testing::Optional(ElementsAre(4, 5)));
 }
 
 TEST_F(StageTables, ArenaRanks) {

@@ -119,7 +119,8 @@ engine::Routine FinishHeroPerform::Flash(bool success, Action<> onDone, int cent
 }
 
 Vector2 FinishHeroPerform::Target(int posIdx) const {
-  const FinishFlashHeroConfig::Positions set = FinishFlashHeroConfig::_()->GetRadomSet(_RamdomSet);
+  const FinishFlashHeroConfig::Positions set =
+      FinishFlashHeroConfig::_()->GetRadomSet(_RamdomSet).value_or(FinishFlashHeroConfig::Positions{});
   if (posIdx >= std::ssize(set) || set[posIdx].size() < 4) return Vector2(0);
   const float halfWidth = static_cast<float>(engine::Screen::Width() / 2);
   const float halfHeight = static_cast<float>(engine::Screen::Height() / 2);
@@ -127,7 +128,8 @@ Vector2 FinishHeroPerform::Target(int posIdx) const {
 }
 
 void FinishHeroPerform::SetStartPos(int posIdx, int heroIdx) {
-  const FinishFlashHeroConfig::Positions set = FinishFlashHeroConfig::_()->GetRadomSet(_RamdomSet);
+  const FinishFlashHeroConfig::Positions set =
+      FinishFlashHeroConfig::_()->GetRadomSet(_RamdomSet).value_or(FinishFlashHeroConfig::Positions{});
   if (posIdx >= std::ssize(set) || set[posIdx].size() < 2 || heroIdx >= std::ssize(_heroSpineList)) return;
   const float halfWidth = static_cast<float>(engine::Screen::Width() / 2);
   const float halfHeight = static_cast<float>(engine::Screen::Height() / 2);

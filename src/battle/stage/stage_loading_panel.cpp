@@ -79,7 +79,7 @@ void StageLoadingPanel::OnReady() {
 void StageLoadingPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   CBGameUIManager::Instance()->ClearUIButPanel({"StageLoadingPanel", "StoryPanel"});
-  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes());
+  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes().value_or(""));
   txtTips->SetText(GetRandomTips());
   // The tween dies with the panel, so it never touches a panel that is gone.
   loadingText = engine::Tweens::FromTo(this, 1, kLoadingTexts, 2, Bind(this, [this](int n) {

@@ -30,16 +30,17 @@ void LoadingCGConfig::RefreshCG(int id) {
   if (picture && !detail::Lists(CGList, picture)) CGList.push_back(picture);
 }
 
-std::string LoadingCGConfig::GetRandomRes() const {
+std::optional<std::string> LoadingCGConfig::GetRandomRes() const {
   const bool showCG = !CGList.empty() && engine::Random::Range(0, 100) > GlobalDesignConfig::NormalCGRate;
   return WeightRandom(showCG ? CGList : normalList);
 }
 
-std::string LoadingCGConfig::WeightRandom(const std::vector<LoadingCGConfig*>& list) {
+std::optional<std::string> LoadingCGConfig::WeightRandom(const std::vector<LoadingCGConfig*>& list) {
   std::vector<int> weights;
   for (const LoadingCGConfig* picture : list) weights.push_back(picture->weight);
   const int chosen = detail::DrawByWeight(weights);
-  return chosen < 0 ? "" : list[chosen]->res;
+  if (chosen < 0) return std::nullopt;
+  return list[chosen]->res;
 }
 
 }  // namespace vorda

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 
 namespace vorda {
@@ -10,9 +12,10 @@ class LoadingCGConfig : public SingletonConfig<int, LoadingCGConfig> {
   // On the table object.
   /// The player has unlocked this CG.
   void RefreshCG(int id);
-  /// The path of a picture; empty when there is none to choose.
-  std::string GetRandomRes() const;
-  static std::string WeightRandom(const std::vector<LoadingCGConfig*>& list);
+  /// The path of a picture; none when there is none to choose.
+  std::optional<std::string> GetRandomRes() const;
+  /// The path of a picture drawn by weight; none when the list is empty or weighs nothing.
+  static std::optional<std::string> WeightRandom(const std::vector<LoadingCGConfig*>& list);
   std::vector<LoadingCGConfig*> normalList;
   std::vector<LoadingCGConfig*> CGList;
 

@@ -143,8 +143,8 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   std::vector<int> StartRewardList;
   /// Each with the count -1.
   ItemList normalRewardList;
-  /// Free for scripts to set.
-  std::vector<int> Drops;
+  /// Free for scripts to set; none until one does.
+  std::optional<std::vector<int>> Drops;
 
  private:
   void InitInstance() override;

@@ -20,8 +20,10 @@ int FinishFlashHeroConfig::GetRadomSetIdx() const {
   return engine::Random::Range(0, ExtentionBase::GetCount(StartPosDic));
 }
 
-FinishFlashHeroConfig::Positions FinishFlashHeroConfig::GetRadomSet(int idx) const {
-  return ExtentionBase::_GetValue(StartPosDic, idx);
+std::optional<FinishFlashHeroConfig::Positions> FinishFlashHeroConfig::GetRadomSet(int idx) const {
+  const auto found = StartPosDic.find(idx);
+  if (found == StartPosDic.end()) return std::nullopt;
+  return found->second;
 }
 
 void CollectTipsConfig::InitInstance() { ReadTable("CollectTips", &CollectTipsConfig::ID); }

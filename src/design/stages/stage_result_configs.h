@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "design/framework/table/singleton_config.h"
 
@@ -42,8 +43,8 @@ class FinishFlashHeroConfig : public SingletonConfig<int, FinishFlashHeroConfig>
 
   // On the table object.
   int GetRadomSetIdx() const;
-  /// Empty when there is no such set.
-  Positions GetRadomSet(int idx) const;
+  /// None when there is no such set.
+  std::optional<Positions> GetRadomSet(int idx) const;
   std::map<int, Positions> StartPosDic;
 
   COLUMN int ID = 0;

@@ -50,7 +50,7 @@ void MainLoadingPanel::OnShow() {
   const int tip = engine::Random::Range(1, GlobalDesignConfig::LoadingTipsCount() + 1);
   txtTips->SetText(ToI18n("loading-tips-prefix") + ToI18n(fmt::format("loading-tips-{}", tip)));
   imgProgress->SetFillAmount(0);
-  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes());
+  UtilGame::ShowImageCG(imgCG, LoadingCGConfig::_()->GetRandomRes().value_or(""));
   AssetBundleManager::Instance()->StartRoutine(Preload());
 }
 
