@@ -16,6 +16,10 @@ namespace vorda::formula {
 namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
+/// Every bracket and every operator is one more level of reading; the formulas of the tables use a few dozen at most.
+/// The reader, the tree it builds and the evaluation of that tree all recurse once a level, so a text nested deeper,
+/// as a damaged table could hold, would run them out of stack.
+constexpr int kMaxDepth = 1000;
 
 /// The trimmed pieces between the separators, empty ones included.
 std::vector<std::string> Pieces(std::string_view text, char separator) {
@@ -48,6 +52,14 @@ class Reader {
 
  private:
   Node Parse(std::string_view piece) {
+    if (depth == kMaxDepth) throw ParseException("Formula nested too deeply");
+    ++depth;
+    Node node = ParseForm(piece);
+    --depth;
+    return node;
+  }
+
+  Node ParseForm(std::string_view piece) {
     const std::string text = SubstituteBrackets(Trim(piece));
     // From the loosest binding to the tightest.
     if (Node node = ParseList(text)) return node;
@@ -175,6 +187,7 @@ class Reader {
   }
 
   const Names& names;
+  int depth = 0;
   std::vector<std::string> bracketHeap;
   Expression::ParameterList parameters;
 };

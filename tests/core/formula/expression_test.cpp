@@ -90,6 +90,17 @@ TEST_F(Formula, MalformedTextsFailAndLeaveTheParserUsable) {
   EXPECT_EQ(parser.Evaluate("(1)+(2)"), Fix64(3));
 }
 
+// A damaged table could hold such a text; read level by level, it would run the reader out of stack.
+TEST_F(Formula, TextsNestedTooDeeplyFailInsteadOfCrashing) {
+  const auto nested = [](int depth) { return std::string(depth, '(') + "2" + std::string(depth, ')'); };
+  EXPECT_EQ(parser.Evaluate(nested(300)), Fix64(2));
+  std::string chain = "2";
+  for (int i = 0; i < 100000; ++i) chain += "^1";
+  for (const std::string& text : {nested(100000), chain}) {
+    EXPECT_THAT([&] { parser.Evaluate(text); }, ThrowsMessage<ParseException>(StrEq("Formula nested too deeply")));
+  }
+}
+
 TEST_F(Formula, ArithmeticFaultsReachTheReaderOfTheValue) {
   const Expression reciprocal = parser.EvaluateExpression("1/x");
   EXPECT_THROW(reciprocal.Value(), DivideByZeroError);
