@@ -287,6 +287,23 @@ TEST_F(ChibiPlayTask, ACountedPlayWaitsForItsLastPlayAndALoopWaitsForNothing) {
   EXPECT_EQ(tree->GetVariable("count").Get<int>(), -1) << "a loop is written back as -1";
 }
 
+TEST_F(ChibiPlayTask, AWaitingMotionRunsAsLongAsItsGroupShowsAndAnotherGoesOnAtOnce) {
+  // The group "glad" shows its one effect twice, each time 1.2 s and a rest of 0.6 s.
+  auto tree =
+      Run("{task: SDPlayMotion, MotionName: glad, isWaiting: true, MotionDuring: $during}", ", during: 0.0", chibi);
+  test::StepFrames(1);
+  EXPECT_FLOAT_EQ(tree->GetVariable("during").Get<float>(), 3600);
+  test::StepSeconds(3.4);
+  EXPECT_TRUE(tree->IsRunning()) << "the frames so far make less than its length";
+  ASSERT_TRUE(test::StepUntil([&] { return !tree->IsRunning(); }, 0.5));
+  EXPECT_TRUE(Succeeded(tree));
+
+  engine::Destroy(tree);
+  tree = Run("{task: SDPlayMotion, MotionName: glad}", "", chibi);
+  test::StepFrames(1);
+  EXPECT_TRUE(Succeeded(tree)) << "without waiting";
+}
+
 TEST_F(ChibiPlayTask, AnAnimationThatTheSkeletonLacksIsAnErrorOfThePlay) {
   test::ExpectError("Play: The skeleton has no animation \"nowhere\"");
   const auto tree = Run("{task: Play, animationName: nowhere}", "", chibi);
