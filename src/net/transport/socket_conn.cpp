@@ -54,6 +54,8 @@ void SocketConn::Disconnect(bool ignoreEvent) {
 }
 
 void SocketConn::Update() {
+  // A loss is told before a connection that completes in the same frame: told after it, it would leave the handler
+  // believing the connection down while the new socket is up, and nothing would tell it otherwise.
   if (std::exchange(disconnectPending, false) && handler) handler->OnDisconnect();
   if (state == ESocketState::Connecting || state == ESocketState::Reconnecting) AdvanceConnect();
   if (state == ESocketState::Connected) Poll();
