@@ -57,6 +57,7 @@ void PelmSDKManager::Login(ESDKLoginType) { PelmSDKAndroid::Instance()->OpenLand
 void PelmSDKManager::CallbackOnLogin(int code, const SdkParams& para) { SDKBase::CallbackOnLogin(code, para); }
 
 void PelmSDKManager::afterLogin(const std::string& param) {
+  // The text holds the session token, so only the event is logged, as the relay does.
   Log::Info("afterLogin");
   SorvoSDK::SetIsFirstLogin(false);
   SorvoLoginCallback(param);
