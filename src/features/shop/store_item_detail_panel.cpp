@@ -288,9 +288,10 @@ void StoreItemDetailPanel::OnMax() {
   const int left = row->buyCount - row->boughtCount;
   if (limited && left <= 0) return void(FreshConfirm(Count));
   const int price = row->currencyCount();
-  // A free offer is bounded by its limit alone. One that the player cannot pay for even once gives a count of 0.
-  int affordable = price > 0 ? static_cast<int>(PlayerResources::Instance()->GetItemCount(row->currencyId()) / price)
-                             : (limited ? left : 1);
+  // A free offer is bounded by its limit alone. One that the player cannot pay for even once gives a count of 0, and
+  // so does a balance below nothing, which a broken server can push: its quotient would be a negative purchase.
+  const int held = std::max(0, PlayerResources::Instance()->GetItemCount(row->currencyId()));
+  int affordable = price > 0 ? held / price : (limited ? left : 1);
   Count = limited ? std::min(left, affordable) : affordable;
   FreshConfirm(Count);
 }

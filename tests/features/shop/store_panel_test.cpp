@@ -273,6 +273,7 @@ TEST_F(Shop, MaxGivesWhatTheCurrencyAndTheLimitAllow) {
       {4000, 10000, 0, 2},   // what the coins pay for
       {4000, 100000, 7, 3},  // what the limit leaves
       {4000, 100, 0, 0},     // not even one
+      {4000, -50000, 0, 0},  // a balance below nothing, pushed by a broken server
       {0, 0, 4, 6},          // free: the rest of the limit
   };
   const int price = row->_currencyCount;
