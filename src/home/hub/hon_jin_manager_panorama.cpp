@@ -74,6 +74,8 @@ void HonJinManager::Standed(const std::string& hjname, float minX, float maxX, i
     picture.Paste(engine::Graphics::CaptureCamera(*camera, WIDTH, HEIGHT), i * WIDTH, 0);
     if (x > maxX) break;
   }
+  // Beside the player's folder, where the application's data folder would be: here that is the installed package,
+  // which is read-only, so the picture could not be written there.
   const std::string folder = engine::Folders::Persistent() + "/../ConfigData/Xlsm/TiledMap";
   // The folder is made where it is missing, or the picture would be lost.
   engine::Directory::Create(folder);
