@@ -589,7 +589,6 @@ TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAske
   EXPECT_EQ(MarkOf(tanuki), "");
 }
 
-}  // namespace
 TEST_F(Courtyard, AnActivityGainThatFliesShowsOnTheScreensOpenAsItSetsOut) {
   GameObject::Create(HonJinGod::uieffect_huoyuedu_feixing, god->GetTransform());
   std::vector<int> gains;
@@ -608,4 +607,5 @@ TEST_F(Courtyard, AnActivityGainThatFliesShowsOnTheScreensOpenAsItSetsOut) {
   EXPECT_THAT(gains, testing::ElementsAre(5));
 }
 
+}  // namespace
 }  // namespace vorda
