@@ -19,7 +19,7 @@
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
-#include "ui/widgets/animation/animator_event.h"
+#include "ui/widgets/animation/animation_event_controller.h"
 
 namespace vorda {
 namespace {
@@ -105,7 +105,9 @@ void DailyCheckinPanel::SetDetail(const Game::LongSigninData& answer) {
     if (heroine->DefaultCard) UtilGame::ShowImage(chara, kPicturePath + heroine->DefaultCard->PinyinName);
     txtTitle->SetText(heroine->HeroName);
   }
-  animatorEvent->clipEvent = Bind(this, &DailyCheckinPanel::OnAnimatorEvent);
+  if (const Handle<AnimationEventController> events = Source()->GetComponent<AnimationEventController>()) {
+    events->AddAnimationClipEvent(Bind(this, [this](int tag) { OnAnimatorEvent(tag); }));
+  }
 }
 
 void DailyCheckinPanel::FillSpecialDetail(int index, Handle<engine::Image> icon, Handle<engine::Text> name,
@@ -133,7 +135,7 @@ void DailyCheckinPanel::FillGiftPack() {
   }
 }
 
-void DailyCheckinPanel::OnAnimatorEvent(const std::string&) {
+void DailyCheckinPanel::OnAnimatorEvent(int) {
   _appearCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(GiftAppear(this));
   RewardPanel::ShowReward(Rewards(data));
   btnOK->AddClickEvent(Bind(this, &DailyCheckinPanel::onClose));

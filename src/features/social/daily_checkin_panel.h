@@ -16,26 +16,25 @@ class Text;
 
 namespace vorda {
 
-class AnimatorEvent;
 class CBBridgeButton;
 
 /// It sends nothing: it shows the server's answer to the check-in, and hands out its rewards when its opening
 /// animation raises its clip event. Until then the OK button does nothing.
 class DailyCheckinPanel : public CBBridgePanelBase {
  public:
-  static constexpr char todayGiftPath[] = "Effect/Prefabe/uieffect_TodayGift";
+  static constexpr char todayGiftPath[] = "effect/prefabe/uieffect_TodayGift";
 
   static void Show(const Game::LongSigninData& data);
 
   void SetDetail(const Game::LongSigninData& data);
-  /// The opening animation's clip event; its tag is not read.
-  void OnAnimatorEvent(const std::string& tag) override;
+  using CBBridgePanelBase::OnAnimatorEvent;
+  /// The opening animation's clip event, raised on the panel's own object; its tag is not read.
+  void OnAnimatorEvent(int tag);
   void onClose();
 
   /// Today's gifts, followed on a milestone day by the special ones.
   static ItemList Rewards(const Game::LongSigninData& data);
 
-  BIND Handle<AnimatorEvent> animatorEvent;
   BIND Handle<engine::Image> chara;
   BIND Handle<engine::Text> txtTitle;
   BIND Handle<engine::Text> txtTotalDay;

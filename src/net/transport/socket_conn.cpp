@@ -49,7 +49,8 @@ void SocketConn::Dial(const NetAddress& address, ESocketState attempt) {
 void SocketConn::Disconnect(bool ignoreEvent) {
   sock.reset();
   state = ESocketState::Disconnected;
-  // Whoever closes in silence has moved on, and must not hear of an earlier loss either.
+  // Whoever closes in silence has moved on, and must not hear of an earlier loss either: a loss still waiting for the
+  // next frame would reach the attempt dialled right after, as in the re-login after a refused reconnect, and end it.
   disconnectPending = !ignoreEvent && handler;
 }
 

@@ -58,7 +58,8 @@ class NoticePanel : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   static constexpr char kScriptInterface[] = "OnJsCallNorra";
-  /// A page that behaves leaves a few messages to be answered; one that does not is heard no further.
+  /// A page that behaves leaves a few messages to be answered; one that does not is heard no further, or its stream of
+  /// distinct messages would grow the stack without end and the panel with it.
   static constexpr size_t kMessagesKept = 100;
 
   /// Asks the notice service, and opens the page when it is due or `forceShow` says so.
