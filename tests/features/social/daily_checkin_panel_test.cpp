@@ -31,7 +31,7 @@ TEST_F(CheckInScreen, TheClipEventOnThePanelHandsOutTheRewardsAndWakesOk) {
   const Handle<DailyCheckinPanel> panel = ui->GetPanel<DailyCheckinPanel>();
   ASSERT_TRUE(panel);
   ASSERT_FALSE(ui->GetPanel<RewardPanel>()) << "the opening has not reached its event yet";
-  test::TapOn(panel->btnOK);
+  test::TapOn(panel->btnOK->Source()->GetTransform());
   test::StepFrames();
   EXPECT_TRUE(ui->GetPanel<DailyCheckinPanel>()) << "OK does nothing before the rewards";
 
