@@ -50,7 +50,7 @@ void SocketConn::Disconnect(bool ignoreEvent) {
   sock.reset();
   state = ESocketState::Disconnected;
   // Whoever closes in silence has moved on, and must not hear of an earlier loss either: a loss still waiting for the
-  // next frame would reach an attempt dialled in the same frame as that attempt's own, and the session would give it up.
+  // next frame would reach an attempt dialled in the same frame as that attempt's own, and the session would drop it.
   disconnectPending = !ignoreEvent && handler;
 }
 
