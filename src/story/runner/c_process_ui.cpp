@@ -69,7 +69,8 @@ void CProcess::RestoreAllUI() {
   // The screens given back sort among themselves, below the story that may still stand over them.
   std::vector<std::string>& passedOver = ui->Registry()->tmpIngorPanelList;
   passedOver = {"StoryPanel", "DialogPanelStory"};
-  // The window goes back first, under the screens that stood over it.
+  // The window of the home base that the story closed goes back first, under the screens that stood over it: a
+  // chapter's story played in the dojo otherwise left the dojo with no screen and no way out.
   ReopenHomeWindow();
   for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend(); ++entry) {
     if (!*entry) continue;
