@@ -113,6 +113,16 @@ TEST_F(CarouselTest, OneDragCanCoverSeveralSteps) {
   EXPECT_EQ(tool->headNodeOffset, 3);
 }
 
+// Each Init binds the surface once more; a screen sets its carousel up with one.
+TEST_F(CarouselTest, EachInitBindsTheSurfaceAgain) {
+  int presses = 0;
+  tool->DragUpCall = [&] { ++presses; };
+  test::Tap(kMiddle);
+  tool->Init(root->GetComponent<CBButtonDrag>(), nullptr, nullptr, nullptr);
+  test::Tap(kMiddle);
+  EXPECT_EQ(presses, 3);
+}
+
 TEST(DragMapTest, TheMapTrailsTheFingerWithinItsBounds) {
   const auto root = test::ShowUiFrom(
       "{color: '#fff', components: {DragMap: {target: map, minCorner: -100, maxCorner: 100}}, children: [{name: "
