@@ -195,6 +195,16 @@ TEST_F(HomeTables, APlaceWithoutKnownLinesHasNoList) {
   EXPECT_TRUE(none[0].As<bool>().value_or(false)) << "scripts see no lines";
 }
 
+// The lines are read in their place among the columns, though the loader then drops the unknown ones.
+TEST_F(HomeTables, APlaceTableLackingItsLinesNamesThemBeforeTheColumnsAfterThem) {
+  const auto places = [] { HonJinConfig::InitOrReset(true); };
+  const auto hangs = [] { HangHonjinConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"Honjin", "HonjinID\n1", {"PaintingID", "avg"}, "PaintingID", places},
+      {"HonjinHang", "HeroId,cid,HONJINID\n1,1,12", {"PaintingID", "StoryID"}, "PaintingID", hangs},
+  });
+}
+
 TEST_F(HomeTables, ChaptersSortBySortThenIdAndAnAreaBelongsToItsFirstZone) {
   ProvideRows("HonjinStoryChapter", "ID,Sort,type\n7,2,1\n5,2,1\n9,1,1\n3,0,2");
   EXPECT_THAT(Each(*HonjinStoryChapterConfig::_()->GetStoryList(1), &HonjinStoryChapterConfig::ID),

@@ -29,7 +29,7 @@ HangHonjinConfig* HangHonjinConfig::GetItem(std::string_view key, std::string& e
 void HangHonjinConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("HonjinHang")) {
     row->uniquekey = GetKey(row->HeroId, row->cid, row->HONJINID);
-    row->PaintingID = DialogConfig::RemoveInvalidDialogID(cells.Ints("PaintingID"));
+    row->PaintingID = DialogConfig::RemoveInvalidDialogID(row->PaintingID.value_or(std::vector<int>{}));
     TryAddItem(row->uniquekey, row);
   }
 }

@@ -59,7 +59,7 @@ class HangHonjinConfig : public SingletonConfig<std::string, HangHonjinConfig> {
   COLUMN int SDID = 0;
   COLUMN int SDEventID = 0;
   /// The lines of her portrait there that have a row; none when there are none.
-  std::optional<std::vector<int>> PaintingID;
+  COLUMN std::optional<std::vector<int>> PaintingID;
 
   // For scripts.
   COLUMN std::string StoryID;

@@ -22,7 +22,7 @@ HonJinConfig* HonJinConfig::GetItem(int id, std::string& errmsg) const {
 
 void HonJinConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Honjin")) {
-    row->PaintingID = DialogConfig::RemoveInvalidDialogID(cells.Ints("PaintingID"));
+    row->PaintingID = DialogConfig::RemoveInvalidDialogID(row->PaintingID.value_or(std::vector<int>{}));
     row->HC = HeroConfig::_()->GetData(row->HID);
     row->SDE = row->SDEC = SDEventConfig::LoadSDEventCSV(row->SDEventID);
     TryAddItem(row->HonjinID, row);

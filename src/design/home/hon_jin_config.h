@@ -60,7 +60,7 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   HeroConfig* HC = nullptr;
   COLUMN_NAMED("ServerHID") int ShowHID = 0;
   /// The lines of her portrait there that have a row; none when there are none.
-  std::optional<std::vector<int>> PaintingID;
+  COLUMN std::optional<std::vector<int>> PaintingID;
   /// The story that a tap on a delegation plays first.
   COLUMN std::string avg;
 

@@ -77,10 +77,11 @@ void FillFix64s(const Type&, void* field, const RowCells& cells, const ParsedCol
   *static_cast<std::vector<Fix64>*>(field) = std::vector<Fix64>(values.begin(), values.end());
 }
 
-/// An empty cell is no text.
-void FillText(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
-  const std::string& text = cells.Read<std::string>(column);
-  *static_cast<std::optional<std::string>*>(field) = text.empty() ? std::nullopt : std::optional(text);
+/// An empty cell is no text, or no list.
+template <class T>
+void FillPresent(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
+  const T& value = cells.Read<T>(column);
+  *static_cast<std::optional<T>*>(field) = value.empty() ? std::nullopt : std::optional(value);
 }
 
 void FillFlag(const Type&, void* field, const RowCells& cells, const ParsedColumn& column) {
@@ -123,7 +124,8 @@ Fill CopyFor(const Type& type) {
 Fill FillFor(const engine::Field& field) {
   const Type& type = *field.type;
   if (const Fill copy = CopyFor<int, float, UnsafeFix64, std::string>(type)) return copy;
-  if (&type == &engine::TypeOf<std::optional<std::string>>()) return FillText;
+  if (&type == &engine::TypeOf<std::optional<std::string>>()) return FillPresent<std::string>;
+  if (&type == &engine::TypeOf<std::optional<std::vector<int>>>()) return FillPresent<std::vector<int>>;
   if (&type == &engine::TypeOf<Fix64>()) return FillFix64;
   if (&type == &engine::TypeOf<std::vector<Fix64>>()) return FillFix64s;
   if (type.kind == Kind::Bool) return field.marks.Has("truth") ? FillTruth : FillFlag;

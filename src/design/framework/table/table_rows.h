@@ -10,7 +10,8 @@
 
 /// A field of a table class that is filled from the column of its own name. Its type says how: `int`, `float`,
 /// `UnsafeFix64`, `std::string` or a `std::vector` of one; `Fix64` or a vector of them (from the same raw values);
-/// `bool` (an int above 0); an enumeration or a vector of one (by number).
+/// `bool` (an int above 0); an enumeration or a vector of one (by number); an optional `std::string` or
+/// `std::vector<int>`, none for an empty cell.
 #define COLUMN MARK("column")
 
 /// As `COLUMN`, for a column that is called something else.
