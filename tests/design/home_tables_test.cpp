@@ -201,6 +201,9 @@ TEST_F(HomeTables, APlaceTableLackingItsLinesNamesThemBeforeTheColumnsAfterThem)
   const auto hangs = [] { HangHonjinConfig::InitOrReset(true); };
   test::ExpectFirstMissingColumns({
       {"Honjin", "HonjinID\n1", {"PaintingID", "avg"}, "PaintingID", places},
+      {"Honjin", "HonjinID\n1", {"EventType", "HID"}, "HID", places},
+      {"Honjin", "HonjinID\n1", {"avg", "RunMapHonjinID"}, "RunMapHonjinID", places},
+      {"Honjin", "HonjinID\n1", {"propsid", "lbstype"}, "lbstype", places},
       {"HonjinHang", "HeroId,cid,HONJINID\n1,1,12", {"PaintingID", "StoryID"}, "PaintingID", hangs},
   });
 }

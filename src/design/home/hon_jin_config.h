@@ -51,18 +51,16 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   HonJinConfig* GetItem(int id, std::string& errmsg) const;
 
   COLUMN int HonjinID = 0;
-  COLUMN HonJinConfigType EventType{};
-  /// For the kinds of task, the task's id.
-  COLUMN std::string EventID;
 
   // The heroine who stands there; below 1 for none.
   COLUMN int HID = 0;
   HeroConfig* HC = nullptr;
   COLUMN_NAMED("ServerHID") int ShowHID = 0;
+  COLUMN HonJinConfigType EventType{};
+  /// For the kinds of task, the task's id.
+  COLUMN std::string EventID;
   /// The lines of her portrait there that have a row; none when there are none.
   COLUMN std::optional<std::vector<int>> PaintingID;
-  /// The story that a tap on a delegation plays first.
-  COLUMN std::string avg;
 
   // When the server may choose it.
   COLUMN int FavorLevelRequired = 0;
@@ -72,10 +70,9 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   int OpenTimeBeing = 0;
   int OpenTimeEnd = 0;
 
-  // Its zone and way point, and the location that stands for her while she walks away from this one.
+  // Its zone and way point.
   COLUMN int HonjinArea = 0;
   COLUMN int HonjinPost = 0;
-  COLUMN int RunMapHonjinID = 0;
 
   // Its chibi. `SDE` and `SDEC` are both the row of `SDEventID`.
   COLUMN int SDID = 0;
@@ -84,9 +81,13 @@ class HonJinConfig : public SingletonConfig<int, HonJinConfig> {
   SDEventConfig* SDEC = nullptr;
   COLUMN std::string SDBubble;
   COLUMN int SDBubbleType = 0;
+  /// The location that stands for her while she walks away from this one.
+  COLUMN int RunMapHonjinID = 0;
+  /// The story that a tap on a delegation plays first.
+  COLUMN std::string avg;
   COLUMN float scale = 0;
-  COLUMN int propsid = 0;
   COLUMN HJPropOp lbstype{};
+  COLUMN int propsid = 0;
 
  private:
   void InitInstance() override;
