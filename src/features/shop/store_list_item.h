@@ -52,7 +52,8 @@ class StoreListItemBase : public GridViewItem<StoreConfig*> {
   BIND Handle<engine::Text> txtCountDown;
   BIND_INACTIVE Handle<Transform> tansLock;
   BIND Handle<engine::Text> txtLockTips;
-  BIND_INACTIVE Handle<engine::Image> imgRecommend;
+  /// Shown; its image is enabled only for an offer that has a recommend mark.
+  BIND Handle<engine::Image> imgRecommend;
 
  protected:
   void OnReady() override;

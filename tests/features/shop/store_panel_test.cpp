@@ -207,6 +207,20 @@ TEST_F(Shop, ACellBoundAgainToAPlainOfferDropsTheDiamondsBadge) {
   diamonds->itemId = item;
 }
 
+TEST_F(Shop, AnOfferWithARecommendMarkShowsItAndACellBoundAgainWithoutOneDropsIt) {
+  const Handle<StorePanel> shop = Open(kSpecials);
+  const Handle<StoreListItem> cell = CellOf(shop, 1013);
+  ASSERT_TRUE(cell);
+  StoreConfig* offer = StoreConfig::_()->GetData(1013);
+  const std::string mark = std::exchange(offer->markPath, "UIMain/Img/Icon/Item/gift_gold");
+  cell->SetData(offer, 0, 0);
+  EXPECT_TRUE(cell->imgRecommend->IsActiveAndEnabled());
+
+  offer->markPath = mark;
+  cell->SetData(offer, 0, 0);
+  EXPECT_FALSE(cell->imgRecommend->IsActiveAndEnabled());
+}
+
 TEST_F(Shop, ADiscountsBadgeShowsTheTenthsOfThePriceThatArePaid) {
   const struct {
     float paid;
