@@ -96,6 +96,10 @@ void ActivityDotPoint::SetSelected(bool selected) {
 
 // ActivityDotIndicator
 
+void ActivityDotIndicator::OnFirstFrame() {
+  if (TemplatePoint) TemplatePoint->GetGameObject()->SetActive(false);
+}
+
 void ActivityDotIndicator::SetCount(int count) {
   RecycleAllPoints();
   m_count = count;

@@ -74,6 +74,7 @@ class ActivityDotIndicator : public Component {
   Handle<ActivityDotPoint> TemplatePoint;
 
  private:
+  void OnFirstFrame() override;
   void RecycleAllPoints();
   Handle<ActivityDotPoint> GetPoint(int index);
 

@@ -63,7 +63,7 @@ TEST(PageStrip, StopsSpreadEvenlyOverTheStripWhateverItsWidth) {
   EXPECT_THAT(strip->posList, ElementsAre(0, 1)) << "one page still has both ends";
 }
 
-TEST(PageDots, TheIndicatorLeavesItsTemplateDotAsItIsAndCopiesShowOnePerPage) {
+TEST(PageDots, TheTemplateDotHidesWhenTheIndicatorStartsAndCopiesShowOnePerPage) {
   const Handle<GameObject> bar = GameObject::Create<RectTransform>("dots");
   bar->SetActive(false);
   const Handle<ActivityDotPoint> dot =
@@ -71,14 +71,13 @@ TEST(PageDots, TheIndicatorLeavesItsTemplateDotAsItIsAndCopiesShowOnePerPage) {
   const Handle<ActivityDotIndicator> dots = bar->AddComponent<ActivityDotIndicator>();
   dots->TemplatePoint = dot;
   bar->SetActive(true);
+  EXPECT_TRUE(dot->GetGameObject()->IsActiveSelf()) << "made, not started";
   test::StepFrames(1);
-  EXPECT_TRUE(dot->GetGameObject()->IsActiveSelf()) << "the template hides its dot, not the indicator";
+  EXPECT_FALSE(dot->GetGameObject()->IsActiveSelf());
 
-  dot->GetGameObject()->SetActive(false);
   dots->SetCount(3);
   EXPECT_EQ(dots->Count(), 3);
   EXPECT_EQ(bar->GetTransform()->Children().size(), 4u);
-  EXPECT_FALSE(dot->GetGameObject()->IsActiveSelf());
   dots->SetCount(1);
   EXPECT_EQ(bar->GetTransform()->Children().size(), 4u) << "the hidden copies wait to be used again";
 }
