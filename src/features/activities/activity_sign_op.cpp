@@ -81,7 +81,7 @@ int ActivitySignOp::GetLayout() const { return kSignLayout; }
 void ActivitySignOp::Refresh() {
   ActivityChild::Refresh();
   BgImage->GetGameObject()->SetActive(true);
-  _SignData = PlayerResources::Instance()->GetSignOpData(OperationID());
+  SetSignData(PlayerResources::Instance()->GetSignOpData(OperationID()));
   _OpConfig = OperationConfig::_()->GetData(OperationID());
   FreshTis();
   btnCancel->UnRegisterEvent(CBEventView::CLICK);
@@ -89,7 +89,7 @@ void ActivitySignOp::Refresh() {
 }
 
 void ActivitySignOp::FreshTis() {
-  _SignData = PlayerResources::Instance()->GetSignOpData(OperationID());
+  SetSignData(PlayerResources::Instance()->GetSignOpData(OperationID()));
   if (!_SignData || !_OpConfig) return;
   const std::vector<SignData> list = GetSignDataList();
   const bool twoWeeks = list.size() > kWeek;
@@ -113,7 +113,7 @@ std::vector<ActivitySignOp::SignData> ActivitySignOp::GetSignDataList() {
 
 void ActivitySignOp::FreshRemedyTips(Action<> comfirmCallback) {
   // The store replaces its records with each push and each login, so the page takes the one that holds now.
-  _SignData = PlayerResources::Instance()->GetSignOpData(OperationID());
+  SetSignData(PlayerResources::Instance()->GetSignOpData(OperationID()));
   if (!_SignData) return;
   const OperationSignConfig* price = OperationSignConfig::_()->GetData({OperationID(), _SignData->RemedyNum + 1});
   const OperationSignConfig* day = OperationSignConfig::_()->GetData({OperationID(), _SignData->SignDay + 1});

@@ -71,6 +71,7 @@ class ActivitySignOp : public ActivityChild {
   /// Asks to make up the first missed day, at the price of the next make-up.
   void FreshRemedyTips(Action<> comfirmCallback);
   Game::OpSignData* GetSignData() const { return _SignData; }
+  void SetSignData(Game::OpSignData* value) { _SignData = value; }
 
   BIND Handle<GridViewPanel<WeekView>> gridDayReward1Week;
   BIND Handle<GridViewPanel<WeekView>> gridDayReward2Week;
