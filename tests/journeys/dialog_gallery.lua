@@ -54,6 +54,30 @@ show("RecoveryTipsPanel", function()
   vorda.RecoveryTipsPanel.Show({0, 0, 0}, store:CurServerTime() + 300, store:CurServerTime() + 3600)
 end)
 show("SkillTipsPanel", function() vorda.SkillTipsPanel.Show(101, nil, 3) end)
+-- A card widget's skill, tapped, tells the skill at the level that the widget gives: at the skill's highest level its
+-- break-through note says it is broken out, below that the level it breaks out at.
+do
+  local SQUARE = 101
+  local design
+  for _, row in ipairs(vorda.CardConfig._():GetDataList()) do
+    if row.squareskillid == SQUARE then design = row end
+  end
+  local skill, owned = vorda.SkillConfig._():GetData(SQUARE), store:GetCardByCardID(design.CardId):GetSkillData(SQUARE)
+  local kept = {skill.skillBreak, skill.maxlevel, owned.SkillLevel}
+  skill.skillBreak, skill.maxlevel, owned.SkillLevel = 2, 3, 3
+  local function note_at(level)
+    game.script(string.format("util.showSkillDetailByLev(%d, %d, %d)", design.CardId, SQUARE, level))
+    game.wait_panel("SkillTipsPanel")
+    local text = game.text("SkillTipsPanel/SquareSkill/txtSquareSkillDesc")
+    ui:CloseWindow("SkillTipsPanel")
+    game.wait(function() return not ui:GetPanel("SkillTipsPanel") end, "the skill's tip to close")
+    return text
+  end
+  local highest, below = note_at(3), note_at(1)
+  skill.skillBreak, skill.maxlevel, owned.SkillLevel = table.unpack(kept)
+  assert(highest:find("ADF076FF", 1, true), highest)
+  assert(below:find("a8a7a7ff", 1, true), below)
+end
 show("CGoodItemTip", function() vorda.CGoodItemTip.Open(vorda.ItemConfig._():GetData(40011), {}) end)
 show("HelpInfoPanel", function() vorda.HelpInfoPanel.ShowHelp("HonjinMapPanel.top.btnHelp", nil) end)
 

@@ -213,10 +213,14 @@ function util.forceBackHome()
   vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 end
 
---- A tap on a skill of a card widget: the skill's detail at the card's own level.
+--- A tap on a skill of a card widget: the skill's detail at the level that the widget gives. The tip reads the level
+--- from a card, so the player's own card of that id stands for the widget's while its skill is at that level; a card
+--- the tip has no stand-in for, such as an opponent's, shows the skill at level 1.
 function util.showSkillDetailByLev(cardId, skillId, level)
-  local card = vorda.CardConfig._():GetData(cardId)
-  vorda.SkillTipsPanel.Show(skillId, nil, card and card.Rarity or 1)
+  local design = vorda.CardConfig._():GetData(cardId)
+  local own = vorda.PlayerResources.Instance():GetCardByCardID(cardId)
+  local card = own and own:GetSkillLevel(skillId) == level and own or nil
+  vorda.SkillTipsPanel.Show(skillId, card, design and design.Rarity or 1)
 end
 
 -- Favor. Levels 1 to 3 are the first stage of a heroine's favor, 4 to 6 the second, 7 to 9 the third, and 10 the last.
