@@ -285,6 +285,18 @@ TEST_F(DesignLoading, TakesOneStepInEachFrameAndOnlyOnce) {
   EXPECT_EQ(log, "");
 }
 
+TEST_F(DesignLoading, TheLoginsLoadLeavesATableFilledBeforeItAsItIs) {
+  const LanternConfig* filled = LanternConfig::_();
+  const LanternConfig* row = filled->GetData(1);
+  ProvideLantern("New");
+  const RoutineHandle load = Start(false);
+  ASSERT_TRUE(test::StepUntil([&] { return !load; }));
+  EXPECT_EQ(LanternConfig::_(), filled);
+  EXPECT_EQ(LanternConfig::_()->GetData(1), row);
+  EXPECT_EQ(row->name, "Old");
+  EXPECT_EQ(StreetConfig::_()->GetData({1, "High"})->lantern, row) << "a table not filled yet is read";
+}
+
 TEST_F(DesignLoading, AReloadGivesEarlierTablesTheNewRowsOfLaterOnes) {
   loader.Load();
   ProvideLantern("New");
