@@ -1075,8 +1075,20 @@ local function store_holdings(ids)
   return held
 end
 
+--- The balances that the heartbeat brings back one at a time, each with the store's time of the next to come and the
+--- stand-in's wait between two: the stamina and the arena's tickets.
+local RETURNS = {[4] = {next = "StaminaTicketNextTime", wait = 5 * 60}, [7] = {next = "PvPTicketNextTime", wait = 30 * 60}}
+
+--- When the next of each balance of `RETURNS` comes back, as the store was told: 0 while none is owed.
+local function returns_due(store)
+  local due = {}
+  for id, returns in pairs(RETURNS) do due[id] = store[returns.next] end
+  return due
+end
+
 --- What the player holds of each item, as the stand-in keeps it and as the store does: `{account = {[item] = count},
---- store = {...}}`. Nil while she is not logged in.
+--- store = {...}}`, with what shop offers she has bought and when each balance that comes back is due. Nil while she
+--- is not logged in.
 function game.holdings()
   local store = vorda.PlayerResources.Instance()
   if not store or not store.HasLogin then return nil end
@@ -1084,7 +1096,7 @@ function game.holdings()
   if not found then return nil end
   local held, bought = account_holdings(account), {}
   for _, purchase in ipairs(account.Shops) do bought[purchase.ShopID] = purchase.BuyCount end
-  return {account = held, store = store_holdings(held), bought = bought}
+  return {account = held, store = store_holdings(held), bought = bought, due = returns_due(store)}
 end
 
 --- The items that the widgets at or below the object show, added up by item, as `{[item] = count}`: an item's widget
@@ -1182,14 +1194,24 @@ local function paid(before, now)
   return spent
 end
 
+--- How many of a balance of `RETURNS` the heartbeat may have brought back since the holdings `before`: one when the
+--- next was due, and one more for each wait since.
+local function came_back(before, id)
+  local due, returns = before.due[id], RETURNS[id]
+  local now = vorda.PlayerResources.Instance():UpdateServerTime()
+  if not returns or not due or due == 0 or now < due then return 0 end
+  return 1 + (now - due) // returns.wait
+end
+
 --- Where the items shown disagree with what the account gained from the holdings `before` to those `now`: a line that
---- says how, or nil where they agree. `whole` asks too that every gain that must show is shown.
+--- says how, or nil where they agree. `whole` asks too that every gain that must show is shown. A balance that came
+--- back by itself meanwhile has gained what the screen shows and what came back.
 local function gains_disagree(shown, where, before, now, whole)
   local spent = paid(before, now)
   for id, n in pairs(shown) do
     for _, side in ipairs({"account", "store"}) do
       local gained = change(before[side], now[side], id) + (spent[id] or 0)
-      if gained ~= n then
+      if gained < n or gained > n + came_back(before, id) then
         return ("%s shows %d of item %d, where the %s gained %d"):format(where, n, id,
           side == "store" and "store" or "stand-in's account", gained)
       end
@@ -1226,7 +1248,7 @@ end
 --- gifts back, and what they held taken off again, so that what they held counts as gained when a reward screen of
 --- its own shows it.
 local function unopened(shown, before, now)
-  local adjusted = {bought = now.bought}
+  local adjusted = {bought = now.bought, due = now.due}
   for _, side in ipairs({"account", "store"}) do
     local held = {}
     for id, n in pairs(now[side]) do held[id] = n end
