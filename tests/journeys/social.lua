@@ -103,16 +103,29 @@ assert(shown:match("^http://127%.0%.0%.1:%d+/notice/festival$"), "the notice sho
 game.tap("NoticePanel/btnClose")
 game.wait_gone("NoticePanel/btnClose")
 
--- Taking all asks first, and leaves the stamina unless the player asks for it too.
+-- Taking all asks first, and leaves the stamina unless the player asks for it too. One stamina short of the most, and
+-- its return due as the stamina is taken: the heartbeat brings it back just before, and the reward screen shows the
+-- mail's stamina alone, which the check of reward screens holds to what the account gained less what came back.
+local STAMINA_ITEM = 4
+local most = vorda.Journey.StoredAccount().Limits.MaxStamina
+game.server.set_item_count(STAMINA_ITEM, most - 1)
+-- The holdings noted before the count was set by hand are no mark for what play gained.
+game.watch_gains(true)
+game.wait(function() return store.StaminaTicketNextTime > 0 end, "the stamina's clock", 10)
 game.tap("MailPanel/btnRewardAll")
 game.wait_panel("DialogTogglePanel")
 game.shot("mail_take_all")
 game.tap("DialogTogglePanel/tglTips")
+game.server.stall(true)
+game.server.advance_clock(5 * 60)
+game.advance(6)
 game.tap("DialogTogglePanel/btnOk")
+game.server.stall(false)
 game.wait_panel("RewardPanel")
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 assert(mail(STAMINA).AttachmentFlag, "the stamina was taken with the toggle on")
+assert(store:GetItemCount(STAMINA_ITEM) == most + 60, "the stamina that came back, then the mail's")
 
 -- With nothing left to take, taking all only says so.
 game.tap("MailPanel/btnRewardAll")

@@ -1077,7 +1077,10 @@ end
 
 --- The balances that the heartbeat brings back one at a time, each with the store's time of the next to come and the
 --- stand-in's wait between two: the stamina and the arena's tickets.
-local RETURNS = {[4] = {next = "StaminaTicketNextTime", wait = 5 * 60}, [7] = {next = "PvPTicketNextTime", wait = 30 * 60}}
+local RETURNS = {
+  [4] = {next = "StaminaTicketNextTime", wait = 5 * 60},
+  [7] = {next = "PvPTicketNextTime", wait = 30 * 60},
+}
 
 --- When the next of each balance of `RETURNS` comes back, as the store was told: 0 while none is owed.
 local function returns_due(store)
