@@ -264,7 +264,7 @@ void GlobalDesignConfig::ReadTable() {
   int autoItemCount = 1;
 
   for (int row = 0; row < table->RowCount; ++row) {
-    const std::string key = table->GetStringData(row, "config");
+    const std::string key = table->Get<std::string>(row, "config");
     if (key == "AutoTokoyoItemID" || key == "AutoTokoyoItemCnt") {
       (key == "AutoTokoyoItemID" ? autoItemID : autoItemCount) = table->GetIntData(row, "value");
       continue;

@@ -78,7 +78,7 @@ TEST(TablePacking, FilesOfOneNameAreOneTableThatStaysLoadedWhileCached) {
   const auto bundles = test::StartBundles();
   const auto goods = CSVMgr::Require("Goods");
   EXPECT_EQ(goods->RowCount, 2);
-  EXPECT_THAT(goods->GetStringArrayData(1, "tags"), ElementsAre("c"));
+  EXPECT_THAT(goods->GetStringArrayData(1, "tags"), testing::Optional(ElementsAre("c")));
 
   CSVMgr::BeginDoSomeSettings(false);
   test::StepSeconds(6);

@@ -136,8 +136,10 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   const CSVInfoIndexer_String& units = Zion::unitsDesc();
   const std::string& guid = thisInfo->entityID.GUID_STR();
   if (units.ContainsKey({guid})) {
-    casterTags = Zion::HitTagSystem().Convert(units.GetStringArrayData({guid}, "caster_tags"));
-    receiverTags = Zion::HitTagSystem().Convert(units.GetStringArrayData({guid}, "receiver_tags"));
+    casterTags = Zion::HitTagSystem().Convert(
+        units.GetStringArrayData({guid}, "caster_tags").value_or(std::span<const std::string>()));
+    receiverTags = Zion::HitTagSystem().Convert(
+        units.GetStringArrayData({guid}, "receiver_tags").value_or(std::span<const std::string>()));
   }
   GetTransform()->SetLocalScale(Vector3(1) * thisInfo->size);
   const Handle<Transform> figure = MakeChild(thisInfo->characterName, GetTransform());

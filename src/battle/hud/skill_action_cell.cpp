@@ -228,7 +228,7 @@ void ModifierCell::onTemplate(const Handle<Modifier>& v) {
   SetActive(true);
   const std::shared_ptr<const CSVInfo> types = GameDesign::ShowTypeInfo();
   const int row = v->showType - 1;
-  if (types && row >= 0 && row < types->RowCount) UtilGame::ShowImage(buff, types->GetStringData(row, "icon"));
+  if (types && row >= 0 && row < types->RowCount) UtilGame::ShowImage(buff, types->Get<std::string>(row, "icon"));
 }
 
 }  // namespace vorda

@@ -31,7 +31,8 @@ HitDamage::HitDamage(Handle<MoveInfo> /*move*/, std::string_view guid) : HitDama
 
 void HitDamage::loadtags(std::string_view guid) {
   if (Zion::hits().ContainsKey(guid))
-    hitTags = Zion::HitTagSystem().Convert(Zion::hits().GetStringArrayData(guid, "tags"));
+    hitTags = Zion::HitTagSystem().Convert(
+        Zion::hits().GetStringArrayData(guid, "tags").value_or(std::span<const std::string>()));
 }
 
 HitDamage::HitDamage(const HitDamage& hd) : ZionUnit(hd), hitTags(hd.hitTags), hit(hd.hit) {}

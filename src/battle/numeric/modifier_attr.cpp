@@ -24,8 +24,8 @@ void ModifierAttr::Add(const CSVInfo& content, int index) {
   definition.applyAs = EnumCell<ModifierAttrAs>(content, index, "as");
   definition.applyScope = EnumCell<ModifierScope>(content, index, "scope");
   definition.tier = content.GetIntData(index, "tier");
-  definition.overrideContext = content.GetStringData(index, "override");
-  definition.diplayFormatter = content.GetStringData(index, "display");
+  definition.overrideContext = content.Get<std::string>(index, "override");
+  definition.diplayFormatter = content.Get<std::string>(index, "display");
 }
 
 const ModifierAttr* ModifierAttr::Find(int attr) {

@@ -12,7 +12,8 @@ MoveZion::MoveZion() = default;
 MoveZion::MoveZion(std::string_view guid, Handle<MoveInfo> move)
     : ZionUnit(Zion::moves(), guid),
       move(move),
-      moveTags(Zion::HitTagSystem().Convert(Zion::moves().GetStringArrayData(guid, "tags"))) {}
+      moveTags(Zion::HitTagSystem().Convert(
+          Zion::moves().GetStringArrayData(guid, "tags").value_or(std::span<const std::string>()))) {}
 
 MoveZion::MoveZion(Handle<MoveInfo> move) : MoveZion(engine::Global<ActorPorts>().guidOfMove(move), move) {}
 

@@ -32,8 +32,8 @@ void LoadNamedFormulas() {
   const std::vector<std::string> parameters = {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
   const auto table = CSVMgr::Require("Formulas");
   for (int row = 0; row < table->RowCount; ++row) {
-    const std::string& name = table->GetStringData(row, "key");
-    const Expression formula = Parser().EvaluateExpression(table->GetStringData(row, "rule"));
+    const std::string& name = table->Get<std::string>(row, "key");
+    const Expression formula = Parser().EvaluateExpression(table->Get<std::string>(row, "rule"));
     Data().parsedUserRule.GetOrCreate(name) = formula.toExplicitDelegate(parameters);
     Parser().AddNamedFunc(name, &CallNamedFormula);
   }
@@ -43,7 +43,7 @@ void LoadNamedFormulas() {
 void LoadTiers() {
   const auto table = CSVMgr::Require("ModTiers");
   for (int row = 0; row < table->RowCount && table->GetIntData(row, "tier") == row; ++row) {
-    const Expression formula = Parser().EvaluateExpression(table->GetStringData(row, "prototype"));
+    const Expression formula = Parser().EvaluateExpression(table->Get<std::string>(row, "prototype"));
     Data().parsedTiers.push_back({.formula = formula.toExplicitDelegate({"target", "p"})});
   }
 }
@@ -58,7 +58,7 @@ void AddLimit(const CSVInfo& table, int row) {
   if (tier < 0 || tier >= std::ssize(Data().parsedTiers)) {
     throw TableError(fmt::format("{} names the unknown tier {}", table.name, tier));
   }
-  const std::string& attr = table.GetStringData(row, "attr");
+  const std::string& attr = table.Get<std::string>(row, "attr");
   const Limiter limiter(Fix64(table.GetUnsafeFix64Data(row, "lb")), Fix64(table.GetUnsafeFix64Data(row, "ub")));
   if (!Data().parsedTiers[tier].limiters.Add(attr, limiter)) detail::FailOnDuplicate(table, attr);
 }

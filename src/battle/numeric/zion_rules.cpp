@@ -18,8 +18,8 @@ void detail::LoadRules() {
     const auto evnt = EnumCell<EventType>(*table, row, "event");
     Data().rules[evnt].push_back({.priority = table->GetIntData(row, "id"),
                                   .evnt = evnt,
-                                  .attr = table->GetStringData(row, "attribute"),
-                                  .expr = ExpressionValue(table->GetStringData(row, "value"))});
+                                  .attr = table->Get<std::string>(row, "attribute"),
+                                  .expr = ExpressionValue(table->Get<std::string>(row, "value"))});
   }
   for (auto& [evnt, rules] : Data().rules) std::ranges::stable_sort(rules, {}, &Rule::priority);
 }

@@ -67,9 +67,9 @@ Fix64 CallFunction(const ZionContext& ctx, std::string_view key) {
 void detail::LoadVocabulary() {
   const CSVInfo& table = *Data().vocabulary.emplace(CSVMgr::Require("Vocabulary")).content;
   for (int row = 0; row < table.RowCount; ++row) {
-    const std::string& key = table.GetStringData(row, "key");
-    Data().words.Add(key,
-                     ReadWord(key, table.GetStringData(row, "scope"), table.GetStringData(row, "header") == "yes"));
+    const std::string& key = table.Get<std::string>(row, "key");
+    Data().words.Add(
+        key, ReadWord(key, table.Get<std::string>(row, "scope"), table.Get<std::string>(row, "header") == "yes"));
   }
 }
 

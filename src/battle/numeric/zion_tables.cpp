@@ -28,8 +28,9 @@ Fix64 ValueOrZero(const NameMap<Fix64>* values, std::string_view key) {
 void LoadVocabularyDisplay() {
   const auto table = CSVMgr::Require("VocabularyDisplay");
   for (int row = 0; row < table->RowCount; ++row) {
-    const std::string& key = table->GetStringData(row, "key");
-    if (!Data().vocabularyDisplay.Add(key, table->GetStringData(row, "display"))) detail::FailOnDuplicate(*table, key);
+    const std::string& key = table->Get<std::string>(row, "key");
+    if (!Data().vocabularyDisplay.Add(key, table->Get<std::string>(row, "display")))
+      detail::FailOnDuplicate(*table, key);
   }
 }
 
@@ -58,14 +59,15 @@ void LoadCardCharacters() {
   for (int row = 0; row < cards->RowCount; ++row) {
     const int seriesID = cards->GetIntData(row, "SeriesID");
     if (series.ContainsKey(seriesID, kBaseOfSeries))
-      MapToCharacter(*cards, cards->GetIntData(row, "cid"), series.GetStringData(seriesID, kBaseOfSeries, "uuid"));
+      MapToCharacter(*cards, cards->GetIntData(row, "cid"),
+                     std::string(series.GetStringData(seriesID, kBaseOfSeries, "uuid").value_or("")));
   }
 }
 
 void LoadMonsterCharacters() {
   const auto monsters = CSVMgr::Require("MonId");
   for (int row = 0; row < monsters->RowCount; ++row) {
-    MapToCharacter(*monsters, monsters->GetIntData(row, "monid"), monsters->GetStringData(row, "uuid"));
+    MapToCharacter(*monsters, monsters->GetIntData(row, "monid"), monsters->Get<std::string>(row, "uuid"));
   }
 }
 
@@ -75,7 +77,7 @@ void LoadUnitExts() {
   const auto table = CSVMgr::Require("UnitExt");
   for (int row = 0; row < table->RowCount; ++row) {
     NameMap<Fix64>& values = Data().unitExts[table->GetIntData(row, "cmid")];
-    values.Add(table->GetStringData(row, "key"), Fix64(table->GetUnsafeFix64Data(row, "value")));
+    values.Add(table->Get<std::string>(row, "key"), Fix64(table->GetUnsafeFix64Data(row, "value")));
   }
 }
 
@@ -84,8 +86,8 @@ void LoadUnitExts() {
 void InitMoveExt(const CSVInfo* moves) {
   Data().moveExts = {};
   for (int row = 0; moves && row < moves->RowCount; ++row) {
-    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(moves->GetStringData(row, "uuid"));
-    values.Add(moves->GetStringData(row, "key"), Fix64(moves->GetUnsafeFix64Data(row, "value")));
+    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(moves->Get<std::string>(row, "uuid"));
+    values.Add(moves->Get<std::string>(row, "key"), Fix64(moves->GetUnsafeFix64Data(row, "value")));
   }
 }
 

@@ -19,7 +19,7 @@ Flags256 TagSystemBase::Convert(std::string_view tag) const {
   return flags ? *flags : Flags256::EMPTY;
 }
 
-Flags256 TagSystemBase::Convert(const std::vector<std::string>& tags) const {
+Flags256 TagSystemBase::Convert(std::span<const std::string> tags) const {
   Flags256 result;
   for (const std::string& tag : tags) result.Union(Convert(tag));
   return result;

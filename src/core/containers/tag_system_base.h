@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ class TagSystemBase {
 
   /// A name outside the vocabulary adds nothing.
   Flags256 Convert(std::string_view tag) const;
-  Flags256 Convert(const std::vector<std::string>& tags) const;
+  Flags256 Convert(std::span<const std::string> tags) const;
 
  protected:
   NameMap<Flags256> tagFlags;

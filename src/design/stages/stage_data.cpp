@@ -8,12 +8,18 @@
 namespace vorda::StageData {
 namespace {
 
+/// The numbers in the stage's cell; empty when there is no such stage or the column holds no list of numbers.
+std::vector<int> IntList(const CSVInfoIndexer_String& table, const std::string& id, std::string_view column) {
+  const std::span<const int> list = table.GetIntArrayData(id, column).value_or(std::span<const int>());
+  return {list.begin(), list.end()};
+}
+
 /// Fills the waves of `cd` from the row `id` of `table`. False when the row lists none.
 bool ReadWaves(const CSVInfoIndexer_String& table, const std::string& id, CombatData& cd) {
-  const std::vector<int>& waveIds = table.GetIntArrayData(id, "waves");
+  const std::vector<int> waveIds = IntList(table, id, "waves");
   if (waveIds.empty()) return false;
   cd.id = id;
-  cd.map = table.GetStringData(id, "map");
+  cd.map = table.GetStringData(id, "map").value_or("");
   for (const int waveId : waveIds) {
     std::optional<std::vector<WaveData>> wave = LoadStageWave(waveId);
     // The waves that did load stay consecutive, so the last one is still the one that ends the stage.
@@ -39,10 +45,10 @@ std::shared_ptr<SpecialCombatData> LoadSpecialStage(const std::string& id) {
   if (!table) return nullptr;
   auto cd = std::make_shared<SpecialCombatData>();
   if (!ReadWaves(*table, id, *cd)) return nullptr;
-  cd->heros = table->GetIntArrayData(id, "heros");
-  cd->levels = table->GetIntArrayData(id, "lvls");
-  cd->ranks = table->GetIntArrayData(id, "ranks");
-  cd->sps = table->GetIntArrayData(id, "sps");
+  cd->heros = IntList(*table, id, "heros");
+  cd->levels = IntList(*table, id, "lvls");
+  cd->ranks = IntList(*table, id, "ranks");
+  cd->sps = IntList(*table, id, "sps");
   cd->captain = table->GetIntData(id, "captain");
   return cd;
 }

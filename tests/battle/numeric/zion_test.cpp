@@ -47,7 +47,7 @@ TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
 }
 
 TEST_F(ZionTables, TheMoveExtensionsAreMadeAnewFromTheTableGivenAndNoneWithout) {
-  const std::string& move = Zion::moves().content->GetStringData(0, "uuid");
+  const std::string& move = Zion::moves().content->Get<std::string>(0, "uuid");
   test::ProvideTable("MoveExt", "S,S,D\nuuid,key,value\n" + move + ",reach,3\n");
   Zion::InitMoveExt(CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt")).get());
   EXPECT_EQ(Zion::MoveExt(move, "reach"), Fix64(3));
@@ -125,8 +125,9 @@ TEST_F(ZionTables, AReloadFindsEachRowByItsKeyWhereverTheNewTableHasIt) {
     EXPECT_EQ(monster.Lookup("atk"), Fix64(50));
     EXPECT_EQ(HitDamage("sure").Lookup("evasion_disable"), Fix64::One);
     EXPECT_EQ(HitDamage("sure").Lookup("crit_disable"), Fix64::Zero);
-    EXPECT_THAT(Zion::moves().GetStringArrayData("slash", "tags"), ElementsAre("heavy"));
-    EXPECT_THAT(Zion::unitsDesc().GetStringArrayData("everyday", "caster_tags"), ElementsAre("heavy"));
+    EXPECT_THAT(Zion::moves().GetStringArrayData("slash", "tags"), testing::Optional(ElementsAre("heavy")));
+    EXPECT_THAT(Zion::unitsDesc().GetStringArrayData("everyday", "caster_tags"),
+                testing::Optional(ElementsAre("heavy")));
   }
 }
 

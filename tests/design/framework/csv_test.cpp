@@ -6,6 +6,7 @@
 
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/csv_loader.h"
+#include "design/framework/table/csv_mgr.h"
 #include "engine/object/reflection.h"
 #include "fixtures/sample_tables.h"
 #include "script/binding/lua_env.h"
@@ -17,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Optional;
 using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -60,12 +62,12 @@ TEST(Csv, EveryKindSurvivesPacking) {
   EXPECT_EQ(table.GetFloatData(0, "f"), 100);
   EXPECT_EQ(table.GetFix64Data(0, "d").RawValue(), -429496729);
   EXPECT_EQ(table.GetStringData(0, "s"), "Nil");
-  EXPECT_THAT(table.GetStringArrayData(0, "es"), ElementsAre("x", "", ""));
-  EXPECT_THAT(table.GetIntArrayData(0, "ns"), ElementsAre(1, 0, 3));
-  EXPECT_THAT(table.GetFloatArrayData(0, "fs"), ElementsAre(0.5f));
-  EXPECT_THAT(table.GetUnsafeFix64ArrayData(0, "ds"), ElementsAre(UnsafeFix64(1), UnsafeFix64(2)));
+  EXPECT_THAT(table.GetStringArrayData(0, "es"), Optional(ElementsAre("x", "", "")));
+  EXPECT_THAT(table.GetIntArrayData(0, "ns"), Optional(ElementsAre(1, 0, 3)));
+  EXPECT_THAT(table.GetFloatArrayData(0, "fs"), Optional(ElementsAre(0.5f)));
+  EXPECT_THAT(table.GetUnsafeFix64ArrayData(0, "ds"), Optional(ElementsAre(UnsafeFix64(1), UnsafeFix64(2))));
   EXPECT_EQ(table.GetStringData(1, "s"), "");
-  EXPECT_THAT(table.GetUnsafeFix64ArrayData(1, "ds"), IsEmpty());
+  EXPECT_THAT(table.GetUnsafeFix64ArrayData(1, "ds"), Optional(IsEmpty()));
 
   // The kind is tested before the row.
   EXPECT_EQ(table.GetIntData(9, "ns"), 0);
@@ -81,19 +83,19 @@ TEST(Csv, AColumnAnswersItsOwnGettersByKindAndStartsAfreshWithANewType) {
   ParsedColumn column("N[]");
   column.key = "ns";
   column.ParseNewValue("4|5");
-  EXPECT_THAT(column.GetIntArrayData(0), ElementsAre(4, 5));
+  EXPECT_THAT(column.GetIntArrayData(0), Optional(ElementsAre(4, 5)));
   EXPECT_EQ(column.GetIntData(0), 0);
-  EXPECT_EQ(column.GetStringData(7), "");
-  EXPECT_THAT(column.GetFloatArrayData(7), IsEmpty());
+  EXPECT_EQ(column.GetStringData(7), std::nullopt);
+  EXPECT_EQ(column.GetFloatArrayData(7), std::nullopt);
 
   column.InitWithType("D");
   EXPECT_EQ(column.key, "");
   column.ParseNewValue("0.5");
   EXPECT_EQ(column.GetUnsafeFix64Data(0).RawValue(), 2147483648);
-  EXPECT_THAT(column.GetUnsafeFix64ArrayData(0), IsEmpty());
+  EXPECT_EQ(column.GetUnsafeFix64ArrayData(0), std::nullopt);
   EXPECT_THROW(column.GetUnsafeFix64Data(1), std::out_of_range);
   EXPECT_EQ(column.GetFloatData(1), 0);
-  EXPECT_THAT(column.GetStringArrayData(1), IsEmpty());
+  EXPECT_EQ(column.GetStringArrayData(1), std::nullopt);
 }
 
 TEST(Csv, RefusesARowCountThatThePackedTableCannotHold) {
@@ -193,6 +195,33 @@ TEST(Csv, ScriptsReadTablesByKeyThroughTheIndexers) {
     assert(names:GetIntData("a", "v") == 7 and not names:ContainsKey("b"))
   )",
                "test");
+}
+
+// A text or a list is nil to a script where the column holds another kind, or the key is absent, while an empty cell
+// stays an empty text or list.
+TEST(Csv, ScriptsGetNilForATextOrListFromAColumnOfAnotherKind) {
+  CSVInfo kinds;
+  kinds.name = "Kinds";
+  CSVInfo::ParseCsv(kinds, "KN,S,N[],S[]\nid,s,ns,ss\n5,,nil,a|b");
+  kinds.OnAfterDeserialize();
+  CSVMgr::Provide(std::move(kinds));
+  const CSVInfoIndexer_Int byId(CSVMgr::Require("Kinds"));
+  LuaEnv lua;
+  lua.Global().Set("byId", &byId);
+  lua.DoString(R"(
+    local t = vorda.CSVMgr.GetCSVData('global/config/db/Kinds', true)
+    for _, get in ipairs({'GetStringData', 'GetIntArrayData', 'GetFloatArrayData', 'GetUnsafeFix64ArrayData',
+                          'GetStringArrayData'}) do
+      assert(t[get](t, 0, 'id') == nil, get .. ' on a number')
+      assert(t.parsedColumns[1][get](t.parsedColumns[1], 0) == nil, get .. ' of the column')
+      assert(byId[get](byId, 5, 'id') == nil and byId[get](byId, 6, 's') == nil, get .. ' by key')
+    end
+    assert(t:GetStringArrayData(0, 'ns') == nil and t:GetIntArrayData(0, 'ss') == nil, 'a list of another kind')
+    assert(t:GetStringData(0, 's') == '' and #t:GetIntArrayData(0, 'ns') == 0, 'empty cells')
+    assert(byId:GetStringArrayData(5, 'ss')[2] == 'b')
+  )",
+               "test");
+  CSVMgr::CleanCSVInfoCache();
 }
 
 // A lookup goes through the table's own getter, so a script's hot-fix of that getter holds for it too.

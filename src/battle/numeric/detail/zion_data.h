@@ -100,7 +100,7 @@ void LoadRules();
 /// A cell that holds the name of an enumerator. Throws `TableError` for any other text.
 template <class E>
 E EnumCell(const CSVInfo& table, int row, std::string_view column) {
-  const std::string& name = table.GetStringData(row, column);
+  const std::string& name = table.Get<std::string>(row, column);
   if (const std::optional<E> value = engine::ParseEnum<E>(name)) return *value;
   throw TableError(fmt::format("{} has the unknown {} \"{}\"", table.name, column, name));
 }

@@ -14,23 +14,23 @@ UnsafeFix64 CSVInfo::GetUnsafeFix64Data(int row, std::string_view key) const {
   return Column(key).GetUnsafeFix64Data(row);
 }
 
-const std::string& CSVInfo::GetStringData(int row, std::string_view key) const {
+std::optional<std::string_view> CSVInfo::GetStringData(int row, std::string_view key) const {
   return Column(key).GetStringData(row);
 }
 
-const std::vector<int>& CSVInfo::GetIntArrayData(int row, std::string_view key) const {
+std::optional<std::span<const int>> CSVInfo::GetIntArrayData(int row, std::string_view key) const {
   return Column(key).GetIntArrayData(row);
 }
 
-const std::vector<float>& CSVInfo::GetFloatArrayData(int row, std::string_view key) const {
+std::optional<std::span<const float>> CSVInfo::GetFloatArrayData(int row, std::string_view key) const {
   return Column(key).GetFloatArrayData(row);
 }
 
-const std::vector<UnsafeFix64>& CSVInfo::GetUnsafeFix64ArrayData(int row, std::string_view key) const {
+std::optional<std::span<const UnsafeFix64>> CSVInfo::GetUnsafeFix64ArrayData(int row, std::string_view key) const {
   return Column(key).GetUnsafeFix64ArrayData(row);
 }
 
-const std::vector<std::string>& CSVInfo::GetStringArrayData(int row, std::string_view key) const {
+std::optional<std::span<const std::string>> CSVInfo::GetStringArrayData(int row, std::string_view key) const {
   return Column(key).GetStringArrayData(row);
 }
 

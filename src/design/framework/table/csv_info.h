@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,18 +22,24 @@ class TableError : public std::runtime_error {
 /// One design table: typed columns, read by row number and column name. Nothing is parsed or copied on reading.
 ///
 /// A getter throws `std::out_of_range` for a column that the table lacks; its message is the column's name. On a column
-/// of another kind it gives zero, the empty text or the empty list.
+/// of another kind it gives zero, or none for a text or a list.
 class CSVInfo {
  public:
   int GetIntData(int row, std::string_view key) const;
   float GetFloatData(int row, std::string_view key) const;
   Fix64 GetFix64Data(int row, std::string_view key) const;
   UnsafeFix64 GetUnsafeFix64Data(int row, std::string_view key) const;
-  const std::string& GetStringData(int row, std::string_view key) const;
-  const std::vector<int>& GetIntArrayData(int row, std::string_view key) const;
-  const std::vector<float>& GetFloatArrayData(int row, std::string_view key) const;
-  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int row, std::string_view key) const;
-  const std::vector<std::string>& GetStringArrayData(int row, std::string_view key) const;
+  std::optional<std::string_view> GetStringData(int row, std::string_view key) const;
+  std::optional<std::span<const int>> GetIntArrayData(int row, std::string_view key) const;
+  std::optional<std::span<const float>> GetFloatArrayData(int row, std::string_view key) const;
+  std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(int row, std::string_view key) const;
+  std::optional<std::span<const std::string>> GetStringArrayData(int row, std::string_view key) const;
+
+  /// The cell when the column holds `T`s, else zero or empty: for readers that take a column of another kind as empty.
+  template <class T>
+  const T& Get(int row, std::string_view key) const {
+    return Column(key).Get<T>(row);
+  }
 
   const ParsedColumn& Column(std::string_view key) const;
   /// The column's place in `parsedColumns`, or -1 when the table lacks it.

@@ -7,15 +7,11 @@
 namespace vorda {
 namespace {
 
-/// The table's getter `get` at `row`; for an absent key, at row -1, what that kind of value has for nothing.
+/// The table's getter `get` at `row`; for an absent key, at row -1, zero or none.
 template <auto get>
-decltype(auto) At(const CSVInfo& table, int row, std::string_view columnName) {
+auto At(const CSVInfo& table, int row, std::string_view columnName) {
   using Result = decltype((table.*get)(row, columnName));
-  if constexpr (std::is_reference_v<Result>) {
-    return row < 0 ? ParsedColumn::Nothing<std::remove_cvref_t<Result>>() : (table.*get)(row, columnName);
-  } else {
-    return row < 0 ? Result{} : (table.*get)(row, columnName);
-  }
+  return row < 0 ? Result{} : (table.*get)(row, columnName);
 }
 
 }  // namespace
@@ -47,14 +43,14 @@ UnsafeFix64 CSVInfoIndexer<Key>::GetUnsafeFix64Data(const KeyView<Key>& key, std
 }
 
 template <class Key>
-const std::vector<UnsafeFix64>& CSVInfoIndexer<Key>::GetUnsafeFix64ArrayData(const KeyView<Key>& key,
-                                                                             std::string_view columnName) const {
+std::optional<std::span<const UnsafeFix64>> CSVInfoIndexer<Key>::GetUnsafeFix64ArrayData(
+    const KeyView<Key>& key, std::string_view columnName) const {
   return At<&CSVInfo::GetUnsafeFix64ArrayData>(*content, GetRow(key), columnName);
 }
 
 template <class Key>
-const std::vector<int>& CSVInfoIndexer<Key>::GetIntArrayData(const KeyView<Key>& key,
-                                                             std::string_view columnName) const {
+std::optional<std::span<const int>> CSVInfoIndexer<Key>::GetIntArrayData(const KeyView<Key>& key,
+                                                                         std::string_view columnName) const {
   return At<&CSVInfo::GetIntArrayData>(*content, GetRow(key), columnName);
 }
 
@@ -64,8 +60,8 @@ int CSVInfoIndexer<Key>::GetIntData(const KeyView<Key>& key, std::string_view co
 }
 
 template <class Key>
-const std::vector<float>& CSVInfoIndexer<Key>::GetFloatArrayData(const KeyView<Key>& key,
-                                                                 std::string_view columnName) const {
+std::optional<std::span<const float>> CSVInfoIndexer<Key>::GetFloatArrayData(const KeyView<Key>& key,
+                                                                             std::string_view columnName) const {
   return At<&CSVInfo::GetFloatArrayData>(*content, GetRow(key), columnName);
 }
 
@@ -75,13 +71,14 @@ float CSVInfoIndexer<Key>::GetFloatData(const KeyView<Key>& key, std::string_vie
 }
 
 template <class Key>
-const std::vector<std::string>& CSVInfoIndexer<Key>::GetStringArrayData(const KeyView<Key>& key,
-                                                                        std::string_view columnName) const {
+std::optional<std::span<const std::string>> CSVInfoIndexer<Key>::GetStringArrayData(const KeyView<Key>& key,
+                                                                                    std::string_view columnName) const {
   return At<&CSVInfo::GetStringArrayData>(*content, GetRow(key), columnName);
 }
 
 template <class Key>
-const std::string& CSVInfoIndexer<Key>::GetStringData(const KeyView<Key>& key, std::string_view columnName) const {
+std::optional<std::string_view> CSVInfoIndexer<Key>::GetStringData(const KeyView<Key>& key,
+                                                                   std::string_view columnName) const {
   return At<&CSVInfo::GetStringData>(*content, GetRow(key), columnName);
 }
 
@@ -119,14 +116,14 @@ UnsafeFix64 CSVInfoPairIndexer<Key1, Key2>::GetUnsafeFix64Data(Key1 key1, Key2 k
 }
 
 template <class Key1, class Key2>
-const std::vector<UnsafeFix64>& CSVInfoPairIndexer<Key1, Key2>::GetUnsafeFix64ArrayData(
+std::optional<std::span<const UnsafeFix64>> CSVInfoPairIndexer<Key1, Key2>::GetUnsafeFix64ArrayData(
     Key1 key1, Key2 key2, std::string_view columnName) const {
   return At<&CSVInfo::GetUnsafeFix64ArrayData>(*content, GetRow(key1, key2), columnName);
 }
 
 template <class Key1, class Key2>
-const std::vector<int>& CSVInfoPairIndexer<Key1, Key2>::GetIntArrayData(Key1 key1, Key2 key2,
-                                                                        std::string_view columnName) const {
+std::optional<std::span<const int>> CSVInfoPairIndexer<Key1, Key2>::GetIntArrayData(Key1 key1, Key2 key2,
+                                                                                    std::string_view columnName) const {
   return At<&CSVInfo::GetIntArrayData>(*content, GetRow(key1, key2), columnName);
 }
 
@@ -136,8 +133,8 @@ int CSVInfoPairIndexer<Key1, Key2>::GetIntData(Key1 key1, Key2 key2, std::string
 }
 
 template <class Key1, class Key2>
-const std::vector<float>& CSVInfoPairIndexer<Key1, Key2>::GetFloatArrayData(Key1 key1, Key2 key2,
-                                                                            std::string_view columnName) const {
+std::optional<std::span<const float>> CSVInfoPairIndexer<Key1, Key2>::GetFloatArrayData(
+    Key1 key1, Key2 key2, std::string_view columnName) const {
   return At<&CSVInfo::GetFloatArrayData>(*content, GetRow(key1, key2), columnName);
 }
 
@@ -147,14 +144,14 @@ float CSVInfoPairIndexer<Key1, Key2>::GetFloatData(Key1 key1, Key2 key2, std::st
 }
 
 template <class Key1, class Key2>
-const std::vector<std::string>& CSVInfoPairIndexer<Key1, Key2>::GetStringArrayData(Key1 key1, Key2 key2,
-                                                                                   std::string_view columnName) const {
+std::optional<std::span<const std::string>> CSVInfoPairIndexer<Key1, Key2>::GetStringArrayData(
+    Key1 key1, Key2 key2, std::string_view columnName) const {
   return At<&CSVInfo::GetStringArrayData>(*content, GetRow(key1, key2), columnName);
 }
 
 template <class Key1, class Key2>
-const std::string& CSVInfoPairIndexer<Key1, Key2>::GetStringData(Key1 key1, Key2 key2,
-                                                                 std::string_view columnName) const {
+std::optional<std::string_view> CSVInfoPairIndexer<Key1, Key2>::GetStringData(Key1 key1, Key2 key2,
+                                                                              std::string_view columnName) const {
   return At<&CSVInfo::GetStringData>(*content, GetRow(key1, key2), columnName);
 }
 
@@ -184,12 +181,13 @@ UnsafeFix64 CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64Data(int key, std::s
   return indexer1.GetUnsafeFix64Data(key, columnName);
 }
 
-const std::vector<UnsafeFix64>& CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
+std::optional<std::span<const UnsafeFix64>> CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
     int key, std::string_view columnName) const {
   return indexer1.GetUnsafeFix64ArrayData(key, columnName);
 }
 
-const std::vector<int>& CSVInfoStrangeIndexer_Int_String::GetIntArrayData(int key, std::string_view columnName) const {
+std::optional<std::span<const int>> CSVInfoStrangeIndexer_Int_String::GetIntArrayData(
+    int key, std::string_view columnName) const {
   return indexer1.GetIntArrayData(key, columnName);
 }
 
@@ -197,8 +195,8 @@ int CSVInfoStrangeIndexer_Int_String::GetIntData(int key, std::string_view colum
   return indexer1.GetIntData(key, columnName);
 }
 
-const std::vector<float>& CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(int key,
-                                                                              std::string_view columnName) const {
+std::optional<std::span<const float>> CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(
+    int key, std::string_view columnName) const {
   return indexer1.GetFloatArrayData(key, columnName);
 }
 
@@ -206,12 +204,13 @@ float CSVInfoStrangeIndexer_Int_String::GetFloatData(int key, std::string_view c
   return indexer1.GetFloatData(key, columnName);
 }
 
-const std::vector<std::string>& CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
+std::optional<std::span<const std::string>> CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
     int key, std::string_view columnName) const {
   return indexer1.GetStringArrayData(key, columnName);
 }
 
-const std::string& CSVInfoStrangeIndexer_Int_String::GetStringData(int key, std::string_view columnName) const {
+std::optional<std::string_view> CSVInfoStrangeIndexer_Int_String::GetStringData(int key,
+                                                                                std::string_view columnName) const {
   return indexer1.GetStringData(key, columnName);
 }
 
@@ -220,13 +219,13 @@ UnsafeFix64 CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64Data(std::string_vie
   return indexer2.GetUnsafeFix64Data(key, columnName);
 }
 
-const std::vector<UnsafeFix64>& CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
+std::optional<std::span<const UnsafeFix64>> CSVInfoStrangeIndexer_Int_String::GetUnsafeFix64ArrayData(
     std::string_view key, std::string_view columnName) const {
   return indexer2.GetUnsafeFix64ArrayData(key, columnName);
 }
 
-const std::vector<int>& CSVInfoStrangeIndexer_Int_String::GetIntArrayData(std::string_view key,
-                                                                          std::string_view columnName) const {
+std::optional<std::span<const int>> CSVInfoStrangeIndexer_Int_String::GetIntArrayData(
+    std::string_view key, std::string_view columnName) const {
   return indexer2.GetIntArrayData(key, columnName);
 }
 
@@ -234,8 +233,8 @@ int CSVInfoStrangeIndexer_Int_String::GetIntData(std::string_view key, std::stri
   return indexer2.GetIntData(key, columnName);
 }
 
-const std::vector<float>& CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(std::string_view key,
-                                                                              std::string_view columnName) const {
+std::optional<std::span<const float>> CSVInfoStrangeIndexer_Int_String::GetFloatArrayData(
+    std::string_view key, std::string_view columnName) const {
   return indexer2.GetFloatArrayData(key, columnName);
 }
 
@@ -243,13 +242,13 @@ float CSVInfoStrangeIndexer_Int_String::GetFloatData(std::string_view key, std::
   return indexer2.GetFloatData(key, columnName);
 }
 
-const std::vector<std::string>& CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
+std::optional<std::span<const std::string>> CSVInfoStrangeIndexer_Int_String::GetStringArrayData(
     std::string_view key, std::string_view columnName) const {
   return indexer2.GetStringArrayData(key, columnName);
 }
 
-const std::string& CSVInfoStrangeIndexer_Int_String::GetStringData(std::string_view key,
-                                                                   std::string_view columnName) const {
+std::optional<std::string_view> CSVInfoStrangeIndexer_Int_String::GetStringData(std::string_view key,
+                                                                                std::string_view columnName) const {
   return indexer2.GetStringData(key, columnName);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,8 @@ namespace vorda {
 
 /// Reads a table by the value of its first key column instead of by row number.
 ///
-/// For an absent key a getter gives zero or an empty result, whatever the column; otherwise it is the table's getter of
-/// the same name at the key's row.
+/// For an absent key a getter gives zero, or none for a text or a list, whatever the column; otherwise it is the
+/// table's getter of the same name at the key's row.
 template <class Key>
 class CSVInfoIndexer {
  public:
@@ -21,15 +23,17 @@ class CSVInfoIndexer {
   explicit CSVInfoIndexer(std::shared_ptr<const CSVInfo> content);
 
   REFLECTED UnsafeFix64 GetUnsafeFix64Data(const KeyView<Key>& key, std::string_view columnName) const;
-  REFLECTED const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(const KeyView<Key>& key,
-                                                                    std::string_view columnName) const;
-  REFLECTED const std::vector<int>& GetIntArrayData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(const KeyView<Key>& key,
+                                                                                std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const int>> GetIntArrayData(const KeyView<Key>& key,
+                                                                std::string_view columnName) const;
   REFLECTED int GetIntData(const KeyView<Key>& key, std::string_view columnName) const;
-  REFLECTED const std::vector<float>& GetFloatArrayData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const float>> GetFloatArrayData(const KeyView<Key>& key,
+                                                                    std::string_view columnName) const;
   REFLECTED float GetFloatData(const KeyView<Key>& key, std::string_view columnName) const;
-  REFLECTED const std::vector<std::string>& GetStringArrayData(const KeyView<Key>& key,
-                                                               std::string_view columnName) const;
-  REFLECTED const std::string& GetStringData(const KeyView<Key>& key, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const std::string>> GetStringArrayData(const KeyView<Key>& key,
+                                                                           std::string_view columnName) const;
+  REFLECTED std::optional<std::string_view> GetStringData(const KeyView<Key>& key, std::string_view columnName) const;
   /// -1 for an absent key.
   REFLECTED int GetRow(const KeyView<Key>& key) const;
   REFLECTED bool ContainsKey(const KeyView<Key>& key) const;
@@ -57,14 +61,17 @@ class CSVInfoPairIndexer {
   explicit CSVInfoPairIndexer(std::shared_ptr<const CSVInfo> content);
 
   REFLECTED UnsafeFix64 GetUnsafeFix64Data(Key1 key1, Key2 key2, std::string_view columnName) const;
-  REFLECTED const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(Key1 key1, Key2 key2,
-                                                                    std::string_view columnName) const;
-  REFLECTED const std::vector<int>& GetIntArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(Key1 key1, Key2 key2,
+                                                                                std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const int>> GetIntArrayData(Key1 key1, Key2 key2,
+                                                                std::string_view columnName) const;
   REFLECTED int GetIntData(Key1 key1, Key2 key2, std::string_view columnName) const;
-  REFLECTED const std::vector<float>& GetFloatArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const float>> GetFloatArrayData(Key1 key1, Key2 key2,
+                                                                    std::string_view columnName) const;
   REFLECTED float GetFloatData(Key1 key1, Key2 key2, std::string_view columnName) const;
-  REFLECTED const std::vector<std::string>& GetStringArrayData(Key1 key1, Key2 key2, std::string_view columnName) const;
-  REFLECTED const std::string& GetStringData(Key1 key1, Key2 key2, std::string_view columnName) const;
+  REFLECTED std::optional<std::span<const std::string>> GetStringArrayData(Key1 key1, Key2 key2,
+                                                                           std::string_view columnName) const;
+  REFLECTED std::optional<std::string_view> GetStringData(Key1 key1, Key2 key2, std::string_view columnName) const;
   /// -1 for an absent pair.
   REFLECTED int GetRow(Key1 key1, Key2 key2) const;
   REFLECTED bool ContainsKey(Key1 key1, Key2 key2) const;
@@ -108,21 +115,23 @@ class CSVInfoStrangeIndexer_Int_String {
 
   // By the number, then by the text.
   UnsafeFix64 GetUnsafeFix64Data(int key, std::string_view columnName) const;
-  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int key, std::string_view columnName) const;
-  const std::vector<int>& GetIntArrayData(int key, std::string_view columnName) const;
+  std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(int key, std::string_view columnName) const;
+  std::optional<std::span<const int>> GetIntArrayData(int key, std::string_view columnName) const;
   int GetIntData(int key, std::string_view columnName) const;
-  const std::vector<float>& GetFloatArrayData(int key, std::string_view columnName) const;
+  std::optional<std::span<const float>> GetFloatArrayData(int key, std::string_view columnName) const;
   float GetFloatData(int key, std::string_view columnName) const;
-  const std::vector<std::string>& GetStringArrayData(int key, std::string_view columnName) const;
-  const std::string& GetStringData(int key, std::string_view columnName) const;
+  std::optional<std::span<const std::string>> GetStringArrayData(int key, std::string_view columnName) const;
+  std::optional<std::string_view> GetStringData(int key, std::string_view columnName) const;
   UnsafeFix64 GetUnsafeFix64Data(std::string_view key, std::string_view columnName) const;
-  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(std::string_view key, std::string_view columnName) const;
-  const std::vector<int>& GetIntArrayData(std::string_view key, std::string_view columnName) const;
+  std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(std::string_view key,
+                                                                      std::string_view columnName) const;
+  std::optional<std::span<const int>> GetIntArrayData(std::string_view key, std::string_view columnName) const;
   int GetIntData(std::string_view key, std::string_view columnName) const;
-  const std::vector<float>& GetFloatArrayData(std::string_view key, std::string_view columnName) const;
+  std::optional<std::span<const float>> GetFloatArrayData(std::string_view key, std::string_view columnName) const;
   float GetFloatData(std::string_view key, std::string_view columnName) const;
-  const std::vector<std::string>& GetStringArrayData(std::string_view key, std::string_view columnName) const;
-  const std::string& GetStringData(std::string_view key, std::string_view columnName) const;
+  std::optional<std::span<const std::string>> GetStringArrayData(std::string_view key,
+                                                                 std::string_view columnName) const;
+  std::optional<std::string_view> GetStringData(std::string_view key, std::string_view columnName) const;
   int GetRow(int key) const;
   int GetRow(std::string_view key) const;
   bool ContainsKey(int key) const;

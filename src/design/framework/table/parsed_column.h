@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +21,8 @@ class ParsedColumn {
   using CellsOf = std::variant<std::monostate, std::vector<Scalars>..., std::vector<std::vector<Scalars>>...>;
   using Cells = CellsOf<int, float, UnsafeFix64, std::string>;
 
+  /// Of kind "N", without a name or cells, until it is given a type.
+  ParsedColumn() : ParsedColumn("N") {}
   /// `descriptor` must not be empty.
   explicit ParsedColumn(std::string_view descriptor);
 
@@ -40,18 +44,30 @@ class ParsedColumn {
   /// The cell when the column holds `T`s, else zero or empty. Only then can `row` be out of range, and throw.
   template <class T>
   const T& Get(int row) const {
-    const std::vector<T>* values = As<T>();
-    return values ? values->at(row) : Nothing<T>();
+    const T* cell = Find<T>(row);
+    return cell ? *cell : Nothing<T>();
   }
 
+  /// The cell when the column holds `T`s, else null. Only then can `row` be out of range, and throw.
+  template <class T>
+  const T* Find(int row) const {
+    const std::vector<T>* values = As<T>();
+    return values ? &values->at(row) : nullptr;
+  }
+
+  // A text or a list is none on a column of another kind, and otherwise the cell itself, uncopied.
   int GetIntData(int row) const { return Get<int>(row); }
   float GetFloatData(int row) const { return Get<float>(row); }
   UnsafeFix64 GetUnsafeFix64Data(int row) const { return Get<UnsafeFix64>(row); }
-  const std::string& GetStringData(int row) const { return Get<std::string>(row); }
-  const std::vector<int>& GetIntArrayData(int row) const { return Get<std::vector<int>>(row); }
-  const std::vector<float>& GetFloatArrayData(int row) const { return Get<std::vector<float>>(row); }
-  const std::vector<UnsafeFix64>& GetUnsafeFix64ArrayData(int row) const { return Get<std::vector<UnsafeFix64>>(row); }
-  const std::vector<std::string>& GetStringArrayData(int row) const { return Get<std::vector<std::string>>(row); }
+  std::optional<std::string_view> GetStringData(int row) const { return View(Find<std::string>(row)); }
+  std::optional<std::span<const int>> GetIntArrayData(int row) const { return View(Find<std::vector<int>>(row)); }
+  std::optional<std::span<const float>> GetFloatArrayData(int row) const { return View(Find<std::vector<float>>(row)); }
+  std::optional<std::span<const UnsafeFix64>> GetUnsafeFix64ArrayData(int row) const {
+    return View(Find<std::vector<UnsafeFix64>>(row));
+  }
+  std::optional<std::span<const std::string>> GetStringArrayData(int row) const {
+    return View(Find<std::vector<std::string>>(row));
+  }
 
   /// What a getter gives in place of a cell.
   template <class T>
@@ -63,6 +79,15 @@ class ParsedColumn {
   /// The column's name.
   std::string key;
   Cells cells;
+
+ private:
+  static std::optional<std::string_view> View(const std::string* cell) {
+    return cell ? std::optional<std::string_view>(*cell) : std::nullopt;
+  }
+  template <class T>
+  static std::optional<std::span<const T>> View(const std::vector<T>* cell) {
+    return cell ? std::optional<std::span<const T>>(*cell) : std::nullopt;
+  }
 };
 
 }  // namespace vorda

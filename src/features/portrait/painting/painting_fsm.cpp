@@ -40,17 +40,18 @@ class PaintingIntervalState : public PaintingStateBase {
 };
 
 /// Plays an animation looping on the body track and a face once, or clears the face when there is none.
-void PlayBodyAndFace(PaintingDrag& portrait, const std::string& body, const std::string& face) {
-  if (!body.empty()) portrait.Play(body, true, SpineAnimationMono::BaseTrack, 0);
-  if (face.empty()) {
+void PlayBodyAndFace(PaintingDrag& portrait, std::optional<std::string_view> body,
+                     std::optional<std::string_view> face) {
+  if (body && !body->empty()) portrait.Play(std::string(*body), true, SpineAnimationMono::BaseTrack, 0);
+  if (!face || face->empty()) {
     portrait.ClearTrack(SpineAnimationMono::EmotionTrack);
   } else {
-    portrait.Play(face, false, SpineAnimationMono::EmotionTrack, 0);
+    portrait.Play(std::string(*face), false, SpineAnimationMono::EmotionTrack, 0);
   }
 }
 
 /// The poke mood of her favor: the first threshold above it, or 1 when none is.
-int FavorBucket(const std::vector<int>& thresholds, int favorLevel) {
+int FavorBucket(std::span<const int> thresholds, int favorLevel) {
   for (std::size_t i = 0; i < thresholds.size(); ++i) {
     if (thresholds[i] > favorLevel) return static_cast<int>(i);
   }
@@ -98,7 +99,8 @@ class PaintingPreTouchState : public PaintingIntervalState {
     const int heroID = Manager().HeroID();
     if (!portrait || !portrait->KeepMove() || !table || !table->ContainsKey(heroID)) return;
     const auto hero = PlayerResources::Instance()->GetHero(heroID);
-    const int bucket = FavorBucket(table->GetIntArrayData(heroID, "FavorRange"), hero ? hero->FavorLevel : 0);
+    const int bucket = FavorBucket(table->GetIntArrayData(heroID, "FavorRange").value_or(std::span<const int>()),
+                                   hero ? hero->FavorLevel : 0);
     PlayBodyAndFace(*portrait, table->GetStringData(heroID, fmt::format("TouchModeAnim{}", bucket)),
                     table->GetStringData(heroID, fmt::format("TouchModeEmoj{}", bucket)));
   }
