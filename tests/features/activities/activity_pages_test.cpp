@@ -38,6 +38,14 @@ TEST(ActivityPanelMembers, ScriptsReadAndSetWhetherThePopUpsOpenedItAsAFieldOfIt
   EXPECT_EQ(flag->field->staticAddress, &ActivityPanel::IS_AUTO_TRIGGER);
 }
 
+TEST(ActivityPanelMembers, ScriptsReadAndSetTheRecordOfASignInPage) {
+  const engine::Class& page = engine::ClassOf<ActivitySignOp>();
+  const auto setter = page.FindMethods("SetSignData").methods;
+  ASSERT_EQ(setter.size(), 1u);
+  EXPECT_EQ(setter[0]->Parameters().size(), 1u);
+  EXPECT_EQ(page.FindMethods("GetSignData").methods.size(), 1u);
+}
+
 TEST(SignInDays, FollowTheRecordOfTheActivity) {
   const auto states = [](int signed_, bool open, int begun) {
     return ActivitySignOp::SignStates({.SignDay = signed_, .MaxSignDay = begun, .SignFlag = open}, 7);
