@@ -2128,14 +2128,27 @@ end
 --- Forgotten once the screen has closed.
 local requests_drawn = {}
 
-local function forget_closed_friends()
+--- Notes the refusal as the screen draws the tab anew: as it opens, seen after the step that opened it, before any
+--- other touch could switch the refusal, and as the list of requests changes.
+local function note_requests_drawn()
+  local store = vorda.PlayerResources.Instance()
+  if requests_drawn.listed ~= #store.AppliedFriendList then
+    requests_drawn = {listed = #store.AppliedFriendList, refused = store.FriendRejectApplied}
+  end
+end
+
+local function follow_friends()
   local ui = vorda.CBGameUIManager.Instance()
-  if not (ui and ui:GetPanel("FriendPanel")) then requests_drawn = {} end
+  if not (ui and ui:GetPanel("FriendPanel")) then
+    requests_drawn = {}
+  else
+    note_requests_drawn()
+  end
 end
 local check_reward_screens_after_advance = checks.after_advance
 checks.after_advance = function()
   check_reward_screens_after_advance()
-  forget_closed_friends()
+  follow_friends()
   note_badge_openings()
 end
 
@@ -2144,10 +2157,7 @@ end
 function MARKS.FriendPanel()
   local path = "FriendPanel/buttons/btnApplied"
   if not drawn(path) then return {} end
-  local store = vorda.PlayerResources.Instance()
-  if requests_drawn.listed ~= #store.AppliedFriendList then
-    requests_drawn = {listed = #store.AppliedFriendList, refused = store.FriendRejectApplied}
-  end
+  note_requests_drawn()
   local waiting = not requests_drawn.refused and Runner.StoredBesideAccount().applications > 0
   return {{"the requests' mark", drawn(path .. "/imgAppliedRed"), waiting, "the stand-in"}}
 end
