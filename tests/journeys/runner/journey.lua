@@ -1270,12 +1270,27 @@ local function unopened(shown, before, now)
   return adjusted
 end
 
+--- The holdings `now` with the gains since `before` that no screen showed taken back: a mark against which a later
+--- screen may show them, as a bond's reward pops up a while after it was paid, when the pop-up of another claim paid
+--- before it may have come up between.
+local function unshown_gains_kept(shown, before, now)
+  local kept = {bought = now.bought, due = now.due}
+  for _, side in ipairs({"account", "store"}) do
+    local held = {}
+    for id, n in pairs(now[side]) do
+      held[id] = not shown[id] and change(before[side], now[side], id) > 0 and (before[side][id] or 0) or n
+    end
+    kept[side] = held
+  end
+  return kept
+end
+
 --- Fails where the reward screens up now show other items, or other amounts, than the account gained since `before`
 --- (from `holdings()`), as the store holds it and as the stand-in keeps it, or where an item that must show was gained
 --- and is not shown; unless they show what it gained since one of the `earlier` holdings, for a gain that shows a
 --- while after it was made, when other screens may have shown the rest. A gift that the game opens at once is shown
 --- but not kept, and what it held is shown and kept after it. Gives the holdings now, short of what such gifts held,
---- the mark for the next check.
+--- the mark for the next check, and beside it the mark that leaves the gains that no screen showed to a later one.
 function game.expect_shown_gains(before, ...)
   local screens, now = reward_screens(), game.holdings()
   if not before or not now or next(screens) == nil then return now end
@@ -1289,13 +1304,13 @@ function game.expect_shown_gains(before, ...)
   for id, n in pairs(shown) do listed[#listed + 1] = n .. " of item " .. id end
   table.sort(listed)
   local where = ("%s (%s)"):format(table.concat(names, " and "), table.concat(listed, ", "))
-  local disagreement = gains_disagree(shown, where, before, now, true)
+  local disagreement, agreed = gains_disagree(shown, where, before, now, true), before
   for _, earlier in ipairs({...}) do
     if not disagreement then break end
-    if not gains_disagree(shown, where, earlier, now, false) then disagreement = nil end
+    if not gains_disagree(shown, where, earlier, now, false) then disagreement, agreed = nil, earlier end
   end
   if disagreement then error(disagreement, 2) end
-  return now
+  return now, unshown_gains_kept(shown, agreed, now)
 end
 
 --- The gains are checked wherever a journey goes: the holdings are noted before each touch while no request is
