@@ -122,6 +122,18 @@ game.advance(6)
 game.tap("DialogTogglePanel/btnOk")
 game.server.stall(false)
 game.wait_panel("RewardPanel")
+-- What the heartbeat may have brought back is no more than the stamina was short of the most, however old the mark: a
+-- stamina given beyond the mail's and that one is still told, here one the stand-in is made to hold for a moment.
+do
+  local mark = game.holdings()
+  mark.account[STAMINA_ITEM], mark.store[STAMINA_ITEM] = most - 1, most - 1
+  mark.due[STAMINA_ITEM] = store:UpdateServerTime() - 60 * 60
+  game.server.set_item_count(STAMINA_ITEM, most + 61)
+  local agreed, failure = pcall(game.expect_shown_gains, mark)
+  game.server.set_item_count(STAMINA_ITEM, most + 60)
+  assert(not agreed and failure:find("stand-in's account gained 62", 1, true),
+    agreed and "a stamina too many passed" or failure)
+end
 game.tap("RewardPanel/btnOk")
 game.wait_gone("RewardPanel/btnOk")
 assert(mail(STAMINA).AttachmentFlag, "the stamina was taken with the toggle on")

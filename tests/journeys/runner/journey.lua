@@ -1075,11 +1075,12 @@ local function store_holdings(ids)
   return held
 end
 
---- The balances that the heartbeat brings back one at a time, each with the store's time of the next to come and the
---- stand-in's wait between two: the stamina and the arena's tickets.
+--- The balances that the heartbeat brings back one at a time, up to the player's most, each with the store's time of
+--- the next to come, the limit that is the most, and the stand-in's wait between two: the stamina and the arena's
+--- tickets.
 local RETURNS = {
-  [4] = {next = "StaminaTicketNextTime", wait = 5 * 60},
-  [7] = {next = "PvPTicketNextTime", wait = 30 * 60},
+  [4] = {next = "StaminaTicketNextTime", most = "MaxStamina", wait = 5 * 60},
+  [7] = {next = "PvPTicketNextTime", most = "MaxPvP", wait = 30 * 60},
 }
 
 --- When the next of each balance of `RETURNS` comes back, as the store was told: 0 while none is owed.
@@ -1197,13 +1198,15 @@ local function paid(before, now)
   return spent
 end
 
---- How many of a balance of `RETURNS` the heartbeat may have brought back since the holdings `before`: one when the
---- next was due, and one more for each wait since.
-local function came_back(before, id)
+--- How many of a balance of `RETURNS` the heartbeat may have brought back to a side since the holdings `before`: one
+--- when the next was due and one more for each wait since, but never more than the side then held short of the most,
+--- with what was paid of it since: the heartbeat brings nothing back beyond the most, however long the mark is old.
+local function came_back(before, side, id, spent)
   local due, returns = before.due[id], RETURNS[id]
   local now = vorda.PlayerResources.Instance():UpdateServerTime()
   if not returns or not due or due == 0 or now < due then return 0 end
-  return 1 + (now - due) // returns.wait
+  local short = Runner.StoredAccount().Limits[returns.most] - (before[side][id] or 0) + (spent[id] or 0)
+  return math.max(0, math.min(1 + (now - due) // returns.wait, short))
 end
 
 --- Where the items shown disagree with what the account gained from the holdings `before` to those `now`: a line that
@@ -1214,7 +1217,7 @@ local function gains_disagree(shown, where, before, now, whole)
   for id, n in pairs(shown) do
     for _, side in ipairs({"account", "store"}) do
       local gained = change(before[side], now[side], id) + (spent[id] or 0)
-      if gained < n or gained > n + came_back(before, id) then
+      if gained < n or gained > n + came_back(before, side, id, spent) then
         return ("%s shows %d of item %d, where the %s gained %d"):format(where, n, id,
           side == "store" and "store" or "stand-in's account", gained)
       end
