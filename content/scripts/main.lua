@@ -15,6 +15,7 @@ LotteryPanelLua = require("Gacha/lotteryPanel")
 HeroListPanelLua = require("Collection/heroListPanel")
 IllustratedFavorPanelLua = require("Collection/ways")
 require("Utils/recipeCards").Listen()
+require("Utils/stageTopBars").Listen()
 
 -- Whether the page of a gacha activity is listed: while its gacha is in the tables.
 function HasLotteryID(lotteryID)

@@ -471,6 +471,48 @@ store.Stamina = stamina
 game.tap("PlayWeaponPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
+--- The top bar of a stage list: each currency's "+" offers that currency where it is sold, and the help button shows
+--- the list's help; each closes back onto the list. Buying gold there shows the new count in the bar.
+local function top_bar(list, help, buy)
+  local function back_on_list(what)
+    game.wait(function() return ui:GetPanel(list) and ui:GetPanel(list):IsActive() end, "the list back after " .. what)
+  end
+  for _, add in ipairs({{button = "btnAddCoin", name = "Gold"}, {button = "btnAddStamina", name = "Stamina"}}) do
+    game.tap(list .. "/" .. add.button)
+    game.wait_panel("StoreItemDetailPanel")
+    local offered = game.text("StoreItemDetailPanel/txtItemNameConfirm")
+    assert(offered == add.name, offered)
+    game.shot(list .. "_" .. add.button)
+    if buy and add.button == "btnAddCoin" then
+      local coins = store.Coin
+      game.tap("StoreItemDetailPanel/btnConfirm")
+      game.wait_panel("ReconfirmPanel")
+      game.tap("ReconfirmPanel/btnOk")
+      game.wait_panel("RewardPanel")
+      game.tap("RewardPanel/btnOk")
+      game.wait_gone("RewardPanel")
+      game.wait_gone("StoreItemDetailPanel")
+      assert(store.Coin > coins, "the gold bought")
+      local shown = game.text(list .. "/txtCoin")
+      assert(shown == tostring(store.Coin), "the bar counts it: " .. shown)
+    else
+      game.tap({20, 20})
+      game.wait_gone("StoreItemDetailPanel")
+    end
+    back_on_list(add.button)
+  end
+  game.tap(list .. "/btnAddDiamond")
+  game.close_toast("Diamonds cannot be bought here.")
+  back_on_list("btnAddDiamond")
+  game.tap(list .. "/btnHelp")
+  game.wait_panel("HelpInfoPanel")
+  assert(game.text("HelpInfoPanel/txtContent") == help, game.text("HelpInfoPanel/txtContent"))
+  game.shot(list .. "_help")
+  game.tap("HelpInfoPanel/Button")
+  game.wait_gone("HelpInfoPanel/Button")
+  back_on_list("btnHelp")
+end
+
 -- The main story's stages, which the script offers too: its chapters, the last one open chosen.
 game.advance(1)
 game.tap("BattleMapPanel/btnStories")
@@ -479,6 +521,9 @@ game.advance(0.5)
 assert(#vorda.PlayStoryPanel.chapterList == 2, "both chapters")
 assert(stories.gridChapter.selectedData.id == 10002, "the last open chapter")
 game.shot("story_stages")
+top_bar("PlayStoryPanel", "The stages of the story's chapters. Pick a chapter above to list its stages, and tap a "
+  .. "stage to see its boss, its drops and the stamina that it takes. A stage opens once the one before it is "
+  .. "cleared.", true)
 game.tap("PlayStoryPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
@@ -489,6 +534,8 @@ game.wait_panel("PlayTriggerPanel")
 game.advance(0.5)
 assert(game.text("PlayTriggerPanel/leaveTime") == "10", game.text("PlayTriggerPanel/leaveTime"))
 game.shot("trigger_stages")
+top_bar("PlayTriggerPanel", "Visitors who turned up at the inn without warning. Each stays only for the time shown on "
+  .. "her card: clear her stage before she leaves. Beating her takes stamina as any stage does.", false)
 game.tap("PlayTriggerPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
