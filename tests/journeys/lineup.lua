@@ -7,6 +7,13 @@ local TEAM_CARD_DATA, START_STAGE, MUFU_GET_GIFT, PLAYED_BATTLEID = 11006, 11004
 game.log_in("veteran")
 local ui, store = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
 local teams = vorda.TeamPrefs._()
+-- The help of the pantry's, the forge's and the festival's stage lists, as the help table gives them.
+local FOOD_HELP = "Stages that bring ingredients for the kitchen. Pick a chapter to see its stage, what it "
+  .. "drops and the stamina that it takes."
+local FORGE_HELP = "Stages that bring materials for the forge. Tap the boss's tags to read what it does in "
+  .. "battle, and the stage to see what it drops and the stamina that it takes."
+local FESTIVAL_HELP = "The festival's stages, open while the festival lasts: the time left shows at the top. A "
+  .. "chapter may open with a story, and its stages bring the festival's drops."
 
 local function saved()
   game.wait(function() return not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(TEAM_CARD_DATA) end, "the save")
@@ -378,6 +385,17 @@ assert(map.imgNewFood:IsActiveSelf(), "the pantry is new")
 game.tap("BattleMapPanel/btnFood")
 assert(not map.imgNewFood:IsActiveSelf(), "the pantry is seen")
 assert(vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(PLAYED_BATTLEID), "and the server is told")
+--- A stage list's help button shows the list's help, and closing it comes back onto the list.
+local function help_shows(list, help)
+  game.tap(list .. "/btnHelp")
+  game.wait_panel("HelpInfoPanel")
+  assert(game.text("HelpInfoPanel/txtContent") == help, game.text("HelpInfoPanel/txtContent"))
+  game.shot(list .. "_help")
+  game.tap("HelpInfoPanel/Button")
+  game.wait_gone("HelpInfoPanel/Button")
+  game.wait(function() return ui:GetPanel(list) and ui:GetPanel(list):IsActive() end, "the list back after its help")
+end
+
 local pantry = game.wait_panel("PlayFoodPanel")
 game.advance(0.5)
 game.shot("food_chapters")
@@ -447,6 +465,8 @@ game.wait_gone("StorePanel")
 game.wait_panel("PlayFoodPanel")
 store.FoodChapterTimes = runs  -- as the stand-in keeps them, which the map's mark is held to
 
+help_shows("PlayFoodPanel", FOOD_HELP)
+
 -- The forge's weapon stages, which the map's script offers: without stamina a stage only says so.
 game.tap("PlayFoodPanel/btnBack")
 game.wait_panel("BattleMapPanel")
@@ -468,6 +488,7 @@ store.Stamina = 0
 game.tap("PlayWeaponPanel/btnReadyBattle")
 game.close_toast("Not enough stamina.")
 store.Stamina = stamina
+help_shows("PlayWeaponPanel", FORGE_HELP)
 game.tap("PlayWeaponPanel/btnBack")
 game.wait_panel("BattleMapPanel")
 
@@ -593,6 +614,7 @@ assert(#festival.chapterList == 1 and festival.chapterList[1].id == 70001)
 -- The stand-in holds it for the game week, which ends on Monday at five.
 assert(game.text("ActivityStagePanel/activityTime") == "4", game.text("ActivityStagePanel/activityTime"))
 assert(game.text("ActivityStagePanel/activityTime1") == " d")
+help_shows("ActivityStagePanel", FESTIVAL_HELP)
 game.shot("festival_chapters")
 game.tap(festival.gridChapter:GetItemList()[1].btnCheck:Source())
 game.advance(1)
