@@ -758,6 +758,14 @@ do
   local compose = game.wait_panel("ComposePanel")
   game.advance(1)
   game.shot("compose_panel")
+  -- Its help says what chips are for, and closing it comes back onto the panel.
+  game.tap("ComposePanel/btnHelp")
+  game.wait_panel("HelpInfoPanel")
+  local help = game.text("HelpInfoPanel/txtContent")
+  assert(help == "Chips are pieces of a heroine's card. Pick a stack to see how many her card needs; once there are "
+    .. "enough, compose her card.", help)
+  game.tap("HelpInfoPanel/Button")
+  game.wait_gone("HelpInfoPanel/Button")
   assert(compose.chip.item ~= nil, "the first stack chosen")
   game.tap(compose.gridCard:GetItem(1).btnRarity:Source())
   game.advance(0.3)
