@@ -15,22 +15,6 @@ local MANUAL_ENTRY = 1008
 local store = vorda.PlayerResources.Instance()
 local ui = vorda.CBGameUIManager.Instance()
 
---- Fails unless what the stand-in keeps of each item, and what the store holds, changed from `before` by `change`, and
---- nothing else changed.
-local function expect_changed(before, change)
-  local now = game.holdings()
-  for _, side in ipairs({"account", "store"}) do
-    local ids = {}
-    for id in pairs(before[side]) do ids[id] = true end
-    for id in pairs(now[side]) do ids[id] = true end
-    for id in pairs(ids) do
-      local changed = (now[side][id] or 0) - (before[side][id] or 0)
-      assert(changed == (change[id] or 0),
-             "the " .. side .. "'s " .. id .. " changed by " .. changed .. " where " .. (change[id] or 0) .. " was due")
-    end
-  end
-end
-
 --- Waits, through the stand-in's death and restart, until the game is back with nothing awaited.
 local function wait_back(crashes)
   game.wait(function() return game.server.crashes() > crashes end, "the stand-in to die")
@@ -67,7 +51,7 @@ game.advance(0.5)
 for _, button in ipairs({"one/btnOne", "ten/btnTen"}) do
   local before = game.holdings()
   local gained = draw(button)
-  expect_changed(before, gained)
+  game.expect_changed(before, gained)
   game.expect_store_to_match_account()
 end
 
@@ -76,7 +60,7 @@ end
 game.expect_error("ClientCmds.LoginFailed, errorCode=7")
 game.server.refuse_login(7, 1)
 local before_refusal = game.holdings()
-expect_changed(before_refusal, draw("one/btnOne"))
+game.expect_changed(before_refusal, draw("one/btnOne"))
 game.expect_store_to_match_account()
 game.tap("LotteryPanel/btnBack")
 game.wait_gone("LotteryPanel")
@@ -92,7 +76,7 @@ game.tap("ReconfirmPanel/btnOk")
 wait_back(crashes)
 game.wait(function() return answered end, "the purchase's answer")
 assert(answered == vorda.ErrCode.SUCCESS, "the purchase answered " .. tostring(answered))
-expect_changed(before, {[entry.itemId] = 2 * entry.itemCount, [1] = -2 * entry:currencyCount()})
+game.expect_changed(before, {[entry.itemId] = 2 * entry.itemCount, [1] = -2 * entry:currencyCount()})
 
 game.wait_panel("RewardPanel")
 game.tap("RewardPanel/btnOk")
@@ -171,7 +155,7 @@ for _, after_crash in ipairs({"refused_login", "another_device"}) do
   wait_answer(CARD_STAR_UPGRADE, "the star step's answer")
   assert(store:GetCard(id).StarLevel == steps + 1,
          "after " .. after_crash .. " the step took her from " .. steps .. " to " .. store:GetCard(id).StarLevel .. " stars")
-  expect_changed(before, paid)
+  game.expect_changed(before, paid)
   game.expect_store_to_match_account()
   game.wait(function()
     if not ui:GetPanel("CardStarUpDisplay") then return not game.find("CardStarUp/starupPropTip") end
@@ -379,7 +363,7 @@ for _, after_crash in ipairs({"another_device", "refused_login"}) do
     game.wait_panel("BattleMapPanel")
     game.advance(1)
   end
-  expect_changed(before, WON)
+  game.expect_changed(before, WON)
   game.expect_store_to_match_account()
 end
 game.server.crash_after_keeping(true)

@@ -14,21 +14,6 @@ local function offer(id)
   end
 end
 
---- Fails unless the account and the store changed from `before` by `change`, and in nothing else.
-local function expect_changed(before, change)
-  local now = game.holdings()
-  for _, side in ipairs({"account", "store"}) do
-    local ids = {}
-    for id in pairs(before[side]) do ids[id] = true end
-    for id in pairs(now[side]) do ids[id] = true end
-    for id in pairs(ids) do
-      local changed = (now[side][id] or 0) - (before[side][id] or 0)
-      assert(changed == (change[id] or 0),
-             "the " .. side .. "'s " .. id .. " changed by " .. changed .. " where " .. (change[id] or 0) .. " was due")
-    end
-  end
-end
-
 local function sign_in_again()
   game.restart()
   game.log_in("veteran")
@@ -58,9 +43,9 @@ game.watch_gains(false)
 sign_in_again()
 game.server.silent(false)
 game.watch_gains(true)
-expect_changed(before, {[GOLD] = -price, [bought.id] = bought.count})
+game.expect_changed(before, {[GOLD] = -price, [bought.id] = bought.count})
 game.expect_counters_to_match_store()
 
 local after = game.holdings()
 sign_in_again()
-expect_changed(after, {})
+game.expect_changed(after, {})

@@ -1103,6 +1103,22 @@ function game.holdings()
   return {account = held, store = store_holdings(held), bought = bought, due = returns_due(store)}
 end
 
+--- Fails unless what the stand-in keeps of each item, and what the store holds, changed from the holdings `before` by
+--- `change` (`{[item] = count}`), and nothing else changed.
+function game.expect_changed(before, change)
+  local now = game.holdings()
+  for _, side in ipairs({"account", "store"}) do
+    local ids = {}
+    for id in pairs(before[side]) do ids[id] = true end
+    for id in pairs(now[side]) do ids[id] = true end
+    for id in pairs(ids) do
+      local changed = (now[side][id] or 0) - (before[side][id] or 0)
+      assert(changed == (change[id] or 0),
+             "the " .. side .. "'s " .. id .. " changed by " .. changed .. " where " .. (change[id] or 0) .. " was due")
+    end
+  end
+end
+
 --- The items that the widgets at or below the object show, added up by item, as `{[item] = count}`: an item's widget
 --- is named after its item, and shows its count when that is above one.
 local function shown_items(root, shown)
