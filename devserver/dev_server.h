@@ -77,6 +77,9 @@ struct Faults {
   std::atomic<bool> closeMidFrame = false;
   /// Once, above 0: an arena offer, pushed unasked, of one opponent with this many heroines, the table's in turn.
   std::atomic<int> crowdedArenaOffer = 0;
+  /// Once: the next request that is acknowledged is answered twice, its pushes and its acknowledgement sent again
+  /// behind the first ones, as a broken server might.
+  std::atomic<bool> answerTwice = false;
   /// Once: the server stops, as a kill would, when it has kept the next request that changes an account, before
   /// anything of its answer goes out. It then waits to be started again on the same data.
   std::atomic<bool> stopAfterKeeping = false;

@@ -255,10 +255,18 @@ void Connection::Serve(Command& request) {
   const bool acknowledged = NeedsAck(request.Opcode());
   if (!acknowledged && stage != Stage::Playing) return;  // Statistics may be sent at any time.
   ExpectInTurn(stage == Stage::Playing, request);
+  const bool twice = acknowledged && server.faults.answerTwice.exchange(false);
+  repeatedPushes.clear();
+  if (twice) repeatedPushes.emplace_back();  // Marks that Conclude notes the pushes.
   const int32_t result = RunHandler(request);
   if (!acknowledged || IsClosed()) return;
   Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
   unconfirmed.try_emplace(request.SeqID(), Answered{.code = request.Opcode()});
+  if (!twice) return;
+  for (const std::vector<uint8_t>& push : std::exchange(repeatedPushes, {})) {
+    if (!push.empty()) frames.Write(Packet(push));
+  }
+  Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
 }
 
 int32_t Connection::RunHandler(Command& request) {
@@ -308,6 +316,9 @@ void Connection::Conclude(const Command& request, std::vector<uint8_t> arguments
   }
   server.accounts.Save(context.account);
   if (kept && server.faults.stopAfterKeeping.exchange(false)) return server.Stop();
+  if (!repeatedPushes.empty()) {
+    for (const PooledPacket& push : context.pushes) repeatedPushes.push_back(push->GetData());
+  }
   SendPushes(context);
 }
 

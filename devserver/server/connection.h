@@ -92,6 +92,8 @@ class Connection {
     bool kept = false;
   };
   std::map<int16_t, Answered> unconfirmed;
+  /// The pushes of the last answer, while the next one is to be given twice.
+  std::vector<std::vector<uint8_t>> repeatedPushes;
   /// Until the client says that it has an answer given here, the login's included, which it can only once it has sent
   /// again all that it had not been answered for: a request that it sends meanwhile may be one that an earlier
   /// connection kept.

@@ -237,6 +237,8 @@ void CloseMidFrame() { Server().faults.closeMidFrame = true; }
 
 void CrowdArenaOffer(int heroines) { Server().faults.crowdedArenaOffer = heroines; }
 
+void AnswerTwice() { Server().faults.answerTwice = true; }
+
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times) {
   Server().faults.refuseLogin.reset();
   if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);

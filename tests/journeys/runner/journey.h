@@ -90,6 +90,8 @@ void PushAbsurd();
 void CloseMidFrame();
 /// Once, at the next frame: an arena offer, pushed unasked, of one opponent with so many heroines.
 void CrowdArenaOffer(int heroines);
+/// Once: the next request that is acknowledged is answered twice, pushes and acknowledgement.
+void AnswerTwice();
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.

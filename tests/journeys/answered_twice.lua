@@ -1,0 +1,100 @@
+-- Requests that spend or grant, each answered twice by a broken server: its pushes and its acknowledgement come again
+-- behind the first ones. The game takes the second answer as what it is, a repeat: nothing is spent or granted twice
+-- in the store, the player sees what she gained once, and the screens go on answering taps.
+local game = require("journey")
+game.log_in("veteran")
+game.go_home()
+game.close_greetings()
+
+local MOON_TICKET = 10101
+local MANUAL_ENTRY = 1008
+local ui = vorda.CBGameUIManager.Instance()
+
+--- A draw from the moon pool answered twice, through its reveal; gives the cards drawn.
+local function draw(button)
+  game.server.answer_twice()
+  game.tap("LotteryPanel/banner/draws/" .. button)
+  local reveal = game.wait_panel("LotteryGetPanel")
+  game.wait_for("LotteryGetPanel/chouka/btnNext")
+  while game.find("LotteryGetPanel/chouka/btnNext") do
+    game.tap("LotteryGetPanel/chouka/btnNext")
+    game.advance(0.6)
+  end
+  game.wait_for("LotteryGetPanel/finish/btnOK")
+  game.advance(0.5)
+  local entries = reveal._itemList.LotteryDatas
+  game.tap("LotteryGetPanel/finish/btnOK")
+  game.wait_gone("LotteryGetPanel/finish/btnOK")
+  game.advance(1)
+  assert(not ui:GetPanel("LotteryGetPanel"), "a second reveal of the same draw")
+  local gained = {[MOON_TICKET] = -(button == "one/btnOne" and 1 or 10)}
+  for _, entry in ipairs(entries) do gained[entry.ItemID] = (gained[entry.ItemID] or 0) + 1 end
+  return gained
+end
+
+game.tap("HonJinPanel/btnLottery")
+game.wait_panel("LotteryPanel")
+game.advance(1)
+game.tap("LotteryPanel/pages/page2")
+game.advance(0.5)
+for _, button in ipairs({"one/btnOne", "ten/btnTen"}) do
+  local before = game.holdings()
+  game.expect_changed(before, draw(button))
+  game.expect_store_to_match_account()
+end
+game.tap("LotteryPanel/btnBack")
+game.wait_gone("LotteryPanel")
+
+--- Taps away the reward screens up now, and gives how many there were.
+local function take_rewards()
+  local screens = 0
+  while ui:GetPanel("RewardPanel") do
+    screens = screens + 1
+    game.tap("RewardPanel/btnOk")
+    game.advance(1)
+  end
+  return screens
+end
+
+-- A purchase for diamonds. Its goods are told by a push of what she got, which says nothing that tells its repeat from
+-- a second grant: the reward screen shows twice, while the store holds the goods once.
+local entry = vorda.StoreConfig._():GetData(MANUAL_ENTRY)
+local before = game.holdings()
+local answers = 0
+game.server.answer_twice()
+vorda.UtilGame.StoreConfirm(entry, 2, function() answers = answers + 1 end, false)
+game.wait_panel("ReconfirmPanel")
+game.tap("ReconfirmPanel/btnOk")
+game.wait_panel("RewardPanel")
+game.advance(1)
+game.expect_changed(before, {[entry.itemId] = 2 * entry.itemCount, [1] = -2 * entry:currencyCount()})
+game.expect_store_to_match_account()
+game.watch_gains(false)
+print(("The purchase answered twice: its callback ran %d times, %d reward screens"):format(answers, take_rewards()))
+game.watch_gains(true)
+assert(answers == 1, ("the purchase's callback ran %d times"):format(answers))
+game.expect_not_stuck()
+
+-- A mail's items taken, answered twice: the mail shows them taken, and the store holds them once.
+local store = vorda.PlayerResources.Instance()
+game.tap("HonJinPanel/btnMail")
+local box = game.wait_panel("MailPanel")
+game.advance(1)
+game.tap(box.gridMail:GetItemList()[1].btn:Source())
+game.wait_for("MailPanel/detailInfo/btnReward")
+game.advance(1)
+local taken = box.gridMail:GetItemList()[1]:Data().data.MailID
+before = game.holdings()
+game.server.answer_twice()
+game.tap("MailPanel/detailInfo/btnReward")
+game.wait_panel("RewardPanel")
+game.advance(1)
+game.watch_gains(false)
+print(("The mail's items answered twice: %d reward screens"):format(take_rewards()))
+game.watch_gains(true)
+assert(store.mailDic[taken].data.AttachmentFlag, "the mail's items are taken")
+game.wait_for("MailPanel/detailInfo/imgReceived")
+game.expect_store_to_match_account()
+game.tap("MailPanel/btnBack")
+game.wait_gone("MailPanel")
+game.expect_not_stuck()
