@@ -351,6 +351,18 @@ void SetStoredItemCount(int itemID, int count) {
   PlaySession::Current().Accounts().Save(account);
 }
 
+void StoreAccount(const Game::PlayerWrap& player) {
+  vorda::devserver::Account account = LoggedInAccount();
+  account.player = player;
+  PlaySession::Current().Accounts().Save(account);
+}
+
+void StoreMails(const std::vector<Game::MailData>& mails) {
+  vorda::devserver::Account account = LoggedInAccount();
+  account.mails = mails;
+  PlaySession::Current().Accounts().Save(account);
+}
+
 void Kick(int logoutErrCode) { Server().Kick(static_cast<vorda::LogoutErrCode>(logoutErrCode)); }
 
 }  // namespace test::Journey

@@ -183,5 +183,9 @@ std::optional<int> PlayerPreferenceNumber(const std::string& key);
 /// Sets how many of an item the stand-in's record of the player who is logged in holds. The game learns of it at its
 /// next login.
 void SetStoredItemCount(int itemID, int count);
+/// Replaces the stand-in's record of the player who is logged in, or her mails, as a broken server might keep them. The
+/// game learns of it at its next login.
+void StoreAccount(const Game::PlayerWrap& player);
+void StoreMails(const std::vector<Game::MailData>& mails);
 
 }  // namespace test::Journey
