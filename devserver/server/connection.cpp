@@ -263,6 +263,7 @@ void Connection::Serve(Command& request) {
   Push<&IClientCmds::ClientOperateAck>(request.Opcode(), request.SeqID(), result);
   unconfirmed.try_emplace(request.SeqID(), Answered{.code = request.Opcode()});
   if (!twice) return;
+  Log::Info("devserver: answering request {} again", request.Opcode());
   for (const std::vector<uint8_t>& push : std::exchange(repeatedPushes, {})) {
     if (!push.empty()) frames.Write(Packet(push));
   }

@@ -239,6 +239,8 @@ void CrowdArenaOffer(int heroines) { Server().faults.crowdedArenaOffer = heroine
 
 void AnswerTwice() { Server().faults.answerTwice = true; }
 
+bool AnswerTwicePending() { return Server().faults.answerTwice; }
+
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times) {
   Server().faults.refuseLogin.reset();
   if (loginErrCode) Server().faults.refuseLogin = static_cast<vorda::LoginErrCode>(*loginErrCode);

@@ -92,6 +92,8 @@ void CloseMidFrame();
 void CrowdArenaOffer(int heroines);
 /// Once: the next request that is acknowledged is answered twice, pushes and acknowledgement.
 void AnswerTwice();
+/// Whether the request to be answered twice is still to come.
+bool AnswerTwicePending();
 void RefuseLogin(std::optional<int> loginErrCode, std::optional<int> times);
 void RefuseRequest(int16_t opcode, std::optional<int> result);
 /// The codes of the requests that the stand-in handles.

@@ -2251,6 +2251,7 @@ game.server.absurd_push = Runner.PushAbsurd
 game.server.close_mid_frame = Runner.CloseMidFrame
 game.server.crowd_arena_offer = Runner.CrowdArenaOffer
 game.server.answer_twice = Runner.AnswerTwice
+game.server.answer_twice_pending = Runner.AnswerTwicePending
 game.server.refuse_login = function(code, times) Runner.RefuseLogin(code, times) end
 game.server.refuse = Runner.RefuseRequest
 game.server.requests = Runner.RequestCodes
