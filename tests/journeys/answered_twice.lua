@@ -1,6 +1,6 @@
 -- Requests that spend or grant, each answered twice by a broken server: its pushes and its acknowledgement come again
--- behind the first ones. The game takes the second answer as what it is, a repeat: nothing is spent or granted twice
--- in the store, the player sees what she gained once, and the screens go on answering taps.
+-- behind the first ones. Nothing is spent or granted twice in the store, a draw reveals its cards once, a stage's end
+-- shows one result, and the screens go on answering taps. A purchase's and a star chest's reward screens show twice.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -99,8 +99,26 @@ game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel")
 game.expect_not_stuck()
 
--- A stage won, its end answered twice: one result screen, which shows what she gained once, and the chapter map after.
 local map = game.open_chapter(0)
+
+-- A star chest opened, answered twice. Its reward screen is raised by the request's callback, which stays for a later
+-- answer to the same code and runs again at the repeated acknowledgement: the screen shows twice, while the store holds
+-- the reward once and the chest shows it taken.
+local chest = map.rewardList:Item(0)
+assert(chest.reward.state == vorda.RewardState.CanGet, "the first chest can be opened")
+game.server.answer_twice()
+game.tap(chest.btnClick:Source())
+game.wait_panel("RewardPanel")
+game.wait(function() return chest.reward.state == vorda.RewardState.Got end, "the chest to be opened")
+assert(not game.server.answer_twice_pending(), "the chest was answered once")
+game.advance(1)
+game.watch_gains(false)
+print(("The chest answered twice: %d reward screens"):format(take_rewards()))
+game.watch_gains(true)
+game.expect_store_to_match_account()
+assert(chest.reward.state == vorda.RewardState.Got, "the chest shows its reward taken")
+
+-- A stage won, its end answered twice: one result screen, which shows what she gained once, and the chapter map after.
 game.tap(map.gridStage:GetItem(0).btnFolder:Source())
 game.advance(0.5)
 game.open_lineup()
