@@ -405,7 +405,7 @@ void SpaChoosePanel::EnterExitStatus(std::shared_ptr<SpaHangData> hd, bool brpc)
   ShowPart(HairObj, _HangData && _HangData->_hd.EventState == Game::HeroEventType::HeroEventType_CleanHair);
 }
 
-void SpaChoosePanel::onExitClick() {
+void SpaChoosePanel::onExitClick(const CBEvent& /*e*/) {
   SpaMgr::Instance()->UnloadReady();
   if (_HangData) SpaOutProtocol::SendRPC(Bind(this, &SpaChoosePanel::SpaOutCallBack), _HangData->_hd.HeroID);
 }
@@ -444,13 +444,13 @@ void SpaChoosePanel::onspachuyuok() {
   Reset(nullptr);
 }
 
-void SpaChoosePanel::onCancelExitClick() {
+void SpaChoosePanel::onCancelExitClick(const CBEvent& /*e*/) {
   ShowPart(exittop, true);
   ShowPart(spachuyu, false);
   ShowPaintingPanel(true);
 }
 
-void SpaChoosePanel::onCloseExitClick() {
+void SpaChoosePanel::onCloseExitClick(const CBEvent& /*e*/) {
   SpaMgr::Instance()->PaintingCallback(true);
   Reset(nullptr);
   ExitExitStatus();

@@ -139,9 +139,9 @@ class SpaChoosePanel : public CBBridgePanelBase {
   void HeaderTexts();
   void onCloseClick();
   void onClosePaintingMgr();
-  void onCloseExitClick();
-  void onExitClick();
-  void onCancelExitClick();
+  void onCloseExitClick(const CBEvent& e = {});
+  void onExitClick(const CBEvent& e = {});
+  void onCancelExitClick(const CBEvent& e = {});
   void onspachuyuok();
   void updateShowerGel(const CBEvent& e);
   void SpaOutCallBack(const std::optional<Game::HangTryData>& data);

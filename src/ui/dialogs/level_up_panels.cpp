@@ -155,9 +155,9 @@ void PlayerLevelUpPanel::OnUnlock() {
   Play(_Animator, "finishLevelUp02");
 }
 
-void PlayerLevelUpPanel::OnAnyClick() { Close(); }
+void PlayerLevelUpPanel::OnAnyClick(const CBEvent& /*e*/) { Close(); }
 
-void PlayerLevelUpPanel::OnBackHomeClick() {
+void PlayerLevelUpPanel::OnBackHomeClick(const CBEvent& /*e*/) {
   VordaLua::Globals().GetInPath<LuaFunction>("util.forceBackHome").Call();
   const Action<> callback = std::exchange(_backHomeCallback, nullptr);
   if (callback) callback();

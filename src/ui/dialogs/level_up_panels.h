@@ -45,8 +45,8 @@ class PlayerLevelUpPanel : public CBBridgePanelBase {
   static int PreLevel();
   static void SetPreLevel(int level);
 
-  void OnAnyClick();
-  void OnBackHomeClick();
+  void OnAnyClick(const CBEvent& e = {});
+  void OnBackHomeClick(const CBEvent& e = {});
 
   /// Bound, and left to the template.
   BIND Handle<GameObject> shanzi;

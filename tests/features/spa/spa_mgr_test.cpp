@@ -282,5 +282,13 @@ TEST_F(Spa, ALeavingAnsweredOnceTheLoginEmptiedHerBathTellsThatStayOnceAndNoOthe
   EXPECT_FALSE(told()) << "another heroine's leaving";
 }
 
+TEST(SpaMembers, TheLeavingDialogsButtonsAreHandedTheClick) {
+  for (const char* name : {"onCloseExitClick", "onExitClick", "onCancelExitClick"}) {
+    const auto handlers = engine::ClassOf<SpaChoosePanel>().FindMethods(name).methods;
+    EXPECT_TRUE(std::ranges::any_of(handlers, [](const engine::Method* m) { return m->Parameters().size() == 1; }))
+        << name;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

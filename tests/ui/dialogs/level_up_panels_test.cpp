@@ -236,5 +236,13 @@ TEST_F(LevelUp, TheUnlockDelayRunsItsActionOnceItsTimeIsUp) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST(LevelUpMembers, BothButtonsAreHandedTheClickAsEveryClickHandlerIs) {
+  for (const char* name : {"OnAnyClick", "OnBackHomeClick"}) {
+    const auto handlers = engine::ClassOf<PlayerLevelUpPanel>().FindMethods(name).methods;
+    EXPECT_TRUE(std::ranges::any_of(handlers, [](const engine::Method* m) { return m->Parameters().size() == 1; }))
+        << name;
+  }
+}
+
 }  // namespace
 }  // namespace vorda
