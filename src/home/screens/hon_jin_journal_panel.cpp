@@ -203,4 +203,28 @@ void HonJinJournalPanel::LogView::ShowHonjinFinishedDate() {
   if (HasData() && Data()) writer.ShowHonjinFinishedDate(*Data());
 }
 
+void HonJinJournalPanel::LogView::Honjin() {
+  if (HasData() && Data() && Data()->cell) writer.Honjin(*Data());
+}
+
+void HonJinJournalPanel::LogView::Tale() {
+  if (HasData() && Data() && Data()->cell) writer.Tale(*Data());
+}
+
+void HonJinJournalPanel::LogView::Prize() {
+  if (HasData() && Data() && Data()->cell) writer.Prize(*Data());
+}
+
+void HonJinJournalPanel::LogView::Faker() {
+  if (HasData() && Data() && Data()->cell) writer.Faker(*Data());
+}
+
+void HonJinJournalPanel::LogView::Tryst() {
+  if (HasData() && Data() && Data()->cell) writer.Tryst(*Data());
+}
+
+void HonJinJournalPanel::LogView::ValueShow() {
+  if (HasData() && Data() && Data()->cell) writer.ValueShow(*Data());
+}
+
 }  // namespace vorda

@@ -40,6 +40,13 @@ class HonJinJournalPanel : public CBBridgePanelBase {
     static constexpr uint32_t titlecolro = 0x850000FF;
 
     void ShowHonjinFinishedDate();
+    /// The builders of the five kinds and the activity change, on a line that carries a record.
+    void Honjin();
+    void Tale();
+    void Prize();
+    void Faker();
+    void Tryst();
+    void ValueShow();
     void ShowCost() {}
 
    protected:

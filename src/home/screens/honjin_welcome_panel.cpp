@@ -226,4 +226,28 @@ void HonjinWelcomePanel::LogView::ShowHonjinFinishedDate() {
   if (HasData() && Data()) writer.ShowHonjinFinishedDate(*Data());
 }
 
+void HonjinWelcomePanel::LogView::Honjin() {
+  if (HasData() && Data() && Data()->cell) writer.Honjin(*Data());
+}
+
+void HonjinWelcomePanel::LogView::Tale() {
+  if (HasData() && Data() && Data()->cell) writer.Tale(*Data());
+}
+
+void HonjinWelcomePanel::LogView::Prize() {
+  if (HasData() && Data() && Data()->cell) writer.Prize(*Data());
+}
+
+void HonjinWelcomePanel::LogView::Faker() {
+  if (HasData() && Data() && Data()->cell) writer.Faker(*Data());
+}
+
+void HonjinWelcomePanel::LogView::Tryst() {
+  if (HasData() && Data() && Data()->cell) writer.Tryst(*Data());
+}
+
+void HonjinWelcomePanel::LogView::ValueShow() {
+  if (HasData() && Data() && Data()->cell) writer.ValueShow(*Data());
+}
+
 }  // namespace vorda

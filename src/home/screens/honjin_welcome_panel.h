@@ -45,6 +45,13 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
 
     void ShowHonjinFinishedDate();
+    /// The builders of the five kinds and the activity change, on a line that carries a record.
+    void Honjin();
+    void Tale();
+    void Prize();
+    void Faker();
+    void Tryst();
+    void ValueShow();
 
    protected:
     void OnReady() override;

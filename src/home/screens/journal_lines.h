@@ -88,7 +88,7 @@ class JournalLineWriter {
   /// the normal colour, so nothing of the line it showed before remains.
   void ShowHonjinFinishedDate(JournalLogData& line) const;
 
- private:
+  // The builders of the five kinds, and the activity change that each ends with. The line carries a record.
   void Honjin(JournalLogData& line) const;
   void Tale(const JournalLogData& line) const;
   void Prize(const JournalLogData& line) const;
@@ -96,6 +96,7 @@ class JournalLineWriter {
   void Tryst(const JournalLogData& line) const;
   void ValueShow(const JournalLogData& line) const;
 
+ private:
   void Show(const char* icon, const std::string& text) const;
   void SetText(const std::string& text) const;
 };

@@ -4,6 +4,7 @@
 
 #include "core/util/values.h"
 #include "design/home/hon_jin_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
@@ -242,6 +243,17 @@ TEST_F(JournalLine, TheChangeAndTheColoursFollowThePointsAndAReusedCellForgetsTh
   EXPECT_FALSE(welcomed.isnew);
   Write(Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 4), true, true);
   EXPECT_EQ(writer.content->GetColor(), ExtentionNorra::ToColor(0x272020FF));
+}
+
+TEST(JournalMembers, BothLogsCellsHaveTheBuildersOfEachKindForScripts) {
+  for (const engine::Class* cell :
+       {&engine::ClassOf<HonJinJournalPanel::LogView>(), &engine::ClassOf<HonjinWelcomePanel::LogView>()}) {
+    for (const char* name : {"Honjin", "Tale", "Prize", "Faker", "Tryst", "ValueShow"}) {
+      const auto builders = cell->FindMethods(name).methods;
+      ASSERT_EQ(builders.size(), 1u) << name;
+      EXPECT_TRUE(builders[0]->Parameters().empty()) << name;
+    }
+  }
 }
 
 }  // namespace
