@@ -2,6 +2,7 @@
 
 #include "design/cards/card_config.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/slider.h"
@@ -225,6 +226,14 @@ TEST_F(ChipGain, NothingToShowClosesAtOnceAndRunsTheCallback) {
     test::StepFrames();
     EXPECT_EQ(closed, 1) << chip << " " << gain;
     EXPECT_FALSE(ui->GetPanel("ChipMarriagePanel")) << chip << " " << gain;
+  }
+}
+
+TEST(BagMembers, TheDetailsTakeAScriptsPayloadAlong) {
+  for (const auto& [name, count] : {std::pair{"ShowItem", 4u}, {"showitem_", 3u}, {"showitem_equip", 3u}}) {
+    const auto details = engine::ClassOf<BackPackPanel>().FindMethods(name).methods;
+    EXPECT_TRUE(std::ranges::any_of(details, [&](const engine::Method* m) { return m->Parameters().size() == count; }))
+        << name;
   }
 }
 

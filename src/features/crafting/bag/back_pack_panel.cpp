@@ -276,17 +276,17 @@ void BackPackPanel::onClick(Handle<ActView> target) {
   ShowItem(entry.ic->PBType, entry.ic, entry.count);
 }
 
-void BackPackPanel::ShowItem(PBType bpt, const ItemConfig* row, int count) {
+void BackPackPanel::ShowItem(PBType bpt, const ItemConfig* row, int count, const engine::Any& o) {
   const bool weapon = bpt == PBType::PBType_2;
   daoju->SetActive(!weapon);
   wuqi->SetActive(weapon);
   bbbb->SetActive(true);
-  if (weapon) return showitem_equip(row, count);
+  if (weapon) return showitem_equip(row, count, o);
   book->SetActive(false);
-  showitem_(row, count);
+  showitem_(row, count, o);
 }
 
-void BackPackPanel::showitem_(const ItemConfig* row, int count) {
+void BackPackPanel::showitem_(const ItemConfig* row, int count, const engine::Any& /*o*/) {
   if (!row) {
     for (const char* image : {"Item_bgg", "imgIcon"}) {
       if (const Handle<engine::Image> picture = ImageAt(daoju, image)) picture->SetSprite(nullptr);
@@ -353,7 +353,7 @@ void BackPackPanel::showitem_(const ItemConfig* row, int count) {
   SetBatchUseBtn(row, count);
 }
 
-void BackPackPanel::showitem_equip(const ItemConfig* row, int count) {
+void BackPackPanel::showitem_equip(const ItemConfig* row, int count, const engine::Any& /*o*/) {
   if (!row) {
     for (const char* image : {"Item_bgg", "imgIcon", "wuqitype"}) {
       if (const Handle<engine::Image> picture = ImageAt(wuqi, image)) picture->SetSprite(nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/items/item_config.h"
+#include "engine/object/any.h"
 #include "ui/framework/cells/cb_list_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
@@ -95,9 +96,10 @@ class BackPackPanel : public CBBridgePanelBase {
   void UpdateBackPack(const CBEvent& e);
   void Show(PBType bpt, Handle<engine::Toggle> t);
   void onClick(Handle<ActView> target);
-  void ShowItem(PBType bpt, const ItemConfig* _ItemConfig, int count);
-  void showitem_(const ItemConfig* _ItemConfig, int count);
-  void showitem_equip(const ItemConfig* _ItemConfig, int count);
+  /// `o` is a script's own payload, handed on to the detail; the bag passes none.
+  void ShowItem(PBType bpt, const ItemConfig* _ItemConfig, int count, const engine::Any& o = {});
+  void showitem_(const ItemConfig* _ItemConfig, int count, const engine::Any& o = {});
+  void showitem_equip(const ItemConfig* _ItemConfig, int count, const engine::Any& o = {});
   void SetBatchUseBtn(const ItemConfig* _ItemConfig, int count);
   void onUseClick();
   void onUseBatchClick();
