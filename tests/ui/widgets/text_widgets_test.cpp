@@ -51,6 +51,10 @@ TEST(XmlStringTest, CutsByWhatIsSeen) {
   EXPECT_EQ(text.GetNodeByIndex(4)->Index(), 2);
   EXPECT_FALSE(text.GetNodeByIndex(6));
   EXPECT_THROW(text.SubString(5, 2), std::out_of_range);
+  // Scripts read a character by what is seen too.
+  LuaEnv lua;
+  lua.DoString("seen = vorda.XmlString('ab$font(b){灯笼}cd'):GetCharByIndex(2)", "test");
+  EXPECT_EQ(lua.Global().Get<int>("seen"), static_cast<int>(U'灯'));
 }
 
 class TypewriterTest : public testing::Test {

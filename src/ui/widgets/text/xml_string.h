@@ -82,7 +82,7 @@ class XmlString {
   std::string SubString(int start, int length) const;
   /// Each formatted part is wrapped in its own tags.
   std::string SubText(int start, int length) const;
-  UNREFLECTED char32_t GetCharByIndex(int index) const;
+  char32_t GetCharByIndex(int index) const;
 
  private:
   template <class Node>
