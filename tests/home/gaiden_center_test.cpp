@@ -6,6 +6,7 @@
 #include "core/util/values.h"
 #include "design/home/gaiden_configs.h"
 #include "design/interface/open_function_config.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -205,6 +206,12 @@ TEST_F(SideStoryCenter, ATiringBandHalvesOnlyTheRewardsOnShow) {
   EXPECT_EQ(returned[1]->Count, 1);
   EXPECT_EQ(returned[2]->Count, 7);
   EXPECT_NE(returned[2], rewards[2]) << "a copy, not the table's row";
+}
+
+TEST(GaidenCenterMembers, ScriptsCanCallTheFatigueCutOfTheRewards) {
+  const auto methods = engine::ClassOf<GaidenCenter>().FindMethods("IsHalfRewardList").methods;
+  ASSERT_EQ(methods.size(), 1u);
+  EXPECT_TRUE(methods[0]->calling);
 }
 
 }  // namespace

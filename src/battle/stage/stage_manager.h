@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "battle/herald/herald.h"
 #include "battle/stage/stage_cfg.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "core/singleton/singleton_mono.h"
+#include "design/stages/stage_data.h"
 #include "net/records/stage_records.h"
 #include "net/records/wanted_records.h"
 
@@ -23,8 +25,6 @@ class StageConfig;
 class StageStatus;
 class TraderAction;
 class Zaku;
-struct StageContext;
-struct WaveData;
 
 enum class StageTimeLimit { None = 0, LevelLimit = 1, WaveLimit = 2 };
 

@@ -11,6 +11,8 @@
 #include "design/items/item.h"
 #include "net/records/enums.h"
 #include "net/records/side_story_records.h"
+#include "ui/displays/goods/item_tips.h"
+#include "ui/widgets/panels/u_list.h"
 
 namespace Game {
 struct HonjinDate;
@@ -25,10 +27,7 @@ namespace vorda {
 
 class Hero;
 class HonjinGaidenConfig;
-class ItemTips;
 class SDAgent;
-template <class T>
-class UList;
 
 /// Holds the slot records and the history that the server sends, answers the home-base screens' questions about them,
 /// draws the marks over side-story chibis and sends the award and give-up requests.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/records/item_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"
@@ -14,10 +15,6 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-
-namespace Game {
-struct ItemData;
-}  // namespace Game
 
 namespace vorda {
 

@@ -19,6 +19,7 @@
 #include "core/scene/util_scene.h"
 #include "design/stages/stage_data.h"
 #include "engine/camera/camera_controller_2d.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -346,6 +347,14 @@ TEST_F(StageManagerTest, AnAnnouncedTraderCowersAtTheSecondToLastWaveAndWalksOff
   trader->spawnWave(2, 2);
   test::StepSeconds(1.5);
   EXPECT_LT(figure->GetTransform()->Position().x, start) << "he thanks them and walks away";
+}
+
+TEST(StageManagerMembers, ScriptsCanCallTheStepsThatTakeAnEventOrTheWaves) {
+  for (const char* name : {"OnSomeoneDie", "ResetLimitTimeByWave"}) {
+    const auto methods = engine::ClassOf<StageManager>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
 }
 
 }  // namespace

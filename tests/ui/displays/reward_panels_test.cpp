@@ -6,6 +6,7 @@
 
 #include "core/text/format.h"
 #include "design/items/item.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/widgets/button.h"
 #include "support/fingers.h"
@@ -132,6 +133,14 @@ TEST_F(Rewards, AShortRewardSitsInTheMiddle) {
     }
     EXPECT_NEAR((left + right) / 2, 667, 8) << count;
     popup->OnClick();
+  }
+}
+
+TEST(RewardPanelMembers, ScriptsCanShowTheRewardsOfTheServersItems) {
+  for (const char* name : {"ShowReward", "ShowExtraReward"}) {
+    const auto methods = engine::ClassOf<RewardPanel>().FindMethods(name).methods;
+    ASSERT_FALSE(methods.empty()) << name;
+    EXPECT_TRUE(std::ranges::all_of(methods, [](const engine::Method* m) { return m->calling; })) << name;
   }
 }
 
