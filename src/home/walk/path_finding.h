@@ -67,7 +67,7 @@ class Grid {
   const std::array<Node*, 8>& GetNeighbours(const Node& node, Pathfinding::DistanceType distanceType);
   /// Puts the cell at offset (`x`, `y`) from `node` into `neighbours[index]` and moves `index` on, unless the offset is
   /// none or the cell lies outside the grid. Whether it can be walked on is not asked.
-  UNREFLECTED bool AddNodeNeighbour(int x, int y, const Node& node, std::array<Node*, 8>& neighbours, int& index);
+  bool AddNodeNeighbour(int x, int y, const Node& node, std::array<Node*, 8>& neighbours, int& index);
   void ResetNodeState();
 
   int SizeX() const { return gridSizeX; }

@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/object/reflection.h"
 #include "home/walk/reference_walk.h"
 
 namespace vorda {
@@ -208,6 +209,7 @@ TEST(WalkGridSearch, ANeighbourGoesIntoTheCallersArrayWhateverItsCell) {
   EXPECT_EQ(index, 2);
   EXPECT_THAT(mine, ElementsAre(&grid.At(Point{1, 0}), &grid.At(Point{1, 1}), nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr));
+  EXPECT_EQ(engine::ClassOf<Grid>().FindMethods("AddNodeNeighbour").methods.size(), 1u) << "a hot-fix may replace it";
 }
 
 TEST(WalkGridSearch, CellsOutsideTheGridAreErrors) {
