@@ -24,7 +24,8 @@ class PanelAnimation : public Component {
   void BeginOpen();
   /// There is no closing tween, so the callback runs before this returns.
   void Close(Action<> _callBack);
-  /// Leaves the shown state without any closing step.
+  /// Leaves the shown state without any closing step, and kills an opening tween still running: left alive, it would
+  /// end a later opening early, showing its scroll views and dropping its mask copies before it has settled.
   void Stop();
 
   /// The dimmed background. It would shrink with the panel, so a huge copy stands in for it meanwhile.
