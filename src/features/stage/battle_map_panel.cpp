@@ -202,8 +202,8 @@ void BattleMapPanel::OnShow() {
   RefreshStoryGuide();
 }
 
-void BattleMapPanel::Active() {
-  CBBridgePanelBase::Active();
+void BattleMapPanel::onActive() {
+  CBBridgePanelBase::onActive();
   PlayerLevelUpPanel::TryShowLimited();
 }
 

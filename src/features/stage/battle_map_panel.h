@@ -276,7 +276,7 @@ class BattleMapPanel : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
-  void Active() override;
+  void onActive() override;
   void OnUnlock() override;
   void OnDispose() override;
 

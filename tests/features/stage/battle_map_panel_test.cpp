@@ -18,6 +18,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
+#include "ui/dialogs/level_up_panels.h"
 #include "ui/dialogs/tips_panels.h"
 #include "ui/displays/reward_panels.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
@@ -67,6 +68,17 @@ TEST_F(ChapterMap, TheWaysIntoThePlayModesShowOverTheChaptersAlone) {
   map->onBack();
   test::StepFrames(30);
   EXPECT_TRUE(plays->IsActiveSelf()) << "back on the chapters";
+}
+
+TEST_F(ChapterMap, ALevelGainedWaitsForTheMapToBecomeActiveAgain) {
+  const Handle<CBBridgePanelBase> map = ui->Open<BattleMapPanel>();
+  test::StepFrames(2);
+  store->SetPlayerLevel(store->PlayerLevel() + 1);
+  map->Active();
+  EXPECT_FALSE(ui->GetPanel<PlayerLevelUpPanel>()) << "asked to activate while active, it stays as it is";
+  map->UnActive();
+  map->Active();
+  EXPECT_TRUE(ui->GetPanel<PlayerLevelUpPanel>());
 }
 
 TEST_F(ChapterMap, ItsScriptLeadsTheBackButtonFromTheStagesToTheChaptersAndOut) {
