@@ -66,6 +66,7 @@ void RecipeMakePanel::OnDispose() {
 
 void RecipeMakePanel::OnShow() {
   CBBridgePanelBase::OnShow();
+  // Opened by name with no recipe chosen, as a script or a jump can: there is nothing to cook.
   if (!recipe) return Close();
   txtName->SetText(recipe->itemConfig ? recipe->itemConfig->Name() : "");
   RecipeLook::ShowDish(*recipe, imgIcon, rtfmUseType);
