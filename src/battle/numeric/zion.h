@@ -56,6 +56,9 @@ int GetMonsterHealthBar(int monsterID, int lv);
 /// "HealthBarNum", each anew. `Init` calls them.
 void InitMoveExt(const CSVInfo* moves);
 void InitHealthBar();
+/// Builds the formulas' environment anew from the loaded tables: the named formulas, the tiers of the modifiers, their
+/// attributes, configurations and limits, and the rules. `Init` calls it.
+void InitExpressionEnv();
 
 /// The one parser of battle formulas. It knows the rows of "Formulas" as functions.
 ExpressionParser& Parser();

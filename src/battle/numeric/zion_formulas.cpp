@@ -65,12 +65,18 @@ void AddLimit(const CSVInfo& table, int row) {
 
 }  // namespace
 
-void detail::InitExpressionEnv() {
+void InitExpressionEnv() {
+  Data().parsedUserRule.Clear();
+  Data().parsedTiers.clear();
+  Data().lookupTable.clear();
+  Data().modifierDictionay.Clear();
+  Data().rules.clear();
   LoadNamedFormulas();
   LoadTiers();
   AddEachRow("ModAttr", &ModifierAttr::Add);
   AddEachRow("Modifiers", &ModifierUnit::AddFixedIterative);
   AddEachRow("AttrLimit", &AddLimit);
+  detail::LoadRules();
 }
 
 ExpressionParser& Parser() { return engine::Global<BattleParser>(); }

@@ -122,8 +122,7 @@ void LoadTables() {
   LoadUnitExts();
   InitMoveExt(CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt")).get());
   InitHealthBar();
-  detail::InitExpressionEnv();
-  detail::LoadRules();
+  InitExpressionEnv();
   Data().loaded = true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/object/marks.h"
+
 namespace vorda {
 
 template <typename T>
@@ -37,6 +39,7 @@ class FSMState {
 };
 
 /// A state machine without a transition table: code switches states by key. Unknown and repeated keys are ignored.
+/// Scripts switch it by key too; the states themselves are objects of code alone.
 template <typename T>
 class FSMSystem {
  public:
@@ -64,7 +67,7 @@ class FSMSystem {
   }
   State GetCurrentState() const { return m_curState; }
 
-  virtual void ChangeState(T stateType) {
+  REFLECTED virtual void ChangeState(T stateType) {
     const State next = GetState(stateType);
     if (!next || next == m_curState) return;
     const State leaving = m_curState;
@@ -73,17 +76,17 @@ class FSMSystem {
     m_curState = next;
     next->StateEnter();
   }
-  void ChangeToPreState() { ChangeState(m_preState); }
+  REFLECTED void ChangeToPreState() { ChangeState(m_preState); }
 
-  void Update(float dt) {
+  REFLECTED void Update(float dt) {
     if (const State current = m_curState; current && !m_isPause) current->StateExecute(dt);
   }
 
   /// Pausing stops Update only; the state can still be changed.
-  void SetPause(bool bPause) { m_isPause = bPause; }
-  bool IsPause() const { return m_isPause; }
+  REFLECTED void SetPause(bool bPause) { m_isPause = bPause; }
+  REFLECTED bool IsPause() const { return m_isPause; }
 
-  void ResetAllStates() {
+  REFLECTED void ResetAllStates() {
     for (const auto& [key, state] : m_dicStates) state->StateReset();
   }
 

@@ -305,6 +305,15 @@ TEST_F(ZionRules, AFailingRuleEndsTheApplicationAndLeavesNothingBehind) {
   EXPECT_FALSE(LocalZionPool::Get()->ContainsKey("local_a"));
 }
 
+// Scripts may build the environment again; it is made anew, so the rules still run once each.
+TEST_F(ZionRules, ScriptsBuildTheFormulasEnvironmentAnew) {
+  LoadRules("1,ON_DAMAGE,damage,damage + 5\n");
+  VordaLua::DoString("vorda.Zion.InitExpressionEnv() vorda.Zion.InitExpressionEnv()");
+  HitDamage hit("cut");
+  Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .hit = &hit});
+  EXPECT_EQ(hit.damage, Fix64(5));
+}
+
 TEST_F(ZionRules, AUnitThinksAtMostOnceAStepAndDropsTheRest) {
   LoadRules("1,ON_UNIT_THINK,self_mp,self_mp + 1\n");
   Unit hero(kHero, 1, 0);

@@ -109,6 +109,25 @@ TEST_F(Portrait, TouchModeClearsHerFaceWhereThePokeTableHasNoneForHer) {
   EXPECT_EQ(mgr->SpineAnimation()->GetCurrentAnimation(SpineAnimationMono::EmotionTrack), std::nullopt);
 }
 
+TEST_F(Portrait, ScriptsSwitchHerStatesByKey) {
+  ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+  LuaEnv lua;
+  lua.DoString(R"(
+    local fsm = vorda.PaintingMgr.Instance():FSM()
+    local before = fsm:GetCurPaintingState()
+    fsm:ChangeState(vorda.PaintingState.TouchState)
+    assert(fsm:GetCurPaintingState() == vorda.PaintingState.TouchState)
+    fsm:ChangeToPreState()
+    assert(fsm:GetCurPaintingState() == before, "back")
+    fsm:SetPause(true)
+    assert(fsm:IsPause())
+    fsm:Update(1)
+    fsm:ResetAllStates()
+    assert(fsm:GetCurPaintingState() == before)
+  )",
+               "test");
+}
+
 TEST_F(Portrait, TouchAreaSetsSwitchTheirColliders) {
   mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
   mgr->SetTouchArea(PaintingMgr::AllClose);

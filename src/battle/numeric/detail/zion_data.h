@@ -94,7 +94,6 @@ inline ZionData& Data() { return engine::Global<ZionData>(); }
 
 /// Each loads its tables into data that are still empty.
 void LoadVocabulary();
-void InitExpressionEnv();
 void LoadRules();
 
 /// A cell that holds the name of an enumerator. Throws `TableError` for any other text.
