@@ -1,6 +1,7 @@
 -- Requests that spend or grant, each answered twice by a broken server: its pushes and its acknowledgement come again
--- behind the first ones. Nothing is spent or granted twice in the store, a draw reveals its cards once, a stage's end
--- shows one result, and the screens go on answering taps. A purchase's and a star chest's reward screens show twice.
+-- behind the first ones. Nothing is spent or granted twice in the store, a draw reveals its cards once, a skill
+-- advance and a stage's end show one result each, and the screens go on answering taps. A purchase's and a star
+-- chest's reward screens show twice.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -98,6 +99,39 @@ game.expect_store_to_match_account()
 game.tap("MailPanel/btnBack")
 game.wait_gone("MailPanel")
 game.expect_not_stuck()
+
+-- A skill advance answered twice: her block skill rises once, and its result shows once.
+game.tap("HonJinPanel/btnCard")
+local list = game.wait_panel("HeroListPanel")
+game.advance(0.5)
+game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+local window = game.wait_panel("GrowRoadDetailPanel")
+game.advance(1)
+local advanced = window:card().instanceID
+local square = store:GetCard(advanced).config.squareskillid
+local squareLevel = store:GetCard(advanced):GetSkillLevel(square)
+game.tap("GrowRoadDetailPanel/tab1")
+game.wait_panel("CardBreakOut")
+game.advance(0.5)
+game.tap("CardBreakOut/btnConfirm")
+game.wait_panel("CardSkillUpgrade")
+game.advance(0.5)
+game.server.answer_twice()
+game.tap("CardSkillUpgrade/btnAdvance")
+game.wait_panel("CardSkillUp")
+assert(not game.server.answer_twice_pending(), "the skill advance was answered once")
+game.advance(1)
+assert(store:GetCard(advanced):GetSkillLevel(square) == squareLevel + 1, "her block skill rose once")
+game.tap("CardSkillUp/btn_close")
+game.wait_gone("CardSkillUp")
+game.advance(1)
+assert(not ui:GetPanel("CardSkillUp"), "a second result of the same skill advance")
+game.expect_store_to_match_account()
+game.wait(function()
+  if ui:GetPanel("HonJinPanel") and not ui:GetPanel("HeroListPanel") then return true end
+  game.key("Escape")
+  game.advance(1)
+end, "the hub again")
 
 local map = game.open_chapter(0)
 
