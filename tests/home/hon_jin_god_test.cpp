@@ -212,7 +212,7 @@ TEST_F(HomeHub, TheEntryOpensTheLockedBackPanelInsteadOfTheWindowAndAJumpOverIt)
   Go(HonJinTopology::honjin);
   EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
   EXPECT_FALSE(ui->GetPanel("HonJinPanel"));
-  EXPECT_EQ(god->LockPanelName(), "") << "the lock is spent";
+  EXPECT_EQ(god->LockPanelName(), std::nullopt) << "the lock is spent";
 
   ui->CloseWindow("SampleShelfPanel");
   ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin, nullptr, nullptr, true));
@@ -242,7 +242,7 @@ TEST_F(HomeHub, TheWayBackEndsByOpeningWhatTheResultLeft) {
 TEST_F(HomeHub, TheJumpAndTheLockedBackPanelAreForgottenOnceOpen) {
   std::vector<std::string> heldAtOpening;
   const EventCallBack seeOpening = [&](const CBEvent&) {
-    heldAtOpening.push_back(god->jumpPanelName + "|" + god->LockPanelName());
+    heldAtOpening.push_back(god->jumpPanelName + "|" + god->LockPanelName().value_or("(none)"));
   };
   WorldEvent::RegisterEvent(EventConfig::OPEN_PANEL_EVENT, seeOpening);
   god->SetJumpName("SampleShelfPanel");
@@ -316,6 +316,24 @@ TEST_F(HomeHub, TheLockedBackPanelIsForgottenByAnEmptyLock) {
   god->SetLockPanel("SampleShelfPanel");
   god->LockBattleBack("");
   EXPECT_EQ(god->LockPanelName(), "");
+}
+
+TEST_F(HomeHub, ScriptsReadNoWindowAwayOrInTheYardAndNoLockOnceTheArrivalClearedIt) {
+  const auto answer = [](const char* chunk) { return VordaLua::DoString(chunk).at(0).As<bool>(); };
+  god->Set_HonJinTopology(HonJinTopology::spa);
+  EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():GetCurrentHonjinWindowName() == 'SpaPanel'"));
+  for (const HonJinTopology topology : {HonJinTopology::away, HonJinTopology::yard}) {
+    god->Set_HonJinTopology(topology);
+    EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():GetCurrentHonjinWindowName() == nil"));
+  }
+
+  EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():LockPanelName() == ''")) << "nothing locked yet";
+  god->SetLockPanel("SampleShelfPanel");
+  god->ClearLockPanel();
+  EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():LockPanelName() == nil"));
+  god->SetLockPanel("SampleShelfPanel");
+  god->UnlockBattleBack();
+  EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():LockPanelName() == ''")) << "a battle's lock spent is empty";
 }
 
 TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {

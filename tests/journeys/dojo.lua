@@ -393,7 +393,7 @@ game.script([[
     vorda.DojoMgr.Instance():EnableBB(true)
     self:EnableBB(true)
     local name = self:GetCurrentHonjinWindowName()
-    if name ~= "" then self:SetWindowScale(name, true) end
+    if name then self:SetWindowScale(name, true) end
   end)
 ]])
 tap_chibi(at)

@@ -185,9 +185,9 @@ void HonJinGod::BattleBack(const std::shared_ptr<WhereGotoCfg>& cfg) {
 }
 
 void HonJinGod::BattleBackCallBack() {
-  if (!_lockPanelName.empty()) {
-    CBGameUIManager::Instance()->OpenWindow(std::string(_lockPanelName));
-    _lockPanelName.clear();
+  if (const std::string locked = _lockPanelName.value_or(""); !locked.empty()) {
+    CBGameUIManager::Instance()->OpenWindow(locked);
+    _lockPanelName = "";
   }
   OpenWhatTheResultLeft();
   engine::Global<HomePorts>().showDefeatGuide();
@@ -197,7 +197,8 @@ void HonJinGod::SetJumpName(const std::string& name) { jumpPanelName = name; }
 
 void HonJinGod::FinishOpenPanel() {
   if (!jumpPanelName.empty()) {
-    CBGameUIManager::Instance()->OpenWindow(std::string(jumpPanelName), GetCurrentHonjinWindowName(), true, true);
+    CBGameUIManager::Instance()->OpenWindow(std::string(jumpPanelName), GetCurrentHonjinWindowName().value_or(""), true,
+                                            true);
     jumpPanelName.clear();
   }
   // The way back from a battle ends here, or in the call back where it leads into no part of the home base: the panel
@@ -301,13 +302,9 @@ void HonJinGod::EndRun() {
 }
 
 void HonJinGod::OpenHonjinWindow() {
-  std::string panel = GetCurrentHonjinWindowName();
-  if (!_lockPanelName.empty()) {
-    panel = _lockPanelName;
-    ClearLockPanel();
-  } else if (panel.empty()) {
-    panel = _lockPanelName;
-  }
+  const std::string locked = _lockPanelName.value_or("");
+  const std::string panel = locked.empty() ? GetCurrentHonjinWindowName().value_or(locked) : locked;
+  if (!locked.empty()) ClearLockPanel();
   SwitchSceneHelper::Open(panel, nullptr, nullptr, false, nullptr);
 }
 
@@ -341,7 +338,7 @@ void HonJinGod::HonjinMLeave() {
 
 // The window of the scene shown.
 
-std::string HonJinGod::GetCurrentHonjinWindowName() const {
+std::optional<std::string> HonJinGod::GetCurrentHonjinWindowName() const {
   switch (_hjTopology) {
     case HonJinTopology::honjin:
     case HonJinTopology::honjin2:
@@ -351,38 +348,36 @@ std::string HonJinGod::GetCurrentHonjinWindowName() const {
     case HonJinTopology::kitchen: return "KitchenPanel";
     case HonJinTopology::dojo: return "DojoPanel";
     case HonJinTopology::away:
-    case HonJinTopology::yard: return "";
+    case HonJinTopology::yard: return std::nullopt;
   }
-  return "";
+  return std::nullopt;
 }
 
 Handle<CBBridgePanelBase> HonJinGod::GetCurrentHonjinWindow() const {
-  const std::string name = GetCurrentHonjinWindowName();
-  return name.empty() ? nullptr : CBGameUIManager::Instance()->GetPanel(name);
+  const std::optional<std::string> name = GetCurrentHonjinWindowName();
+  return name ? CBGameUIManager::Instance()->GetPanel(*name) : nullptr;
 }
 
 void HonJinGod::ReOpenHonJinWindow() {
-  const std::string name = GetCurrentHonjinWindowName();
-  if (!name.empty()) CBGameUIManager::Instance()->OpenWindow(name);
+  if (const std::optional<std::string> name = GetCurrentHonjinWindowName())
+    CBGameUIManager::Instance()->OpenWindow(*name);
 }
 
 void HonJinGod::CloseHonjinWindow() {
-  const std::string name = GetCurrentHonjinWindowName();
-  if (!name.empty()) CBGameUIManager::Instance()->CloseWindow(name);
+  if (const std::optional<std::string> name = GetCurrentHonjinWindowName())
+    CBGameUIManager::Instance()->CloseWindow(*name);
 }
 
 void HonJinGod::DiableHonjinWindow() {
   EnableBB(false);
-  const std::string name = GetCurrentHonjinWindowName();
-  if (!name.empty()) SetWindowScale(name, false);
+  if (const std::optional<std::string> name = GetCurrentHonjinWindowName()) SetWindowScale(*name, false);
   if (_hjTopology == HonJinTopology::dojo) engine::Global<HomePorts>().dojo.enableBoards(false);
 }
 
 void HonJinGod::RevertHonjinWindow() {
   if (_hjTopology == HonJinTopology::dojo) engine::Global<HomePorts>().dojo.enableBoards(true);
   EnableBB(true);
-  const std::string name = GetCurrentHonjinWindowName();
-  if (!name.empty()) SetWindowScale(name, true);
+  if (const std::optional<std::string> name = GetCurrentHonjinWindowName()) SetWindowScale(*name, true);
 }
 
 void HonJinGod::SetWindowScale(const std::string& panelname, bool show) {
@@ -402,16 +397,17 @@ void HonJinGod::SetLockPanel(const std::string& panelName) {
   if (!panelName.empty()) _lockPanelName = panelName;
 }
 
-void HonJinGod::ClearLockPanel() { _lockPanelName.clear(); }
+void HonJinGod::ClearLockPanel() { _lockPanelName = std::nullopt; }
 
 void HonJinGod::CloseLockPanel() {
-  if (_lockPanelName.empty()) return;
+  const std::string locked = _lockPanelName.value_or("");
+  if (locked.empty()) return;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (const Handle<ICBPanel> panel = ui->GetPanel(_lockPanelName); panel && panel->CloseProtect) {
+  if (const Handle<ICBPanel> panel = ui->GetPanel(locked); panel && panel->CloseProtect) {
     panel->CloseProtect = false;
-    ui->CloseWindow(_lockPanelName);
+    ui->CloseWindow(locked);
   }
-  _lockPanelName.clear();
+  _lockPanelName = "";
 }
 
 void HonJinGod::LockBattleBack(const std::string& panelName) {
@@ -424,7 +420,7 @@ void HonJinGod::LockBattleBack(const std::string& panelName) {
 }
 
 void HonJinGod::UnlockBattleBack() {
-  const std::string former = std::exchange(_lockPanelName, "");
+  const std::string former = std::exchange(_lockPanelName, "").value_or("");
   CBGameUIManager::Instance()->UnlockAndEnablePanel(former);
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/singleton/singleton_mono.h"
@@ -100,8 +101,8 @@ class HonJinGod : public SingletonMono<HonJinGod> {
 
   // The window of the scene shown.
 
-  /// Empty for `away` and `yard`.
-  std::string GetCurrentHonjinWindowName() const;
+  /// None for `away` and `yard`.
+  std::optional<std::string> GetCurrentHonjinWindowName() const;
   /// Names to the scene switch the window to open on arriving, the one it was asked for or else the scene's, and lets
   /// the switch end.
   void OpenHonjinWindow();
@@ -114,8 +115,9 @@ class HonJinGod : public SingletonMono<HonJinGod> {
 
   // The screen to come back to after a battle.
 
-  const std::string& LockPanelName() const { return _lockPanelName; }
-  void SetLockPanelName(const std::string& name) { _lockPanelName = name; }
+  /// Empty before any lock and once a battle's lock is spent; none once the arrival has cleared it.
+  const std::optional<std::string>& LockPanelName() const { return _lockPanelName; }
+  void SetLockPanelName(const std::optional<std::string>& name) { _lockPanelName = name; }
   void SetLockPanel(const std::string& panelName);
   void ClearLockPanel();
   void LockBattleBack(const std::string& panelName);
@@ -263,7 +265,7 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   HonJinTopology _hjTopology = HonJinTopology::away;
   bool _isLoading = false;
   HonJinTopology hjb = HonJinTopology::honjin;
-  std::string _lockPanelName;
+  std::optional<std::string> _lockPanelName = "";
   bool _IsGuideBlockDrag = false;
   bool _OtherBlockDrag = false;
 };

@@ -55,15 +55,14 @@ const TaskConfig* TaskOf(const std::string& eventid) {
 
 /// The lineup of a task's battle goes back to the hub's window where the place has none of its own.
 std::string BattleBackWindowName() {
-  const std::string name = HonJinGod::Instance()->GetCurrentHonjinWindowName();
-  return name.empty() ? "HonJinPanel" : name;
+  return HonJinGod::Instance()->GetCurrentHonjinWindowName().value_or("HonJinPanel");
 }
 
 /// Opens the task panel over the home base's window, to which it returns, on the task.
 void ShowTaskPanel(int taskid) {
   const Handle<ICBPanel> tasks = CBGameUIManager::Instance()->OpenWindow("SeeSbPanel");
   if (!tasks) return;
-  tasks->SetPrePanelName(HonJinGod::Instance()->GetCurrentHonjinWindowName());
+  tasks->SetPrePanelName(HonJinGod::Instance()->GetCurrentHonjinWindowName().value_or(""));
   engine::Global<HomePorts>().showTask(tasks, taskid);
 }
 

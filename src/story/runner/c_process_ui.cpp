@@ -44,7 +44,7 @@ void CProcess::HideAllUI() {
   _hideUI = ui->GetActivePanels();
   _hasHideList = true;
   const Handle<HonJinGod> home = HonJinGod::HasInstance() ? HonJinGod::Instance() : nullptr;
-  const std::string homeWindow = home ? home->GetCurrentHonjinWindowName() : "";
+  const std::string homeWindow = home ? home->GetCurrentHonjinWindowName().value_or("") : "";
   std::ranges::stable_sort(_hideUI, std::greater{},
                            [](Handle<CBBridgePanelBase> panel) { return panel->baseCanvasSortingOrder(); });
   for (auto entry = _hideUI.rbegin(); entry != _hideUI.rend();) {

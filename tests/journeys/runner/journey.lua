@@ -946,7 +946,7 @@ local function bare_home_window()
     return nil
   end
   local window = god:GetCurrentHonjinWindowName()
-  if window == "" then return nil end
+  if not window then return nil end
   for _, panel in ipairs(ui:GetActivePanels()) do
     if panel:Name() ~= window and not BESIDE_THE_WINDOW[panel:Name()] then return nil end
   end
