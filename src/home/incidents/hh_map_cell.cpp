@@ -87,7 +87,8 @@ void HHMapCell::HonjinBetween(int fromhonjin, int tohonjin) {
     int fromPost = -1, toPost = -1;
     endOf(fromhonjin, fromHjt, fromPost);
     endOf(tohonjin, toHjt, toPost);
-    PointToSecion(WoW::GetPath(fromHjt, fromPost, toHjt, toPost));
+    // Without the walk maps there is no route, and the cell keeps the sections it has.
+    if (const auto route = WoW::GetPath(fromHjt, fromPost, toHjt, toPost)) PointToSecion(*route);
   } catch (const std::exception&) {
   }
 }

@@ -279,9 +279,10 @@ void WoW::Remove(Handle<GameObject> o) {
 
 void WoW::Update() {}
 
-std::vector<LostTemplePoint> WoW::GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt, int topost) {
+std::optional<std::vector<LostTemplePoint>> WoW::GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt,
+                                                         int topost) {
   World& world = State();
-  if (world._isDispose) return {};
+  if (world._isDispose) return std::nullopt;
   if (frompost < 1) frompost = GetRandomTransferIn(fromhjt);
   if (topost < 1) topost = GetRandomTransferIn(tohjt);
   std::vector<int> numbers{frompost};

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,9 @@ class WoW {
   static void Update();
 
   /// The stops from one way point to another; a post below 1 is the zone's first exit. Throws when a stop has no
-  /// row or no route exists.
-  static std::vector<LostTemplePoint> GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt, int topost);
+  /// row or no route exists; none while the walk maps are gone.
+  static std::optional<std::vector<LostTemplePoint>> GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt,
+                                                             int topost);
   /// The zone's first exit in table order; -1 for none.
   static int GetRandomTransferIn(HonJinTopology hjt);
   /// The player pressed the ground there.

@@ -16,6 +16,7 @@
 #include "home/walk/reference_walk.h"
 #include "home/walk/way_point_mono.h"
 #include "home/walk/waypoint_cfg.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -41,9 +42,9 @@ class HomeWalkWorld : public testing::Test {
     return m;
   }
 
-  static std::vector<int> Posts(const std::vector<LostTemplePoint>& route) {
+  static std::vector<int> Posts(const std::optional<std::vector<LostTemplePoint>>& route) {
     std::vector<int> posts;
-    for (const LostTemplePoint& stop : route) posts.push_back(stop.waypoint);
+    for (const LostTemplePoint& stop : route.value()) posts.push_back(stop.waypoint);
     return posts;
   }
 };
@@ -74,7 +75,8 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
 TEST_F(HomeWalkWorld, RoutesCrossZonesOverTheCheapestTransfers) {
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin, 105, HonJinTopology::threegods, 305)),
               ElementsAre(105, 101, 201, 202, 301, 305));
-  const std::vector<LostTemplePoint> same = WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105);
+  const std::vector<LostTemplePoint> same =
+      WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105).value();
   EXPECT_THAT(same,
               ElementsAre(LostTemplePoint{HonJinTopology::honjin, 101}, LostTemplePoint{HonJinTopology::honjin, 105}));
   EXPECT_THAT(Posts(WoW::GetPath(HonJinTopology::honjin2, 0, HonJinTopology::honjin2, 205)), ElementsAre(201, 205))
@@ -170,7 +172,11 @@ TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {
   WoW::Clear();
   EXPECT_TRUE(WoW::IsDisposed());
   EXPECT_FALSE(WoW::Current());
-  EXPECT_THAT(WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105), IsEmpty());
+  EXPECT_EQ(WoW::GetPath(HonJinTopology::honjin, 101, HonJinTopology::honjin, 105), std::nullopt);
+  const char* const noRoute =
+      "local honjin = vorda.HonJinTopology.honjin\n"
+      "return vorda.WoW.GetPath(honjin, 101, honjin, 105) == nil";
+  EXPECT_TRUE(VordaLua::DoString(noRoute).at(0).As<bool>()) << "scripts find no route";
   EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::honjin), -1);
   EXPECT_FALSE(WoW::Add(GameObject::Create("chibi")));
   Handle<Mahatten> none;
