@@ -490,8 +490,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   // The running or last battle.
   std::optional<Game::StageStartData> _StageStartData;
   std::optional<Game::PvPStartData> _pvpStarData;
-  std::vector<Game::ItemData> DropList;
-  std::vector<Game::ItemData> FirstWinDropList;
+  /// The drops and the first-clear rewards of the last battle; none once the result screen has taken them.
+  std::optional<std::vector<Game::ItemData>> DropList;
+  std::optional<std::vector<Game::ItemData>> FirstWinDropList;
   /// The stage had not been passed when it began.
   bool _FirstReward = false;
 

@@ -162,7 +162,7 @@ game.wait(function() return not net:IsOpCodeUnAcked(END_STAGE) end, "the report'
 local gold = vorda.PlayerResources.Instance().DropList
 assert(#gold == 1 and gold[1].Count == 150, "the gold of three waves")
 game.leave_results("results_win")
-assert(#vorda.PlayerResources.Instance().DropList == 0, "the result screen took the drops")
+assert(vorda.PlayerResources.Instance().DropList == nil, "the result screen took the drops")
 game.back_on_map()
 game.shot("back_after_win")
 -- The stamina that the battle cost comes back over time, and the stand-in tells when.

@@ -118,7 +118,7 @@ for _, card in ipairs(teams:curTeam().heroList) do
   if now.Level * 100000 + now.Exp > before[card.instanceID] then grown = grown + 1 end
 end
 assert(grown > 0, "the team learnt from the battle")
-assert(#store.DropList == 0, "the result screen took the drops")
+assert(store.DropList == nil, "the result screen took the drops")
 
 -- Back on the map, the next stage is open; a star chest of the first chapter is claimed.
 game.tap("FinishPanel/accounts/ButtonGroup/backHome")

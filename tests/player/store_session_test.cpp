@@ -164,7 +164,7 @@ TEST_F(PlayerRequests, ABattleSeesThePushesOfItsRequestsBeforeTheirCallbacks) {
   StageEndProtocol::SendRPC(
       [&] {
         seen.push_back(fmt::format("gold {} passed {} drops {}", store->GetItemCount(2),
-                                   store->IsStagePassed(kNewStage), store->DropList.size()));
+                                   store->IsStagePassed(kNewStage), store->DropList.value().size()));
       },
       {.StageID = kNewStage});
   RunFor(0.5);

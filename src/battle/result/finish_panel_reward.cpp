@@ -93,7 +93,7 @@ Handle<Transform> FinishPanelReward::NewCell(Handle<Transform> content, Vector3 
 void FinishPanelReward::FillReward() {
   if (!ItemTemplate || !scrollView) return;
   scrollView->GetGameObject()->SetActive(true);
-  lsRes = MergeDrops(Player().DropList);
+  lsRes = MergeDrops(Player().DropList.value_or(std::vector<Game::ItemData>{}));
   const Handle<Transform> content = scrollView->Find("Viewport/Content");
   for (const DropItem& drop : lsRes) {
     if (!ItemRow(drop.itemID) || !content) continue;
@@ -109,8 +109,8 @@ void FinishPanelReward::FillReward() {
   FillFirstRewards();
   ShowBonusTitle();
   Player()._StageStartData.reset();
-  Player().DropList.clear();
-  Player().FirstWinDropList.clear();
+  Player().DropList = std::nullopt;
+  Player().FirstWinDropList = std::nullopt;
 }
 
 void FinishPanelReward::FillFirstRewards() {
@@ -118,7 +118,7 @@ void FinishPanelReward::FillFirstRewards() {
   if (!FirstReward || !result || !result->Result || !Player()._FirstReward) return;
   // Stacked by item, in the order of first occurrence; weapons stack too, as they come without their own uid.
   std::vector<std::pair<int, int>> merged;
-  for (const Game::ItemData& drop : Player().FirstWinDropList) {
+  for (const Game::ItemData& drop : Player().FirstWinDropList.value_or(std::vector<Game::ItemData>{})) {
     const auto same = std::ranges::find(merged, drop.ItemID, &std::pair<int, int>::first);
     if (same != merged.end()) {
       // As for the drops: a sum past the largest count stays there.

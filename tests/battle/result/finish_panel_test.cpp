@@ -113,7 +113,8 @@ TEST_F(FinishPanelTest, AWinWithoutNewStarsLeadsByOneTapToTheCardsTheDropsAndThe
   const Handle<FinishPanelReward> reward = panel->accounts->GetComponent<FinishPanelReward>();
   ASSERT_EQ(reward->DropCells().size(), 2u);
   EXPECT_EQ(reward->DropCells()[1]->LocalPosition(), Vector3(150, -50, 1));
-  EXPECT_TRUE(store->DropList.empty()) << "the screen takes the drops";
+  EXPECT_EQ(store->DropList, std::nullopt) << "the screen takes the drops";
+  EXPECT_EQ(store->FirstWinDropList, std::nullopt);
 }
 
 // The first-clear rewards glow by the clip of the rewards' own view; the panel's "playRewards" does nothing.
