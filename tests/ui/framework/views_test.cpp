@@ -301,6 +301,8 @@ TEST_F(Views, ASpriteBridgeKeepsItsSizeAndNameForItsOwner) {
   Open();
   const auto bridge = probe->AddView<CBSpriteBridge>(probe->innerIcon);
   const Vector2 shown = bridge->GetRectTransform()->Size();
+  VordaLua::Globals().Set("bridge", bridge);
+  EXPECT_TRUE(VordaLua::DoString("return bridge:SpriteName() == nil").at(0).As<bool>()) << "no name until one is given";
   bridge->SetWidth(64);
   bridge->SetSpriteName("icon");
   EXPECT_EQ(bridge->Width(), 64);

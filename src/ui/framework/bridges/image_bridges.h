@@ -1,6 +1,7 @@
 // Views that stand for the image on their object. They load nothing, and release nothing that they are given.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,14 @@ class CBSpriteBridge : public CBView {
   void SetWidth(int value) { _width = value; }
   int Height() const { return _height; }
   void SetHeight(int value) { _height = value; }
-  const std::string& SpriteName() const { return _spriteName; }
-  void SetSpriteName(std::string value) { _spriteName = std::move(value); }
+  /// None until it is given.
+  const std::optional<std::string>& SpriteName() const { return _spriteName; }
+  void SetSpriteName(std::optional<std::string> value) { _spriteName = std::move(value); }
 
  private:
   int _width = 0;
   int _height = 0;
-  std::string _spriteName;
+  std::optional<std::string> _spriteName;
 };
 
 class CBBridgeRawTexture : public CBView {
