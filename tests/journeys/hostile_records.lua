@@ -1,9 +1,10 @@
 -- A broken server's record of the player, as her login brings it: a card of an id no table knows, cards with one
 -- instance id, levels and stars below nothing and beyond any table, a weapon worn that is not hers, a lineup of cards
--- she does not have, items of unknown ids and of counts below nothing, no cards at all, and mails with one id, empty
--- texts and attachments of no known item. Each is kept in turn in place of her own, and the game signs in on it and
--- opens the heroines, a heroine's window, the bag and the mailbox: nothing crashes, every screen opens and closes, and
--- shows what the store holds.
+-- she does not have, items of unknown ids and of counts below nothing, no cards at all, stays in the hot spring of an
+-- unknown heroine, of no place and of one place twice, and mails with one id, empty texts and attachments of no known
+-- item. Each is kept in turn in place of her own, and the game signs in on it and opens the heroines, a heroine's
+-- window, the bag, the mailbox and a stage's lineup, and the hot spring for its stays: nothing crashes, every screen
+-- opens and closes, and shows what the store holds.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -110,6 +111,27 @@ local CASES = {
   end},
   {"no_cards", function(player) player.Cards = {} end},
   {"empty_texts", function(player) player.UserName, player.Sign = "", "" end},
+  {"spa_stays_out_of_place", function(player)
+    local heroine = player.Cards[1].CardID
+    local hangs = player.Hangs
+    hangs.HangDatas = {
+      {HeroID = 999999, Pos = 1201, HangStartTime = 0, MaxHangTime = -1},
+      {HeroID = heroine, Pos = -7, HangStartTime = 4102444800, MaxHangTime = INT_MAX},
+      {HeroID = heroine, Pos = 1202, HangStartTime = -1, MaxHangTime = 0},
+      {HeroID = heroine, Pos = 1202, HangStartTime = 1, MaxHangTime = 60},
+    }
+    player.Hangs = hangs
+  end, function(name)
+    game.tap("HonJinPanel/btnZones")
+    game.wait_panel("HonjinMapPanel")
+    game.tap("HonjinMapPanel/btnSpa")
+    game.wait_panel("SpaPanel", 30)
+    game.arrive("the hot spring")
+    game.advance(2)
+    game.shot(name .. "_spa")
+    game.expect_not_stuck()
+    -- The next case starts the game again.
+  end},
 }
 
 local MAIL_CASES = {
@@ -143,7 +165,7 @@ local function collect_all()
   end)
 end
 
-local function play(name, keep)
+local function play(name, keep, extra)
   print("Hostile record: " .. name)
   keep()
   game.restart()
@@ -152,6 +174,7 @@ local function play(name, keep)
   game.close_greetings()
   tour(name)
   if name:find("^mails") then collect_all() end
+  if extra then extra(name) end
   vorda.Journey.StoreAccount(own)
   vorda.Journey.StoreMails(own_mails)
 end
@@ -161,7 +184,7 @@ for _, case in ipairs(CASES) do
     local player = vorda.Journey.StoredAccount()
     case[2](player)
     vorda.Journey.StoreAccount(player)
-  end)
+  end, case[3])
 end
 for _, case in ipairs(MAIL_CASES) do
   play(case[1], function() vorda.Journey.StoreMails(case[2](copy(vorda.Journey.StoredBesideAccount().mails))) end)
