@@ -142,8 +142,8 @@ void EquipSoulPanel::Fresh(bool showSoul) {
   const int maxLevel = GlobalDesignConfig::EquipSoulLevelMax;
   const int gain = Gain();
   ShowTrait(gain);
-  needItems.clear();
-  needCounts.clear();
+  needItems = std::nullopt;
+  needCounts = std::nullopt;
   int first = 0;
   int last = 0;
   if (target.SoulLevel == maxLevel) {
@@ -195,15 +195,15 @@ void EquipSoulPanel::ShowCosts() {
   cost->SetActive(true);
   btnOk->Source()->SetActive(true);
   alreadyMax->SetActive(false);
-  needItems = _soulConfig->needItem;
-  needCounts = _soulConfig->GetNeedCounts(target.SoulLevel);
-  if (!needItems.empty()) currency->SetData(needItems[0], 0, 0);
-  if (needItems.size() > 1 && needCounts.size() > 1) {
-    UtilGame::CreateItem(costItemView, needItems[1], 1, {});
-    const int held = Held(needItems[1]);
-    costItemNum->SetText(Count(held >= needCounts[1], held, needCounts[1]));
+  const std::vector<int>& items = needItems.emplace(_soulConfig->needItem);
+  const std::vector<int>& counts = needCounts.emplace(_soulConfig->GetNeedCounts(target.SoulLevel));
+  if (!items.empty()) currency->SetData(items[0], 0, 0);
+  if (items.size() > 1 && counts.size() > 1) {
+    UtilGame::CreateItem(costItemView, items[1], 1, {});
+    const int held = Held(items[1]);
+    costItemNum->SetText(Count(held >= counts[1], held, counts[1]));
   }
-  const int price = needCounts.empty() ? 0 : needCounts[0];
+  const int price = counts.empty() ? 0 : counts[0];
   const CoinPriceParts parts{rtfmCostNormal, txtCostCoin, rtfmCostDiscount,
                              txtcostbefore,  txtcostreal, realNormalColor};
   realCostCoin = ShowCoinPrice(parts, price, 1 - PlayerResources::Instance()->EquipSoulGoldReduce);
@@ -225,13 +225,15 @@ bool EquipSoulPanel::costEnough() {
     UtilGame::ShowGainWay(weapon->config->StarInfo()->SoulItemID);
     return false;
   }
-  return !needCounts.empty() && IsResourcesEnough();
+  return needCounts && IsResourcesEnough();
 }
 
 bool EquipSoulPanel::IsResourcesEnough() {
-  for (size_t k = 0; k < needItems.size() && k < needCounts.size(); ++k) {
-    if (needItems[k] == kCoin || Held(needItems[k]) >= needCounts[k]) continue;
-    UtilGame::ShowGainWay(needItems[k]);
+  const std::vector<int> items = needItems.value_or(std::vector<int>{});
+  const std::vector<int> counts = needCounts.value_or(std::vector<int>{});
+  for (size_t k = 0; k < items.size() && k < counts.size(); ++k) {
+    if (items[k] == kCoin || Held(items[k]) >= counts[k]) continue;
+    UtilGame::ShowGainWay(items[k]);
     return false;
   }
   return true;

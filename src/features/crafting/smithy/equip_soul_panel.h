@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -122,8 +123,9 @@ class EquipSoulPanel : public CBBridgePanelBase {
   std::shared_ptr<Weapon> selectCostWeapon;
   std::vector<std::shared_ptr<Weapon>> equipList;
   const WeaponSoulConfig* _soulConfig = nullptr;
-  std::vector<int> needItems;
-  std::vector<int> needCounts;
+  /// The items and counts of the next soul level; none without one.
+  std::optional<std::vector<int>> needItems;
+  std::optional<std::vector<int>> needCounts;
   bool waitForAnimationOver = false;
   int realCostCoin = 0;
 

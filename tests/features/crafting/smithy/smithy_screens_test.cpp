@@ -448,6 +448,26 @@ TEST_F(Smithy, ASoulMergeForgetsItsMaterialOnceSentSoARefusalAsksForAnother) {
   EXPECT_EQ(store->GetWeapon(sword->InstanceID)->SoulLevel, 0);
 }
 
+// Without a next soul level the merge has no counts, and sends nothing; a level that names no counts asks for nothing.
+TEST_F(Smithy, ASoulMergeSendsNothingWithoutCountsAndAsksForNothingOfALevelThatNamesNone) {
+  const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
+  EquipSoulPanel::weapon = sword;
+  const Handle<EquipSoulPanel> screen = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  ASSERT_TRUE(screen->selectCostWeapon) << "the first material";
+  screen->needCounts = std::nullopt;
+  screen->OnOk();
+  EXPECT_FALSE(session->IsOpCodeUnAcked(EQUIP_SOUL)) << "no counts, no merge";
+
+  screen->needCounts = std::vector<int>{};
+  screen->OnOk();
+  EXPECT_TRUE(session->IsOpCodeUnAcked(EQUIP_SOUL)) << "nothing asked, nothing short";
+  screen->needCounts = std::nullopt;
+  LuaEnv lua;
+  lua.Global().Set("screen", screen);
+  lua.DoString("assert(screen.needCounts == nil, 'scripts read no counts')", "test");
+}
+
 // The screen's hand-over of its weapon is let go as the screen is disposed, which the sequence may outlive.
 TEST_F(Smithy, ASoulMergesSequenceShowsTheLevelThatTheMergeBroughtOnceTheWeaponIsLetGo) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
