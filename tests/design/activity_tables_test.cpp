@@ -118,7 +118,10 @@ TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) 
       {"Operation", {"StoryClass", "ShowBanner"}, "ShowBanner", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"JumpId", "ShowTime"}, "ShowTime", [] { OperationConfig::InitOrReset(true); }},
       {"Operation", {"OpenTime", "CloseTime"}, "OpenTime", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"Sort", "OpenTime"}, "OpenTime", [] { OperationConfig::InitOrReset(true); }},
+      {"Operation", {"Des", "CloseTime"}, "CloseTime", [] { OperationConfig::InitOrReset(true); }},
       {"OperationShow", {"Sort", "Name"}, "Name", [] { OperationShowConfig::InitOrReset(true); }},
+      {"OperationShow", {"BtnTitle1", "DotPos"}, "DotPos", [] { OperationShowConfig::InitOrReset(true); }},
   };
   for (const auto& each : cases) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew

@@ -18,6 +18,8 @@
 #include "design/profile/name_config.h"
 #include "design/profile/player_level_config.h"
 #include "design/row_ids.h"
+#include "design/shop/gift_configs.h"
+#include "design/shop/lottery_configs.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
 #include "design/shop/walk_store_config.h"
@@ -428,6 +430,69 @@ TEST_F(EconomyTables, ATableLackingTwoListsReadSideBySideNamesTheFirstOfThem) {
        {"notchWidth", "notchHeight"},
        "notchWidth",
        [] { DeviceConfig::InitOrReset(true); }},
+  });
+}
+
+// These tables read their columns in the order of their tables.
+TEST_F(EconomyTables, ATableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
+  const auto weapons = [] { WeaponConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"WeaponPrototype", "wpid\n1", {"star", "attack"}, "attack", weapons},
+      {"WeaponPrototype", "wpid,attr1\n1,1", {"sdRes", "value1"}, "value1", weapons},
+      {"WeaponPrototype", "wpid\n1", {"bigIcon", "class"}, "class", weapons},
+      {"WeaponStar", "StarID\n1", {"EnhanceGoldRatio", "Slot"}, "Slot", [] { WeaponStarConfig::InitOrReset(true); }},
+      {"WeaponTrait", "id,level\n1,1", {"name", "dataLV"}, "dataLV", [] { WeaponTraitConfig::InitOrReset(true); }},
+      {"OpenFunction",
+       "functionId\n1",
+       {"btnName", "lockType"},
+       "lockType",
+       [] { OpenFunctionConfig::InitOrReset(true); }},
+      {"OpenFunction",
+       "functionId\n1",
+       {"lockTips", "unlockdisplaytype"},
+       "unlockdisplaytype",
+       [] { OpenFunctionConfig::InitOrReset(true); }},
+      {"IconBorder", "BorderID\n1", {"Name", "UnlockDesc"}, "UnlockDesc", [] { IconBorderConfig::InitOrReset(true); }},
+      {"Items", "id\n1", {"type", "name"}, "name", [] { ItemConfig::InitOrReset(true); }},
+      {"Items", "id\n1", {"limitnum", "isshow"}, "isshow", [] { ItemConfig::InitOrReset(true); }},
+      {"Items", "id\n1", {"limitnum", "gainType"}, "gainType", [] { ItemConfig::InitOrReset(true); }},
+      {"Recipe", "recipeID\n1", {"type", "exp"}, "exp", [] { RecipeConfig::InitOrReset(true); }},
+      {"WeaponSubProperty",
+       "ID,Level\n1,1",
+       {"AttrID", "Value"},
+       "Value",
+       [] { WeaponSubPropertyConfig::InitOrReset(true); }},
+      {"ShopGiftPack",
+       "GiftID\n1",
+       {"ImmediatelyItemID", "TotalDays"},
+       "TotalDays",
+       [] { GiftPackConfig::InitOrReset(true); }},
+      {"ShopGiftPack", "GiftID\n1", {"Icon", "DatePos"}, "DatePos", [] { GiftPackConfig::InitOrReset(true); }},
+      {"Icon", "IconID\n1", {"Name", "UnlockDesc"}, "UnlockDesc", [] { IconConfig::InitOrReset(true); }},
+      {"TaskType", "ID\n1", {"TypeFeature", "Tasks"}, "Tasks", [] { NewbieClassConfig::InitOrReset(true); }},
+      {"NewbieTask", "Id\n1", {"ShowOrder", "Goal"}, "Goal", [] { NewbieTaskConfig::InitOrReset(true); }},
+      {"NewbieTask", "Id\n1", {"Param", "ItemID"}, "ItemID", [] { NewbieTaskConfig::InitOrReset(true); }},
+      {"NewbieTask", "Id\n1", {"UnlockTips", "ItemCnt"}, "ItemCnt", [] { NewbieTaskConfig::InitOrReset(true); }},
+      {"WeaponDesign", "id\n1", {"Class", "NeedItem"}, "NeedItem", [] { WeaponEmbryoConfig::InitOrReset(true); }},
+      {"WeaponDesign", "id\n1", {"StarMax", "Ratio"}, "Ratio", [] { WeaponEmbryoConfig::InitOrReset(true); }},
+      {"Achievement", "ID\n1", {"Sort", "ImgIcon"}, "ImgIcon", [] { AchievementConfig::InitOrReset(true); }},
+      {"Achievement", "ID\n1", {"JumpID", "ItemID"}, "ItemID", [] { AchievementConfig::InitOrReset(true); }},
+      {"Achievement", "ID\n1", {"SpecialDes", "ItemCount"}, "ItemCount", [] { AchievementConfig::InitOrReset(true); }},
+      {"OperationTask", "ID\n1", {"OperationID", "Goal"}, "Goal", [] { ActivityTaskConfig::InitOrReset(true); }},
+      {"OperationTask", "ID\n1", {"FinishType", "RewardID"}, "RewardID", [] { ActivityTaskConfig::InitOrReset(true); }},
+      {"Food", "id\n1", {"baseId", "fullPoint"}, "fullPoint", [] { FoodConfig::InitOrReset(true); }},
+      {"Food", "id\n1", {"tag", "AddFatigue"}, "AddFatigue", [] { FoodConfig::InitOrReset(true); }},
+      {"Food", "id\n1", {"eatType", "propValue"}, "propValue", [] { FoodConfig::InitOrReset(true); }},
+      {"Lottery", "id\n1", {"Type", "num"}, "num", [] { LotteryConfig::InitOrReset(true); }},
+      {"Lottery", "id\n1", {"dropid", "needitem"}, "needitem", [] { LotteryConfig::InitOrReset(true); }},
+      {"Lottery", "id\n1", {"RecordId", "OperationID"}, "OperationID", [] { LotteryConfig::InitOrReset(true); }},
+      {"LotteryOpen", "id\n1", {"order", "image"}, "image", [] { LotteryOpen::InitOrReset(true); }},
+      {"LotteryOpen", "id\n1", {"EffectPos", "ShowEffect"}, "ShowEffect", [] { LotteryOpen::InitOrReset(true); }},
+      {"TryMaterial",
+       "id\n1",
+       {"limitMin", "materialIds"},
+       "materialIds",
+       [] { FoodTryMaterialConfig::InitOrReset(true); }},
   });
 }
 

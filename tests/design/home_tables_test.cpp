@@ -11,6 +11,7 @@
 #include "design/home/hon_jin_zone_config.h"
 #include "design/home/honjin_story_configs.h"
 #include "design/home/house_backgroud_config.h"
+#include "design/home/motion_configs.h"
 #include "design/home/olla_configs.h"
 #include "design/home/sd_configs.h"
 #include "design/home/task_configs.h"
@@ -302,6 +303,31 @@ TEST_F(HomeTables, ARepeatedKeyStopsTheLoadOfTheIndexedTables) {
     ProvideRows(table, csv);
     EXPECT_THAT(load, ThrowsMessage<TableError>(StrEq(table + " has duplicate key 1"))) << table;
   }
+}
+
+// The zone, portrait, delegation and shower-gel tables read their columns in the order of their tables.
+TEST_F(HomeTables, AZoneOrDelegationTableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
+  const auto zones = [] { HonJinZoneConfig::InitOrReset(true); };
+  const auto gels = [] { ShowerGelConfig::InitOrReset(true); };
+  test::ExpectFirstMissingColumns({
+      {"HonjinZone", "id\n1", {"parentzoneid", "lockdes"}, "lockdes", zones},
+      {"HonjinZone", "id\n1", {"isShow", "icon"}, "icon", zones},
+      {"HonjinZone", "id\n1", {"Title", "isopen"}, "isopen", zones},
+      {"HonjinAss",
+       "PaintingID\n1",
+       {"FavorCriticalUp_Scale", "ScreenRatio"},
+       "ScreenRatio",
+       [] { HonjinAssConfig::InitOrReset(true); }},
+      {"HonjinDelegation",
+       "ID\n1",
+       {"paintingid", "taskcontent"},
+       "taskcontent",
+       [] { HonjinDelegationConfig::InitOrReset(true); }},
+      {"ShowerGel", "id\n1", {"itemid", "order"}, "order", gels},
+      {"ShowerGel", "id\n1", {"time", "des"}, "des", gels},
+      {"Motion", "id,name\n1,a", {"during", "offset"}, "offset", [] { MotionConfig::InitOrReset(true); }},
+      {"MotionGroup", "id,name\n1,a", {"times", "percent"}, "percent", [] { MotionGroupConfig::InitOrReset(true); }},
+  });
 }
 
 }  // namespace

@@ -163,6 +163,19 @@ TEST_F(ExplorationTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumn
        [] { TokoyoCrossGroupConfig::InitOrReset(true); }},
       {"TaleStory", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { TaleStoryConfig::InitOrReset(true); }},
       {"PrizeAward", "ID\n1", {"ItemID", "ItemCnt"}, "ItemID", [] { PrizeAwardConfig::InitOrReset(true); }},
+      {"HeroStoryChapter",
+       "heroID,chapterID\n1,1",
+       {"image", "name"},
+       "name",
+       [] { HeroStoryChapterConfig::InitOrReset(true); }},
+      {"HeroStory", "ID\n1", {"NextStory", "Title"}, "Title", [] { HeroStoryConfig::InitOrReset(true); }},
+      {"ActivityStory", "storyId\n1", {"storyPath", "level"}, "level", [] { ActivityStoryConfig::InitOrReset(true); }},
+      {"ActivityStory",
+       "storyId\n1",
+       {"stageID", "warningContent"},
+       "warningContent",
+       [] { ActivityStoryConfig::InitOrReset(true); }},
+      {"ActivityTale", "ID\n1", {"storyPath", "Image"}, "Image", [] { ActivityTaleConfig::InitOrReset(true); }},
   });
 }
 

@@ -75,14 +75,34 @@ std::vector<OperationConfig*> OperationConfig::GetAllData() const {
 
 void OperationConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Operation")) {
-    detail::RequireParallel(cells, "NeedItem", "NeedItemCnt");
     if (row->Name) row->Name = ToI18n(*row->Name);
-    row->Des = ToI18n(row->Des);
-    row->LockTips = ToI18n(row->LockTips);
     std::string openTime = TimeText(cells.Ints("OpenTime"));
-    row->SetTimes(std::move(openTime), TimeText(cells.Ints("CloseTime")), row->ShowTime);
+    std::string closeTime = TimeText(cells.Ints("CloseTime"));
+    row->ReadAfterTimes(cells);
+    row->SetTimes(std::move(openTime), std::move(closeTime), row->ShowTime);
     TryAddItem(row->ID, row);
   }
+}
+
+void OperationConfig::ReadAfterTimes(const RowCells& cells) {
+  sort = cells.Int("Sort");
+  OType = cells.Int("OType");
+  EffectValue = cells.Int("EffectValue");
+  Param = cells.Ints("Param");
+  ShowParam = cells.Strings("ShowParam");
+  Des = ToI18n(cells.String("Des"));
+  Level = cells.Int("Level");
+  StoryID = cells.Int("StoryID");
+  StageID = cells.Int("StageID");
+  LockTips = ToI18n(cells.String("LockTips"));
+  RewardType = cells.Int("RewardType");
+  ShowBanner = cells.Int("ShowBanner");
+  StoryClass = cells.Int("StoryClass");
+  detail::RequireParallel(cells, "NeedItem", "NeedItemCnt");
+  NeedItems = cells.Ints("NeedItem");
+  NeddItemCnts = cells.Ints("NeedItemCnt");
+  ShowTime = cells.String("ShowTime");
+  JumpList = cells.Ints("JumpId");
 }
 
 void OperationConfigHelper::Do(const Game::OperationMgrList& operationList) {

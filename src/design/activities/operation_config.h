@@ -36,37 +36,37 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   COLUMN int ID = 0;
   /// Localised, as are `Des` and `LockTips`; none for an empty cell.
   COLUMN std::optional<std::string> Name;
-  COLUMN_NAMED("Sort") int sort = 0;
-
-  // Its kind, and the values whose meaning goes by that.
-  COLUMN int OType = 0;
-  COLUMN int EffectValue = 0;
-  COLUMN std::vector<int> Param;
-  COLUMN std::vector<std::string> ShowParam;
-  COLUMN std::string Des;
-
-  // What it takes to join. `StoryClass` is that of `StoryID`.
-  COLUMN int Level = 0;
-  COLUMN int StoryID = 0;
-  COLUMN int StageID = 0;
-  COLUMN std::string LockTips;
-
-  /// It has a red point: 1 until it is seen, 2 while the player holds `NeedItems`, 3 while a task can be claimed.
-  COLUMN int RewardType = 0;
-  /// Its row of `OperationBanner`; 0 for none.
-  COLUMN int ShowBanner = 0;
-  COLUMN int StoryClass = 0;
-  COLUMN_NAMED("NeedItem") std::vector<int> NeedItems;
-  COLUMN_NAMED("NeedItemCnt") std::vector<int> NeddItemCnts;
-  /// The period as the page shows it: the cell's key, localised once the row is read.
-  COLUMN std::string ShowTime;
-  /// The jumps of its page's buttons.
-  COLUMN_NAMED("JumpId") std::vector<int> JumpList;
-
-  // Made from the numbers of the cells "OpenTime" and "CloseTime", which are read after the columns above: a column
-  // fills a field of its own kind, and these are texts.
+  // Made from the numbers of the cells "OpenTime" and "CloseTime".
   std::string OpenTime;
   std::string CloseTime;
+
+  int sort = 0;
+
+  // Its kind, and the values whose meaning goes by that.
+  int OType = 0;
+  int EffectValue = 0;
+  std::vector<int> Param;
+  std::vector<std::string> ShowParam;
+  std::string Des;
+
+  // What it takes to join. `StoryClass` is that of `StoryID`.
+  int Level = 0;
+  int StoryID = 0;
+  int StageID = 0;
+  std::string LockTips;
+
+  /// It has a red point: 1 until it is seen, 2 while the player holds `NeedItems`, 3 while a task can be claimed.
+  int RewardType = 0;
+  /// Its row of `OperationBanner`; 0 for none.
+  int ShowBanner = 0;
+  int StoryClass = 0;
+  std::vector<int> NeedItems;
+  std::vector<int> NeddItemCnts;
+  /// The period as the page shows it: the cell's key, localised once the row is read.
+  std::string ShowTime;
+  /// The jumps of its page's buttons.
+  std::vector<int> JumpList;
+
   DateTime DateOpenTime;
   DateTime DateCloseTime;
   DateTime DateShowTime;
@@ -78,6 +78,8 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   mutable std::optional<std::vector<OperationConfig*>> s_allConfigs;
 
  private:
+  /// The columns after the times, in their order.
+  void ReadAfterTimes(const RowCells& cells);
   void InitInstance() override;
 };
 

@@ -115,6 +115,9 @@ void OperationShowConfig::ReadPlaces(const RowCells& cells) {
   if (!Tips.empty()) ReadPoint(cells, "HelpBtnPos", HelpBtnPos);
   HasDateTime = ReadPoint(cells, "DateTimePos", DateTimePos);
   HasDotPos = ReadPoint(cells, "DotPos", DotPos);
+  BtnTitle1 = cells.String("BtnTitle1");
+  BtnTitle2 = cells.String("BtnTitle2");
+  BtnTitle3 = cells.String("BtnTitle3");
 }
 
 }  // namespace vorda

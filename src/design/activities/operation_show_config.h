@@ -56,11 +56,11 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   Vector2 DateTimePos{};
   bool HasDotPos = false;
   Vector2 DotPos{};
-  COLUMN std::string BtnTitle1;
+  std::string BtnTitle1;
   Vector2 BtnPos1{};
-  COLUMN std::string BtnTitle2;
+  std::string BtnTitle2;
   Vector2 BtnPos2{};
-  COLUMN std::string BtnTitle3;
+  std::string BtnTitle3;
   Vector2 BtnPos3{};
 
   /// Steps of the fill: the places of a row's three buttons, the row's place in its activity's list, and the order

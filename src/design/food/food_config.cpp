@@ -41,6 +41,11 @@ void FoodConfig::InitInstance() {
     detail::RequireParallel(cells, "propID", "propValue");
     const auto& ids = cells.Ints("propID");
     row->ParsePropData(ids, cells.Fixeds("propValue"));
+    row->Effect = cells.String("effect");
+    row->EatType = static_cast<FoodEatType>(cells.Int("eatType"));
+    row->tag = cells.Strings("tag");
+    row->baseID = cells.Int("baseId");
+    row->UseType = cells.Int("UseType");
     TryAddItem(row->ItemID, row);
   }
 }

@@ -26,23 +26,22 @@ class FoodConfig : public SingletonConfig<int, FoodConfig> {
   std::string FatigueDes() const;
 
   COLUMN_NAMED("id") int ItemID = 0;
-  /// Shared by the variants of one dish.
-  COLUMN_NAMED("baseId") int baseID = 0;
-  COLUMN int level = 0;
-  COLUMN int UseType = 0;
-  /// What the heroines' likes and dislikes go by.
-  COLUMN std::vector<std::string> tag;
-
   COLUMN_NAMED("fullPoint") int FullPoint = 0;
   COLUMN_NAMED("faverPoint") int FavorPoint = 0;
+  COLUMN int level = 0;
+  COLUMN std::string bigIcon;
   /// In whole points; the table gives hundredths.
   int AddFatigue = 0;
   /// Favor and fatigue, if it gives any, and then its attribute bonuses.
   std::vector<PropData> PropList;
 
-  COLUMN std::string bigIcon;
-  COLUMN_NAMED("effect") std::string Effect;
-  COLUMN_NAMED("eatType") FoodEatType EatType{};
+  std::string Effect;
+  FoodEatType EatType{};
+  /// What the heroines' likes and dislikes go by.
+  std::vector<std::string> tag;
+  /// Shared by the variants of one dish.
+  int baseID = 0;
+  int UseType = 0;
 
  private:
   void InitInstance() override;

@@ -38,6 +38,8 @@ bool FoodTryMaterialConfig::Match(const Game::TryMakeFoodMaterialData& material)
 void FoodTryMaterialConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TryMaterial")) {
     row->materialList = ParseKeys<FoodMaterialConfig>(cells.Ints("materialIds"));
+    row->minCount = cells.Int("limitMin");
+    row->maxCount = cells.Int("limitMax");
     TryAddItem(row->id, row);
   }
 }

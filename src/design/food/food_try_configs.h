@@ -37,8 +37,8 @@ class FoodTryMaterialConfig : public SingletonConfig<int, FoodTryMaterialConfig>
   std::optional<std::vector<FoodMaterialConfig*>> materialList;
 
   // The bounds of the material's count; 0 or less for none.
-  COLUMN_NAMED("limitMin") int minCount = 0;
-  COLUMN_NAMED("limitMax") int maxCount = 0;
+  int minCount = 0;
+  int maxCount = 0;
 
  private:
   void InitInstance() override;

@@ -26,7 +26,6 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   static std::vector<PropAdd> ParsePropAdd(int level, const FoodConfig* prevData, const FoodConfig* curData);
 
   COLUMN_NAMED("recipeID") int id = 0;
-  COLUMN int type = 0;
   COLUMN int exp = 0;
   /// The condiments that may be added.
   std::set<int> condimentHS;
@@ -41,6 +40,8 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   COLUMN_NAMED("foodID") std::vector<int> foodIds;
   std::vector<FoodConfig*> foodList;
   std::vector<PropAdd> propAddList;
+
+  COLUMN int type = 0;
 
  private:
   void InitInstance() override;

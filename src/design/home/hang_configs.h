@@ -74,17 +74,17 @@ class HangHonjinConfig : public SingletonConfig<std::string, HangHonjinConfig> {
 class ShowerGelConfig : public SingletonConfig<int, ShowerGelConfig> {
  public:
   COLUMN int id = 0;
-  /// The item that it uses up.
-  COLUMN int itemid = 0;
-  /// Seconds.
-  COLUMN int time = 0;
+  COLUMN int order = 0;
   /// Not 0 when it is enabled.
   COLUMN int status = 0;
   COLUMN int isshow = 0;
-  COLUMN int order = 0;
+  /// The item that it uses up.
+  COLUMN int itemid = 0;
   COLUMN std::string des;
   /// The template that the spa shows meanwhile.
   COLUMN std::string honjindrop;
+  /// Seconds.
+  COLUMN int time = 0;
 
  private:
   void InitInstance() override;

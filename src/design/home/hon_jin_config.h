@@ -102,7 +102,6 @@ class HonjinDelegationConfig : public SingletonConfig<int, HonjinDelegationConfi
   COLUMN int AutoActivityAdd = 0;
   /// The locations that can be its target.
   COLUMN std::vector<int> RandomHonjinID;
-  COLUMN int paintingid = 0;
 
   // Text keys of its panel.
   COLUMN std::string taskcontent;
@@ -110,6 +109,7 @@ class HonjinDelegationConfig : public SingletonConfig<int, HonjinDelegationConfi
   COLUMN std::string Deliverycontent;
   COLUMN std::string Deliveryno;
   COLUMN std::string Deliveryyes;
+  COLUMN int paintingid = 0;
 
   // Text keys of its titles: while open, finished by the player, finished by itself, and never begun.
   COLUMN std::string TitleOpen;
@@ -145,12 +145,12 @@ class HonjinAssConfig : public SingletonConfig<int, HonjinAssConfig> {
   // A home task.
   COLUMN float Task_Scale = 0;
   COLUMN float Task_ScreenRatio = 0;
+  // All others.
+  COLUMN float ScreenRatio = 0;
+  COLUMN float Common_Scale = 0;
   // A new favor level.
   COLUMN float FavorCriticalUp_Scale = 0;
   COLUMN float FavorCriticalUp_ScreenRatio = 0;
-  // All others.
-  COLUMN float Common_Scale = 0;
-  COLUMN float ScreenRatio = 0;
 
  private:
   void InitInstance() override;

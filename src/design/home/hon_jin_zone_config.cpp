@@ -64,6 +64,7 @@ void HonJinZoneConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("HonjinZone")) {
     if (!InitHonJinConfig) InitHonJinConfig = row;
     row->isopen = cells.Int("isopen") == 1;
+    row->Title = cells.String("Title");
     TryAddItem(row->id, row);
   }
 }

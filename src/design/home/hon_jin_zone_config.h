@@ -28,29 +28,30 @@ class HonJinZoneConfig : public SingletonConfig<int, HonJinZoneConfig> {
 
   COLUMN int id = 0;
   COLUMN std::string name;
-  /// 0 at the top level.
-  COLUMN int parentzoneid = 0;
-  /// Negative for a zone that is always open.
-  COLUMN_NAMED("functionid") int openFuncId = 0;
-
-  // In the list of zones.
-  COLUMN int isShow = 0;
-  COLUMN int sort = 0;
-  COLUMN std::string icon;
-  COLUMN std::string Title;
   COLUMN std::string lockdes;
 
   // Its scenes.
   COLUMN std::string dayscenename;
   COLUMN std::string nightscenename;
   COLUMN std::string resname;
-  /// Its walk map is prepared.
-  bool isopen = false;
+  /// Negative for a zone that is always open.
+  COLUMN_NAMED("functionid") int openFuncId = 0;
+
+  // In the list of zones.
+  COLUMN std::string icon;
+  COLUMN int sort = 0;
+  COLUMN int isShow = 0;
+  /// 0 at the top level.
+  COLUMN int parentzoneid = 0;
+
   /// The x that the camera first looks at.
   COLUMN float camerapos = 0;
   // The scale of a chibi at height 0, and at 4 units and beyond.
   COLUMN float centerscale = 0;
   COLUMN float maxscale = 0;
+  /// Its walk map is prepared.
+  bool isopen = false;
+  std::string Title;
 
  private:
   void InitInstance() override;

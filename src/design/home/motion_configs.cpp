@@ -7,6 +7,10 @@ namespace vorda {
 void MotionConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Motion")) {
     row->offset = UtilNorra::String2Vector3(cells.String("offset"), '|');
+    row->during = cells.Int("during");
+    row->rocktime = cells.Int("rocktime");
+    row->times = cells.Int("times");
+    row->isflip = cells.Int("isflip");
     TryAddItem(row->id, row);
     TryAddItem(row->name, row);
   }
@@ -15,6 +19,7 @@ void MotionConfig::InitInstance() {
 void MotionGroupConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("MotionGroup")) {
     row->percent = UtilNorra::String2Vector2(cells.String("percent"), '|');
+    row->times = cells.Int("times");
     TryAddItem(row->id, row);
     TryAddItem(row->name, row);
   }

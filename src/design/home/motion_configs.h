@@ -17,11 +17,11 @@ class MotionConfig : public SingletonConfigKey2<int, std::string, MotionConfig> 
   /// pool's stage.
   Vector3 offset{0};
   // Milliseconds shown, and of rest after it.
-  COLUMN int during = 0;
-  COLUMN int rocktime = 0;
+  int during = 0;
+  int rocktime = 0;
   /// Counts in the length of a play, though it does not repeat the effect.
-  COLUMN int times = 0;
-  COLUMN int isflip = 0;
+  int times = 0;
+  int isflip = 0;
 
  private:
   void InitInstance() override;
@@ -36,7 +36,7 @@ class MotionGroupConfig : public SingletonConfigMultiKey2<int, std::string, Moti
   /// The `MotionConfig` name.
   COLUMN std::string res;
   Vector2 percent{0};
-  COLUMN int times = 0;
+  int times = 0;
 
  private:
   void InitInstance() override;

@@ -34,20 +34,18 @@ class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
 
   COLUMN_NAMED("functionId") int id = 0;
   COLUMN_NAMED("panelName") std::string PanelName;
+
+  // While it is locked, and when it unlocks.
+  COLUMN_NAMED("lockType") UnlockType locktype{};
+  COLUMN std::string unlockTips;
+  COLUMN_NAMED("unlockdisplaytype") DisplayType displayType{};
+  COLUMN std::string lockTips;
+  COLUMN std::string unlockPic;
   COLUMN std::string btnName;
 
   // What unlocks it.
   COLUMN_NAMED("level") int NeedLevel = 0;
   COLUMN int storyID = 0;
-
-  // While it is locked.
-  COLUMN_NAMED("lockType") UnlockType locktype{};
-  COLUMN std::string lockTips;
-
-  // When it unlocks.
-  COLUMN_NAMED("unlockdisplaytype") DisplayType displayType{};
-  COLUMN std::string unlockTips;
-  COLUMN std::string unlockPic;
   /// The tutorial's big step that the announcement waits for; 0 for none.
   COLUMN_NAMED("displayNeedGuide") int DisplayNeedGuideID = 0;
   /// The level-up screen offers the way home.

@@ -28,6 +28,10 @@ void ItemConfig::InitInstance() {
     row->ShowInPB = cells.Int("isshow") == 1;
     row->CanUseInPB = cells.Int("iscanuse") == 1;
     row->IsCanBatchUse = cells.Int("iscanbatchuse") == 1;
+    row->BatchUseMaxCount = cells.Int("batchusemaxcount");
+    for (const int way : cells.Ints("gainType")) row->gainType.push_back(static_cast<GainType>(way));
+    row->limitnum = cells.Int("limitnum");
+    row->detailWay = cells.Ints("detailWay");
     TryAddItem(row->ItemID, row);
   }
 }

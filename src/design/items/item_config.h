@@ -65,17 +65,16 @@ class ItemConfig : public SingletonConfig<int, ItemConfig> {
   std::vector<ItemConfig*> GetItems(vorda::ItemType itemType) const;
 
   COLUMN_NAMED("id") int ItemID = 0;
+  /// A text key, which lacks its ending, "-name".
+  COLUMN std::string name;
   COLUMN_NAMED("type") vorda::ItemType ItemType{};
   /// 0 to 6.
   COLUMN_NAMED("quality") int Quality = 0;
   COLUMN_NAMED("res") std::string Icon;
   /// By type. The first is a fragment's card, a weapon material's experience, or the fatigue that milk takes away.
   COLUMN_NAMED("param") std::vector<int> Params;
-  /// The most that the player may own; 0 for no limit.
-  COLUMN int limitnum = 0;
 
-  // Text keys. `name` lacks its ending, "-name".
-  COLUMN std::string name;
+  // Text keys.
   COLUMN_NAMED("des") std::string desc;
   COLUMN std::string getway;
 
@@ -84,11 +83,13 @@ class ItemConfig : public SingletonConfig<int, ItemConfig> {
   bool ShowInPB = false;
   bool CanUseInPB = false;
   bool IsCanBatchUse = false;
-  COLUMN_NAMED("batchusemaxcount") int BatchUseMaxCount = 0;
+  int BatchUseMaxCount = 0;
 
   // Buying it on the spot: the way and the shop offer. Only the first of each counts.
-  COLUMN std::vector<GainType> gainType;
-  COLUMN std::vector<int> detailWay;
+  std::vector<GainType> gainType;
+  /// The most that the player may own; 0 for no limit.
+  int limitnum = 0;
+  std::vector<int> detailWay;
 
  private:
   void InitInstance() override;

@@ -15,8 +15,8 @@ class IconConfig : public SingletonConfig<int, IconConfig> {
 
   COLUMN_NAMED("IconID") int id = 0;
   COLUMN_NAMED("Res") std::string ResPath;
-  COLUMN_NAMED("Name") std::string name;
   COLUMN_NAMED("UnlockDesc") std::string unLockDesc;
+  COLUMN_NAMED("Name") std::string name;
 
  private:
   void InitInstance() override;
@@ -33,8 +33,8 @@ class IconBorderConfig : public SingletonConfig<int, IconBorderConfig> {
 
   COLUMN_NAMED("BorderID") int id = 0;
   COLUMN_NAMED("Res") std::string ResPath;
-  COLUMN_NAMED("Name") std::string name;
   COLUMN_NAMED("UnlockDesc") std::string unLockDesc;
+  COLUMN_NAMED("Name") std::string name;
   bool IsCanUse = false;
 
  private:

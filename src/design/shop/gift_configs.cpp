@@ -52,6 +52,7 @@ void GiftPackConfig::InitInstance() {
     detail::RequireParallel(cells, "ImmediatelyItemID", "ImmediatelyItemCnt");
     detail::RequireParallel(cells, "DailyItemID", "DailyItemCnt");
     row->datePos = ExtentionNorra::ParseToVector2(cells.Floats("DatePos"));
+    row->icon = cells.Int("Icon");
     TryAddItem(row->giftId, row);
   }
 }

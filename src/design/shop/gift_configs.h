@@ -34,17 +34,17 @@ class GiftPackConfig : public SingletonConfig<int, GiftPackConfig> {
   int GetDailyLeftTime(const GiftPackConfig* config) const;
 
   COLUMN_NAMED("GiftID") int giftId = 0;
+  COLUMN_NAMED("TotalDays") int totalDays = 0;
   COLUMN_NAMED("ImmediatelyItemID") std::vector<int> immediatelyItemID;
   COLUMN_NAMED("ImmediatelyItemCnt") std::vector<int> immediatelyItemCnt;
   COLUMN_NAMED("DailyItemID") std::vector<int> dailyItemID;
   COLUMN_NAMED("DailyItemCnt") std::vector<int> dailyItemCnt;
-  COLUMN_NAMED("TotalDays") int totalDays = 0;
 
   // Its display.
   COLUMN int Template = 0;
   COLUMN_NAMED("BG") std::string imgBg;
-  COLUMN_NAMED("Icon") int icon = 0;
   Vector2 datePos{};
+  int icon = 0;
 
  private:
   void InitInstance() override;

@@ -50,6 +50,8 @@ void LotteryOpen::InitInstance() {
     row->topItemStr = JoinItems(row->TopItem);
     row->groupConfig = LotteryGroup::_()->GetData(row->id);
     row->ShowEffect = cells.Int("ShowEffect") == 1;
+    row->EffectPos = cells.String("EffectPos");
+    row->PoolMat = cells.String("PoolMat");
     TryAddItem(row->id, row);
   }
 }
@@ -74,7 +76,18 @@ void LotteryConfig::InitInstance() {
     row->CostList = Costs(items, cells.Ints("neednum"));
     const auto& items2 = cells.Ints("needitem2");
     row->CostList2 = Costs(items2, cells.Ints("neednum2"));
-    row->Desc = ToI18n(row->Desc);
+    row->DropID = cells.Ints("dropid");
+    row->Desc = ToI18n(cells.String("desc"));
+    row->OperationID = cells.Ints("OperationID");
+    row->Level = cells.Int("Level");
+    row->StoryID = cells.Int("StoryID");
+    row->StageID = cells.Int("StageID");
+    row->RecordType = cells.Int("RecordId");
+    row->FreeNum = cells.Int("FreeNum");
+    row->DiscountNum = cells.Int("DiscountNum");
+    row->DiscountItemID = cells.Int("DiscountItemID");
+    row->DiscountItemNum = cells.Int("DiscountItemNum");
+    row->Type = cells.Int("Type");
     row->openConfig = LotteryOpen::_()->GetData(cells.Int("OpenID"));
     TryAddItem(row->LotteryType, row);
   }

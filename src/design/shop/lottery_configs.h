@@ -26,9 +26,21 @@ class LotteryGroup : public SingletonConfig<int, LotteryGroup> {
 class LotteryOpen : public SingletonConfig<int, LotteryOpen> {
  public:
   COLUMN int id = 0;
+  COLUMN std::string image;
+  COLUMN std::string imageTitle;
+  COLUMN std::string bgColor;
+
+  // Localised.
+  COLUMN std::string LotteryHelp;
+  COLUMN std::string NoticeNotEnough;
+
   COLUMN int order = 0;
   LotteryGroup* groupConfig = nullptr;
   COLUMN int BoardCard = 0;
+  /// 2 gives the rates screen its second tab.
+  COLUMN int DropShow = 0;
+  COLUMN int HeroInfoShow = 0;
+  COLUMN int IllustrationShow = 0;
   /// The cards whose rate is raised.
   COLUMN std::vector<int> UpCard;
 
@@ -37,25 +49,13 @@ class LotteryOpen : public SingletonConfig<int, LotteryOpen> {
   COLUMN std::vector<int> TopItemJumpID;
   std::string topItemStr;
 
-  // Localised.
-  COLUMN std::string LotteryHelp;
-  COLUMN std::string NoticeNotEnough;
-
-  /// 2 gives the rates screen its second tab.
-  COLUMN int DropShow = 0;
-  COLUMN int HeroInfoShow = 0;
-  COLUMN int IllustrationShow = 0;
-  bool ShowEffect = false;
-
-  COLUMN std::string image;
-  COLUMN std::string imageTitle;
-  COLUMN std::string imgDes;
-  COLUMN std::string imgTitle;
-  COLUMN std::string bgColor;
   COLUMN std::string btnInfo1;
   COLUMN std::string btnInfo2;
-  COLUMN std::string EffectPos;
-  COLUMN std::string PoolMat;
+  COLUMN std::string imgDes;
+  COLUMN std::string imgTitle;
+  bool ShowEffect = false;
+  std::string EffectPos;
+  std::string PoolMat;
 
  private:
   void InitInstance() override;
@@ -71,27 +71,27 @@ class LotteryConfig : public SingletonConfig<int, LotteryConfig> {
 
   /// Its id.
   COLUMN_NAMED("id") int LotteryType = 0;
-  COLUMN int Type = 0;
   COLUMN_NAMED("num") int Num = 0;
-  COLUMN_NAMED("dropid") std::vector<int> DropID;
-  /// Localised.
-  COLUMN_NAMED("desc") std::string Desc;
-  LotteryOpen* openConfig = nullptr;
-  /// The kind of its draw history; 0 or less for none.
-  COLUMN_NAMED("RecordId") int RecordType = 0;
-
   std::vector<CostItem> CostList;
   std::vector<CostItem> CostList2;
-  COLUMN int FreeNum = 0;
-  COLUMN int DiscountNum = 0;
-  COLUMN int DiscountItemID = 0;
-  COLUMN int DiscountItemNum = 0;
+  std::vector<int> DropID;
+  /// Localised.
+  std::string Desc;
 
   // What it takes to open.
-  COLUMN std::vector<int> OperationID;
-  COLUMN int Level = 0;
-  COLUMN int StoryID = 0;
-  COLUMN int StageID = 0;
+  std::vector<int> OperationID;
+  int Level = 0;
+  int StoryID = 0;
+  int StageID = 0;
+
+  /// The kind of its draw history; 0 or less for none.
+  int RecordType = 0;
+  int FreeNum = 0;
+  int DiscountNum = 0;
+  int DiscountItemID = 0;
+  int DiscountItemNum = 0;
+  int Type = 0;
+  LotteryOpen* openConfig = nullptr;
 
  private:
   void InitInstance() override;

@@ -15,13 +15,13 @@ class ActivityStoryConfig : public SingletonConfig<int, ActivityStoryConfig> {
   COLUMN int storyId = 0;
   COLUMN_NAMED("nextStory") int nextStoryId = 0;
   COLUMN_NAMED("autoPlay") bool ContinuousPlay = false;
-  COLUMN StoryType storyType{};
-  COLUMN std::string storyPath;
   COLUMN int level = 0;
+  COLUMN StoryType storyType{};
+  COLUMN_NAMED("storyName") std::string Name;
+  COLUMN std::string storyPath;
+  COLUMN std::string warningContent;
   COLUMN int stageID = 0;
   COLUMN_NAMED("StoryReward") int storyReward = 0;
-  COLUMN_NAMED("storyName") std::string Name;
-  COLUMN std::string warningContent;
 
  private:
   void InitInstance() override;
@@ -38,8 +38,8 @@ class ActivityTaleConfig : public SingletonConfig<int, ActivityTaleConfig> {
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN int NeedHeroID = 0;
-  COLUMN std::string storyPath;
   COLUMN std::string Image;
+  COLUMN std::string storyPath;
   /// Localised.
   COLUMN_NAMED("Name") std::string name;
   /// The key of its line in the journal.

@@ -38,12 +38,12 @@ class HeroStoryConfig : public SingletonConfig<int, HeroStoryConfig> {
   static int GetStoryIDByXmlName(const std::string& xmlPath);
 
   COLUMN int ID = 0;
-  COLUMN int NextStory = 0;
-  /// The name of its script.
-  COLUMN std::string Path;
   /// Localised.
   COLUMN std::string Title;
   COLUMN std::string UnlockTips;
+  /// The name of its script.
+  COLUMN std::string Path;
+  COLUMN int NextStory = 0;
   COLUMN_NAMED("StoryReward") int storyReward = 0;
 
   // Set by the chapter that lists it. The index counts from 1, and is 0 for a chapter's only story.
@@ -74,12 +74,13 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
   COLUMN_NAMED("heroID") int HeroID = 0;
   COLUMN_NAMED("chapterID") int ChapterID = 0;
   COLUMN_NAMED("order") int Order = 0;
-  COLUMN_NAMED("image") std::string Image;
-  std::vector<HeroStoryConfig*> SubStoryConfs;
 
   // Localised.
   COLUMN_NAMED("name") std::string Name;
   COLUMN_NAMED("desc") std::string Desc;
+
+  COLUMN_NAMED("image") std::string Image;
+  std::vector<HeroStoryConfig*> SubStoryConfs;
 
  private:
   void InitInstance() override;

@@ -9,6 +9,10 @@ void AchievementConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Achievement")) {
     const auto& ids = cells.Ints("ItemID");
     row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCount"));
+    row->specialValue = cells.Int("SpecialValue");
+    row->specialIcon = cells.String("SpecialIcon");
+    row->specialDes = cells.String("SpecialDes");
+    row->jumpID = cells.Int("JumpID");
     TryAddItem(row->id, row);
   }
 }
@@ -24,6 +28,9 @@ std::string AchievementConfig::SpecialDes() const { return _ToI18nFormate(specia
 void ActivityTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationTask")) {
     if (const RewardConfig* reward = ParseKey<RewardConfig>(cells.Int("RewardID"))) row->rewardList = reward->itemList;
+    row->OperationID = cells.Int("OperationID");
+    row->jumpID = cells.Int("JumpID");
+    row->finishType = cells.Int("FinishType");
     TryAddItem(row->id, row);
   }
 }

@@ -16,19 +16,20 @@ class AchievementConfig : public SingletonConfig<int, AchievementConfig> {
   std::string SpecialDes() const;
 
   COLUMN_NAMED("ID") int id = 0;
-  COLUMN_NAMED("Sort") int sort = 0;
+  COLUMN_NAMED("ImgIcon") std::string imgIcon;
   COLUMN_NAMED("Goal") mutable int goal = 0;
-  /// Where it is worked on; 0 for nowhere.
-  COLUMN_NAMED("JumpID") int jumpID = 0;
   COLUMN_NAMED("Name") std::string name;
   COLUMN_NAMED("Description") std::string desciption;
-  COLUMN_NAMED("ImgIcon") std::string imgIcon;
+  COLUMN_NAMED("Sort") int sort = 0;
   ItemList rewardList;
 
   // A reward that is no item.
-  COLUMN_NAMED("SpecialValue") int specialValue = 0;
-  COLUMN_NAMED("SpecialIcon") std::string specialIcon;
-  COLUMN_NAMED("SpecialDes") std::string specialDes;
+  int specialValue = 0;
+  std::string specialIcon;
+  std::string specialDes;
+
+  /// Where it is worked on; 0 for nowhere.
+  int jumpID = 0;
 
  private:
   void InitInstance() override;
@@ -42,14 +43,14 @@ class ActivityTaskConfig : public SingletonConfig<int, ActivityTaskConfig> {
   std::string Desciption() const;
 
   COLUMN_NAMED("ID") int id = 0;
-  COLUMN int OperationID = 0;
-  COLUMN int sort = 0;
-  COLUMN_NAMED("FinishType") int finishType = 0;
   COLUMN_NAMED("Goal") mutable int goal = 0;
-  COLUMN_NAMED("JumpID") int jumpID = 0;
   COLUMN std::string name;
   COLUMN_NAMED("description") std::string desciption;
+  COLUMN int sort = 0;
   ItemList rewardList;
+  int OperationID = 0;
+  int jumpID = 0;
+  int finishType = 0;
 
  private:
   void InitInstance() override;

@@ -36,6 +36,8 @@ void NewbieTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("NewbieTask")) {
     const auto& ids = cells.Ints("ItemID");
     row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
+    row->unlockTips = cells.String("UnlockTips");
+    row->param = cells.Ints("Param");
     TryAddItem(row->id, row);
   }
 }

@@ -23,22 +23,22 @@ class NewbieTaskConfig : public SingletonConfig<int, NewbieTaskConfig> {
   std::string UnlockTips() const;
 
   COLUMN_NAMED("Id") int id = 0;
-  COLUMN_NAMED("ShowOrder") int order = 0;
+  COLUMN_NAMED("Goal") mutable int goal = 0;
   /// The task that comes before it.
   COLUMN_NAMED("UnlockTaskID") int PreTaskID = 0;
+  COLUMN_NAMED("ShowOrder") int order = 0;
   COLUMN_NAMED("JumpID") int jumpID = 0;
-  ItemList rewardList;
-  COLUMN std::string resPicture;
-
-  // What finishes it.
+  /// What finishes it, with `goal` and `param`.
   COLUMN_NAMED("FinishType") int type = 0;
-  COLUMN_NAMED("Param") std::vector<int> param;
-  COLUMN_NAMED("Goal") mutable int goal = 0;
 
   // Text keys. The description gets the goal, five times the goal, and the first parameter.
   COLUMN std::string name;
   COLUMN_NAMED("description") std::string desciption;
-  COLUMN_NAMED("UnlockTips") std::string unlockTips;
+
+  COLUMN std::string resPicture;
+  ItemList rewardList;
+  std::string unlockTips;
+  std::vector<int> param;
 
  private:
   void InitInstance() override;
@@ -70,9 +70,9 @@ class NewbieClassConfig : public SingletonConfig<int, NewbieClassConfig> {
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("TypeName") std::string name;
+  COLUMN_NAMED("Tasks") std::vector<int> taskIDs;
   /// 1 for newbie tasks, 2 for a group of achievement classes.
   COLUMN_NAMED("TypeFeature") int groupType = 0;
-  COLUMN_NAMED("Tasks") std::vector<int> taskIDs;
 
  private:
   void InitInstance() override;

@@ -83,6 +83,10 @@ void WeaponConfig::InitInstance() {
     row->attr1 = row->import(cells.Table(), cells.Index(), "attr1", "value1");
     row->attr2 = row->import(cells.Table(), cells.Index(), "attr2", "value2");
     row->attr3 = row->import(cells.Table(), cells.Index(), "attr3", "value3");
+    row->starsLevel = cells.Int("star");
+    row->Class = static_cast<CardClass>(cells.Int("class"));
+    row->sdRes = cells.String("sdRes");
+    row->bigIcon = cells.String("bigIcon");
     row->ReloadModifier();
     TryAddItem(row->WeaponPrototypeId, row);
   }

@@ -61,8 +61,6 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
 
   COLUMN_NAMED("wpid") int WeaponPrototypeId = 0;
   COLUMN std::string name;
-  COLUMN_NAMED("star") int starsLevel = 0;
-  COLUMN_NAMED("class") CardClass Class{};
   COLUMN Fix64 attack;
   COLUMN Fix64 attackSpeed;
   /// Its trait; 0 for none.
@@ -74,8 +72,10 @@ class WeaponConfig : public SingletonConfig<int, WeaponConfig> {
   WeaponAttr attr1;
   WeaponAttr attr2;
   WeaponAttr attr3;
-  COLUMN std::string sdRes;
-  COLUMN std::string bigIcon;
+  int starsLevel = 0;
+  CardClass Class{};
+  std::string sdRes;
+  std::string bigIcon;
 
  private:
   // Looked up on first read and kept; a reload of their tables leaves them.

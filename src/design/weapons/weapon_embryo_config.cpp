@@ -18,6 +18,11 @@ void WeaponEmbryoConfig::InitInstance() {
     detail::RequireParallel(cells, "NeedItem", "NeedCount");
     const auto& ids = cells.Ints("NeedItem");
     row->ParseItem(ids, cells.Ints("NeedCount"));
+    row->dropGroups = cells.Ints("WeaponDrop");
+    row->dropRatios = cells.Ints("Ratio");
+    row->Class = static_cast<CardClass>(cells.Int("Class"));
+    row->starMin = cells.Int("StarMin");
+    row->starMax = cells.Int("StarMax");
     TryAddItem(row->id, row);
   }
 }

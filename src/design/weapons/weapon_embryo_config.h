@@ -23,11 +23,11 @@ class WeaponEmbryoConfig : public SingletonConfig<int, WeaponEmbryoConfig> {
   std::string IconClass() const;
 
   COLUMN int id = 0;
-  COLUMN CardClass Class{};
-  COLUMN_NAMED("StarMin") int starMin = 0;
-  COLUMN_NAMED("StarMax") int starMax = 0;
-  COLUMN_NAMED("WeaponDrop") std::vector<int> dropGroups;
-  COLUMN_NAMED("Ratio") std::vector<int> dropRatios;
+  std::vector<int> dropGroups;
+  std::vector<int> dropRatios;
+  CardClass Class{};
+  int starMin = 0;
+  int starMax = 0;
 
   // The cost: its gold, if any, and all the rest.
   std::shared_ptr<Item> gold;

@@ -21,14 +21,15 @@ class WeaponStarConfig : public SingletonConfig<int, WeaponStarConfig> {
   COLUMN_NAMED("EnhanceMax") int levelMax = 0;
   /// The experience that it gives as enhance material.
   COLUMN_NAMED("AddExp") int addExp = 0;
-  /// Gold for 10,000 points of enhance experience.
-  COLUMN_NAMED("EnhanceGoldRatio") int enhanceGoldRatio = 0;
-  COLUMN_NAMED("SoulItemId") int SoulItemID = 0;
 
   // The bounds of its slot count; -1 where `slot` does not give one.
   COLUMN_NAMED("Slot") std::vector<int> slot;
   int minslot = -1;
   int maxslot = -1;
+
+  /// Gold for 10,000 points of enhance experience.
+  COLUMN_NAMED("EnhanceGoldRatio") int enhanceGoldRatio = 0;
+  COLUMN_NAMED("SoulItemId") int SoulItemID = 0;
 
  private:
   void InitInstance() override;
@@ -87,8 +88,8 @@ class WeaponSubPropertyConfig : public SingletonConfig<PairKey<int, int>, Weapon
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("Level") int level = 0;
-  COLUMN_NAMED("AttrID") int typeID = 0;
   COLUMN_NAMED("Value") Fix64 value;
+  COLUMN_NAMED("AttrID") int typeID = 0;
 
  private:
   void InitInstance() override;

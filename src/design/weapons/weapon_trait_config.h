@@ -19,12 +19,13 @@ class WeaponTraitConfig : public SingletonConfig<PairKey<int, int>, WeaponTraitC
 
   COLUMN int id = 0;
   COLUMN int level = 0;
-  COLUMN std::string name;
-  COLUMN std::string icon;
 
   // Its effects, as keys of `WeaponTraitDataConfig`.
   COLUMN std::vector<int> dataID;
   COLUMN std::vector<int> dataLV;
+
+  COLUMN std::string name;
+  COLUMN std::string icon;
 
  private:
   void InitInstance() override;
