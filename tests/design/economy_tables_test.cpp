@@ -493,6 +493,19 @@ TEST_F(EconomyTables, ATableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
        {"limitMin", "materialIds"},
        "materialIds",
        [] { FoodTryMaterialConfig::InitOrReset(true); }},
+      {"DailyTask", "ID\n1", {"sort", "name"}, "name", [] { DailyTaskConfig::InitOrReset(true); }},
+      {"DailyTask", "ID\n1", {"OperationID", "ItemID"}, "ItemID", [] { DailyTaskConfig::InitOrReset(true); }},
+      {"WeaponForging", "Id\n1", {"BaseForging", "CostId"}, "CostId", [] { WeaponForgingConfig::InitOrReset(true); }},
+      {"WeaponForging",
+       "Id\n1",
+       {"ClassName", "WeaponClassIcon"},
+       "WeaponClassIcon",
+       [] { WeaponForgingConfig::InitOrReset(true); }},
+      {"WeaponForging",
+       "Id\n1",
+       {"UpClass", "UnlockLevel"},
+       "UnlockLevel",
+       [] { WeaponForgingConfig::InitOrReset(true); }},
   });
 }
 

@@ -325,6 +325,10 @@ TEST_F(HomeTables, AZoneOrDelegationTableLackingTwoColumnsNamesTheOneItsTableLis
        [] { HonjinDelegationConfig::InitOrReset(true); }},
       {"ShowerGel", "id\n1", {"itemid", "order"}, "order", gels},
       {"ShowerGel", "id\n1", {"time", "des"}, "des", gels},
+      {"Task", "TaskID\n1", {"PreTask", "HID"}, "HID", [] { TaskConfig::InitOrReset(true); }},
+      {"Task", "TaskID\n1", {"StarsLevel", "AwardID"}, "AwardID", [] { TaskConfig::InitOrReset(true); }},
+      {"Task", "TaskID\n1", {"FatigueCost", "SetXmlId"}, "SetXmlId", [] { TaskConfig::InitOrReset(true); }},
+      {"Task", "TaskID\n1", {"TitleEnd", "ContentDes"}, "ContentDes", [] { TaskConfig::InitOrReset(true); }},
       {"Motion", "id,name\n1,a", {"during", "offset"}, "offset", [] { MotionConfig::InitOrReset(true); }},
       {"MotionGroup", "id,name\n1,a", {"times", "percent"}, "percent", [] { MotionGroupConfig::InitOrReset(true); }},
   });

@@ -42,6 +42,7 @@ TaskConfig* TaskConfig::GetItem(int taskId) const { return GetData(taskId); }
 void TaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Task")) {
     row->ReadStories(cells);
+    row->ReadAfterStories(cells);
     row->ReadQuestion(cells);
     TryAddItem(row->TaskID, row);
   }
@@ -53,6 +54,21 @@ void TaskConfig::ReadStories(const RowCells& cells) {
     Title = opening->Title;
   }
   if (const HeroStoryConfig* ending = HeroStoryConfig::_()->GetData(cells.Int("SetXmlId"))) SetXmlId = ending->Path;
+}
+
+void TaskConfig::ReadAfterStories(const RowCells& cells) {
+  _contentDes = cells.String("ContentDes");
+  StarsLevel = cells.Int("StarsLevel");
+  Desc = cells.String("Desc");
+  PreTask = cells.Int("PreTask");
+  _TaskShowType = static_cast<TaskShowType>(cells.Int("TaskShowType"));
+  HonjinTaskAplly = cells.String("HonjinTaskAplly");
+  HonjinTaskReject = cells.String("HonjinTaskReject");
+  AwardFavorKind = cells.Int("AwardFavorKind");
+  GetXmlIdStageID = cells.Int("GetXmlIdStageID");
+  ActivityAdd = cells.Int("ActivityAdd");
+  FatigueCost = cells.Int("FatigueCost");
+  TitleEnd = cells.String("TitleEnd");
 }
 
 void TaskConfig::ReadQuestion(const RowCells& cells) {

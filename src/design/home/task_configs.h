@@ -33,45 +33,48 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
 
   COLUMN int TaskID = 0;
   COLUMN int TaskGroupID = 0;
-  COLUMN int PreTask = 0;
   COLUMN_NAMED("HID") int HeroID = 0;
   COLUMN TaskTypeEnum TaskType{};
-  COLUMN_NAMED("TaskShowType") TaskShowType _TaskShowType{};
-  COLUMN int StarsLevel = 1;
-
-  // What it takes: conditions of `TaskFinishConfig`, perhaps a stage, and fatigue. `SakuraCost` finishes it at once.
-  COLUMN std::vector<int> FinishID;
-  COLUMN int FinishCount = 0;
   /// The table has no such column: it stays empty.
   std::vector<int> TaskUnlockID;
-  COLUMN int GetXmlIdStageID = 0;
-  COLUMN int FatigueCost = 0;
-  COLUMN int SakuraCost = 0;
-
-  // What it gives: a row of `TaskAwardConfig` (below 1 for none), a kind of `TaskAwardFavorConfig`, and activity.
+  /// What it gives: a row of `TaskAwardConfig`; below 1 for none.
   COLUMN int AwardID = 0;
-  COLUMN int AwardFavorKind = 0;
-  COLUMN int ActivityAdd = 0;
+
+  // What it takes: conditions of `TaskFinishConfig`. `SakuraCost` finishes it at once.
+  COLUMN std::vector<int> FinishID;
+  COLUMN int FinishCount = 0;
+  COLUMN int SakuraCost = 0;
 
   // The scripts played when it is taken and when it is handed in, and the title of the first.
   std::string GetXmlId;
-  std::string SetXmlId;
   /// The table has no script for a task under way: it stays empty.
   std::string IngXmlId;
+  std::string SetXmlId;
   std::string Title;
+
+  // Text keys among the rest.
+  std::string _contentDes;
+  int StarsLevel = 1;
+  std::string Desc;
+  int PreTask = 0;
+  TaskShowType _TaskShowType{};
+  std::string HonjinTaskAplly;
+  std::string HonjinTaskReject;
+  /// What it gives besides: a kind of `TaskAwardFavorConfig`, and activity.
+  int AwardFavorKind = 0;
+  /// What it takes besides: perhaps a stage, and fatigue.
+  int GetXmlIdStageID = 0;
+  int ActivityAdd = 0;
+  int FatigueCost = 0;
+  std::string TitleEnd;
   /// What she asks, localised; empty for nothing.
   std::string Question;
-
-  // Text keys.
-  COLUMN_NAMED("ContentDes") std::string _contentDes;
-  COLUMN std::string Desc;
-  COLUMN std::string HonjinTaskAplly;
-  COLUMN std::string HonjinTaskReject;
-  COLUMN std::string TitleEnd;
 
  private:
   void InitInstance() override;
   void ReadStories(const RowCells& cells);
+  /// The columns between the scripts and the question, in their order.
+  void ReadAfterStories(const RowCells& cells);
   void ReadQuestion(const RowCells& cells);
 };
 

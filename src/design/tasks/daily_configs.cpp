@@ -32,6 +32,8 @@ void DailyTaskConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("DailyTask")) {
     const auto& ids = cells.Ints("ItemID");
     row->rewardList = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
+    row->OperationID = cells.Int("OperationID");
+    row->jumpID = cells.Int("JumpID");
     TryAddItem(row->id, row);
   }
 }

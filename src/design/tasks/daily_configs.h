@@ -44,15 +44,16 @@ class DailyTaskConfig : public SingletonConfig<int, DailyTaskConfig> {
 
   COLUMN_NAMED("ID") int id = 0;
   COLUMN_NAMED("Goal") mutable int goal = 0;
-  COLUMN int sort = 0;
-  ItemList rewardList;
-  /// The activity that it belongs to; 0 for none.
-  COLUMN int OperationID = 0;
-  COLUMN_NAMED("JumpID") int jumpID = 0;
 
   // Text keys.
   COLUMN std::string name;
   COLUMN_NAMED("description") std::string desciption;
+
+  COLUMN int sort = 0;
+  ItemList rewardList;
+  /// The activity that it belongs to; 0 for none.
+  int OperationID = 0;
+  int jumpID = 0;
 
  private:
   void InitInstance() override;

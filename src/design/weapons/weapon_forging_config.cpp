@@ -47,8 +47,25 @@ void WeaponForgingConfig::InitInstance() {
     const auto& ids = cells.Ints("CostId");
     row->CostList = UtilGame::ParseItem(ids, cells.Ints("CostNum"));
     row->CostItem = ExtentionBase::GetAt(row->CostList, 0);
+    row->ReadAfterCost(cells);
     TryAddItem(row->ID, row);
   }
+}
+
+void WeaponForgingConfig::ReadAfterCost(const RowCells& cells) {
+  rewardList = cells.Ints("RewardId");
+  RewardWeight = cells.Ints("RewardWeight");
+  WeaponClassIcon = cells.String("WeaponClassIcon");
+  OperationID = cells.Int("OperationID");
+  ClassName = cells.String("ClassName");
+  ForgingName = cells.String("ForgingName");
+  ForgingLeftBgName = cells.String("ForgingLeftBgName");
+  ForgingLeftSelectName = cells.String("ForgingLeftSelectName");
+  BakufuUnlockLevel = cells.Int("UnlockLevel");
+  UpClass = cells.Ints("UpClass");
+  UpWeapon = cells.Ints("UpWeapon");
+  Weekday = cells.Ints("Weekday");
+  BaseForging = cells.Int("BaseForging");
 }
 
 bool WeaponForgingConfig::IsAffordable() const { return CostItem && CostItem->MeetNeed(); }

@@ -24,32 +24,34 @@ class WeaponForgingConfig : public SingletonConfig<int, WeaponForgingConfig> {
   COLUMN int Star = 0;
   /// 0 for a normal forging.
   COLUMN int Class = 0;
-  /// The row that this one raises the rates of; 0 for a row of its own, which the forge lists.
-  COLUMN int BaseForging = 0;
-
-  // What it takes to unlock: a running activity, unless 0, and a wanted level.
-  COLUMN int OperationID = 0;
-  COLUMN_NAMED("UnlockLevel") int BakufuUnlockLevel = 0;
-
   ItemList CostList;
   /// The first of `CostList`, if any.
   std::shared_ptr<Item> CostItem;
 
   // The weapons that it can yield, and the classes or weapons that are more likely on the listed days.
-  COLUMN_NAMED("RewardId") std::vector<int> rewardList;
-  COLUMN std::vector<int> RewardWeight;
-  COLUMN std::vector<int> UpClass;
-  COLUMN std::vector<int> UpWeapon;
-  COLUMN std::vector<int> Weekday;
+  std::vector<int> rewardList;
+  std::vector<int> RewardWeight;
 
+  std::string WeaponClassIcon;
+  /// A running activity that it takes to unlock, unless 0.
+  int OperationID = 0;
   /// A text key; the rest are pictures.
-  COLUMN std::string ClassName;
-  COLUMN std::string WeaponClassIcon;
-  COLUMN std::string ForgingName;
-  COLUMN std::string ForgingLeftBgName;
-  COLUMN std::string ForgingLeftSelectName;
+  std::string ClassName;
+  std::string ForgingName;
+  std::string ForgingLeftBgName;
+  std::string ForgingLeftSelectName;
+  /// The wanted level that it takes to unlock.
+  int BakufuUnlockLevel = 0;
+
+  std::vector<int> UpClass;
+  std::vector<int> UpWeapon;
+  std::vector<int> Weekday;
+  /// The row that this one raises the rates of; 0 for a row of its own, which the forge lists.
+  int BaseForging = 0;
 
  private:
+  /// The columns after the cost, in their order.
+  void ReadAfterCost(const RowCells& cells);
   void InitInstance() override;
   bool IsAffordable() const;
   /// Both are class forgings of one star level and one activity.
