@@ -6,6 +6,7 @@
 #include "design/framework/table/csv_mgr.h"
 #include "design/heroes/dialog_config.h"
 #include "design/home/dojo_config.h"
+#include "design/home/gaiden_configs.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
 #include "design/home/hon_jin_zone_config.h"
@@ -309,6 +310,8 @@ TEST_F(HomeTables, ARepeatedKeyStopsTheLoadOfTheIndexedTables) {
 TEST_F(HomeTables, AZoneOrDelegationTableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
   const auto zones = [] { HonJinZoneConfig::InitOrReset(true); };
   const auto gels = [] { ShowerGelConfig::InitOrReset(true); };
+  const auto gaidens = [] { HonjinGaidenConfig::InitOrReset(true); };
+  const auto awards = [] { HonjinGaidenAwardConfig::InitOrReset(true); };
   test::ExpectFirstMissingColumns({
       {"HonjinZone", "id\n1", {"parentzoneid", "lockdes"}, "lockdes", zones},
       {"HonjinZone", "id\n1", {"isShow", "icon"}, "icon", zones},
@@ -325,6 +328,19 @@ TEST_F(HomeTables, AZoneOrDelegationTableLackingTwoColumnsNamesTheOneItsTableLis
        [] { HonjinDelegationConfig::InitOrReset(true); }},
       {"ShowerGel", "id\n1", {"itemid", "order"}, "order", gels},
       {"ShowerGel", "id\n1", {"time", "des"}, "des", gels},
+      {"HonjinGaiden", "ID,SeriesID\n1,1", {"NpcHonjinID", "ActivityAdd"}, "ActivityAdd", gaidens},
+      {"HonjinGaiden", "ID,SeriesID\n1,1", {"NeedPlayerLevel", "HonjinArea"}, "HonjinArea", gaidens},
+      {"HonjinGaiden", "ID,SeriesID\n1,1", {"AwardID", "PickPost"}, "PickPost", gaidens},
+      {"HonjinGaidenAward", "AwardID\n1", {"NeedTime", "ItemID"}, "ItemID", awards},
+      {"HonjinGaidenAward", "AwardID\n1", {"TriggerItemID", "ItemIDShow"}, "ItemIDShow", awards},
+      {"HonjinGaidenAward", "AwardID\n1", {"AddProficiency", "TriggerItemCnt"}, "TriggerItemCnt", awards},
+      {"HonjinStory", "storyId\n1", {"type", "storyPath"}, "storyPath", [] { HonjinStoryConfig::InitOrReset(true); }},
+      {"HonjinStory",
+       "storyId\n1",
+       {"HeadIcon", "warningContent"},
+       "warningContent",
+       [] { HonjinStoryConfig::InitOrReset(true); }},
+      {"HonjinStoryChapter", "ID\n1", {"type", "image"}, "image", [] { HonjinStoryChapterConfig::InitOrReset(true); }},
       {"Task", "TaskID\n1", {"PreTask", "HID"}, "HID", [] { TaskConfig::InitOrReset(true); }},
       {"Task", "TaskID\n1", {"StarsLevel", "AwardID"}, "AwardID", [] { TaskConfig::InitOrReset(true); }},
       {"Task", "TaskID\n1", {"FatigueCost", "SetXmlId"}, "SetXmlId", [] { TaskConfig::InitOrReset(true); }},

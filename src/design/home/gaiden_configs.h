@@ -12,14 +12,30 @@ class HonjinGaidenConfig : public SingletonConfig<PairKey<int, int>, HonjinGaide
   COLUMN int ID = 0;
   COLUMN int SeriesID = 0;
 
-  // Who can go besides the player's heroines, as home locations.
+  // Who can go besides the player's heroines, as home locations, and the activity that each way gives.
+  COLUMN int ActivityAdd = 0;
   COLUMN std::vector<int> NpcHonjinID;
+  COLUMN int NPCActivityAdd = 0;
+  COLUMN int AutoActivityAdd = 0;
   COLUMN std::vector<int> FinishHonjinID;
+
+  // On the dispatch screen and in the home base.
+  COLUMN int HonjinTabIndex = 0;
+  COLUMN int HonjinTabOrder = 0;
+  COLUMN int HonjinArea = 0;
+  COLUMN int HonjinPost = 0;
+  COLUMN std::string Title;
+  COLUMN int PickPost = 0;
+  COLUMN int offset_x = 0;
+  COLUMN int offset_y = 0;
 
   // What unlocks it. Type 2 is the player level `UnlockParam`.
   COLUMN int NeedPlayerLevel = 0;
   COLUMN int UnlockType = 0;
   COLUMN int UnlockParam = 0;
+
+  COLUMN std::string Icon;
+  COLUMN std::string bgpath;
 
   /// No column fills this; the award rows have the cost.
   int FatigueCost = 0;
@@ -27,26 +43,9 @@ class HonjinGaidenConfig : public SingletonConfig<PairKey<int, int>, HonjinGaide
   COLUMN int FinishNeedItemID = 0;
   COLUMN int FinishNeedItemCnt = 0;
 
-  // What it gives: rows of `HonjinGaidenAwardConfig`, and activity.
+  // What it gives: rows of `HonjinGaidenAwardConfig`.
   COLUMN std::vector<int> AwardID;
   COLUMN int AwardIDShow = 0;
-  COLUMN int ActivityAdd = 0;
-  COLUMN int NPCActivityAdd = 0;
-  COLUMN int AutoActivityAdd = 0;
-
-  // On the dispatch screen.
-  COLUMN int HonjinTabIndex = 0;
-  COLUMN int HonjinTabOrder = 0;
-  COLUMN std::string Title;
-  COLUMN std::string Icon;
-  COLUMN std::string bgpath;
-
-  // In the home base.
-  COLUMN int HonjinArea = 0;
-  COLUMN int HonjinPost = 0;
-  COLUMN int PickPost = 0;
-  COLUMN int offset_x = 0;
-  COLUMN int offset_y = 0;
 
  private:
   void InitInstance() override;
@@ -58,24 +57,24 @@ class HonjinGaidenAwardConfig : public SingletonConfig<int, HonjinGaidenAwardCon
   COLUMN int AwardID = 0;
   COLUMN int Pos = 0;
   COLUMN int FatigueCost = 0;
+  COLUMN std::vector<int> ItemID;
+  COLUMN std::vector<int> ItemCnt;
+  ItemList rewardList;
   /// Seconds.
   COLUMN int NeedTime = 0;
   COLUMN int NeedFavorLevel = 0;
   COLUMN int FavorAdd = 0;
-  COLUMN int AddProficiency = 0;
 
-  COLUMN std::vector<int> ItemID;
-  COLUMN std::vector<int> ItemCnt;
-  ItemList rewardList;
+  // The preview.
+  COLUMN int ItemIDShow = 0;
+  COLUMN int ItemCntShow = 0;
 
   // The reward of the event at her chibi.
   COLUMN std::vector<int> TriggerItemID;
   COLUMN std::vector<int> TriggerItemCnt;
   ItemList TriggerRewardList;
 
-  // The preview.
-  COLUMN int ItemIDShow = 0;
-  COLUMN int ItemCntShow = 0;
+  COLUMN int AddProficiency = 0;
 
  private:
   void InitInstance() override;

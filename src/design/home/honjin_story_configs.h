@@ -11,14 +11,14 @@ namespace vorda {
 /// A story of the home base.
 class HonjinStoryConfig : public SingletonConfig<int, HonjinStoryConfig> {
  public:
-  COLUMN int storyId = 0;
-  COLUMN int type = 0;
   COLUMN std::string storyPath;
   /// Localised.
   COLUMN std::string storyName;
   COLUMN std::string warningContent;
+  COLUMN int storyId = 0;
   COLUMN std::string HeadIcon;
   COLUMN int StoryReward = 0;
+  COLUMN int type = 0;
 
  private:
   void InitInstance() override;
@@ -29,12 +29,12 @@ class HonjinStoryChapterConfig : public SingletonConfig<int, HonjinStoryChapterC
   /// On the table object: the chapters of that type, by `Sort` and then by id; none when the type has none.
   std::optional<std::vector<HonjinStoryChapterConfig*>> GetStoryList(int index) const;
 
-  COLUMN int ID = 0;
-  COLUMN int type = 0;
-  COLUMN int Sort = 0;
+  COLUMN std::string image;
   /// Localised.
   COLUMN std::string name;
-  COLUMN std::string image;
+  COLUMN int ID = 0;
+  COLUMN int Sort = 0;
+  COLUMN int type = 0;
   /// None when the chapter names no stories.
   std::optional<std::vector<HonjinStoryConfig*>> SubStoryConfs;
 
