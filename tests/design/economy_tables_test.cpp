@@ -506,6 +506,27 @@ TEST_F(EconomyTables, ATableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
        {"UpClass", "UnlockLevel"},
        "UnlockLevel",
        [] { WeaponForgingConfig::InitOrReset(true); }},
+      {"GuideBigStep",
+       "ID\n1",
+       {"honjinNight", "startCondition"},
+       "startCondition",
+       [] { GuideBigStepConfig::InitOrReset(true); }},
+      {"GuideConfig",
+       "ID,belongBigStep\n1,1",
+       {"opType", "objPath"},
+       "objPath",
+       [] {
+         GuideBigStepConfig::InitOrReset(true);
+         GuideConfig::InitOrReset(true);
+       }},
+      {"GuideConfig",
+       "ID,belongBigStep\n1,1",
+       {"camera", "highLightOffset"},
+       "highLightOffset",
+       [] {
+         GuideBigStepConfig::InitOrReset(true);
+         GuideConfig::InitOrReset(true);
+       }},
   });
 }
 

@@ -49,6 +49,7 @@ void GuideBigStepConfig::InitInstance() {
     row->StartCondition = Pairs<GuideEnums::StartCondition>(starts, cells.Strings("startParam"));
     const auto& ends = cells.Ints("endCondition");
     row->EndCondition = Pairs<GuideEnums::EndCondition>(ends, cells.Strings("endParam"));
+    row->DayNight = static_cast<GuideBigStepConfig::WorldDayNight>(cells.Int("honjinNight"));
     const auto& functions = cells.Ints("closeFunction");
     row->CloseFunctions = Pairs<int>(functions, cells.Strings("closeTips"));
     for (auto& [function, tip] : row->CloseFunctions) tip = ToI18n(tip);
@@ -68,8 +69,7 @@ void GuideConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("GuideConfig")) {
     row->JoinBigStep(cells.Int("belongBigStep"), GetData(previousID));
     row->ReadTriggers(cells);
-    row->ReadPlaces(cells);
-    row->Tips = ToI18n(row->Tips);
+    row->ReadAfterTriggers(cells);
     if (row->NextID == EndID) row->IsCloseTouchMaskImmediately = true;
     TryAddItem(row->ID, row);
     previousID = row->ID;
@@ -94,13 +94,27 @@ void GuideConfig::ReadTriggers(const RowCells& cells) {
   std::ranges::copy(params, TriggerParam.begin());
 }
 
-void GuideConfig::ReadPlaces(const RowCells& cells) {
+void GuideConfig::ReadAfterTriggers(const RowCells& cells) {
+  ClickObjPath = cells.String("objPath");
+  NPCImage = cells.String("npc");
+  Tips = ToI18n(cells.String("tips"));
   const int tipsX = cells.Int("tipsPosX");
   TipsPos = Vector2(tipsX, cells.Int("tipsPosY"));
+  NeedShowBlackMask = cells.Flag("needShowBlackMask");
+  NeedShowGuideFinger = cells.Flag("needShowGuideFinger");
+  FingerRotation = cells.Int("fingerRotation");
   FingerOffset = PointOf(cells.Ints("fingerOffset")).value_or(Vector2{});
+  OperateType = static_cast<GuideEnums::OperateType>(cells.Int("opType"));
+  SaveCondition = static_cast<GuideEnums::SaveCondition>(cells.Int("saveCondition"));
+  SaveParam = cells.Int("saveParam");
   HighLightOffset = PointOf(cells.Ints("highLightOffset")).value_or(Vector2{});
   HighLightSize = PointOf(cells.Ints("highLightSize")).value_or(Vector2{});
+  _clickObjCameraName = cells.String("camera");
   CameraLookAt = PointOf(cells.Ints("cameraLookAt"));
+  IsCloseTouchMaskImmediately = cells.Flag("closeClickMask");
+  IsForceClick = cells.Flag("forceClick");
+  GuideStory = cells.String("guideStory");
+  GuideImages = cells.Strings("guideImages");
 }
 
 }  // namespace vorda

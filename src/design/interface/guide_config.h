@@ -36,7 +36,7 @@ class GuideBigStepConfig : public SingletonConfig<int, GuideBigStepConfig> {
   std::vector<PairKey<GuideEnums::EndCondition, std::string>> EndCondition;
 
   // While it runs: the home base's time of day, and the functions kept locked, each with its localised tip.
-  COLUMN_NAMED("honjinNight") WorldDayNight DayNight{};
+  WorldDayNight DayNight{};
   std::vector<PairKey<int, std::string>> CloseFunctions;
 
  private:
@@ -64,35 +64,36 @@ class GuideConfig : public SingletonConfig<int, GuideConfig> {
   std::vector<std::optional<std::string>> TriggerParam;
 
   // How it is saved, skipped and taken up again.
-  COLUMN_NAMED("opType") GuideEnums::OperateType OperateType{};
-  COLUMN_NAMED("saveCondition") GuideEnums::SaveCondition SaveCondition{};
-  COLUMN_NAMED("saveParam") int SaveParam = 0;
+  GuideEnums::OperateType OperateType{};
+  GuideEnums::SaveCondition SaveCondition{};
+  int SaveParam = 0;
 
   // What it points at.
-  COLUMN_NAMED("objPath") std::string ClickObjPath;
-  COLUMN_NAMED("camera") std::string _clickObjCameraName;
+  std::string ClickObjPath;
+  std::string _clickObjCameraName;
   std::optional<Vector2> CameraLookAt;
   Vector2 HighLightOffset{};
   Vector2 HighLightSize{};
-  COLUMN_NAMED("needShowBlackMask") bool NeedShowBlackMask = false;
-  COLUMN_NAMED("needShowGuideFinger") bool NeedShowGuideFinger = false;
-  COLUMN_NAMED("fingerRotation") int FingerRotation = 0;
+  bool NeedShowBlackMask = false;
+  bool NeedShowGuideFinger = false;
+  int FingerRotation = 0;
   Vector2 FingerOffset{};
-  COLUMN_NAMED("forceClick") bool IsForceClick = false;
-  COLUMN_NAMED("closeClickMask") bool IsCloseTouchMaskImmediately = false;
+  bool IsForceClick = false;
+  bool IsCloseTouchMaskImmediately = false;
 
   // What it tells. `Tips` is localised.
-  COLUMN_NAMED("tips") std::string Tips;
+  std::string Tips;
   Vector2 TipsPos{};
-  COLUMN_NAMED("npc") std::string NPCImage;
-  COLUMN_NAMED("guideStory") std::string GuideStory;
-  COLUMN_NAMED("guideImages") std::vector<std::string> GuideImages;
+  std::string NPCImage;
+  std::string GuideStory;
+  std::vector<std::string> GuideImages;
 
  private:
   void InitInstance() override;
   void JoinBigStep(int bigStepID, const GuideConfig* previous);
   void ReadTriggers(const RowCells& cells);
-  void ReadPlaces(const RowCells& cells);
+  /// The columns after the triggers, in their order.
+  void ReadAfterTriggers(const RowCells& cells);
 };
 
 }  // namespace vorda
