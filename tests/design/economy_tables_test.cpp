@@ -527,6 +527,7 @@ TEST_F(EconomyTables, ATableLackingTwoColumnsNamesTheOneItsTableListsFirst) {
          GuideBigStepConfig::InitOrReset(true);
          GuideConfig::InitOrReset(true);
        }},
+      {"LotteryExplain", "id\n1", {"name", "probability"}, "probability", [] { LotteryExplain::InitOrReset(true); }},
   });
 }
 

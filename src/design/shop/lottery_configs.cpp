@@ -121,7 +121,8 @@ int LotteryExplain::SortCardConfig(const CardConfig* x, const CardConfig* y) {
 void LotteryExplain::InitInstance() {
   for (auto [row, cells] : ReadRows("LotteryExplain")) {
     row->probability = static_cast<float>(cells.Int("probability")) / 100;
-    row->name = ToI18n(row->name);
+    row->name = ToI18n(cells.String("name"));
+    row->relatedlottery = cells.Ints("relatedlottery");
     TryAddItem(row->id, row);
   }
 }

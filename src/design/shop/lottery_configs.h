@@ -120,8 +120,8 @@ class LotteryExplain : public SingletonConfig<int, LotteryExplain> {
   /// In percent; the table gives hundredths of one.
   float probability = 0;
   /// Localised.
-  COLUMN std::string name;
-  COLUMN std::vector<int> relatedlottery;
+  std::string name;
+  std::vector<int> relatedlottery;
 
  private:
   void InitInstance() override;
