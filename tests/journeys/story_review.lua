@@ -203,3 +203,14 @@ game.wait_panel("StoryReviewPanel")
 game.key("Escape")
 game.wait(function() return not ui:GetPanel("StoryReviewPanel") end, "the back key to close the gallery")
 assert(game.expect_home_ways() == "HonJinPanel", "the hub's ways answer after the back key")
+
+-- The replays hid the whole interface while they played and showed it again after: the hub, shown again that way,
+-- still follows the purse.
+local store = vorda.PlayerResources.Instance()
+local gold = store.Coin
+for _, held in ipairs({gold + 3000, gold}) do
+  store.Coin = held
+  vorda.WorldEvent.Dispatcher("UPDATE_COIN")
+  assert(game.text("HonJinPanel/txtGold/_label") == tostring(held),
+    "the hub shows " .. game.text("HonJinPanel/txtGold/_label") .. " coins, the store holds " .. held)
+end

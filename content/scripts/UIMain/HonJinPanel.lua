@@ -141,6 +141,13 @@ function OnHide()
   vorda.HonJinGod.Instance():UnloadHonjinTaskNotify()
 end
 
+-- A story hides the whole interface while it plays and shows it again after; a panel shown again that way is unlocked,
+-- not shown, so without this the hub would stay deaf to its events after a story and show coins that the store no
+-- longer holds.
+function OnUnlock()
+  OnShow()
+end
+
 -- A hub that goes without being hidden, as when the interface is cleared, stops listening and takes its banner away
 -- all the same.
 function OnDispose()
