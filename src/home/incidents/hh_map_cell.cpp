@@ -87,8 +87,13 @@ void HHMapCell::HonjinBetween(int fromhonjin, int tohonjin) {
     int fromPost = -1, toPost = -1;
     endOf(fromhonjin, fromHjt, fromPost);
     endOf(tohonjin, toHjt, toPost);
-    // Without the walk maps there is no route, and the cell keeps the sections it has.
-    if (const auto route = WoW::GetPath(fromHjt, fromPost, toHjt, toPost)) PointToSecion(*route);
+    // Without the walk maps there is no route: the sections go, and the walk has nothing to measure.
+    const auto route = WoW::GetPath(fromHjt, fromPost, toHjt, toPost);
+    if (!route) {
+      dicSecion.clear();
+      return;
+    }
+    PointToSecion(*route);
   } catch (const std::exception&) {
   }
 }

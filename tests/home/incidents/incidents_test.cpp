@@ -383,6 +383,15 @@ TEST_F(Courtyard, AMoveThatNoRouteReachesIsWalkedWithoutAWord) {
   EXPECT_THAT(warnings.messages, testing::IsEmpty());
 }
 
+TEST_F(Courtyard, AMoveWhileTheWalkMapsAreGoneLeavesNoSections) {
+  HHMapCell walk;
+  walk.PointToSecion({{HonJinTopology::honjin, 101}, {HonJinTopology::honjin, 103}});
+  ASSERT_FALSE(walk.DicSection().empty());
+  WoW::Clear();
+  walk.HonjinBetween(101, 103);
+  EXPECT_TRUE(walk.DicSection().empty()) << "no route, and none of the sections of the walk before";
+}
+
 TEST_F(Courtyard, ASectionWithoutAnEndIsMeasuredToTheGridsPlaceForNoPostAndAChibiThatStandsStillTakesNoTime) {
   Handle<Mahatten> grid;
   ASSERT_TRUE(WoW::GetMahatten("honjin", grid));
