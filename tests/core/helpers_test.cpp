@@ -13,6 +13,7 @@
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 #include "engine/render/screen.h"
 #include "support/isolation.h"
 
@@ -153,6 +154,12 @@ TEST(MTRandom, AllObjectsShareTheLatestSeed) {
   MTRandom second(5489);
   EXPECT_EQ(first.Int63(), 14514284786278117030u);
   EXPECT_THROW(second.IntN(0), std::invalid_argument);
+}
+
+TEST(ValueHelpers, ScriptsCanCallTheItemListsOfRecords) {
+  const auto items = engine::FindClass("UtilGame")->FindMethods("ParseItem").methods;
+  EXPECT_EQ(items.size(), 4u) << "ids and counts, ids, item records, material records";
+  for (const engine::Method* method : items) EXPECT_TRUE(method->calling);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "net/records/card_records.h"
 
 namespace engine {
 class Template;
@@ -24,7 +25,6 @@ class Timeline;
 }  // namespace engine
 
 namespace Game {
-struct SkillData;
 struct StageWaveDrop;
 }  // namespace Game
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/units/modifier.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -18,7 +19,6 @@ namespace vorda {
 class AssetInfoData;
 class CharacterConfig;
 class GlobalConfig;
-class Modifier;
 class Unit;
 
 /// Loads what the battle names by GUID: characters, with the skeleton that their unit wears, scene modifiers, and the

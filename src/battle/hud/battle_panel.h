@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/herald/herald.h"
 #include "core/text/string_tools.h"
 #include "engine/ui/events/ui_event.h"
 #include "ui/framework/cells/cb_item_cell.h"
@@ -35,7 +36,6 @@ class SkillActionList;
 class SkillActionTemplate;
 class Zaku;
 struct CBEvent;
-struct StageContext;
 
 /// The banner of the last wave.
 class BattleWarnningPanel : public CBBridgePanelBase {

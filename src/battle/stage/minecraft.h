@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/content/global_config.h"
+#include "battle/herald/herald.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/record/shuffle_box.h"
 #include "core/math/fix64.h"
@@ -20,7 +21,6 @@ class SkillActionTemplate;
 class Voxel;
 class VoxelLink;
 class Zaku;
-struct StageContext;
 
 /// Blocks drawn from a shuffled bag enter a row of slots from the right and slide left to the first free one. Up to
 /// three equal neighbours form a run, and using a block uses its run: the hero gets an input by the run's length, or

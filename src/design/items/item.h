@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace Game {
-struct ItemData;
-struct TryMakeFoodMaterialData;
-}  // namespace Game
+#include "net/records/food_records.h"
+#include "net/records/item_records.h"
 
 namespace vorda {
 

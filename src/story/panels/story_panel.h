@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
+#include "story/actions/c_action_base.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -20,7 +21,6 @@ class SkeletonAnimation;
 
 namespace vorda {
 
-class CActionBase;
 struct CBEvent;
 class CProcess;
 class CStoryModel;

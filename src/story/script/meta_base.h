@@ -42,3 +42,6 @@ class MetaBaseOf : public MetaBase {
 };
 
 }  // namespace vorda
+
+// The action itself, for whoever calls `Create`. Its header includes this one, so it comes after the step kinds.
+#include "story/actions/c_action_base.h"

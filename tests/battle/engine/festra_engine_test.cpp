@@ -16,6 +16,7 @@
 #include "battle/content/projectile_data.h"
 #include "battle/engine/battle_component.h"
 #include "battle/engine/festra_debug.h"
+#include "battle/engine/festra_res_manager.h"
 #include "battle/hud/battle_hud_controller.h"
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/hud/drop_manager.h"
@@ -893,6 +894,17 @@ TEST(FestraEngineOutsideABattle, AValidPositionStopsShortOfAnObstacleOnItsLayerA
   // Short of the wall, but within the radius of it.
   EXPECT_FLOAT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2.3f, 0, 0}, 0.4f).x, 2.1f);
   EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2, 0, 0}, 0.4f), Vector3(2, 0, 0));
+}
+
+TEST(FestraEngineMembers, ScriptsCanCallTheSoulLinkStepsAndTheModifierLoad) {
+  for (const char* name : {"AdddAssistSihunSkillFunc", "AddHeroSihunSkillFunc"}) {
+    const auto methods = engine::ClassOf<FestraEngine>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
+  const auto loads = engine::ClassOf<FestraResManager>().FindMethods("LoadModifier").methods;
+  ASSERT_EQ(loads.size(), 1u);
+  EXPECT_TRUE(loads[0]->calling);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/open_function_config.h"
 #include "engine/clock/clock.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layers.h"
@@ -488,6 +489,15 @@ TEST_F(BattlePanelTest, ALockedQuitShowsItsTipAndLeavesTheMenuOpen) {
 TEST(SkillActionCell, EffectsShrinkOnScreensNarrowerThanWideOnes) {
   EXPECT_NEAR(SkillActionCell::ScreenRatioScale(4.0f / 3), 0.775f, 0.001f);
   EXPECT_NEAR(SkillActionCell::ScreenRatioScale(SkillActionCell::s_stand_scale), 1, 1e-6);
+}
+
+TEST(BattlePanelMembers, ScriptsCanCallTheStageEventHandlers) {
+  for (const char* name :
+       {"OnStageStart", "OnStageWaveStart", "OnStageWaveFinish", "OnStageFinish", "OnShowEmergency"}) {
+    const auto methods = engine::ClassOf<BattlePanel>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "battle/stage/voxel.h"
 #include "core/math/mersenne_twister.h"
 #include "core/scene/util_scene.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -222,6 +223,14 @@ TEST(PortalTester, MarksTheTopLeftOfItsCanvasWithARectangleOfItsOwn) {
   EXPECT_EQ(tester->uis->AnchorMin(), Vector2(0, 1));
   EXPECT_EQ(tester->uis->AnchorMax(), Vector2(0, 1));
   EXPECT_EQ(tester->uis->Pivot(), Vector2(0, 1));
+}
+
+TEST(MinecraftMembers, ScriptsCanCallTheStageEventHandlers) {
+  for (const char* name : {"onHeroDie", "OnStageEnd"}) {
+    const auto methods = engine::ClassOf<Minecraft>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "design/items/item.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -205,6 +206,12 @@ TEST_F(CollectionScreens, TheNewCardNamesHerVoiceActorAsTheTableGaveIt) {
   test::StepFrames(2);
   EXPECT_EQ(display->txtName->GetText(), "story_hero_info");
   hero.CVName = name;
+}
+
+TEST(FollowPanelMembers, ScriptsCanCallTheRedrawFromAFollowList) {
+  const auto methods = engine::ClassOf<FollowPanel>().FindMethods("Fresh").methods;
+  ASSERT_EQ(methods.size(), 1u);
+  EXPECT_TRUE(methods[0]->calling);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "engine/io/bytes.h"
 #include "engine/io/file.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "fixtures/story_probes.h"
 #include "story/actions/c_action_base.h"
 #include "story/actions/scene_actions.h"
+#include "story/panels/story_panel.h"
+#include "story/script/meta_base.h"
 #include "story/script/meta_type_conf.h"
 #include "story/script/story_item.h"
 #include "support/bundles.h"
@@ -278,6 +281,15 @@ TEST(StoryScript, KindsFallIntoTheirCategories) {
               ElementsAre(StoryMetaType::CGImage, StoryMetaType::UnCGImage, StoryMetaType::CGMotion,
                           StoryMetaType::UnCGMotion));
   EXPECT_FALSE(MetaTypeConf::GetMetaTypeList(MetaCategory::Unknown));
+}
+
+TEST(StoryMembers, ScriptsCanCallTheStepsActionAndTheBacklogOfAList) {
+  const auto creates = engine::ClassOf<MetaBase>().FindMethods("Create").methods;
+  ASSERT_EQ(creates.size(), 1u);
+  EXPECT_TRUE(creates[0]->calling);
+  const auto talks = engine::ClassOf<StoryPanel>().FindMethods("AddPassedTalk").methods;
+  ASSERT_EQ(talks.size(), 2u) << "a list and one line";
+  for (const engine::Method* method : talks) EXPECT_TRUE(method->calling);
 }
 
 }  // namespace

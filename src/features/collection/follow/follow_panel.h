@@ -3,16 +3,13 @@
 
 #include <vector>
 
+#include "net/records/hero_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
 #include "ui/widgets/panels/grid_item.h"
 
 namespace engine {
 class Image;
-}
-
-namespace Game {
-struct FollowData;
 }
 
 namespace vorda {
