@@ -109,8 +109,8 @@ void LineupPanel::OnReady() {
   WorldEvent::RegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &LineupPanel::onChange));
 }
 
-void LineupPanel::Active() {
-  CBModelPanel::Active();
+void LineupPanel::onActive() {
+  CBModelPanel::onActive();
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   ui->ResetEffectLayer(teamPositionList->Source());
   ui->ResetEffectLayer(assistTeamPositionList->Source());

@@ -100,7 +100,7 @@ class LineupPanel : public CBModelPanel<LineupPanelModel> {
  protected:
   void OnReady() override;
   void OnRefresh() override;
-  void Active() override;
+  void onActive() override;
   void OnShow() override;
   void BackShow() override;
   void OnUnlock() override;

@@ -8,6 +8,8 @@
 #include "core/events/world_event.h"
 #include "design/interface/open_function_config.h"
 #include "engine/object/global.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas/canvas.h"
 #include "features/collection/hero_list_panel.h"
 #include "net/records/stage_records.h"
 #include "player/card.h"
@@ -54,6 +56,25 @@ TEST(LineupSlots, ATapOnAMembersOrAnAssistsSlotOpensTheCardListToFillThatSlot) {
     ui->CloseWindow("HeroListPanel");
     test::StepFrames(2);
   }
+  ui->CloseWindow("LineupPanel");
+}
+
+TEST(LineupSlots, TheEffectsOfThePositionsAreSortedAgainWhenTheScreenBecomesActive) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  const Handle<GameObject> effect = GameObject::Create("effect", lineup->teamPositionList->Source()->GetTransform());
+  const auto figure = effect->AddComponent<engine::SpriteRenderer>();
+  figure->sortingOrder = -50;
+  const Handle<CBBridgePanelBase> panel = lineup;
+  panel->Active();
+  EXPECT_EQ(figure->sortingOrder, -50) << "asked to activate while active, it stays as it is";
+  panel->UnActive();
+  panel->Active();
+  EXPECT_EQ(figure->sortingOrder, engine::Canvas::Above(effect)->SortingOrder() + 1);
   ui->CloseWindow("LineupPanel");
 }
 
