@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/events/event_config.h"
+#include "core/events/world_event.h"
 #include "engine/io/file.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -22,6 +24,17 @@ engine::Handle<vorda::CBGameUIManager> StartUi(std::map<std::string, std::string
   sources[root] = engine::File::ReadAllText(ContentFolder() + "/" + root);
   PackContent(sources);
   return StartUi();
+}
+
+int OpeningsAnnouncedOnBackShow(engine::Handle<vorda::CBBridgePanelBase> panel) {
+  int announced = 0;
+  const vorda::EventCallBack overhear = [&](const vorda::CBEvent& e) {
+    if (e.Body.As<std::string>().value_or("") == panel->Name()) ++announced;
+  };
+  vorda::WorldEvent::RegisterEvent(vorda::EventConfig::OPEN_PANEL_EVENT, overhear);
+  panel->BackShow();
+  vorda::WorldEvent::UnRegisterEvent(vorda::EventConfig::OPEN_PANEL_EVENT, overhear);
+  return announced;
 }
 
 }  // namespace test

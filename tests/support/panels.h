@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace test {
@@ -15,5 +16,9 @@ engine::Handle<vorda::CBGameUIManager> StartUi();
 
 /// The same on these sources alone, as for PackContent.
 engine::Handle<vorda::CBGameUIManager> StartUi(std::map<std::string, std::string> sources);
+
+/// Calls the panel's back-show, as the culling does when the panel is on top again, and counts the times it announced
+/// itself as opened.
+int OpeningsAnnouncedOnBackShow(engine::Handle<vorda::CBBridgePanelBase> panel);
 
 }  // namespace test

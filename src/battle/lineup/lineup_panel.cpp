@@ -136,10 +136,8 @@ void LineupPanel::OnShow() {
 
 bool LineupPanel::IsOpeningStoryBattle() const { return engine::Global<BattlePorts>().isHeadStoryInBattle(); }
 
-void LineupPanel::BackShow() {
-  CBModelPanel::BackShow();
-  FreshPanel();
-}
+// In place of the base's, which announces the panel as opened again.
+void LineupPanel::BackShow() { FreshPanel(); }
 
 void LineupPanel::OnRefresh() {
   CBModelPanel::OnRefresh();

@@ -133,10 +133,8 @@ void HeroListPanel::OnHide() {
 
 void HeroListPanel::OnCardData(const CBEvent&) {}
 
-void HeroListPanel::BackShow() {
-  CBBridgePanelBase::BackShow();
-  FreshPanel();
-}
+// In place of the base's, which announces the panel as opened again.
+void HeroListPanel::BackShow() { FreshPanel(); }
 
 void HeroListPanel::OnDispose() {
   WorldEvent::UnRegisterEvent(EventConfig::NETWORK_RECONNECT_SUCCESS, Bind(this, &HeroListPanel::OnReconnected));

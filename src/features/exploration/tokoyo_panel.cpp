@@ -100,10 +100,8 @@ void TokoyoPanel::OnShow() {
   gridItem->SetData(layer->config->itemList, 0);
 }
 
-void TokoyoPanel::BackShow() {
-  CBBridgePanelBase::BackShow();
-  Refresh();
-}
+// In place of the base's, which announces the panel as opened again.
+void TokoyoPanel::BackShow() { Refresh(); }
 
 void TokoyoPanel::Refresh() {
   if (!Layer()) return;

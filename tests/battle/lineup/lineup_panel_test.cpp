@@ -78,6 +78,17 @@ TEST(LineupSlots, TheEffectsOfThePositionsAreSortedAgainWhenTheScreenBecomesActi
   ui->CloseWindow("LineupPanel");
 }
 
+TEST(LineupSlots, ComingBackOnTopDoesNotAnnounceTheScreenAsOpened) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  TeamPrefs::_()->TeamID = 1;
+  LineupPanel::onlySetTeam = true;
+  const Handle<LineupPanel> lineup = ui->OpenWindow<LineupPanel>();
+  test::StepFrames(2);
+  EXPECT_EQ(test::OpeningsAnnouncedOnBackShow(lineup), 0);
+  ui->CloseWindow("LineupPanel");
+}
+
 // A team that the server pushes while the lineup is open is drawn at once: the screen would otherwise go on showing the
 // team that the push replaced, which the battle no longer takes.
 TEST(LineupSlots, APushedTeamIsDrawnAtOnce) {

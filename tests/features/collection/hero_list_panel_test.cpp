@@ -135,6 +135,10 @@ TEST_F(HeroList, TheBuildsScriptSeesTheStarUpMarkBeforeTheLineupHidesIt) {
   EXPECT_FALSE(panel->imgHeroRed->IsActiveSelf());
 }
 
+TEST_F(HeroList, ComingBackOnTopDoesNotAnnounceTheListAsOpened) {
+  EXPECT_EQ(test::OpeningsAnnouncedOnBackShow(ui->OpenWindow<HeroListPanel>()), 0);
+}
+
 TEST_F(HeroList, ItsShowScriptRunsOnceEachTimeTheListBecomesActive) {
   VordaLua::DoString(R"(
     shippedHeroListLua = HeroListPanelLua

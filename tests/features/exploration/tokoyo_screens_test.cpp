@@ -81,6 +81,10 @@ class TokoyoScreens : public testing::Test {
   static bool CanExploreNow(const PlayTokoyoPanel& screen) { return screen.btnExplore->GetButton()->IsInteractable(); }
 };
 
+TEST_F(TokoyoScreens, ComingBackOnTopDoesNotAnnounceTheScreenAsOpened) {
+  EXPECT_EQ(test::OpeningsAnnouncedOnBackShow(Open()), 0);
+}
+
 TEST_F(TokoyoScreens, OpeningWithoutALayerShowsTheOneUnderWayOrElseTheLast) {
   PlayTokoyoPanel::layer() = nullptr;
   const Handle<PlayTokoyoPanel> screen = ui->Open<PlayTokoyoPanel>();

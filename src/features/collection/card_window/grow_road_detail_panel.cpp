@@ -123,10 +123,8 @@ void GrowRoadDetailPanel::OnDispose() {
   PaintingMgr::SafeClose();
 }
 
-void GrowRoadDetailPanel::BackShow() {
-  CBBridgePanelBase::BackShow();
-  FreshPanel(false);
-}
+// In place of the base's, which announces the panel as opened again.
+void GrowRoadDetailPanel::BackShow() { FreshPanel(false); }
 
 void GrowRoadDetailPanel::ReleasePortrait() {
   PaintingMgr::ClearUIPainting(0);

@@ -47,6 +47,10 @@ class CardWindow : public testing::Test {
   Handle<GrowRoadDetailPanel> window;
 };
 
+TEST_F(CardWindow, ComingBackOnTopDoesNotAnnounceTheWindowAsOpened) {
+  EXPECT_EQ(test::OpeningsAnnouncedOnBackShow(window), 0);
+}
+
 TEST_F(CardWindow, PagingWrapsAtBothEndsAndAOneCardListStays) {
   ASSERT_GE(cards.size(), 3u);
   const int last = static_cast<int>(cards.size()) - 1;
