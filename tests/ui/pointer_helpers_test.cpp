@@ -5,10 +5,12 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
+#include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/ui.h"
 #include "ui/framework/view/ugui_remove_events.h"
+#include "ui/widgets/pointer/button_animation.h"
 #include "ui/widgets/pointer/listeners.h"
 #include "ui/widgets/pointer/pointer.h"
 
@@ -78,6 +80,21 @@ TEST_F(PointerHelpers, APressedButtonShrinksAndDarkensWhatIsWhite) {
   test::MoveTo(kMiddle);
   test::StepSeconds(0.14);
   EXPECT_FLOAT_EQ(button->GetTransform()->LocalScale().x, 1);
+}
+
+TEST_F(PointerHelpers, ScriptsReadWhetherThePressAnimates) {
+  const Handle<GameObject> button = Show("color: '#fff', components: {Button: {}, ButtonAnimation: {}}");
+  VordaLua::Globals().Set("animation", button->GetComponent<ButtonAnimation>());
+  const auto state = [] {
+    const auto read = VordaLua::DoString("return animation.init, animation.action");
+    return std::pair(read.at(0).As<bool>().value(), read.at(1).As<bool>().value());
+  };
+  EXPECT_EQ(state(), std::pair(false, false)) << "set up, and settled in the normal look";
+  test::Press(kMiddle);
+  test::StepSeconds(0.05);
+  EXPECT_EQ(state(), std::pair(false, true));
+  test::StepSeconds(0.1);
+  EXPECT_EQ(state(), std::pair(false, false));
 }
 
 TEST_F(PointerHelpers, WithoutAButtonTheAnimationStillSettlesWhatItScales) {

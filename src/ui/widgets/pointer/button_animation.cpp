@@ -26,7 +26,7 @@ bool IsTintable(Handle<engine::Graphic> graphic) {
 void ButtonAnimation::OnEnable() {
   SetUp();
   pastTime = time;
-  isAnimating = true;
+  action = true;
   isDown = false;
   isEnter = false;
   Step();
@@ -37,10 +37,10 @@ void ButtonAnimation::OnFirstFrame() { SetUp(); }
 void ButtonAnimation::OnFrame() { Step(); }
 
 void ButtonAnimation::SetUp() {
-  if (isSetUp) return;
+  if (!init) return;
   btn = GetComponent<engine::Button>();
   if (!btn) return;
-  isSetUp = true;
+  init = false;
 
   using enum engine::EventTriggerType;
   engine::EventTrigger& trigger = *GetGameObject()->GetOrAddComponent<engine::EventTrigger>();
@@ -60,8 +60,8 @@ void ButtonAnimation::SetUp() {
 void ButtonAnimation::Step() {
   if (btn && !btn->Interactable()) return;
   const bool isClick = isDown && isEnter;
-  if (!isAnimating && isClick == oldClickState) return;
-  if (!std::exchange(isAnimating, true)) {
+  if (!action && isClick == oldClickState) return;
+  if (!std::exchange(action, true)) {
     pastTime = 0;
     return;
   }
@@ -69,7 +69,7 @@ void ButtonAnimation::Step() {
   const float percent = engine::Clamp01(pastTime / time);
   if (percent == 1) {
     oldClickState = isClick;
-    isAnimating = false;
+    action = false;
   }
   ShowLook(isClick ? 1 - percent : percent);
 }

@@ -38,7 +38,8 @@ class ButtonAnimation : public Component {
   void Enter(const UiPointerEvent& event);
   void Exit(const UiPointerEvent& event);
 
-  bool isSetUp = false;
+  /// The set-up is still to do.
+  bool init = true;
   /// The button whose state freezes the look; found at set-up.
   Handle<engine::Button> btn;
   std::vector<Handle<engine::Graphic>> tinted;
@@ -49,7 +50,8 @@ class ButtonAnimation : public Component {
   bool isFirstEnter = true;
   /// Whether the last animation ended pressed.
   bool oldClickState = false;
-  bool isAnimating = false;
+  /// An animation is running.
+  bool action = false;
   float pastTime = 0;
 };
 
