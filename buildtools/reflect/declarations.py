@@ -17,8 +17,8 @@ REFERENCE_KINDS = (TypeKind.LVALUEREFERENCE, TypeKind.RVALUEREFERENCE)
 # These hold a class without needing its definition.
 INDIRECTIONS = ("engine::Handle<", "std::shared_ptr<", "std::weak_ptr<")
 
-# Templates that are defined by specialisations alone.
-ALL_SPECIALISED = ("engine::Func<",)
+# Templates that are defined by specialisations alone: a use that nothing has instantiated shows no definition.
+ALL_SPECIALISED = ("engine::Func<", "std::function<", "glm::vec<")
 
 # Functions that stand directly in a top namespace belong to no helper class, so they are not listed.
 TOP_NAMESPACES = ("engine", "vorda", "Game", "test")

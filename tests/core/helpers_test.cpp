@@ -156,7 +156,10 @@ TEST(MTRandom, AllObjectsShareTheLatestSeed) {
   EXPECT_THROW(second.IntN(0), std::invalid_argument);
 }
 
-TEST(ValueHelpers, ScriptsCanCallTheItemListsOfRecords) {
+TEST(ValueHelpers, ScriptsCanCallTheVectorTextAndTheItemListsOfRecords) {
+  const auto vectors = engine::FindClass("UtilNorra")->FindMethods("String2Vector3").methods;
+  ASSERT_EQ(vectors.size(), 1u);
+  EXPECT_TRUE(vectors[0]->calling);
   const auto items = engine::FindClass("UtilGame")->FindMethods("ParseItem").methods;
   EXPECT_EQ(items.size(), 4u) << "ids and counts, ids, item records, material records";
   for (const engine::Method* method : items) EXPECT_TRUE(method->calling);

@@ -2,6 +2,7 @@
 
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/object/reflection.h"
 #include "support/fix64_printer.h"
 #include "support/isolation.h"
 #include "support/warnings.h"
@@ -206,6 +207,19 @@ TEST_F(Formula, ASeededBattleFormulaIsReproducibleAndAnnouncesEachDraw) {
   EXPECT_EQ(hit(attacker), Fix64(240));  // its second 0.14.
   EXPECT_EQ(draws, 2);
   EXPECT_EQ(parser.Evaluate("rnd01(0)").RawValue(), 3890346734 & 0xFFFF0000);
+}
+
+TEST(ExpressionMembers, ScriptsCanCallTheCompilingAndTheRegistrationOfNamedFunctionsAndConstants) {
+  for (const char* name : {"ToDelegate", "ToMultiResultDelegate", "ToExplicitMultiResultDelegate"}) {
+    const auto methods = engine::ClassOf<Expression>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
+  for (const char* name : {"AddNamedFunc", "AddConst"}) {
+    const auto methods = engine::ClassOf<ExpressionParser>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
 }
 
 }  // namespace
