@@ -100,9 +100,11 @@ TEST_F(ActivityTables, APagesButtonsTakeTheirPlacesOnlyWhereTheyHaveATitle) {
   EXPECT_EQ(page->BtnPos1, Vector2(10, 20));
   EXPECT_EQ(page->BtnPos2, Vector2()) << "a button without a title has no place";
 
-  page->BtnTitle2 = "more";
+  test::ProvideRows("OperationShow", "ID,OperationID,BtnTitle2,BtnPos2\n1,7,more,30|40");
   shows->HardCodeParseBtns(page, *CSVMgr::Require("OperationShow"), 0);
-  EXPECT_EQ(page->BtnPos2, Vector2(30, 40)) << "the step reads the row that it is told of";
+  EXPECT_EQ(page->BtnTitle1, "") << "the step reads the titles of the row that it is told of";
+  EXPECT_EQ(page->BtnTitle2, "more");
+  EXPECT_EQ(page->BtnPos2, Vector2(30, 40));
 }
 
 TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
@@ -141,6 +143,12 @@ TEST_F(ActivityTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) 
        [] { OperationSignConfig::InitOrReset(true); }},
       {"Lottery", "id\n1", {"needitem", "neednum"}, "needitem", [] { LotteryConfig::InitOrReset(true); }},
       {"Lottery", "id\n1", {"needitem2", "neednum2"}, "needitem2", [] { LotteryConfig::InitOrReset(true); }},
+      // A button's place is read after its title, and only when it has one.
+      {"OperationShow",
+       "ID,BtnTitle1\n1,go",
+       {"BtnPos1", "BtnTitle2"},
+       "BtnPos1",
+       [] { OperationShowConfig::InitOrReset(true); }},
   });
 }
 

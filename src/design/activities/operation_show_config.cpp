@@ -94,8 +94,11 @@ void OperationShowConfig::InitInstance() {
 
 void OperationShowConfig::HardCodeParseBtns(OperationShowConfig* config, const CSVInfo& cdesc, int rowIndex) {
   const RowCells cells(cdesc, rowIndex);
+  config->BtnTitle1 = cells.String("BtnTitle1");
   if (!config->BtnTitle1.empty()) ReadPoint(cells, "BtnPos1", config->BtnPos1);
+  config->BtnTitle2 = cells.String("BtnTitle2");
   if (!config->BtnTitle2.empty()) ReadPoint(cells, "BtnPos2", config->BtnPos2);
+  config->BtnTitle3 = cells.String("BtnTitle3");
   if (!config->BtnTitle3.empty()) ReadPoint(cells, "BtnPos3", config->BtnPos3);
 }
 
@@ -115,9 +118,6 @@ void OperationShowConfig::ReadPlaces(const RowCells& cells) {
   if (!Tips.empty()) ReadPoint(cells, "HelpBtnPos", HelpBtnPos);
   HasDateTime = ReadPoint(cells, "DateTimePos", DateTimePos);
   HasDotPos = ReadPoint(cells, "DotPos", DotPos);
-  BtnTitle1 = cells.String("BtnTitle1");
-  BtnTitle2 = cells.String("BtnTitle2");
-  BtnTitle3 = cells.String("BtnTitle3");
 }
 
 }  // namespace vorda

@@ -63,8 +63,8 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   std::string BtnTitle3;
   Vector2 BtnPos3{};
 
-  /// Steps of the fill: the places of a row's three buttons, the row's place in its activity's list, and the order
-  /// of those lists.
+  /// Steps of the fill: a row's three buttons, each title with its place, the row's place in its activity's list,
+  /// and the order of those lists.
   void HardCodeParseBtns(OperationShowConfig* config, const CSVInfo& cdesc, int rowIndex);
   void AddConfig(OperationShowConfig* config);
   void SortConfig();
