@@ -295,14 +295,22 @@ TEST_F(HomeTables, ARepeatedKeyStopsTheLoadOfTheIndexedTables) {
   const struct {
     std::string table, csv;
     std::function<void()> load;
+    std::string error;
   } cases[] = {
-      {"HouseBackground", "Id,Type\n1,0\n1,1", [] { HouseBackgroudConfig::InitOrReset(true); }},
-      {"SettingLink", "ID,Button\n1,a\n1,b", [] { SettingLinkConfig::InitOrReset(true); }},
-      {"ShowerGel", "id,order\n1,1\n1,2", [] { ShowerGelConfig::InitOrReset(true); }},
+      {"HouseBackground", "Id,Type\n1,0\n1,1", [] { HouseBackgroudConfig::InitOrReset(true); }, "duplicate key 1"},
+      {"SettingLink", "ID,Button\n1,a\n1,b", [] { SettingLinkConfig::InitOrReset(true); }, "duplicate key 1"},
+      {"ShowerGel", "id,order\n1,1\n1,2", [] { ShowerGelConfig::InitOrReset(true); }, "duplicate key 1"},
+      // A group's rows share a name, but each has an id of its own.
+      {"MotionGroup", "id,name,percent\n1,glad,0|50\n1,sad,0|50", [] { MotionGroupConfig::InitOrReset(true); },
+       "duplicate key 1"},
+      {"Motion", "id,name,offset\n1,heart,0|0\n2,heart,0|0", [] { MotionConfig::InitOrReset(true); },
+       "duplicate key2 heart"},
+      {"Motion", "id,name,offset\n1,heart,0|0\n1,star,0|0", [] { MotionConfig::InitOrReset(true); },
+       "duplicate key1 1"},
   };
-  for (const auto& [table, csv, load] : cases) {
+  for (const auto& [table, csv, load, error] : cases) {
     ProvideRows(table, csv);
-    EXPECT_THAT(load, ThrowsMessage<TableError>(StrEq(table + " has duplicate key 1"))) << table;
+    EXPECT_THAT(load, ThrowsMessage<TableError>(StrEq(table + " has " + error))) << table;
   }
 }
 
