@@ -67,6 +67,13 @@ TEST_F(EconomyTables, ItemsShowOnlyWhenFlaggedOneAndRewardsPadTheirCounts) {
   EXPECT_THAT(Each(RewardConfig::_()->GetData(1)->itemList, &Item::Count), ElementsAre(5, 6, 0));
 }
 
+// Scripts know a gift pack's display template by a name that C++ keeps for itself.
+TEST_F(EconomyTables, AGiftPacksTemplateIsReadFromItsColumnAndKnownToScriptsAsTemplate) {
+  ProvideRows("ShopGiftPack", "GiftID,Template\n1,3");
+  EXPECT_EQ(GiftPackConfig::_()->GetData(1)->Template, 3);
+  EXPECT_TRUE(engine::ClassOf<GiftPackConfig>().FindField("template"));
+}
+
 TEST_F(EconomyTables, AGemKeepsItsFirstAttributeAndTheHighestQualitiesShareOneImage) {
   ProvideRows("Items", "id,quality\n1,3\n2,5\n3,7");
   ProvideRows("Gem", "gemID,PropID,MinValue\n1,2|4,50.5|10\n2,nil,nil\n3,1,1\n4,1,1");

@@ -41,7 +41,7 @@ class GiftPackConfig : public SingletonConfig<int, GiftPackConfig> {
   COLUMN_NAMED("DailyItemCnt") std::vector<int> dailyItemCnt;
 
   // Its display.
-  COLUMN int Template = 0;
+  KNOWN_AS("template") COLUMN_NAMED("Template") int Template = 0;
   COLUMN_NAMED("BG") std::string imgBg;
   Vector2 datePos{};
   int icon = 0;
