@@ -65,7 +65,8 @@ class Scope:
     fields: list = dataclasses.field(default_factory=list)
     methods: list = dataclasses.field(default_factory=list)
     constructors: list = dataclasses.field(default_factory=list)
-    inherited_methods: list = dataclasses.field(default_factory=list)  # The REFLECTED ones of template bases.
+    # The REFLECTED ones of template bases: a name, and the type of a pointer to it when the template overloads it.
+    inherited_methods: list = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass
@@ -111,6 +112,22 @@ def template_of(type_):
 def definition_of(instance):
     template = template_of(instance)
     return template.get_definition() or template
+
+
+def arguments_of(instance, children):
+    """The template's parameters, each with the type that this instance gives it."""
+    names = [child.spelling for child in children if child.kind == CursorKind.TEMPLATE_TYPE_PARAMETER]
+    return {name: spell(instance.get_template_argument_type(index)) for index, name in enumerate(names)}
+
+
+def member_pointer(method, instance, arguments):
+    """The type of a pointer to this member of a template's instance, which picks it among overloads."""
+    def instantiated(type_):
+        return re.sub(r"\b\w+\b", lambda word: arguments.get(word[0], word[0]), type_.spelling)
+
+    parameters = ", ".join(instantiated(parameter.type) for parameter in method.get_arguments())
+    const = " const" * method.is_const_method()
+    return f"{instantiated(method.result_type)} (::{spell(instance)}::*)({parameters}){const}"
 
 
 def has_default(parameter):
@@ -202,11 +219,15 @@ class Reader:
 
     def read_template(self, instance, scope):
         """A template has no row, so it stands for its own bases and lends its REFLECTED members."""
-        for child in definition_of(instance).get_children():
+        children = list(definition_of(instance).get_children())
+        methods = [child.spelling for child in children if child.kind == CursorKind.CXX_METHOD]
+        for child in children:
             if child.kind == CursorKind.CXX_BASE_SPECIFIER:
                 self.read_base(child, scope)
             elif child.kind == CursorKind.CXX_METHOD and "reflected" in marks_of(child):
-                scope.inherited_methods.append(child.spelling)
+                is_overloaded = methods.count(child.spelling) > 1
+                pointer = member_pointer(child, instance, arguments_of(instance, children)) if is_overloaded else ""
+                scope.inherited_methods.append((child.spelling, pointer))
             elif child.kind == CursorKind.FIELD_DECL and "reflected" in marks_of(child):
                 is_public = child.access_specifier == AccessSpecifier.PUBLIC
                 scope.fields.append(Field(child.spelling, is_public, False, False, marks_of(child)))

@@ -83,12 +83,19 @@ class Writer:
             code = self.forwarder("void", parameters, place, has_self=True)
             yield f'{{"new", {calling("void", ["void*"] + parameters)}, {code}, nullptr, engine::Method::kPublic, {{}}}}'
 
+    @staticmethod
+    def inherited_method(scope, name, pointer):
+        member = f"&::{scope.name}::{name}"
+        if pointer:
+            member = f"static_cast<{pointer}>({member})"
+        return f"InheritedMethod<::{scope.name}, {member}>({text(name)})"
+
     def scope(self, scope):
         methods = [row for method in scope.methods for row in self.method_rows(scope, method)]
         methods += [row for constructor in scope.constructors for row in self.constructor_rows(scope, constructor)]
         own = {method.name for method in scope.methods}
-        methods += [f"InheritedMethod<::{scope.name}, &::{scope.name}::{name}>({text(name)})"
-                    for name in dict.fromkeys(scope.inherited_methods) if name not in own]
+        methods += [self.inherited_method(scope, name, pointer)
+                    for name, pointer in dict.fromkeys(scope.inherited_methods) if name not in own]
         bases = [f"{{{text(base)}, &Upcast<::{scope.name}, ::{base}>}}" for base in dict.fromkeys(scope.bases)]
         fields = [self.field(scope, field) for field in scope.fields]
         # The compiler may spell the arguments of a template otherwise than libclang does.

@@ -59,7 +59,7 @@ class FSMSystem {
     state->StateDispose();
     m_dicStates.erase(state->StateType());
   }
-  void RemoveState(T stateType) { RemoveState(GetState(stateType)); }
+  REFLECTED void RemoveState(T stateType) { RemoveState(GetState(stateType)); }
 
   State GetState(T stateType) const {
     const auto found = m_dicStates.find(stateType);

@@ -25,6 +25,10 @@ TEST(Reflection, SeesThroughTemplateBasesAndInheritsMarks) {
   EXPECT_EQ(paper.FindMark("family"), "lights");
   EXPECT_EQ(paper.FindField("drawn")->field->marks.Find("bind"), "Glass");
   EXPECT_EQ(paper.FindMethods("Number").methods.size(), 1u);
+  // Of a template's overloads, those that it reflects, with the types of its instance.
+  const Class::Overloads times = paper.FindMethods("Times");
+  ASSERT_EQ(times.methods.size(), 1u);
+  EXPECT_EQ(times.methods.front()->Parameters().size(), 2u);
 }
 
 TEST(Reflection, CreatesByNameOnlyWhatFits) {

@@ -124,6 +124,9 @@ TEST_F(Portrait, ScriptsSwitchHerStatesByKey) {
     fsm:Update(1)
     fsm:ResetAllStates()
     assert(fsm:GetCurPaintingState() == before)
+    fsm:RemoveState(vorda.PaintingState.TouchState)
+    fsm:ChangeState(vorda.PaintingState.TouchState)
+    assert(fsm:GetCurPaintingState() == before, "a removed state is entered no more")
   )",
                "test");
 }
