@@ -5,6 +5,7 @@
 #include "core/scene/scene_pool.h"
 #include "core/scene/util_scene.h"
 #include "core/time/coroutine_mgr.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -111,6 +112,13 @@ TEST_F(SceneChanges, APoolShowsOneOfItsScenes) {
   EXPECT_THAT(Pooled(), ElementsAre("B*"));
   pool.Destory(true);
   EXPECT_FALSE(pool.SetActiveScene("B"));
+}
+
+// A pool ends the loading of each scene in a routine of its own, which scripts reach as they reach any method.
+TEST_F(SceneChanges, ScriptsReachTheRoutineThatEndsTheLoadingOfAScene) {
+  const std::vector<Any> reached = VordaLua::DoString("return vorda.ScenePool.SetLoadedScene ~= nil");
+  ASSERT_EQ(reached.size(), 1u);
+  EXPECT_TRUE(reached.front().As<bool>());
 }
 
 TEST_F(SceneChanges, ARebuildSparesOnlyFlaggedObjects) {

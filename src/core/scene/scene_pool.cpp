@@ -55,10 +55,12 @@ void ScenePool::Destory(bool dispose) { IUnloadLevels(dispose); }
 
 Routine ScenePool::LoadLevel(std::string sceneName) {
   co_await engine::EndOfFrame();
-  co_await UtilScene::LoadSceneAsync(sceneName, SceneMode::Additive, false);
+  co_await CoroutineMgr::Instance()->MyStartCoroutine(UtilScene::LoadSceneAsync(sceneName, SceneMode::Additive, false));
   ChangeActive(Scenes::Find(sceneName), false);
-  co_await engine::EndOfFrame();
+  co_await CoroutineMgr::Instance()->MyStartCoroutine(SetLoadedScene(sceneName));
 }
+
+Routine ScenePool::SetLoadedScene(std::string /*sceneName*/) { co_await engine::EndOfFrame(); }
 
 void ScenePool::ChangeActive(Handle<engine::Scene> scene, bool flag) {
   if (!scene) return;

@@ -29,6 +29,8 @@ class ScenePool : public engine::Object {
 
  private:
   static Routine LoadLevel(std::string sceneName);
+  /// Ends the loading of a scene at the end of the frame. The engine keeps no operation of its own to let go of.
+  static Routine SetLoadedScene(std::string sceneName);
   static void ChangeActive(Handle<engine::Scene> scene, bool flag);
 
   std::vector<std::string> pooledScenes;
