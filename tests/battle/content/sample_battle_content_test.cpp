@@ -14,6 +14,7 @@
 #include "battle/units/move_event.h"
 #include "engine/object/serializer.h"
 #include "engine/scene/game_object.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/fix64_printer.h"
@@ -44,6 +45,13 @@ class SampleBattleContent : public testing::Test {
 
   Handle<FestraResManager> resources;
 };
+
+TEST_F(SampleBattleContent, ScriptsLoadModifiersByGuid) {
+  VordaLua::Globals().Set("resources", resources);
+  const std::vector<Any> unlisted = VordaLua::DoString("return resources:LoadModifier('not a modifier') == nil");
+  ASSERT_EQ(unlisted.size(), 1u);
+  EXPECT_TRUE(unlisted.front().As<bool>());
+}
 
 TEST_F(SampleBattleContent, CharactersAreFoundByGuidWithTheirSkeletonAndMoves) {
   EXPECT_EQ(resources->GetAssetName(kAkari), "festra/characters/akari");
