@@ -25,7 +25,7 @@ class HonJinJournalPanel : public CBBridgePanelBase {
   using LogData = JournalLogData;
 
   /// A line: an entry, a date, or a blank.
-  class LogView : public GridItem<std::shared_ptr<LogData>, HonJinJournalPanel> {
+  class LogView : public GridItem<std::shared_ptr<LogData>, HonJinJournalPanel>, public JournalEntryBuilders {
    public:
     BIND Handle<engine::Image> type;
     BIND Handle<engine::Text> content;
@@ -41,12 +41,12 @@ class HonJinJournalPanel : public CBBridgePanelBase {
 
     void ShowHonjinFinishedDate();
     /// The builders of the five kinds and the activity change, on a line that carries a record.
-    void Honjin();
-    void Tale();
-    void Prize();
-    void Faker();
-    void Tryst();
-    void ValueShow();
+    void Honjin() override;
+    void Tale() override;
+    void Prize() override;
+    void Faker() override;
+    void Tryst() override;
+    void ValueShow() override;
     void ShowCost() {}
 
    protected:

@@ -33,7 +33,7 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
   };
 
   /// A line: an entry, or a blank that fills the list out.
-  class LogView : public GridItem<std::shared_ptr<LogData>, HonjinWelcomePanel> {
+  class LogView : public GridItem<std::shared_ptr<LogData>, HonjinWelcomePanel>, public JournalEntryBuilders {
    public:
     BIND Handle<engine::Image> type;
     BIND Handle<engine::Text> content;
@@ -46,12 +46,12 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
 
     void ShowHonjinFinishedDate();
     /// The builders of the five kinds and the activity change, on a line that carries a record.
-    void Honjin();
-    void Tale();
-    void Prize();
-    void Faker();
-    void Tryst();
-    void ValueShow();
+    void Honjin() override;
+    void Tale() override;
+    void Prize() override;
+    void Faker() override;
+    void Tryst() override;
+    void ValueShow() override;
 
    protected:
     void OnReady() override;

@@ -136,6 +136,15 @@ DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime l
 
 // Lines
 
+template <void (JournalEntryBuilders::*OfCell)(), auto OfWriter, typename Line>
+void JournalLineWriter::Build(Line& line) const {
+  if (builders) {
+    (builders->*OfCell)();
+  } else {
+    (this->*OfWriter)(line);
+  }
+}
+
 void JournalLineWriter::ShowHonjinFinishedDate(JournalLogData& line) const {
   if (!line.cell) return;
   glow->SetActive(false);
@@ -144,11 +153,16 @@ void JournalLineWriter::ShowHonjinFinishedDate(JournalLogData& line) const {
   // A line of no kind, of a location that is gone or of a flag that has no text writes an empty text (and a location
   // that is gone no change): cells are reused, and would go on showing the text of the line they showed before.
   switch (line.cell->Type) {
-    case Game::HonjinFinishedType::HonjinFinishedType_Honjin: return Honjin(line);
-    case Game::HonjinFinishedType::HonjinFinishedType_Tale: return Tale(line);
-    case Game::HonjinFinishedType::HonjinFinishedType_Prize: return Prize(line);
-    case Game::HonjinFinishedType::HonjinFinishedType_Faker: return Faker(line);
-    case Game::HonjinFinishedType::HonjinFinishedType_Tryst: return Tryst(line);
+    case Game::HonjinFinishedType::HonjinFinishedType_Honjin:
+      return Build<&JournalEntryBuilders::Honjin, &JournalLineWriter::Honjin>(line);
+    case Game::HonjinFinishedType::HonjinFinishedType_Tale:
+      return Build<&JournalEntryBuilders::Tale, &JournalLineWriter::Tale>(line);
+    case Game::HonjinFinishedType::HonjinFinishedType_Prize:
+      return Build<&JournalEntryBuilders::Prize, &JournalLineWriter::Prize>(line);
+    case Game::HonjinFinishedType::HonjinFinishedType_Faker:
+      return Build<&JournalEntryBuilders::Faker, &JournalLineWriter::Faker>(line);
+    case Game::HonjinFinishedType::HonjinFinishedType_Tryst:
+      return Build<&JournalEntryBuilders::Tryst, &JournalLineWriter::Tryst>(line);
     default: SetText("");
   }
 }
@@ -165,31 +179,31 @@ void JournalLineWriter::Honjin(JournalLogData& line) const {
   SetText(HonjinText(*place, line).value_or(""));
   if (line.isnew && style == Style::Journal) glow->SetActive(true);
   line.isnew = false;
-  ValueShow(line);
+  Build<&JournalEntryBuilders::ValueShow, &JournalLineWriter::ValueShow>(line);
 }
 
 void JournalLineWriter::Tale(const JournalLogData& line) const {
   const ActivityTaleConfig* row = ActivityTaleConfig::_()->GetData(line.cell->ID);
   Show(kIconChaxie, row ? ToI18n(row->des) : "ActivityTaleConfig No Data " + std::to_string(line.cell->ID));
-  ValueShow(line);
+  Build<&JournalEntryBuilders::ValueShow, &JournalLineWriter::ValueShow>(line);
 }
 
 void JournalLineWriter::Prize(const JournalLogData& line) const {
   const PrizeTalkConfig* row = PrizeTalkConfig::_()->GetData(line.cell->TargetHero);
   Show(kIconChaxie, row ? ToI18n(row->des) : "PrizeTalkConfig No Data " + std::to_string(line.cell->ID));
-  ValueShow(line);
+  Build<&JournalEntryBuilders::ValueShow, &JournalLineWriter::ValueShow>(line);
 }
 
 void JournalLineWriter::Faker(const JournalLogData& line) const {
   const HonjinJournalFakeConfig* row = HonjinJournalFakeConfig::_()->GetData(line.cell->ID);
   Show(kIconRichang, row ? ToI18n(row->des) : "HonjinJournalFakeConfig No Data " + std::to_string(line.cell->ID));
-  ValueShow(line);
+  Build<&JournalEntryBuilders::ValueShow, &JournalLineWriter::ValueShow>(line);
 }
 
 void JournalLineWriter::Tryst(const JournalLogData& line) const {
   const TrystConfig* row = TrystConfig::_()->GetData(line.cell->ID);
   Show(kIconYaoyue, row ? ToI18n(row->jouneyDes) : "TrystConfig No Data " + std::to_string(line.cell->ID));
-  ValueShow(line);
+  Build<&JournalEntryBuilders::ValueShow, &JournalLineWriter::ValueShow>(line);
 }
 
 void JournalLineWriter::ValueShow(const JournalLogData& line) const {

@@ -8,6 +8,7 @@
 
 #include "core/time/date_time.h"
 #include "engine/object/handle.h"
+#include "engine/object/marks.h"
 
 namespace Game {
 struct HonjinFinishedDate;
@@ -48,6 +49,21 @@ bool MarkRead(Game::HonjinFinishedDate& record);
 /// `lastDT`. The year is not compared.
 DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll);
 
+/// The builders of each kind of entry and the activity change, which both logs' cells have for scripts to call or
+/// replace.
+class JournalEntryBuilders {
+ public:
+  virtual void Honjin() = 0;
+  virtual void Tale() = 0;
+  virtual void Prize() = 0;
+  virtual void Faker() = 0;
+  virtual void Tryst() = 0;
+  virtual void ValueShow() = 0;
+
+ protected:
+  ~JournalEntryBuilders() = default;
+};
+
 /// Writes an entry into the parts of a log cell. The journal and the welcome log differ in how they mark a new line.
 class JournalLineWriter {
  public:
@@ -73,15 +89,19 @@ class JournalLineWriter {
   Handle<engine::Text> content;
   Handle<engine::Text> add;
   Handle<engine::GameObject> glow;
+  /// The cell whose builders write each kind of entry, so that a script's replacement of one is what runs; without
+  /// one, the writer's own do.
+  TRANSIENT JournalEntryBuilders* builders = nullptr;
 
   /// A writer into the parts of a log cell, which the journal's and the welcome log's cells name alike.
   template <typename Cell>
-  static JournalLineWriter For(Style style, const Cell& cell) {
+  static JournalLineWriter For(Style style, Cell& cell) {
     return {.style = style,
             .type = cell.type,
             .content = cell.content,
             .add = cell.add,
-            .glow = cell.HonJinJournalPanel_glow};
+            .glow = cell.HonJinJournalPanel_glow,
+            .builders = &cell};
   }
 
   /// Hides the new marker, then writes the line by the kind of its record. A reused cell starts from the first icon and
@@ -99,6 +119,9 @@ class JournalLineWriter {
  private:
   void Show(const char* icon, const std::string& text) const;
   void SetText(const std::string& text) const;
+  /// The cell's builder where there is a cell, the writer's own otherwise.
+  template <void (JournalEntryBuilders::*OfCell)(), auto OfWriter, typename Line>
+  void Build(Line& line) const;
 };
 
 }  // namespace vorda

@@ -13,6 +13,7 @@
 #include "home/screens/hon_jin_journal_panel.h"
 #include "home/screens/honjin_welcome_panel.h"
 #include "net/records/home_records.h"
+#include "script/vorda_lua.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/time_zone.h"
@@ -253,6 +254,44 @@ TEST(JournalMembers, BothLogsCellsHaveTheBuildersOfEachKindForScripts) {
       ASSERT_EQ(builders.size(), 1u) << name;
       EXPECT_TRUE(builders[0]->Parameters().empty()) << name;
     }
+  }
+}
+
+/// Every text that the shown cells of a log write.
+template <class Panel>
+std::vector<std::string> CellTexts(const Panel& panel) {
+  std::vector<std::string> texts;
+  for (const auto& text : panel.gridCard->Source()->template GetComponentsInChildren<engine::Text>())
+    texts.push_back(text->GetText());
+  return texts;
+}
+
+TEST_F(HomeLogs, AScriptsReplacementOfACellsBuilderWritesThatKindOfLineInBothLogs) {
+  HonJinGod::Instance()->_LastOfflineTime = kMay3 - 1;
+  cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Tale, 77, kMay3, 3),
+                            Entry(Kind::HonjinFinishedType_Faker, 1, kMay3 + 60, 2)};
+  VordaLua::DoString(R"(
+    for _, log in ipairs({vorda.HonJinJournalPanel.LogView, vorda.HonjinWelcomePanel.LogView}) do
+      hotfix(log, "Tale", function(self) self.content:SetText("retold") end)
+      hotfix(log, "ValueShow", function(self) self.add:SetText("counted") end)
+    end)");
+  const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>();
+  journal->ReFresh();
+  const std::vector<std::string> inJournal = CellTexts(*journal);
+  const std::vector<std::string> inWelcome = CellTexts(*ui->OpenWindow<HonjinWelcomePanel>());
+  VordaLua::DoString(R"(
+    for _, log in ipairs({vorda.HonJinJournalPanel.LogView, vorda.HonjinWelcomePanel.LogView}) do
+      hotfix(log, "Tale", nil)
+      hotfix(log, "ValueShow", nil)
+    end)");
+
+  // The replaced story builder writes its line and shows no change of its own (+3); the inn's line ends with the
+  // replaced change in place of its +2.
+  for (const auto& texts : {inJournal, inWelcome}) {
+    EXPECT_THAT(texts, testing::IsSupersetOf({"retold", "The inn opened its doors again.", "counted"}))
+        << testing::PrintToString(texts);
+    EXPECT_THAT(texts, testing::Not(testing::AnyOf(testing::Contains("+3"), testing::Contains("+2"))))
+        << testing::PrintToString(texts);
   }
 }
 
