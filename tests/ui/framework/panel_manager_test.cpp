@@ -69,6 +69,20 @@ TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
   EXPECT_FALSE(object);
 }
 
+// For scripts, the panel on top by its sorting order comes with its canvas.
+TEST_F(PanelManager, TheTopPanelBySortingOrderComesWithItsCanvasLeavingOutTheNamedOnes) {
+  AddPanel("Top");
+  Start();
+  const Handle<ICBPanel> panel = ui->OpenWindow("Top");
+  const std::vector<Any> found = VordaLua::DoString(R"(
+    local top = vorda.CBGameUIManager.Instance():GetTopPanelBySortingOrder({})
+    local none = vorda.CBGameUIManager.Instance():GetTopPanelBySortingOrder({"Top"})
+    return top.panel:Name(), top.canvas:SortingOrder(), none.canvas == nil and none.panel == nil)");
+  EXPECT_EQ(found.at(0).As<std::string>(), "Top");
+  EXPECT_EQ(found.at(1).As<int64_t>(), panel->baseCanvasSortingOrder());
+  EXPECT_EQ(found.at(2).As<bool>(), true);
+}
+
 // Scripts open a registered panel through the registry with its four arguments, the third of which changes nothing.
 TEST_F(PanelManager, TheRegistryOpensAPanelForScriptsUnderTheParentTheyName) {
   Start();

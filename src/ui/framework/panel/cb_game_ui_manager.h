@@ -142,8 +142,14 @@ class CBGameUIManager : public Component {
   void RemoveConstSortingOrder(const std::string& panelName);
   /// The highest order in use in the topmost of the other stacked panels; 0 when there is none.
   int GetMaxSortingOrder(const std::string& panelName) const;
+  /// The canvas of the open panel whose canvas has the highest sorting order, and that panel; none when no panel
+  /// counts.
+  struct TopBySortingOrder {
+    Handle<engine::Canvas> canvas;
+    Handle<ICBPanel> panel;
+  };
   /// Panels with a constant order other than 0 do not count.
-  Handle<ICBPanel> GetTopPanelBySortingOrder(const std::vector<std::string>& ignorPanelName) const;
+  TopBySortingOrder GetTopPanelBySortingOrder(const std::vector<std::string>& ignorPanelName) const;
   /// These two shift the canvases, or the renderers, of a tree so that the lowest is `offset` above the canvas that the
   /// tree is in. With `record` the renderers follow that canvas from then on.
   void ResetUILayer(Handle<GameObject> object, int offset = 1, bool record = true);

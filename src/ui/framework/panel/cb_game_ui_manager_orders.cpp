@@ -80,23 +80,25 @@ void CBGameUIManager::RemoveConstSortingOrder(const std::string& panelName) { co
 int CBGameUIManager::GetMaxSortingOrder(const std::string& panelName) const {
   std::vector<std::string> ignored = ui->tmpIngorPanelList;
   ignored.push_back(panelName);
-  const Handle<ICBPanel> top = GetTopPanelBySortingOrder(ignored);
-  if (!top) return 0;
+  const TopBySortingOrder top = GetTopPanelBySortingOrder(ignored);
+  if (!top.canvas) return 0;
   int maxOrder = 0;
-  for (const Handle<Canvas> canvas : top->Source()->GetComponentsInChildren<Canvas>()) {
-    if (canvas->SortingOrder() > maxOrder) maxOrder = std::max(canvas->SortingOrder(), top->renderMaxOrder);
+  for (const Handle<Canvas> canvas : top.canvas->GetComponentsInChildren<Canvas>()) {
+    if (canvas->SortingOrder() > maxOrder) maxOrder = std::max(canvas->SortingOrder(), top.panel->renderMaxOrder);
   }
   return maxOrder;
 }
 
-Handle<ICBPanel> CBGameUIManager::GetTopPanelBySortingOrder(const std::vector<std::string>& ignorPanelName) const {
+CBGameUIManager::TopBySortingOrder CBGameUIManager::GetTopPanelBySortingOrder(
+    const std::vector<std::string>& ignorPanelName) const {
   Panels panels = GetActivePanels();
   std::erase_if(panels, [&](Handle<ICBPanel> panel) {
     return ConstSortingOrder(panel->Name()).value_or(0) != 0 || std::ranges::count(ignorPanelName, panel->Name()) > 0;
   });
   // A panel still without an object, one being made just now, is passed over rather than ending the search: that would
   // answer none, and the panel opened meanwhile would take the lowest order, under every panel already open.
-  return Highest(panels);
+  const Handle<ICBPanel> top = Highest(panels);
+  return {top ? top->Source()->GetComponent<Canvas>() : nullptr, top};
 }
 
 void CBGameUIManager::ResetUILayer(Handle<GameObject> object, int offset, bool) {
