@@ -16,6 +16,11 @@
 #include "ui/framework/ports.h"
 
 namespace vorda {
+
+CBBridgePanelBase::CBBridgePanelBase() = default;
+
+CBBridgePanelBase::CBBridgePanelBase(std::string panelName, bool isAuto) : CBView(std::move(panelName), isAuto) {}
+
 namespace {
 
 using engine::Canvas;

@@ -35,7 +35,9 @@ class CBBridgePanelBase : public CBView {
   /// The step between the sorting orders of panels.
   static constexpr int RenderIncrease = 100;
 
-  using CBView::CBView;
+  /// Named after its class, or `panelName`.
+  CBBridgePanelBase();
+  explicit CBBridgePanelBase(std::string panelName, bool isAuto = true);
 
   /// A panel without a model of its own shares the one plain model.
   static Handle<CBModelBase> Model() { return CBM::Value<CBModelBase>(); }
