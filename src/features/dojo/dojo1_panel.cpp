@@ -160,7 +160,7 @@ void Dojo1Panel::onJournal() {
   }
 }
 
-void Dojo1Panel::onExpClick() {
+void Dojo1Panel::onExpClick(const CBEvent& /*e*/) {
   if (PlayerResources::Instance()->IsStatusLocked(FunctionID::FunctionID_ExpPool)) {
     PopTipsPanel::Show(ToI18n("exppool_desc_lock"), nullptr);
     return;
@@ -169,7 +169,7 @@ void Dojo1Panel::onExpClick() {
   GotoPanel<ExppoolPanel>();
 }
 
-void Dojo1Panel::onExitClick() {
+void Dojo1Panel::onExitClick(const CBEvent& /*e*/) {
   // Out through the dojo's door, into the shrine.
   HonJinGod::Instance()->GotoHonJin(HonJinTopology::threegods, nullptr, nullptr, true);
 }
@@ -180,14 +180,14 @@ void Dojo1Panel::OpenQuitPanel(int carduid) {
   FinishCardUID = carduid;
 }
 
-void Dojo1Panel::onOKClick() {
+void Dojo1Panel::onOKClick(const CBEvent& /*e*/) {
   _QuitPanelAction = Bind(this, &Dojo1Panel::QuitPanelAction);
   pendingAction = _QuitPanelAction;
   SendFinish();
   ResumeHome();
 }
 
-void Dojo1Panel::onCancelClick() {
+void Dojo1Panel::onCancelClick(const CBEvent& /*e*/) {
   quitPanel->GetGameObject()->SetActive(false);
   ResumeHome();
 }

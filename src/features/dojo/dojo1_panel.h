@@ -18,6 +18,7 @@ namespace vorda {
 class AnimatorEvent;
 class CBBridgeButton;
 class CBBridgeLabel;
+struct CBEvent;
 
 /// What a stay brought: the heroine, the skill that she trained with its experience, a title and her line.
 class BigsuccessPanel : public CBView {
@@ -80,10 +81,10 @@ class Dojo1Panel : public CBBridgePanelBase {
   int GetLayout() const override;
 
  private:
-  void onOKClick();
-  void onCancelClick();
-  void onExitClick();
-  void onExpClick();
+  void onOKClick(const CBEvent& e = {});
+  void onCancelClick(const CBEvent& e = {});
+  void onExitClick(const CBEvent& e = {});
+  void onExpClick(const CBEvent& e = {});
   void onJournal();
   void ResumeHome();
   void SendFinish();

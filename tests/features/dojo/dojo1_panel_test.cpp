@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "design/cards/card_config.h"
 #include "design/heroes/painting_config.h"
 #include "engine/anim/animator.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -67,6 +70,14 @@ TEST(DojoWindow, TheResultDrawsTheHeroinesOwnPainting) {
   EXPECT_NE(figure->skeletonDataAsset->Name().find(own->spineRes.substr(own->spineRes.rfind('/') + 1)),
             std::string::npos)
       << figure->skeletonDataAsset->Name();
+}
+
+TEST(DojoWindowMembers, TheFourButtonsAreHandedTheClick) {
+  for (const char* name : {"onOKClick", "onCancelClick", "onExitClick", "onExpClick"}) {
+    const auto handlers = engine::ClassOf<Dojo1Panel>().FindMethods(name).methods;
+    EXPECT_TRUE(std::ranges::any_of(handlers, [](const engine::Method* m) { return m->Parameters().size() == 1; }))
+        << name;
+  }
 }
 
 }  // namespace
