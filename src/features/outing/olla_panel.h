@@ -474,8 +474,8 @@ class OllaPanel : public CBBridgePanelBase {
   bool settlementEnding = false;
   /// The failed outing whose end waits for the failure panel's button.
   std::optional<Game::OllaFinishData> settling;
-  /// What the box of a successful outing holds until its popup opens: the server has given it already, and a screen
-  /// left in mid-settlement still shows it.
+  /// What the box of a successful outing holds until its popup opens: the server has given it already, so a screen
+  /// left in mid-settlement still shows it, where the player would otherwise hold items that no screen listed.
   std::vector<Game::ItemData> unshownBox;
 };
 

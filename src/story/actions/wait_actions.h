@@ -105,7 +105,8 @@ class FirstShowAction : public StoryActionBase<FirstShowMeta> {
 
 class NameAction : public CActionBaseOf<NameMeta> {
  public:
-  /// A skip asks for the name all the same, and stops while it is asked.
+  /// A skip asks for the name all the same, and stops while it is asked: nothing else asks for it, so a skip that
+  /// passed it would leave the player named by the placeholder that begins with a hash for good.
   bool IgnoreWhenSkip() const override;
 
  protected:
