@@ -42,12 +42,15 @@ void AssetBundleLoader::Error() {
   bundleManager->LoadError(this);
 }
 
-MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData bundleData)
-    : AssetBundleLoader(manager, id), bundleData(std::move(bundleData)) {}
+MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData entry)
+    : AssetBundleLoader(manager, id) {
+  bundleName = entry.name;
+  bundleData = std::move(entry);
+}
 
 void MobileAssetBundleLoader::Start() {
   if (state == State_Error) {
-    engine::Global<AssetPorts>().showBundleError(bundleData.name);
+    engine::Global<AssetPorts>().showBundleError(Entry().name);
     return Error();
   }
   if (isComplete()) return Complete();
@@ -69,15 +72,15 @@ void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCor
 
 std::optional<std::string> MobileAssetBundleLoader::BundlePath() const {
   AssetBundlePathResolver& paths = bundleManager->pathResolver;
-  if (std::string cached = paths.GetCachedAssets(bundleData.name); engine::File::Exists(cached)) return cached;
+  if (std::string cached = paths.GetCachedAssets(Entry().name); engine::File::Exists(cached)) return cached;
   const AssetPorts& ports = engine::Global<AssetPorts>();
-  if (ports.isEmptyApk() || ports.isPackagedCopyStale(bundleData.name)) return std::nullopt;
-  return paths.GetStreamingAssets(bundleData.name);
+  if (ports.isEmptyApk() || ports.isPackagedCopyStale(Entry().name)) return std::nullopt;
+  return paths.GetStreamingAssets(Entry().name);
 }
 
 void MobileAssetBundleLoader::FindDepLoaders() {
   if (!depLoaders.empty()) return;
-  for (const std::string& name : bundleData.dependencies) depLoaders.push_back(bundleManager->CreateLoader(name));
+  for (const std::string& name : Entry().dependencies) depLoaders.push_back(bundleManager->CreateLoader(name));
 }
 
 void MobileAssetBundleLoader::LoadDepends() {
@@ -115,7 +118,7 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
 
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
   state = bundle ? State_Complete : State_Error;
-  if (!bundle) return engine::Global<AssetPorts>().showBundleError(bundleData.name);
+  if (!bundle) return engine::Global<AssetPorts>().showBundleError(Entry().name);
   bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(bundle));
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());

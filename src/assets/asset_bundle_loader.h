@@ -46,6 +46,11 @@ class AssetBundleLoader : public engine::Object {
   /// Tells the listeners of `onComplete` and forgets them.
   void FireEvent();
 
+  /// The bundle's name as the manifest gives it; none for a bundle that the manifest does not list.
+  std::optional<std::string> bundleName;
+  /// The bundle's manifest entry; none for a bundle that the manifest does not list.
+  std::optional<AssetBundleData> bundleData;
+
  protected:
   void RefreshPrority();
   /// Reports a load that finished, to the listeners and then to the manager.
@@ -66,7 +71,7 @@ class AssetBundleLoader : public engine::Object {
 /// The loader of a bundle that the manifest lists. A file that is missing or damaged brings up the error dialog.
 class MobileAssetBundleLoader : public AssetBundleLoader {
  public:
-  MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData bundleData);
+  MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData entry);
 
   void Start() override;
   Handle<AssetBundleInfo> StartImmediately() override;
@@ -85,7 +90,9 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
 
   friend class AssetBundleManager;
 
-  AssetBundleData bundleData;
+  /// The manifest entry, which this loader always has.
+  const AssetBundleData& Entry() const { return *bundleData; }
+
   int currentLoadingDepCount = 0;
 };
 

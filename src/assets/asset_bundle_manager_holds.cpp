@@ -24,10 +24,10 @@ Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(Handle<MobileAssetB
                                                              Handle<AssetBundleInfo> abi,
                                                              Owned<engine::Bundle> assetBundle) {
   if (!abi) {
-    return loadedAssetBundle[loader->bundleData.name] =
-               MakeOwned<AssetBundleInfo>(this, loader->bundleData, std::move(assetBundle));
+    return loadedAssetBundle[loader->Entry().name] =
+               MakeOwned<AssetBundleInfo>(this, loader->Entry(), std::move(assetBundle));
   }
-  abi->data = loader->bundleData;
+  abi->data = loader->Entry();
   abi->bundle = std::move(assetBundle);
   return abi;
 }

@@ -10,6 +10,7 @@
 #include "engine/io/file.h"
 #include "engine/scene/scene.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
 #include "support/frames.h"
@@ -184,6 +185,25 @@ TEST_F(Bundles, EachRequestOfAnUnlistedBundleCountsInItsBatch) {
   auto second = manager->LoadAssetAsync<TextAsset>("many/unlisted");
   ASSERT_TRUE(Finish(first) && Finish(second));
   EXPECT_THAT(totals, ElementsAre(2, 2));
+}
+
+TEST_F(Bundles, ScriptsReadTheManifestEntryOfAListedLoaderAndNoneOfAnUnlistedOne) {
+  Start();
+  std::vector<std::string> read;
+  manager->onProgress = [&](const AssetBundleLoadProgress& progress) {
+    VordaLua::Globals().Set("loader", progress.loader);
+    read.push_back(VordaLua::DoString("local name, data = loader.bundleName, loader.bundleData\n"
+                                      "if name == nil then return data == nil and 'none' or 'data' end\n"
+                                      "return name .. ' ' .. data.name .. ' ' .. #data.dependencies")
+                       .at(0)
+                       .As<std::string>()
+                       .value_or("(error)"));
+  };
+  auto unlisted = manager->LoadAssetAsync<TextAsset>("many/unlisted");
+  ASSERT_TRUE(Finish(unlisted));
+  auto listed = manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
+  ASSERT_TRUE(Finish(listed));
+  EXPECT_THAT(read, ElementsAre("none", "game/shared_bun game/shared_bun 0", "game/first_bun game/first_bun 1"));
 }
 
 TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
