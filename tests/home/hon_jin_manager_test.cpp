@@ -19,6 +19,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/scene/architecture_cfg_list.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/courtyard.h"
 #include "support/fingers.h"
 #include "support/frames.h"
@@ -96,7 +97,13 @@ TEST_F(HomeScene, EnteringAgainRegistersTheHandlersOnceAndALeftManagerHasNoDoors
   test::Release(kSky);
   EXPECT_NEAR(LookingAt(), start - 0.01f, 1e-5) << "one step, not two";
 
+  VordaLua::Globals().Set("manager", manager);
+  const auto doors = [] {
+    return VordaLua::DoString("return manager._Clicks and #manager._Clicks or -1").at(0).As<int>();
+  };
+  EXPECT_GT(doors(), 0) << "the scene's doors";
   manager->Leave();
+  EXPECT_EQ(doors(), -1) << "none once left";
   manager->Enter();
   test::StepSeconds(1);
   const Handle<GameObject> door = engine::Scenes::FindObject("kitchenenter");

@@ -289,7 +289,7 @@ void HonJinManager::Leave() {
 
 void HonJinManager::RegisterDoors() {
   const TouchEventDistrubtionCall click = Bind(this, &HonJinManager::onClickHeri);
-  for (const Handle<GameObject>& door : _Clicks) {
+  for (const Handle<GameObject>& door : _Clicks.value_or(std::vector<Handle<GameObject>>{})) {
     if (!door) continue;
     CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
     CEventTouchDistrubtion::RegisterClickEvent(door, click);
@@ -299,13 +299,13 @@ void HonJinManager::RegisterDoors() {
 
 void HonJinManager::UnregisterDoors() {
   const TouchEventDistrubtionCall click = Bind(this, &HonJinManager::onClickHeri);
-  for (const Handle<GameObject>& door : _Clicks) {
+  for (const Handle<GameObject>& door : _Clicks.value_or(std::vector<Handle<GameObject>>{})) {
     if (!door) continue;
     CEventTouchDistrubtion::UnRegisterClickEvent(door, click);
     TellGuide(EventConfig::GUIDE_TRIGGER_CANCEL_EVENT, door);
   }
   // A manager that has left registers no doors again.
-  _Clicks.clear();
+  _Clicks.reset();
 }
 
 Handle<engine::Camera> HonJinManager::ControllerCamera() const {

@@ -75,8 +75,8 @@ class HonJinManager : public Component {
   Handle<HonJinCamera> _HonJinCamera;
   /// What the camera follows: moving it moves the view.
   Handle<engine::Transform> _LookAt;
-  /// The doors; their names choose where they lead.
-  std::vector<Handle<GameObject>> _Clicks;
+  /// The doors; their names choose where they lead. None once the manager has left.
+  std::optional<std::vector<Handle<GameObject>>> _Clicks = std::vector<Handle<GameObject>>{};
 
   TRANSIENT float ViewWidth = 0;
   TRANSIENT float centerscale = 1;
