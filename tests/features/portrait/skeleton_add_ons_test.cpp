@@ -8,6 +8,7 @@
 #include "features/portrait/skeleton/spine_blink_player.h"
 #include "features/portrait/skeleton/spine_sprite_attacher.h"
 #include "features/portrait/skeleton/text_outline_color.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/sample_rig.h"
 
@@ -101,10 +102,16 @@ TEST_F(SkeletonAddOns, ACueIsDueWithinOneFrameOfItsOwn) {
 // A skeleton's cue names a frame, which a template writes as a whole number; an effect's cue is another record.
 TEST_F(SkeletonAddOns, ATemplatesCuesNameTheirFrames) {
   const auto source = Template::Load("cued", Json::Parse(R"({"components": {"SoundAlignmentor": {
-    "sfxs": [{"Sheet": "battle", "Name": "step", "Delay": 15}]}}})"));
+    "sfxs": [{"Sheet": "battle", "Name": "step", "Delay": 15}, {"Name": "land", "Delay": 30}]}}})"));
   const auto sounds = Instantiate(source->Root())->GetComponent<SoundAlignmentor>();
-  ASSERT_EQ(sounds->sfxs.size(), 1u);
+  ASSERT_EQ(sounds->sfxs.size(), 2u);
   EXPECT_EQ(sounds->sfxs[0].Delay, 15);
+  VordaLua::Globals().Set("sounds", sounds);
+  EXPECT_TRUE(VordaLua::DoString("return sounds.sfxs[1].Sheet == 'battle' and sounds.sfxs[2].Sheet == nil")
+                  .at(0)
+                  .As<bool>()
+                  .value_or(false))
+      << "a cue that names no sheet has none";
   EXPECT_THROW(Template::Load("fraction", Json::Parse(R"({"components": {"SoundAlignmentor": {
     "sfxs": [{"Name": "step", "Delay": 0.5}]}}})")),
                std::exception);

@@ -28,9 +28,9 @@ void SoundAlignmentor::init() {
   std::ranges::move(GetData().OnDemandAnimationNames(), std::back_inserter(animationName));
 }
 
-Routine SoundAlignmentor::SoundCo(int delay, std::string sheet, std::string name) {
+Routine SoundAlignmentor::SoundCo(int delay, std::optional<std::string> sheet, std::string name) {
   co_await engine::Seconds(delay / kFramesPerSecond);
-  sheet.empty() ? SoundManager::Instance()->PlayBattleSFX(name) : SoundManager::Instance()->PlaySFX(sheet, name);
+  sheet ? SoundManager::Instance()->PlaySFX(*sheet, name) : SoundManager::Instance()->PlayBattleSFX(name);
 }
 
 int SoundAlignmentor::AnimationDuration(std::string_view name) const {
@@ -39,7 +39,7 @@ int SoundAlignmentor::AnimationDuration(std::string_view name) const {
 }
 
 void SoundAlignmentor::OnFrame() {
-  for (const SoundFX& cue : DueCues()) SoundManager::Instance()->PlaySFX(cue.Sheet, cue.Name);
+  for (const SoundFX& cue : DueCues()) SoundManager::Instance()->PlaySFX(cue.Sheet.value_or(""), cue.Name);
 }
 
 engine::SkeletonData& SoundAlignmentor::GetData() const { return *_Animation->skeletonDataAsset->GetSkeletonData(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class SoundAlignmentor : public engine::Component {
  public:
   /// A cue at a frame. The effects' cue of the same name waits seconds, so each record is its owner's own.
   struct SoundFX {
-    std::string Sheet;
+    /// The cue sheet; none when the cue names none.
+    std::optional<std::string> Sheet;
     std::string Name;
     /// The frame of the animation, at 30 frames a second.
     int Delay = 0;
@@ -26,7 +28,7 @@ class SoundAlignmentor : public engine::Component {
   /// Adds the skeleton's on-demand animations to `animationName`.
   void init();
   /// Plays a cue after `delay` frames; without a sheet, as a battle sound.
-  Routine SoundCo(int delay, std::string sheet, std::string name);
+  Routine SoundCo(int delay, std::optional<std::string> sheet, std::string name);
   /// In whole frames; 0 for an animation that the skeleton lacks.
   int AnimationDuration(std::string_view name) const;
 
