@@ -248,7 +248,8 @@ void Zaku::CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>
                                       std::vector<HurtBox>& hurtBoxes) {
   if (hurtBoxes.empty()) return;
   if (!targetable) return;
-  for (const Handle<Targetable>& foe : FestraEngine::GetPotentialTargets(targetable->CampSetting())) {
+  for (const Handle<Targetable>& foe :
+       FestraEngine::GetPotentialTargets(targetable->CampSetting()).value_or(std::vector<Handle<Targetable>>{})) {
     const Handle<Zaku> z = foe ? foe->GetZaku() : nullptr;
     if (!z || !hit->IsHittable(z) || !z->ValidateHit(*hit)) continue;
     if (!z->hitBoxScript) return;

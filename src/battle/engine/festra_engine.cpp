@@ -460,12 +460,14 @@ void FestraEngine::UnregisterTarget(Handle<Targetable> target) {
   for (CampEnum camp : kCamps) (*State().targets)[camp].Unregister(target);
 }
 
-std::vector<Handle<Targetable>> FestraEngine::GetPotentialTargets(CampEnum camp) {
+std::optional<std::vector<Handle<Targetable>>> FestraEngine::GetPotentialTargets(CampEnum camp) {
+  if (!State().targets) return std::nullopt;
   Target* target = GetTarget(camp);
   return target ? target->foes.ToVector() : std::vector<Handle<Targetable>>{};
 }
 
-std::vector<Handle<Targetable>> FestraEngine::GetTargets(CampEnum camp, Faction faction) {
+std::optional<std::vector<Handle<Targetable>>> FestraEngine::GetTargets(CampEnum camp, Faction faction) {
+  if (!State().targets) return std::nullopt;
   std::vector<Handle<Targetable>> found;
   const Target* target = GetTarget(camp);
   if (!target) return found;

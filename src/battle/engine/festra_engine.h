@@ -383,11 +383,11 @@ class FestraEngine : public engine::Component {
   /// Enters it with each camp for which it is a friend or a foe.
   static void RegisterTarget(Handle<Targetable> target);
   static void UnregisterTarget(Handle<Targetable> target);
-  /// The foes of `camp`, in slot order.
-  static std::vector<Handle<Targetable>> GetPotentialTargets(CampEnum camp);
+  /// The foes of `camp`, in slot order; none without a registry.
+  static std::optional<std::vector<Handle<Targetable>>> GetPotentialTargets(CampEnum camp);
   /// The foes of `camp` when `faction` has `Foe`, then its friends when it has `Friend`, each once, in slot order;
   /// none without a registry.
-  static std::vector<Handle<Targetable>> GetTargets(CampEnum camp, Faction faction);
+  static std::optional<std::vector<Handle<Targetable>>> GetTargets(CampEnum camp, Faction faction);
   /// Null without a registry.
   static Target* GetTarget(CampEnum camp);
 

@@ -128,7 +128,8 @@ void LinearProjectileScript::TestCollision() {
     }
   }
   if (!_owner->targetable) return;
-  for (const Handle<Targetable>& target : FestraEngine::GetPotentialTargets(_owner->targetable->CampSetting())) {
+  for (const Handle<Targetable>& target : FestraEngine::GetPotentialTargets(_owner->targetable->CampSetting())
+                                              .value_or(std::vector<Handle<Targetable>>{})) {
     const Handle<Zaku> actor = target ? target->GetZaku() : nullptr;
     if (!actor || !_thisHit->IsHittable(actor)) continue;
     const Vector3 ret = actor->TestCollision(_thisHit.get(), _thisHit->hurtBoxes, _owner->mirror);

@@ -46,6 +46,7 @@ void Arado::DoSomeUpdate(float targetDeltaTime) {
 int Arado::TestTriggerAndSkills(float dt) {
   const std::vector<Handle<Targetable>> foes = zaku->targetable
                                                    ? FestraEngine::GetPotentialTargets(zaku->targetable->CampSetting())
+                                                         .value_or(std::vector<Handle<Targetable>>{})
                                                    : std::vector<Handle<Targetable>>{};
   chosenCache.clear();
   bool basicAttackInReach = false;
@@ -126,7 +127,8 @@ bool Arado::TestMoveTrigger(const std::vector<Handle<Targetable>>& targets, cons
 bool Arado::FoeWithin(float distance) const {
   if (!zaku->targetable) return false;
   const float x = zaku->GetTransform()->Position().x;
-  for (const Handle<Targetable>& target : FestraEngine::GetPotentialTargets(zaku->targetable->CampSetting())) {
+  for (const Handle<Targetable>& target :
+       FestraEngine::GetPotentialTargets(zaku->targetable->CampSetting()).value_or(std::vector<Handle<Targetable>>{})) {
     const Handle<Zaku> foe = LivingActor(target);
     if (foe && foe->GetHitBoxScript() && std::abs(x - foe->GetHitBoxScript()->GetXEdge()) < distance) return true;
   }

@@ -83,7 +83,8 @@ ParamsBuffer<Handle<Zaku>> ChooseOption::GetTargets(Zaku& self, const FestraCont
 
 std::vector<Handle<Zaku>> ChooseOption::Candidates(CampEnum camp) const {
   std::vector<Handle<Zaku>> candidates;
-  for (const Handle<Targetable>& targetable : FestraEngine::GetTargets(camp, targetFaction)) {
+  for (const Handle<Targetable>& targetable :
+       FestraEngine::GetTargets(camp, targetFaction).value_or(std::vector<Handle<Targetable>>{})) {
     if (const Handle<Zaku> zaku = targetable ? targetable->GetZaku() : nullptr) candidates.push_back(zaku);
   }
   return candidates;

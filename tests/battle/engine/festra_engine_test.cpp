@@ -294,15 +294,22 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
 
 TEST_F(FestraEngineTest, ACampsTargetsAreItsFoesThenItsFriendsEachOnce) {
   StartHarness(7);
-  const std::vector<Handle<Targetable>> everyone = FestraEngine::GetTargets(
-      CampEnum::Left, static_cast<Faction>(static_cast<int>(Faction::Foe) | static_cast<int>(Faction::Friend)));
+  const std::vector<Handle<Targetable>> everyone =
+      FestraEngine::GetTargets(CampEnum::Left,
+                               static_cast<Faction>(static_cast<int>(Faction::Foe) | static_cast<int>(Faction::Friend)))
+          .value();
   ASSERT_THAT(everyone, testing::SizeIs(6));
-  EXPECT_EQ(everyone.front(), FestraEngine::GetPotentialTargets(CampEnum::Left).front());
+  EXPECT_EQ(everyone.front(), FestraEngine::GetPotentialTargets(CampEnum::Left)->front());
   EXPECT_EQ(everyone.back()->GetZaku()->mirror, 1);
-  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Friend), testing::SizeIs(3));
-  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Neutral), testing::IsEmpty());
+  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Friend).value(), testing::SizeIs(3));
+  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Neutral).value(), testing::IsEmpty());
   FestraEngine::ClearTargets();
-  EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Foe), testing::IsEmpty());
+  // Scripts test for none outside a battle.
+  EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.GetTargets(vorda.CampEnum.Left, vorda.Faction.Foe) == nil"
+                                 " and vorda.FestraEngine.GetPotentialTargets(vorda.CampEnum.Left) == nil")
+                  .at(0)
+                  .As<bool>()
+                  .value_or(false));
 }
 
 TEST_F(FestraEngineTest, AParticleWithoutATemplateStillAsksItsCondition) {
