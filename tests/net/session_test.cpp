@@ -496,6 +496,23 @@ TEST_F(Reconnect, GivesUpAfter45SecondsOfGameTime) {
   EXPECT_THAT(messages, IsEmpty());
 }
 
+// Scripts see how far a reconnect has gone, and how long it may go on.
+TEST_F(Reconnect, ScriptsSeeItsState) {
+  LogIn();
+  LoseServer();
+  RunFor(16);
+  VordaLua::Globals().Set("net", session);
+  const std::vector<Any> state = VordaLua::DoString(
+      "return net._bReconnect, net._bWaitReturnToLogin, net._reconnectCount, net._maxReconnectCount, "
+      "net._reconnectTimeInterval");
+  ASSERT_EQ(state.size(), 5u);
+  EXPECT_EQ(state[0].As<bool>(), true);
+  EXPECT_EQ(state[1].As<bool>(), false);
+  EXPECT_EQ(state[2].As<int>(), 3);
+  EXPECT_EQ(state[3].As<int>(), 8);
+  EXPECT_EQ(state[4].As<float>(), 5.0f);
+}
+
 TEST_F(Reconnect, CountsAFrameAsTheEngineDoesAndAtMostOneStepOfIt) {
   LogIn();
   LoseServer();

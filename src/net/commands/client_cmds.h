@@ -20,7 +20,7 @@ class ClientCmds : public IClientCmds {
 #include "net/commands/client_cmds_overrides.inc"
 
  private:
-  SimpleRPC& rpc;
+  SimpleRPC& _rpc;
 };
 
 }  // namespace vorda

@@ -14,10 +14,10 @@
 
 namespace vorda {
 
-ClientCmds::ClientCmds(SimpleRPC& rpc) : rpc(rpc) {}
+ClientCmds::ClientCmds(SimpleRPC& rpc) : _rpc(rpc) {}
 
 void ClientCmds::HeartBeat(Command& cmd, int64_t ServerTime) {
-  rpc.HeartBeatCallBack();
+  _rpc.HeartBeatCallBack();
   PlayerResources::Instance()->SetSeverTime(ServerTime);
 }
 
@@ -87,7 +87,7 @@ void ClientCmds::FCMRemindNtf(Command& cmd, const Game::FCMRemindWrap& data) {}
 
 void ClientCmds::ClientOperateAck(Command& cmd, int16_t OpID, int16_t SeqID, int32_t Ret) {
   cmd.SetSeqID(SeqID);
-  rpc.CallAck(cmd, OpID, Ret);
+  _rpc.CallAck(cmd, OpID, Ret);
 }
 
 }  // namespace vorda

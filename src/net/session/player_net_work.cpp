@@ -52,26 +52,26 @@ std::optional<NetAddress> ReadGatewayAnswer(const std::string& text) {
 void PlayerNetWork::OnAwake() {
   KeepAcrossSceneLoads();
   // A second copy, which is gone by the end of the frame, leaves the port to the kept session.
-  if (IsInstance()) engine::Global<PlayerPort>().userName = Bind(this, [this] { return loginUserData.username; });
+  if (IsInstance()) engine::Global<PlayerPort>().userName = Bind(this, [this] { return _LoginUserData.username; });
   CleanDatas();
 }
 
 void PlayerNetWork::OnFrame() {
   if (!AdvanceReconnectClock() || !CheckAnswerTimes()) return;
   // The copy keeps the channel alive when one of its handlers replaces or drops it.
-  if (const auto channel = rpc) channel->Update();
+  if (const auto channel = _rpc) channel->Update();
 }
 
 void PlayerNetWork::CleanDatas() {
   // A gateway lookup still under way goes too: finishing after the session was ended, it would open a channel and log
   // in again behind the login screen, with nobody waiting for the answer.
   StopAllRoutines();
-  status = NStatus::UnConnect;
+  _NStatus = NStatus::UnConnect;
   dialing = false;
-  reconnecting = false;
+  _bReconnect = false;
   loggingInAgain = false;
-  waitReturnToLogin = false;
-  reconnectCount = 0;
+  _bWaitReturnToLogin = false;
+  _reconnectCount = 0;
   unAckedRequests.clear();
   loginSentAt.reset();
   RegistKXProtocol();
@@ -91,38 +91,38 @@ void PlayerNetWork::InitDHKeyExchange() {
 }
 
 void PlayerNetWork::CleanCallback() {
-  loginSuccessCallback = nullptr;
-  loginFailCallback = nullptr;
-  connectFailCallback = nullptr;
+  _loginSuccessCallback = nullptr;
+  _loginFailCallback = nullptr;
+  _connectFailCallback = nullptr;
 }
 
 void PlayerNetWork::CleanDataBeforeDestroy() {
   CleanDatas();
-  netAddress.reset();
-  loginUserData = {};
-  if (rpc) std::exchange(rpc, nullptr)->Dispose();
+  _netAddress.reset();
+  _LoginUserData = {};
+  if (_rpc) std::exchange(_rpc, nullptr)->Dispose();
 }
 
 void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail,
                                     Action<> connectFail) {
-  loginUserData.IsReconnect = recon;
+  _LoginUserData.IsReconnect = recon;
   // The first login of a session is timed from its sending until the server answers it.
-  loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccess)] {
+  _loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccess)] {
     loginSentAt.reset();
     done();
   });
-  loginFailCallback = Bind(this, [this, refused = std::move(loginFail)](int16_t code) {
+  _loginFailCallback = Bind(this, [this, refused = std::move(loginFail)](int16_t code) {
     loginSentAt.reset();
     refused(code);
   });
-  connectFailCallback = std::move(connectFail);
+  _connectFailCallback = std::move(connectFail);
   connectAttempts = 0;
   Connect(LoginSender());
 }
 
 Action<> PlayerNetWork::LoginSender() {
-  return loginUserData.logintype == LoginType::Device ? Bind(this, &PlayerNetWork::OnDeviceLoginConnect)
-                                                      : Bind(this, &PlayerNetWork::OnAccoutLoginConnect);
+  return _LoginUserData.logintype == LoginType::Device ? Bind(this, &PlayerNetWork::OnDeviceLoginConnect)
+                                                       : Bind(this, &PlayerNetWork::OnAccoutLoginConnect);
 }
 
 void PlayerNetWork::Connect(Action<> connectCallback) {
@@ -131,7 +131,7 @@ void PlayerNetWork::Connect(Action<> connectCallback) {
 }
 
 void PlayerNetWork::LookUp(float delay) {
-  status = NStatus::UnConnect;
+  _NStatus = NStatus::UnConnect;
   loginSentAt.reset();
   dialing = false;
   loggingInAgain = false;
@@ -144,11 +144,11 @@ void PlayerNetWork::LookUp(float delay) {
 
 Routine PlayerNetWork::LookUpGateway(float delay) {
   if (delay > 0) co_await engine::RealSeconds(delay);
-  const auto request = engine::HttpRequest::Get(loginUserData.GetGatewayURL());
+  const auto request = engine::HttpRequest::Get(_LoginUserData.GetGatewayURL());
   request->Send();
   co_await request->Finished();
   if (const auto address = request->Succeeded() ? ReadGatewayAnswer(request->Text()) : std::nullopt) {
-    netAddress = address;
+    _netAddress = address;
     OpenChannel();
   } else {
     ReportUnreachable();
@@ -157,34 +157,34 @@ Routine PlayerNetWork::LookUpGateway(float delay) {
 
 void PlayerNetWork::ReportUnreachable() {
   SessionHost& host = SessionHost::Current();
-  if (reconnecting) {
+  if (_bReconnect) {
     host.ShowNetworkDialog(host.Localize("GatewayFailedTips"), &LoginProtocol::ReturnLoginUI);
   } else {
     host.ShowFloatingTip(host.Localize("NetFailedTips"));
   }
-  std::exchange(connectFailCallback, nullptr)();
+  std::exchange(_connectFailCallback, nullptr)();
 }
 
 void PlayerNetWork::OpenChannel() {
-  if (rpc) rpc->Dispose();
+  if (_rpc) _rpc->Dispose();
   const SessionSettings& settings = SessionSettings::Instance();
-  rpc = std::make_shared<SimpleRPC>("rpc", settings.iv);
-  rpc->Init(std::make_unique<ClientCmdsInvoker>(std::make_shared<ClientCmds>(*rpc)),
-            engine::ToBytes(settings.initialKey), SessionHost::Current().CreateScriptProtocols());
-  rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
+  _rpc = std::make_shared<SimpleRPC>("rpc", settings.iv);
+  _rpc->Init(std::make_unique<ClientCmdsInvoker>(std::make_shared<ClientCmds>(*_rpc)),
+             engine::ToBytes(settings.initialKey), SessionHost::Current().CreateScriptProtocols());
+  _rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
   dialing = true;
-  rpc->TryConnectCall(netAddress->ip, netAddress->port,
-                      Bind(this,
-                           [this] {
-                             onConnect();
-                             connectAction();
-                           }),
-                      Bind(this, &PlayerNetWork::onDisconnect));
+  _rpc->TryConnectCall(_netAddress->ip, _netAddress->port,
+                       Bind(this,
+                            [this] {
+                              onConnect();
+                              connectAction();
+                            }),
+                       Bind(this, &PlayerNetWork::onDisconnect));
 }
 
 void PlayerNetWork::onConnect() {
   dialing = false;
-  status = NStatus::Connect;
+  _NStatus = NStatus::Connect;
   // A re-login is timed by the reconnect clock.
   if (!loggingInAgain) loginSentAt = engine::Time::RealNow();
 }
@@ -201,25 +201,25 @@ void PlayerNetWork::OnFirstConnectFailed() {
 
 void PlayerNetWork::OnDeviceLoginConnect() {
   engine::Global<NetPorts>().onDeviceLoginConnect();
-  LoginProtocol::SendDeviceLoginRPC(loginUserData.AccountPID(), LoginInfo::Instance().Version(),
-                                    std::exchange(loginSuccessCallback, nullptr),
-                                    std::exchange(loginFailCallback, nullptr), loginUserData.IsReconnect);
+  LoginProtocol::SendDeviceLoginRPC(_LoginUserData.AccountPID(), LoginInfo::Instance().Version(),
+                                    std::exchange(_loginSuccessCallback, nullptr),
+                                    std::exchange(_loginFailCallback, nullptr), _LoginUserData.IsReconnect);
 }
 
 void PlayerNetWork::OnAccoutLoginConnect() {
-  LoginUserData& user = loginUserData;
+  LoginUserData& user = _LoginUserData;
   LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
                                       user.WakeupPlatform, LoginInfo::Instance().Version(),
-                                      std::exchange(loginSuccessCallback, nullptr),
-                                      std::exchange(loginFailCallback, nullptr), user.IsReconnect);
+                                      std::exchange(_loginSuccessCallback, nullptr),
+                                      std::exchange(_loginFailCallback, nullptr), user.IsReconnect);
 }
 
 int32_t PlayerNetWork::CreateKeyExchange() const { return _dhMng->PublicValue(); }
 
 void PlayerNetWork::RefreshEncryptKey(int64_t dhReceiveKey) {
-  if (!rpc) return;
-  rpc->RefreshEncryptKey(_dhMng->SessionKey(dhReceiveKey), true);
-  rpc->SetIsHeartBeatOpen(true);
+  if (!_rpc) return;
+  _rpc->RefreshEncryptKey(_dhMng->SessionKey(dhReceiveKey), true);
+  _rpc->SetIsHeartBeatOpen(true);
 }
 
 void PlayerNetWork::RefreshLoginData(const Game::PlayerWrap& player) {

@@ -31,7 +31,7 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   static constexpr uint32_t DH1PRIME = KeyExchange::DH1PRIME;
   static constexpr uint32_t DH1BASE = KeyExchange::DH1BASE;
 
-  LoginUserData& UserData() { return loginUserData; }
+  LoginUserData& UserData() { return _LoginUserData; }
 
   /// Logs in with UserData(). One callback runs, once: `loginFail` with a LoginErrCode when the server refuses,
   /// `connectFail` when it cannot be reached.
@@ -130,15 +130,15 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   void ReconnectLoginFailed(int16_t errCode);
   void GiveUp();
 
-  std::shared_ptr<SimpleRPC> rpc;
-  NStatus status = NStatus::UnConnect;
+  std::shared_ptr<SimpleRPC> _rpc;
+  NStatus _NStatus = NStatus::UnConnect;
   std::optional<KeyExchange> _dhMng;
-  std::optional<NetAddress> netAddress;
+  std::optional<NetAddress> _netAddress;
 
-  LoginUserData loginUserData;
-  Action<> loginSuccessCallback;
-  Action<int16_t> loginFailCallback;
-  Action<> connectFailCallback;
+  LoginUserData _LoginUserData;
+  Action<> _loginSuccessCallback;
+  Action<int16_t> _loginFailCallback;
+  Action<> _connectFailCallback;
   /// Runs once the connection that the gateway's address led to is up.
   Action<> connectAction;
   /// A connection to the address that the gateway gave is being made.
@@ -148,17 +148,21 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   std::optional<double> loginSentAt;
 
   std::vector<RequestData> unAckedRequests;
-  Handle<engine::Object> busyView;
+  Handle<engine::Object> _PlayerNetWorkBusying;
 
   /// From the loss of the connection until there is a new one.
-  bool reconnecting = false;
+  bool _bReconnect = false;
   /// From the new connection until the server has accepted the login on it.
   bool loggingInAgain = false;
   /// The session is over and the dialog is up.
-  bool waitReturnToLogin = false;
-  bool normalLoginAfterReconnect = false;
-  float reconnectTimeElapsed = 0;
-  int reconnectCount = 0;
+  bool _bWaitReturnToLogin = false;
+  bool m_normalLoginAfterReconnect = false;
+  float _reconnectTimeElapsed = 0;
+  /// Attempts follow one another without a pause. Time without a connection is counted in steps of this many seconds,
+  /// which only end them.
+  float _reconnectTimeInterval = 5;
+  int _maxReconnectCount = 8;
+  int _reconnectCount = 0;
 };
 
 }  // namespace vorda

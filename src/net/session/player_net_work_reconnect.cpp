@@ -13,9 +13,6 @@
 namespace vorda {
 namespace {
 
-/// Attempts follow one another without a pause. Time without a connection is counted in steps, which only end them.
-constexpr float kReconnectStepSeconds = 5;
-constexpr int kMaxReconnectCount = 8;
 /// A reconnect that took more steps than this was long enough for the player to want to hear of its success.
 constexpr int kQuietReconnectCount = 2;
 /// A server that ends each new connection by a frame too large to take is given up on after as many connections as
@@ -37,21 +34,21 @@ const char* KickOffTextKey(LogoutErrCode reason) {
 
 void PlayerNetWork::onDisconnect() {
   // A message sent on a closed channel raises the event again, with nothing left to lose.
-  if (waitReturnToLogin || (status == NStatus::UnConnect && !dialing)) return;
+  if (_bWaitReturnToLogin || (_NStatus == NStatus::UnConnect && !dialing)) return;
 
   SessionHost& host = SessionHost::Current();
   WorldEvent::Dispatcher(EventConfig::NETWORK_DISCONNECT);
   Log::Error("PlayerNetWork.onDisconnect, cannot connect to server");
   host.SetHasLogin(false);
   if (dialing) return OnFirstConnectFailed();
-  if (status == NStatus::UnConnect) return;  // A listener has ended the session.
+  if (_NStatus == NStatus::UnConnect) return;  // A listener has ended the session.
 
-  status = NStatus::UnConnect;
+  _NStatus = NStatus::UnConnect;
   if (const char* key = KickOffTextKey(std::exchange(lec, LogoutErrCode::LOGOUTERRCODE_UNKNOWN))) {
     const std::string text = host.Localize(key);
     host.ShowToast(text);
     ShowReturnLoginUIMsg(text);
-  } else if (rpc->StreamFaultsInARow() >= kMostStreamFaultsInARow) {
+  } else if (_rpc->StreamFaultsInARow() >= kMostStreamFaultsInARow) {
     GiveUp();
   } else {
     BeginReconnecting();
@@ -59,68 +56,68 @@ void PlayerNetWork::onDisconnect() {
 }
 
 void PlayerNetWork::BeginReconnecting() {
-  reconnecting = true;
-  reconnectCount = 0;
+  _bReconnect = true;
+  _reconnectCount = 0;
   StartReconnect();
 }
 
 void PlayerNetWork::StartReconnect() {
-  if (!reconnecting || waitReturnToLogin) return;
-  status = NStatus::UnConnect;
+  if (!_bReconnect || _bWaitReturnToLogin) return;
+  _NStatus = NStatus::UnConnect;
   // The tutorial's steps cannot be picked up halfway.
-  if (SessionHost::Current().IsGuideShowing() || !netAddress) return GiveUp();
+  if (SessionHost::Current().IsGuideShowing() || !_netAddress) return GiveUp();
   ReconnectToGame();
 }
 
 void PlayerNetWork::ReconnectToGame() {
   ShowNetBusyView();
-  rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::ReconnectFailed));
+  _rpc->Reconnect(Bind(this, &PlayerNetWork::ReconnectSuccessfully), Bind(this, &PlayerNetWork::ReconnectFailed));
 }
 
 void PlayerNetWork::ReconnectFailed() { StartReconnect(); }
 
 // The clock runs on through the login on the new connection: a server that takes the connection and then never
 // answers is as gone as one that refuses it.
-bool PlayerNetWork::IsOffline() const { return (reconnecting && status == NStatus::UnConnect) || loggingInAgain; }
+bool PlayerNetWork::IsOffline() const { return (_bReconnect && _NStatus == NStatus::UnConnect) || loggingInAgain; }
 
 bool PlayerNetWork::AdvanceReconnectClock() {
-  if (!IsOffline() || waitReturnToLogin) return true;
+  if (!IsOffline() || _bWaitReturnToLogin) return true;
   // The frame's game time as the engine counts it, which stops at a third of a second: a frame that stalls for longer
   // adds only that, as it does to every timer of the game. A high time scale can still make a frame longer than a
   // step, and it counts one.
-  reconnectTimeElapsed += Time::Delta();
-  if (reconnectTimeElapsed < kReconnectStepSeconds) return true;
-  reconnectTimeElapsed -= kReconnectStepSeconds;
-  if (++reconnectCount <= kMaxReconnectCount) return true;
+  _reconnectTimeElapsed += Time::Delta();
+  if (_reconnectTimeElapsed < _reconnectTimeInterval) return true;
+  _reconnectTimeElapsed -= _reconnectTimeInterval;
+  if (++_reconnectCount <= _maxReconnectCount) return true;
   GiveUp();
   return false;
 }
 
 void PlayerNetWork::GiveUp() {
-  if (rpc) rpc->Disconnect(true);
+  if (_rpc) _rpc->Disconnect(true);
   ShowReturnLoginUIMsg(SessionHost::Current().Localize("DisconnectTips"));
 }
 
 void PlayerNetWork::ReconnectSuccessfully() {
   Log::Info("ReconnectSuccessfully");
-  rpc->RefreshEncryptKey(engine::ToBytes(SessionSettings::Instance().initialKey), false);
-  rpc->SetConnectAction(nullptr, Bind(this, &PlayerNetWork::onDisconnect));
+  _rpc->RefreshEncryptKey(engine::ToBytes(SessionSettings::Instance().initialKey), false);
+  _rpc->SetConnectAction(nullptr, Bind(this, &PlayerNetWork::onDisconnect));
 
-  const bool tookLong = reconnectCount > kQuietReconnectCount;
-  status = NStatus::Connect;
-  reconnecting = false;
-  reconnectCount = 0;
+  const bool tookLong = _reconnectCount > kQuietReconnectCount;
+  _NStatus = NStatus::Connect;
+  _bReconnect = false;
+  _reconnectCount = 0;
   loggingInAgain = true;
 
-  loginUserData.IsReconnect = !normalLoginAfterReconnect;
-  loginSuccessCallback = Bind(this, [this, tookLong] { ReconnectLoginSuccessfully(tookLong); });
-  loginFailCallback = Bind(this, &PlayerNetWork::ReconnectLoginFailed);
+  _LoginUserData.IsReconnect = !m_normalLoginAfterReconnect;
+  _loginSuccessCallback = Bind(this, [this, tookLong] { ReconnectLoginSuccessfully(tookLong); });
+  _loginFailCallback = Bind(this, &PlayerNetWork::ReconnectLoginFailed);
   LoginSender()();
 }
 
 void PlayerNetWork::ReconnectLoginSuccessfully(bool tookLong) {
   loggingInAgain = false;
-  normalLoginAfterReconnect = false;
+  m_normalLoginAfterReconnect = false;
   SessionHost& host = SessionHost::Current();
   if (tookLong) host.ShowFloatingTip(host.Localize("ReconnectSuccTips"));
   CloseNetBusyView();
@@ -129,28 +126,28 @@ void PlayerNetWork::ReconnectLoginSuccessfully(bool tookLong) {
 }
 
 void PlayerNetWork::ReconnectLoginFailed(int16_t errCode) {
-  rpc->Disconnect(true);
+  _rpc->Disconnect(true);
   SessionHost& host = SessionHost::Current();
   const auto reason = static_cast<LoginErrCode>(errCode);
   // The server has forgotten the session. A normal login starts a new one, which a running battle would not survive.
   // It is tried once: a normal login refused in the same way would otherwise be dialled again and again for ever.
-  if (reason == LoginErrCode::LOGIN_ERR_NO_USER && !normalLoginAfterReconnect && !host.IsInBattle()) {
-    normalLoginAfterReconnect = true;
+  if (reason == LoginErrCode::LOGIN_ERR_NO_USER && !m_normalLoginAfterReconnect && !host.IsInBattle()) {
+    m_normalLoginAfterReconnect = true;
     // Dialled at once, whatever is on screen; the reconnect clock times it, and a failed attempt goes on as any other.
-    reconnecting = true;
-    reconnectCount = 0;
-    status = NStatus::UnConnect;
+    _bReconnect = true;
+    _reconnectCount = 0;
+    _NStatus = NStatus::UnConnect;
     ReconnectToGame();
   } else {
-    normalLoginAfterReconnect = false;
+    m_normalLoginAfterReconnect = false;
     ShowReturnLoginUIMsg(host.Localize(engine::EnumName(reason)));
   }
 }
 
 void PlayerNetWork::ShowReturnLoginUIMsg(const std::string& msg) {
   CloseNetBusyView();
-  reconnecting = false;
-  waitReturnToLogin = true;
+  _bReconnect = false;
+  _bWaitReturnToLogin = true;
   // Cancel leaves as OK does: a session ended here is never taken up again, and a dialog that only closed would leave
   // the game on a dead connection with no way back to one.
   const Action<> leave = Bind(this, [this] {
@@ -161,7 +158,7 @@ void PlayerNetWork::ShowReturnLoginUIMsg(const std::string& msg) {
 }
 
 void PlayerNetWork::Disconnect() {
-  if (rpc) rpc->Disconnect(true);
+  if (_rpc) _rpc->Disconnect(true);
   CloseNetBusyView();
   SessionHost::Current().SetHasLogin(false);
   CleanDatas();

@@ -27,17 +27,17 @@ ErrCode ToErrCode(int ret) { return static_cast<ErrCode>(static_cast<uint16_t>(r
 }  // namespace
 
 int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoading) {
-  if (!rpc) return kNotSent;
-  if (!NeedsAck(opcode)) return rpc->Call(opcode, arg).value_or(kNotSent);
+  if (!_rpc) return kNotSent;
+  if (!NeedsAck(opcode)) return _rpc->Call(opcode, arg).value_or(kNotSent);
 
   // The channel can be down a frame before the session hears of it.
-  if (status != NStatus::Connect || loggingInAgain || !rpc->IsConnected()) {
+  if (_NStatus != NStatus::Connect || loggingInAgain || !_rpc->IsConnected()) {
     unAckedRequests.push_back({.opcode = opcode, .args = arg, .needLoading = needLoading});
     return kNotSent;
   }
   if (IsOpCodeUnAcked(opcode) && !MayOverlap(opcode)) return kNotSent;
 
-  const std::optional<int16_t> sequenceID = rpc->Call(opcode, arg);
+  const std::optional<int16_t> sequenceID = _rpc->Call(opcode, arg);
   if (!sequenceID) return kNotSent;
   unAckedRequests.push_back({opcode, arg, *sequenceID, needLoading, engine::Time::RealNow()});
   if (needLoading) ShowNetBusyView();
@@ -56,7 +56,7 @@ bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
   return std::ranges::count(unAckedRequests, opcode, &RequestData::opcode) > 0;
 }
 
-bool PlayerNetWork::Accepts(int16_t opcode) const { return rpc && (MayOverlap(opcode) || !IsOpCodeUnAcked(opcode)); }
+bool PlayerNetWork::Accepts(int16_t opcode) const { return _rpc && (MayOverlap(opcode) || !IsOpCodeUnAcked(opcode)); }
 
 void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   const auto request = std::ranges::find(unAckedRequests, cmd.SeqID(), &RequestData::sequenceID);
@@ -64,7 +64,7 @@ void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   if (unAckedRequests.empty()) CloseNetBusyView();
 
   const ErrCode ec = ToErrCode(ret);
-  IScriptProtocols* scripts = rpc ? rpc->LuaHandler() : nullptr;
+  IScriptProtocols* scripts = _rpc ? _rpc->LuaHandler() : nullptr;
   if (scripts && scripts->ContainInLuaRPC(reqopcode)) {
     if (ec != ErrCode::ERR_FORBID) scripts->HandleRPC(reqopcode, ret);
     return;
@@ -77,12 +77,12 @@ void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
 }
 
 bool PlayerNetWork::CheckAnswerTimes() {
-  if (waitReturnToLogin) return true;
+  if (_bWaitReturnToLogin) return true;
   const double now = engine::Time::RealNow();
   if (loginSentAt && now - *loginSentAt > kAnswerPatience) {
     loginSentAt.reset();
-    if (rpc) rpc->Disconnect(true);
-    status = NStatus::UnConnect;
+    if (_rpc) _rpc->Disconnect(true);
+    _NStatus = NStatus::UnConnect;
     ReportUnreachable();
     return false;
   }
@@ -95,7 +95,7 @@ bool PlayerNetWork::CheckAnswerTimes() {
     return request.needLoading && request.sequenceID != 0 && now - request.sentAt > kAnswerPatience;
   });
   if (late == unAckedRequests.end()) return true;
-  if (rpc) rpc->Disconnect(true);
+  if (_rpc) _rpc->Disconnect(true);
   ShowReturnLoginUIMsg(SessionHost::Current().Localize("NoAnswerTips"));
   return false;
 }
@@ -115,11 +115,11 @@ void PlayerNetWork::ReConnectSuccess() {
 }
 
 void PlayerNetWork::ShowNetBusyView() {
-  if (!busyView) busyView = SessionHost::Current().OpenBusyView();
+  if (!_PlayerNetWorkBusying) _PlayerNetWorkBusying = SessionHost::Current().OpenBusyView();
 }
 
 void PlayerNetWork::CloseNetBusyView() {
-  if (std::exchange(busyView, nullptr)) SessionHost::Current().CloseBusyView();
+  if (std::exchange(_PlayerNetWorkBusying, nullptr)) SessionHost::Current().CloseBusyView();
 }
 
 }  // namespace vorda

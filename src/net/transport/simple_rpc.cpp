@@ -11,83 +11,85 @@
 namespace vorda {
 
 SimpleRPC::SimpleRPC(std::string name, engine::Bytes iv)
-    : name(std::move(name)), sockConn(this->name), frames({}, std::move(iv), RECV_BUFF_SIZE) {
-  sockConn.RegHandler(*this);
+    : name(std::move(name)), _sockConn(this->name), frames({}, std::move(iv), RECV_BUFF_SIZE) {
+  _sockConn.RegHandler(*this);
 }
 
 void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey,
                      std::unique_ptr<IScriptProtocols> luaHandler) {
-  seqID = 0;
-  sendQueue.clear();
-  recvQueue.clear();
-  this->invoker = std::move(invoker);
+  _seqID = 0;
+  _sendQueue.clear();
+  _recvQueue.clear();
+  _invoker = std::move(invoker);
   RefreshEncryptKey(std::move(encryptKey), false);
   heartBeatOpen = false;
-  this->luaHandler = std::move(luaHandler);
+  _luaHandler = std::move(luaHandler);
 }
 
 void SimpleRPC::Dispose() {
   // The invoker and the script handler go with the channel itself: one of them may be the caller. The address and the
   // heartbeat times stay as they were.
-  sockConn.Dispose();
-  sendQueue.clear();
-  recvQueue.clear();
+  _sockConn.Dispose();
+  _sendQueue.clear();
+  _recvQueue.clear();
   frames.Clear();
   disposed = true;
 }
 
 void SimpleRPC::Update() {
   if (disposed) return;
-  sockConn.Update();
+  _sockConn.Update();
   ProcessMsg();
   if (heartBeatOpen) CheckHeartBeat();
 }
 
-bool SimpleRPC::IsConnected() const { return sockConn.State() == ESocketState::Connected; }
+bool SimpleRPC::IsConnected() const { return _sockConn.State() == ESocketState::Connected; }
 
 bool SimpleRPC::IsConnecting() const {
-  return sockConn.State() == ESocketState::Connecting || sockConn.State() == ESocketState::Reconnecting;
+  return _sockConn.State() == ESocketState::Connecting || _sockConn.State() == ESocketState::Reconnecting;
 }
 
 void SimpleRPC::Connect(const std::string& ip, int port) {
-  address = {ip, port};
-  sockConn.Connect(ip, port, CONNECTION_TIMEOUT);
+  _ip = ip;
+  _port = port;
+  _sockConn.Connect(ip, port, CONNECTION_TIMEOUT);
 }
 
 void SimpleRPC::TryConnectCall(const std::string& ip, int port, Action<> onConnect, Action<> onDisconnect) {
   Disconnect(true);
-  if (onConnect) onConnectEvent = std::move(onConnect);
-  if (onDisconnect) onDisconnectEvent = std::move(onDisconnect);
+  if (onConnect) OnConnectEvent = std::move(onConnect);
+  if (onDisconnect) OnDisconnectEvent = std::move(onDisconnect);
   Connect(ip, port);
 }
 
 void SimpleRPC::Reconnect(Action<> onReconnect, Action<> onDisconnect) {
   Disconnect(true);
-  if (onReconnect) onReconnectEvent = std::move(onReconnect);
-  if (onDisconnect) onDisconnectEvent = std::move(onDisconnect);
-  sockConn.Reconnect();
+  if (onReconnect) OnReconnectEvent = std::move(onReconnect);
+  if (onDisconnect) OnDisconnectEvent = std::move(onDisconnect);
+  _sockConn.Reconnect();
 }
 
 void SimpleRPC::SetConnectAction(Action<> onConnect, Action<> onDisconnect) {
-  onConnectEvent = std::move(onConnect);
-  onDisconnectEvent = std::move(onDisconnect);
+  OnConnectEvent = std::move(onConnect);
+  OnDisconnectEvent = std::move(onDisconnect);
 }
 
 void SimpleRPC::SetAckAction(Action<Command&, int16_t, int> onAck) { onAckEvent = std::move(onAck); }
 
 void SimpleRPC::Disconnect(bool ignoreEvent) {
-  sockConn.Disconnect(ignoreEvent);
-  sendQueue.clear();
-  recvQueue.clear();
+  _sockConn.Disconnect(ignoreEvent);
+  _sendQueue.clear();
+  _recvQueue.clear();
   frames.Clear();
   HeartBeatReset();
-  address = {};
-  encryptKeyInited = false;
+  _ip.clear();
+  _port = 0;
+  _encryptKeyInited = false;
 }
 
 void SimpleRPC::RefreshEncryptKey(engine::Bytes newkey, bool established) {
   frames.SetKey(std::move(newkey));
-  encryptKeyInited = established;
+  _encryptKeyInited = established;
 }
 
 std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
@@ -95,7 +97,7 @@ std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
     Disconnect(false);
     return std::nullopt;
   }
-  if (!encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
+  if (!_encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
   const int16_t sent = IncreaseSeqID();
   SendPacket(PackUtil::CreatePacket(sent, opcode, args));
   return sent;
@@ -106,7 +108,7 @@ std::optional<int16_t> SimpleRPC::CallByLua(int16_t opcode, const Packet& pkt) {
     Disconnect(false);
     return std::nullopt;
   }
-  if (!encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
+  if (!_encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
   const int16_t sent = IncreaseSeqID();
   PooledPacket body = PacketFactory::Get();
   body->PutBytes(pkt.ValidBytes());
@@ -122,7 +124,7 @@ void SimpleRPC::Send(int16_t opcode, const Argument& arg) { (void)Call(opcode, a
 void SimpleRPC::SendPacket(PooledPacket pack) {
   if (!IsConnected()) return Disconnect(false);
   pack->Rewind();
-  sendQueue.push_back(std::move(pack));
+  _sendQueue.push_back(std::move(pack));
 }
 
 PooledPacket SimpleRPC::LuaCreatePacket(int16_t seqID, int16_t opcode, const Argument& arg) {
@@ -136,25 +138,25 @@ void SimpleRPC::CallAck(Command& cmd, int16_t opID, int ret) {
 }
 
 int16_t SimpleRPC::IncreaseSeqID() {
-  if (seqID == std::numeric_limits<int16_t>::max()) seqID = 0;
-  return ++seqID;
+  if (_seqID == std::numeric_limits<int16_t>::max()) _seqID = 0;
+  return ++_seqID;
 }
 
-void SimpleRPC::OnConnect() { onConnectEvent(); }
+void SimpleRPC::OnConnect() { OnConnectEvent(); }
 
-void SimpleRPC::OnReconnect() { onReconnectEvent(); }
+void SimpleRPC::OnReconnect() { OnReconnectEvent(); }
 
 void SimpleRPC::OnDisconnect() {
   // A loss of another kind between two faults of the stream breaks their row.
   if (!std::exchange(lostToStreamFault, false)) streamFaultsInARow = 0;
-  onDisconnectEvent();
+  OnDisconnectEvent();
 }
 
 void SimpleRPC::OnError() {}
 
 void SimpleRPC::OnException(const engine::SocketError& se) {
   L::Exception(se.what(), se);
-  sockConn.Disconnect(false);
+  _sockConn.Disconnect(false);
 }
 
 void SimpleRPC::OnSend() {
@@ -163,12 +165,12 @@ void SimpleRPC::OnSend() {
   } catch (const PacketError& error) {
     return DropBrokenStream(error);
   }
-  if (!frames.Outgoing().empty()) frames.MarkSent(sockConn.Sock()->Send(frames.Outgoing()));
+  if (!frames.Outgoing().empty()) frames.MarkSent(_sockConn.Sock()->Send(frames.Outgoing()));
 }
 
 void SimpleRPC::FrameQueuedBodies() {
-  for (; !sendQueue.empty(); sendQueue.pop_front()) {
-    Packet& body = *sendQueue.front();
+  for (; !_sendQueue.empty(); _sendQueue.pop_front()) {
+    Packet& body = *_sendQueue.front();
     const size_t waiting = frames.Outgoing().size();
     if (waiting > 0 && waiting + FrameStream::FrameSize(body.SafeSize()) > SEND_BUFF_SIZE) return;
     body.PadToSafeSize();
@@ -177,7 +179,7 @@ void SimpleRPC::FrameQueuedBodies() {
 }
 
 void SimpleRPC::OnRecv() {
-  const std::optional<size_t> received = sockConn.Sock()->Receive(frames.ReceiveSpace());
+  const std::optional<size_t> received = _sockConn.Sock()->Receive(frames.ReceiveSpace());
   // A socket that the poll found readable may still have nothing to give; taken for a closed peer, that would end a
   // live connection. Only a read of no bytes says the peer has closed.
   if (!received) return;
@@ -187,7 +189,7 @@ void SimpleRPC::OnRecv() {
   }
   frames.MarkReceived(*received);
   try {
-    while (PooledPacket body = frames.Read()) recvQueue.push_back(std::move(body));
+    while (PooledPacket body = frames.Read()) _recvQueue.push_back(std::move(body));
   } catch (const PacketError& error) {
     L::Exception("socket exception", error);
     DropFaultyStream(Time::RealNow());
@@ -208,9 +210,9 @@ void SimpleRPC::DropFaultyStream(double now) {
 }
 
 void SimpleRPC::ProcessMsg() {
-  while (!recvQueue.empty()) {
-    const PooledPacket body = std::move(recvQueue.front());
-    recvQueue.pop_front();
+  while (!_recvQueue.empty()) {
+    const PooledPacket body = std::move(_recvQueue.front());
+    _recvQueue.pop_front();
     try {
       Dispatch(*body);
     } catch (const std::exception& ex) {
@@ -221,35 +223,35 @@ void SimpleRPC::ProcessMsg() {
 
 void SimpleRPC::Dispatch(Packet& body) {
   Command cmd = Command::Read(body);
-  if (luaHandler && luaHandler->CheckReplaceProtocol(cmd.Opcode())) {
-    luaHandler->HandleProtocol(cmd.Opcode(), body);
+  if (_luaHandler && _luaHandler->CheckReplaceProtocol(cmd.Opcode())) {
+    _luaHandler->HandleProtocol(cmd.Opcode(), body);
   } else {
-    invoker->Invoke(cmd);
+    _invoker->Invoke(cmd);
   }
 }
 
 void SimpleRPC::CheckHeartBeat() {
-  if (!IsConnected() || !encryptKeyInited) return;
+  if (!IsConnected() || !_encryptKeyInited) return;
   const double now = Time::RealNow();
-  if (now - heartBeatSendTime > HEART_BEAT_INTERVAL) {
+  if (now - _heartBeatSendTime > HEART_BEAT_INTERVAL) {
     Call(ServerGWCmdsCodes::HEART_BEAT, int32_t{0});
-    heartBeatSendTime = now;
+    _heartBeatSendTime = now;
   }
-  if (heartBeatRecvTime > 0 && now - heartBeatRecvTime > CONNECTION_TIMEOUT) {
+  if (_heartBeatRecvTime > 0 && now - _heartBeatRecvTime > CONNECTION_TIMEOUT) {
     L::Error("heart beat timeout");
     Disconnect(false);
   }
 }
 
 void SimpleRPC::HeartBeatCallBack() {
-  heartBeatRecvTime = Time::RealNow();
-  heartBeatDelay = static_cast<float>(heartBeatRecvTime - heartBeatSendTime);
+  _heartBeatRecvTime = Time::RealNow();
+  _heartBeatDelay = static_cast<float>(_heartBeatRecvTime - _heartBeatSendTime);
 }
 
 void SimpleRPC::HeartBeatReset() {
-  heartBeatSendTime = -1;
-  heartBeatRecvTime = -1;
-  heartBeatDelay = -1;
+  _heartBeatSendTime = -1;
+  _heartBeatRecvTime = -1;
+  _heartBeatDelay = -1;
 }
 
 }  // namespace vorda

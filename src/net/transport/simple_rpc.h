@@ -74,13 +74,13 @@ class SimpleRPC final : private ISocketHandler {
   void HeartBeatCallBack();
   void HeartBeatReset();
   /// The last heartbeat's round trip in seconds; -1 when there has been none.
-  float DelayTime() const { return heartBeatDelay; }
+  float DelayTime() const { return _heartBeatDelay; }
 
   const std::string& Name() const { return name; }
-  const std::string& IP() const { return address.ip; }
-  int Port() const { return address.port; }
-  IInvoker* Invokder() const { return invoker.get(); }
-  IScriptProtocols* LuaHandler() const { return luaHandler.get(); }
+  const std::string& IP() const { return _ip; }
+  int Port() const { return _port; }
+  IInvoker* Invokder() const { return _invoker.get(); }
+  IScriptProtocols* LuaHandler() const { return _luaHandler.get(); }
   bool IsConnected() const;
   bool IsConnecting() const;
   /// How many connections in a row the server's stream has ended, each within a minute of the one before; a loss of
@@ -106,31 +106,33 @@ class SimpleRPC final : private ISocketHandler {
   void CheckHeartBeat();
 
   std::string name;
-  NetAddress address;
-  SocketConn sockConn;
+  std::string _ip;
+  /// 0 after a disconnect.
+  int _port = 0;
+  SocketConn _sockConn;
   FrameStream frames;
-  bool encryptKeyInited = false;
+  bool _encryptKeyInited = false;
   bool disposed = false;
 
-  std::deque<PooledPacket> sendQueue;
-  std::deque<PooledPacket> recvQueue;
-  int16_t seqID = 0;
+  std::deque<PooledPacket> _sendQueue;
+  std::deque<PooledPacket> _recvQueue;
+  int16_t _seqID = 0;
 
   bool heartBeatOpen = false;
   /// Seconds of real time; -1 while there has been none since the last reset.
-  double heartBeatSendTime = -1;
-  double heartBeatRecvTime = -1;
-  float heartBeatDelay = -1;
+  double _heartBeatSendTime = -1;
+  double _heartBeatRecvTime = -1;
+  float _heartBeatDelay = -1;
   int streamFaultsInARow = 0;
   /// The connection that is closing was ended by a fault of the stream.
   bool lostToStreamFault = false;
   std::optional<double> lastStreamFaultTime;
 
-  std::unique_ptr<IInvoker> invoker;
-  std::unique_ptr<IScriptProtocols> luaHandler;
-  Action<> onConnectEvent;
-  Action<> onReconnectEvent;
-  Action<> onDisconnectEvent;
+  std::unique_ptr<IInvoker> _invoker;
+  std::unique_ptr<IScriptProtocols> _luaHandler;
+  Action<> OnConnectEvent;
+  Action<> OnReconnectEvent;
+  Action<> OnDisconnectEvent;
   Action<Command&, int16_t, int> onAckEvent;
 };
 

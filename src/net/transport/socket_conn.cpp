@@ -11,35 +11,35 @@ namespace vorda {
 
 SocketConn::SocketConn(std::string name) : name(std::move(name)) {}
 
-void SocketConn::RegHandler(ISocketHandler& owner) { handler = &owner; }
+void SocketConn::RegHandler(ISocketHandler& owner) { _handler = &owner; }
 
 void SocketConn::Dispose() {
   if (disposed) return;
   Disconnect(true);
-  handler = nullptr;
-  disconnectPending = false;
+  _handler = nullptr;
+  _onDisconnected = false;
   disposed = true;
 }
 
-engine::TcpSocket* SocketConn::Sock() { return sock ? &*sock : nullptr; }
+engine::TcpSocket* SocketConn::Sock() { return _sock ? &*_sock : nullptr; }
 
 void SocketConn::Connect(const std::string& host, int port, float timeout) {
-  connectTimeOut = timeout;
+  _connectTimeOut = timeout;
   Dial({host, port}, ESocketState::Connecting);
 }
 
 void SocketConn::Reconnect() {
-  if (!lastAddress) throw std::logic_error("cannot reconnect, last EndPoint is null");
-  Dial(*lastAddress, ESocketState::Reconnecting);
+  if (_lastHost.empty()) throw std::logic_error("cannot reconnect, last EndPoint is null");
+  Dial({_lastHost, _lastPort}, ESocketState::Reconnecting);
 }
 
 void SocketConn::Dial(const NetAddress& address, ESocketState attempt) {
-  if (state != ESocketState::Disconnected) Disconnect(false);
-  state = attempt;
-  beginConnectTime = Time::RealNow();
+  if (_state != ESocketState::Disconnected) Disconnect(false);
+  _state = attempt;
+  _beginConnectTime = Time::RealNow();
   const auto target = IPv6SupportMidleware::GetIPType(address.ip, std::to_string(address.port));
   try {
-    sock.emplace(target.address, address.port, target.family);
+    _sock.emplace(target.address, address.port, target.family);
   } catch (const engine::SocketError& se) {
     L::Exception(se.what(), se);
     Disconnect(false);
@@ -47,25 +47,25 @@ void SocketConn::Dial(const NetAddress& address, ESocketState attempt) {
 }
 
 void SocketConn::Disconnect(bool ignoreEvent) {
-  sock.reset();
-  state = ESocketState::Disconnected;
+  _sock.reset();
+  _state = ESocketState::Disconnected;
   // Whoever closes in silence has moved on, and must not hear of an earlier loss either: a loss still waiting for the
   // next frame would reach an attempt dialled in the same frame as that attempt's own, and the session would drop it.
-  disconnectPending = !ignoreEvent && handler;
+  _onDisconnected = !ignoreEvent && _handler;
 }
 
 void SocketConn::Update() {
   // A loss is told before a connection that completes in the same frame: told after it, it would leave the handler
   // believing the connection down while the new socket is up, and nothing would tell it otherwise.
-  if (std::exchange(disconnectPending, false) && handler) handler->OnDisconnect();
-  if (state == ESocketState::Connecting || state == ESocketState::Reconnecting) AdvanceConnect();
-  if (state == ESocketState::Connected) Poll();
+  if (std::exchange(_onDisconnected, false) && _handler) _handler->OnDisconnect();
+  if (_state == ESocketState::Connecting || _state == ESocketState::Reconnecting) AdvanceConnect();
+  if (_state == ESocketState::Connected) Poll();
 }
 
 void SocketConn::AdvanceConnect() {
   try {
-    if (!sock->PollConnected()) {
-      if (Time::RealNow() - beginConnectTime > connectTimeOut) Disconnect(false);
+    if (!_sock->PollConnected()) {
+      if (Time::RealNow() - _beginConnectTime > _connectTimeOut) Disconnect(false);
       return;
     }
   } catch (const engine::SocketError& se) {
@@ -74,11 +74,12 @@ void SocketConn::AdvanceConnect() {
     return;
   }
 
-  if (std::exchange(state, ESocketState::Connected) == ESocketState::Reconnecting) {
-    if (handler) handler->OnReconnect();
+  if (std::exchange(_state, ESocketState::Connected) == ESocketState::Reconnecting) {
+    if (_handler) _handler->OnReconnect();
   } else {
-    lastAddress = {sock->RemoteAddress(), sock->RemotePort()};
-    if (handler) handler->OnConnect();
+    _lastHost = _sock->RemoteAddress();
+    _lastPort = _sock->RemotePort();
+    if (_handler) _handler->OnConnect();
   }
 }
 
@@ -96,9 +97,9 @@ void SocketConn::Poll() {
 
 void SocketConn::React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)()) {
   try {
-    if (sock && handler && ((*sock).*poll)()) (handler->*step)();
+    if (_sock && _handler && ((*_sock).*poll)()) (_handler->*step)();
   } catch (const engine::SocketError& se) {
-    handler->OnException(se);
+    _handler->OnException(se);
   }
 }
 

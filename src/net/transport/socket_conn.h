@@ -46,7 +46,7 @@ class SocketConn {
   /// Once: closes in silence and forgets the handler.
   void Dispose();
 
-  ESocketState State() const { return state; }
+  ESocketState State() const { return _state; }
   /// Null while disconnected.
   engine::TcpSocket* Sock();
 
@@ -58,14 +58,16 @@ class SocketConn {
   void React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)());
 
   std::string name;
-  ISocketHandler* handler = nullptr;
+  ISocketHandler* _handler = nullptr;
   bool disposed = false;
-  std::optional<engine::TcpSocket> sock;
-  ESocketState state = ESocketState::Disconnected;
-  std::optional<NetAddress> lastAddress;
-  float connectTimeOut = 5;
-  double beginConnectTime = 0;
-  bool disconnectPending = false;
+  std::optional<engine::TcpSocket> _sock;
+  ESocketState _state = ESocketState::Disconnected;
+  /// The peer of the last successful first connect; empty before one.
+  std::string _lastHost;
+  int _lastPort = 0;
+  float _connectTimeOut = 5;
+  double _beginConnectTime = 0;
+  bool _onDisconnected = false;
 };
 
 }  // namespace vorda
