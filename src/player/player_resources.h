@@ -628,14 +628,14 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   bool CanReceiveFriendPoint() const;
   bool CanSendFriendPoint() const;
 
-  std::vector<Game::PlayerBaseInfoData> FriendList;
+  std::vector<Game::PlayerBaseInfoData> _FriendList;
   /// An application's message stands in its `Sign`.
-  std::vector<Game::PlayerBaseInfoData> AppliedFriendList;
-  std::vector<Game::PlayerBaseInfoData> RecommendFriendList;
-  std::vector<Game::PlayerBaseInfoData> PlatformFriendList;
+  std::vector<Game::PlayerBaseInfoData> _AppliedFriendList;
+  std::vector<Game::PlayerBaseInfoData> _RecommendFriendList;
+  std::vector<Game::PlayerBaseInfoData> _PlatformFriendList;
   /// An entry for each player of FriendList, then one for each of PlatformFriendList.
-  std::vector<Game::FriendGiftData> FriendGiftList;
-  bool FriendRejectApplied = false;
+  std::vector<Game::FriendGiftData> _FriendGiftList;
+  bool _FriendRejectApplied = false;
   /// Gifts received today.
   int ReceivedFriendPoint = 0;
   /// From when the recommendations may be refreshed.
@@ -759,6 +759,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   float _TMLocal = 0;
   int64_t _initservertime = 0;
   float _initclienttime = 0;
+  /// The last answers of isNight and pokeCDTime.
+  TRANSIENT mutable bool _isnight = false;
+  TRANSIENT mutable float _pokeCDTime = 0;
 
   /// The last list of functions and the status that it gives them, applied again whenever the closed ones change.
   std::optional<Game::OpenFunctionList> _OpenFunctionList;

@@ -103,7 +103,7 @@ do
     "the friends of 13,000 players")
   game.drag("FriendPanel/srvFriend", {0, 400})
   game.advance(1)
-  local friends = #vorda.PlayerResources.Instance().FriendList
+  local friends = #vorda.PlayerResources.Instance()._FriendList
   assert(friends == 13002, ("%d friends"):format(friends))
   game.tap("FriendPanel/btnBack")
   game.wait_gone("FriendPanel")

@@ -149,26 +149,26 @@ TEST_F(Pushes, GiftPacksAndSignInsKeepOneEntryEach) {
 
 TEST_F(Pushes, ANewFriendLeavesTheRecommendationsAndKeepsAnOlderGiftEntry) {
   const Game::PlayerBaseInfoData stranger{.UID = 1LL << 40, .LastLogoutTime = 5};
-  store->RecommendFriendList = {stranger};
+  store->_RecommendFriendList = {stranger};
   store->AddFriendGiftList({.UID = stranger.UID, .GiftReceive = true});
   cmds.FriendAddNtf(cmd, {.PlayerBaseInfo = stranger, .GiftReceive = false, .GiftSend = true});
   EXPECT_TRUE(store->IsFriend(stranger.UID));
-  EXPECT_THAT(store->RecommendFriendList, IsEmpty());
+  EXPECT_THAT(store->_RecommendFriendList, IsEmpty());
   EXPECT_TRUE(store->FindGiftData(stranger.UID)->GiftReceive);
 
   cmds.FriendOnlineNtf(cmd, stranger.UID);
-  EXPECT_EQ(store->FriendList.back().LastLogoutTime, 0);
+  EXPECT_EQ(store->_FriendList.back().LastLogoutTime, 0);
   store->SetSeverTime(1'700'000'000);
   cmds.FriendOfflineNtf(cmd, stranger.UID);
-  EXPECT_EQ(store->FriendList.back().LastLogoutTime, store->CurServerTime());
+  EXPECT_EQ(store->_FriendList.back().LastLogoutTime, store->CurServerTime());
   cmds.FriendOnlineNtf(cmd, 42);
 }
 
 TEST_F(Pushes, ANewFriendJoinsTheEndOfTheList) {
   store->UpdateFriendList({{{{.UID = 1, .Level = 10}}}});
   cmds.FriendAddNtf(cmd, {.PlayerBaseInfo = {.UID = 2, .Level = 30}});
-  ASSERT_EQ(store->FriendList.size(), 2);
-  EXPECT_EQ(store->FriendList.back().UID, 2);
+  ASSERT_EQ(store->_FriendList.size(), 2);
+  EXPECT_EQ(store->_FriendList.back().UID, 2);
 }
 
 TEST_F(Pushes, GiftCoinsAreCountedInTheirTips) {

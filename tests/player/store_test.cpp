@@ -278,6 +278,8 @@ TEST_F(PlayerStore, TellsTheTimeFromTheLoginOn) {
     store->SetSeverTime(UtilTime::DateTimeToUnixTimestamp(DateTime(2024, 3, 11, c.hour, c.minute)));
     EXPECT_EQ(store->DayOfWeek(), c.day) << c.hour;
     EXPECT_EQ(store->isNight(), c.night) << c.hour;
+    VordaLua::Globals().Set("store", store);
+    EXPECT_EQ(VordaLua::DoString("return store._isnight").at(0).As<bool>(), c.night) << "kept for scripts";
   }
   // A heartbeat's time that no calendar holds reads as its first or its last second: the first, a Monday before 05:00,
   // still belongs to the Sunday before it; the last is a Friday.
@@ -466,9 +468,9 @@ TEST_F(PlayerStore, DressesTheButtonOfALockedFunction) {
 TEST_F(PlayerStore, SortsFriendsByLevelAndWholeId) {
   constexpr int64_t kFar = int64_t{1} << 32;
   store->UpdateFriendList({{{{.UID = 5, .Level = 30}}, {{.UID = kFar + 1, .Level = 30}}, {{.UID = 2, .Level = 40}}}});
-  EXPECT_THAT(store->FriendList, ElementsAre(testing::Field(&Game::PlayerBaseInfoData::UID, 2),
-                                             testing::Field(&Game::PlayerBaseInfoData::UID, kFar + 1),
-                                             testing::Field(&Game::PlayerBaseInfoData::UID, 5)));
+  EXPECT_THAT(store->_FriendList, ElementsAre(testing::Field(&Game::PlayerBaseInfoData::UID, 2),
+                                              testing::Field(&Game::PlayerBaseInfoData::UID, kFar + 1),
+                                              testing::Field(&Game::PlayerBaseInfoData::UID, 5)));
 }
 
 // The friends' list starts the gift entries afresh, and each platform list adds its own after them.
@@ -479,8 +481,8 @@ TEST_F(PlayerStore, KeepsAGiftEntryForEachFriendOfEachList) {
   store->UpdatePlatformFriendList(platform);
   store->UpdatePlatformFriendList(platform);
   const auto gifts = [&](auto field) {
-    std::vector<std::remove_cvref_t<decltype(store->FriendGiftList[0].*field)>> values;
-    for (const Game::FriendGiftData& gift : store->FriendGiftList) values.push_back(gift.*field);
+    std::vector<std::remove_cvref_t<decltype(store->_FriendGiftList[0].*field)>> values;
+    for (const Game::FriendGiftData& gift : store->_FriendGiftList) values.push_back(gift.*field);
     return values;
   };
   EXPECT_THAT(gifts(&Game::FriendGiftData::UID), ElementsAre(1, 2, 2, 2));

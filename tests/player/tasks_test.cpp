@@ -302,6 +302,10 @@ TEST_F(PlayerTasks, ALayerTellsHealthStarsAndRewards) {
   store->RefreshTokoyo(state);
   EXPECT_FALSE(layer.CanLineup());
   EXPECT_EQ(layer.GetHPPercent(4), 0.25f);
+  EXPECT_EQ(
+      VordaLua::DoString("return vorda.PlayerResources.Instance():DailyTokoyoDefault().cardDic[4]").at(0).As<float>(),
+      0.25f)
+      << "scripts read the fractions that it keeps";
   EXPECT_EQ(layer.GetHPPercentInt(6), 10000);
   EXPECT_EQ(events.Take().size(), 1);
 

@@ -61,7 +61,7 @@ void FloatingTip(const std::string& key) { PopTipsPanel::Show(ToI18n(key), nullp
 
 std::string Introduction() { return ToI18n("Introduction") + Store()->PlayerName(); }
 
-bool IsFriendListFull() { return std::ssize(Store()->FriendList) >= GlobalDesignConfig::FriendNumMax(); }
+bool IsFriendListFull() { return std::ssize(Store()->_FriendList) >= GlobalDesignConfig::FriendNumMax(); }
 
 void ShowHead(Handle<engine::Image> head, Handle<engine::Image> border, int iconID, int borderID) {
   if (const IconConfig* icon = IconConfig::_()->GetData(iconID)) UtilGame::ShowImage(head, icon->ResPath);
@@ -79,7 +79,7 @@ void FriendPanel::OnReady() {
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickDeleteFriend);
   BindButtons();
   EnterFriend();
-  TogRejectApplied->SetIsOn(Store()->FriendRejectApplied);
+  TogRejectApplied->SetIsOn(Store()->_FriendRejectApplied);
   inputIntroduction->SetValue(Introduction());
   if (const Handle<engine::Text> hint =
           inputIntroduction->Source()->GetComponent<engine::InputField>()->Placeholder()) {
@@ -106,7 +106,7 @@ void FriendPanel::OnReady() {
   const LuaTable serviceConfig = VordaLua::Load("Utils/config");
   btnTribe->AddClickEvent(
       [serviceConfig] { UtilGame::OpenNoticePanel(serviceConfig.Get<std::string>("Tribe_ZR"), false); });
-  for (const Game::PlayerBaseInfoData& friendInfo : Store()->FriendList) DicDeleteState[friendInfo.UID] = false;
+  for (const Game::PlayerBaseInfoData& friendInfo : Store()->_FriendList) DicDeleteState[friendInfo.UID] = false;
 }
 
 void FriendPanel::BindButtons() {
@@ -192,7 +192,7 @@ void FriendPanel::SetNoDataTips(bool show) {
 void FriendPanel::EnterFriend() {
   ChangePageState(State::Friend);
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickDeleteFriend);
-  SetGridData(Store()->FriendList, 0);
+  SetGridData(Store()->_FriendList, 0);
   SetCellMode(Mode::onFriend);
   FreshButton();
   ShowFriendCount();
@@ -202,29 +202,29 @@ void FriendPanel::EnterApplied() {
   SetCellMode(Mode::onApplied);
   ChangePageState(State::Applied);
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickShowFriend);
-  const bool shown = !TogRejectApplied->IsOn() && !Store()->AppliedFriendList.empty();
-  SetGridData(shown ? Store()->AppliedFriendList : Players{}, 0);
+  const bool shown = !TogRejectApplied->IsOn() && !Store()->_AppliedFriendList.empty();
+  SetGridData(shown ? Store()->_AppliedFriendList : Players{}, 0);
 }
 
 void FriendPanel::EnterChannel() {
   ChangePageState(State::Channel);
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickShowFriend);
-  SetGridData(Store()->PlatformFriendList, 0);
+  SetGridData(Store()->_PlatformFriendList, 0);
   SetCellMode(Mode::onChannel);
-  txtChannelFriendCount->SetText(std::to_string(Store()->PlatformFriendList.size()));
+  txtChannelFriendCount->SetText(std::to_string(Store()->_PlatformFriendList.size()));
 }
 
 void FriendPanel::EnterFind() {
   ChangePageState(State::Find);
   srvFriend->OnClick = Bind(this, &FriendPanel::ClickAddFriend);
-  SetGridData(Store()->RecommendFriendList, 0);
+  SetGridData(Store()->_RecommendFriendList, 0);
   SetCellMode(Mode::onFind);
   btnSearchCancel->SetActive(false);
   inputID->SetValue("");
 }
 
 void FriendPanel::ShowFriendCount() {
-  txtFriendCount->SetText(Format("{0}/{1}", Store()->FriendList.size(), GlobalDesignConfig::FriendNumMax()));
+  txtFriendCount->SetText(Format("{0}/{1}", Store()->_FriendList.size(), GlobalDesignConfig::FriendNumMax()));
 }
 
 /// The server's answer can come after the player has gone to another page, whose list stays.
@@ -376,10 +376,10 @@ void FriendPanel::OnApplyEnsure() {
   const State page = _PageState;
   AddFriendProtocol::SendRPC({.UID = uid, .Message = typed.empty() ? Introduction() : typed},
                              Bind(this, [this, uid, page] {
-                               if (page == State::Channel) RebindKeeping(page, Store()->PlatformFriendList);
+                               if (page == State::Channel) RebindKeeping(page, Store()->_PlatformFriendList);
                                if (page == State::Find) {
                                  Store()->RecommendFriendListDelete(uid);
-                                 RebindKeeping(page, Store()->RecommendFriendList);
+                                 RebindKeeping(page, Store()->_RecommendFriendList);
                                }
                              }));
   ShowIf(transApply, false);
@@ -390,7 +390,7 @@ void FriendPanel::OnApplyEnsure() {
 void FriendPanel::onAgree(int64_t uuid) {
   AcceptAppliedProtocol::SendRPC(uuid, Bind(this, [this, uuid] {
                                    Store()->AppliedFriendListDelete(uuid);
-                                   RebindKeeping(State::Applied, Store()->AppliedFriendList);
+                                   RebindKeeping(State::Applied, Store()->_AppliedFriendList);
                                    ShowIf(imgAppliedRed, Store()->isFriendApply());
                                  }));
 }
@@ -398,20 +398,20 @@ void FriendPanel::onAgree(int64_t uuid) {
 void FriendPanel::onReject(int64_t uuid) {
   RejectAppliedProtocol::SendRPC(uuid, Bind(this, [this, uuid] {
                                    Store()->AppliedFriendListDelete(uuid);
-                                   RebindKeeping(State::Applied, Store()->AppliedFriendList);
+                                   RebindKeeping(State::Applied, Store()->_AppliedFriendList);
                                    ShowIf(imgAppliedRed, Store()->isFriendApply());
                                  }));
 }
 
 void FriendPanel::onRejectApplied(bool refuses) {
   IgnoreFriendAppliedProtocol::SendRPC(refuses);
-  Store()->FriendRejectApplied = refuses;
+  Store()->_FriendRejectApplied = refuses;
 }
 
 // Deletion
 
 void FriendPanel::OnDeleteMode() {
-  if (Store()->FriendList.empty()) return;
+  if (Store()->_FriendList.empty()) return;
   ShowIf(deletePart, true);
   ShowIf(giftPart, false);
   btnDelete->SetActive(false);
@@ -441,7 +441,7 @@ void FriendPanel::ConfirmBatchDeletion() {
 /// first, while all of them left the list, and ticked friends out of sight were left out unasked.
 void FriendPanel::OnDeleteConfirmed() {
   const Action<> removed = Bind(this, [this] {
-    RebindKeeping(State::Friend, Store()->FriendList);
+    RebindKeeping(State::Friend, Store()->_FriendList);
     ShowFriendCount();
   });
   if (pendingDeletion == Deletion::Single) {
@@ -453,7 +453,7 @@ void FriendPanel::OnDeleteConfirmed() {
                                   }));
   } else if (pendingDeletion == Deletion::Batch) {
     Game::FriendUIDList ticked;
-    for (const Game::PlayerBaseInfoData& friendInfo : Store()->FriendList) {
+    for (const Game::PlayerBaseInfoData& friendInfo : Store()->_FriendList) {
       const auto tick = DicDeleteState.find(friendInfo.UID);
       if (tick != DicDeleteState.end() && tick->second) ticked.FriendUID.push_back(friendInfo.UID);
     }

@@ -16,7 +16,7 @@ namespace {
 Handle<PlayerResources> Store() { return PlayerResources::Instance(); }
 
 void SetLogoutTime(int64_t uid, int64_t logoutTime) {
-  for (Game::PlayerBaseInfoData& friendInfo : Store()->FriendList) {
+  for (Game::PlayerBaseInfoData& friendInfo : Store()->_FriendList) {
     if (friendInfo.UID == uid) friendInfo.LastLogoutTime = logoutTime;
   }
 }

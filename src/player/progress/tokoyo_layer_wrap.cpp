@@ -44,8 +44,12 @@ TokoyoLayerWrap::TokoyoLayerWrap(const TokoyoLayerConfig* row) : config(row) {
 
 void TokoyoLayerWrap::Refresh(const Game::TokoyoData& record) {
   data = record;
+  cardDic.clear();
   cardIntDic.clear();
-  for (const auto [uid, hp] : record.Cards) cardIntDic[uid] = hp;
+  for (const auto [uid, hp] : record.Cards) {
+    cardDic[uid] = FromTenThousandths(hp);
+    cardIntDic[uid] = hp;
+  }
   wayPointEvent = {TokoyoWayPointEventConfig::_()->GetData(record.Event), record.EventState};
   CurPoint = TokoyoWayPointConfig::_()->GetData(record.Grid);
   curPassedHash = {record.PassGrids.begin(), record.PassGrids.end()};
@@ -65,7 +69,10 @@ void TokoyoLayerWrap::RefreshStars(const Game::TokoyoData& record) {
   }
 }
 
-float TokoyoLayerWrap::GetHPPercent(int uid) const { return FromTenThousandths(GetHPPercentInt(uid)); }
+float TokoyoLayerWrap::GetHPPercent(int uid) const {
+  const bool atStart = CurPoint && CurPoint->IsStartPoint();
+  return atStart ? 1.0f : ExtentionBase::_GetValue(cardDic, uid, 1.0f);
+}
 
 int TokoyoLayerWrap::GetHPPercentInt(int uid) const {
   const bool atStart = CurPoint && CurPoint->IsStartPoint();

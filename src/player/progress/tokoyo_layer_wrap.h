@@ -83,7 +83,8 @@ class TokoyoLayerWrap {
   std::set<int> everPassedHash;
   /// Gathered in this run.
   ItemList itemList;
-  /// The HP left by card, in ten-thousandths.
+  /// The HP left by card, as a fraction and in ten-thousandths.
+  std::map<int, float> cardDic;
   std::map<int, int> cardIntDic;
 
   std::vector<std::shared_ptr<StarConWrap>> starConList;

@@ -36,13 +36,16 @@ int PlayerResources::DayOfWeek() const {
 }
 
 bool PlayerResources::isNight() const {
-  if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver()) {
-    using enum GuideBigStepConfig::WorldDayNight;
-    const GuideBigStepConfig::WorldDayNight forced = ports.tutorialDayNight();
-    if (forced != None) return forced == ForceNight;
-  }
-  const int hour = Now().Hour();
-  return hour < GlobalDesignConfig::DayBegin() || hour >= GlobalDesignConfig::DayEnd();
+  _isnight = [this] {
+    if (const PlayerPorts& ports = engine::Global<PlayerPorts>(); !ports.isTutorialOver()) {
+      using enum GuideBigStepConfig::WorldDayNight;
+      const GuideBigStepConfig::WorldDayNight forced = ports.tutorialDayNight();
+      if (forced != None) return forced == ForceNight;
+    }
+    const int hour = Now().Hour();
+    return hour < GlobalDesignConfig::DayBegin() || hour >= GlobalDesignConfig::DayEnd();
+  }();
+  return _isnight;
 }
 
 int64_t PlayerResources::ServerTime() const { return _initservertime; }
@@ -54,7 +57,8 @@ void PlayerResources::NotifyPoint(const Game::PokeData& data) { PokeNextTime = d
 void PlayerResources::RefreshPoke(int times) { pokeCount = times; }
 
 float PlayerResources::pokeCDTime() const {
-  return static_cast<float>(std::max<int64_t>(PokeNextTime - CurServerTime(), 0));
+  _pokeCDTime = static_cast<float>(std::max<int64_t>(PokeNextTime - CurServerTime(), 0));
+  return _pokeCDTime;
 }
 
 bool PlayerResources::IsMax() const { return pokeCount >= GlobalDesignConfig::PokeRewardTimesMax; }

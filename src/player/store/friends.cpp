@@ -45,92 +45,92 @@ void AnnounceApplications() {
 
 // The friends' list comes first after each login, so it starts the gift list afresh.
 void PlayerResources::UpdateFriendList(const Game::FriendListData& data) {
-  FriendList.clear();
-  FriendGiftList.clear();
+  _FriendList.clear();
+  _FriendGiftList.clear();
   for (const Game::FriendData& entry : data.Friends) {
-    FriendList.push_back(entry.PlayerBaseInfo);
-    FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    _FriendList.push_back(entry.PlayerBaseInfo);
+    _FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
-  Sort(FriendList);
+  Sort(_FriendList);
 }
 
 void PlayerResources::UpdatePlatformFriendList(const Game::FriendPlatformListData& data) {
-  PlatformFriendList.clear();
+  _PlatformFriendList.clear();
   for (const Game::FriendPlatformData& entry : data.FriendPlatforms) {
-    PlatformFriendList.emplace_back(entry.PlayerBaseInfo).UserName += "(" + entry.NickName + ")";
-    FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
+    _PlatformFriendList.emplace_back(entry.PlayerBaseInfo).UserName += "(" + entry.NickName + ")";
+    _FriendGiftList.push_back({entry.PlayerBaseInfo.UID, entry.GiftReceive, entry.GiftSend});
   }
-  Sort(PlatformFriendList);
+  Sort(_PlatformFriendList);
 }
 
 void PlayerResources::UpdateAppliedFriendList(const Game::FriendInvitedListData& data) {
-  AppliedFriendList.clear();
-  std::ranges::transform(data.FriendInviteds, std::back_inserter(AppliedFriendList), AsApplicant);
+  _AppliedFriendList.clear();
+  std::ranges::transform(data.FriendInviteds, std::back_inserter(_AppliedFriendList), AsApplicant);
 }
 
 void PlayerResources::UpdateRecommendFriendList(const Game::FriendRecommendListData& data) {
-  RecommendFriendList.clear();
+  _RecommendFriendList.clear();
   for (const Game::FriendRecommendData& entry : data.FriendRecommends) {
-    if (entry.PlayerBaseInfo.UID != _playerId) RecommendFriendList.push_back(entry.PlayerBaseInfo);
+    if (entry.PlayerBaseInfo.UID != _playerId) _RecommendFriendList.push_back(entry.PlayerBaseInfo);
   }
 }
 
 // A player who is a friend and a platform friend has two entries.
 void PlayerResources::UpdateFriendGiftList(const FriendGiftData& data) {
-  for (FriendGiftData& gift : FriendGiftList) {
+  for (FriendGiftData& gift : _FriendGiftList) {
     if (gift.UID == data.UID) gift = data;
   }
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
 }
 
 void PlayerResources::AddFriendGiftList(const FriendGiftData& data) {
-  if (!FindGiftData(data.UID)) FriendGiftList.push_back(data);
+  if (!FindGiftData(data.UID)) _FriendGiftList.push_back(data);
   WorldEvent::Dispatcher(EventConfig::UPDATE_EMAIL);
 }
 
 // A removed friend's entry could never be sent to or received from, and would keep the red dots lit.
 void PlayerResources::DropGiftsOfStrangers() {
-  const std::unordered_set<int64_t> friends = UidsOf(FriendList);
-  const std::unordered_set<int64_t> platformFriends = UidsOf(PlatformFriendList);
-  std::erase_if(FriendGiftList, [&](const FriendGiftData& gift) {
+  const std::unordered_set<int64_t> friends = UidsOf(_FriendList);
+  const std::unordered_set<int64_t> platformFriends = UidsOf(_PlatformFriendList);
+  std::erase_if(_FriendGiftList, [&](const FriendGiftData& gift) {
     return !friends.contains(gift.UID) && !platformFriends.contains(gift.UID);
   });
 }
 
 void PlayerResources::FriendListAdd(const Game::FriendData& data) {
   const int64_t uid = data.PlayerBaseInfo.UID;
-  FriendList.push_back(data.PlayerBaseInfo);
+  _FriendList.push_back(data.PlayerBaseInfo);
   AddFriendGiftList({.UID = uid, .GiftReceive = data.GiftReceive, .GiftSend = data.GiftSend});
-  Remove(RecommendFriendList, uid);
+  Remove(_RecommendFriendList, uid);
 }
 
 void PlayerResources::FriendListDelete(int64_t uid) {
-  Remove(FriendList, uid);
-  Sort(FriendList);
+  Remove(_FriendList, uid);
+  Sort(_FriendList);
   DropGiftsOfStrangers();
 }
 
-void PlayerResources::RecommendFriendListDelete(int64_t uid) { Remove(RecommendFriendList, uid); }
+void PlayerResources::RecommendFriendListDelete(int64_t uid) { Remove(_RecommendFriendList, uid); }
 
 void PlayerResources::AppliedFriendListDelete(int64_t uid) {
-  if (Remove(AppliedFriendList, uid)) AnnounceApplications();
+  if (Remove(_AppliedFriendList, uid)) AnnounceApplications();
 }
 
 void PlayerResources::AppliedFriendListAdd(const Game::FriendInvitedData& data) {
-  AppliedFriendList.push_back(AsApplicant(data));
+  _AppliedFriendList.push_back(AsApplicant(data));
   AnnounceApplications();
 }
 
 void PlayerResources::FriendListSync(const PlayerBaseInfoData& data) {
-  if (PlayerBaseInfoData* known = FindPlayer(FriendList, data.UID)) *known = data;
-  Sort(FriendList);
+  if (PlayerBaseInfoData* known = FindPlayer(_FriendList, data.UID)) *known = data;
+  Sort(_FriendList);
 }
 
 FriendGiftData* PlayerResources::FindGiftData(int64_t uid) {
-  return FindRecord(FriendGiftList, &FriendGiftData::UID, uid);
+  return FindRecord(_FriendGiftList, &FriendGiftData::UID, uid);
 }
 
-PlayerBaseInfoData* PlayerResources::GetPlatformFriend(int64_t uid) { return FindPlayer(PlatformFriendList, uid); }
+PlayerBaseInfoData* PlayerResources::GetPlatformFriend(int64_t uid) { return FindPlayer(_PlatformFriendList, uid); }
 
 // Compared, not subtracted: a difference of ids cut to 32 bits would set some three players in a ring, which no sort
 // can put in order.
@@ -138,15 +138,15 @@ int PlayerResources::FriendListSort(const PlayerBaseInfoData& x, const PlayerBas
   return Compare(std::tie(y.Level, y.UID), std::tie(x.Level, x.UID));
 }
 
-bool PlayerResources::IsFriend(int64_t uid) const { return FindPlayer(FriendList, uid) != nullptr; }
+bool PlayerResources::IsFriend(int64_t uid) const { return FindPlayer(_FriendList, uid) != nullptr; }
 
 bool PlayerResources::CanReceiveFriendPoint() const {
   return ReceivedFriendPoint < GlobalDesignConfig::FriendGiftReceiveLimit &&
-         std::ranges::any_of(FriendGiftList, &FriendGiftData::GiftReceive);
+         std::ranges::any_of(_FriendGiftList, &FriendGiftData::GiftReceive);
 }
 
 bool PlayerResources::CanSendFriendPoint() const {
-  return !std::ranges::all_of(FriendGiftList, &FriendGiftData::GiftSend);
+  return !std::ranges::all_of(_FriendGiftList, &FriendGiftData::GiftSend);
 }
 
 }  // namespace vorda

@@ -155,7 +155,7 @@ void PlayerResources::FillProfile(const Game::PlayerWrap& player) {
   UnlockIcon = player.UnlockIcon;
   UnlockBorder = player.UnlockBorder;
   unlockWeaponList = {player.UnlockWeapon.begin(), player.UnlockWeapon.end()};
-  FriendRejectApplied = player.FriendInvitedNotAllowed;
+  _FriendRejectApplied = player.FriendInvitedNotAllowed;
   TotalhangTimes = player.TotalHangTimes;
   TotalGardens = player.TotalGaidens;
   DailyCheckinToday = player.LongSigninData.SigninStatus;

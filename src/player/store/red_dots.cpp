@@ -37,7 +37,7 @@ bool PlayerResources::isMailRed() const {
   return AnyOf(mailDic, [](const Mail& mail) { return !mail.data.ReadFlag; });
 }
 
-bool PlayerResources::isFriendApply() const { return !FriendRejectApplied && !AppliedFriendList.empty(); }
+bool PlayerResources::isFriendApply() const { return !_FriendRejectApplied && !_AppliedFriendList.empty(); }
 
 bool PlayerResources::isFriendRed() const { return isFriendApply() || CanReceiveFriendPoint(); }
 

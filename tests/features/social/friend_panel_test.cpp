@@ -35,7 +35,7 @@ int LaidOut(const Handle<engine::Text>& label) { return label->CharacterCount();
 TEST(FriendPanelTexts, TheListAndTheCardDrawOtherPlayersTags) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
-  store->FriendList = {{.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)}};
+  store->_FriendList = {{.UID = 900003, .UserName = std::string(kTypedName), .Sign = std::string(kTypedSign)}};
   const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
   test::StepFrames();
 
@@ -135,8 +135,8 @@ TEST(FriendPanelPages, ThePlatformsPageFollowsItsFunctionOnAPlatformWithoutFrien
 TEST(FriendPanelGifts, TheButtonsForAllAreGreyWithNothingToSendOrTake) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
-  store->FriendList.clear();
-  store->FriendGiftList.clear();
+  store->_FriendList.clear();
+  store->_FriendGiftList.clear();
   const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
   test::StepFrames();
   for (const Handle<CBBridgeButton>& button : {panel->btnReceiveAll, panel->btnSendAll}) {
@@ -165,7 +165,7 @@ TEST(FriendPanelDeletion, TheTicksOutlastTheFriendsABatchRemoves) {
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
   const Game::PlayerBaseInfoData hazel{.UID = 900011, .UserName = "Hazel", .Level = 20};
   const Game::PlayerBaseInfoData rowan{.UID = 900012, .UserName = "Rowan", .Level = 10};
-  store->FriendList = {hazel, rowan};
+  store->_FriendList = {hazel, rowan};
   const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
   test::StepFrames();
   test::TapOn(panel->btnDelete->Source()->GetTransform());
@@ -178,7 +178,7 @@ TEST(FriendPanelDeletion, TheTicksOutlastTheFriendsABatchRemoves) {
   Acknowledge<MultiRemoveFriendProtocol>();
   ASSERT_FALSE(store->IsFriend(hazel.UID));
 
-  store->FriendList.push_back(hazel);
+  store->_FriendList.push_back(hazel);
   test::TapOn(panel->btnFriend->Source()->GetTransform());
   test::TapOn(panel->btnDelete->Source()->GetTransform());
   test::StepFrames();
@@ -198,16 +198,16 @@ TEST(FriendPanelCells, ACellBoundAgainShowsThePlayerItNowHolds) {
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
   const Game::PlayerBaseInfoData hazel{.UID = 900031, .UserName = "Hazel"};
   const Game::PlayerBaseInfoData juniper{.UID = 900032, .UserName = "Juniper"};
-  store->FriendList = {hazel, juniper};
-  store->FriendGiftList = {{.UID = hazel.UID, .GiftReceive = true, .GiftSend = true},
-                           {.UID = juniper.UID, .GiftReceive = true, .GiftSend = true}};
-  store->PlatformFriendList = {{.UID = 900033, .UserName = "Rowan"}};
+  store->_FriendList = {hazel, juniper};
+  store->_FriendGiftList = {{.UID = hazel.UID, .GiftReceive = true, .GiftSend = true},
+                            {.UID = juniper.UID, .GiftReceive = true, .GiftSend = true}};
+  store->_PlatformFriendList = {{.UID = 900033, .UserName = "Rowan"}};
   const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
   test::StepFrames();
 
   const Handle<FriendView> cell = CellOf(panel, hazel.UID);
   cell->SetMode(FriendView::Mode::onChannel);
-  cell->SetData(store->PlatformFriendList.front(), 0, 0);
+  cell->SetData(store->_PlatformFriendList.front(), 0, 0);
   ASSERT_TRUE(cell->transFind->GetGameObject()->IsActiveSelf());
   cell->SetData(hazel, 0, 0);
   EXPECT_FALSE(cell->transFind->GetGameObject()->IsActiveSelf());
@@ -222,7 +222,7 @@ TEST(FriendPanelCells, ACellBoundAgainShowsThePlayerItNowHolds) {
   EXPECT_FALSE(Greyed(cell->btnReceiveCoin));
 
   // A friend without a gift record keeps the buttons that the cell showed.
-  const Game::PlayerBaseInfoData rowan = store->PlatformFriendList.front();
+  const Game::PlayerBaseInfoData rowan = store->_PlatformFriendList.front();
   cell->SetData(rowan, 0, 0);
   EXPECT_TRUE(cell->btnReceiveCoin->Source()->IsActiveSelf());
   EXPECT_FALSE(cell->btnSendCoin->Source()->IsActiveSelf());
@@ -232,8 +232,8 @@ TEST(FriendPanelCells, ACellBoundAgainShowsThePlayerItNowHolds) {
 TEST(FriendPanelApplications, AnAcceptanceTakenAfterThePageChangedLeavesThatPage) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
-  store->FriendList = {{.UID = 900021, .UserName = "Hazel"}};
-  store->AppliedFriendList = {{.UID = 900022, .UserName = "Juniper"}};
+  store->_FriendList = {{.UID = 900021, .UserName = "Hazel"}};
+  store->_AppliedFriendList = {{.UID = 900022, .UserName = "Juniper"}};
   const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
   test::StepFrames();
   test::TapOn(panel->btnApplied->Source()->GetTransform());
@@ -244,7 +244,7 @@ TEST(FriendPanelApplications, AnAcceptanceTakenAfterThePageChangedLeavesThatPage
   Acknowledge<AcceptAppliedProtocol>();
   test::StepFrames();
 
-  EXPECT_TRUE(store->AppliedFriendList.empty());
+  EXPECT_TRUE(store->_AppliedFriendList.empty());
   EXPECT_FALSE(panel->noFriendData->GetGameObject()->IsActiveSelf());
   EXPECT_TRUE(CellOf(panel, 900021));
 }

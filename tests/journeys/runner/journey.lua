@@ -2166,8 +2166,8 @@ local requests_drawn = {}
 --- other touch could switch the refusal, and as the list of requests changes.
 local function note_requests_drawn()
   local store = vorda.PlayerResources.Instance()
-  if requests_drawn.listed ~= #store.AppliedFriendList then
-    requests_drawn = {listed = #store.AppliedFriendList, refused = store.FriendRejectApplied}
+  if requests_drawn.listed ~= #store._AppliedFriendList then
+    requests_drawn = {listed = #store._AppliedFriendList, refused = store._FriendRejectApplied}
   end
 end
 
