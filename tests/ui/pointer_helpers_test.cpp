@@ -95,6 +95,9 @@ TEST_F(PointerHelpers, ScriptsReadWhetherThePressAnimates) {
   EXPECT_EQ(state(), std::pair(false, true));
   test::StepSeconds(0.1);
   EXPECT_EQ(state(), std::pair(false, false));
+  const auto tinted = VordaLua::DoString("return #animation.colorImage, #animation.labelList");
+  EXPECT_EQ(tinted.at(0).As<int>(), 1) << "its own white image";
+  EXPECT_EQ(tinted.at(1).As<int>(), 0);
 }
 
 TEST_F(PointerHelpers, WithoutAButtonTheAnimationStillSettlesWhatItScales) {

@@ -114,7 +114,11 @@ TEST_F(Views, HooksRunOnceForEachChange) {
   Open();
   const Handle<ProbeView> view = probe->AddView<ProbeView>(Make("v"));
   EXPECT_TRUE(view->IsActive());
+  VordaLua::Globals().Set("view", view);
+  const auto scriptSees = [] { return VordaLua::DoString("return view._isActive").at(0).As<int>(); };
+  EXPECT_EQ(scriptSees(), -1) << "never switched";
   for (const bool active : {true, true, false, false}) view->SetActive(active);
+  EXPECT_EQ(scriptSees(), 0);
   view->CallActive();
   EXPECT_FALSE(view->IsActive());
   EXPECT_THAT(TakeHooks(), ElementsAre("v OnReady", "v onActive", "v onUnActive", "v onActive"));

@@ -43,9 +43,9 @@ void CBBridgePanelBase::Close() { Manager().CloseWindow(PanelName()); }
 
 Handle<ICBPanel> CBBridgePanelBase::Back() {
   Close();
-  const std::string target = prePanelName.empty() && prePanel ? prePanel->PanelName() : prePanelName;
+  const std::string target = _prePanelName.empty() && _prePanel ? _prePanel->PanelName() : _prePanelName;
   const Handle<ICBPanel> reopened = target.empty() ? nullptr : Manager().OpenWindow(target);
-  prePanel = nullptr;
+  _prePanel = nullptr;
   return reopened ? reopened : Manager().Back(Name());
 }
 
@@ -59,13 +59,13 @@ Handle<ICBPanel> CBBridgePanelBase::GotoPanel(const std::string& panelName, bool
 }
 
 void CBBridgePanelBase::SetPrePanel(Handle<ICBPanel> previous) {
-  prePanel = previous;
-  if (previous) prePanelName = previous->PanelName();
+  _prePanel = previous;
+  if (previous) _prePanelName = previous->PanelName();
 }
 
 void CBBridgePanelBase::SetPrePanelName(const std::string& previous) {
-  prePanelName = previous;
-  if (!previous.empty()) prePanel = Manager().GetPanel(previous);
+  _prePanelName = previous;
+  if (!previous.empty()) _prePanel = Manager().GetPanel(previous);
 }
 
 void CBBridgePanelBase::AddSubPanel(Handle<ICBPanel> subPanel) {
@@ -133,19 +133,19 @@ void CBBridgePanelBase::UpdateOrderNewCanvas(Handle<Canvas> canvas, int offSet) 
 }
 
 void CBBridgePanelBase::AddToManager(Handle<CBUIManager> manager, int poolID) {
-  if (curManager) return;
+  if (_curMnager) return;
   if (name.empty()) name = engine::InstanceOf(*this).type->Name();
   manager->AddPanel(this);
-  curManager = manager;
-  root = Manager().Root();
-  uiCamera = Manager().UICamera();
+  _curMnager = manager;
+  _root = Manager().Root();
+  _uiCamera = Manager().UICamera();
   referenceSize = {CBGameUIManager::UI_Width(), CBGameUIManager::UI_Height()};
-  panel = this;
+  _panel = this;
 
   source = Manager().GetUISource(name, poolID);
   source->SetActive(true);
   source->SetName(name);
-  InsertUnder(root);
+  InsertUnder(_root);
   AddToPanel(this);
   if (!IsDisposed()) SetUIPosition(UIPositionDefine::CenterStretch);
 }
@@ -155,12 +155,12 @@ void CBBridgePanelBase::InsertUnder(Handle<GameObject> container) {
 }
 
 void CBBridgePanelBase::Active() {
-  if (activeState != true && panel == this) UpdateOrder();
+  if (_isActive != 1 && _panel == this) UpdateOrder();
   CBView::Active();
 }
 
 void CBBridgePanelBase::Show() {
-  if (std::exchange(isShow, true)) return;
+  if (std::exchange(_isShow, true)) return;
   if (std::exchange(CloseProtect, false)) {
     Active();
     OnUnlock();
@@ -174,16 +174,16 @@ void CBBridgePanelBase::Show() {
 }
 
 void CBBridgePanelBase::ShowFromCache() {
-  InsertUnder(root);
+  InsertUnder(_root);
   SetVisible(true);  // It may have been hidden before it was parked.
-  panel->UpdateOrder();
-  activeState = true;
+  _panel->UpdateOrder();
+  _isActive = 1;
   OnShowFromCache();
   isCached = false;
 }
 
 void CBBridgePanelBase::Hide() {
-  if (!std::exchange(isShow, false)) return;
+  if (!std::exchange(_isShow, false)) return;
   if (isCached) {
     HideToCache();
   } else {
@@ -195,20 +195,20 @@ void CBBridgePanelBase::Hide() {
 
 void CBBridgePanelBase::HideToCache() {
   InsertUnder(Manager().HideRoot());
-  activeState = false;
+  _isActive = 0;
   OnHideFromCache();
 }
 
 void CBBridgePanelBase::CacheShow() {
-  isShow = true;
-  InsertUnder(root);
+  _isShow = true;
+  InsertUnder(_root);
   SetVisible(true);
   OnShow();
   Ports().openFunctionStart(PanelName());
 }
 
 void CBBridgePanelBase::CacheHide() {
-  isShow = false;
+  _isShow = false;
   source->GetTransform()->SetParent(Manager().Pool()->GetTransform());
   source->GetTransform()->SetLocalPosition(Vector3(0));
   OnHide();
@@ -221,9 +221,9 @@ void CBBridgePanelBase::BeRemoveFromWindow() { OnBeRemoveFromWindow(); }
 
 void CBBridgePanelBase::RemoveFromWindow() {
   if (const Handle<ObjPool> pool = Manager().GetObjPool(); source && pool) pool->ReleasePoolObj(source);
-  if (!curManager) return;
+  if (!_curMnager) return;
   Dispose();
-  curManager = nullptr;
+  _curMnager = nullptr;
 }
 
 void CBBridgePanelBase::BackShow() { WorldEvent::Dispatcher(EventConfig::OPEN_PANEL_EVENT, Any(Name())); }

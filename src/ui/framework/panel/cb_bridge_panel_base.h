@@ -43,7 +43,7 @@ class CBBridgePanelBase : public CBView {
   static Handle<CBModelBase> Model() { return CBM::Value<CBModelBase>(); }
 
   const std::string& PanelName() const { return Name(); }
-  bool HasShow() const { return isShow; }
+  bool HasShow() const { return _isShow; }
   /// Opening a panel closes the others of its layout.
   int Layout() const;
   /// Whether closing all panels takes this one too.
@@ -51,8 +51,8 @@ class CBBridgePanelBase : public CBView {
   /// Whether it never counts as the top panel.
   virtual bool IgnoreLayerCount() const;
   /// Whether its object has a box collider. Culling goes by the registry's list of names instead.
-  bool IsFullScreen() const { return isFullScreen; }
-  Handle<CBUIManager> CurManager() const { return curManager; }
+  bool IsFullScreen() const { return _isFullScreen; }
+  Handle<CBUIManager> CurManager() const { return _curMnager; }
   /// The reference size of the UI.
   float Width() const { return referenceSize.x; }
   float Height() const { return referenceSize.y; }
@@ -72,9 +72,9 @@ class CBBridgePanelBase : public CBView {
   }
 
   /// Each setter sets the other value too, unless it is given nothing.
-  Handle<CBBridgePanelBase> PrePanel() const { return prePanel; }
+  Handle<CBBridgePanelBase> PrePanel() const { return _prePanel; }
   void SetPrePanel(Handle<CBBridgePanelBase> previous);
-  const std::string& PrePanelName() const { return prePanelName; }
+  const std::string& PrePanelName() const { return _prePanelName; }
   void SetPrePanelName(const std::string& previous);
 
   /// Moves another panel's object into this one's, on top, and makes it a sub-panel.
@@ -141,7 +141,7 @@ class CBBridgePanelBase : public CBView {
   virtual void OnHideFromCache();
   virtual void OnBeRemoveFromWindow();
 
-  bool isShow = false;
+  bool _isShow = false;
 
  private:
   void InsertUnder(Handle<GameObject> container);
@@ -151,9 +151,9 @@ class CBBridgePanelBase : public CBView {
   /// Notes the canvas's order when it is first seen.
   int AuthoredOrder(Handle<engine::Canvas> canvas);
 
-  Handle<CBUIManager> curManager;
-  Handle<CBBridgePanelBase> prePanel;
-  std::string prePanelName;
+  Handle<CBUIManager> _curMnager;
+  Handle<CBBridgePanelBase> _prePanel;
+  std::string _prePanelName;
   Vector2 referenceSize{0};
   UNREFLECTED std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
   UNREFLECTED std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;

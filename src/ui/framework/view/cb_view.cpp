@@ -58,14 +58,14 @@ void CBView::SetName(std::string value) {
 }
 
 std::string CBView::FullName() {
-  if (fullName.empty()) UpdateFullName();
-  return fullName;
+  if (_fullName.empty()) UpdateFullName();
+  return _fullName;
 }
 
 void CBView::UpdateFullName() {
-  fullName = name;
-  for (Handle<GameObject> above = source->Parent(); above && above != root; above = above->Parent()) {
-    fullName = above->Name() + "." + fullName;
+  _fullName = name;
+  for (Handle<GameObject> above = source->Parent(); above && above != _root; above = above->Parent()) {
+    _fullName = above->Name() + "." + _fullName;
   }
 }
 
@@ -78,10 +78,10 @@ Handle<CBView> CBView::AddView(Owned<CBView> view, Handle<GameObject> object) {
 }
 
 void CBView::AddToPanel(Handle<CBView> container) {
-  parent = container;
-  root = container->root;
-  uiCamera = container->uiCamera;
-  panel = container->panel;
+  _parrent = container;
+  _root = container->_root;
+  _uiCamera = container->_uiCamera;
+  _panel = container->_panel;
   container->AddControl(this);
   FieldBinding::CustomCBView(this);
   Ready();
@@ -89,40 +89,40 @@ void CBView::AddToPanel(Handle<CBView> container) {
 }
 
 void CBView::FitScreenBlocker() {
-  const Handle<GameObject> container = parent ? parent->source : nullptr;
+  const Handle<GameObject> container = _parrent ? _parrent->source : nullptr;
   if (!container) return;
   Handle<BoxCollider> blocker = container->GetComponent<BoxCollider>();
-  if (blocker) isFullScreen = true;
-  if (!isFullScreen) return;
+  if (blocker) _isFullScreen = true;
+  if (!_isFullScreen) return;
   // A view that counted itself full-screen as it became ready gives its container the blocker that it lacked.
   if (!blocker) blocker = container->AddComponent<BoxCollider>();
   blocker->size = Vector3(Screen::Size(), 1);
 }
 
 void CBView::RemoveFromPanel() {
-  const Handle<CBView> container = parent;
+  const Handle<CBView> container = _parrent;
   container->RemoveControl(this);
   Dispose();
-  panel = nullptr;
-  parent = nullptr;
+  _panel = nullptr;
+  _parrent = nullptr;
   std::erase_if(container->ownViews, [](const Owned<CBView>& view) { return view->IsDead(); });
 }
 
 void CBView::AddControl(Handle<CBView> control) {
   if (control == this) return;
-  if (std::ranges::find(controls, control) != controls.end()) {
+  if (std::ranges::find(_controls, control) != _controls.end()) {
     throw std::logic_error(name + "======the panel has caontain this control ===" + control->name);
   }
-  controls.push_back(control);
+  _controls.push_back(control);
 }
 
-void CBView::RemoveControl(Handle<CBView> control) { std::erase(controls, control); }
+void CBView::RemoveControl(Handle<CBView> control) { std::erase(_controls, control); }
 
 Handle<CBView> CBView::GetControl(std::string_view controlName) {
   if (controlName == name) return this;
   const auto found =
-      std::ranges::find_if(controls, [&](Handle<CBView> control) { return control && control->name == controlName; });
-  return found == controls.end() ? nullptr : *found;
+      std::ranges::find_if(_controls, [&](Handle<CBView> control) { return control && control->name == controlName; });
+  return found == _controls.end() ? nullptr : *found;
 }
 
 void CBView::Ready() { OnReady(); }
@@ -132,11 +132,11 @@ void CBView::Dispose() {
   OnDispose();
   // The children are listed until all have gone, so that each can still find its siblings. A child that takes
   // another away from the list in the meantime does not stop the others from going.
-  const std::vector<Handle<CBView>> children = controls;
+  const std::vector<Handle<CBView>> children = _controls;
   for (const Handle<CBView>& child : children | std::views::reverse) {
     if (child) child->Dispose();
   }
-  controls.clear();
+  _controls.clear();
   ownViews.clear();
   ReleaseSource();
   source = nullptr;
@@ -145,32 +145,32 @@ void CBView::Dispose() {
 
 void CBView::ReleaseSource() {
   if (!source) return;
-  if (!panel || panel->CacheType != UICacheType::RemovePanelClassButCacheUISource) return engine::Destroy(source);
+  if (!_panel || _panel->CacheType != UICacheType::RemovePanelClassButCacheUISource) return engine::Destroy(source);
 
   // The panel's whole tree is kept for its next opening, so a child's object can at most be hidden.
-  if (panel == this) {
+  if (_panel == this) {
     for (const auto control : source->GetComponentsInChildren<UGUIRemoveEvents>(true)) control->ResetEvents();
     // The cache keeps one object per name. One that it turns away would stay where it is, a closed panel still
     // showing, so it goes.
     if (!CBGameUIManager::Instance()->CacheUISource(name, source)) engine::Destroy(source);
-  } else if (!panel->IsDisposed()) {
+  } else if (!_panel->IsDisposed()) {
     SetVisible(false);
   }
 }
 
 void CBView::SetActive(bool active) {
-  if (activeState == active) return;
+  if (_isActive == static_cast<int>(active)) return;
   active ? Active() : UnActive();
 }
 
 void CBView::Active() {
   SetVisible(true);
-  if (std::exchange(activeState, true) != true) onActive();
+  if (std::exchange(_isActive, 1) != 1) onActive();
 }
 
 void CBView::UnActive() {
   SetVisible(false);
-  if (std::exchange(activeState, false) != false) onUnActive();
+  if (std::exchange(_isActive, 0) != 0) onUnActive();
 }
 
 void CBView::CallActive() {
@@ -186,7 +186,7 @@ void CBView::CallUnActive() {
 void CBView::SetVisible(bool visible) { ExtentionNorra::SafeSetActive(source, visible); }
 
 void CBView::SetUIPosition(UIPositionDefine preset) {
-  uiPosition = preset;
+  _UIPosition = preset;
   const Anchors anchors = AnchorsOf(preset);
   const Handle<RectTransform> rect = GetRectTransform();
   rect->SetAnchors(anchors.min, anchors.max);
@@ -205,15 +205,15 @@ void CBView::SetScale(Vector2 scale) { source->GetTransform()->SetLocalScale({sc
 void CBView::Rotation(int degrees) { source->GetTransform()->SetLocalEulerAngles({0, 0, degrees}); }
 
 void CBView::SetActiveUpdate(bool on) {
-  SwitchRelay(isActiveUpdate, on, &UpdateHandle::UpdateDelegete, &CBView::onUpdate);
+  SwitchRelay(_isActiveUpdate, on, &UpdateHandle::UpdateDelegete, &CBView::onUpdate);
 }
 
 void CBView::SetActiveLateUpdate(bool on) {
-  SwitchRelay(isActiveLateUpdate, on, &UpdateHandle::LateUpdateDelegete, &CBView::onLateUpdate);
+  SwitchRelay(_isActiveLateUpdate, on, &UpdateHandle::LateUpdateDelegete, &CBView::onLateUpdate);
 }
 
 void CBView::SetActiveFixedUpdate(bool on) {
-  SwitchRelay(isActiveFixedUpdate, on, &UpdateHandle::FixedUpdateDelegete, &CBView::onFixedUpdate);
+  SwitchRelay(_isActiveFixedUpdate, on, &UpdateHandle::FixedUpdateDelegete, &CBView::onFixedUpdate);
 }
 
 void CBView::SwitchRelay(bool& isOn, bool on, Action<> UpdateHandle::*slot, void (CBView::*hook)()) {

@@ -83,19 +83,19 @@ class CBView : public engine::Object {
   void RemoveControl(Handle<CBView> control);
   /// This view or one of its direct children.
   Handle<CBView> GetControl(std::string_view controlName);
-  const std::vector<Handle<CBView>>& GetAllControls() const { return controls; }
+  const std::vector<Handle<CBView>>& GetAllControls() const { return _controls; }
 
   /// A panel is its own parent and its own panel.
-  Handle<CBView> Parent() const { return parent; }
-  Handle<CBBridgePanelBase> CurPanel() const { return panel; }
-  Handle<GameObject> Root() const { return root; }
-  Handle<engine::Camera> UiCamera() const { return uiCamera; }
+  Handle<CBView> Parent() const { return _parrent; }
+  Handle<CBBridgePanelBase> CurPanel() const { return _panel; }
+  Handle<GameObject> Root() const { return _root; }
+  Handle<engine::Camera> UiCamera() const { return _uiCamera; }
   /// The nearest view of that class above this one.
   template <class T>
   Handle<T> GetParent() const {
-    for (Handle<CBView> view = parent; view; view = view->parent) {
+    for (Handle<CBView> view = _parrent; view; view = view->_parrent) {
       if (const Handle<T> found = view.As<T>()) return found;
-      if (view->parent == view) break;
+      if (view->_parrent == view) break;
     }
     return nullptr;
   }
@@ -108,7 +108,7 @@ class CBView : public engine::Object {
   // Activation. The hooks run once for each change, and a new view has no state to change from.
 
   /// True until the view is first deactivated.
-  bool IsActive() const { return activeState.value_or(true); }
+  bool IsActive() const { return _isActive != 0; }
   void SetActive(bool active);
   virtual void Active();
   void UnActive();
@@ -120,7 +120,7 @@ class CBView : public engine::Object {
 
   // Placement.
 
-  UIPositionDefine UIPosition() const { return uiPosition; }
+  UIPositionDefine UIPosition() const { return _UIPosition; }
   /// The rectangle becomes exactly what the preset's anchors span.
   void SetUIPosition(UIPositionDefine preset);
   /// The anchored position.
@@ -157,7 +157,7 @@ class CBView : public engine::Object {
   virtual void onFixedUpdate();
   /// Counts it as full-screen, as a box collider on its container does; called as it becomes ready, it gives the
   /// container a collider as large as the screen, which keeps touches from the world behind it.
-  void MarkFullScreen() { isFullScreen = true; }
+  void MarkFullScreen() { _isFullScreen = true; }
   /// For a class that releases its view by other means than `Dispose`.
   void SetIsDisposed(bool value) { isDisposed = value; }
 
@@ -169,23 +169,24 @@ class CBView : public engine::Object {
   UNREFLECTED void SwitchRelay(bool& isOn, bool on, Action<> UpdateHandle::*slot, void (CBView::*hook)());
 
   Handle<GameObject> source;
-  Handle<GameObject> root;
-  Handle<engine::Camera> uiCamera;
-  Handle<CBBridgePanelBase> panel;
-  Handle<CBView> parent;
+  Handle<GameObject> _root;
+  Handle<engine::Camera> _uiCamera;
+  Handle<CBBridgePanelBase> _panel;
+  Handle<CBView> _parrent;
   /// In the order of attaching.
-  std::vector<Handle<CBView>> controls;
+  std::vector<Handle<CBView>> _controls;
   UNREFLECTED std::vector<Owned<CBView>> ownViews;
   std::string name;
-  std::string fullName;
-  std::optional<bool> activeState;
-  UIPositionDefine uiPosition = UIPositionDefine::Center;
+  std::string _fullName;
+  /// -1 until it is first activated or deactivated, then 1 or 0.
+  int _isActive = -1;
+  UIPositionDefine _UIPosition = UIPositionDefine::Center;
   /// The container has a box collider, which keeps touches from the world behind it.
-  bool isFullScreen = false;
+  bool _isFullScreen = false;
   bool isDisposed = false;
-  bool isActiveUpdate = false;
-  bool isActiveLateUpdate = false;
-  bool isActiveFixedUpdate = false;
+  bool _isActiveUpdate = false;
+  bool _isActiveLateUpdate = false;
+  bool _isActiveFixedUpdate = false;
 };
 
 using ICBControl = CBView;

@@ -1,7 +1,6 @@
 #include "ui/widgets/pointer/button_animation.h"
 
 #include <cmath>
-#include <functional>
 
 #include "engine/object/time.h"
 #include "engine/ui/canvas/image.h"
@@ -17,8 +16,17 @@ constexpr float kPressedScale = 0.9f;
 /// Such an enter or exit comes of an object appearing or vanishing under the pointer.
 bool IsStill(const UiPointerEvent& event) { return std::abs(event.delta.x) < 0.01f && std::abs(event.delta.y) < 0.01f; }
 
-bool IsTintable(Handle<engine::Graphic> graphic) {
-  return (graphic.As<engine::Image>() || graphic.As<engine::Text>()) && graphic->GetColor() == Color::kWhite;
+/// Those of the graphics that are white.
+template <class T>
+std::vector<Handle<T>> White(std::vector<Handle<T>> graphics) {
+  std::erase_if(graphics, [](Handle<T> graphic) { return graphic->GetColor() != Color::kWhite; });
+  return graphics;
+}
+
+void Tint(const auto& graphics, Color color) {
+  for (const auto graphic : graphics) {
+    if (graphic) graphic->SetColor(color);
+  }
 }
 
 }  // namespace
@@ -53,8 +61,8 @@ void ButtonAnimation::SetUp() {
   if (!trans) trans = RectTransform::Require(GetGameObject());
   scaleNormal = trans->LocalScale();
   scalePressed = scaleNormal * kPressedScale;
-  tinted = GetComponentsInChildren<engine::Graphic>();
-  std::erase_if(tinted, std::not_fn(IsTintable));
+  colorImage = White(GetComponentsInChildren<engine::Image>());
+  labelList = White(GetComponentsInChildren<engine::Text>());
 }
 
 void ButtonAnimation::Step() {
@@ -76,9 +84,9 @@ void ButtonAnimation::Step() {
 
 void ButtonAnimation::ShowLook(float t) {
   if (trans) trans->SetLocalScale(engine::Lerp(scalePressed, scaleNormal, t));
-  for (const Handle<engine::Graphic> graphic : tinted) {
-    if (graphic) graphic->SetColor(engine::Lerp(colorPressed, colorNormal, t));
-  }
+  const Color color = engine::Lerp(colorPressed, colorNormal, t);
+  Tint(colorImage, color);
+  Tint(labelList, color);
 }
 
 void ButtonAnimation::Down(const UiPointerEvent&) { isDown = true; }

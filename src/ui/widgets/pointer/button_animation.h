@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-class Graphic;
+class Image;
+class Text;
 }  // namespace engine
 
 namespace vorda {
@@ -42,7 +43,9 @@ class ButtonAnimation : public Component {
   bool init = true;
   /// The button whose state freezes the look; found at set-up.
   Handle<engine::Button> btn;
-  std::vector<Handle<engine::Graphic>> tinted;
+  /// The white images and text labels, which are tinted.
+  std::vector<Handle<engine::Image>> colorImage;
+  std::vector<Handle<engine::Text>> labelList;
   Vector3 scaleNormal{1};
   Vector3 scalePressed{0.9f, 0.9f, 1};
   bool isDown = false;

@@ -21,7 +21,7 @@ void Pointer::OnPointerClick(const UiPointerEvent&) {}
 void ButtonPointer::OnPointerDown(const UiPointerEvent& event) {
   Pointer::OnPointerDown(event);
   status = State::None;
-  pressTime = Time::Now();
+  preseTime = Time::Now();
 }
 
 void ButtonPointer::OnPointerClick(const UiPointerEvent&) {
@@ -31,7 +31,7 @@ void ButtonPointer::OnPointerClick(const UiPointerEvent&) {
 }
 
 void ButtonPointer::OnFrame() {
-  if (status != State::None || !IsPressed() || Time::Now() <= pressTime + delayTime) return;
+  if (status != State::None || !IsPressed() || Time::Now() <= preseTime + delayTime) return;
   status = State::Press;
   onPress.Raise();
 }

@@ -46,7 +46,7 @@ class ButtonPointer : public Pointer {
  private:
   void OnFrame() override;
 
-  double pressTime = 0;
+  double preseTime = 0;
 };
 
 /// Makes of each press either one `onClick`, or `onLongPress` again and again for as long as it is held.

@@ -55,7 +55,7 @@ void UIBackgroundAdjustor::Adjust() {
     ApplyStyle();
   } else {
     CalSize(false);
-    GetTransform()->SetLocalScale(GetTransform()->LocalScale() * adjustScale);
+    GetTransform()->SetLocalScale(GetTransform()->LocalScale() * m_adjust_scale);
   }
   engine::Global<UiFrameworkPorts>().reapplyClip(GetGameObject());
 }
@@ -80,12 +80,12 @@ void UIBackgroundAdjustor::ApplyStyle() {
 }
 
 void UIBackgroundAdjustor::CalSize(bool calculateExtend) {
-  adjustScale = calculateExtend ? CoveringScale({sprite_width, sprite_height}) : AspectFactor();
+  m_adjust_scale = calculateExtend ? CoveringScale({sprite_width, sprite_height}) : AspectFactor();
 }
 
 void UIBackgroundAdjustor::Cover() {
   CalSize(true);
-  Vector3 scale = GetTransform()->LocalScale() * adjustScale;
+  Vector3 scale = GetTransform()->LocalScale() * m_adjust_scale;
   if (OwnRect()->SizeDelta().x < StandardWidth) scale.x = 1;
   if (OwnRect()->SizeDelta().y < StandardHeight) scale.y = 1;
   GetTransform()->SetLocalScale(scale);

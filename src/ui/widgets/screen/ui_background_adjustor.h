@@ -32,7 +32,7 @@ class UIBackgroundAdjustor : public Component {
 
   /// Works out `AdjustScale`: the scale at which the sprite covers the screen, or else just the aspect factor.
   void CalSize(bool calculateExtend);
-  float AdjustScale() const { return adjustScale; }
+  float AdjustScale() const { return m_adjust_scale; }
 
   /// These three add to the size what the UI root has grown by. The first two then have a list lay itself out again.
   void CalHeight();
@@ -69,7 +69,7 @@ class UIBackgroundAdjustor : public Component {
   void Grow(Vector2 amount);
   Handle<RectTransform> OwnRect() const;
 
-  float adjustScale = 0;
+  float m_adjust_scale = 0;
 };
 
 }  // namespace vorda
