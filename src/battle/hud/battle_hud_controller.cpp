@@ -169,7 +169,7 @@ void BattleHUDView::FadeText(engine::Text& text, engine::Color color, engine::Co
 
 void BattleHUDView::PlayFinish() {
   Clean();
-  m_onHUDViewPlayFinished(this);
+  m_onHUDViewFinishedCallback(this);
 }
 
 void BattleHUDView::Clean() {

@@ -90,7 +90,9 @@ class BattleHUDView : public engine::Component {
   void OnUpdate(float dt);
   void PlayFinish();
   void Clean();
-  void SetFinishCallback(Action<Handle<BattleHUDView>> onCallback) { m_onHUDViewPlayFinished = std::move(onCallback); }
+  void SetFinishCallback(Action<Handle<BattleHUDView>> onCallback) {
+    m_onHUDViewFinishedCallback = std::move(onCallback);
+  }
   bool IsPlaying() const { return m_hudEffect != nullptr; }
 
   Handle<engine::Text> NumberText;
@@ -128,7 +130,7 @@ class BattleHUDView : public engine::Component {
   int m_baseNumberTextOrder = 0;
   int m_baseTypeTextOrder = 0;
   int m_baseSprRenderOrder = 0;
-  Action<Handle<BattleHUDView>> m_onHUDViewPlayFinished;
+  Action<Handle<BattleHUDView>> m_onHUDViewFinishedCallback;
 };
 
 /// Owns the pop-up templates and a pool of pop-ups for each, and steps the pop-ups that play.

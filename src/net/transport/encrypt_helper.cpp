@@ -10,17 +10,19 @@ constexpr size_t kFirstShareBufferSize = 512;
 
 }  // namespace
 
-EncryptHelper::EncryptHelper(engine::Bytes iv) : iv(std::move(iv)) { EnsureShareBufferCapacity(kFirstShareBufferSize); }
+EncryptHelper::EncryptHelper(engine::Bytes iv) : rgbIV(std::move(iv)) {
+  EnsureShareBufferCapacity(kFirstShareBufferSize);
+}
 
 std::optional<engine::ByteView> EncryptHelper::EncryptDES(engine::ByteView plain, engine::ByteView key) {
   EnsureShareBufferCapacity(CipherLength(plain.size()));
-  if (!engine::Crypto::DesCbcEncrypt(plain, key, iv, result)) return std::nullopt;
+  if (!engine::Crypto::DesCbcEncrypt(plain, key, rgbIV, result)) return std::nullopt;
   return result;
 }
 
 std::optional<engine::ByteView> EncryptHelper::DecryptDES(engine::ByteView cipher, engine::ByteView key) {
   EnsureShareBufferCapacity(cipher.size());
-  if (!engine::Crypto::DesCbcDecrypt(cipher, key, iv, result)) return std::nullopt;
+  if (!engine::Crypto::DesCbcDecrypt(cipher, key, rgbIV, result)) return std::nullopt;
   return result;
 }
 

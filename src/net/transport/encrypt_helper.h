@@ -26,7 +26,7 @@ class EncryptHelper {
   size_t ShareBufferCapacity() const { return result.capacity(); }
 
  private:
-  engine::Bytes iv;
+  engine::Bytes rgbIV;
   engine::Bytes result;
 };
 

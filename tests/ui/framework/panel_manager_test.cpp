@@ -375,7 +375,14 @@ TEST_F(PanelManager, HidingAllSparesTheStoryAndRestoresTheOrder) {
   for (const char* name : {"StoryPanel", "A", "B"}) ui->OpenWindow(name, false);
   ui->HideAllUI();
   EXPECT_THAT(Shown(), ElementsAre("StoryPanel"));
+  const auto scriptSees = [] {
+    const auto read =
+        VordaLua::DoString("local ui = vorda.CBGameUIManager.Instance() return ui._hideAllUI, #ui._hideUI >= 2");
+    return std::pair(read.at(0).As<bool>(), read.at(1).As<bool>());
+  };
+  EXPECT_EQ(scriptSees(), std::pair(std::optional(true), std::optional(true))) << "A and B among the hidden";
   ui->RestoreAllUI();
+  EXPECT_EQ(scriptSees().first, false);
   EXPECT_LT(OrderOf("A"), OrderOf("B"));
   ui->ClosePanels("A");
   EXPECT_THAT(Shown(), ElementsAre("A"));

@@ -23,19 +23,19 @@ class CBItemCell : public CBItemCellBase {
  public:
   using CBItemCellBase::CBItemCellBase;
 
-  REFLECTED T Template() const { return shown; }
+  REFLECTED T Template() const { return _template; }
   /// The value is stored once `onTemplate` has returned, so that the hook can compare it with the old one.
   REFLECTED virtual void SetTemplate(T value) {
     if (!isChange(value)) return;
     onTemplate(value);
-    shown = std::move(value);
+    _template = std::move(value);
   }
 
  protected:
   virtual bool isChange(const T& value) { return true; }
   virtual void onTemplate(const T& value) {}
 
-  T shown{};
+  T _template{};
 };
 
 /// A cell that has a model, and knows the class of its container. It stores its template before `onTemplate` runs.
@@ -44,7 +44,7 @@ class CBModelItemCell : public CBItemCell<T> {
  public:
   void SetTemplate(T value) override {
     if (!this->isChange(value)) return;
-    this->shown = value;
+    this->_template = value;
     this->onTemplate(value);
   }
 

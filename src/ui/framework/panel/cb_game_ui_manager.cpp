@@ -61,7 +61,7 @@ Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, Handle<ICBP
     const std::string source = sourcePanel->Name();
     const Handle<ICBPanel> panel = OpenWindow(key, source, closeSameLayer, isLockBelow);
     // Also when the opening gave nothing.
-    openPanelDic[key] = source;
+    _openPanelDic[key] = source;
     return panel;
   }
   const Handle<ICBPanel> panel = OpenWindow(key, closeSameLayer);
@@ -75,7 +75,7 @@ Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, const std::
   const Handle<ICBPanel> panel = OpenWindow(key, closeSameLayer, isLockBelow, callbackBeforeOpen);
   if (!panel) return nullptr;
   panel->SetPrePanelName(sourcePanel);
-  openPanelDic[key] = sourcePanel;
+  _openPanelDic[key] = sourcePanel;
   return panel;
 }
 
@@ -147,9 +147,9 @@ void CBGameUIManager::ClearChangeSceneUI() {
 }
 
 Handle<ICBPanel> CBGameUIManager::Back(const std::string& key) {
-  const std::string target = openPanelDic.contains(key) ? openPanelDic.at(key) : "";
+  const std::string target = _openPanelDic.contains(key) ? _openPanelDic.at(key) : "";
   if (target.empty()) return nullptr;
-  const bool isLocked = target == lastLockPanelName;
+  const bool isLocked = target == _lastLockPanelName;
   if (!GetPanel(target)) {
     if (isLocked) CleanLockPanel();
     OpenWindow(target);
@@ -161,7 +161,7 @@ Handle<ICBPanel> CBGameUIManager::Back(const std::string& key) {
 
 void CBGameUIManager::DisableWindow(const std::string& panelName) {
   ui->DisablePanel(panelName);
-  lastLockPanelName = panelName;
+  _lastLockPanelName = panelName;
   OnPanelsChanged();
   if (!IsIgnoredAtTop(panelName)) CheckTopPanel();
 }
@@ -180,12 +180,12 @@ void CBGameUIManager::LockAndDisablePanel(const std::string& panelName) {
 
 void CBGameUIManager::UnlockAndEnablePanel(const std::string& panelName) { EnableWindow(panelName); }
 
-void CBGameUIManager::CleanLockPanel() { lastLockPanelName.clear(); }
+void CBGameUIManager::CleanLockPanel() { _lastLockPanelName.clear(); }
 
 void CBGameUIManager::HideAllUI(std::optional<std::vector<Handle<ICBPanel>>> list) {
-  hideAllUI = true;
+  _hideAllUI = true;
   if (list) {
-    hideUI = *std::move(list);
+    _hideUI = *std::move(list);
     return;
   }
   std::vector<Handle<ICBPanel>> panels = GetActivePanels();
@@ -193,7 +193,7 @@ void CBGameUIManager::HideAllUI(std::optional<std::vector<Handle<ICBPanel>>> lis
     if (panel->Name() != "StoryPanel") LockAndDisablePanel(panel->Name());
   }
   std::ranges::stable_sort(panels, {}, [](Handle<ICBPanel> panel) { return panel->baseCanvasSortingOrder(); });
-  hideUI = std::move(panels);
+  _hideUI = std::move(panels);
 }
 
 void CBGameUIManager::ProtocolCallback(int lotteryType, const Game::LotteryDataList& itemList) {
@@ -201,8 +201,8 @@ void CBGameUIManager::ProtocolCallback(int lotteryType, const Game::LotteryDataL
 }
 
 void CBGameUIManager::RestoreAllUI() {
-  hideAllUI = false;
-  for (const Handle<ICBPanel> panel : std::exchange(hideUI, {})) {
+  _hideAllUI = false;
+  for (const Handle<ICBPanel> panel : std::exchange(_hideUI, {})) {
     if (!panel) continue;
     panel->CloseProtect = false;
     EnableWindow(panel->Name());

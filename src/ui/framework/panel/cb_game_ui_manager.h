@@ -100,7 +100,7 @@ class CBGameUIManager : public Component {
   }
   Handle<CBLuaPanel> GetLuaPanel(const std::string& key);
   std::vector<Handle<ICBPanel>> GetActivePanels() const;
-  Handle<ICBPanel> TopPanel() const { return topPanel; }
+  Handle<ICBPanel> TopPanel() const { return _topPanel; }
   /// The panel that would be on top without `above`.
   Handle<ICBPanel> PanelUnder(Handle<ICBPanel> above) const;
   bool HaveFullScreenPanel() const;
@@ -132,7 +132,7 @@ class CBGameUIManager : public Component {
   /// Hides every panel but the story's, for `RestoreAllUI` to show again. Given a list, it only remembers that.
   void HideAllUI(std::optional<std::vector<Handle<ICBPanel>>> list = std::nullopt);
   void RestoreAllUI();
-  bool IsHideAllUI() const { return hideAllUI; }
+  bool IsHideAllUI() const { return _hideAllUI; }
 
   // Sorting orders: cb_game_ui_manager_orders.cpp.
 
@@ -243,13 +243,13 @@ class CBGameUIManager : public Component {
 
   UNREFLECTED Owned<CBUIManager> ui;
   /// From the name of a panel to that of the one it was last opened from.
-  std::map<std::string, std::string> openPanelDic;
-  std::string lastLockPanelName;
-  Handle<ICBPanel> topPanel;
+  std::map<std::string, std::string> _openPanelDic;
+  std::string _lastLockPanelName;
+  Handle<ICBPanel> _topPanel;
   std::set<std::string> ignorTopPanel;
   std::map<std::string, int> constPanelOrder;
-  std::vector<Handle<ICBPanel>> hideUI;
-  bool hideAllUI = false;
+  std::vector<Handle<ICBPanel>> _hideUI;
+  bool _hideAllUI = false;
   /// By template path.
   std::map<std::string, Handle<GameObject>> preloadUISources;
   /// The lowest first.
@@ -257,7 +257,7 @@ class CBGameUIManager : public Component {
   /// What the first finger landed on.
   std::vector<std::string> pressedUiPaths;
   Handle<engine::Camera> uiCamera;
-  Handle<CEventTouchDistrubtion> eventTouchDistribution;
+  Handle<CEventTouchDistrubtion> _eventTouchDistribution;
 };
 
 }  // namespace vorda

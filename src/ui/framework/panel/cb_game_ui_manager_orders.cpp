@@ -48,11 +48,11 @@ void CBGameUIManager::RefreshTopPanel() {
   // One without an object is being made just now, and its opening ends by coming here again.
   if (!std::ranges::all_of(panels, [](Handle<ICBPanel> panel) { return bool(panel->Source()); })) return;
 
-  const Handle<ICBPanel> previous = std::exchange(topPanel, Highest(panels));
-  if (!topPanel) return;
-  topPanel->Refresh();
-  if (topPanel && topPanel != previous && topPanel->IsActive()) {
-    engine::Global<UiFrameworkPorts>().onNewTopPanel(topPanel->PanelName());
+  const Handle<ICBPanel> previous = std::exchange(_topPanel, Highest(panels));
+  if (!_topPanel) return;
+  _topPanel->Refresh();
+  if (_topPanel && _topPanel != previous && _topPanel->IsActive()) {
+    engine::Global<UiFrameworkPorts>().onNewTopPanel(_topPanel->PanelName());
   }
 }
 

@@ -70,15 +70,15 @@ void CBGameUIManager::OnCreate() {
   uiCamera = GetComponentInChildren<Camera>();
   engine::Global<UiFrameworkPorts>().attachSdkManager(uiCamera->GetGameObject());
   webView = engine::Global<UiFrameworkPorts>().attachWebView(GetGameObject());
-  eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
-  eventTouchDistribution->AddCamera(uiCamera);
+  _eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
+  _eventTouchDistribution->AddCamera(uiCamera);
   UpdateRaycasters();
   engine::TouchGestures::TouchStart().Add(Bind(this, &CBGameUIManager::NotePress));
   FillUiPort();
 }
 
 void CBGameUIManager::OnDestroy() {
-  if (eventTouchDistribution) eventTouchDistribution->RemoveCamera(uiCamera);
+  if (_eventTouchDistribution) _eventTouchDistribution->RemoveCamera(uiCamera);
   engine::TouchGestures::TouchStart().Remove(Bind(this, &CBGameUIManager::NotePress));
 }
 
@@ -115,7 +115,7 @@ Handle<ObjPool> CBGameUIManager::GetObjPool() const {
   return hideRoot ? hideRoot->GetComponent<ObjPool>() : nullptr;
 }
 
-Handle<CEventTouchDistrubtion> CBGameUIManager::EventTouchDistribution() const { return eventTouchDistribution; }
+Handle<CEventTouchDistrubtion> CBGameUIManager::EventTouchDistribution() const { return _eventTouchDistribution; }
 
 float CBGameUIManager::UI_Width() { return ReferenceSize().x; }
 

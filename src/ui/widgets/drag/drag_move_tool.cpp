@@ -66,14 +66,14 @@ void DragMoveTool::OnDragUp(const UiPointerEvent& event) {
   percent = 0;
   oldDirection = 0;
   moveStep = 0;
-  dragBeginX = event.position.x;
+  dragBeginPosition = event.position;
   baseNodeOffset = headNodeOffset;
   DragUpCall();
 }
 
 void DragMoveTool::OnDrag(const UiPointerEvent& event) {
   if (!isDraging) return;
-  CurrentDragOffset = event.position.x - dragBeginX;
+  CurrentDragOffset = event.position.x - dragBeginPosition.x;
   direction = CurrentDragOffset > 0 ? 1 : -1;
   if (multiMove) {
     const float steps = std::abs(CurrentDragOffset) / DragOffset;

@@ -98,7 +98,7 @@ class DragMoveTool : public Component {
   Action<> finishMoveEvent;
   Action<> lerpEvent;
 
-  float dragBeginX = 0;
+  Vector2 dragBeginPosition{0};
   int baseNodeOffset = 0;
   /// The drag has gone too far to be a tap.
   bool hasMoved = false;

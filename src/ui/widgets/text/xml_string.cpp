@@ -64,7 +64,7 @@ std::string StringNode::Content() const { return SubText(0); }
 int StringNode::Length() const { return static_cast<int>(_content.size()); }
 
 FontTag::FontTag(std::string_view v)
-    : BeginTag(Format("<{0}>", v)), EndTag(Format("</{0}>", v.substr(0, v.find('=')))) {}
+    : _beginTag(Format("<{0}>", v)), _endTag(Format("</{0}>", v.substr(0, v.find('=')))) {}
 
 std::string FontNode::onParse(std::string_view v) {
   const std::string tags = WithoutFirstCharacter(v.substr(0, v.find(')')));
@@ -76,7 +76,7 @@ std::string FontNode::onParse(std::string_view v) {
 
 std::string FontNode::SubText(int start, int length) const {
   std::string text = SubString(start, length);
-  for (auto tag = _tags.rbegin(); tag != _tags.rend(); ++tag) text = tag->BeginTag + text + tag->EndTag;
+  for (auto tag = _tags.rbegin(); tag != _tags.rend(); ++tag) text = tag->_beginTag + text + tag->_endTag;
   return text;
 }
 

@@ -41,8 +41,8 @@ class StringNode {
 struct FontTag {
   explicit FontTag(std::string_view v);
 
-  std::string BeginTag;
-  std::string EndTag;
+  std::string _beginTag;
+  std::string _endTag;
 };
 
 /// A formatted stretch. It parses "(tag,tag){text}".
