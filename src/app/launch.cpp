@@ -57,7 +57,7 @@ void WireEffects() {
   ui.playEffect = [](const std::string& effectName, float lifeTime, Handle<GameObject> container,
                      Action<> onComplete) -> PlayedEffect {
     const auto played =
-        CBEffectPool::Instance()->PlayEffectWithContainer(effectName, lifeTime, container, true, false, false, false);
+        CBEffectPool::Instance()->PlayEffectWithContainer(effectName, lifeTime, container, false, false, false, false);
     if (!played) return {};
     if (onComplete) played->AddCompleteEvent([onComplete](const std::shared_ptr<CBEffectInstance>&) { onComplete(); });
     return {played->EffectId(), played->Effect()};

@@ -31,7 +31,8 @@ class CBEffectView : public CBView {
   std::uint64_t effectId = 0;
 };
 
-/// On an object with a particle system, remembers how that was authored, so that a pooled effect is never fitted twice.
+/// On an object with a particle system, remembers how that was authored, so that a pooled effect is never fitted twice:
+/// fitted again at each play, on a screen of another shape its particles would start later and faster every time.
 class FittedParticles : public Component {
  public:
   /// Sets the start delay and the start speed to that multiple of the authored ones.
