@@ -6,6 +6,7 @@
 
 #include "script/binding/lua_table.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

@@ -1,6 +1,7 @@
 #include "story/actions/c_action_base.h"
 
 #include "core/time/timer_mgr.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

@@ -5,12 +5,12 @@
 #include "core/events/cb_event.h"
 #include "core/events/world_event.h"
 #include "engine/object/handle.h"
-#include "story/script/meta_base.h"
 
 namespace vorda {
 
 class CProcess;
 class DelayTask;
+class MetaBase;
 class StoryPanel;
 
 /// What one step of a story does. The runner initialises it, starts it (after the step's pre-delay), steps it each

@@ -7,6 +7,7 @@
 #include "engine/object/math.h"
 #include "engine/scene/game_object.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

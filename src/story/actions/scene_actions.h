@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

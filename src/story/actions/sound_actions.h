@@ -4,6 +4,7 @@
 #include <string>
 
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

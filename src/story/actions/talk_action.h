@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace engine {
 class TrackEntry;

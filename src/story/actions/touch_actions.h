@@ -9,6 +9,7 @@
 #include "engine/object/math.h"
 #include "engine/particles/particle_settings.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

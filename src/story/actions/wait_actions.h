@@ -5,6 +5,7 @@
 
 #include "engine/object/math.h"
 #include "story/actions/c_action_base.h"
+#include "story/script/meta_base.h"
 
 namespace vorda {
 

@@ -21,6 +21,7 @@
 #include "story/actions/camera_actions.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_story_model.h"
+#include "story/script/meta_base.h"
 #include "story/script/story_item.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/object/object.h"
+#include "story/actions/c_action_base.h"
 
 namespace vorda {
-
-class CActionBase;
 
 /// One step of a story script, as the script wrote it. Each kind makes the action of its own name: `TalkMeta` makes
 /// `TalkAction`. Steps are shared, since the backlog keeps talk lines after their story has been let go.
@@ -42,6 +41,3 @@ class MetaBaseOf : public MetaBase {
 };
 
 }  // namespace vorda
-
-// The action itself, for whoever calls `Create`. Its header includes this one, so it comes after the step kinds.
-#include "story/actions/c_action_base.h"
