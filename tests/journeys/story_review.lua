@@ -6,6 +6,23 @@ game.go_home()
 game.close_greetings()
 
 local ui = vorda.CBGameUIManager.Instance()
+
+-- How often the hub redraws for one change of the coins: only the hub asks for the inn's red point.
+local function redraws_on_a_coin_change()
+  game.script([[redraws = 0
+local shows = vorda.PlayerResources.Instance():isOllaRed()
+hotfix(vorda.PlayerResources, "isOllaRed", function() redraws = redraws + 1; return shows end)]])
+  vorda.WorldEvent.Dispatcher("UPDATE_COIN")
+  game.script('hotfix(vorda.PlayerResources, "isOllaRed", nil)')
+  return game.script("return redraws")
+end
+local function banners()
+  local count = 0
+  for _, panel in ipairs(ui:GetActivePanels()) do
+    if panel:Name() == "TaskNotifyPanel" then count = count + 1 end
+  end
+  return count
+end
 game.tap("HonJinPanel/btnStory")
 local hub = game.wait_panel("StoryReviewPanel")
 game.advance(0.5)
@@ -27,6 +44,7 @@ game.wait_panel("StoryPanel")
 game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the prologue's title")
 game.advance(1)
 game.shot("review_prologue")
+assert(redraws_on_a_coin_change() == 0, "the hub, hidden by the story, redraws for a change")
 local backdrop = game.find("StoryPanel/CGImage_far")
 assert(backdrop and game.inside({0, 0, vorda.Screen.Width(), vorda.Screen.Height()}, game.screen_bounds(backdrop)),
        "the prologue's picture covers the hub")
@@ -214,3 +232,8 @@ for _, held in ipairs({gold + 3000, gold}) do
   assert(game.text("HonJinPanel/txtGold/_label") == tostring(held),
     "the hub shows " .. game.text("HonJinPanel/txtGold/_label") .. " coins, the store holds " .. held)
 end
+
+-- However often the replays hid the hub and showed it again, it redraws once for each change, and its banner of the
+-- tasks stands once over it.
+assert(redraws_on_a_coin_change() == 1, "the hub redraws " .. redraws_on_a_coin_change() .. " times for a change")
+assert(banners() == 1, banners() .. " banners of the tasks over the hub")
