@@ -50,13 +50,13 @@ void AssetBundleInfo::AddDependency(Handle<AssetBundleInfo> target) {
 }
 
 void AssetBundleInfo::ResetLifeTime() {
-  if (isReady) readyTime = Time::Now();
+  if (isReady) _readyTime = Time::Now();
 }
 
 bool AssetBundleInfo::isUnused() {
   if (!isReady) return false;
   // The references come first, so that dead owners do not pile up on a bundle that a count holds.
-  return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - readyTime > minLifeTime;
+  return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - _readyTime > minLifeTime;
 }
 
 void AssetBundleInfo::Dispose() {

@@ -81,7 +81,7 @@ class AssetBundleInfo : public engine::Object {
   Handle<AssetBundleManager> manager;
   AssetBundleData data;
   Owned<engine::Bundle> bundle;
-  double readyTime = 0;
+  double _readyTime = 0;
   int _refCount = 0;
   std::vector<Handle<AssetBundleInfo>> deps;
   std::vector<Handle<engine::Object>> references;

@@ -16,17 +16,17 @@ bool AssetBundleLoader::isComplete() const { return state == State_Complete || s
 bool AssetBundleLoader::isLoading() const { return state == State_Loading; }
 
 void AssetBundleLoader::SetPriority(int value) {
-  if (std::exchange(priority, value) != value) RefreshPrority();
+  if (std::exchange(_priority, value) != value) RefreshPrority();
 }
 
 int AssetBundleLoader::CompareTo(const AssetBundleLoader& other) const {
-  if (priority != other.priority) return priority > other.priority ? -1 : 1;
+  if (_priority != other._priority) return _priority > other._priority ? -1 : 1;
   return id < other.id ? -1 : (id > other.id ? 1 : 0);
 }
 
 void AssetBundleLoader::RefreshPrority() {
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
-    if (dependency->priority < priority) dependency->SetPriority(priority);
+    if (dependency->_priority < _priority) dependency->SetPriority(_priority);
   }
 }
 
@@ -86,10 +86,10 @@ void MobileAssetBundleLoader::FindDepLoaders() {
 void MobileAssetBundleLoader::LoadDepends() {
   FindDepLoaders();
   RefreshPrority();
-  currentLoadingDepCount = 1;  // This loop's own, since a dependency may report before the next has been counted.
+  _currentLoadingDepCount = 1;  // This loop's own, since a dependency may report before the next has been counted.
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
     if (dependency->isComplete()) continue;
-    ++currentLoadingDepCount;
+    ++_currentLoadingDepCount;
     // One that fails counts as finished, and this bundle is loaded without it.
     dependency->onComplete.Add(Bind(this, [this](Handle<AssetBundleInfo>) { OnDepComplete(); }));
     dependency->Start();
@@ -98,7 +98,7 @@ void MobileAssetBundleLoader::LoadDepends() {
 }
 
 void MobileAssetBundleLoader::OnDepComplete() {
-  if (--currentLoadingDepCount == 0) bundleManager->Enqueue(this);
+  if (--_currentLoadingDepCount == 0) bundleManager->Enqueue(this);
 }
 
 Routine MobileAssetBundleLoader::LoadCoroutine() {

@@ -34,7 +34,7 @@ class AssetBundleLoader : public engine::Object {
   Handle<AssetBundleInfo> BundleInfo() const { return bundleInfo; }
 
   /// Higher goes first. Dependencies are raised to at least the same.
-  int Priority() const { return priority; }
+  int Priority() const { return _priority; }
   void SetPriority(int value);
   /// Below 0 when this one goes before `other` in the queue.
   int CompareTo(const AssetBundleLoader& other) const;
@@ -65,7 +65,7 @@ class AssetBundleLoader : public engine::Object {
 
  private:
   int id;
-  int priority = 0;
+  int _priority = 0;
 };
 
 /// The loader of a bundle that the manifest lists. A file that is missing or damaged brings up the error dialog.
@@ -93,7 +93,7 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   /// The manifest entry, which this loader always has.
   const AssetBundleData& Entry() const { return *bundleData; }
 
-  int currentLoadingDepCount = 0;
+  int _currentLoadingDepCount = 0;
 };
 
 /// Stands for a bundle that the manifest does not list: every load fails, without a dialog.

@@ -102,7 +102,7 @@ Routine AssetBundleManager::LoadDepInfo() {
 
 void AssetBundleManager::LoadManifest(std::string_view json) {
   addresses.clear();  // A patch may have moved an asset to another bundle.
-  depInfoReader.Read(json);
+  _depInfoReader.Read(json);
 }
 
 void AssetBundleManager::RequireInited() const {
@@ -114,7 +114,7 @@ AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_vie
   if (path.find('/') == std::string_view::npos) return {};
   const std::string key = engine::AssetPath::Key(path);
   AssetAddress address{key + BundleSuffix, std::string(engine::AssetPath::Name(key))};
-  if (!depInfoReader.ContainsAssetBundle(address.bundleName)) {
+  if (!_depInfoReader.ContainsAssetBundle(address.bundleName)) {
     address.bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
   }
   return addresses[std::string(path)] = address;
@@ -122,7 +122,7 @@ AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_vie
 
 bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
   if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->isComplete()) return true;
-  return depInfoReader.ContainsAssetBundle(bundleName) && !IsBusy(bundleName);
+  return _depInfoReader.ContainsAssetBundle(bundleName) && !IsBusy(bundleName);
 }
 
 bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
@@ -130,7 +130,7 @@ bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
     const Handle<AssetBundleLoader> loader = FindLoader(name);
     return loader && loader->isLoading();
   };
-  const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName);
+  const AssetBundleData* data = _depInfoReader.GetAssetBundleInfo(bundleName);
   return isLoading(bundleName) || (data && std::ranges::any_of(data->dependencies, isLoading));
 }
 

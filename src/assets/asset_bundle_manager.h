@@ -64,7 +64,7 @@ class AssetBundleManager : public Component {
   bool Inited() const { return inited; }
   /// The last reading of the manifest failed, and nothing has read it since.
   bool InitFailed() const { return initFailed; }
-  const AssetBundleDataReader& DepInfoReader() const { return depInfoReader; }
+  const AssetBundleDataReader& DepInfoReader() const { return _depInfoReader; }
 
   /// `user` holds the bundle until it is destroyed or calls UnloadAsset. For an object template, `T` is GameObject or
   /// a component of its root.
@@ -205,28 +205,28 @@ class AssetBundleManager : public Component {
   bool inited = false;
   bool loadingDepInfo = false;
   bool initFailed = false;
-  AssetBundleDataReader depInfoReader;
+  AssetBundleDataReader _depInfoReader;
   std::map<std::string, AssetAddress, std::less<>> addresses;
 
   // The keys of these two are bundle names in lower case.
-  tsl::ordered_map<std::string, Owned<AssetBundleInfo>> loadedAssetBundle;
-  std::unordered_map<std::string, Owned<AssetBundleLoader>> loaderCache;
+  tsl::ordered_map<std::string, Owned<AssetBundleInfo>> _loadedAssetBundle;
+  std::unordered_map<std::string, Owned<AssetBundleLoader>> _loaderCache;
   /// One for each request of a bundle that the manifest does not list: a requested one until its batch is over, a
   /// bundle's dependency as long as the bundle's loader.
   std::vector<Owned<AssetBundleLoader>> missLoaders;
   int loaderCount = 0;
 
   /// Requested since the last frame.
-  Loaders nonCompleteLoaders;
+  Loaders _nonCompleteLoaderSet;
   /// Requested and started, but yet to report.
-  Loaders currentLoadQueue;
+  Loaders _currentLoadQueue;
   /// Requested or needed, with all dependencies done: their files are opened next.
-  Loaders requestQueue;
+  Loaders _requestQueue;
   /// Everything requested in this batch.
-  Loaders thisTimeLoaders;
-  AssetBundleLoadProgress progress;
+  Loaders _thisTimeLoaderSet;
+  AssetBundleLoadProgress _progress;
 
-  int lastPoolId = 0;
+  int _id_gen = 0;
   std::set<int> validPools;
   std::map<std::string, int> nameToID;
   std::deque<int> preReleaseIDs;

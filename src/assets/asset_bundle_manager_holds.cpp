@@ -24,7 +24,7 @@ Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(Handle<MobileAssetB
                                                              Handle<AssetBundleInfo> abi,
                                                              Owned<engine::Bundle> assetBundle) {
   if (!abi) {
-    return loadedAssetBundle[loader->Entry().name] =
+    return _loadedAssetBundle[loader->Entry().name] =
                MakeOwned<AssetBundleInfo>(this, loader->Entry(), std::move(assetBundle));
   }
   abi->data = loader->Entry();
@@ -33,13 +33,13 @@ Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(Handle<MobileAssetB
 }
 
 Handle<AssetBundleInfo> AssetBundleManager::FindBundleInfo(const std::string& bundleName) const {
-  const auto loaded = loadedAssetBundle.find(bundleName);
-  return loaded == loadedAssetBundle.end() ? nullptr : loaded->second.get();
+  const auto loaded = _loadedAssetBundle.find(bundleName);
+  return loaded == _loadedAssetBundle.end() ? nullptr : loaded->second.get();
 }
 
 int AssetBundleManager::CreatePool() {
-  validPools.insert(++lastPoolId);
-  return lastPoolId;
+  validPools.insert(++_id_gen);
+  return _id_gen;
 }
 
 int AssetBundleManager::CreatePool(const std::string& name) {
@@ -90,7 +90,7 @@ void AssetBundleManager::UnloadUnusedBundle(bool force) {
   if (isCurrentLoading() && !force) return;
   // By name: what a bundle's listeners load or unload as it goes leaves the walk sound, and is not part of it.
   const Pooled<std::vector<std::string>> names = ListPool<std::string>::Get();
-  for (const auto& [name, record] : loadedAssetBundle) names->push_back(name);
+  for (const auto& [name, record] : _loadedAssetBundle) names->push_back(name);
   // Unloading a bundle may free a dependency that the pass has already gone by.
   int unloaded = 0;
   while (UnloadPass(*names, unloaded) > 0) {
@@ -118,7 +118,7 @@ int AssetBundleManager::UnloadPass(std::vector<std::string>& names, int& unloade
 void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
   const std::string bundleName = abi->bundleName();
   abi->Dispose();
-  loadedAssetBundle.erase(bundleName);
+  _loadedAssetBundle.erase(bundleName);
 }
 
 void AssetBundleManager::RemoveAll() {
@@ -126,10 +126,10 @@ void AssetBundleManager::RemoveAll() {
   loadingDepInfo = false;  // The read of the manifest was among them, and the next start must read it anew.
   // The batch's own lists go too: their loaders were stopped above and go with the cache below, so none of them
   // would ever complete, and a batch left under way would keep every later unused check from unloading anything.
-  for (Loaders* list : {&nonCompleteLoaders, &currentLoadQueue, &requestQueue, &thisTimeLoaders}) list->clear();
-  for (const auto& [name, record] : loadedAssetBundle) record->Dispose();
-  loadedAssetBundle.clear();
-  loaderCache.clear();
+  for (Loaders* list : {&_nonCompleteLoaderSet, &_currentLoadQueue, &_requestQueue, &_thisTimeLoaderSet}) list->clear();
+  for (const auto& [name, record] : _loadedAssetBundle) record->Dispose();
+  _loadedAssetBundle.clear();
+  _loaderCache.clear();
   missLoaders.clear();
   inited = false;
 }

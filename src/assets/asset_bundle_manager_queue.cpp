@@ -18,17 +18,17 @@ void AddOnce(std::vector<Handle<AssetBundleLoader>>& loaders, Handle<AssetBundle
 }  // namespace
 
 Handle<AssetBundleLoader> AssetBundleManager::FindLoader(const std::string& bundleName) const {
-  const auto cached = loaderCache.find(bundleName);
-  return cached == loaderCache.end() ? nullptr : cached->second.get();
+  const auto cached = _loaderCache.find(bundleName);
+  return cached == _loaderCache.end() ? nullptr : cached->second.get();
 }
 
 Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleName) {
   if (bundleName.empty()) return nullptr;
   if (const Handle<AssetBundleLoader> cached = FindLoader(bundleName)) return cached;
-  if (const AssetBundleData* data = depInfoReader.GetAssetBundleInfo(bundleName)) {
+  if (const AssetBundleData* data = _depInfoReader.GetAssetBundleInfo(bundleName)) {
     // Under the manifest's name, as the manifest is read without regard to case: a second spelling of a name gets the
     // same loader, where a loader of its own would load the bundle a second time and replace its record.
-    Owned<AssetBundleLoader>& listed = loaderCache[data->name];
+    Owned<AssetBundleLoader>& listed = _loaderCache[data->name];
     if (!listed) listed = CreateLoader(*data);
     return listed;
   }
@@ -41,30 +41,30 @@ Owned<AssetBundleLoader> AssetBundleManager::CreateLoader(const AssetBundleData&
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
-  if (!IsRequested(loader)) nonCompleteLoaders.push_back(loader);
-  AddOnce(thisTimeLoaders, loader);
+  if (!IsRequested(loader)) _nonCompleteLoaderSet.push_back(loader);
+  AddOnce(_thisTimeLoaderSet, loader);
 }
 
 bool AssetBundleManager::IsRequested(Handle<AssetBundleLoader> loader) const {
-  return Holds(nonCompleteLoaders, loader) || Holds(currentLoadQueue, loader);
+  return Holds(_nonCompleteLoaderSet, loader) || Holds(_currentLoadQueue, loader);
 }
 
-bool AssetBundleManager::isCurrentLoading() const { return !nonCompleteLoaders.empty() || !currentLoadQueue.empty(); }
+bool AssetBundleManager::isCurrentLoading() const { return !_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty(); }
 
 void AssetBundleManager::CheckNewLoaders() {
-  if (nonCompleteLoaders.empty()) return;
-  const Loaders starting = std::exchange(nonCompleteLoaders, {});
-  currentLoadQueue.insert(currentLoadQueue.end(), starting.begin(), starting.end());
-  progress = {.total = static_cast<int>(currentLoadQueue.size())};
+  if (_nonCompleteLoaderSet.empty()) return;
+  const Loaders starting = std::exchange(_nonCompleteLoaderSet, {});
+  _currentLoadQueue.insert(_currentLoadQueue.end(), starting.begin(), starting.end());
+  _progress = {.total = static_cast<int>(_currentLoadQueue.size())};
   for (const Handle<AssetBundleLoader> loader : starting) {
     if (loader) loader->Start();
   }
 }
 
-void AssetBundleManager::Enqueue(Handle<AssetBundleLoader> loader) { requestQueue.push_back(loader); }
+void AssetBundleManager::Enqueue(Handle<AssetBundleLoader> loader) { _requestQueue.push_back(loader); }
 
 void AssetBundleManager::CheckQueue() {
-  Loaders due = std::exchange(requestQueue, {});
+  Loaders due = std::exchange(_requestQueue, {});
   std::ranges::sort(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
   for (const Handle<AssetBundleLoader> loader : due) {
     if (loader) loader->LoadBundle();
@@ -74,14 +74,14 @@ void AssetBundleManager::CheckQueue() {
 void AssetBundleManager::LoadError(Handle<AssetBundleLoader> loader) { LoadComplete(loader); }
 
 void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
-  std::erase(currentLoadQueue, loader);
-  progress.loader = loader;
-  progress.complete = progress.total - static_cast<int>(currentLoadQueue.size());
-  onProgress(progress);
+  std::erase(_currentLoadQueue, loader);
+  _progress.loader = loader;
+  _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
+  onProgress(_progress);
   if (isCurrentLoading()) return;
 
   // The batch is over. Its bundles get their minimum life, in which those who waited for them can take hold.
-  const Loaders batch = std::exchange(thisTimeLoaders, {});
+  const Loaders batch = std::exchange(_thisTimeLoaderSet, {});
   for (const Handle<AssetBundleLoader> requested : batch) {
     if (const Handle<AssetBundleInfo> record = requested->BundleInfo()) record->ResetLifeTime();
   }

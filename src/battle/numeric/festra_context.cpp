@@ -19,31 +19,31 @@ const ActorPorts& Actors() { return engine::Global<ActorPorts>(); }
 
 }  // namespace
 
-Handle<Zaku> FestraContext::Caster() const { return caster ? caster : ActorOf(casterUnit); }
+Handle<Zaku> FestraContext::Caster() const { return _caster ? _caster : ActorOf(_casterUnit); }
 
-void FestraContext::SetCaster(Handle<Zaku> zaku) { caster = zaku; }
+void FestraContext::SetCaster(Handle<Zaku> zaku) { _caster = zaku; }
 
-Handle<Zaku> FestraContext::Receiver() const { return receiver ? receiver : ActorOf(receiverUnit); }
+Handle<Zaku> FestraContext::Receiver() const { return _receiver ? _receiver : ActorOf(_receiverUnit); }
 
-void FestraContext::SetReceiver(Handle<Zaku> zaku) { receiver = zaku; }
+void FestraContext::SetReceiver(Handle<Zaku> zaku) { _receiver = zaku; }
 
-std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const { return caster ? Actors().unitOf(caster) : casterUnit; }
+std::shared_ptr<ZionUnit> FestraContext::CasterUnit() const { return _caster ? Actors().unitOf(_caster) : _casterUnit; }
 
-void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { casterUnit = std::move(unit); }
+void FestraContext::SetCasterUnit(std::shared_ptr<ZionUnit> unit) { _casterUnit = std::move(unit); }
 
 std::shared_ptr<ZionUnit> FestraContext::ReceiverUnit() const {
-  return receiver ? Actors().unitOf(receiver) : receiverUnit;
+  return _receiver ? Actors().unitOf(_receiver) : _receiverUnit;
 }
 
-void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { receiverUnit = std::move(unit); }
+void FestraContext::SetReceiverUnit(std::shared_ptr<ZionUnit> unit) { _receiverUnit = std::move(unit); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const { return move ? Actors().moveRecordOf(move) : moveZion; }
+std::shared_ptr<ZionUnit> FestraContext::GetMoveZion() const { return move ? Actors().moveRecordOf(move) : _moveZion; }
 
-void FestraContext::SetMoveZion(std::shared_ptr<ZionUnit> record) { moveZion = std::move(record); }
+void FestraContext::SetMoveZion(std::shared_ptr<ZionUnit> record) { _moveZion = std::move(record); }
 
-std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const { return hit ? Actors().hitRecordOf(*hit) : hitDamage; }
+std::shared_ptr<ZionUnit> FestraContext::GetHitDamage() const { return hit ? Actors().hitRecordOf(*hit) : _hitDamage; }
 
-void FestraContext::SetHitDamage(std::shared_ptr<ZionUnit> record) { hitDamage = std::move(record); }
+void FestraContext::SetHitDamage(std::shared_ptr<ZionUnit> record) { _hitDamage = std::move(record); }
 
 LorkeContextDesc FestraContext::GetDesc() const {
   LorkeContextDesc desc = LorkeContextDesc::Projectile;
@@ -75,8 +75,8 @@ void FestraContext::Release() const {
 }
 
 void FestraContext::FromZionContext(const ZionContext& zctx) {
-  caster = zctx.caster ? zctx.caster->GetZaku() : nullptr;
-  receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
+  _caster = zctx.caster ? zctx.caster->GetZaku() : nullptr;
+  _receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
   move = zctx.move ? zctx.move->move : nullptr;
   hit = zctx.hit ? zctx.hit->GetHit() : nullptr;
   modifier = zctx.mzion ? zctx.mzion->modifier : nullptr;

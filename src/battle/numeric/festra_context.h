@@ -57,12 +57,12 @@ class FestraContext {
   Vector3 projectilePosition{0, 0, 0};
 
  private:
-  Handle<Zaku> caster;
-  Handle<Zaku> receiver;
-  std::shared_ptr<ZionUnit> casterUnit;
-  std::shared_ptr<ZionUnit> moveZion;
-  std::shared_ptr<ZionUnit> hitDamage;
-  std::shared_ptr<ZionUnit> receiverUnit;
+  Handle<Zaku> _caster;
+  Handle<Zaku> _receiver;
+  std::shared_ptr<ZionUnit> _casterUnit;
+  std::shared_ptr<ZionUnit> _moveZion;
+  std::shared_ptr<ZionUnit> _hitDamage;
+  std::shared_ptr<ZionUnit> _receiverUnit;
 };
 
 }  // namespace vorda

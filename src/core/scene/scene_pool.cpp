@@ -14,38 +14,38 @@ namespace Scenes = engine::Scenes;
 Routine ScenePool::Load(std::vector<std::string> additivScenes) {
   std::vector<std::string> added;
   for (const std::string& name : additivScenes) {
-    if (std::ranges::count(pooledScenes, name) + std::ranges::count(added, name) == 0) added.push_back(name);
+    if (std::ranges::count(_AdditivScenes, name) + std::ranges::count(added, name) == 0) added.push_back(name);
   }
   // The engine loads in the background at one priority only, so there is none to lower for the pool's scenes.
   // On the routine host, so that a scene under way is still hidden when the screen that wanted it has closed.
   for (const std::string& name : added) co_await CoroutineMgr::Instance()->MyStartCoroutine(LoadLevel(name));
-  pooledScenes.insert(pooledScenes.end(), added.begin(), added.end());
+  _AdditivScenes.insert(_AdditivScenes.end(), added.begin(), added.end());
   co_await engine::EndOfFrame();
 }
 
 Handle<engine::Scene> ScenePool::SetActiveScene(const std::string& sceneName) {
-  if (!activeSceneName.empty()) ChangeActive(Scenes::Find(activeSceneName), false);
+  if (!_ActiveSceneName.empty()) ChangeActive(Scenes::Find(_ActiveSceneName), false);
   const Handle<engine::Scene> scene = Scenes::Find(sceneName);
   ChangeActive(scene, true);
-  activeSceneName = sceneName;
+  _ActiveSceneName = sceneName;
   return scene;
 }
 
 bool ScenePool::SceneExists(std::string_view name) const {
-  return std::ranges::any_of(pooledScenes, [&](const std::string& held) { return EqualsIgnoreCase(held, name); });
+  return std::ranges::any_of(_AdditivScenes, [&](const std::string& held) { return EqualsIgnoreCase(held, name); });
 }
 
 bool ScenePool::IsNeedChange(const std::vector<std::string>& additivScenes) const {
-  return std::set(additivScenes.begin(), additivScenes.end()) != std::set(pooledScenes.begin(), pooledScenes.end());
+  return std::set(additivScenes.begin(), additivScenes.end()) != std::set(_AdditivScenes.begin(), _AdditivScenes.end());
 }
 
 void ScenePool::IUnloadLevels(bool dispose) {
-  const std::vector<std::string> held = std::exchange(pooledScenes, {});
+  const std::vector<std::string> held = std::exchange(_AdditivScenes, {});
   for (auto name = held.rbegin(); name != held.rend(); ++name) {
-    if (dispose || *name != activeSceneName) {
+    if (dispose || *name != _ActiveSceneName) {
       Scenes::Unload(Scenes::Find(*name));
     } else {
-      pooledScenes.push_back(*name);
+      _AdditivScenes.push_back(*name);
     }
   }
 }

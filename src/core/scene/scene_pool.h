@@ -33,8 +33,8 @@ class ScenePool : public engine::Object {
   static Routine SetLoadedScene(std::string sceneName);
   static void ChangeActive(Handle<engine::Scene> scene, bool flag);
 
-  std::vector<std::string> pooledScenes;
-  std::string activeSceneName;
+  std::vector<std::string> _AdditivScenes;
+  std::string _ActiveSceneName;
 };
 
 }  // namespace vorda

@@ -113,13 +113,13 @@ void CEventTouchDistrubtion::OnFrame() {
 void CEventTouchDistrubtion::On_TouchStart(const Gesture& gesture) {
   if (!Follow(gesture)) return;
   const Handle<GameObject> touched = Pick(gesture.position, kPressReach);
-  if (CanHandleTouch(touched)) Shared().start.Run(current = touched);
+  if (CanHandleTouch(touched)) Shared().start.Run(_current = touched);
 }
 
 void CEventTouchDistrubtion::On_TouchDown(const Gesture& gesture) {
   if (!Follow(gesture)) return;
   const Handle<GameObject> touched = Pick(gesture.position, kPressReach);
-  if (CanHandleTouch(touched)) Shared().down.Run(current = touched);
+  if (CanHandleTouch(touched)) Shared().down.Run(_current = touched);
 }
 
 void CEventTouchDistrubtion::On_TouchUp(const Gesture& gesture) {
@@ -127,7 +127,7 @@ void CEventTouchDistrubtion::On_TouchUp(const Gesture& gesture) {
   const Handle<GameObject> touched = Pick(gesture.position, kLiftReach);
   TouchSfx();
   if (!CanHandleTouch(touched)) return;
-  if (touched == current && gesture.actionTime < ControlConf::MaxDurationForTap) Shared().click.Run(touched);
+  if (touched == _current && gesture.actionTime < ControlConf::MaxDurationForTap) Shared().click.Run(touched);
   Shared().up.Run(touched);
 }
 
@@ -136,7 +136,7 @@ Handle<GameObject> CEventTouchDistrubtion::Pick(Vector2 screenPoint, float reach
   float bestDistance = kLiftReach;
   // A camera at a depth of -1 or less is never picked through.
   float bestDepth = -1;
-  for (const Handle<Camera> camera : activeCameras) {
+  for (const Handle<Camera> camera : _activeCameras) {
     if (!camera || camera->depth <= bestDepth) continue;
     const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), reach, camera->cullingMask);
     if (!hit || hit->distance >= bestDistance) continue;
@@ -163,12 +163,12 @@ void CEventTouchDistrubtion::TouchSfx() {
 }
 
 void CEventTouchDistrubtion::AddCamera(Handle<Camera> newCamera) {
-  if (newCamera) activeCameras.push_back(newCamera);
+  if (newCamera) _activeCameras.push_back(newCamera);
 }
 
 void CEventTouchDistrubtion::RemoveCamera(Handle<Camera> removeCamera) {
-  const auto found = std::ranges::find(activeCameras, removeCamera);
-  if (found != activeCameras.end()) activeCameras.erase(found);
+  const auto found = std::ranges::find(_activeCameras, removeCamera);
+  if (found != _activeCameras.end()) _activeCameras.erase(found);
 }
 
 std::optional<Gesture> CEventTouchDistrubtion::CurTouch() { return Shared().curTouch; }

@@ -91,9 +91,9 @@ class CEventTouchDistrubtion : public Component {
   static bool CanHandleTouch(Handle<GameObject> obj);
   static void TouchSfx();
 
-  std::vector<Handle<engine::Camera>> activeCameras;
+  std::vector<Handle<engine::Camera>> _activeCameras;
   /// The object that the finger was last seen on while down.
-  Handle<GameObject> current;
+  Handle<GameObject> _current;
 };
 
 }  // namespace vorda

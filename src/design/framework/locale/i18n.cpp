@@ -51,7 +51,7 @@ std::optional<std::string> I18n::Find(std::string_view key) {
 }
 
 void I18n::Init(bool /*bReinit*/) {
-  if (!allDic.Keys().empty() || currentLocale != LocaleFiles::kLocale) return;
+  if (!allDic.Keys().empty() || _currentLocale != LocaleFiles::kLocale) return;
   // The dialog that reports missing bundles asks for texts too, before the bundles are ready or in mid-load.
   if (loading || !engine::Global<BundlePort>().inited()) return;
   loading = true;
@@ -84,22 +84,22 @@ void I18n::ReadConfig() {
 
 bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {
   const auto file =
-      AssetBundleManager::Instance()->LoadAsset<LocaleInfo>(nullptr, LocaleFiles::KeyFilePath(filename, localePath));
+      AssetBundleManager::Instance()->LoadAsset<LocaleInfo>(nullptr, LocaleFiles::KeyFilePath(filename, _localePath));
   if (!file) return false;
   for (size_t i = 0; i < std::min(file->keys.size(), file->values.size()); ++i)
     keyMap.Add(file->keys[i], file->values[i]);
   return true;
 }
 
-std::string I18n::GetLocale() { return Instance()->currentLocale; }
+std::string I18n::GetLocale() { return Instance()->_currentLocale; }
 
 void I18n::SetLocale(std::string_view newLocale) {
-  if (!newLocale.empty()) Instance()->currentLocale = newLocale;
+  if (!newLocale.empty()) Instance()->_currentLocale = newLocale;
   Instance()->Init();
 }
 
 void I18n::SetPath(std::string_view localePath) {
-  if (!localePath.empty()) Instance()->localePath = localePath;
+  if (!localePath.empty()) Instance()->_localePath = localePath;
   Instance()->Init();
 }
 

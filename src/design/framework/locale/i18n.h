@@ -67,8 +67,8 @@ class I18n {
   /// False when the key file cannot be loaded.
   bool AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const;
 
-  std::string currentLocale{LocaleFiles::kLocale};
-  std::string localePath{LocaleFiles::kKeyFilePattern};
+  std::string _currentLocale{LocaleFiles::kLocale};
+  std::string _localePath{LocaleFiles::kKeyFilePattern};
   LocaleKeyMap allDic;
   bool loading = false;
 };
