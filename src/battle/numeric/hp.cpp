@@ -13,24 +13,24 @@ float Share(Fix64 part, Fix64 whole) { return whole == Fix64::Zero ? 0 : (part /
 
 }  // namespace
 
-void HP::Init(Fix64 value) { current = max = value; }
+void HP::Init(Fix64 value) { _CurrentHp = max = value; }
 
 void HP::SetMax(Fix64 value) { max = value; }
 
-float HP::FillRate() const { return Share(current, max); }
+float HP::FillRate() const { return Share(_CurrentHp, max); }
 
 void HP::SetWithContext(const ZionContext& ctx, Fix64 value) {
-  current = Fix64::Min(value, max);
-  if (current > Fix64::Zero) return;
-  current = Fix64::Zero;
+  _CurrentHp = Fix64::Min(value, max);
+  if (_CurrentHp > Fix64::Zero) return;
+  _CurrentHp = Fix64::Zero;
   if (!OnUnitDie.Empty()) ReportDeathAtEndOfFrame(ctx);
 }
 
 void HP::SetMax(Fix64 newMax, bool effectCur) {
-  if (current <= Fix64::Zero || newMax == max) return;
-  if (effectCur) current *= newMax / max;
+  if (_CurrentHp <= Fix64::Zero || newMax == max) return;
+  if (effectCur) _CurrentHp *= newMax / max;
   max = newMax;
-  SetWithContext(ZionContext::Empty, current);
+  SetWithContext(ZionContext::Empty, _CurrentHp);
 }
 
 void HP::ReportDeathAtEndOfFrame(const ZionContext& ctx) {
@@ -45,21 +45,21 @@ void HP::ReportDeathAtEndOfFrame(const ZionContext& ctx) {
 }
 
 void MP::Init(Fix64 max, Fix64 value) {
-  this->max = max;
-  current = value;
+  _Max = max;
+  _CurrentMp = value;
 }
 
-float MP::FillRate() const { return Share(current, max); }
+float MP::FillRate() const { return Share(_CurrentMp, _Max); }
 
 void MP::SetMP(Fix64 value) {
-  const Fix64 previous = std::exchange(current, Fix64::Clamp(value, Fix64::Zero, max));
-  if (current != previous) OnMpChanged(current, previous);
+  const Fix64 previous = std::exchange(_CurrentMp, Fix64::Clamp(value, Fix64::Zero, _Max));
+  if (_CurrentMp != previous) OnMpChanged(_CurrentMp, previous);
 }
 
 void MP::SetMax(Fix64 value) {
-  if (value <= Fix64::Zero || value == max) return;
-  max = value;
-  SetMP(current);
+  if (value <= Fix64::Zero || value == _Max) return;
+  _Max = value;
+  SetMP(_CurrentMp);
 }
 
 }  // namespace vorda

@@ -14,7 +14,7 @@ class HP : public engine::Object {
   /// Full at that maximum.
   void Init(Fix64 value);
 
-  Fix64 CurrentHP() const { return current; }
+  Fix64 CurrentHP() const { return _CurrentHp; }
   Fix64 Max() const { return max; }
   /// Stores the maximum as it is: no test, no clamp of the current HP, also for a dead unit.
   void SetMax(Fix64 value);
@@ -32,7 +32,7 @@ class HP : public engine::Object {
  private:
   void ReportDeathAtEndOfFrame(const ZionContext& ctx);
 
-  Fix64 current;
+  Fix64 _CurrentHp;
   Fix64 max;
 };
 
@@ -41,8 +41,8 @@ class MP {
  public:
   void Init(Fix64 max, Fix64 value);
 
-  Fix64 CurrentMp() const { return current; }
-  Fix64 Max() const { return max; }
+  Fix64 CurrentMp() const { return _CurrentMp; }
+  Fix64 Max() const { return _Max; }
   /// For a bar; 0 without a maximum.
   float FillRate() const;
 
@@ -55,8 +55,8 @@ class MP {
   Signal<Fix64&, Fix64> OnMpChanged;
 
  private:
-  Fix64 current;
-  Fix64 max;
+  Fix64 _CurrentMp;
+  Fix64 _Max;
 };
 
 }  // namespace vorda

@@ -91,21 +91,21 @@ bool ParseGuid(std::string_view text, GuidBytes& bytes) {
 
 }  // namespace
 
-EntityID::EntityID() : guid(kZeroGuid) {}
+EntityID::EntityID() : _GUID_STR(kZeroGuid) {}
 
-EntityID::EntityID(std::string text) : guid(std::move(text)) { OnAfterDeserialize(); }
+EntityID::EntityID(std::string text) : _GUID_STR(std::move(text)) { OnAfterDeserialize(); }
 
 void EntityID::OnBeforeSerialize() {
-  guid.clear();
+  _GUID_STR.clear();
   for (std::size_t i = 0; i < GUID.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) guid += '-';
-    guid += fmt::format("{:02x}", GUID[i]);
+    if (i == 4 || i == 6 || i == 8 || i == 10) _GUID_STR += '-';
+    _GUID_STR += fmt::format("{:02x}", GUID[i]);
   }
 }
 
 void EntityID::OnAfterDeserialize() {
   GuidBytes bytes{};
-  if (!ParseGuid(guid, bytes)) throw FormatError(fmt::format("\"{}\" is not a GUID.", guid));
+  if (!ParseGuid(_GUID_STR, bytes)) throw FormatError(fmt::format("\"{}\" is not a GUID.", _GUID_STR));
   GUID = bytes;
 }
 

@@ -28,17 +28,17 @@ class EntityID {
   /// Reads `GUID` from the text, as the record has been loaded. Throws `FormatError` as the constructor does.
   void OnAfterDeserialize();
 
-  const std::string& GUID_STR() const { return guid; }
+  const std::string& GUID_STR() const { return _GUID_STR; }
 
   /// Compares the texts, so letter case counts.
-  bool Is(std::string_view text) const { return guid == text; }
-  bool Is(const EntityID& other) const { return Is(other.guid); }
+  bool Is(std::string_view text) const { return _GUID_STR == text; }
+  bool Is(const EntityID& other) const { return Is(other._GUID_STR); }
 
   /// The identity, its bytes in the order of its text.
   std::array<std::uint8_t, 16> GUID{};
 
  private:
-  std::string guid;
+  std::string _GUID_STR;
 };
 
 }  // namespace vorda

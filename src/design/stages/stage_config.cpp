@@ -82,12 +82,12 @@ ChapterConfig* StageConfig::Chapter() const {
 }
 
 std::shared_ptr<CombatData> StageConfig::CombatData() const {
-  if (!combatData) combatData = StageData::LoadStage(battleScene);
-  if (!combatData) combatData = StageData::LoadSpecialStage(battleScene);
-  return combatData;
+  if (!m_combatData) m_combatData = StageData::LoadStage(battleScene);
+  if (!m_combatData) m_combatData = StageData::LoadSpecialStage(battleScene);
+  return m_combatData;
 }
 
-void StageConfig::ClearCombatData() const { combatData = nullptr; }
+void StageConfig::ClearCombatData() const { m_combatData = nullptr; }
 
 MapPointConfig* StageConfig::MapPoint() const { return MapPointConfig::_()->GetData(mapPoint); }
 

@@ -157,7 +157,7 @@ class StageConfig : public SingletonConfig<int, StageConfig> {
   /// Made at the first use, and kept even when it is empty.
   mutable std::optional<std::vector<StageModifierConfig*>> buffList;
   mutable ChapterConfig* chapter = nullptr;
-  mutable std::shared_ptr<vorda::CombatData> combatData;
+  mutable std::shared_ptr<vorda::CombatData> m_combatData;
 };
 
 namespace ExtentionGame {

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/object/reflection.h"
+
+namespace vorda {
+namespace {
+
+// Scripts and hot-fixes read and write a class's kept state by the field's name, private or not.
+TEST(FieldNames, ScriptsFindTheKeptStateUnderItsOwnNames) {
+  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"CEventTouchDistrubtion", "_activeCameras"},
+      {"CEventTouchDistrubtion", "_current"},
+      {"ScenePool", "_AdditivScenes"},
+      {"ScenePool", "_ActiveSceneName"},
+      {"I18n", "_currentLocale"},
+      {"I18n", "_localePath"},
+      {"AssetBundleManager", "_depInfoReader"},
+      {"AssetBundleManager", "_loadedAssetBundle"},
+      {"AssetBundleManager", "_loaderCache"},
+      {"AssetBundleManager", "_nonCompleteLoaderSet"},
+      {"AssetBundleManager", "_currentLoadQueue"},
+      {"AssetBundleManager", "_requestQueue"},
+      {"AssetBundleManager", "_thisTimeLoaderSet"},
+      {"AssetBundleManager", "_progress"},
+      {"AssetBundleManager", "_id_gen"},
+      {"AssetBundleLoader", "_priority"},
+      {"MobileAssetBundleLoader", "_currentLoadingDepCount"},
+      {"AssetBundleInfo", "_readyTime"},
+      {"StageConfig", "m_combatData"},
+      {"EntityID", "_GUID_STR"},
+      {"FestraContext", "_caster"},
+      {"FestraContext", "_receiver"},
+      {"FestraContext", "_casterUnit"},
+      {"FestraContext", "_moveZion"},
+      {"FestraContext", "_hitDamage"},
+      {"FestraContext", "_receiverUnit"},
+      {"MP", "_CurrentMp"},
+      {"MP", "_Max"},
+      {"HP", "_CurrentHp"},
+  };
+  for (const auto& [type, field] : kFields) {
+    const engine::Class* found = engine::FindClass(type);
+    ASSERT_NE(found, nullptr) << type;
+    EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+}
+
+}  // namespace
+}  // namespace vorda
