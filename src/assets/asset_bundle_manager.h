@@ -230,6 +230,8 @@ class AssetBundleManager : public Component {
   std::set<int> validPools;
   std::map<std::string, int> nameToID;
   std::deque<int> preReleaseIDs;
+  /// How many released pools wait before the oldest lets its bundles go.
+  int preReleasePoolMax = 3;
   std::vector<SceneHold> sceneHolds;
   double nextUnusedCheck = 0;
 };

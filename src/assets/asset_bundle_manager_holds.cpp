@@ -14,7 +14,6 @@ namespace {
 
 /// Spreads a large release, such as leaving a scene, over several checks.
 constexpr int kMaxUnloadsPerCheck = 20;
-constexpr size_t kPreReleasePoolMax = 3;
 
 std::string BundleOfScene(const std::string& sceneName) { return ToLower(Format(UtilScene::ScenePath, sceneName)); }
 
@@ -54,7 +53,7 @@ void AssetBundleManager::ReleasePool(const std::string& name) {
   const auto entry = nameToID.extract(name);
   if (!entry) return;
   preReleaseIDs.push_back(entry.mapped());
-  for (; preReleaseIDs.size() >= kPreReleasePoolMax; preReleaseIDs.pop_front()) ReleasePool(preReleaseIDs.front());
+  for (; std::ssize(preReleaseIDs) >= preReleasePoolMax; preReleaseIDs.pop_front()) ReleasePool(preReleaseIDs.front());
 }
 
 void AssetBundleManager::CleanPool() {

@@ -11,6 +11,7 @@ namespace {
 // Scripts and hot-fixes read and write a class's kept state by the field's name, private or not.
 TEST(FieldNames, ScriptsFindTheKeptStateUnderItsOwnNames) {
   constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"CBEventRegister", "_map"},
       {"CEventTouchDistrubtion", "_activeCameras"},
       {"CEventTouchDistrubtion", "_current"},
       {"ScenePool", "_AdditivScenes"},
@@ -26,6 +27,7 @@ TEST(FieldNames, ScriptsFindTheKeptStateUnderItsOwnNames) {
       {"AssetBundleManager", "_thisTimeLoaderSet"},
       {"AssetBundleManager", "_progress"},
       {"AssetBundleManager", "_id_gen"},
+      {"AssetBundleManager", "preReleasePoolMax"},
       {"AssetBundleLoader", "_priority"},
       {"MobileAssetBundleLoader", "_currentLoadingDepCount"},
       {"AssetBundleInfo", "_readyTime"},

@@ -5,26 +5,26 @@
 namespace vorda {
 
 void CBEventRegister::RegisterEvent(std::string_view key, EventCallBack call) {
-  listeners[std::string(key)].Add(std::move(call));
+  _map[std::string(key)].Add(std::move(call));
 }
 
 void CBEventRegister::UnRegisterEvent(std::string_view key, const EventCallBack& call) {
-  const auto entry = listeners.find(key);
-  if (entry == listeners.end()) return;
+  const auto entry = _map.find(key);
+  if (entry == _map.end()) return;
   entry->second.Remove(call);
-  if (entry->second.Empty()) listeners.erase(entry);
+  if (entry->second.Empty()) _map.erase(entry);
 }
 
-void CBEventRegister::UnRegisterEvent(std::string_view key) { listeners.erase(std::string(key)); }
+void CBEventRegister::UnRegisterEvent(std::string_view key) { _map.erase(std::string(key)); }
 
-void CBEventRegister::ClearAllEvents() { listeners.clear(); }
+void CBEventRegister::ClearAllEvents() { _map.clear(); }
 
-bool CBEventRegister::HasRegister(std::string_view key) const { return listeners.contains(key); }
+bool CBEventRegister::HasRegister(std::string_view key) const { return _map.contains(key); }
 
 template <class Fill>
 void CBEventRegister::Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const {
-  const auto entry = listeners.find(key);
-  if (entry == listeners.end() || entry->second.Empty()) return;
+  const auto entry = _map.find(key);
+  if (entry == _map.end() || entry->second.Empty()) return;
   // A pooled event keeps the room for its name and its list, so a warm dispatch does not allocate.
   const Pooled<CBEvent> event = SharedPool<CBEvent, &CBEvent::Reset>::Get();
   event->ID = key;
@@ -47,7 +47,7 @@ void CBEventRegister::ActiveEventWithObjs(std::string_view key, ICBEventDispatch
 }
 
 void CBEventRegister::ActiveEvent(const CBEvent& e) const {
-  if (const auto entry = listeners.find(e.ID); entry != listeners.end()) entry->second(e);
+  if (const auto entry = _map.find(e.ID); entry != _map.end()) entry->second(e);
 }
 
 }  // namespace vorda

@@ -32,7 +32,7 @@ class CBEventRegister {
   template <class Fill>
   void Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const;
 
-  std::map<std::string, Signal<const CBEvent&>, std::less<>> listeners;
+  std::map<std::string, Signal<const CBEvent&>, std::less<>> _map;
 };
 
 }  // namespace vorda
