@@ -59,11 +59,15 @@ bool AssetBundleInfo::isUnused() {
   return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - _readyTime > minLifeTime;
 }
 
+void AssetBundleInfo::UnloadBundle() {
+  if (bundle) bundle->Unload();
+  bundle.reset();
+}
+
 void AssetBundleInfo::Dispose() {
   if (IsDead()) return;
   MarkDead();
-  bundle->Unload();
-  bundle.reset();
+  UnloadBundle();
   for (const Handle<AssetBundleInfo> dependency : deps) {
     if (!dependency) continue;
     if (const auto child = std::ranges::find(dependency->depChildren, bundleName());

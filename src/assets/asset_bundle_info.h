@@ -77,6 +77,8 @@ class AssetBundleInfo : public engine::Object {
 
   /// Forgets the owners and pools that are gone, and counts the others.
   int UpdateReference();
+  /// Unloads the bundle with everything loaded from it.
+  void UnloadBundle();
 
   Handle<AssetBundleManager> manager;
   AssetBundleData data;

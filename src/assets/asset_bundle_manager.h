@@ -201,6 +201,8 @@ class AssetBundleManager : public Component {
   int UnloadPass(std::vector<std::string>& names, int& unloaded);
   /// Disposes of the record and forgets it.
   void RemoveBundleInfo(Handle<AssetBundleInfo> abi);
+  /// Lets the oldest released pools go while too many wait.
+  void CheckPreReleasePoolFull();
 
   bool inited = false;
   bool loadingDepInfo = false;

@@ -53,6 +53,10 @@ void AssetBundleManager::ReleasePool(const std::string& name) {
   const auto entry = nameToID.extract(name);
   if (!entry) return;
   preReleaseIDs.push_back(entry.mapped());
+  CheckPreReleasePoolFull();
+}
+
+void AssetBundleManager::CheckPreReleasePoolFull() {
   for (; std::ssize(preReleaseIDs) >= preReleasePoolMax; preReleaseIDs.pop_front()) ReleasePool(preReleaseIDs.front());
 }
 
