@@ -9,7 +9,7 @@ namespace vorda {
 namespace {
 
 // Scripts and hot-fixes read and write a class's kept state by the field's name, private or not.
-TEST(FieldNames, ScriptsFindTheKeptStateUnderItsOwnNames) {
+TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   constexpr std::pair<std::string_view, std::string_view> kFields[] = {
       {"CBEventRegister", "_map"},
       {"CEventTouchDistrubtion", "_activeCameras"},
@@ -47,6 +47,10 @@ TEST(FieldNames, ScriptsFindTheKeptStateUnderItsOwnNames) {
     const engine::Class* found = engine::FindClass(type);
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+  for (const auto& [type, method] :
+       {std::pair{"AssetBundleManager", "CheckPreReleasePoolFull"}, std::pair{"AssetBundleInfo", "UnloadBundle"}}) {
+    EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
 }
 
