@@ -49,7 +49,9 @@ bool AssetBundleManager::IsRequested(Handle<AssetBundleLoader> loader) const {
   return Holds(_nonCompleteLoaderSet, loader) || Holds(_currentLoadQueue, loader);
 }
 
-bool AssetBundleManager::isCurrentLoading() const { return !_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty(); }
+bool AssetBundleManager::isCurrentLoading() const {
+  return !_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty();
+}
 
 void AssetBundleManager::CheckNewLoaders() {
   if (_nonCompleteLoaderSet.empty()) return;
