@@ -18,6 +18,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"ScenePool", "_ActiveSceneName"},
       {"I18n", "_currentLocale"},
       {"I18n", "_localePath"},
+      {"StringPoolManager", "m_listRuntime"},
+      {"StringPoolManager", "m_init"},
       {"AssetBundleManager", "_depInfoReader"},
       {"AssetBundleManager", "_loadedAssetBundle"},
       {"AssetBundleManager", "_loaderCache"},

@@ -18,18 +18,18 @@ StringPoolManager* StringPoolManager::Instance() { return &engine::Global<String
 void StringPoolManager::DestroyInstance() { *Instance() = {}; }
 
 void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, int fileIndex) {
-  if (initialised) return;
-  if (pools.empty()) pools.resize(fileCount);
+  if (m_init) return;
+  if (m_listRuntime.empty()) m_listRuntime.resize(fileCount);
 
   const int fileNumber = ExtentionBase::ToInt(fileName.substr(0, fileName.find('_')));
-  if (fileNumber >= 1 && std::cmp_less_equal(fileNumber, pools.size())) {
+  if (fileNumber >= 1 && std::cmp_less_equal(fileNumber, m_listRuntime.size())) {
     const std::string path = LocaleFiles::PoolPath(fileName);
     if (const auto pool = AssetBundleManager::Instance()->LoadAsset<StringPool>(nullptr, path)) {
       i18nTotalCount += pool->m_i18nTotalCount;
-      pools[fileNumber - 1] = pool->m_listString;
+      m_listRuntime[fileNumber - 1] = pool->m_listString;
     }
   }
-  initialised = fileIndex == fileCount - 1;
+  m_init = fileIndex == fileCount - 1;
 }
 
 // The count starts again too: it is the sum over the pools loaded, and kept, it would grow by a whole load with each
@@ -37,11 +37,11 @@ void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, in
 void StringPoolManager::ResetDatas() { *this = {}; }
 
 std::optional<std::string_view> StringPoolManager::GetValue(int keyIndex) const {
-  if (!initialised || keyIndex < 0) return std::nullopt;
+  if (!m_init || keyIndex < 0) return std::nullopt;
   const size_t slot = keyIndex % LocaleFiles::kSlotsPerPosition;
   const size_t position = keyIndex / LocaleFiles::kSlotsPerPosition;
-  if (slot >= pools.size() || position >= pools[slot].size()) return std::nullopt;
-  return pools[slot][position];
+  if (slot >= m_listRuntime.size() || position >= m_listRuntime[slot].size()) return std::nullopt;
+  return m_listRuntime[slot][position];
 }
 
 std::optional<std::string> StringPoolExtension::FromPool(int keyIndex) {

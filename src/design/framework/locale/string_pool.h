@@ -41,8 +41,8 @@ class StringPoolManager {
   int i18nTotalCount = 0;
 
  private:
-  bool initialised = false;
-  std::vector<std::vector<std::string>> pools;
+  bool m_init = false;
+  std::vector<std::vector<std::string>> m_listRuntime;
 };
 
 namespace StringPoolExtension {
