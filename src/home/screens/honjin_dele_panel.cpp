@@ -80,10 +80,11 @@ void HonjinDelePanel::ShowAward(Action<> close) {
   donetip->SetActive(true);
   task->SetActive(false);
   _awardclose = std::move(close);
-  CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(this, kDoneSeconds));
+  CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(kDoneSeconds));
 }
 
-Routine HonjinDelePanel::DelayDone(Handle<HonjinDelePanel> panel, float seconds) {
+Routine HonjinDelePanel::DelayDone(float seconds) {
+  const Handle<HonjinDelePanel> panel(this);
   co_await engine::Seconds(seconds);
   if (panel) panel->DOnbe();
 }

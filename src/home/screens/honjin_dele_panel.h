@@ -48,7 +48,8 @@ class HonjinDelePanel : public CBBridgePanelBase {
   int GetLayout() const override;
 
  private:
-  static Routine DelayDone(Handle<HonjinDelePanel> panel, float seconds);
+  /// Closes the panel after `seconds`, unless it is gone by then.
+  Routine DelayDone(float seconds);
   /// Where the flying mark goes after a take: the giver's chibi, or else the middle of the screen.
   static Vector2 FlyTarget(int honjinid);
   static void Show(Handle<CBBridgeButton> button, const std::string& captionKey);

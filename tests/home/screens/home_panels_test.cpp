@@ -5,6 +5,7 @@
 #include "design/cards/card_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/home/task_configs.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -103,6 +104,13 @@ TEST_F(HomePanels, TheDelegationScreenSendsNoHandOverWithoutADelegationAndResume
   test::StepSeconds(0.3f);
   EXPECT_FALSE(ui->GetPanel("HonjinDelePanel"));
   EXPECT_EQ(closed, 2);
+}
+
+TEST(HomePanelMembers, ScriptsCloseTheDelegationScreenLaterByItsDelayedCloseWithTheSecondsAlone) {
+  const auto delayed = engine::ClassOf<HonjinDelePanel>().FindMethods("DelayDone").methods;
+  ASSERT_EQ(delayed.size(), 1u);
+  EXPECT_FALSE(delayed[0]->Is(engine::Method::kStatic));
+  EXPECT_EQ(delayed[0]->Parameters().size(), 1u);
 }
 
 TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFirst) {
