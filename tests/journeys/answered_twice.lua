@@ -17,12 +17,7 @@ local function draw(button)
   game.tap("LotteryPanel/banner/draws/" .. button)
   local reveal = game.wait_panel("LotteryGetPanel")
   game.wait_for("LotteryGetPanel/chouka/btnNext")
-  while game.find("LotteryGetPanel/chouka/btnNext") do
-    game.tap("LotteryGetPanel/chouka/btnNext")
-    game.advance(0.6)
-  end
-  game.wait_for("LotteryGetPanel/finish/btnOK")
-  game.advance(0.5)
+  game.reveal_to_the_end()
   local entries = reveal._itemList.LotteryDatas
   game.tap("LotteryGetPanel/finish/btnOK")
   game.wait_gone("LotteryGetPanel/finish/btnOK")

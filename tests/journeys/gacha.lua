@@ -104,12 +104,7 @@ local function draw(button, presented)
   assert(game.text(credit:Child(0):GetGameObject()) == "CV" and game.text("LotteryGetPanel/cv/txtName1") ~= "",
          "the voice's credit reads " .. game.text(credit:Child(0):GetGameObject()))
   painting_fills_the_height(presented)
-  while game.find("LotteryGetPanel/chouka/btnNext") do
-    game.tap("LotteryGetPanel/chouka/btnNext")
-    game.advance(0.6)
-  end
-  game.wait_for("LotteryGetPanel/finish/btnOK")
-  game.advance(0.5)
+  game.reveal_to_the_end()
   -- A draw may bring copies of cards she has, so the grid is of her guests, not of new ones.
   assert(game.text("LotteryGetPanel/finish/_txt_lottery_result") == "Your guests", "the result's title")
   local entries = reveal._itemList.LotteryDatas

@@ -1090,6 +1090,16 @@ local function returns_due(store)
   return due
 end
 
+--- Taps a draw's reveal on through each card it presents, to the grid of all it drew, and lets that settle.
+function game.reveal_to_the_end()
+  while game.find("LotteryGetPanel/chouka/btnNext") do
+    game.tap("LotteryGetPanel/chouka/btnNext")
+    game.advance(0.6)
+  end
+  game.wait_for("LotteryGetPanel/finish/btnOK")
+  game.advance(0.5)
+end
+
 --- What the player holds of each item, as the stand-in keeps it and as the store does: `{account = {[item] = count},
 --- store = {...}}`, with what shop offers she has bought and when each balance that comes back is due. Nil while she
 --- is not logged in.
