@@ -12,6 +12,7 @@
 #include "platform/sound/movie_mgr.h"
 #include "platform/sound/sound_manager.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -193,6 +194,20 @@ TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {
   StepFrames(2);
   EXPECT_FALSE(Playing("sto_wind1"));
   EXPECT_FALSE(Playing(CRI_VOICE_CUE::PVE_WIN));
+}
+
+TEST_F(Sound, ScriptsReadTheSourcesAndWhatMusicPlays) {
+  VordaLua::Globals().Set("sound", sound);
+  const auto state = [] {
+    const auto read = VordaLua::DoString(
+        "return sound._CurrentBGM, sound._AtomSourceMusic:CueName(), sound._AtomSourceVoice == nil,"
+        " sound._AtomSourceUISFX == sound._AtomSourceBattleSFX, sound._AtomSourceCustomSFX == nil");
+    return std::tuple(read.at(0).As<int>().value(), read.at(1).As<std::string>().value(), read.at(2).As<bool>().value(),
+                      read.at(3).As<bool>().value(), read.at(4).As<bool>().value());
+  };
+  EXPECT_EQ(state(), std::tuple(static_cast<int>(BGM::Honjin), "Honjin", false, false, false));
+  sound->StopMusic();
+  EXPECT_EQ(std::get<0>(state()), -1);
 }
 
 // A movie that cannot be played never ends: its finish action does not run, but one watching for the error does.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/ports.h"
+#include "design/sound_configs.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_setup.h"
 #include "engine/audio/audio_source.h"
@@ -30,11 +31,11 @@ void FadeOut(AudioSource& source, float seconds) {
 void SoundManager::OnAwake() {
   if (Instance() != this) return;
   GetGameObject()->MakePersistent();
-  music = AddSource(cueSheetMusic);
-  voice = AddSource(cueSheetVoice);
-  battleSFX = AddSource(cueSheetBattle);
-  uiSFX = AddSource(cueSheetUI);
-  customSFX = AddSource(cueSheetAmbience);
+  _AtomSourceMusic = AddSource(cueSheetMusic);
+  _AtomSourceVoice = AddSource(cueSheetVoice);
+  _AtomSourceBattleSFX = AddSource(cueSheetBattle);
+  _AtomSourceUISFX = AddSource(cueSheetUI);
+  _AtomSourceCustomSFX = AddSource(cueSheetAmbience);
 
   engine::Frame::OnPause().Add(Bind(this, &SoundManager::OnPause));
   engine::Window::OnFocus().Add(Bind(this, &SoundManager::OnFocus));
@@ -48,7 +49,7 @@ void SoundManager::OnFirstFrame() {
 }
 
 void SoundManager::OnPause(bool isPaused) {
-  if (engine::AudioSetup::IsReady()) music->SetPaused(isPaused);
+  if (engine::AudioSetup::IsReady()) _AtomSourceMusic->SetPaused(isPaused);
 }
 
 void SoundManager::OnFocus(bool hasFocus) { OnPause(!hasFocus); }
@@ -67,13 +68,13 @@ Routine SoundManager::PlayFirstMusic() {
 }
 
 void SoundManager::PlayMusic(int cue, int startTime, int fadeIn) {
-  if (startTime == 0 && cue == currentBGM) return;
-  if (engine::ParseEnum<BGM::Cue>(chosenCueName) != cue) chosenCueName.clear();
-  music->startTimeMs = startTime;
-  music->Stop();
-  music->fadeInMs = fadeIn;
-  music->Play(cue);
-  currentBGM = cue;
+  if (startTime == 0 && cue == _CurrentBGM) return;
+  if (_CurrentConfig && engine::ParseEnum<BGM::Cue>(_CurrentConfig->cueName) != cue) _CurrentConfig = nullptr;
+  _AtomSourceMusic->startTimeMs = startTime;
+  _AtomSourceMusic->Stop();
+  _AtomSourceMusic->fadeInMs = fadeIn;
+  _AtomSourceMusic->Play(cue);
+  _CurrentBGM = cue;
 }
 
 void SoundManager::PlayMusic(const std::string& cueName, int startTime, int fadeIn) {
@@ -83,87 +84,88 @@ void SoundManager::PlayMusic(const std::string& cueName, int startTime, int fade
 }
 
 void SoundManager::StopMusic() {
-  music->Stop();
-  currentBGM = -1;
+  _AtomSourceMusic->Stop();
+  _CurrentBGM = -1;
 }
 
-void SoundManager::PasuseMusic() { music->SetPaused(true); }
+void SoundManager::PasuseMusic() { _AtomSourceMusic->SetPaused(true); }
 
-void SoundManager::ResumeMusic() { music->SetPaused(false); }
+void SoundManager::ResumeMusic() { _AtomSourceMusic->SetPaused(false); }
 
-void SoundManager::PlayerDistanceEvent(float distance) { music->SetControl("Any", distance); }
+void SoundManager::PlayerDistanceEvent(float distance) { _AtomSourceMusic->SetControl("Any", distance); }
 
 // Voice
 
 float SoundManager::Recite(const std::string& cueSheet, const std::string& line, Handle<engine::Object> owner,
                            bool force) {
-  if (line == "0" || (!force && voice->cueSheet == cueSheet && voice->CueName() == line)) return 0;
+  if (line == "0" || (!force && _AtomSourceVoice->cueSheet == cueSheet && _AtomSourceVoice->CueName() == line))
+    return 0;
   const engine::CueSheet* sheet = engine::Audio::FindCueSheet(cueSheet);
   if (!sheet) return 0;
-  voice->cueSheet = cueSheet;
+  _AtomSourceVoice->cueSheet = cueSheet;
   const engine::Cue* cue = sheet->Find(line);
   if (!cue) return 0;
   // By now rather than at the close, when the owner is on its way out.
   voiceOwnerClass = owner ? engine::InstanceOf(*owner).type->Name() : "";
-  voice->Play(cue->id);
+  _AtomSourceVoice->Play(cue->id);
   return static_cast<float>(cue->LengthMs()) / 1000;
 }
 
-void SoundManager::StopVoice() { voice->Stop(); }
+void SoundManager::StopVoice() { _AtomSourceVoice->Stop(); }
 
 // Effects
 
 void SoundManager::PlayUISFX(const std::string& cueName) {
   if (cueName.empty()) return;
-  uiSFX->cueSheet = cueSheetUI;
-  uiSFX->Play(cueName);
+  _AtomSourceUISFX->cueSheet = cueSheetUI;
+  _AtomSourceUISFX->Play(cueName);
 }
 
 void SoundManager::PlayUISFX(int cue) {
-  uiSFX->cueSheet = cueSheetUI;
-  uiSFX->Play(cue);
+  _AtomSourceUISFX->cueSheet = cueSheetUI;
+  _AtomSourceUISFX->Play(cue);
 }
 
 void SoundManager::PlayBattleSFX(const std::string& cueName) {
-  battleSFX->cueSheet = cueSheetBattle;
-  battleSFX->Play(cueName);
+  _AtomSourceBattleSFX->cueSheet = cueSheetBattle;
+  _AtomSourceBattleSFX->Play(cueName);
 }
 
 void SoundManager::PlaySFX(const std::string& cueSheet, const std::string& cueName, float duration, Action<> onEnd) {
   if (duration > 0) {
     // The timed sound's own end: the general source would tell of the end of a sound that it did not play.
     StartRoutine(PlayTimedSound(cueSheet, cueName, duration, std::move(onEnd)));
-    customSFX->ClearStatusCallbacks();
+    _AtomSourceCustomSFX->ClearStatusCallbacks();
     return;
   }
-  customSFX->cueSheet = cueSheet;
-  customSFX->Play(cueName);
-  customSFX->ClearStatusCallbacks();
-  if (onEnd) customSFX->AddStatusCallback(Status::PlayEnd, std::move(onEnd));
+  _AtomSourceCustomSFX->cueSheet = cueSheet;
+  _AtomSourceCustomSFX->Play(cueName);
+  _AtomSourceCustomSFX->ClearStatusCallbacks();
+  if (onEnd) _AtomSourceCustomSFX->AddStatusCallback(Status::PlayEnd, std::move(onEnd));
 }
 
 void SoundManager::StopSFX(const std::string& cueName) {
-  for (const Source source : {battleSFX, customSFX}) {
+  for (const Source source : {_AtomSourceBattleSFX, _AtomSourceCustomSFX}) {
     if (source->CueName() == cueName) source->Stop();
   }
 }
 
 /// Stops the battle source when the time is up, whatever it plays by then.
 Routine SoundManager::PlayTimedSound(std::string cueSheet, std::string cueName, float duration, Action<> onEnd) {
-  battleSFX->cueSheet = cueSheet;
-  battleSFX->Play(cueName);
+  _AtomSourceBattleSFX->cueSheet = cueSheet;
+  _AtomSourceBattleSFX->Play(cueName);
   co_await engine::Seconds(duration);
-  battleSFX->Stop();
+  _AtomSourceBattleSFX->Stop();
   onEnd();
 }
 
 // Ambience
 
 void SoundManager::PlayAmbience(const std::string& cueSheet, const std::string& cueName, float fadeIn, bool loop) {
-  auto slot = std::ranges::find(ambience, cueName, &Ambience::cueName);
-  if (slot == ambience.end()) {
+  auto slot = std::ranges::find(_AtomSourceStorySFXDic, cueName, &Ambience::cueName);
+  if (slot == _AtomSourceStorySFXDic.end()) {
     slot = FreeAmbienceSlot();
-    if (slot == ambience.end()) return;
+    if (slot == _AtomSourceStorySFXDic.end()) return;
     slot->cueName = cueName;
     slot->source->cueSheet = cueSheet;
     slot->source->loop = loop;
@@ -173,19 +175,20 @@ void SoundManager::PlayAmbience(const std::string& cueSheet, const std::string& 
 }
 
 std::vector<SoundManager::Ambience>::iterator SoundManager::FreeAmbienceSlot() {
-  if (std::ssize(ambience) <= StorySFXCountMax) return ambience.insert(ambience.end(), {AddSource(cueSheetAmbience)});
-  return std::ranges::find_if(ambience, [](const Ambience& slot) {
+  if (std::ssize(_AtomSourceStorySFXDic) <= StorySFXCountMax)
+    return _AtomSourceStorySFXDic.insert(_AtomSourceStorySFXDic.end(), {AddSource(cueSheetAmbience)});
+  return std::ranges::find_if(_AtomSourceStorySFXDic, [](const Ambience& slot) {
     return slot.source->GetStatus() == Status::Stopped || slot.source->GetStatus() == Status::PlayEnd;
   });
 }
 
 void SoundManager::StopAmbience(const std::string& cueName, float fadeOut) {
-  const auto slot = std::ranges::find(ambience, cueName, &Ambience::cueName);
-  if (slot != ambience.end()) FadeOut(*slot->source, fadeOut);
+  const auto slot = std::ranges::find(_AtomSourceStorySFXDic, cueName, &Ambience::cueName);
+  if (slot != _AtomSourceStorySFXDic.end()) FadeOut(*slot->source, fadeOut);
 }
 
 void SoundManager::StopAllAmbience(float fadeOut) {
-  for (const Ambience& slot : ambience) FadeOut(*slot.source, fadeOut);
+  for (const Ambience& slot : _AtomSourceStorySFXDic) FadeOut(*slot.source, fadeOut);
 }
 
 // Volumes and sheets
@@ -199,7 +202,7 @@ void SoundManager::SetMusicVolume(float volume) { engine::Audio::SetCategoryVolu
 
 void SoundManager::SetVoiceVolume(float volume) { engine::Audio::SetCategoryVolume("Voice", volume); }
 
-void SoundManager::SetMixing(bool enable) { voice->SetControl("ReverbAISAC", enable ? 1 : 0); }
+void SoundManager::SetMixing(bool enable) { _AtomSourceVoice->SetControl("ReverbAISAC", enable ? 1 : 0); }
 
 void SoundManager::LoadCueSheetAsync(const std::string& cardName) {
   const std::string sheet = "Battle" + cardName;

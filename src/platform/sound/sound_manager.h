@@ -14,6 +14,8 @@ class AudioSource;
 
 namespace vorda {
 
+class BGMConfig;
+
 /// All of the game's sound: one source each for music, voice, battle, interface and anything else, and a pool for the
 /// ambience of stories. A cue that its sheet lacks plays nothing.
 class SoundManager : public SingletonMono<SoundManager> {
@@ -27,7 +29,7 @@ class SoundManager : public SingletonMono<SoundManager> {
   void ResumeMusic();
   void PlayerDistanceEvent(float distance);
   /// -1 for none.
-  int CurrentBGM() const { return currentBGM; }
+  int CurrentBGM() const { return _CurrentBGM; }
 
   /// Plays a voice line and gives its length in seconds; 0 when nothing was played. The line stops when a panel named
   /// like the class of `owner` closes. Unless forced, the line that was played last is not played again.
@@ -97,16 +99,16 @@ class SoundManager : public SingletonMono<SoundManager> {
   UNREFLECTED std::vector<Ambience>::iterator FreeAmbienceSlot();
   void ChangeBgmOnClose(const std::string& panelName);
 
-  Source music;
-  Source voice;
-  Source battleSFX;
-  Source uiSFX;
-  Source customSFX;
-  std::vector<Ambience> ambience;
+  Source _AtomSourceMusic;
+  Source _AtomSourceVoice;
+  Source _AtomSourceBattleSFX;
+  Source _AtomSourceUISFX;
+  Source _AtomSourceCustomSFX;
+  std::vector<Ambience> _AtomSourceStorySFXDic;
 
-  int currentBGM = -1;
-  /// The music of the panel that won the last choice after a close; empty once other music has been played.
-  std::string chosenCueName;
+  int _CurrentBGM = -1;
+  /// The music row of the panel that won the last choice after a close; none once other music has been played.
+  const BGMConfig* _CurrentConfig = nullptr;
   std::string voiceOwnerClass;
 };
 

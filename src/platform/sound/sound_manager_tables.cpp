@@ -39,27 +39,27 @@ void SoundManager::ChangeBgmByPanel(const CBEvent& e) {
 }
 
 void SoundManager::ChangeBgmOnClose(const std::string& panelName) {
-  if (chosenCueName.empty()) {
+  if (!_CurrentConfig) {
     const BGMConfig* row = BGMConfig::_()->GetData(panelName);
     if (row && CBGameUIManager::Instance()->GetPanel(panelName, false)) {
       PlayMusic(row->cueName);
-      chosenCueName = row->cueName;
+      _CurrentConfig = row;
     }
     return;
   }
   // The open panel of the highest priority is heard; of equal ones, the earliest.
-  std::string winner = chosenCueName;
+  const BGMConfig* winner = _CurrentConfig;
   int winnerPriority = -1;
   for (const Handle<ICBPanel>& panel : CBGameUIManager::Instance()->GetActivePanels()) {
     const BGMConfig* row = panel ? BGMConfig::_()->GetData(panel->PanelName()) : nullptr;
     if (row && row->priority > winnerPriority) {
-      winner = row->cueName;
+      winner = row;
       winnerPriority = row->priority;
     }
   }
-  if (winner == chosenCueName) return;
-  PlayMusic(winner);
-  chosenCueName = winner;
+  if (winner->cueName == _CurrentConfig->cueName) return;
+  PlayMusic(winner->cueName);
+  _CurrentConfig = winner;
 }
 
 void SoundManager::ButtonSfx(const CBEvent& e) {
