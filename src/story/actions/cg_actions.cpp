@@ -100,7 +100,8 @@ void CGMotionAction::onStart() {
   StoryActionBase::onStart();
   pnl = _owner;
   pnl->HideBasicMenu();
-  if (realMeta().list.empty()) {
+  m_MotionItemList = realMeta().list;
+  if (m_MotionItemList.empty()) {
     pnl->ShowBasicMenu();
     _isComplete = true;
     return;
@@ -151,13 +152,13 @@ void CGMotionAction::SetMotionState(bool flag) {
   isFadeTime = flag;
 }
 
-bool CGMotionAction::IsFinishMotion() const { return m_IndexMotion >= static_cast<int>(realMeta().list.size()); }
+bool CGMotionAction::IsFinishMotion() const { return m_IndexMotion >= static_cast<int>(m_MotionItemList.size()); }
 
 bool CGMotionAction::IsTimeOver() const { return currentMotion && _totalTime >= currentMotion->preDelayTime; }
 
 void CGMotionAction::onUpdate() {
   if (!isMovePostion || !isScale) return;
-  const auto& steps = realMeta().list;
+  const auto& steps = m_MotionItemList;
   if (IsFinishMotion()) {
     _isComplete = true;
     pnl->ShowBasicMenu();
@@ -204,7 +205,7 @@ void CGMotionAction::BeginStep() {
   }
   UtilGame::ShowImageCG(image, ReplaceAll(step.source, "\\", "/"));
   SetCGMotionLayer(image);
-  if (static_cast<int>(realMeta().list.size()) == moveCompleteCount + 1) {
+  if (static_cast<int>(m_MotionItemList.size()) == moveCompleteCount + 1) {
     CoroutineMgr::Instance()->MyStartCoroutine(ShowMaskObj(image, 0.6f * step.movePostionTime));
   }
   const Handle<Transform> placement = image->GetTransform();
@@ -261,8 +262,12 @@ void CGMotionAction::SetMaskObjParamater(Handle<engine::Image> image) {
 
 void UnCGMotionAction::onStart() {
   CActionBaseOf::onStart();
-  _targets = {_owner->CGImage_Motion,  _owner->CGImage_Motion_1, _owner->MaskImageTop,
-              _owner->MaskImageBottom, _owner->MaskImageLeft,    _owner->MaskImageRight};
+  _targetCGImage = _owner->CGImage_Motion;
+  _targetCGImage_1 = _owner->CGImage_Motion_1;
+  _topMask = _owner->MaskImageTop;
+  _bottomMask = _owner->MaskImageBottom;
+  _leftMask = _owner->MaskImageLeft;
+  _rightMask = _owner->MaskImageRight;
   _totalTime = 0;
   _owner->CGImage_near_back->GetGameObject()->SetActive(false);
   _owner->storyView->Active();
@@ -279,12 +284,16 @@ void UnCGMotionAction::onUpdate() {
     _isComplete = true;
     return;
   }
-  for (const Handle<engine::Image> graphic : _targets) {
+  for (const Handle<engine::Image> graphic : Targets()) {
     if (!graphic || !graphic->IsActiveAndEnabled()) continue;
     Color color = graphic->GetColor();
     color.a = 1 - _totalTime / realMeta().fadeTime;
     graphic->SetColor(color);
   }
+}
+
+std::array<Handle<engine::Image>, 6> UnCGMotionAction::Targets() const {
+  return {_targetCGImage, _targetCGImage_1, _topMask, _bottomMask, _leftMask, _rightMask};
 }
 
 void UnCGMotionAction::Skip() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,7 @@ class CGMotionAction : public StoryActionBase<CGMotionMeta> {
   bool isScale = true;
   bool isFadeTime = true;
   float _totalTime = 0;
+  std::vector<MotionItem> m_MotionItemList;
   const MotionItem* currentMotion = nullptr;
   Handle<StoryPanel> pnl;
   int indexMotionLayer = 6;
@@ -141,8 +143,15 @@ class UnCGMotionAction : public CActionBaseOf<UnCGMotionMeta> {
  private:
   void RemoveCGImage();
 
+  std::array<Handle<engine::Image>, 6> Targets() const;
+
   float _totalTime = 0;
-  std::vector<Handle<engine::Image>> _targets;
+  Handle<engine::Image> _targetCGImage;
+  Handle<engine::Image> _targetCGImage_1;
+  Handle<engine::Image> _topMask;
+  Handle<engine::Image> _bottomMask;
+  Handle<engine::Image> _leftMask;
+  Handle<engine::Image> _rightMask;
 };
 
 }  // namespace vorda

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
+#include "script/vorda_lua.h"
 #include "story/story_fixture.h"
 
 namespace vorda {
@@ -61,6 +62,24 @@ TEST_F(CGMotions, ANearMotionGoesTwoOrdersOverTheFirstPortraitsBodyAtWhateverOrd
   const Handle<StoryPanel> panel = Panel();
   EXPECT_TRUE(panel->HasNearCGMotion());
   EXPECT_EQ(panel->CGImage_Motion->GetGameObject()->GetComponent<engine::Canvas>()->SortingOrder(), 2);
+}
+
+TEST_F(CGMotions, ScriptsReadTheStepsOfAMotionAndWhatItsEndFades) {
+  const Handle<CProcess> process =
+      Play(Motion() + Clock(1, false) + "<UnCGMotionMeta><fadeTime>5</fadeTime></UnCGMotionMeta>" + Clock(60, false));
+  test::StepSeconds(1.5);
+  ASSERT_THAT(Started(process), testing::Contains(2));
+  VordaLua::Globals().Set("motion", process->GetActionAt(0));
+  VordaLua::Globals().Set("fade", process->GetActionAt(2));
+  const auto read = VordaLua::DoString(
+      "return #motion.m_MotionItemList, motion.m_MotionItemList[1].source, fade._targetCGImage == nil,"
+      " fade._targetCGImage_1 == nil, fade._topMask == nil, fade._bottomMask == nil, fade._leftMask == nil,"
+      " fade._rightMask == nil");
+  EXPECT_EQ(read.at(0).As<int64_t>(), 1);
+  EXPECT_EQ(read.at(1).As<std::string>(), "scenery/sleeping_pass");
+  for (size_t i = 2; i < 8; ++i) EXPECT_EQ(read.at(i).As<bool>(), false) << i;
+  const Handle<StoryPanel> panel = Panel();
+  EXPECT_EQ(VordaLua::DoString("return fade._topMask").at(0).As<Handle<engine::Image>>(), panel->MaskImageTop);
 }
 
 }  // namespace
