@@ -13,6 +13,7 @@
 #include "player/hero.h"
 #include "player/player_resources.h"
 #include "player/weapon.h"
+#include "script/vorda_lua.h"
 #include "support/tables.h"
 
 namespace vorda {
@@ -73,6 +74,21 @@ TEST_F(PlayerRequests, ASecondStudyLeavesThePendingOneAlone) {
   RunFor(0.5);
   EXPECT_EQ(MessagesOf(GET_WARRIOR_ROAD).size(), 1);
   EXPECT_EQ(road->req.HeroID, 0);
+}
+
+TEST_F(PlayerRequests, AStudyMarkedPendingByAScriptIsRefusedUntilAnAnswerClearsTheMark) {
+  VordaLua::Globals().Set("road", road);
+  VordaLua::DoString("road._req = 7");
+  road->reqStudyClick(1, 1);
+  RunFor(0.5);
+  EXPECT_THAT(MessagesOf(GET_WARRIOR_ROAD), testing::IsEmpty());
+  EXPECT_EQ(road->req.HeroID, 0);
+
+  road->StudyClickCallBack();
+  EXPECT_EQ(VordaLua::DoString("return road._req").at(0).As<int>(), -1);
+  road->reqStudyClick(1, 1);
+  RunFor(0.5);
+  EXPECT_EQ(MessagesOf(GET_WARRIOR_ROAD).size(), 1);
 }
 
 TEST_F(PlayerRequests, EveryReadIsReportedAndARefusedOneIsUnreadAgain) {

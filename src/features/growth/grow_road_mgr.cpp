@@ -4,6 +4,7 @@
 #include "core/util/queries.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
+#include "design/framework/locale/to_i18n.h"
 #include "design/growth/warrior_road_configs.h"
 #include "design/heroes/hero_profile_configs.h"
 #include "design/stories/side_story_configs.h"
@@ -18,6 +19,7 @@
 #include "player/player_resources.h"
 #include "story/panels/avg_review_panel.h"
 #include "story/runner/c_story_model.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/hero_talk_small_panel.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -93,6 +95,7 @@ int GrowRoadMgr::GetGridUnlockCount(int heroId) {
 int GrowRoadMgr::GetHeroPaintingID(int heroId) { return PaintingMgr::HeroPaintingID(heroId); }
 
 void GrowRoadMgr::reqStudyClick(int heroId, int gridId) {
+  if (_req != -1) return TipsToolPanel::Show(ExtentionNorra::ToI18n("ERR_GROWROAD_WAIT_FOR_REQ"), -1);
   // A second study is not sent, and `req` must still name the first when its answer comes.
   const Game::GetWarriorRoadReq study{heroId, gridId};
   if (WarriorProtocol::SendRPC(Bind(this, &GrowRoadMgr::StudyClickCallBack), study)) req = study;
@@ -103,6 +106,7 @@ void GrowRoadMgr::StudyClickCallBack() {
   PlayAwardItem();
   if (const Handle<GrowRoadTree> tree = OpenTree()) tree->HeroWarriorRoadChanged();
   if (const Handle<GrowRoadPlayerTree> tree = OpenPlayerTree()) tree->PlayUnlockEffect();
+  _req = -1;
   req = {};
   GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "GrowRoadPlayerTreeStudyed");
 }

@@ -64,6 +64,8 @@ class GrowRoadMgr : public SingletonMono<GrowRoadMgr> {
   tsl::ordered_map<int, Game::HeroData> DicHeroData;
   /// The study that was last asked for, until it has succeeded.
   Game::GetWarriorRoadReq req;
+  /// While it is not -1 a study is refused. Only the answer to a study sets it, back to -1; scripts may set it.
+  int16_t _req = -1;
 
   // ---- grow_road_rules.cpp
 
