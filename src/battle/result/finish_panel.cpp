@@ -112,11 +112,12 @@ void AccountsCell::OnCreate() {
   EnableButtonGroup(false);
 }
 
+void AccountsCell::OnEnable() { _FinishPanelReward = GetComponent<FinishPanelReward>(); }
+
 void AccountsCell::OnCatDone(Action<bool> onDone) {
   if (std::exchange(_oncatdone, true)) return;
-  const Handle<FinishPanelReward> reward = GetComponent<FinishPanelReward>();
   if (!onDone) onDone = Bind(this, [this](bool) { EnableButtonGroup(true); });
-  if (reward) return reward->Fly(std::move(onDone));
+  if (_FinishPanelReward) return _FinishPanelReward->Fly(std::move(onDone));
   onDone(true);
 }
 

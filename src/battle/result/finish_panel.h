@@ -36,9 +36,12 @@ class AccountsCell : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
 
  private:
   Handle<GameObject> ButtonGroup;
+  /// The reward section on this object, taken each time it is enabled.
+  Handle<FinishPanelReward> _FinishPanelReward;
   bool _oncatdone = false;
 };
 

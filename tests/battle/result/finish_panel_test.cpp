@@ -20,6 +20,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "player/card.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -145,6 +146,16 @@ TEST_F(FinishPanelTest, TheRewardsViewTakesItsBackButtonAndItsExitsFromItsChildr
   const Handle<AccountsCell> cell = view->AddComponent<AccountsCell>();
   EXPECT_EQ(cell->backSelected, back);
   EXPECT_FALSE(exits->IsActiveSelf()) << "the exits wait for the rewards";
+}
+
+TEST_F(FinishPanelTest, ScriptsReadTheRewardSectionThatTheRewardsViewTook) {
+  const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage, .StarAward = {{.OK = true}}});
+  ASSERT_TRUE(ReachExits(panel));
+  VordaLua::Globals().Set("accounts", panel->accounts);
+  const auto read = VordaLua::DoString("return accounts._FinishPanelReward");
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read.at(0).As<Handle<FinishPanelReward>>(), panel->accounts->GetComponent<FinishPanelReward>());
+  EXPECT_TRUE(panel->accounts->GetComponent<FinishPanelReward>());
 }
 
 TEST_F(FinishPanelTest, TheFirstRiseOfFavorIsAnnouncedOnceTheCardsHaveTheirExperience) {
