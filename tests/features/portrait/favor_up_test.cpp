@@ -132,6 +132,26 @@ TEST_F(FavorUp, TheFeedingsPartsShowInTheFeedingViewAloneAndALevelUpLeavesHerCar
   EXPECT_EQ(feeding(), std::vector<bool>(3, true));
 }
 
+TEST_F(FavorUp, TheFeedingsHelpButtonsRunHandlersThatScriptsCanReplace) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  mgr->ShowFeed(kAkari, {});
+  panel = CBGameUIManager::Instance()->GetPanel<PaintingPanel>();
+  ASSERT_TRUE(panel);
+  test::StepFrames(2);
+  VordaLua::DoString(
+      "helped = '' hotfix(vorda.PaintingPanel, 'OnFeedHelp', function() helped = helped .. 'feed ' end)"
+      " hotfix(vorda.PaintingPanel, 'OnLikeHelp', function() helped = helped .. 'like' end)");
+  ASSERT_TRUE(panel->btnFeedHelp->GetGameObject()->IsActiveInHierarchy());
+  panel->btnFeedHelp->onClick.Raise();
+  test::StepFrames(2);
+  panel->btnLikeHelp->onClick.Raise();
+  test::StepFrames(2);
+  VordaLua::DoString("hotfix(vorda.PaintingPanel, 'OnFeedHelp', nil) hotfix(vorda.PaintingPanel, 'OnLikeHelp', nil)");
+  EXPECT_EQ(VordaLua::Globals().GetInPath<std::string>("helped"), "feed like");
+}
+
 TEST_F(FavorUp, AGainsAnnouncementLeavesHerCardAloneOfTheFavorBlock) {
   panel->btnFoodBox->GetGameObject()->SetActive(true);
   panel->ShowFavorUp(40, kAkari, SceneType::Normal, -1, "Clothes_A");

@@ -73,8 +73,8 @@ void PaintingPanel::OnReady() {
   gridFavor->OnClick = Bind(this, &PaintingPanel::OnFavorSelect);
   btnFoodBox->onClick.Add(Bind(this, &PaintingPanel::OnEnterFeed));
   btnCloseFoodList->onClick.Add(Bind(this, &PaintingPanel::OnExitFeed));
-  btnFeedHelp->onClick.Add(Bind(this, [this] { ShowHelp("PaintingPanel.btnFeedHelp"); }));
-  btnLikeHelp->onClick.Add(Bind(this, [this] { ShowHelp("PaintingPanel.btnLikeHelp"); }));
+  btnFeedHelp->onClick.Add(Bind(this, &PaintingPanel::OnFeedHelp));
+  btnLikeHelp->onClick.Add(Bind(this, &PaintingPanel::OnLikeHelp));
   btnFavorDetail->onClick.Add(Bind(this, [this] {
     favorDetailTrans->GetGameObject()->SetActive(!favorDetailTrans->GetGameObject()->IsActiveSelf());
   }));
@@ -330,6 +330,10 @@ void PaintingPanel::OnDialogFastCloseBtn() {
   if (painting) painting->HideDialog(false, true);
   DialogFastCloseBtn->GetGameObject()->SetActive(false);
 }
+
+void PaintingPanel::OnFeedHelp() { ShowHelp("PaintingPanel.btnFeedHelp"); }
+
+void PaintingPanel::OnLikeHelp() { ShowHelp("PaintingPanel.btnLikeHelp"); }
 
 void PaintingPanel::ShowHelp(const std::string& key) {
   const HelpInfoConfig* row = HelpInfoConfig::_()->GetData(key);

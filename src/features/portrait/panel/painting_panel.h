@@ -233,6 +233,8 @@ class PaintingPanel : public CBBridgePanelBase {
   void UnRegisterEvents();
   void OnHeroDdata(const CBEvent& event);
   void OnUpdateByPokeTouch(const CBEvent& event);
+  void OnFeedHelp();
+  void OnLikeHelp();
   void ShowHelp(const std::string& key);
   void OnHelpInfoPanelClosed();
   void ShowFatigue();
