@@ -485,9 +485,11 @@ void FriendView::OnReady() {
   }));
   btnReceiveSendCoin->AddClickEvent(Bind(this, &FriendView::OnReceiveSendCoin));
   btnReceiveCoin->AddClickEvent(Bind(this, &FriendView::OnReceiveCoin));
-  TogDel->onValueChanged.Add(Bind(this, [this](bool ticked) {
-    if (parentPanel && HasData()) parentPanel->DicDeleteState[Data().UID] = ticked;
-  }));
+  TogDel->onValueChanged.Add(Bind(this, &FriendView::onTog));
+}
+
+void FriendView::onTog(bool value) {
+  if (parentPanel && HasData()) parentPanel->DicDeleteState[Data().UID] = value;
 }
 
 void FriendView::SetMode(Mode newMode) {

@@ -54,6 +54,8 @@ class FriendView : public GridViewItem<Game::PlayerBaseInfoData, FriendPanel> {
   BIND Handle<CBBridgeButton> btnSendCoin;
   BIND Handle<CBBridgeButton> btnReceiveCoin;
   BIND Handle<CBBridgeButton> btnReceiveSendCoin;
+  /// Nothing answers it; it stays hidden.
+  BIND_INACTIVE Handle<CBBridgeButton> btnCall;
   BIND_INACTIVE Handle<RectTransform> transDelete;
   BIND Handle<engine::Toggle> TogDel;
   BIND_INACTIVE Handle<RectTransform> transFind;
@@ -73,6 +75,7 @@ class FriendView : public GridViewItem<Game::PlayerBaseInfoData, FriendPanel> {
   void OnReceiveSendCoin();
   void OnSendCoin();
   void OnAgree();
+  void onTog(bool value);
   bool AtReceiveLimit() const;
   void MarkDone(const Handle<CBBridgeButton>& button);
 

@@ -14,6 +14,7 @@
 #include "net/transport/command.h"
 #include "player/function_ids.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -184,6 +185,32 @@ TEST(FriendPanelDeletion, TheTicksOutlastTheFriendsABatchRemoves) {
   test::StepFrames();
   EXPECT_TRUE(CellOf(panel, hazel.UID)->TogDel->IsOn());
   EXPECT_FALSE(CellOf(panel, rowan.UID)->TogDel->IsOn());
+}
+
+// Scripts reach a cell's call button, which stays hidden, and can take over the tick box's handler.
+TEST(FriendPanelCells, ScriptsReachTheCallButtonAndTheTickHandler) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Game::PlayerBaseInfoData hazel{.UID = 900011, .UserName = "Hazel", .Level = 20};
+  store->_FriendList = {hazel};
+  const Handle<FriendPanel> panel = ui->OpenWindow<FriendPanel>();
+  test::StepFrames();
+  test::TapOn(panel->btnDelete->Source()->GetTransform());
+  test::StepFrames();
+  const auto cell = CellOf(panel, hazel.UID);
+  VordaLua::Globals().Set("cell", cell);
+  EXPECT_EQ(VordaLua::DoString("return cell.btnCall ~= nil").at(0).As<bool>(), true);
+  EXPECT_FALSE(cell->btnCall->Source()->IsActiveSelf());
+
+  VordaLua::DoString("ticked = nil hotfix(vorda.FriendView, 'onTog', function(self, value) ticked = value end)");
+  cell->TogDel->SetIsOn(true);
+  VordaLua::DoString("hotfix(vorda.FriendView, 'onTog', nil)");
+  EXPECT_EQ(VordaLua::Globals().GetInPath<bool>("ticked"), true);
+  const auto tick = panel->DicDeleteState.find(hazel.UID);
+  EXPECT_TRUE(tick == panel->DicDeleteState.end() || !tick->second) << "the script's handler ran in its place";
 }
 
 /// Whether the button is drawn with the grey material.
