@@ -248,9 +248,11 @@ void PVPPanel::GetRankTargets(const std::vector<Game::PvPPlayerDataWrap>& target
   }
 }
 
+Handle<PvpModel> PVPPanel::Model() { return CBM::Value<PvpModel>(); }
+
 void PVPPanel::onBtnBackClick() {
   txtRefreshTime->StopAllRoutines();
-  LineupPanelModel::ClearZaku();
+  Model()->ClearZaku();
   Close();
   // After a fight the arena opens alone over the home base; the way back is to the chapter map that it belongs to.
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();

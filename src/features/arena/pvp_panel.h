@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/lineup/lineup_panel_model.h"
 #include "engine/scene/routine.h"
 #include "features/arena/pvp_cells.h"
 #include "features/arena/pvp_reward_tips.h"
@@ -30,6 +31,9 @@ class PVPPlayerResources;
 class PVPRankConfig;
 class DateTime;
 
+/// The arena screen's model: the lineup's, under a name of its own.
+class PvpModel : public LineupPanelModel {};
+
 /// Asks for the opponents each time it shows, and draws them when the opponent push has come.
 class PVPPanel : public CBBridgePanelBase {
  public:
@@ -38,6 +42,7 @@ class PVPPanel : public CBBridgePanelBase {
 
   /// Which rank reward the box shows: the one to claim next, or the next rank's to reach, or the last one claimed.
   static void GetPVPRankStatus(int& showRankID, bool& canGet, bool& isMax);
+  static Handle<PvpModel> Model();
   /// The days left in the arena week: 1 on a Sunday, 7 on a Monday.
   static int DaysLeftInWeek(const DateTime& now);
 

@@ -7,6 +7,7 @@
 #include "features/arena/pvp_finish_panel.h"
 #include "features/arena/pvp_panel.h"
 #include "player/store_fixture.h"
+#include "ui/framework/view/cb_model.h"
 
 namespace vorda {
 namespace {
@@ -37,6 +38,11 @@ TEST_F(RankRewardStatus, OffersTheLowestUnclaimedRankReachedThenTheNextRankToRea
     EXPECT_EQ(canGet, c.canGet) << c.score << " with " << c.claimed << " claimed";
     EXPECT_EQ(isMax, c.isMax) << c.score << " with " << c.claimed << " claimed";
   }
+}
+
+TEST(ArenaModel, TheArenaScreenHasAModelOfItsOwnName) {
+  EXPECT_EQ(CBM::GetModel("vorda::PvpModel"), PVPPanel::Model());
+  EXPECT_TRUE(PVPPanel::Model());
 }
 
 TEST(ArenaWeek, EndsAsMondayBegins) {
