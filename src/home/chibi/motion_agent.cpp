@@ -5,6 +5,7 @@
 #include "core/text/text.h"
 #include "design/home/motion_configs.h"
 #include "engine/object/random.h"
+#include "engine/render/renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "home/chibi/sd_agent.h"
 #include "ui/effects/effect_group.h"
@@ -17,6 +18,7 @@ constexpr char kHeadBone[] = "headtop";
 }  // namespace
 
 void MotionAgent::OnCreate() {
+  _MeshRenderer = GetComponent<engine::Renderer>();
   _SkeletonAnimation = GetComponent<engine::SkeletonAnimation>();
   _SDAgent = GetComponent<SDAgent>();
 }
@@ -111,7 +113,7 @@ void MotionAgent::PlayOneShot(const std::string& res, const std::string& /*paren
     _MoGo->GetTransform()->SetParent(GetTransform());
     ExtentionNorra::SetAsParentLayer(_MoGo);
   }
-  const int order = _SkeletonAnimation ? _SkeletonAnimation->sortingOrder : 0;
+  const int order = _MeshRenderer ? _MeshRenderer->sortingOrder : 0;
   ExtentionNorra::RunTimeSetting(_MoGo, order, GetTransform()->Position().z);
   ExtentionNorra::SetScale(_MoGo, _Scale);
   if (flip) ExtentionNorra::SetFlip(_MoGo);

@@ -12,8 +12,9 @@
 #include "engine/scene/routine.h"
 
 namespace engine {
+class Renderer;
 class SkeletonAnimation;
-}
+}  // namespace engine
 
 namespace vorda {
 
@@ -63,6 +64,7 @@ class MotionAgent : public Component {
 
   Handle<GameObject> _MoGo;
   Handle<EffectGroup> _EffectGroup;
+  Handle<engine::Renderer> _MeshRenderer;
   Handle<engine::SkeletonAnimation> _SkeletonAnimation;
   Handle<SDAgent> _SDAgent;
   bool maEnable = false;

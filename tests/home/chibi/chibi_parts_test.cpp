@@ -30,6 +30,7 @@
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "net/records/enums.h"
+#include "script/vorda_lua.h"
 #include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -352,6 +353,15 @@ TEST_F(ChibiParts, AMotionGroupPicksAnEffectShowsItAtTheHeadAndRepeatsIt) {
 
   EXPECT_TRUE(motion->LoadMotion("unknown"));
   EXPECT_EQ(motion->PlayMotion(), 0);
+}
+
+TEST_F(ChibiParts, ScriptsReadTheRendererThatAMotionTakesItsOrderFrom) {
+  const auto motion = chibi->GetComponent<MotionAgent>();
+  VordaLua::Globals().Set("motion", motion);
+  const auto read = VordaLua::DoString("return motion._MeshRenderer");
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read.at(0).As<Handle<engine::Renderer>>(), chibi->GetComponent<engine::Renderer>());
+  EXPECT_TRUE(chibi->GetComponent<engine::Renderer>());
 }
 
 TEST_F(ChibiParts, AMotionsTextOfTwoNumbersIsReadFromItsFirstTwoParts) {
