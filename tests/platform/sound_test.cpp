@@ -162,6 +162,17 @@ TEST_F(Sound, VolumesAreStoredAndHeardAtOnce) {
   EXPECT_EQ(engine::Preferences::GetFloat("cVoiveValue"), 0.3f);
 }
 
+TEST_F(Sound, ScriptsReadTheVolumeChannels) {
+  VordaLua::Globals().Set("audio", AudioManager::Instance());
+  const auto read = VordaLua::DoString(
+      "local music = audio.ctrls[0] return music.closeKey, music.valueKey, music.defaultValue, "
+      "audio.ctrls[2].valueKey");
+  EXPECT_EQ(read.at(0).As<std::string>(), "closeBgMusic");
+  EXPECT_EQ(read.at(1).As<std::string>(), "bgMusicValue");
+  EXPECT_FLOAT_EQ(read.at(2).As<float>().value(), 0.6f);
+  EXPECT_EQ(read.at(3).As<std::string>(), "cVoiveValue");
+}
+
 TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {
   const auto event = [](std::string id, std::string body) {
     CBEvent e;

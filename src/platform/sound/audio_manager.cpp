@@ -1,7 +1,5 @@
 #include "platform/sound/audio_manager.h"
 
-#include <array>
-
 #include "core/ports.h"
 #include "engine/io/preferences.h"
 #include "platform/sound/sound_manager.h"
@@ -11,28 +9,17 @@ namespace {
 
 namespace Preferences = engine::Preferences;
 
-struct AudioCtrl {
-  const char* closeKey;
-  const char* valueKey;
-  float defaultValue;
-  void (SoundManager::*call)(float);
-};
-
-/// By `AudioType`.
-constexpr std::array<AudioCtrl, 3> kCtrls = {{
-    {"closeBgMusic", "bgMusicValue", 0.6f, &SoundManager::SetMusicVolume},
-    {"closeSoundEffect", "soundEffectValue", 0.5f, &SoundManager::SetSFXVolume},
-    {"closeCVoice", "cVoiveValue", 1.0f, &SoundManager::SetVoiceVolume},
-}};
-
-const AudioCtrl& Ctrl(AudioType type) { return kCtrls.at(static_cast<size_t>(type)); }
+/// Applies a volume through one of the sound service's setters.
+Action<float> Through(void (SoundManager::*setter)(float)) {
+  return [setter](float volume) { (*SoundManager::Instance().*setter)(volume); };
+}
 
 }  // namespace
 
-bool AudioManager::GetClose(AudioType type) const { return Preferences::GetInt(Ctrl(type).closeKey) > 0; }
+bool AudioManager::GetClose(AudioType type) const { return Preferences::GetInt(ctrls.at(type).closeKey) > 0; }
 
 bool AudioManager::ChangeClose(AudioType type) {
-  Preferences::SetInt(Ctrl(type).closeKey, GetClose(type) ? 0 : 1);
+  Preferences::SetInt(ctrls.at(type).closeKey, GetClose(type) ? 0 : 1);
   Apply(type);
   return GetClose(type);
 }
@@ -40,20 +27,25 @@ bool AudioManager::ChangeClose(AudioType type) {
 float AudioManager::GetValue(AudioType type) const { return GetClose(type) ? 0 : GetShowValue(type); }
 
 float AudioManager::GetShowValue(AudioType type) const {
-  return Preferences::GetFloat(Ctrl(type).valueKey, Ctrl(type).defaultValue);
+  return Preferences::GetFloat(ctrls.at(type).valueKey, ctrls.at(type).defaultValue);
 }
 
 float AudioManager::SetValue(AudioType type, float value) {
   if (value > 0) {
-    Preferences::SetInt(Ctrl(type).closeKey, 0);
-    Preferences::SetFloat(Ctrl(type).valueKey, value);
+    Preferences::SetInt(ctrls.at(type).closeKey, 0);
+    Preferences::SetFloat(ctrls.at(type).valueKey, value);
   }
   return Apply(type);
 }
 
-void AudioManager::Reset(AudioType type) { SetValue(type, Ctrl(type).defaultValue); }
+void AudioManager::Reset(AudioType type) { SetValue(type, ctrls.at(type).defaultValue); }
 
-void AudioManager::OnAwake() { StartRoutine(ApplyAllOnceBundlesAreReady()); }
+void AudioManager::OnAwake() {
+  ctrls[AudioType::BGMusic] = {"closeBgMusic", "bgMusicValue", 0.6f, Through(&SoundManager::SetMusicVolume)};
+  ctrls[AudioType::SoundEffect] = {"closeSoundEffect", "soundEffectValue", 0.5f, Through(&SoundManager::SetSFXVolume)};
+  ctrls[AudioType::CVoice] = {"closeCVoice", "cVoiveValue", 1.0f, Through(&SoundManager::SetVoiceVolume)};
+  StartRoutine(ApplyAllOnceBundlesAreReady());
+}
 
 Routine AudioManager::ApplyAllOnceBundlesAreReady() {
   // The sound manager comes from a template.
@@ -63,7 +55,7 @@ Routine AudioManager::ApplyAllOnceBundlesAreReady() {
 
 float AudioManager::Apply(AudioType type) const {
   const float volume = GetValue(type);
-  (*SoundManager::Instance().*Ctrl(type).call)(volume);
+  ctrls.at(type).call(volume);
   return volume;
 }
 

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "core/singleton/singleton_mono.h"
+#include "engine/object/action.h"
 
 namespace vorda {
 
 enum class AudioType { BGMusic, SoundEffect, CVoice };
+
+/// One channel: the preference keys of its mute flag and of its volume, the volume while none is stored, and what
+/// applies a volume to the sound service.
+class AudioCtrl {
+ public:
+  std::string closeKey;
+  std::string valueKey;
+  float defaultValue = 0;
+  Action<float> call;
+};
 
 /// The player's three volume channels, each with a mute flag and a volume. They belong to the device rather than to an
 /// account, and every change is heard at once.
@@ -29,6 +43,8 @@ class AudioManager : public SingletonMono<AudioManager> {
   void OnAwake() override;
   Routine ApplyAllOnceBundlesAreReady();
   float Apply(AudioType type) const;
+
+  std::map<AudioType, AudioCtrl> ctrls;
 };
 
 }  // namespace vorda
