@@ -3,6 +3,7 @@
 #include "core/events/world_event.h"
 #include "core/ports.h"
 #include "core/touch/c_event_touch_distrubtion.h"
+#include "engine/object/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -145,6 +146,14 @@ TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   Touches::SetEnabled(false);
   test::Tap(Screen::Size() / 2.0f);
   EXPECT_THAT(heard, ElementsAre("Effect/Prefabe/uieffect_dianji", "11"));
+}
+
+TEST(WorldTouchMembers, ScriptsReachTheStepsOfTheTapFeedback) {
+  for (const char* name : {"HasAnyTouchUp", "GetTouchPos", "TouchSfx", "CanHandleTouch"}) {
+    const auto methods = engine::ClassOf<Touches>().FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
 }
 
 }  // namespace

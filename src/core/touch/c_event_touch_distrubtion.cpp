@@ -101,13 +101,23 @@ void CEventTouchDistrubtion::OnDestroy() {
 
 // From the raw input, so that a tap is answered while the gestures are switched off too.
 void CEventTouchDistrubtion::OnFrame() {
-  const std::span<const engine::Touch> touches = Input::Touches();
-  if (touches.empty() || touches.front().phase != engine::TouchPhase::Ended) return;
+  if (!HasAnyTouchUp()) return;
+  Vector2 pos;
+  GetTouchPos(pos);
   if (engine::Global<BundlePort>().inited()) {
-    engine::Global<TouchFeedbackPort>().playEffect(kTapEffect, kTapEffectSeconds,
-                                                   Vector3(touches.front().position, kTapEffectDistance));
+    engine::Global<TouchFeedbackPort>().playEffect(kTapEffect, kTapEffectSeconds, Vector3(pos, kTapEffectDistance));
   }
   TouchSfx();
+}
+
+bool CEventTouchDistrubtion::HasAnyTouchUp() {
+  const std::span<const engine::Touch> touches = Input::Touches();
+  return !touches.empty() && touches.front().phase == engine::TouchPhase::Ended;
+}
+
+void CEventTouchDistrubtion::GetTouchPos(Vector2& pos) {
+  const std::span<const engine::Touch> touches = Input::Touches();
+  if (!touches.empty()) pos = touches.front().position;
 }
 
 void CEventTouchDistrubtion::On_TouchStart(const Gesture& gesture) {

@@ -89,6 +89,9 @@ class CEventTouchDistrubtion : public Component {
 
   Handle<GameObject> Pick(Vector2 screenPoint, float reach) const;
   static bool CanHandleTouch(Handle<GameObject> obj);
+  /// The first touch has just been lifted (a cancelled one does not count).
+  static bool HasAnyTouchUp();
+  static void GetTouchPos(Vector2& pos);
   static void TouchSfx();
 
   std::vector<Handle<engine::Camera>> _activeCameras;
