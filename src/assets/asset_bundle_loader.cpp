@@ -48,6 +48,8 @@ MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> mana
   bundleData = std::move(entry);
 }
 
+MobileAssetBundleLoader::~MobileAssetBundleLoader() = default;
+
 void MobileAssetBundleLoader::Start() {
   if (state == State_Error) {
     engine::Global<AssetPorts>().showBundleError(Entry().name);
@@ -97,8 +99,13 @@ void MobileAssetBundleLoader::LoadDepends() {
   OnDepComplete();
 }
 
+void MobileAssetBundleLoader::CheckDepComplete() {
+  if (_currentLoadingDepCount == 0) bundleManager->Enqueue(this);
+}
+
 void MobileAssetBundleLoader::OnDepComplete() {
-  if (--_currentLoadingDepCount == 0) bundleManager->Enqueue(this);
+  --_currentLoadingDepCount;
+  CheckDepComplete();
 }
 
 Routine MobileAssetBundleLoader::LoadCoroutine() {
@@ -116,13 +123,28 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
   }
 }
 
-void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> bundle) {
-  state = bundle ? State_Complete : State_Error;
-  if (!bundle) return engine::Global<AssetPorts>().showBundleError(Entry().name);
+void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> loaded) {
+  bundle = std::move(loaded);
+  if (bundle) {
+    ComplateThis();
+  } else {
+    ErrorThis();
+  }
+}
+
+void MobileAssetBundleLoader::ComplateThis() {
+  if (bundleInfo) return;
+  state = State_Complete;
   bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(bundle));
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
   bundleInfo->isReady = true;
+}
+
+void MobileAssetBundleLoader::ErrorThis() {
+  state = State_Error;
+  bundleInfo = nullptr;
+  engine::Global<AssetPorts>().showBundleError(Entry().name);
 }
 
 void MobileAssetBundleLoader::OnBundleUnload() {

@@ -72,6 +72,7 @@ class AssetBundleLoader : public engine::Object {
 class MobileAssetBundleLoader : public AssetBundleLoader {
  public:
   MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData entry);
+  ~MobileAssetBundleLoader() override;
 
   void Start() override;
   Handle<AssetBundleInfo> StartImmediately() override;
@@ -82,10 +83,16 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   std::optional<std::string> BundlePath() const;
   void FindDepLoaders();
   void LoadDepends();
+  /// Queues the file load once every dependency has reported.
+  void CheckDepComplete();
   void OnDepComplete();
   Routine LoadCoroutine();
   /// Takes the outcome of opening the file.
-  void Settle(Owned<engine::Bundle> bundle);
+  void Settle(Owned<engine::Bundle> loaded);
+  /// Makes the record of the bundle just opened, unless there is one.
+  void ComplateThis();
+  /// The load failed for good: the error dialog comes up.
+  void ErrorThis();
   void OnBundleUnload();
 
   friend class AssetBundleManager;
@@ -94,6 +101,8 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   const AssetBundleData& Entry() const { return *bundleData; }
 
   int _currentLoadingDepCount = 0;
+  /// Opened and not yet handed to the record.
+  Owned<engine::Bundle> bundle;
 };
 
 /// Stands for a bundle that the manifest does not list: every load fails, without a dialog.

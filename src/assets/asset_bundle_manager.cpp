@@ -60,8 +60,10 @@ void AssetBundleManager::OnFrame() {
   CheckQueue();
   if (Time::Now() < nextUnusedCheck) return;
   nextUnusedCheck = Time::Now() + kUnusedCheckInterval;
-  UnloadUnusedBundle(false);
+  CheckUnusedBundle();
 }
+
+void AssetBundleManager::CheckUnusedBundle() { UnloadUnusedBundle(false); }
 
 void AssetBundleManager::OnDestroy() {
   Handle<AssetBundleManager>& instance = engine::Global<Registered>().instance;
@@ -109,15 +111,27 @@ void AssetBundleManager::RequireInited() const {
   if (!inited) throw std::logic_error(BundlePort::kNotInited);
 }
 
-AssetBundleManager::AssetAddress AssetBundleManager::ExtractPath(std::string_view path) {
-  if (const auto known = addresses.find(path); known != addresses.end()) return known->second;
-  if (path.find('/') == std::string_view::npos) return {};
-  const std::string key = engine::AssetPath::Key(path);
-  AssetAddress address{key + BundleSuffix, std::string(engine::AssetPath::Name(key))};
-  if (!_depInfoReader.ContainsAssetBundle(address.bundleName)) {
-    address.bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
+void AssetBundleManager::ExtractPath(std::string_view path, std::string& bundleName, std::string& assetName) {
+  bundleName.clear();
+  assetName.clear();
+  if (const auto known = addresses.find(path); known != addresses.end()) {
+    bundleName = known->second.bundleName;
+    assetName = known->second.assetName;
+    return;
   }
-  return addresses[std::string(path)] = address;
+  if (path.find('/') == std::string_view::npos) return;
+  const std::string key = engine::AssetPath::Key(path);
+  bundleName = key + BundleSuffix;
+  if (!_depInfoReader.ContainsAssetBundle(bundleName))
+    bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
+  assetName = engine::AssetPath::Name(key);
+  addresses[std::string(path)] = {bundleName, assetName};
+}
+
+AssetBundleManager::AssetAddress AssetBundleManager::AddressOf(std::string_view path) {
+  AssetAddress address;
+  ExtractPath(path, address.bundleName, address.assetName);
+  return address;
 }
 
 bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
@@ -143,7 +157,7 @@ AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::strin
   if (!CheckPath(path)) return {};
   if (!inited) Log::Error("LoadAssetInternal:_inited false");
   RequireInited();
-  const AssetAddress address = ExtractPath(path);
+  const AssetAddress address = AddressOf(path);
   const Handle<AssetBundleInfo> record = LoadImmediately(address.bundleName);
   const Handle<engine::Object> asset = record ? record->LoadAsset(address.assetName, type) : nullptr;
   // A bundle on its way is no gap in the content: the caller is refused until it has arrived.
@@ -153,7 +167,7 @@ AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::strin
 
 Handle<GameObject> AssetBundleManager::InstantiateUnlessBuiltIn(const std::string& path) {
   RequireInited();
-  const bool isBundled = bool(LoadImmediately(ExtractPath(path).bundleName));
+  const bool isBundled = bool(LoadImmediately(AddressOf(path).bundleName));
   return !isBundled && engine::Resources::Load<engine::Template>(path) ? nullptr : InstantiatePrefab(path);
 }
 
@@ -178,7 +192,7 @@ Handle<engine::Object> AssetBundleManager::LoadAsset(std::string_view path, cons
 
 WaitForAssetBase AssetBundleManager::LoadAssetAsync(std::string_view path, int priority, const engine::Class& type) {
   RequireInited();
-  const AssetAddress address = ExtractPath(path);
+  const AssetAddress address = AddressOf(path);
   const Handle<AssetBundleLoader> loader = CreateLoader(address.bundleName);
   // A path without a folder names no bundle, and its wait is over at once.
   if (loader) {
@@ -218,7 +232,7 @@ void AssetBundleManager::UnloadAsset(Handle<engine::Object> user, std::string_vi
 Handle<AssetBundleInfo> AssetBundleManager::GetAssetBundleInfo(std::string_view path) {
   if (!CheckPath(path)) return nullptr;
   RequireInited();
-  return FindBundleInfo(ExtractPath(path).bundleName);
+  return FindBundleInfo(AddressOf(path).bundleName);
 }
 
 Handle<AssetBundleInfo> AssetBundleManager::LoadAssetBundle(std::string_view bundleName) {

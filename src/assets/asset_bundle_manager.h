@@ -135,6 +135,7 @@ class AssetBundleManager : public Component {
 
  protected:
   /// Makes the loader of a bundle that the manifest lists. A manager of another kind may make a loader of its own.
+  /// Hidden from scripts, which can neither make a loader nor take one over.
   UNREFLECTED virtual Owned<AssetBundleLoader> CreateLoader(const AssetBundleData& data);
 
  private:
@@ -169,7 +170,10 @@ class AssetBundleManager : public Component {
   void RequireInited() const;
   /// A manager's template that is built in, and in no bundle, is no gap in the content.
   Handle<GameObject> InstantiateUnlessBuiltIn(const std::string& path);
-  UNREFLECTED AssetAddress ExtractPath(std::string_view path);
+  /// Both names are empty for a path without a folder.
+  void ExtractPath(std::string_view path, std::string& bundleName, std::string& assetName);
+  UNREFLECTED AssetAddress AddressOf(std::string_view path);
+  /// Hidden from scripts: its answer pairs the asset with its record in a type of this class's own.
   UNREFLECTED LoadedAsset LoadAssetInternal(std::string_view path, const engine::Class& type);
   UNREFLECTED Handle<GameObject> InstantiateWith(std::string_view path,
                                                  const Func<Handle<GameObject>(Handle<GameObject>)>& instantiate);
@@ -186,17 +190,20 @@ class AssetBundleManager : public Component {
   void CheckNewLoaders();
   void Enqueue(Handle<AssetBundleLoader> loader);
   void CheckQueue();
+  void LoadBundle(Handle<AssetBundleLoader> loader);
   void LoadComplete(Handle<AssetBundleLoader> loader);
   /// A failed load ends its part of the batch as a finished one does.
   void LoadError(Handle<AssetBundleLoader> loader);
 
   // Holds and unloading: asset_bundle_manager_holds.cpp.
   /// Makes the record of a bundle that `loader` has just loaded, or fills `abi`, a record of this manager's, with it.
+  /// Hidden from scripts, which cannot hand over an opened bundle.
   UNREFLECTED Handle<AssetBundleInfo> CreateBundleInfo(Handle<MobileAssetBundleLoader> loader,
                                                        Handle<AssetBundleInfo> abi, Owned<engine::Bundle> assetBundle);
   Handle<AssetBundleInfo> FindBundleInfo(const std::string& bundleName) const;
   void HoldScene(const std::string& sceneName);
   void OnSceneUnloadedCallback(Handle<engine::Scene> scene);
+  void CheckUnusedBundle();
   /// One walk over `names` that unloads, up to the check's bound, the bundles that nothing holds; how many it unloaded.
   int UnloadPass(std::vector<std::string>& names, int& unloaded);
   /// Disposes of the record and forgets it.

@@ -69,9 +69,13 @@ void AssetBundleManager::CheckQueue() {
   Loaders due = std::exchange(_requestQueue, {});
   std::ranges::sort(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
   for (const Handle<AssetBundleLoader> loader : due) {
-    if (loader) loader->LoadBundle();
+    if (loader) LoadBundle(loader);
   }
 }
+
+// A loader that a synchronous load has completed while it waited is started all the same: it still owes its batch
+// the report, without which the batch would never end.
+void AssetBundleManager::LoadBundle(Handle<AssetBundleLoader> loader) { loader->LoadBundle(); }
 
 void AssetBundleManager::LoadError(Handle<AssetBundleLoader> loader) { LoadComplete(loader); }
 

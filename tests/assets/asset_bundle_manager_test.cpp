@@ -8,6 +8,7 @@
 #include "core/objects/placement.h"
 #include "engine/bundle/text_asset.h"
 #include "engine/io/file.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/scene.h"
 #include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
@@ -118,6 +119,33 @@ TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
   Start();
   EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
   EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->bundleName(), "many_bun");
+}
+
+TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
+  Start();
+  LuaEnv lua;
+  lua.DoString(R"(
+    local manager = vorda.AssetBundleManager.Instance()
+    local bundle, asset = manager:ExtractPath("Many/7", "", "")
+    assert(bundle == "many/7_bun" and asset == "7", bundle)
+    bundle, asset = manager:ExtractPath("Many", "x", "y")
+    assert(bundle == "" and asset == "", "no folder, no names")
+  )",
+               "test");
+}
+
+TEST(BundleMembers, ScriptsReachTheStepsOfLoadingAndUnloading) {
+  const std::pair<const engine::Class&, std::vector<const char*>> steps[] = {
+      {engine::ClassOf<AssetBundleManager>(), {"LoadBundle", "CheckUnusedBundle"}},
+      {engine::ClassOf<MobileAssetBundleLoader>(), {"CheckDepComplete", "ComplateThis", "ErrorThis"}},
+  };
+  for (const auto& [type, names] : steps) {
+    for (const char* name : names) {
+      const auto methods = type.FindMethods(name).methods;
+      ASSERT_EQ(methods.size(), 1u) << name;
+      EXPECT_TRUE(methods[0]->calling) << name;
+    }
+  }
 }
 
 TEST_F(Bundles, EachCopyHoldsItsTemplatesBundle) {
