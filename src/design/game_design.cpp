@@ -18,6 +18,15 @@ struct SpecialTables {
   std::shared_ptr<const CSVInfo> showTypeInfo;
 };
 
+DesignLoader& Loader() {
+  struct GameLoader : DesignLoader {
+    GameLoader() : DesignLoader(DesignRegistry::Tables(), {&InitSpecialCSVInfoes, +[] { InitSpecialConfigs(true); }}) {}
+  };
+  return engine::Global<GameLoader>();
+}
+
+}  // namespace
+
 void InitSpecialCSVInfoes() {
   engine::Global<SpecialTables>() = {
       .combat = std::make_shared<CSVInfoIndexer_String>(CSVMgr::Require("Combat")),
@@ -29,20 +38,11 @@ void InitSpecialCSVInfoes() {
   };
 }
 
-void InitSpecialConfigs() {
-  GlobalDesignConfig::Init(true);
-  BlockWordsConfig::Init(true);
-  NameConfig::Init(true);
+void InitSpecialConfigs(bool bReinit) {
+  GlobalDesignConfig::Init(bReinit);
+  BlockWordsConfig::Init(bReinit);
+  NameConfig::Init(bReinit);
 }
-
-DesignLoader& Loader() {
-  struct GameLoader : DesignLoader {
-    GameLoader() : DesignLoader(DesignRegistry::Tables(), {&InitSpecialCSVInfoes, &InitSpecialConfigs}) {}
-  };
-  return engine::Global<GameLoader>();
-}
-
-}  // namespace
 
 void Init() { Loader().Load(); }
 

@@ -24,6 +24,11 @@ bool IsLoaded();
 void LoadConfigsBegin(bool bReinit);
 void LoadConfigsEnd();
 
+// The last two steps of every load, which passes true: the tables without a class, then the global constants, the
+// blocked words and the account names.
+void InitSpecialCSVInfoes();
+void InitSpecialConfigs(bool bReinit);
+
 // The tables without a class. Each is null until the first load, and is replaced by every later one.
 std::shared_ptr<const CSVInfoIndexer_String> Combat();
 std::shared_ptr<const CSVInfoIndexer_String> SpecialCombat();

@@ -52,6 +52,15 @@ TEST(GameDesign, TheLoginsLoadOutlivesTheBundlesAndAReloadSeesChanges) {
   EXPECT_EQ(GlobalDesignConfig::PlayerMaxLevel, 999);
 }
 
+TEST(GameDesign, ScriptsReachTheLoadsLastTwoSteps) {
+  const engine::Class& steps = engine::GetClass("vorda::GameDesign");
+  for (const char* name : {"InitSpecialCSVInfoes", "InitSpecialConfigs"}) {
+    const auto methods = steps.FindMethods(name).methods;
+    ASSERT_EQ(methods.size(), 1u) << name;
+    EXPECT_TRUE(methods[0]->calling) << name;
+  }
+}
+
 TEST(GameDesign, ARepeatedKeyFailsTheLoad) {
   test::StartBundles();
   test::ProvideTable("Combat", "KS\nid\nduel\nduel");

@@ -224,6 +224,23 @@ TEST(Csv, ScriptsGetNilForATextOrListFromAColumnOfAnotherKind) {
   CSVMgr::CleanCSVInfoCache();
 }
 
+// The steps of a column's conversion, which a hot-fix may replace, answer a script on their own.
+TEST(Csv, ScriptsConvertOneCellByAColumnsKindOrOnItsOwn) {
+  LuaEnv lua;
+  lua.DoString(R"(
+    local id, s, ns = vorda.ParsedColumn('N'), vorda.ParsedColumn('S'), vorda.ParsedColumn('N[]')
+    assert(id:ParseToInt(' -7 ') == -7 and id:ParseToInt('nil') == 0 and ns:ParseToInt('3') == 3, 'numbers')
+    assert(s:ParseToInt('7') == 0 and id:ParseToFloat('1.5') == 0, 'another kind gives zero')
+    assert(id:ParseToString('x') == nil and s:ParseToString('null') == '' and s:ParseToString('x') == 'x', 'texts')
+    assert(vorda.ParsedColumn('D'):ParseToUnsafeFix64('1.5'):ToString() == '1.5', 'a decimal')
+    assert(vorda.ParsedColumn.IsStringEmpty('null') and not vorda.ParsedColumn.IsStringEmpty('NULL'), 'markers')
+    assert(vorda.CsvLoader.parseSingle('F', '') == 0 and vorda.CsvLoader.parseSingle('N', '12') == 12, 'single')
+    assert(vorda.CsvLoader.parseSingle('S', 'null') == nil and vorda.CsvLoader.parseSingle('S', '') == '', 'text')
+  )",
+               "test");
+  EXPECT_THROW(CsvLoader::parseSingle("D", "nil"), std::exception) << "a decimal cell is never empty";
+}
+
 // A lookup goes through the table's own getter, so a script's hot-fix of that getter holds for it too.
 TEST(Csv, IndexersReadThroughTheTablesOwnGetters) {
 #if !defined(__x86_64__)

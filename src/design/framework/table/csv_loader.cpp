@@ -149,15 +149,20 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 engine::Any parseGeneral(std::string_view typeDesc, std::string_view value) {
   const bool isArray = typeDesc.ends_with("[]");
   const bool isNil = value == "nil" || value == "null";
+  if (!isArray) return parseSingle(typeDesc, value);
   ParsedColumn pieces(typeDesc.substr(0, 1));
-  if (isArray && pieces.As<std::string>()) return TextPieces(value, isNil);
-  if (!isArray) {
-    if (isNil && pieces.As<std::string>()) return {};
-    pieces.ParseNewValue(value);
-  } else if (!isNil) {
+  if (pieces.As<std::string>()) return TextPieces(value, isNil);
+  if (!isNil) {
     for (const std::string& piece : SplitAny(value, "|")) pieces.ParseNewValue(piece);
   }
-  return std::visit([&](const auto& cells) { return ValueOf(cells, isArray); }, pieces.cells);
+  return std::visit([&](const auto& cells) { return ValueOf(cells, true); }, pieces.cells);
+}
+
+engine::Any parseSingle(std::string_view typeDesc, std::string_view value) {
+  ParsedColumn cell(typeDesc.substr(0, 1));
+  if (cell.As<std::string>() && (value == "nil" || value == "null")) return {};
+  cell.ParseNewValue(value);
+  return std::visit([](const auto& cells) { return ValueOf(cells, false); }, cell.cells);
 }
 
 }  // namespace vorda::CsvLoader

@@ -20,5 +20,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 /// no value at all, also as a piece of a list of texts, whose pieces are therefore optional, and an empty list cell is
 /// a list of one empty piece. An unknown kind gives no value either.
 engine::Any parseGeneral(std::string_view typeDesc, std::string_view value);
+/// The step of `parseGeneral` for a cell that is no list; it reads only the kind letter of `typeDesc`.
+engine::Any parseSingle(std::string_view typeDesc, std::string_view value);
 
 }  // namespace vorda::CsvLoader

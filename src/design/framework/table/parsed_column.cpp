@@ -25,28 +25,27 @@ ParsedColumn::Cells NoCellsFor(std::string_view descriptor) {
   }
 }
 
-void Append(std::monostate, std::string_view) {}
-
-void Append(std::vector<int>& values, std::string_view text) { values.push_back(IsEmpty(text) ? 0 : Parse<int>(text)); }
-
-void Append(std::vector<float>& values, std::string_view text) {
-  values.push_back(IsEmpty(text) ? 0 : Parse<float>(text));
-}
-
-void Append(std::vector<UnsafeFix64>& values, std::string_view text) { values.push_back(UnsafeFix64::Parse(text)); }
-
-void Append(std::vector<std::string>& values, std::string_view text) { values.emplace_back(IsEmpty(text) ? "" : text); }
-
-template <class Scalar>
-void Append(std::vector<std::vector<Scalar>>& lists, std::string_view text) {
-  std::vector<Scalar> list;
-  if (!IsEmpty(text)) {
-    for (const std::string& piece : SplitAny(text, "|")) Append(list, piece);
-  }
-  lists.push_back(std::move(list));
-}
-
 }  // namespace
+
+struct ParsedColumn::Appender {
+  const ParsedColumn& column;
+  std::string_view text;
+
+  void operator()(std::monostate) const {}
+  void operator()(std::vector<int>& values) const { values.push_back(column.ParseToInt(text)); }
+  void operator()(std::vector<float>& values) const { values.push_back(column.ParseToFloat(text)); }
+  void operator()(std::vector<UnsafeFix64>& values) const { values.push_back(column.ParseToUnsafeFix64(text)); }
+  void operator()(std::vector<std::string>& values) const { values.push_back(*column.ParseToString(text)); }
+
+  template <class Scalar>
+  void operator()(std::vector<std::vector<Scalar>>& lists) const {
+    std::vector<Scalar> list;
+    if (!IsStringEmpty(text)) {
+      for (const std::string& piece : SplitAny(text, "|")) Appender{column, piece}(list);
+    }
+    lists.push_back(std::move(list));
+  }
+};
 
 ParsedColumn::ParsedColumn(std::string_view descriptor) { InitWithType(descriptor); }
 
@@ -55,8 +54,28 @@ void ParsedColumn::InitWithType(std::string_view typename_) {
   cells = NoCellsFor(typename_);
 }
 
-void ParsedColumn::ParseNewValue(std::string_view value) {
-  std::visit([&](auto& values) { Append(values, value); }, cells);
+void ParsedColumn::ParseNewValue(std::string_view value) { std::visit(Appender{*this, value}, cells); }
+
+bool ParsedColumn::IsStringEmpty(std::string_view str) { return IsEmpty(str); }
+
+std::optional<std::string> ParsedColumn::ParseToString(std::string_view value) const {
+  if (!IsOfKind<std::string>()) return std::nullopt;
+  return IsStringEmpty(value) ? "" : std::string(value);
+}
+
+int ParsedColumn::ParseToInt(std::string_view value) const {
+  if (!IsOfKind<int>()) return 0;
+  return IsStringEmpty(value) ? 0 : Parse<int>(value);
+}
+
+float ParsedColumn::ParseToFloat(std::string_view value) const {
+  if (!IsOfKind<float>()) return 0;
+  return IsStringEmpty(value) ? 0 : Parse<float>(value);
+}
+
+UnsafeFix64 ParsedColumn::ParseToUnsafeFix64(std::string_view value) const {
+  if (!IsOfKind<UnsafeFix64>()) return UnsafeFix64();
+  return UnsafeFix64::Parse(value);
 }
 
 }  // namespace vorda

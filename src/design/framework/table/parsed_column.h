@@ -81,6 +81,23 @@ class ParsedColumn {
   Cells cells;
 
  private:
+  /// Converts one cell into the column's kind.
+  struct Appender;
+
+  /// Absent, "nil" and "null" count as empty cells; "Nil" or "NULL" are ordinary texts.
+  static bool IsStringEmpty(std::string_view str);
+  // The conversions of one cell. Each gives its default when the column is not of its kind.
+  std::optional<std::string> ParseToString(std::string_view value) const;
+  int ParseToInt(std::string_view value) const;
+  float ParseToFloat(std::string_view value) const;
+  /// No cell is empty here: "nil" or "" is no number.
+  UnsafeFix64 ParseToUnsafeFix64(std::string_view value) const;
+  /// The column holds `Scalar`s or lists of them.
+  template <class Scalar>
+  bool IsOfKind() const {
+    return As<Scalar>() || As<std::vector<Scalar>>();
+  }
+
   static std::optional<std::string_view> View(const std::string* cell) {
     return cell ? std::optional<std::string_view>(*cell) : std::nullopt;
   }
