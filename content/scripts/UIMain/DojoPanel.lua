@@ -34,7 +34,7 @@ end
 
 local function showSlots()
   local most = vorda.PlayerResources.Instance()._LimitData.MaxDojo
-  setText("txtSlots", vorda.I18n.Instance():__("_txt_dojo_slots"):format(dojo():UsedSlots(), most))
+  setText("txtSlots", vorda.I18n.Instance():__("_txt_dojo_slots", {dojo():UsedSlots(), most}))
 end
 
 local function watchSlots()

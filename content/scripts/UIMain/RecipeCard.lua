@@ -32,6 +32,5 @@ function OnShow(rt, uid, itemid, count)
   text(rt, "daoju/lv/txtLvValue", tostring(learnt.level))
   show(rt, "daoju/item", true)
   local dish = learnt.FoodConfig and learnt.FoodConfig:ItemConfig()
-  text(rt, "daoju/item/txtDes",
-       (vorda.I18n.Instance():__("_txt_recipe_card_dish"):gsub("{0}", dish and dish:Name() or "")))
+  text(rt, "daoju/item/txtDes", vorda.I18n.Instance():__("_txt_recipe_card_dish", {dish and dish:Name() or ""}))
 end

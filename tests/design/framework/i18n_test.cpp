@@ -56,6 +56,33 @@ TEST_F(Localisation, ThePlayersNameGoesInBeforeTheFormatAsPlainTextAndNeverIntoA
   EXPECT_EQ(ToI18n("no #PlayerName#"), "no {0} Mio{");
 }
 
+TEST_F(Localisation, ScriptsFormatWithAListOfValues) {
+  test::StartBundles();
+  LuaEnv lua;
+  lua.DoString(R"(
+    local texts = vorda.I18n.Instance()
+    assert(texts:__('gift', {3, 'tea'}) == '#PlayerName# got 3 of tea', texts:__('gift', {3, 'tea'}))
+    assert(texts:__('gift', {1.5, true}) == '#PlayerName# got 1.5 of True', 'a number and a bool')
+    assert(texts:__('gift', {3, texts}) == '#PlayerName# got 3 of ', 'a value without a text form')
+    assert(texts:__('no {0}', {3}) == 'no {0}', 'a key without a text')
+  )",
+               "test");
+}
+
+TEST_F(Localisation, ScriptsLoadTheSheetsOfALocaleByItsIndex) {
+  test::StartBundles();
+  LuaEnv lua;
+  lua.DoString(R"(
+    vorda.I18n.ReadConfig(1)
+    assert(vorda.I18n.Instance():AllDic():Find('hello') == nil, 'the second locale has no sheets')
+    vorda.I18n.InitPools(0)
+    vorda.I18n.ReadConfig(0)
+    assert(vorda.I18n.Instance():AllDic():Find('hello') == 9, 'the first one has')
+  )",
+               "test");
+  EXPECT_EQ(ToI18n("hello"), "Hello");
+}
+
 TEST_F(Localisation, AListedKeyWhoseTextThePoolsLackHasNoText) {
   test::StartBundles();
   EXPECT_EQ(I18n::Instance()->__("hello"), "Hello");

@@ -13,6 +13,20 @@
 #include "engine/object/global.h"
 
 namespace vorda {
+namespace {
+
+/// The position of the one locale with texts among the known ones.
+constexpr int kLocaleIndex = 0;
+
+FormatArg ArgOf(const engine::Any& value) {
+  if (const auto* text = value.Find<std::string>()) return *text;
+  if (const auto* flag = value.Find<bool>()) return *flag;
+  if (const auto* whole = value.Find<std::int64_t>()) return *whole;
+  if (const auto* real = value.Find<double>()) return *real;
+  return nullptr;
+}
+
+}  // namespace
 
 void LocaleKeyMap::Add(std::string_view key, int keyIndex) {
   if (keys.Add(key)) keyIndexes.push_back(keyIndex);
@@ -40,6 +54,13 @@ std::string I18n::Formatted(std::string_view key, std::span<const FormatArg> arg
   return text ? FormatArgs(*text, args) : std::string(key);
 }
 
+std::string I18n::__(std::string_view key, const std::vector<engine::Any>& args) {
+  std::vector<FormatArg> texts;
+  texts.reserve(args.size());
+  for (const engine::Any& arg : args) texts.push_back(ArgOf(arg));
+  return Formatted(key, texts);
+}
+
 std::optional<std::string> I18n::Find(std::string_view key) {
   if (key.empty()) return std::nullopt;
   Init();
@@ -56,8 +77,8 @@ void I18n::Init(bool /*bReinit*/) {
   if (loading || !engine::Global<BundlePort>().inited()) return;
   loading = true;
   try {
-    InitPools();
-    ReadConfig();
+    InitPools(kLocaleIndex);
+    ReadConfig(kLocaleIndex);
   } catch (...) {
     loading = false;
     throw;
@@ -71,15 +92,16 @@ void I18n::Reinit() {
   Init();
 }
 
-void I18n::InitPools() {
+void I18n::InitPools(int index) {
+  const std::span<const std::string_view> names = LocaleFiles::SheetsOf(index);
   int fileIndex = 0;
-  for (const std::string_view name : LocaleFiles::kNames) {
-    StringPoolManager::Instance()->RuntimeInit(name, LocaleFiles::kNames.size(), fileIndex++);
-  }
+  for (const std::string_view name : names)
+    StringPoolManager::Instance()->RuntimeInit(name, static_cast<int>(names.size()), fileIndex++);
 }
 
-void I18n::ReadConfig() {
-  for (const std::string_view name : LocaleFiles::kNames) AddKeysOf(name, allDic);
+void I18n::ReadConfig(int index) {
+  I18n& texts = *Instance();
+  for (const std::string_view name : LocaleFiles::SheetsOf(index)) texts.AddKeysOf(name, texts.allDic);
 }
 
 bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {

@@ -10,6 +10,7 @@
 #include "core/containers/key_index.h"
 #include "core/text/format.h"
 #include "design/framework/locale/locale_files.h"
+#include "engine/object/any.h"
 
 namespace vorda {
 
@@ -40,6 +41,8 @@ class I18n {
     return Formatted(key, std::array<FormatArg, 1 + sizeof...(Rest)>{FormatArg(first), FormatArg(rest)...});
   }
   std::string Formatted(std::string_view key, std::span<const FormatArg> args);
+  /// For scripts: texts, numbers and bools are written as themselves, anything else as the empty text.
+  std::string __(std::string_view key, const std::vector<engine::Any>& args);
 
   /// The stored text, keywords and placeholders untouched; nothing for a key without a text.
   std::optional<std::string> Find(std::string_view key);
@@ -62,8 +65,9 @@ class I18n {
   const LocaleKeyMap& AllDic() const;
 
  private:
-  void InitPools();
-  void ReadConfig();
+  // The steps of a load, for the locale at `index` among the known ones; only the first has sheets.
+  static void InitPools(int index);
+  static void ReadConfig(int index);
   /// False when the key file cannot be loaded.
   bool AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ inline constexpr std::array<std::string_view, 10> kNames = {
     "1_cn-CN",     "2_cn-CN-BattleLine", "3_cn-CN-help",  "4_cn-CN-Honjin", "5_cn-CN-item",
     "6_cn-CN-net", "7_cn-CN-skill",      "8_cn-CN-Story", "9_cn-CN-UI",     "10_cn-CN-voice"};
 inline constexpr std::string_view kInterfaceSheet = kNames[8];
+
+/// The sheets of the locale at `localeIndex` among the known ones, "cn-CN" and "ja-JP": only the first has any.
+constexpr std::span<const std::string_view> SheetsOf(int localeIndex) {
+  return localeIndex == 0 ? std::span<const std::string_view>(kNames) : std::span<const std::string_view>();
+}
 
 inline constexpr std::string_view kKeyFilePattern = "global/locales/cn/{0}";
 
