@@ -234,6 +234,8 @@ assert(learnt.level >= 1, "the card of a learnt recipe")
 game.tap(card.btnIcon:Source())
 assert(detail("txtName") == learnt.itemConfig:Name() and detail("txtType") == "Recipe, learnt", detail("txtType"))
 assert(detail("lv/txtLvValue") == tostring(learnt.level), "its level")
+local dish = learnt.FoodConfig and learnt.FoodConfig:ItemConfig()
+assert(detail("item/txtDes") == "Makes " .. (dish and dish:Name() or "") .. " at this level.", detail("item/txtDes"))
 assert(not game.find("BackPackPanel/BtnUseGrid"), "a card is not used")
 shots("bag_recipe_card")
 
