@@ -97,8 +97,9 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
 
   friend class AssetBundleManager;
 
-  /// The manifest entry, which this loader always has.
-  const AssetBundleData& Entry() const { return *bundleData; }
+  /// The manifest entry, which this loader is made with. A script may write none over it: that throws here, as a read
+  /// of nothing does, rather than reading an entry that is gone.
+  const AssetBundleData& Entry() const { return bundleData.value(); }
 
   int _currentLoadingDepCount = 0;
   /// Opened and not yet handed to the record.

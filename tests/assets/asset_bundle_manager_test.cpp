@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "assets/asset_bundle_loader.h"
 #include "assets/asset_preload.h"
 #include "assets/content_gaps.h"
@@ -232,6 +234,18 @@ TEST_F(Bundles, ScriptsReadTheManifestEntryOfAListedLoaderAndNoneOfAnUnlistedOne
   auto listed = manager->LoadAssetAsync<LorkeBundleVersion>("game/First");
   ASSERT_TRUE(Finish(listed));
   EXPECT_THAT(read, ElementsAre("none", "game/shared_bun game/shared_bun 0", "game/first_bun game/first_bun 1"));
+}
+
+// A hot-fix may write none over a listed loader's entry: the load then fails as a read of nothing does, and goes on
+// once the entry is back.
+TEST_F(Bundles, ALoadWhoseListedEntryAScriptTookAwayFailsAndGoesOnOnceItIsBack) {
+  Start();
+  VordaLua::DoString(
+      "loader = vorda.AssetBundleManager.Instance():CreateLoader('game/first_bun')\n"
+      "entry, loader.bundleData = loader.bundleData, nil");
+  EXPECT_THROW(manager->LoadAsset<LorkeBundleVersion>("game/First"), std::bad_optional_access);
+  VordaLua::DoString("loader.bundleData = entry");
+  EXPECT_TRUE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
 }
 
 TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
