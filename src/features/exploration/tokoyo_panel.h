@@ -127,6 +127,9 @@ class TokoyoPanel : public CBBridgePanelBase {
   BIND Handle<RectTransform> starUnfold;
   BIND Handle<ColorMono> clrStar;
   BIND Handle<UList<StarView>> starList;
+  /// Labels that show the text of their own names.
+  BIND Handle<engine::Text> _txt_StarUnlock;
+  BIND Handle<engine::Text> _txt_StageDrop;
   BIND Handle<GridListPanel<ItemGrid>> gridItem;
   BIND Handle<CBBridgeButton> btnLineup;
   BIND Handle<CBBridgeButton> btnRetreat;

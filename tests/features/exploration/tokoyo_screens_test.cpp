@@ -94,6 +94,13 @@ TEST_F(TokoyoScreens, OpeningWithoutALayerShowsTheOneUnderWayOrElseTheLast) {
   EXPECT_EQ(screen->mapPointDic.size(), layer->config->AllPoint().size());
 }
 
+TEST_F(TokoyoScreens, ScriptsReadTheFixedLabels) {
+  VordaLua::Globals().Set("screen", Open());
+  const auto read = VordaLua::DoString("return screen._txt_StarUnlock:GetText(), screen._txt_StageDrop ~= nil");
+  EXPECT_EQ(read.at(0).As<std::string>(), "Stars");
+  EXPECT_EQ(read.at(1).As<bool>(), true);
+}
+
 TEST_F(TokoyoScreens, EachScreenHasAModelOfItsOwnName) {
   EXPECT_EQ(CBM::GetModel("vorda::TokoyoModel"), PlayTokoyoPanel::Model());
   EXPECT_EQ(CBM::GetModel("vorda::OperationTokoyoModel"), OperationTokoyoPanel::Model());
