@@ -69,11 +69,13 @@ TEST_F(PanelManager, OpeningAndClosingRunTheHooksInOrder) {
   EXPECT_FALSE(object);
 }
 
-// A panel that a script makes is named as it says.
+// A panel that a script makes is named as it says, or after its class.
 TEST_F(PanelManager, AScriptMakesAPanelUnderTheNameItGives) {
   Start();
   EXPECT_EQ(VordaLua::DoString("return vorda.CBBridgePanelBase('BagPanel'):PanelName()").at(0).As<std::string>(),
             "BagPanel");
+  EXPECT_EQ(VordaLua::DoString("return vorda.CBBridgePanelBase():PanelName()").at(0).As<std::string>(),
+            "CBBridgePanelBase");
 }
 
 // For scripts, the panel on top by its sorting order comes with its canvas.

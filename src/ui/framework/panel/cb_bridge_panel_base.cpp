@@ -17,7 +17,7 @@
 
 namespace vorda {
 
-CBBridgePanelBase::CBBridgePanelBase() = default;
+CBBridgePanelBase::CBBridgePanelBase() { namedAfterClass = true; }
 
 CBBridgePanelBase::CBBridgePanelBase(std::string panelName, bool isAuto) : CBView(std::move(panelName), isAuto) {}
 
@@ -134,7 +134,7 @@ void CBBridgePanelBase::UpdateOrderNewCanvas(Handle<Canvas> canvas, int offSet) 
 
 void CBBridgePanelBase::AddToManager(Handle<CBUIManager> manager, int poolID) {
   if (_curMnager) return;
-  if (name.empty()) name = engine::InstanceOf(*this).type->Name();
+  if (Name().empty()) name = engine::InstanceOf(*this).type->Name();
   manager->AddPanel(this);
   _curMnager = manager;
   _root = Manager().Root();

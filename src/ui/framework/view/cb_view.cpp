@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/objects/activation.h"
+#include "engine/object/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/screen.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -48,6 +49,11 @@ CBView::CBView(std::string controlName, bool isAuto) : IsAutoActive(isAuto), nam
 
 CBView::~CBView() = default;
 
+const std::string& CBView::Name() const {
+  if (name.empty() && namedAfterClass) name = std::string(engine::InstanceOf(*this).type->Name());
+  return name;
+}
+
 void CBView::SetSource(Handle<GameObject> object) { source = object; }
 
 Handle<RectTransform> CBView::GetRectTransform() const { return source ? RectTransform::Of(source) : nullptr; }
@@ -71,7 +77,7 @@ void CBView::UpdateFullName() {
 
 Handle<CBView> CBView::AddView(Owned<CBView> view, Handle<GameObject> object) {
   const Handle<CBView> child = ownViews.emplace_back(std::move(view));
-  if (child->name.empty()) child->name = object->Name();
+  if (child->Name().empty()) child->name = object->Name();
   child->SetSource(object);
   child->AddToPanel(this);
   return child;

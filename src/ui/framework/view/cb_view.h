@@ -55,7 +55,8 @@ class CBView : public engine::Object {
   /// Absent when the source has a plain transform.
   Handle<RectTransform> GetRectTransform() const;
 
-  const std::string& Name() const { return name; }
+  /// A panel made with no name is named after its class, as it is first read.
+  const std::string& Name() const;
   /// Renames the source too.
   void SetName(std::string value);
   /// The names from below the UI root down to this view, joined by dots, as they were when it was first asked for.
@@ -176,7 +177,9 @@ class CBView : public engine::Object {
   /// In the order of attaching.
   std::vector<Handle<CBView>> _controls;
   UNREFLECTED std::vector<Owned<CBView>> ownViews;
-  std::string name;
+  mutable std::string name;
+  /// Whether an empty `name` stands for the short name of the run-time class.
+  UNREFLECTED bool namedAfterClass = false;
   std::string _fullName;
   /// -1 until it is first activated or deactivated, then 1 or 0.
   int _isActive = -1;
