@@ -123,6 +123,10 @@ void HonJinJournalPanel::FreshLog() {
   PlayerNetWork::Instance()->SendRPC(ServerCSCmdsCodes::READHONJIN_FINISHED, {}, true);
 }
 
+DateTime HonJinJournalPanel::Insetddd(std::vector<std::shared_ptr<LogData>>& list, DateTime lastDT, int64_t lllll) {
+  return InsertDateLine(list, lastDT, lllll);
+}
+
 void HonJinJournalPanel::ShowActivity() {
   const int points = ActivityPoints();
   const int max = GlobalDesignConfig::ActivityOnlineMax();

@@ -78,6 +78,8 @@ class HonJinJournalPanel : public CBBridgePanelBase {
 
   void ReFresh();
   void FreshLog();
+  /// The day of `lllll`, after a date line in `list` when it starts a new day (`InsertDateLine`).
+  DateTime Insetddd(std::vector<std::shared_ptr<LogData>>& list, DateTime lastDT, int64_t lllll);
   void UpdateGaidenRed(const CBEvent& e);
   /// Closes the journal, and reopens the screen to go back to when it is no longer open.
   void Leave();

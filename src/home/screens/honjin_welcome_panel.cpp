@@ -163,6 +163,10 @@ void HonjinWelcomePanel::FreshLog() {
   HonJinGod::Instance()->_LastOfflineActive = ActivityPoints() - gained;
 }
 
+DateTime HonjinWelcomePanel::Insetddd(std::vector<std::shared_ptr<LogData>>& list, DateTime lastDT, int64_t lllll) {
+  return InsertDateLine(list, lastDT, lllll);
+}
+
 Routine HonjinWelcomePanel::_dis(Handle<HonjinWelcomePanel> panel) {
   const Handle<HonJinGod> home = HonJinGod::Instance();
   const auto offlineduring = static_cast<int>(panel->opendservertime - home->_LastOfflineTime);

@@ -87,6 +87,8 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
   void Data(bool update);
   void DataGaiden(Handle<GameObject> root, const Game::HonjinGaiden* hg, bool update);
   void FreshLog();
+  /// As the journal's; used by nothing, as the welcome lists no dates.
+  DateTime Insetddd(std::vector<std::shared_ptr<LogData>>& list, DateTime lastDT, int64_t lllll);
   void OnClose();
 
  protected:

@@ -126,13 +126,7 @@ bool MarkRead(Game::HonjinFinishedDate& record) {
   return true;
 }
 
-DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll) {
-  const DateTime day = UtilGame::ConvertIntDateTime(static_cast<double>(lllll));
-  if (day.Month() != lastDT.Month() || day.Day() != lastDT.Day()) {
-    list.push_back(std::make_shared<JournalLogData>(lllll, false, true));
-  }
-  return day;
-}
+DateTime DayOfLine(int64_t seconds) { return UtilGame::ConvertIntDateTime(static_cast<double>(seconds)); }
 
 // Lines
 

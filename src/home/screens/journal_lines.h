@@ -2,9 +2,11 @@
 // activity points it brought.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/time/date_time.h"
 #include "engine/object/handle.h"
@@ -45,9 +47,18 @@ struct JournalLogData {
 /// Whether the record is still unread; an unread one is marked read, so that it is new on one line only.
 bool MarkRead(Game::HonjinFinishedDate& record);
 
+/// The local day of server seconds.
+DateTime DayOfLine(int64_t seconds);
+
 /// The day of `lllll` (server seconds); a date line is added to `list` first when its month or day differs from that of
 /// `lastDT`. The year is not compared.
-DateTime Insetddd(std::vector<std::shared_ptr<JournalLogData>>& list, DateTime lastDT, int64_t lllll);
+template <std::derived_from<JournalLogData> Line>
+DateTime InsertDateLine(std::vector<std::shared_ptr<Line>>& list, DateTime lastDT, int64_t lllll) {
+  const DateTime day = DayOfLine(lllll);
+  if (day.Month() != lastDT.Month() || day.Day() != lastDT.Day())
+    list.push_back(std::make_shared<Line>(lllll, false, true));
+  return day;
+}
 
 /// The builders of each kind of entry and the activity change, which both logs' cells have for scripts to call or
 /// replace.

@@ -257,6 +257,11 @@ TEST(JournalMembers, BothLogsCellsHaveTheBuildersOfEachKindForScripts) {
   }
 }
 
+TEST(JournalMembers, BothLogsHaveTheirDateLineInserterForScripts) {
+  for (const engine::Class* log : {&engine::ClassOf<HonJinJournalPanel>(), &engine::ClassOf<HonjinWelcomePanel>()})
+    EXPECT_EQ(log->FindMethods("Insetddd").methods.size(), 1u) << log->Name();
+}
+
 /// Every text that the shown cells of a log write.
 template <class Panel>
 std::vector<std::string> CellTexts(const Panel& panel) {
