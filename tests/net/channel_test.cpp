@@ -7,6 +7,7 @@
 
 #include "devserver/handler.h"
 #include "devserver/server/loopback.h"
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "net/hex.h"
 #include "net/transport/encrypt_helper.h"
@@ -181,7 +182,7 @@ class Channel : public testing::Test {
   };
 
   Channel() {
-    rpc.Init(std::make_unique<Invoker>(*this), kKey, nullptr);
+    rpc.Init(std::make_unique<Invoker>(*this), kKey);
     rpc.TryConnectCall(
         "127.0.0.1", listener.Port(), [this] { events += "connect "; }, [this] { events += "lost "; });
     Step();
@@ -244,11 +245,34 @@ TEST_F(Channel, AScriptsBodyTakesTheNextNumberOverItsHeader) {
   EXPECT_EQ(SimpleRPC::LuaCreatePacket(1, 10000, int32_t{7})->GetData(), Hex("0100 1027 07000000"));
 }
 
+// Each start of a channel lets its script handler go before it makes the next one.
+TEST_F(Channel, InitReplacesTheScriptHandlerWithANewOne) {
+  struct Scripts : IScriptProtocols {
+    explicit Scripts(std::string& log) : log(log) { log += "made "; }
+    ~Scripts() override { log += "gone "; }
+    bool CheckReplaceProtocol(int16_t) const override { return false; }
+    void HandleProtocol(int16_t, Packet&) override {}
+    bool ContainInLuaRPC(int16_t) const override { return false; }
+    void HandleRPC(int16_t, int) override {}
+    std::string& log;
+  };
+  std::string log;
+  engine::Global<TransportPorts>().createScriptProtocols = [&]() -> std::unique_ptr<IScriptProtocols> {
+    return std::make_unique<Scripts>(log);
+  };
+  rpc.Init(std::make_unique<Invoker>(*this), kKey);
+  rpc.Init(std::make_unique<Invoker>(*this), kKey);
+  engine::Global<TransportPorts>().createScriptProtocols = nullptr;
+  rpc.Init(std::make_unique<Invoker>(*this), kKey);
+  EXPECT_EQ(log, "made gone made gone ");
+  EXPECT_EQ(rpc.LuaHandler(), nullptr);
+}
+
 // A channel made ready again numbers from 1, has its heartbeat off and holds the key given as not yet agreed.
 TEST_F(Channel, InitStartsTheNumbersAgainUnderAKeyNotYetAgreed) {
   rpc.SetIsHeartBeatOpen(true);
   EXPECT_EQ(rpc.Call(11001, 7), 1);
-  rpc.Init(std::make_unique<Invoker>(*this), kKey, nullptr);
+  rpc.Init(std::make_unique<Invoker>(*this), kKey);
   EXPECT_FALSE(rpc.IsHeartBeatOpen());
   EXPECT_EQ(rpc.Call(11001, 7), std::nullopt);
   EXPECT_EQ(rpc.Call(10004, 9), 1);

@@ -82,6 +82,10 @@ TEST(SessionKeyExchange, ShowsScriptsItsGroup) {
   EXPECT_EQ(group[1].As<int64_t>(), 3);
 }
 
+TEST(SessionKeyExchange, AScriptMakesAChannelByItsNameAlone) {
+  EXPECT_EQ(VordaLua::DoString("return vorda.SimpleRPC('side'):Name()").at(0).As<std::string>(), "side");
+}
+
 TEST(RequestClasses, ThoseThatNameTheirCodeShowItToScripts) {
   const std::pair<std::string_view, int16_t> named[] = {
       {"ChapterStarAwardProtocol", CHAPTER_STAR_AWARD},

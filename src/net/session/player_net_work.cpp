@@ -169,8 +169,12 @@ void PlayerNetWork::OpenChannel() {
   if (_rpc) _rpc->Dispose();
   const SessionSettings& settings = SessionSettings::Instance();
   _rpc = std::make_shared<SimpleRPC>("rpc", settings.iv);
+  // The channel makes its own script handler, each time it starts, through the host of the session.
+  engine::Global<TransportPorts>().createScriptProtocols = [] {
+    return SessionHost::Current().CreateScriptProtocols();
+  };
   _rpc->Init(std::make_unique<ClientCmdsInvoker>(std::make_shared<ClientCmds>(*_rpc)),
-             engine::ToBytes(settings.initialKey), SessionHost::Current().CreateScriptProtocols());
+             engine::ToBytes(settings.initialKey));
   _rpc->SetAckAction(Bind(this, &PlayerNetWork::OnRpc));
   dialing = true;
   _rpc->TryConnectCall(_netAddress->ip, _netAddress->port,

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "engine/object/action.h"
 
 namespace vorda {
 
@@ -29,6 +32,12 @@ class IScriptProtocols {
   /// Whether a script takes the acknowledgements of this request.
   virtual bool ContainInLuaRPC(int16_t opcode) const = 0;
   virtual void HandleRPC(int16_t opcode, int ret) = 0;
+};
+
+/// What the channel asks of the layers above it.
+struct TransportPorts {
+  /// A script handler, ready, for each start of a channel; none leaves every message to the game.
+  Func<std::unique_ptr<IScriptProtocols>()> createScriptProtocols;
 };
 
 }  // namespace vorda

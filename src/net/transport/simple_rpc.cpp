@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "net/transport/net_log.h"
 #include "net/transport/pack_util.h"
@@ -15,15 +16,16 @@ SimpleRPC::SimpleRPC(std::string name, engine::Bytes iv)
   _sockConn.RegHandler(*this);
 }
 
-void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey,
-                     std::unique_ptr<IScriptProtocols> luaHandler) {
+void SimpleRPC::Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey) {
   _seqID = 0;
   _sendQueue.clear();
   _recvQueue.clear();
   _invoker = std::move(invoker);
   RefreshEncryptKey(std::move(encryptKey), false);
   heartBeatOpen = false;
-  _luaHandler = std::move(luaHandler);
+  _luaHandler.reset();
+  const TransportPorts& ports = engine::Global<TransportPorts>();
+  if (ports.createScriptProtocols) _luaHandler = ports.createScriptProtocols();
 }
 
 void SimpleRPC::Dispose() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/deployment/session_settings.h"
 #include "engine/object/action.h"
 #include "net/transport/command.h"
 #include "net/transport/frame_stream.h"
@@ -30,12 +31,13 @@ class SimpleRPC final : private ISocketHandler {
   /// same fault, one that the server repeats after each new connection.
   static constexpr double kStreamFaultsApartSeconds = 60;
 
-  SimpleRPC(std::string name, engine::Bytes iv);
+  /// The IV is the deployment's unless it is given.
+  explicit SimpleRPC(std::string name, engine::Bytes iv = SessionSettings::Instance().iv);
 
   /// Starts the numbers again, with the heartbeat off and nothing queued. `encryptKey` is in force, and good for the
-  /// key exchange only, until RefreshEncryptKey replaces it. `luaHandler`, which may be null, takes the place of the
-  /// one before.
-  void Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey, std::unique_ptr<IScriptProtocols> luaHandler);
+  /// key exchange only, until RefreshEncryptKey replaces it. The script handler before is let go, and a new one made
+  /// (`TransportPorts`).
+  void Init(std::unique_ptr<IInvoker> invoker, engine::Bytes encryptKey);
   /// Closes in silence, for good.
   void Dispose();
   /// Polls the socket, dispatches what has arrived, and checks the heartbeat.
