@@ -146,7 +146,7 @@ void SkillActionCell::PlayCellAction(int comboCount, int posInTeam) {
   const char* effect = _isSP ? SkillActionCellHelper::XIAO_0 : CastEffect(posInTeam);
   const Handle<Transform> parent = Source()->GetTransform()->Parent();
   const auto played = CBEffectPool::Instance()->PlayEffectWithContainer(
-      effect, kEffectSeconds, parent ? parent->GetGameObject() : Source(), false, true, false, false);
+      effect, kEffectSeconds, parent ? parent->GetGameObject() : Source(), false, false, false, false);
   if (!played) return;
   played->Effect()->GetTransform()->SetPosition(Source()->GetTransform()->Position());
   FitToScreen(played->Effect());

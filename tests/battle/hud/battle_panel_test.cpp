@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "battle/actors/zaku.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/herald/herald.h"
@@ -116,6 +118,21 @@ TEST_F(BattlePanelTest, DealtBlocksShowOnTheCellsAndATapCastsTheRun) {
   test::TapOn(first->actionButton->Source()->GetComponent<engine::Image>());
   test::StepFrames(2);
   EXPECT_LT(bar->CurrentBlockCount(), before);
+}
+
+// A cast's effect goes back to the effect pool once it has played, for the next cast to use again.
+TEST_F(BattlePanelTest, ACellsCastEffectGoesBackToThePoolAfterItsSecond) {
+  const Handle<SkillActionCell> cell = panel->actions->List().front();
+  const Handle<Transform> place = cell->Source()->GetTransform()->Parent();
+  const std::vector<Handle<Transform>> before = place->Children();
+  cell->PlayCellAction(0, 0);
+  Handle<GameObject> effect;
+  for (const Handle<Transform>& child : place->Children())
+    if (std::ranges::find(before, child) == before.end()) effect = child->GetGameObject();
+  ASSERT_TRUE(effect);
+  test::StepSeconds(1.5);
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->IsActiveSelf());
 }
 
 // The tutorial's hand points at the one block it lets the player use, even where that block runs with its neighbour,
