@@ -121,6 +121,23 @@ for index = 1, 3 do
   end
 end
 game.shot("card_book_from_window")
+-- What a card unlocks starts at the same height on every card whose notes on its kind say nothing, on a screen of each
+-- shape.
+for _, size in ipairs({{1024, 768}, {2160, 1080}, {1334, 750}}) do
+  game.resize(size[1], size[2])
+  game.advance(0.3)
+  local first = game.bounds(game.find("HeroCardBookPanel/card1/UnlockRoot/unlock1"))
+  for index = 2, 3 do
+    local item = game.find("HeroCardBookPanel/card" .. index)
+    local tips = item and game.find("HeroCardBookPanel/card" .. index .. "/UnlockRoot/includeTips")
+    if tips and game.text(tips) == "" then
+      local row = game.bounds(game.find("HeroCardBookPanel/card" .. index .. "/UnlockRoot/unlock1"))
+      assert(math.abs(row[2] - first[2]) < 0.05 * (first[4] - first[2]),
+             "card " .. index .. ": what it unlocks starts lower than on the first card")
+    end
+  end
+  game.shot("card_book_" .. size[1])
+end
 game.tap("HeroCardBookPanel/m_backBtn")
 game.wait_gone("HeroCardBookPanel")
 assert(shown(window) == card, "back on her card")
