@@ -361,6 +361,17 @@ game.ready_for_battle()
 game.wait(in_battle, "the stone gate's battle again", 30)
 assert(vorda.StageLoading.Instance().StageConfig.id == 104, "the story fights the stone gate")
 game.tap("BattlePanel/autopilot")
+-- The autopilot's glow, a view's effect, leaves its template under the effect pool's normal root.
+game.advance(0.1)
+local function holds(root, name)
+  for _, child in ipairs(root:Children()) do
+    if child:GetGameObject():Name() == name then return true end
+  end
+  return false
+end
+local effects = vorda.CBEffectPool.Instance()
+assert(holds(effects._root, "Effect/Prefabe/Effect_btn") and not holds(effects._rootLow, "Effect/Prefabe/Effect_btn"),
+       "the autopilot's effect is kept under the normal root")
 stage = vorda.StageManager.Instance()
 game.wait(function() return stage:Finished() end, "the stone gate's battle to end", 240)
 assert(stage:GetStageStatus().success, "the stone gate beat a team above the level that it asks for")
