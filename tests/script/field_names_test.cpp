@@ -56,5 +56,18 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   }
 }
 
+// Kept state of the screens and the updater, and static state that scripts reach through its accessor.
+TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
+  for (const auto& [type, field] :
+       {std::pair{"BannerPanel", "m_timeInterval"}, std::pair{"PlUpdateAssistant", "m_downloadingWWW"}}) {
+    const engine::Class* found = engine::FindClass(type);
+    ASSERT_NE(found, nullptr) << type;
+    EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+  for (const auto& [type, method] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"}}) {
+    EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

@@ -239,8 +239,8 @@ void BannerPanel::OnNext() { dragMoveTool->ChangeNext(-1); }
 void BannerPanel::OnUpdateCallback() {
   if (dragMoveTool->isAutoMoving || dragMoveTool->isDraging) return;
   m_timeElapsed += Time::Delta();
-  if (m_timeElapsed < kTurnInterval) return;
-  m_timeElapsed -= kTurnInterval;
+  if (m_timeElapsed < m_timeInterval) return;
+  m_timeElapsed -= m_timeInterval;
   OnNext();
 }
 

@@ -42,9 +42,6 @@ class BannerTransVars : public DragMoveObj {
 
 class BannerPanel : public CBBridgePanelBase {
  public:
-  /// Seconds between the turns that it makes by itself.
-  static constexpr float kTurnInterval = 4;
-
   /// Builds the banners, their pictures and their dots anew, or closes the panel when there are none.
   void UpdateLotteryList(const CBEvent& evt);
   void OnFinishMove();
@@ -80,6 +77,8 @@ class BannerPanel : public CBBridgePanelBase {
   Handle<DragMoveTool> dragMoveTool;
   std::vector<Handle<BannerTransVars>> transVarsList;
   float m_timeElapsed = 0;
+  /// Seconds between the turns that it makes by itself.
+  float m_timeInterval = 4;
   std::map<std::string, Handle<engine::Sprite>> imageDic;
 };
 

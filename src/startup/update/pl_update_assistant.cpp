@@ -113,6 +113,7 @@ void PlUpdateAssistant::Retry(bool isIntact) {
 
 void PlUpdateAssistant::ClearDownLoad() {
   SetPhase(UpdatePhase::None);
+  m_downloadingWWW = nullptr;
   m_totalUpdate = 0;
   if (m_verUpdateInfoList) {
     m_verUpdateInfoList->downloadedSize = 0;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class HttpRequest;
 class Image;
 class Text;
 }  // namespace engine
@@ -208,6 +209,8 @@ class PlUpdateAssistant : public Component {
   TRANSIENT float lastKbSize = 0;
   /// Where the next pass resumes.
   TRANSIENT int downCurrentIndex = 0;
+  /// The plain request of the entry being fetched, while it is in flight.
+  TRANSIENT std::shared_ptr<engine::HttpRequest> m_downloadingWWW;
 
  private:
   void OnCreate() override;

@@ -95,11 +95,13 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
       }
     } else {
       const auto request = detail::UpdateRequest(url);
+      m_downloadingWWW = request;
       request->SetTimeout(static_cast<float>(m_TimeOut));
       request->SetMostBytes(entry->MostBytes());
       SetPhase(UpdatePhase::Loading);
       request->Send();
       co_await request->Finished();
+      m_downloadingWWW = nullptr;
       if (request->IsNetworkError() || !HttpResponseCode::IsResponseCompareSuccessflly(request->ResponseCode())) {
         SetPhase(UpdatePhase::Failed,
                  request->IsNetworkError() ? ErrorDownType::AssetBundle : ErrorDownType::ResponseCodeError, true,

@@ -19,8 +19,7 @@ namespace {
 
 struct Opening {
   CardFilter::Filter filter;
-  /// The caller's, to write an accepted filter back to.
-  CardFilter::Filter* saved = nullptr;
+  CardFilter::Filter* saveFilter = nullptr;
   Action<const std::vector<std::shared_ptr<Card>>&> onClose;
 };
 
@@ -29,6 +28,8 @@ Opening& TheOpening() { return engine::Global<Opening>(); }
 }  // namespace
 
 CardFilter::Filter& CardFilter::_filter() { return TheOpening().filter; }
+
+CardFilter::Filter*& CardFilter::_saveFilter() { return TheOpening().saveFilter; }
 
 int CardFilter::GetLayout() const { return kLayout; }
 
@@ -70,7 +71,7 @@ void CardFilter::InitFilters(Filter& filter) { filter.assign(filterNum, {0}); }
 void CardFilter::ResetFilters() { InitFilters(_filter()); }
 
 void CardFilter::Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter) {
-  TheOpening().saved = filter;
+  _saveFilter() = filter;
   TheOpening().onClose = std::move(onClose);
   CBGameUIManager::Instance()->OpenWindow<CardFilter>();
 }
@@ -80,7 +81,7 @@ void CardFilter::OnReady() {
   btnOk->AddClickEvent(Bind(this, &CardFilter::OnClickOk));
   btnReset->AddClickEvent(Bind(this, &CardFilter::OnReset));
   _Close = TheOpening().onClose;
-  if (Filter* saved = TheOpening().saved) {
+  if (Filter* saved = _saveFilter()) {
     _filter() = *saved;
   } else {
     InitFilters(_filter());
@@ -103,11 +104,11 @@ void CardFilter::onActive() {
 void CardFilter::KeepChoice(int category) {
   const std::vector<int> chosen = toggleList.at(category)->Selected();
   if (category < std::ssize(_filter())) _filter()[category] = chosen;
-  if (Filter* saved = TheOpening().saved; saved && category < std::ssize(*saved)) (*saved)[category] = chosen;
+  if (Filter* saved = _saveFilter(); saved && category < std::ssize(*saved)) (*saved)[category] = chosen;
 }
 
 void CardFilter::HandOver() {
-  if (Filter* saved = TheOpening().saved) *saved = _filter();
+  if (Filter* saved = _saveFilter()) *saved = _filter();
 }
 
 void CardFilter::OnClickOk() {
@@ -119,7 +120,7 @@ void CardFilter::OnClickOk() {
   }
   if (list.empty()) return ToastNothingPasses("FilterResultNull");
   _filter() = chosen;
-  if (Filter* saved = TheOpening().saved) *saved = chosen;
+  if (Filter* saved = _saveFilter()) *saved = chosen;
   // The caller hears of the cards while the window still stands.
   if (_Close) _Close(list);
   Close();

@@ -15,9 +15,11 @@ struct SceneFlags {
 
 }  // namespace
 
-bool IsMainCity() { return engine::Global<SceneFlags>()._isMainCity; }
+bool& _isMainCity() { return engine::Global<SceneFlags>()._isMainCity; }
 
-void SetIsMainCity(bool value) { engine::Global<SceneFlags>()._isMainCity = value; }
+bool IsMainCity() { return _isMainCity(); }
+
+void SetIsMainCity(bool value) { _isMainCity() = value; }
 
 bool IsHonjinOutside() {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
