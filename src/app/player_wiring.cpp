@@ -175,7 +175,7 @@ void WireOutingMarks(OutingMarkPorts& ports) {
 
 void WireSession(PlayerPorts& ports) {
   ports.accountPID = [] { return PlayerNetWork::Instance()->UserData().AccountPID(); };
-  ports.platform = [] { return PlayerNetWork::Instance()->UserData().Platform; };
+  ports.platform = [] { return PlayerNetWork::Instance()->UserData()._platform; };
   ports.isUnanswered = [](int16_t code) { return PlayerNetWork::Instance()->IsOpCodeUnAcked(code); };
   ports.send = [](int16_t code, const Argument& argument, bool blocksScreen) {
     PlayerNetWork::Instance()->SendRPC(code, argument, blocksScreen);

@@ -8,6 +8,7 @@
 #include "devserver/handler.h"
 #include "devserver/server/loopback.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "net/hex.h"
 #include "net/transport/encrypt_helper.h"
@@ -136,7 +137,18 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   FailingSender handler;
   SocketConn conn("test");
   conn.RegHandler(handler);
+  // Scripts find when the connect under way began, -1 while none runs, and the owner's name.
+  const auto field = [&](std::string_view name) {
+    const engine::Class::Member* member = engine::ClassOf<SocketConn>().FindField(name);
+    return member ? member->field->AddressIn(&conn) : nullptr;
+  };
+  ASSERT_TRUE(field("_beginConnectTime"));
+  const auto connectBegan = [&] { return *static_cast<const double*>(field("_beginConnectTime")); };
+  EXPECT_EQ(connectBegan(), -1);
+  ASSERT_TRUE(field("_name"));
+  EXPECT_EQ(*static_cast<const std::string*>(field("_name")), "test");
   conn.Connect("127.0.0.1", listener.Port(), 30);
+  EXPECT_NE(connectBegan(), -1);
   std::unique_ptr<devserver::Peer> peer;
   for (int frame = 0; frame < 1000 && handler.events.empty(); ++frame) {
     if (!peer) peer = listener.Accept();
@@ -145,6 +157,7 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   }
   ASSERT_TRUE(peer);
   ASSERT_THAT(handler.events, testing::StartsWith("connect "));
+  EXPECT_EQ(connectBegan(), -1);
   const uint8_t byte = 7;
   peer->Send({&byte, 1});
   std::this_thread::sleep_for(std::chrono::milliseconds(20));

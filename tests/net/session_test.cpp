@@ -73,7 +73,7 @@ using Reconnect = Session;
 TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   const std::string token = server->IssueToken("ada");
   session->UserData().AccessToken = token;
-  session->UserData().WakeupPlatform = PlatformEnum::Talvo;
+  session->UserData().SetWakeupPlatform(PlatformEnum::Talvo);
   server->faults.bytesSentPerPoll = 7;
   StartLogin();
   // Seven bytes a poll: the snapshot takes many frames.
@@ -86,6 +86,19 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   EXPECT_EQ(login.Token, token);
   EXPECT_TRUE(login.StartPriv);
   EXPECT_FALSE(login.Reconnect);
+  // Scripts read the login's platforms and flag under their own names.
+  VordaLua::Globals().Set("net", session);
+  const std::vector<Any> user = VordaLua::DoString(
+      "local user = net._LoginUserData\n"
+      "return user._wakePlatform == vorda.PlatformEnum.Talvo, user.isrec, user._areaId, user._platform ~= nil");
+  ASSERT_EQ(user.size(), 4u);
+  EXPECT_EQ(user[0].As<bool>(), true);
+  EXPECT_EQ(user[1].As<bool>(), false);
+  EXPECT_EQ(user[2].As<std::string>(), "");
+  EXPECT_EQ(user[3].As<bool>(), true);
+  const std::vector<Any> sets =
+      VordaLua::DoString("return net.noNeedAckOpCodeList ~= nil, net.canReSendOpCodeList ~= nil");
+  EXPECT_TRUE(*sets.at(0).As<bool>() && *sets.at(1).As<bool>()) << "the two sets of codes are the session's own";
   EXPECT_EQ(host->player.GUID, "ada@quarbel");  // The sample edition signs in with its own accounts.
 
   RunFor(100);  // The heartbeat keeps it alive.

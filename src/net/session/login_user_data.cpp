@@ -26,7 +26,7 @@ const std::string& LoginUserData::AccountPID() {
 
 void LoginUserData::SetAccountPID(std::string value) {
   pid = std::move(value);
-  Platform = PlatformOf(pid);
+  _platform = PlatformOf(pid);
 }
 
 std::string LoginUserData::AccountInfo() { return Format("{0}@{1}", username, AccountPID()); }

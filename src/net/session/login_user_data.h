@@ -27,7 +27,7 @@ class LoginUserData {
 
   /// The account-platform id. One that was never given becomes the deployment's default when first asked for.
   const std::string& AccountPID();
-  /// Also sets `Platform`.
+  /// Also sets `_platform`.
   void SetAccountPID(std::string value);
 
   /// "user@platform".
@@ -38,17 +38,26 @@ class LoginUserData {
   std::string username;
   std::string AccessToken;
   std::string PayToken;
-  std::string AreaId;
-  PlatformEnum Platform = PlatformEnum::None;
-  PlatformEnum WakeupPlatform = PlatformEnum::None;
+  /// The area, the server region, in which the player chooses a server.
+  const std::string& AreaId() const { return _areaId; }
+  /// The messenger platform that launched the game.
+  PlatformEnum WakeupPlatform() const { return _wakePlatform; }
+  void SetWakeupPlatform(PlatformEnum value) { _wakePlatform = value; }
   /// This login follows a lost connection.
-  bool IsReconnect = false;
+  bool IsReconnect() const { return isrec; }
+  void SetIsReconnect(bool value) { isrec = value; }
+
+  /// The messenger platform of the account.
+  PlatformEnum _platform = PlatformEnum::None;
 
   /// The chosen game server.
   std::optional<ServerInfo> serverInfo;
 
  private:
   std::string pid;
+  PlatformEnum _wakePlatform = PlatformEnum::None;
+  bool isrec = false;
+  std::string _areaId;
 };
 
 }  // namespace vorda

@@ -74,6 +74,8 @@ void PlayerNetWork::CleanDatas() {
   _reconnectCount = 0;
   unAckedRequests.clear();
   loginSentAt.reset();
+  InitNoNeedAckOpCodeList();
+  InitReSendOpCodeList();
   RegistKXProtocol();
   InitDHKeyExchange();
   CleanCallback();
@@ -105,7 +107,7 @@ void PlayerNetWork::CleanDataBeforeDestroy() {
 
 void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<int16_t> loginFail,
                                     Action<> connectFail) {
-  _LoginUserData.IsReconnect = recon;
+  _LoginUserData.SetIsReconnect(recon);
   // The first login of a session is timed from its sending until the server answers it.
   _loginSuccessCallback = Bind(this, [this, done = std::move(loginSuccess)] {
     loginSentAt.reset();
@@ -207,15 +209,15 @@ void PlayerNetWork::OnDeviceLoginConnect() {
   engine::Global<NetPorts>().onDeviceLoginConnect();
   LoginProtocol::SendDeviceLoginRPC(_LoginUserData.AccountPID(), LoginInfo::Instance().Version(),
                                     std::exchange(_loginSuccessCallback, nullptr),
-                                    std::exchange(_loginFailCallback, nullptr), _LoginUserData.IsReconnect);
+                                    std::exchange(_loginFailCallback, nullptr), _LoginUserData.IsReconnect());
 }
 
 void PlayerNetWork::OnAccoutLoginConnect() {
   LoginUserData& user = _LoginUserData;
   LoginProtocol::SendPlatformLoginRPC(user.AccountPID(), user.username, user.AccessToken, user.PayToken,
-                                      user.WakeupPlatform, LoginInfo::Instance().Version(),
+                                      user.WakeupPlatform(), LoginInfo::Instance().Version(),
                                       std::exchange(_loginSuccessCallback, nullptr),
-                                      std::exchange(_loginFailCallback, nullptr), user.IsReconnect);
+                                      std::exchange(_loginFailCallback, nullptr), user.IsReconnect());
 }
 
 int32_t PlayerNetWork::CreateKeyExchange() const { return _dhMng->PublicValue(); }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   /// request classes are registered, and the key exchange is made, where that has not happened yet.
   void CleanDatas();
   void CleanCallback();
+  /// The codes of requests that are never tracked, and of those that may go while one of theirs is pending.
+  void InitNoNeedAckOpCodeList();
+  void InitReSendOpCodeList();
   void CleanDataBeforeDestroy();
 
   /// The reason of the server's last kick-off notice. It takes effect when the connection then drops.
@@ -148,6 +152,10 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   std::optional<double> loginSentAt;
 
   std::vector<RequestData> unAckedRequests;
+  /// The server closes no request of these codes with an acknowledgement.
+  std::set<int16_t> noNeedAckOpCodeList;
+  /// Progress reports follow one another faster than they are acknowledged, and none may be lost.
+  std::set<int16_t> canReSendOpCodeList;
   Handle<engine::Object> _PlayerNetWorkBusying;
 
   /// From the loss of the connection until there is a new one.

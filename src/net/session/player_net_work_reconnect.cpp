@@ -109,7 +109,7 @@ void PlayerNetWork::ReconnectSuccessfully() {
   _reconnectCount = 0;
   loggingInAgain = true;
 
-  _LoginUserData.IsReconnect = !m_normalLoginAfterReconnect;
+  _LoginUserData.SetIsReconnect(!m_normalLoginAfterReconnect);
   _loginSuccessCallback = Bind(this, [this, tookLong] { ReconnectLoginSuccessfully(tookLong); });
   _loginFailCallback = Bind(this, &PlayerNetWork::ReconnectLoginFailed);
   LoginSender()();

@@ -16,26 +16,27 @@ constexpr int16_t kNotSent = -1;
 /// A server that trickles its answers keeps the heartbeat alive, so this is the only limit it meets.
 constexpr double kAnswerPatience = 20;
 
-/// Progress reports follow one another faster than they are acknowledged, and none may be lost.
-bool MayOverlap(int16_t opcode) {
-  return opcode == ServerCSCmdsCodes::UPLOAD_STORYID || opcode == ServerCSCmdsCodes::UPLOAD_TUTORIALID;
-}
-
 /// Only the low 16 bits of a result name its code; the server may set others beside them.
 ErrCode ToErrCode(int ret) { return static_cast<ErrCode>(static_cast<uint16_t>(ret)); }
 
 }  // namespace
 
+void PlayerNetWork::InitNoNeedAckOpCodeList() { noNeedAckOpCodeList = {kNoAckOpCodes.begin(), kNoAckOpCodes.end()}; }
+
+void PlayerNetWork::InitReSendOpCodeList() {
+  canReSendOpCodeList = {ServerCSCmdsCodes::UPLOAD_STORYID, ServerCSCmdsCodes::UPLOAD_TUTORIALID};
+}
+
 int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoading) {
   if (!_rpc) return kNotSent;
-  if (!NeedsAck(opcode)) return _rpc->Call(opcode, arg).value_or(kNotSent);
+  if (noNeedAckOpCodeList.contains(opcode)) return _rpc->Call(opcode, arg).value_or(kNotSent);
 
   // The channel can be down a frame before the session hears of it.
   if (_NStatus != NStatus::Connect || loggingInAgain || !_rpc->IsConnected()) {
     unAckedRequests.push_back({.opcode = opcode, .args = arg, .needLoading = needLoading});
     return kNotSent;
   }
-  if (IsOpCodeUnAcked(opcode) && !MayOverlap(opcode)) return kNotSent;
+  if (IsOpCodeUnAcked(opcode) && !canReSendOpCodeList.contains(opcode)) return kNotSent;
 
   const std::optional<int16_t> sequenceID = _rpc->Call(opcode, arg);
   if (!sequenceID) return kNotSent;
@@ -56,7 +57,9 @@ bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
   return std::ranges::count(unAckedRequests, opcode, &RequestData::opcode) > 0;
 }
 
-bool PlayerNetWork::Accepts(int16_t opcode) const { return _rpc && (MayOverlap(opcode) || !IsOpCodeUnAcked(opcode)); }
+bool PlayerNetWork::Accepts(int16_t opcode) const {
+  return _rpc && (canReSendOpCodeList.contains(opcode) || !IsOpCodeUnAcked(opcode));
+}
 
 void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
   const auto request = std::ranges::find(unAckedRequests, cmd.SeqID(), &RequestData::sequenceID);

@@ -1,6 +1,7 @@
 // What the client sends.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vorda {
@@ -195,6 +196,12 @@ enum Code : int16_t {
   GET_OPTOP = 11175,
 };
 }  // namespace ServerCSCmdsCodes
+
+/// The codes of the requests that the server closes with no CLIENT_OPERATE_ACK.
+inline constexpr std::array<int16_t, 9> kNoAckOpCodes{
+    ServerGWCmdsCodes::HEART_BEAT,     ServerCSCmdsCodes::MSG_ACK,        ServerGWCmdsCodes::LOGIN_GUEST,
+    ServerGWCmdsCodes::LOGIN_PLATFORM, ServerGWCmdsCodes::SERVER_VERSION, ServerGWCmdsCodes::SESSION_KEY_REQ,
+    ServerGWCmdsCodes::DEBUG_LOGIN,    ServerCSCmdsCodes::GMCMD,          ServerCSCmdsCodes::STAT_LOG};
 
 /// Whether the server closes a request of this code with CLIENT_OPERATE_ACK.
 bool NeedsAck(int16_t opcode);

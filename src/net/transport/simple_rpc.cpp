@@ -12,7 +12,7 @@
 namespace vorda {
 
 SimpleRPC::SimpleRPC(std::string name, engine::Bytes iv)
-    : name(std::move(name)), _sockConn(this->name), frames({}, std::move(iv), RECV_BUFF_SIZE) {
+    : _name(std::move(name)), _sockConn(_name), frames({}, std::move(iv), RECV_BUFF_SIZE) {
   _sockConn.RegHandler(*this);
 }
 

@@ -78,7 +78,7 @@ class SimpleRPC final : private ISocketHandler {
   /// The last heartbeat's round trip in seconds; -1 when there has been none.
   float DelayTime() const { return _heartBeatDelay; }
 
-  const std::string& Name() const { return name; }
+  const std::string& Name() const { return _name; }
   const std::string& IP() const { return _ip; }
   int Port() const { return _port; }
   IInvoker* Invokder() const { return _invoker.get(); }
@@ -107,7 +107,7 @@ class SimpleRPC final : private ISocketHandler {
   void Dispatch(Packet& body);
   void CheckHeartBeat();
 
-  std::string name;
+  std::string _name;
   std::string _ip;
   /// 0 after a disconnect.
   int _port = 0;

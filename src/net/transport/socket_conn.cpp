@@ -9,7 +9,7 @@
 
 namespace vorda {
 
-SocketConn::SocketConn(std::string name) : name(std::move(name)) {}
+SocketConn::SocketConn(std::string name) : _name(std::move(name)) {}
 
 void SocketConn::RegHandler(ISocketHandler& owner) { _handler = &owner; }
 
@@ -49,6 +49,7 @@ void SocketConn::Dial(const NetAddress& address, ESocketState attempt) {
 void SocketConn::Disconnect(bool ignoreEvent) {
   _sock.reset();
   _state = ESocketState::Disconnected;
+  _beginConnectTime = -1;
   // Whoever closes in silence has moved on, and must not hear of an earlier loss either: a loss still waiting for the
   // next frame would reach an attempt dialled in the same frame as that attempt's own, and the session would drop it.
   _onDisconnected = !ignoreEvent && _handler;
@@ -74,6 +75,7 @@ void SocketConn::AdvanceConnect() {
     return;
   }
 
+  _beginConnectTime = -1;
   if (std::exchange(_state, ESocketState::Connected) == ESocketState::Reconnecting) {
     if (_handler) _handler->OnReconnect();
   } else {

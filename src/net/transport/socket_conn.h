@@ -57,7 +57,7 @@ class SocketConn {
   /// While the socket stands, runs the handler's step when the poll says so. Its socket errors go to OnException.
   void React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)());
 
-  std::string name;
+  std::string _name;
   ISocketHandler* _handler = nullptr;
   bool disposed = false;
   std::optional<engine::TcpSocket> _sock;
@@ -66,7 +66,8 @@ class SocketConn {
   std::string _lastHost;
   int _lastPort = 0;
   float _connectTimeOut = 5;
-  double _beginConnectTime = 0;
+  /// When the connect under way began, in real seconds; -1 while none runs.
+  double _beginConnectTime = -1;
   bool _onDisconnected = false;
 };
 

@@ -272,7 +272,7 @@ Routine LoginPanel::RequestDefaultServerInfo() {
   std::string serverID = UtilNorra::ReadPlayerPrefs<std::string>(kServerKey);
   if (serverID.empty()) serverID = "-1";
   const auto request =
-      engine::HttpRequest::Get(LoginInfo::Instance().GetDefaultServerURL(user.AccountInfo(), serverID, user.AreaId));
+      engine::HttpRequest::Get(LoginInfo::Instance().GetDefaultServerURL(user.AccountInfo(), serverID, user.AreaId()));
   request->Send();
   co_await request->Finished();
   const std::optional<ServerInfo> server = DefaultServerOf(*request);

@@ -150,7 +150,7 @@ Routine ServerPanel::RequestServerList() {
   PlayerNetWorkBusying::Show(true);
   LoginUserData& user = PlayerNetWork::Instance()->UserData();
   const auto request =
-      engine::HttpRequest::Get(LoginInfo::Instance().GetServerListURL(user.AccountInfo(), user.AreaId));
+      engine::HttpRequest::Get(LoginInfo::Instance().GetServerListURL(user.AccountInfo(), user.AreaId()));
   request->Send();
   co_await request->Finished();
   PlayerNetWorkBusying::Hide();

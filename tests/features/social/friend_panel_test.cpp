@@ -121,7 +121,7 @@ TEST(FriendPanelPages, TheGameGroupButtonOpensTheConfiguredPage) {
 TEST(FriendPanelPages, ThePlatformsPageFollowsItsFunctionOnAPlatformWithoutFriends) {
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
-  PlayerNetWork::Instance()->UserData().Platform = PlatformEnum::None;
+  PlayerNetWork::Instance()->UserData()._platform = PlatformEnum::None;
   const Handle<GameObject> authored = AssetBundleManager::Instance()->InstantiatePrefab("UIMain/Panels/FriendPanel");
   const float authoredY = authored->FindInTree("buttons")->GetComponent<RectTransform>()->AnchoredPosition().y;
   ASSERT_TRUE(store->IsFunctionOpen(FunctionID::FunctionID_PlatformFriend));
