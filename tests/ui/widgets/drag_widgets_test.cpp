@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/canvas/canvas_group.h"
+#include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/ui.h"
@@ -76,6 +77,27 @@ TEST_F(CarouselTest, ContentSwitchesAtHalfWayAndBack) {
   test::TapOn(test::Find(root, "last"));
   test::Tap(kMiddle);
   EXPECT_THAT(taps, ElementsAre(2, -1));
+}
+
+// Scripts read that a drag has reached a whole step, and that the caption is fading back in.
+TEST_F(CarouselTest, ScriptsReadAWholeStepAndTheFade) {
+  VordaLua::Globals().Set("tool", tool);
+  const auto read = [](const char* field) {
+    return VordaLua::DoString(std::string("return tool.") + field).at(0).As<bool>().value();
+  };
+  EXPECT_FALSE(read("moveFinish"));
+  test::Press(kMiddle);
+  test::MoveTo(kMiddle - Vector2(400, 0));
+  EXPECT_TRUE(read("moveFinish"));
+  test::Release(kMiddle - Vector2(400, 0));
+  EXPECT_EQ(tool->headNodeOffset, 1);
+  tool->canvasGroup->alpha = 0;
+  test::StepFrames(1, 0.1);
+  EXPECT_TRUE(read("changeAlpha"));
+  EXPECT_NEAR(tool->canvasGroup->alpha, 0.2f, 1e-5f);
+  StepSeconds(1);
+  EXPECT_FALSE(read("changeAlpha"));
+  EXPECT_EQ(tool->canvasGroup->alpha, 1);
 }
 
 TEST_F(CarouselTest, WithoutWrappingItStopsAtTheEnds) {

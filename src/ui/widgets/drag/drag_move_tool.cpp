@@ -88,8 +88,12 @@ void DragMoveTool::OnDrag(const UiPointerEvent& event) {
   percent = std::abs(percent);
   if (percent > kTapTolerance) hasMoved = true;
   ExtentionNorra::InActive(canvasGroup);
-  // A whole step is drawn once, and waits for the release.
-  if (percent < 1 || std::exchange(oldDirection, direction) != direction) Lerp();
+  if (percent < 1) return Lerp();
+  // A whole step is drawn once a press and direction, and waits for the release.
+  if (moveFinish && direction == oldDirection) return;
+  Lerp();
+  moveFinish = true;
+  oldDirection = direction;
 }
 
 void DragMoveTool::OnDragDown(const UiPointerEvent& event) {
@@ -128,8 +132,15 @@ void DragMoveTool::StepAutoMove() {
 }
 
 void DragMoveTool::FadeIn() {
-  ExtentionNorra::Active(canvasGroup);
-  canvasGroup->alpha = std::min(canvasGroup->alpha + kFadeSpeed * Time::UnscaledDelta(), 1.0f);
+  if (!ExtentionNorra::IsActive(canvasGroup) || canvasGroup->alpha != 1) {
+    changeAlpha = true;
+    ExtentionNorra::Active(canvasGroup);
+  }
+  if (!changeAlpha) return;
+  // A group's alpha holds no more than 1.
+  if (canvasGroup->alpha < 1)
+    canvasGroup->alpha = std::min(canvasGroup->alpha + kFadeSpeed * Time::UnscaledDelta(), 1.0f);
+  if (canvasGroup->alpha >= 1) changeAlpha = false;
 }
 
 void DragMoveTool::Lerp() {

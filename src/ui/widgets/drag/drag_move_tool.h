@@ -102,8 +102,12 @@ class DragMoveTool : public Component {
   int baseNodeOffset = 0;
   /// The drag has gone too far to be a tap.
   bool hasMoved = false;
+  /// A drag has reached a whole step; with `oldDirection`, that step is not drawn again while the finger stays.
+  bool moveFinish = false;
   /// The direction in which this drag last reached a whole step.
   int oldDirection = 0;
+  /// The group-alpha component is fading back in.
+  bool changeAlpha = false;
   /// The automatic move runs back to 0.
   bool cancel = false;
   /// The steps that the present move has completed.
