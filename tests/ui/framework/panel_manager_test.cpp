@@ -470,6 +470,13 @@ TEST_F(PanelManager, TheWhiteEndsAFrameAfterItsSecond) {
   EXPECT_EQ(frames, lowerings + 1);
   // Each lowering takes the frame's share of the whole alpha, so the last one passes below nothing.
   EXPECT_NEAR(ui->_CBGameUICamera->_Image->GetColor().a, 1 - lowerings * float(test::kFrame), 1e-4);
+  // Scripts read how far the fade went and what it took away.
+  VordaLua::Globals().Set("white", ui->_CBGameUICamera);
+  const std::vector<Any> fade = VordaLua::DoString("return white._during, white._AlphaValue, white.WHITEDURING");
+  ASSERT_EQ(fade.size(), 3u);
+  EXPECT_NEAR(*fade[0].As<float>(), lowerings * float(test::kFrame), 1e-4);
+  EXPECT_EQ(fade[1].As<float>(), 1);
+  EXPECT_EQ(fade[2].As<float>(), 1);
 }
 
 TEST_F(PanelManager, TheFirstRootOutlastsTheStartUpSceneComingAgain) {

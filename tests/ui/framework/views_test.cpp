@@ -110,6 +110,28 @@ classList:
   EXPECT_THROW(Open(), std::logic_error);
 }
 
+// The full name runs from below the root down to the view, and scripts read the part above the view apart.
+TEST_F(Views, TheFullNameJoinsTheObjectsBetweenTheRootAndTheView) {
+  Open();
+  const Handle<GameObject> c = Make("C");
+  const Handle<ProbeView> view = probe->AddView<ProbeView>(GameObject::Create<RectTransform>("v", c->GetTransform()));
+  VordaLua::Globals().Set("view", view);
+  const std::string path = view->FullName().substr(0, view->FullName().rfind('.'));
+  EXPECT_THAT(view->FullName(), testing::EndsWith(probe->Name() + ".C.v"));
+  EXPECT_EQ(VordaLua::DoString("return view._pathName").at(0).As<std::string>(), path);
+  view->SetName("w");
+  EXPECT_THAT(view->FullName(), testing::EndsWith(".C.v")) << "kept until it is made again";
+  view->UpdateFullName();
+  EXPECT_EQ(view->FullName(), path + ".w");
+  VordaLua::Globals().Set("panel", probe);
+  EXPECT_EQ(VordaLua::DoString("return panel._width").at(0).As<float>(), probe->Width());
+  EXPECT_GT(probe->Width(), 0);
+  const std::vector<Any> named = VordaLua::DoString("return view._name, view._isDisposed");
+  ASSERT_EQ(named.size(), 2u);
+  EXPECT_EQ(named[0].As<std::string>(), "w");
+  EXPECT_EQ(named[1].As<bool>(), false);
+}
+
 TEST_F(Views, HooksRunOnceForEachChange) {
   Open();
   const Handle<ProbeView> view = probe->AddView<ProbeView>(Make("v"));
@@ -360,10 +382,20 @@ TEST_F(Views, AnEffectThatRanOutIsNotStoppedAgain) {
   EXPECT_THAT(TakeHooks(), ElementsAre("5", "5"));
 
   view->PlayEffect("sparks", 1);
+  VordaLua::Globals().Set("view", view);
+  const auto scriptSees = [] { return VordaLua::DoString("return view._effectId").at(0).As<int>(); };
+  EXPECT_EQ(scriptSees(), 5);
   ASSERT_TRUE(finish);
   finish();
+  EXPECT_EQ(scriptSees(), 0);
   view->StopEffect();
   EXPECT_THAT(TakeHooks(), testing::IsEmpty());
+
+  // Kept, a hidden effect view can play again.
+  EXPECT_EQ(VordaLua::DoString("return view._isAutoDestroy").at(0).As<bool>(), true);
+  view->SetIsAutoDestroy(false);
+  view->SetActive(false);
+  EXPECT_TRUE(view && probe->GetControl("effect"));
 }
 
 TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {

@@ -14,25 +14,25 @@ PlayedEffect CBEffectView::PlayEffect(const std::string& effectName, float lifeT
   Action<> onComplete;
   if (lifeTime > 0)
     onComplete = [view = Handle<CBEffectView>(this)] {
-      if (view) view->effectId = 0;
+      if (view) view->_effectId = 0;
     };
   const PlayedEffect played = engine::Global<UiFrameworkPorts>().playEffect(effectName, lifeTime, Source(), onComplete);
   if (!played.Effect) return {};
-  effectId = played.EffectId;
+  _effectId = played.EffectId;
   FitParticles();
   played.Effect->GetTransform()->SetPosition(Source()->GetTransform()->Position());
   return played;
 }
 
 void CBEffectView::StopEffect() {
-  if (effectId != 0) engine::Global<UiFrameworkPorts>().stopEffect(effectId);
+  if (_effectId != 0) engine::Global<UiFrameworkPorts>().stopEffect(_effectId);
 }
 
 void CBEffectView::OnReady() { FitParticles(); }
 
 void CBEffectView::onUnActive() {
   StopEffect();
-  if (IsAutoDestroy && Parent()) RemoveFromPanel();
+  if (_isAutoDestroy && Parent()) RemoveFromPanel();
 }
 
 void CBEffectView::OnDispose() { StopEffect(); }

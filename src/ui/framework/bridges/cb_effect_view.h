@@ -17,8 +17,9 @@ class CBEffectView : public CBView {
   PlayedEffect PlayEffect(const std::string& effectName, float lifeTime);
   void StopEffect();
 
-  /// Deactivating the view always stops its effect. With this, it also removes the view and destroys its object.
-  bool IsAutoDestroy = true;
+  /// Deactivating the view always stops its effect. With this set, as it is at first, it also removes the view and
+  /// destroys its object.
+  void SetIsAutoDestroy(bool value) { _isAutoDestroy = value; }
 
  protected:
   void OnReady() override;
@@ -28,7 +29,9 @@ class CBEffectView : public CBView {
  private:
   void FitParticles();
 
-  std::uint64_t effectId = 0;
+  bool _isAutoDestroy = true;
+  /// The effect last played, until the pool has finished it; 0 for none.
+  std::uint64_t _effectId = 0;
 };
 
 /// On an object with a particle system, remembers how that was authored, so that a pooled effect is never fitted twice:

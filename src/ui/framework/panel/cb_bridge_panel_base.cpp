@@ -134,17 +134,18 @@ void CBBridgePanelBase::UpdateOrderNewCanvas(Handle<Canvas> canvas, int offSet) 
 
 void CBBridgePanelBase::AddToManager(Handle<CBUIManager> manager, int poolID) {
   if (_curMnager) return;
-  if (Name().empty()) name = engine::InstanceOf(*this).type->Name();
+  if (Name().empty()) _name = engine::InstanceOf(*this).type->Name();
   manager->AddPanel(this);
   _curMnager = manager;
   _root = Manager().Root();
   _uiCamera = Manager().UICamera();
-  referenceSize = {CBGameUIManager::UI_Width(), CBGameUIManager::UI_Height()};
+  _width = CBGameUIManager::UI_Width();
+  _height = CBGameUIManager::UI_Height();
   _panel = this;
 
-  source = Manager().GetUISource(name, poolID);
+  source = Manager().GetUISource(_name, poolID);
   source->SetActive(true);
-  source->SetName(name);
+  source->SetName(_name);
   InsertUnder(_root);
   AddToPanel(this);
   if (!IsDisposed()) SetUIPosition(UIPositionDefine::CenterStretch);

@@ -54,8 +54,8 @@ class CBBridgePanelBase : public CBView {
   bool IsFullScreen() const { return _isFullScreen; }
   Handle<CBUIManager> CurManager() const { return _curMnager; }
   /// The reference size of the UI.
-  float Width() const { return referenceSize.x; }
-  float Height() const { return referenceSize.y; }
+  float Width() const { return _width; }
+  float Height() const { return _height; }
 
   // Navigation. The panel may be dead when these return, but can be used until the end of the frame.
 
@@ -154,7 +154,8 @@ class CBBridgePanelBase : public CBView {
   Handle<CBUIManager> _curMnager;
   Handle<CBBridgePanelBase> _prePanel;
   std::string _prePanelName;
-  Vector2 referenceSize{0};
+  float _width = 0;
+  float _height = 0;
   UNREFLECTED std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
   UNREFLECTED std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;
   /// The order of each canvas of `renderDic` when this panel last placed its effects against it.

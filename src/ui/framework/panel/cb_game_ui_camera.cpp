@@ -11,12 +11,12 @@ namespace vorda {
 
 float CBGameUICamera::EnableBlur(bool flag, Action<> callback) {
   if (!flag) {
-    if (!fade) fade = StartRoutine(FadeWhite(std::move(callback)));
-    return WHITEDURING;
+    if (!_Coroutine) _Coroutine = StartRoutine(FadeWhite(std::move(callback)));
+    return 1 / WHITEDURING;
   }
   ExtentionNorra::Active(_Image);
   _Image->SetColor(Color::kWhite);
-  engine::StopRoutine(std::exchange(fade, nullptr));
+  engine::StopRoutine(std::exchange(_Coroutine, nullptr));
   callback();
   return 0;
 }
@@ -24,17 +24,19 @@ float CBGameUICamera::EnableBlur(bool flag, Action<> callback) {
 void CBGameUICamera::OnFirstFrame() { _CameraLayerMask = _Camera->cullingMask; }
 
 Routine CBGameUICamera::FadeWhite(Action<> callback) {
+  _AlphaValue = 1;
   co_await engine::NextFrame();
-  float during = 0;
-  while (during <= WHITEDURING) {
-    during += Time::Delta();
-    ExtentionNorra::SetAlpha(_Image, _Image->GetColor().a - Time::Delta() / WHITEDURING);
+  _during = 0;
+  while (_during <= WHITEDURING) {
+    _during += Time::Delta();
+    ExtentionNorra::SetAlpha(_Image, _Image->GetColor().a - Time::Delta() * _AlphaValue / WHITEDURING);
     co_await engine::NextFrame();
   }
   co_await engine::EndOfFrame();
   ExtentionNorra::InActive(_Image);
   ExtentionNorra::_Disable(GetComponent<engine::MotionBlurEffect>());
-  fade = nullptr;
+  // Forgotten once done, so that the next fade runs.
+  _Coroutine = nullptr;
   callback();
 }
 

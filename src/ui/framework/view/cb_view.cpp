@@ -45,13 +45,13 @@ Anchors AnchorsOf(UIPositionDefine preset) {
 
 }  // namespace
 
-CBView::CBView(std::string controlName, bool isAuto) : IsAutoActive(isAuto), name(std::move(controlName)) {}
+CBView::CBView(std::string controlName, bool isAuto) : IsAutoActive(isAuto), _name(std::move(controlName)) {}
 
 CBView::~CBView() = default;
 
 const std::string& CBView::Name() const {
-  if (name.empty() && namedAfterClass) name = std::string(engine::InstanceOf(*this).type->Name());
-  return name;
+  if (_name.empty() && namedAfterClass) _name = std::string(engine::InstanceOf(*this).type->Name());
+  return _name;
 }
 
 void CBView::SetSource(Handle<GameObject> object) { source = object; }
@@ -59,8 +59,8 @@ void CBView::SetSource(Handle<GameObject> object) { source = object; }
 Handle<RectTransform> CBView::GetRectTransform() const { return source ? RectTransform::Of(source) : nullptr; }
 
 void CBView::SetName(std::string value) {
-  name = std::move(value);
-  if (source) source->SetName(name);
+  _name = std::move(value);
+  if (source) source->SetName(_name);
 }
 
 std::string CBView::FullName() {
@@ -69,15 +69,18 @@ std::string CBView::FullName() {
 }
 
 void CBView::UpdateFullName() {
-  _fullName = name;
+  _pathName.clear();
+  bool met = false;
   for (Handle<GameObject> above = source->Parent(); above && above != _root; above = above->Parent()) {
-    _fullName = above->Name() + "." + _fullName;
+    _pathName = met ? above->Name() + "." + _pathName : above->Name();
+    met = true;
   }
+  _fullName = met ? _pathName + "." + Name() : Name();
 }
 
 Handle<CBView> CBView::AddView(Owned<CBView> view, Handle<GameObject> object) {
   const Handle<CBView> child = ownViews.emplace_back(std::move(view));
-  if (child->Name().empty()) child->name = object->Name();
+  if (child->Name().empty()) child->_name = object->Name();
   child->SetSource(object);
   child->AddToPanel(this);
   return child;
@@ -117,7 +120,7 @@ void CBView::RemoveFromPanel() {
 void CBView::AddControl(Handle<CBView> control) {
   if (control == this) return;
   if (std::ranges::find(_controls, control) != _controls.end()) {
-    throw std::logic_error(name + "======the panel has caontain this control ===" + control->name);
+    throw std::logic_error(_name + "======the panel has caontain this control ===" + control->_name);
   }
   _controls.push_back(control);
 }
@@ -125,16 +128,16 @@ void CBView::AddControl(Handle<CBView> control) {
 void CBView::RemoveControl(Handle<CBView> control) { std::erase(_controls, control); }
 
 Handle<CBView> CBView::GetControl(std::string_view controlName) {
-  if (controlName == name) return this;
+  if (controlName == _name) return this;
   const auto found =
-      std::ranges::find_if(_controls, [&](Handle<CBView> control) { return control && control->name == controlName; });
+      std::ranges::find_if(_controls, [&](Handle<CBView> control) { return control && control->_name == controlName; });
   return found == _controls.end() ? nullptr : *found;
 }
 
 void CBView::Ready() { OnReady(); }
 
 void CBView::Dispose() {
-  if (std::exchange(isDisposed, true)) return;
+  if (std::exchange(_isDisposed, true)) return;
   OnDispose();
   // The children are listed until all have gone, so that each can still find its siblings. A child that takes
   // another away from the list in the meantime does not stop the others from going.
@@ -158,7 +161,7 @@ void CBView::ReleaseSource() {
     for (const auto control : source->GetComponentsInChildren<UGUIRemoveEvents>(true)) control->ResetEvents();
     // The cache keeps one object per name. One that it turns away would stay where it is, a closed panel still
     // showing, so it goes.
-    if (!CBGameUIManager::Instance()->CacheUISource(name, source)) engine::Destroy(source);
+    if (!CBGameUIManager::Instance()->CacheUISource(_name, source)) engine::Destroy(source);
   } else if (!_panel->IsDisposed()) {
     SetVisible(false);
   }
@@ -230,7 +233,7 @@ void CBView::SwitchRelay(bool& isOn, bool on, Action<> UpdateHandle::*slot, void
     relay.SetEnabled(true);
     // The source outlives the view until the end of the frame.
     relay.*slot = Bind(this, [this, hook] {
-      if (!isDisposed) (this->*hook)();
+      if (!_isDisposed) (this->*hook)();
     });
   }
   isOn = on;

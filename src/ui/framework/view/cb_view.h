@@ -104,7 +104,7 @@ class CBView : public engine::Object {
   void Ready();
   /// Only the first call does anything.
   void Dispose();
-  bool IsDisposed() const { return isDisposed; }
+  bool IsDisposed() const { return _isDisposed; }
 
   // Activation. The hooks run once for each change, and a new view has no state to change from.
 
@@ -160,7 +160,7 @@ class CBView : public engine::Object {
   /// container a collider as large as the screen, which keeps touches from the world behind it.
   void MarkFullScreen() { _isFullScreen = true; }
   /// For a class that releases its view by other means than `Dispose`.
-  void SetIsDisposed(bool value) { isDisposed = value; }
+  void SetIsDisposed(bool value) { _isDisposed = value; }
 
  private:
   friend class CBBridgePanelBase;
@@ -177,16 +177,18 @@ class CBView : public engine::Object {
   /// In the order of attaching.
   std::vector<Handle<CBView>> _controls;
   UNREFLECTED std::vector<Owned<CBView>> ownViews;
-  mutable std::string name;
-  /// Whether an empty `name` stands for the short name of the run-time class.
+  mutable std::string _name;
+  /// Whether an empty `_name` stands for the short name of the run-time class.
   UNREFLECTED bool namedAfterClass = false;
+  /// The dotted names of the objects between the root and the view's object.
+  std::string _pathName;
   std::string _fullName;
   /// -1 until it is first activated or deactivated, then 1 or 0.
   int _isActive = -1;
   UIPositionDefine _UIPosition = UIPositionDefine::Center;
   /// The container has a box collider, which keeps touches from the world behind it.
   bool _isFullScreen = false;
-  bool isDisposed = false;
+  bool _isDisposed = false;
   bool _isActiveUpdate = false;
   bool _isActiveLateUpdate = false;
   bool _isActiveFixedUpdate = false;
