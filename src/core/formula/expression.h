@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "core/formula/expression_buffer.h"
+#include "engine/object/action.h"
 
 namespace vorda {
 
@@ -35,10 +35,10 @@ class Parameter final : public IValue {
   Fix64 value;
 };
 
-using ExpressionDelegate = std::function<Fix64(std::span<const Fix64>)>;
-using ExpressionDelegateExplicit = std::function<Fix64(const ExpressionBuffer&)>;
-using MultiResultDelegate = std::function<std::optional<std::vector<Fix64>>(std::span<const Fix64>)>;
-using MultiResultDelegateExplicit = std::function<std::optional<std::vector<Fix64>>(const ExpressionBuffer&)>;
+using ExpressionDelegate = engine::Func<Fix64(std::span<const Fix64>)>;
+using ExpressionDelegateExplicit = engine::Func<Fix64(const ExpressionBuffer&)>;
+using MultiResultDelegate = engine::Func<std::optional<std::vector<Fix64>>(std::span<const Fix64>)>;
+using MultiResultDelegateExplicit = engine::Func<std::optional<std::vector<Fix64>>(const ExpressionBuffer&)>;
 
 /// A parsed formula: set its parameters, then read `Value()`. Copies share the tree and the parameters.
 class Expression {

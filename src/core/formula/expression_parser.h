@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,10 +23,10 @@ class ParseException : public std::runtime_error {
 /// An expression keeps the functions that were registered when it was parsed, and may outlive its parser.
 class ExpressionParser {
  public:
-  using Constant = std::function<Fix64()>;
+  using Constant = engine::Func<Fix64()>;
   using Function = ExpressionDelegateExplicit;
   /// Is told the name it was called by, so one callable can serve a whole table of formulas.
-  using NamedFunction = std::function<Fix64(const std::string& name, const ExpressionBuffer& arguments)>;
+  using NamedFunction = engine::Func<Fix64(const std::string& name, const ExpressionBuffer& arguments)>;
 
   /// Starts with the built-in functions and an unseeded generator.
   ExpressionParser();

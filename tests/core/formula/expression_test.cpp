@@ -2,7 +2,7 @@
 
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
-#include "engine/object/reflection.h"
+#include "script/vorda_lua.h"
 #include "support/fix64_printer.h"
 #include "support/isolation.h"
 #include "support/warnings.h"
@@ -209,17 +209,33 @@ TEST_F(Formula, ASeededBattleFormulaIsReproducibleAndAnnouncesEachDraw) {
   EXPECT_EQ(parser.Evaluate("rnd01(0)").RawValue(), 3890346734 & 0xFFFF0000);
 }
 
-TEST(ExpressionMembers, ScriptsCanCallTheCompilingAndTheRegistrationOfNamedFunctionsAndConstants) {
-  for (const char* name : {"ToDelegate", "ToMultiResultDelegate", "ToExplicitMultiResultDelegate"}) {
-    const auto methods = engine::ClassOf<Expression>().FindMethods(name).methods;
-    ASSERT_EQ(methods.size(), 1u) << name;
-    EXPECT_TRUE(methods[0]->calling) << name;
-  }
-  for (const char* name : {"AddNamedFunc", "AddConst"}) {
-    const auto methods = engine::ClassOf<ExpressionParser>().FindMethods(name).methods;
-    ASSERT_EQ(methods.size(), 1u) << name;
-    EXPECT_TRUE(methods[0]->calling) << name;
-  }
+TEST(ExpressionMembers, ScriptsCompileFormulasToCallablesAndRegisterNamedFunctionsAndConstants) {
+  const std::vector<Any> results = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    parser:AddConst("ten", function() return vorda.Fix64(10) end)
+    local called
+    parser:AddNamedFunc("twice", function(name, arguments)
+      called = name
+      return arguments:ElementAtOrDefault(0) * 2
+    end)
+    parser:AddFunc("half", function(arguments) return arguments:ElementAtOrDefault(0) / 2 end)
+    local sum = parser:EvaluateExpression("twice(x) + half(y) + ten")
+    local list = parser:EvaluateExpression("(x, x + y)")
+    local buffer = vorda.ExpressionBuffer(2)
+    buffer:Set(0, vorda.Fix64(6))
+    buffer:Set(1, vorda.Fix64(8))
+    local multi = list:ToMultiResultDelegate({"x", "y"})({vorda.Fix64(1), vorda.Fix64(2)})
+    local explicit = list:ToExplicitMultiResultDelegate({"y", "x"})(buffer)
+    return sum:ToDelegate({"x", "y"})({vorda.Fix64(3), vorda.Fix64(4)}), called,
+           sum:toExplicitDelegate({"y", "x"})(buffer), multi[1], multi[2], explicit[1], explicit[2])lua");
+  ASSERT_EQ(results.size(), 7u);
+  EXPECT_EQ(results[0].As<Fix64>(), Fix64(18)) << "3 * 2 + 4 / 2 + 10";
+  EXPECT_EQ(results[1].As<std::string>(), "twice");
+  EXPECT_EQ(results[2].As<Fix64>(), Fix64(29)) << "8 * 2 + 6 / 2 + 10: x comes from the second slot";
+  EXPECT_EQ(results[3].As<Fix64>(), Fix64(1));
+  EXPECT_EQ(results[4].As<Fix64>(), Fix64(3));
+  EXPECT_EQ(results[5].As<Fix64>(), Fix64(8));
+  EXPECT_EQ(results[6].As<Fix64>(), Fix64(14));
 }
 
 }  // namespace
