@@ -1,7 +1,6 @@
 // The slot cells of a skill-block bar and the links between neighbouring slots.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/object/action.h"
@@ -71,7 +70,7 @@ class Voxel : public engine::Object {
   std::shared_ptr<SkillActionTemplate> skillData;
   float Position = 0;
   /// Turns a bar position into the panel cell's place; empty without a panel.
-  std::function<Vector2(float)> UIPosMapping;
+  engine::Func<Vector2(float)> UIPosMapping;
 
  private:
   void arrived();

@@ -24,6 +24,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "player/card.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
@@ -207,6 +208,17 @@ TEST(Voxel, ATapOnAnArrivedSlotCallsEveryUseRoutineAddedToIt) {
   ASSERT_TRUE(cell->Valid());
   cell->Cast();
   EXPECT_THAT(called, testing::ElementsAre(1, 2));
+}
+
+TEST(Voxel, ScriptsSetAndCallTheMappingOfABarPositionToItsPanelCell) {
+  const engine::Owned<Voxel> cell = engine::MakeOwned<Voxel>(nullptr);
+  VordaLua::Globals().Set("cell", Handle<Voxel>(cell));
+  const std::vector<Any> mapped = VordaLua::DoString(R"(
+    cell.UIPosMapping = function(t) return {t * 2, 1} end
+    return cell.UIPosMapping(3).x)");
+  ASSERT_EQ(mapped.size(), 1u);
+  EXPECT_EQ(mapped[0].As<float>(), 6.0f);
+  EXPECT_EQ(cell->UIPosMapping(0.5f), Vector2(1, 1));
 }
 
 TEST(PortalTester, MarksTheTopLeftOfItsCanvasWithARectangleOfItsOwn) {
