@@ -56,10 +56,13 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   }
 }
 
-// Kept state of the screens and the updater, and static state that scripts reach through its accessor.
+// Kept state of the screens, the portrait's poke states and the updater, and static state that scripts reach through
+// its accessor.
 TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
   for (const auto& [type, field] :
-       {std::pair{"BannerPanel", "m_timeInterval"}, std::pair{"PlUpdateAssistant", "m_downloadingWWW"}}) {
+       {std::pair{"BannerPanel", "m_timeInterval"}, std::pair{"PlUpdateAssistant", "m_downloadingWWW"},
+        std::pair{"PaintingPreTouchState", "m_timeElapsed"}, std::pair{"PaintingPreTouchState", "m_reduceTimeInterval"},
+        std::pair{"PaintingTouchState", "m_timeElapsed"}, std::pair{"PaintingTouchState", "m_addTimeInterval"}}) {
     const engine::Class* found = engine::FindClass(type);
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;

@@ -16,28 +16,11 @@ namespace {
 
 constexpr char kPokeTouchEvent[] = "Update_By_PokeTouch";
 
-class PaintingStateBase : public FSMState<PaintingState> {
- protected:
-  using FSMState::FSMState;
-  PaintingFSMSystem& Machine() const { return static_cast<PaintingFSMSystem&>(*System()); }
-  PaintingMgr& Manager() const { return Machine().Owner(); }
-};
-
-/// An interval counter that nothing acts on yet.
-class PaintingIntervalState : public PaintingStateBase {
- protected:
-  PaintingIntervalState(PaintingState type, int intervalMs) : PaintingStateBase(type), interval(intervalMs / 1000.0f) {}
-
-  void StateExecute(float dt) override {
-    timeElapsed += dt;
-    if (interval > 0 && timeElapsed >= interval) timeElapsed -= interval;
-  }
-  void StateReset() override { timeElapsed = 0; }
-
- private:
-  float timeElapsed = 0;
-  float interval;
-};
+/// Adds the frame's time to an interval counter, and takes the interval off when it is reached.
+void CountInterval(float& elapsed, float interval, float dt) {
+  elapsed += dt;
+  if (interval > 0 && elapsed >= interval) elapsed -= interval;
+}
 
 /// Plays an animation looping on the body track and a face once, or clears the face when there is none.
 void PlayBodyAndFace(PaintingDrag& portrait, std::optional<std::string_view> body,
@@ -74,55 +57,6 @@ class PaintingNormalState : public PaintingStateBase {
   }
 };
 
-class PaintingPreTouchState : public PaintingIntervalState {
- public:
-  PaintingPreTouchState()
-      : PaintingIntervalState(PaintingState::PreTouchState, GlobalDesignConfig::PokeReduceInterval) {}
-
-  void StateEnter() override {
-    Machine().PokeIdleTime = 0;
-    Manager().ShowPaintingPanelForMainCity();
-    WorldEvent::Dispatcher(kPokeTouchEvent, 0);
-    Manager().SetPokeVisable(true);
-    PlayEnterAnimation();
-  }
-
-  void StateExist() override {
-    Machine().PokeIdleTime = 0;
-    Manager().HideDialog(false, false);
-  }
-
- private:
-  void PlayEnterAnimation() const {
-    const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
-    const auto table = GameDesign::PokeAnimation();
-    const int heroID = Manager().HeroID();
-    if (!portrait || !portrait->KeepMove() || !table || !table->ContainsKey(heroID)) return;
-    const auto hero = PlayerResources::Instance()->GetHero(heroID);
-    const int bucket = FavorBucket(table->GetIntArrayData(heroID, "FavorRange").value_or(std::span<const int>()),
-                                   hero ? hero->FavorLevel : 0);
-    PlayBodyAndFace(*portrait, table->GetStringData(heroID, fmt::format("TouchModeAnim{}", bucket)),
-                    table->GetStringData(heroID, fmt::format("TouchModeEmoj{}", bucket)));
-  }
-};
-
-class PaintingTouchState : public PaintingIntervalState {
- public:
-  PaintingTouchState() : PaintingIntervalState(PaintingState::TouchState, GlobalDesignConfig::PokeIncreaseInterval) {}
-
-  void StateEnter() override {
-    Manager().HideDialog(false, false);
-    Manager().SetPokeVisable(true);
-    SoundManager::Instance()->StopVoice();
-    const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
-    const auto table = GameDesign::PokeAnimation();
-    const int heroID = Manager().HeroID();
-    if (!portrait || !table) return;
-    PlayBodyAndFace(*portrait, table->GetStringData(heroID, "TouchMoveBeginAnim"),
-                    table->GetStringData(heroID, "TouchMoveBeginEmoj"));
-  }
-};
-
 class PaintingPokeFullState : public PaintingStateBase {
  public:
   PaintingPokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
@@ -142,6 +76,63 @@ class PaintingMainPanelState : public PaintingStateBase {
 };
 
 }  // namespace
+
+PaintingFSMSystem& PaintingStateBase::Machine() const { return static_cast<PaintingFSMSystem&>(*System()); }
+
+PaintingMgr& PaintingStateBase::Manager() const { return Machine().Owner(); }
+
+PaintingPreTouchState::PaintingPreTouchState()
+    : PaintingStateBase(PaintingState::PreTouchState),
+      m_reduceTimeInterval(GlobalDesignConfig::PokeReduceInterval / 1000.0f) {}
+
+void PaintingPreTouchState::StateEnter() {
+  Machine().PokeIdleTime = 0;
+  Manager().ShowPaintingPanelForMainCity();
+  WorldEvent::Dispatcher(kPokeTouchEvent, 0);
+  Manager().SetPokeVisable(true);
+  PlayEnterAnimation();
+}
+
+void PaintingPreTouchState::StateExecute(float dt) { CountInterval(m_timeElapsed, m_reduceTimeInterval, dt); }
+
+void PaintingPreTouchState::StateExist() {
+  Machine().PokeIdleTime = 0;
+  Manager().HideDialog(false, false);
+}
+
+void PaintingPreTouchState::StateReset() { m_timeElapsed = 0; }
+
+void PaintingPreTouchState::PlayEnterAnimation() const {
+  const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
+  const auto table = GameDesign::PokeAnimation();
+  const int heroID = Manager().HeroID();
+  if (!portrait || !portrait->KeepMove() || !table || !table->ContainsKey(heroID)) return;
+  const auto hero = PlayerResources::Instance()->GetHero(heroID);
+  const int bucket = FavorBucket(table->GetIntArrayData(heroID, "FavorRange").value_or(std::span<const int>()),
+                                 hero ? hero->FavorLevel : 0);
+  PlayBodyAndFace(*portrait, table->GetStringData(heroID, fmt::format("TouchModeAnim{}", bucket)),
+                  table->GetStringData(heroID, fmt::format("TouchModeEmoj{}", bucket)));
+}
+
+PaintingTouchState::PaintingTouchState()
+    : PaintingStateBase(PaintingState::TouchState),
+      m_addTimeInterval(GlobalDesignConfig::PokeIncreaseInterval / 1000.0f) {}
+
+void PaintingTouchState::StateEnter() {
+  Manager().HideDialog(false, false);
+  Manager().SetPokeVisable(true);
+  SoundManager::Instance()->StopVoice();
+  const Handle<PaintingDrag> portrait = Manager().SpineAnimation();
+  const auto table = GameDesign::PokeAnimation();
+  const int heroID = Manager().HeroID();
+  if (!portrait || !table) return;
+  PlayBodyAndFace(*portrait, table->GetStringData(heroID, "TouchMoveBeginAnim"),
+                  table->GetStringData(heroID, "TouchMoveBeginEmoj"));
+}
+
+void PaintingTouchState::StateExecute(float dt) { CountInterval(m_timeElapsed, m_addTimeInterval, dt); }
+
+void PaintingTouchState::StateReset() { m_timeElapsed = 0; }
 
 PaintingFSMSystem::PaintingFSMSystem(PaintingMgr& owner) : owner(owner) {}
 

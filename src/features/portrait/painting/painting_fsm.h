@@ -30,4 +30,43 @@ class PaintingFSMSystem : public FSMSystem<PaintingState> {
   PaintingMgr& owner;
 };
 
+/// A state of the portrait's machine, which reaches the machine and the portrait manager.
+class PaintingStateBase : public FSMState<PaintingState> {
+ protected:
+  using FSMState::FSMState;
+  PaintingFSMSystem& Machine() const;
+  PaintingMgr& Manager() const;
+};
+
+/// Poke mode: the poke bar shows and she plays the mood of her favor. Counts its interval, which nothing acts on yet.
+class PaintingPreTouchState : public PaintingStateBase {
+ public:
+  PaintingPreTouchState();
+
+  void StateEnter() override;
+  void StateExecute(float dt) override;
+  void StateExist() override;
+  void StateReset() override;
+
+ private:
+  void PlayEnterAnimation() const;
+
+  float m_timeElapsed = 0;
+  float m_reduceTimeInterval;
+};
+
+/// Her portrait is being dragged. Counts its interval, which nothing acts on yet.
+class PaintingTouchState : public PaintingStateBase {
+ public:
+  PaintingTouchState();
+
+  void StateEnter() override;
+  void StateExecute(float dt) override;
+  void StateReset() override;
+
+ private:
+  float m_timeElapsed = 0;
+  float m_addTimeInterval;
+};
+
 }  // namespace vorda
