@@ -81,7 +81,7 @@ Routine AssetBundleManager::InitAsync() {
   loadingDepInfo = false;
 }
 
-void AssetBundleManager::Init() { inited = true; }
+void AssetBundleManager::Init() { _inited = true; }
 
 Routine AssetBundleManager::LoadDepInfo() {
   const AssetPorts& ports = engine::Global<AssetPorts>();
@@ -97,9 +97,9 @@ Routine AssetBundleManager::LoadDepInfo() {
   request->Send();
   co_await engine::Until([&] { return request->IsDone(); });
   // A manifest that cannot be read only brings up the dialog; one that cannot be parsed is a fault of the content too.
-  inited = request->Succeeded() && engine::Guarded("Bundle manifest", [&] { LoadManifest(request->Text()); });
-  initFailed = !inited;
-  if (!inited) ports.showBundleError("");
+  _inited = request->Succeeded() && engine::Guarded("Bundle manifest", [&] { LoadManifest(request->Text()); });
+  initFailed = !_inited;
+  if (!_inited) ports.showBundleError("");
 }
 
 void AssetBundleManager::LoadManifest(std::string_view json) {
@@ -108,7 +108,7 @@ void AssetBundleManager::LoadManifest(std::string_view json) {
 }
 
 void AssetBundleManager::RequireInited() const {
-  if (!inited) throw std::logic_error(BundlePort::kNotInited);
+  if (!_inited) throw std::logic_error(BundlePort::kNotInited);
 }
 
 void AssetBundleManager::ExtractPath(std::string_view path, std::string& bundleName, std::string& assetName) {
@@ -155,7 +155,7 @@ Handle<AssetBundleInfo> AssetBundleManager::LoadImmediately(const std::string& b
 AssetBundleManager::LoadedAsset AssetBundleManager::LoadAssetInternal(std::string_view path,
                                                                       const engine::Class& type) {
   if (!CheckPath(path)) return {};
-  if (!inited) Log::Error("LoadAssetInternal:_inited false");
+  if (!_inited) Log::Error("LoadAssetInternal:_inited false");
   RequireInited();
   const AssetAddress address = AddressOf(path);
   const Handle<AssetBundleInfo> record = LoadImmediately(address.bundleName);

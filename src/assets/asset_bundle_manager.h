@@ -61,7 +61,7 @@ class AssetBundleManager : public Component {
   Routine InitAsync();
   /// Declares the manager ready with whatever manifest it has read before.
   void Init();
-  bool Inited() const { return inited; }
+  bool Inited() const { return _inited; }
   /// The last reading of the manifest failed, and nothing has read it since.
   bool InitFailed() const { return initFailed; }
   const AssetBundleDataReader& DepInfoReader() const { return _depInfoReader; }
@@ -211,7 +211,7 @@ class AssetBundleManager : public Component {
   /// Lets the oldest released pools go while too many wait.
   void CheckPreReleasePoolFull();
 
-  bool inited = false;
+  bool _inited = false;
   bool loadingDepInfo = false;
   bool initFailed = false;
   AssetBundleDataReader _depInfoReader;

@@ -134,7 +134,7 @@ void AssetBundleManager::RemoveAll() {
   _loadedAssetBundle.clear();
   _loaderCache.clear();
   missLoaders.clear();
-  inited = false;
+  _inited = false;
 }
 
 }  // namespace vorda

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "battle/record/festra_core_context.h"
 #include "engine/object/reflection.h"
 
 namespace vorda {
@@ -44,6 +45,12 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"MP", "_CurrentMp"},
       {"MP", "_Max"},
       {"HP", "_CurrentHp"},
+      {"CBEventDispatcher", "_dispatcher"},
+      {"AssetBundleManager", "_inited"},
+      {"I18n", "_isLoggingMissing"},
+      {"FestraCoreContext", "ZionUnitSeq"},
+      {"Zaku", "m_upBone"},
+      {"Zaku", "m_downRightBone"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class* found = engine::FindClass(type);
@@ -70,6 +77,19 @@ TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
   for (const auto& [type, method] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"}}) {
     EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
+}
+
+// A script that sets the last id handed out moves the ids that follow, and each is found under its own.
+TEST(FieldNames, TheNextEntityIdFollowsTheLastOneWhereverScriptsSetIt) {
+  FestraCoreContext context(1);
+  const engine::Class::Member* field = engine::ClassOf<FestraCoreContext>().FindField("ZionUnitSeq");
+  ASSERT_NE(field, nullptr);
+  int& last = *static_cast<int*>(field->AddressIn({&engine::ClassOf<FestraCoreContext>(), &context}));
+  EXPECT_EQ(context.RegisterZionUnit(nullptr), 1);
+  EXPECT_EQ(last, 1);
+  last = 41;
+  EXPECT_EQ(context.RegisterZionUnit(nullptr), 42);
+  EXPECT_EQ(last, 42);
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ void Zaku::LoadCharacterConfig(Handle<CharacterConfig> config) {
   GetNeedAnimationNames(*config, needAnimationNames);
   skeleton->preloadedAnimations = needAnimationNames;
   skeleton->Initialize(false);
+  const auto posed = skeleton->GetSkeleton();
+  m_upBone = posed ? posed->FindBone("up") : nullptr;
+  m_downRightBone = posed ? posed->FindBone("down_right") : nullptr;
 
   BodyDown = MakeChild("BodyDown", figure);
   const Handle<engine::SlotFollower> follower = BodyDown->GetGameObject()->AddComponent<engine::SlotFollower>();
@@ -403,12 +406,9 @@ Vector3 Zaku::RealPosition() const {
 }
 
 Vector3 Zaku::GetHeadPosition() const {
-  const Handle<engine::SkeletonAnimator> skeleton =
-      character ? character->GetComponent<engine::SkeletonAnimator>() : nullptr;
-  const auto posed = skeleton ? skeleton->GetSkeleton() : nullptr;
-  if (const engine::Bone* up = posed ? posed->FindBone("up") : nullptr) {
+  if (character && m_upBone) {
     const Handle<Transform> figure = character->GetTransform();
-    const Vector3 world = figure->TransformPoint({up->worldX, up->worldY, 0});
+    const Vector3 world = figure->TransformPoint({m_upBone->worldX, m_upBone->worldY, 0});
     return {world.x, world.y, figure->Position().z};
   }
   return RealPosition() + Vector3(0, 1, 0) * (thisInfo->height * thisInfo->size);
@@ -417,12 +417,8 @@ Vector3 Zaku::GetHeadPosition() const {
 float Zaku::GetHalfWidth() {
   if (m_halfWidth >= 0) return m_halfWidth;
   m_halfWidth = 0.1f;
-  const Handle<engine::SkeletonAnimator> skeleton =
-      character ? character->GetComponent<engine::SkeletonAnimator>() : nullptr;
-  const auto posed = skeleton ? skeleton->GetSkeleton() : nullptr;
-  const engine::Bone* downRight = posed ? posed->FindBone("down_right") : nullptr;
-  if (!downRight) return m_halfWidth;
-  const Vector3 edge = character->GetTransform()->TransformPoint({downRight->worldX, downRight->worldY, 0});
+  if (!character || !m_downRightBone) return m_halfWidth;
+  const Vector3 edge = character->GetTransform()->TransformPoint({m_downRightBone->worldX, m_downRightBone->worldY, 0});
   m_halfWidth = std::abs(GetHeadPosition().x - edge.x);
   return m_halfWidth;
 }

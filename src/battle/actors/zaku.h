@@ -22,6 +22,7 @@
 #include "script/binding/lua_table.h"
 
 namespace engine {
+struct Bone;
 class AnimationClip;
 class Renderer;
 class SkeletonAnimator;
@@ -307,6 +308,9 @@ class Zaku : public engine::Component {
   /// The node of `character`, and its skeletal animator.
   TRANSIENT Handle<engine::Transform> m_skeletonTrans;
   TRANSIENT Handle<engine::SkeletonAnimator> m_skeleton;
+  /// Its bones "up" and "down_right", kept from the set-up; none when the skeleton lacks them.
+  TRANSIENT const engine::Bone* m_upBone = nullptr;
+  TRANSIENT const engine::Bone* m_downRightBone = nullptr;
   /// A hero's dress and weapon on her figure; none for monsters.
   TRANSIENT Handle<Insight> insight;
   TRANSIENT Handle<engine::Transform> BodyDown;

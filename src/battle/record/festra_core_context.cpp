@@ -21,8 +21,8 @@ FestraCoreContext::FestraCoreContext(int randomSeed)
 }
 
 int FestraCoreContext::RegisterZionUnit(std::shared_ptr<ZionUnit> zu) {
-  allZionUnits.push_back(std::move(zu));
-  return static_cast<int>(allZionUnits.size());
+  allZionUnits.insert_or_assign(++ZionUnitSeq, std::move(zu));
+  return ZionUnitSeq;
 }
 
 void FestraCoreContext::RegisterUnit(Unit& u) {
@@ -32,7 +32,8 @@ void FestraCoreContext::RegisterUnit(Unit& u) {
 }
 
 ZionUnit* FestraCoreContext::GetZionUnit(int seq) const {
-  return seq >= 1 && seq <= std::ssize(allZionUnits) ? allZionUnits[seq - 1].get() : nullptr;
+  const auto found = allZionUnits.find(seq);
+  return found != allZionUnits.end() ? found->second.get() : nullptr;
 }
 
 Unit* FestraCoreContext::GetUnit(int seq) const { return dynamic_cast<Unit*>(GetZionUnit(seq)); }

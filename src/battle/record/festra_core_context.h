@@ -54,8 +54,9 @@ class FestraCoreContext {
 
  private:
   int seed;
-  /// The record with the id n is at n - 1.
-  std::vector<std::shared_ptr<ZionUnit>> allZionUnits;
+  /// The last instance id handed out.
+  int ZionUnitSeq = 0;
+  std::map<int, std::shared_ptr<ZionUnit>> allZionUnits;
   std::map<int, Unit*> units;
 };
 

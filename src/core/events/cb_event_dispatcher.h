@@ -25,7 +25,7 @@ class CBEventDispatcher : public engine::Object, public ICBEventDispatcher {
   void Dispatch(std::string_view key, IntLikeBody auto body) { Dispatch(key, Any(body)); }
 
  private:
-  CBEventRegister events;
+  CBEventRegister _dispatcher;
 };
 
 }  // namespace vorda

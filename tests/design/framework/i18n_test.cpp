@@ -4,6 +4,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/framework/ports.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "script/binding/lua_env.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -42,6 +43,19 @@ TEST_F(Localisation, KeysResolveThroughTheirSheetsOnceBundlesAreReady) {
   test::StepSeconds(6);
   EXPECT_FALSE(AssetBundleManager::Instance()->GetAssetBundleInfo("global/locales/cn/4_cn-CN-Honjin-pool"));
   EXPECT_EQ(ToI18n("first"), "One");
+}
+
+TEST_F(Localisation, ConfigureKeepsWhetherMissingTextsAreLoggedWhereScriptsReadItAndStillLoads) {
+  const engine::Class::Member* field = engine::ClassOf<I18n>().FindField("_isLoggingMissing");
+  ASSERT_NE(field, nullptr);
+  bool& logging = *static_cast<bool*>(field->AddressIn({&engine::ClassOf<I18n>(), I18n::Instance()}));
+  EXPECT_TRUE(logging);
+  test::StartBundles();
+  I18n::Configure("", "", false);
+  EXPECT_FALSE(logging);
+  EXPECT_EQ(ToI18n("hello"), "Hello");
+  I18n::Configure("", "", true);
+  EXPECT_TRUE(logging);
 }
 
 TEST_F(Localisation, ThePlayersNameGoesInBeforeTheFormatAsPlainTextAndNeverIntoAFormattedLookUp) {

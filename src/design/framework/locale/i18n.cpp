@@ -125,9 +125,11 @@ void I18n::SetPath(std::string_view localePath) {
   Instance()->Init();
 }
 
-void I18n::Configure(std::string_view localePath, std::string_view newLocale, bool /*logMissing*/) {
+void I18n::Configure(std::string_view localePath, std::string_view newLocale, bool logMissing) {
+  Instance()->_isLoggingMissing = logMissing;
   SetPath(localePath);
   SetLocale(newLocale);
+  Instance()->Init();
 }
 
 LocaleKeyMap I18n::ReadsingleConfig(std::string_view filename) {

@@ -73,6 +73,8 @@ class I18n {
 
   std::string _currentLocale{LocaleFiles::kLocale};
   std::string _localePath{LocaleFiles::kKeyFilePattern};
+  /// Set by `Configure` for scripts to read back; no look-up consults it.
+  bool _isLoggingMissing = true;
   LocaleKeyMap allDic;
   bool loading = false;
 };
