@@ -51,6 +51,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"FestraCoreContext", "ZionUnitSeq"},
       {"Zaku", "m_upBone"},
       {"Zaku", "m_downRightBone"},
+      {"UtilNorra", "TimeDuaration"},
+      {"UtilNorra", "TimeName"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class* found = engine::FindClass(type);

@@ -8,17 +8,6 @@
 namespace vorda {
 namespace {
 
-struct Unit {
-  int seconds;
-  const char* nameKey;
-};
-
-constexpr std::array<Unit, 5> kUnits{{{30 * 86'400, "MONTH_DUARATION"},
-                                      {86'400, "DAY_DUARATION"},
-                                      {3600, "HOUR_DUARATION"},
-                                      {60, "MINUTE_TIME"},
-                                      {1, "SECOND_DUARATION"}}};
-
 struct CountUnit {
   int seconds;
   const char* formatKey;
@@ -36,13 +25,12 @@ std::string UtilTime::Get24JPTime(DateTime dt) {
 }
 
 std::string UtilNorra::TimeDuarationFormatString(int totalSecond, int minTime) {
-  if (totalSecond < 1) return "0" + ToI18n(kUnits.back().nameKey);
+  if (totalSecond < 1) return "0" + ToI18n(TimeName.back());
   std::string text;
   for (int i = 0; i < minTime; ++i) {
-    const Unit& unit = kUnits.at(i);
-    const int count = totalSecond / unit.seconds;
-    totalSecond %= unit.seconds;
-    if (count > 0 || !text.empty()) text += std::to_string(count) + ToI18n(unit.nameKey);
+    const int count = totalSecond / TimeDuaration.at(i);
+    totalSecond %= TimeDuaration[i];
+    if (count > 0 || !text.empty()) text += std::to_string(count) + ToI18n(TimeName[i]);
   }
   return text;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/time/date_time.h"
 
@@ -16,6 +17,12 @@ std::string Get24JPTime(DateTime dt);
 }  // namespace UtilTime
 
 namespace UtilNorra {
+
+/// Seconds per unit of a duration, largest first: a month of 30 days, a day, an hour, a minute and a second.
+inline const std::vector<int> TimeDuaration{2'592'000, 86'400, 3600, 60, 1};
+/// The keys of those units' words, in the same order.
+inline const std::vector<std::string> TimeName{"MONTH_DUARATION", "DAY_DUARATION", "HOUR_DUARATION", "MINUTE_TIME",
+                                               "SECOND_DUARATION"};
 
 /// A duration in the first `minTime` of the five units month, day, hour, minute and second, from the first that is not
 /// zero on.
