@@ -20,10 +20,9 @@ namespace {
 
 constexpr char kGuidePanel[] = "GuidePanel";
 
-/// Panels whose arrival closes the overlay.
+/// What each login adds to the overlay's lists of panels.
 constexpr std::array<std::string_view, 3> kMutexPanels = {"UnlockPanel", "DailyCheckinPanel", "ActivityPanel"};
 
-/// Panels that never start a guide and whose touches are never restricted.
 constexpr std::array<std::string_view, 13> kIgnorePanels = {"GuidePanel",
                                                             "StoryPanel",
                                                             "PopTipsPanel",
@@ -39,12 +38,6 @@ constexpr std::array<std::string_view, 13> kIgnorePanels = {"GuidePanel",
                                                             "HeroFavorLvUpNotificationPanel"};
 
 bool IsAmong(const auto& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
-
-/// Asks whether a sub-step can show at once.
-const GuideManager::GuideTrigger& TriggerNow() {
-  static const GuideManager::GuideTrigger now{GuideEnums::TriggerType::Now, ""};
-  return now;
-}
 
 Handle<GuidePanel> ShownPanel() {
   const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
@@ -62,6 +55,9 @@ GuideManager::Statics& GuideManager::Shared() { return engine::Global<Statics>()
 
 void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool initTaskFinish) {
   Statics& shared = Shared();
+  // A later login appends them again; only membership is ever tested.
+  shared._mutexPanels.insert(shared._mutexPanels.end(), kMutexPanels.begin(), kMutexPanels.end());
+  shared._ignorePanels.insert(shared._ignorePanels.end(), kIgnorePanels.begin(), kIgnorePanels.end());
   // What the last login left on screen belongs to it: a restriction kept in force would lock every panel of this one,
   // and the kept touch records name objects that are gone.
   shared._currentGuideConf = nullptr;
@@ -171,7 +167,7 @@ void GuideManager::OnTrigger(const CBEvent& evt) {
   const GuideTrigger trigger = evt.Body.Get<GuideTrigger>();
   Statics& shared = Shared();
   if (trigger.triggerType == TriggerType::NewPanel) {
-    if (IsAmong(kMutexPanels, trigger.param)) CloseGuide();
+    if (IsAmong(shared._mutexPanels, trigger.param)) CloseGuide();
     if (IsIgnorePanel(trigger.param)) return;
     if (shared._isBlockTouch) OnNewPanel(trigger.param);
   }
@@ -205,7 +201,7 @@ void GuideManager::OnNewPanel(const std::string& panelName) {
   if (panels) DisableUITouch(panels->GetPanel(panelName), "");
 }
 
-bool GuideManager::IsIgnorePanel(std::string_view panelName) { return IsAmong(kIgnorePanels, panelName); }
+bool GuideManager::IsIgnorePanel(const std::string& panelName) { return IsAmong(Shared()._ignorePanels, panelName); }
 
 void GuideManager::OnTriggerCancel(const CBEvent& evt) {
   const std::optional<GuideTrigger> trigger = evt.Body.As<GuideTrigger>();
@@ -262,7 +258,8 @@ void GuideManager::StepNextGuide(bool isBroken) {
   const std::shared_ptr<GuideBigStep> bigStep = Find(conf->BigStepConfig->ID);
   if (!bigStep) return;
   bigStep->StepNextGuide(false);
-  if (bigStep->CurrentGuideID() != conf->ID && bigStep->CanShowGuide(&TriggerNow(), Shared()._preTriggerPanel)) {
+  if (bigStep->CurrentGuideID() != conf->ID &&
+      bigStep->CanShowGuide(&Shared()._triggerNow, Shared()._preTriggerPanel)) {
     ShowGuide(bigStep->CurrentSubStepConfig());
   }
   if (bigStep->IsOver() && CurrentGuideConf()->BigStepConfig == bigStep->Config()) CloseGuide();

@@ -120,7 +120,13 @@ class GuideManager {
     bool _isBlockTouch = false;
     tsl::ordered_map<int, std::shared_ptr<GuideBigStep>> _todoBigSteps;
     std::vector<GuideTrigger> _triggerList;
+    /// Asks whether a sub-step can show at once.
+    GuideTrigger _triggerNow{TriggerType::Now, ""};
     std::vector<std::shared_ptr<GuideBigStep>> _tmpTodoBigSteps;
+    /// Panels whose arrival closes the overlay.
+    std::vector<std::string> _mutexPanels;
+    /// Panels that never start a guide and whose touches are never restricted.
+    std::vector<std::string> _ignorePanels;
   };
   static Statics& Shared();
 
@@ -130,7 +136,7 @@ class GuideManager {
   static std::shared_ptr<GuideBigStep> ChooseBigStep(const GuideTrigger& trigger);
   static void OnNewPanel(const std::string& panelName);
   /// The overlay, stories, toasts, fades and the like: they never start a guide and are never switched off.
-  static bool IsIgnorePanel(std::string_view panelName);
+  static bool IsIgnorePanel(const std::string& panelName);
 };
 
 }  // namespace vorda

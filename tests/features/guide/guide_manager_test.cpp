@@ -8,6 +8,7 @@
 #include "engine/object/global.h"
 #include "features/guide/guide_big_step.h"
 #include "player/ports.h"
+#include "script/vorda_lua.h"
 #include "support/player.h"
 #include "support/tables.h"
 
@@ -163,6 +164,21 @@ TEST_F(Guide, APushForAnUnknownBigStepChangesNothingAndANewLoginForgetsTheShownS
   EXPECT_EQ(Current(1), 11);
   LogIn({});
   EXPECT_EQ(GuideManager::CurrentGuideConf(), nullptr);
+}
+
+TEST_F(Guide, EachLoginAppendsThePanelListsThatScriptsReadAndExtend) {
+  LogIn({});
+  LogIn({});
+  VordaLua::DoString("guide = vorda.GuideManager.Shared()");
+  const std::vector<Any> counts = VordaLua::DoString(
+      "return #guide._mutexPanels, #guide._ignorePanels, guide._mutexPanels[4], guide._triggerNow.param");
+  EXPECT_EQ(counts.at(0).As<int64_t>(), 6);
+  EXPECT_EQ(counts.at(1).As<int64_t>(), 26);
+  EXPECT_EQ(counts.at(2).As<std::string>(), "UnlockPanel");
+  EXPECT_EQ(counts.at(3).As<std::string>(), "");
+  EXPECT_EQ(VordaLua::DoString("return vorda.GuideManager.IsIgnorePanel('ShopPanel')").at(0).As<bool>(), false);
+  VordaLua::DoString("local names = guide._ignorePanels names[#names + 1] = 'ShopPanel' guide._ignorePanels = names");
+  EXPECT_EQ(VordaLua::DoString("return vorda.GuideManager.IsIgnorePanel('ShopPanel')").at(0).As<bool>(), true);
 }
 
 }  // namespace
