@@ -93,6 +93,10 @@ TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
   bridge.afterLogin("not json");
   EXPECT_EQ(Failures(), 1);
   EXPECT_FALSE(SorvoSDK::IsFirstLogin());
+  const std::vector<Any> seen =
+      VordaLua::DoString("return vorda.SorvoSDK.Shared()._firstLogin, vorda.SDKManager.Shared().s_aiosdk");
+  EXPECT_EQ(seen.at(0).As<bool>(), false);
+  EXPECT_EQ(seen.at(1).As<Handle<SDKManager>>(), manager);
   bridge.afterLogin(R"({"info": {"account": "s"}, "session": "token"})");
   EXPECT_EQ(Failures(), 0);
   EXPECT_EQ(Login().username, "s");

@@ -23,10 +23,6 @@
 namespace vorda {
 namespace {
 
-struct Slot {
-  Handle<SDKManager> instance;
-};
-
 /// Stored as an int, as the block's start has always been kept.
 int32_t UnixNow() {
   return static_cast<int32_t>(
@@ -56,17 +52,19 @@ SDKManager::SDKManager() = default;
 
 SDKManager::~SDKManager() = default;
 
-Handle<SDKManager> SDKManager::Instance() { return engine::Global<Slot>().instance; }
+SDKManager::Statics& SDKManager::Shared() { return engine::Global<Statics>(); }
+
+Handle<SDKManager> SDKManager::Instance() { return Shared().s_aiosdk; }
 
 SDKBase& SDKManager::Bridge() const { return *m_curAioSDKInst; }
 
 void SDKManager::OnCreate() {
-  engine::Global<Slot>().instance = this;
+  Shared().s_aiosdk = this;
   _GetAioSDK(kEdition);
 }
 
 void SDKManager::OnDestroy() {
-  if (engine::Global<Slot>().instance == this) engine::Global<Slot>().instance = nullptr;
+  if (Shared().s_aiosdk == this) Shared().s_aiosdk = nullptr;
 }
 
 void SDKManager::_GetAioSDK(ESDKType kind) {

@@ -77,6 +77,11 @@ class SDKManager : public Component {
   void OnFrame() override;
 
  private:
+  struct Statics {
+    /// The living manager.
+    Handle<SDKManager> s_aiosdk;
+  };
+  static Statics& Shared();
   void CountBlock();
   void CountWindow();
   /// The first step whose count the total has not passed; absent when the total is beyond them all.

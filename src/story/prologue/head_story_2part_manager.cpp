@@ -17,13 +17,6 @@ bool IsHead2Part(const StoryConfig* story) { return story && HasFlag(story->stor
 
 }  // namespace
 
-struct HeadStory2PartManager::Statics {
-  std::string nickname3rdParty;
-  bool currentProcOver = true;
-  const StoryConfig* currentConfig = nullptr;
-  bool givenUp = false;
-};
-
 HeadStory2PartManager::Statics& HeadStory2PartManager::Shared() { return engine::Global<Statics>(); }
 
 std::string& HeadStory2PartManager::Nickname3rdParty() { return Shared().nickname3rdParty; }
@@ -50,8 +43,8 @@ void HeadStory2PartManager::EnterHeadStory(const StoryConfig* story) {
     return;
   }
   Statics& shared = Shared();
-  shared.currentConfig = story;
-  shared.currentProcOver = false;
+  shared._currentConfig = story;
+  shared._currentProcOver = false;
   const CProcess::ProcessDelegete onEnd = &HeadStory2PartManager::OnHeadStoryEnd;
   if (isLiving) {
     // Nothing else waits for it: a story that cannot be loaded goes on as a story on the panel does.
@@ -81,7 +74,7 @@ const StoryConfig* HeadStory2PartManager::GetNextHeadStory(int mainStoryID) {
 }
 
 void HeadStory2PartManager::OnHeadStoryEnd(Handle<CProcess> proc) {
-  Shared().currentProcOver = true;
+  Shared()._currentProcOver = true;
   if (!proc) {
     // Without a runner nothing is reported, and the server would never move the player on.
     GiveUp();
@@ -97,12 +90,12 @@ void HeadStory2PartManager::OnHeadStoryServerAckAction(const CBEvent& evt) {
   Statics& shared = Shared();
   const StoryConfig* next = GetNextHeadStory(PlayerResources::Instance()->MainStoryID());
   if (!next) {
-    shared.currentConfig = nullptr;
+    shared._currentConfig = nullptr;
     Listen(false);
     CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
     return;
   }
-  if (shared.currentProcOver && (!shared.currentConfig || next->IsAfter(shared.currentConfig->storyId))) {
+  if (shared._currentProcOver && (!shared._currentConfig || next->IsAfter(shared._currentConfig->storyId))) {
     EnterHeadStory(next);
   }
 }
@@ -119,7 +112,7 @@ void HeadStory2PartManager::Listen(bool listen) {
 void HeadStory2PartManager::GiveUp() {
   Statics& shared = Shared();
   shared.givenUp = true;
-  shared.currentConfig = nullptr;
+  shared._currentConfig = nullptr;
   Listen(false);
   CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
 }

@@ -26,7 +26,14 @@ class HeadStory2PartManager {
   static std::string& Nickname3rdParty();
 
  private:
-  struct Statics;
+  struct Statics {
+    std::string nickname3rdParty;
+    /// False while a second-part story plays.
+    bool _currentProcOver = true;
+    /// The second-part story last started; none after the part ends.
+    const StoryConfig* _currentConfig = nullptr;
+    bool givenUp = false;
+  };
   static Statics& Shared();
   static void Listen(bool listen);
   /// A story that cannot be played would wait for the server for ever: the part is given up for this run.

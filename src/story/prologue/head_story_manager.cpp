@@ -43,19 +43,17 @@ void ForgetPendingID(const std::string& id) {
 
 }  // namespace
 
-int& HeadStoryManager::CurrentStoryID() {
-  struct Current {
-    bool loaded = false;
-    int id = 0;
-  };
-  Current& current = engine::Global<Current>();
-  if (!current.loaded) {
-    current.loaded = true;
+HeadStoryManager::Statics& HeadStoryManager::Shared() {
+  Statics& shared = engine::Global<Statics>();
+  if (!shared.loaded) {
+    shared.loaded = true;
     UploadUnsavedID();
-    current.id = LoadCurrentStoryID();
+    shared._currentStoryID = LoadCurrentStoryID();
   }
-  return current.id;
+  return shared;
 }
+
+int& HeadStoryManager::CurrentStoryID() { return Shared()._currentStoryID; }
 
 int HeadStoryManager::LoadCurrentStoryID() {
   const StoryConfig* first = StoryConfig::_()->InitHeadStory;

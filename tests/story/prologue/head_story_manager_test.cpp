@@ -4,6 +4,7 @@
 
 #include "core/util/preferences.h"
 #include "design/stories/story_config.h"
+#include "script/vorda_lua.h"
 #include "story/prologue/head_story_2part_manager.h"
 #include "support/frames.h"
 #include "support/isolation.h"
@@ -66,6 +67,18 @@ TEST_F(Prologue, TheSecondPartIsDueUntilTheServerHasPassedIt) {
   store->OnStoryUnlock({Game::StoryClass::StoryClass_Main, due->storyId, Game::HeroInfoState::HeroInfoState_Read, 0});
   EXPECT_EQ(store->MainStoryID(), due->storyId);
   EXPECT_TRUE(HeadStory2PartManager::IsOver());
+}
+
+TEST_F(Prologue, ScriptsReadAndMoveWhereBothPartsStand) {
+  const std::vector<Any> state = VordaLua::DoString(
+      "local head, second = vorda.HeadStoryManager.Shared(), vorda.HeadStory2PartManager.Shared() "
+      "return head._currentStoryID, second._currentProcOver, second._currentConfig == nil");
+  EXPECT_EQ(state.at(0).As<int64_t>(), first);
+  EXPECT_EQ(state.at(1).As<bool>(), true);
+  EXPECT_EQ(state.at(2).As<bool>(), true);
+  EXPECT_FALSE(HeadStoryManager::IsOver());
+  VordaLua::DoString("vorda.HeadStoryManager.Shared()._currentStoryID = -1");
+  EXPECT_TRUE(HeadStoryManager::IsOver());
 }
 
 TEST(PrologueSecondPart, AStoryThatCannotBePlayedGivesThePartUpForTheLoadingScreen) {

@@ -27,10 +27,6 @@ namespace NativeBridge = engine::NativeBridge;
 
 constexpr float kSimulatedAnswerDelay = 3;
 
-struct SorvoState {
-  bool firstLogin = true;
-};
-
 void CallHarlActivity(std::string_view method, const NativeBridge::Args& args = {}) {
   NativeBridge::CallStatic(NativeClasses::kHarlActivity, method, args);
 }
@@ -176,9 +172,11 @@ int SorvoSDK::Logout() {
 
 void SorvoSDK::ShowShortCut(const std::string&) {}
 
-bool SorvoSDK::IsFirstLogin() { return engine::Global<SorvoState>().firstLogin; }
+SorvoSDK::Statics& SorvoSDK::Shared() { return engine::Global<Statics>(); }
 
-void SorvoSDK::SetIsFirstLogin(bool value) { engine::Global<SorvoState>().firstLogin = value; }
+bool SorvoSDK::IsFirstLogin() { return Shared()._firstLogin; }
+
+void SorvoSDK::SetIsFirstLogin(bool value) { Shared()._firstLogin = value; }
 
 std::string SorvoSDK::Account() { return PlayerResources::Instance()->Account; }
 

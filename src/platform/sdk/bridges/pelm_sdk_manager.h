@@ -95,6 +95,13 @@ class SorvoSDK {
   static void SetIsFirstLogin(bool value);
   static std::string Account();
   static std::string Serverid();
+
+ private:
+  struct Statics {
+    /// No sign-in has completed yet.
+    bool _firstLogin = true;
+  };
+  static Statics& Shared();
 };
 
 /// Hears the second SDK's messages and relays them to the listener that scripts may set.
