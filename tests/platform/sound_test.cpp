@@ -221,6 +221,18 @@ TEST_F(Sound, ScriptsReadTheSourcesAndWhatMusicPlays) {
   EXPECT_EQ(std::get<0>(state()), -1);
 }
 
+TEST_F(Sound, ScriptsReadTheAmbiencePoolAsEachSourceAndItsCue) {
+  sound->PlayAmbience("Story", "sto_wind1", 0, true);
+  sound->PlayAmbience("Story", "sto_fire", 0, true);
+  VordaLua::Globals().Set("sound", sound);
+  const auto cues = VordaLua::DoString(R"(
+    local cues = {}
+    for source, cue in pairs(sound._AtomSourceStorySFXDic) do cues[#cues + 1] = source:CueName() .. "=" .. cue end
+    table.sort(cues)
+    return table.concat(cues, " "))");
+  EXPECT_EQ(cues.at(0).As<std::string>(), "sto_fire=sto_fire sto_wind1=sto_wind1");
+}
+
 // A movie that cannot be played never ends: its finish action does not run, but one watching for the error does.
 TEST(Movies, OnlyTheLatestActionsRunAndAMissingMovieNeverFinishes) {
   const auto object = GameObject::Create("MovieMgr");

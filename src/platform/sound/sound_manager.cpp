@@ -162,33 +162,39 @@ Routine SoundManager::PlayTimedSound(std::string cueSheet, std::string cueName, 
 // Ambience
 
 void SoundManager::PlayAmbience(const std::string& cueSheet, const std::string& cueName, float fadeIn, bool loop) {
-  auto slot = std::ranges::find(_AtomSourceStorySFXDic, cueName, &Ambience::cueName);
-  if (slot == _AtomSourceStorySFXDic.end()) {
-    slot = FreeAmbienceSlot();
-    if (slot == _AtomSourceStorySFXDic.end()) return;
-    slot->cueName = cueName;
-    slot->source->cueSheet = cueSheet;
-    slot->source->loop = loop;
+  bool mapped = false;
+  for (const auto& [source, cue] : _AtomSourceStorySFXDic) {
+    if (cue != cueName) continue;
+    mapped = true;
+    source->fadeInMs = ToMilliseconds(fadeIn);
+    source->Play(cueName);
   }
-  slot->source->fadeInMs = ToMilliseconds(fadeIn);
-  slot->source->Play(cueName);
+  if (mapped) return;
+  const Source source =
+      std::ssize(_AtomSourceStorySFXDic) <= StorySFXCountMax ? AddSource(cueSheetAmbience) : FreeAmbienceSource();
+  if (!source) return;
+  source->cueSheet = cueSheet;
+  source->loop = loop;
+  source->fadeInMs = ToMilliseconds(fadeIn);
+  source->Play(cueName);
+  _AtomSourceStorySFXDic[source] = cueName;
 }
 
-std::vector<SoundManager::Ambience>::iterator SoundManager::FreeAmbienceSlot() {
-  if (std::ssize(_AtomSourceStorySFXDic) <= StorySFXCountMax)
-    return _AtomSourceStorySFXDic.insert(_AtomSourceStorySFXDic.end(), {AddSource(cueSheetAmbience)});
-  return std::ranges::find_if(_AtomSourceStorySFXDic, [](const Ambience& slot) {
-    return slot.source->GetStatus() == Status::Stopped || slot.source->GetStatus() == Status::PlayEnd;
-  });
+SoundManager::Source SoundManager::FreeAmbienceSource() const {
+  for (const auto& [source, cue] : _AtomSourceStorySFXDic) {
+    if (source->GetStatus() == Status::Stopped || source->GetStatus() == Status::PlayEnd) return source;
+  }
+  return nullptr;
 }
 
 void SoundManager::StopAmbience(const std::string& cueName, float fadeOut) {
-  const auto slot = std::ranges::find(_AtomSourceStorySFXDic, cueName, &Ambience::cueName);
-  if (slot != _AtomSourceStorySFXDic.end()) FadeOut(*slot->source, fadeOut);
+  for (const auto& [source, cue] : _AtomSourceStorySFXDic) {
+    if (cue == cueName) FadeOut(*source, fadeOut);
+  }
 }
 
 void SoundManager::StopAllAmbience(float fadeOut) {
-  for (const Ambience& slot : _AtomSourceStorySFXDic) FadeOut(*slot.source, fadeOut);
+  for (const auto& [source, cue] : _AtomSourceStorySFXDic) FadeOut(*source, fadeOut);
 }
 
 // Volumes and sheets

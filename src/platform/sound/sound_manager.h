@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <string>
 #include <vector>
 
@@ -82,12 +84,6 @@ class SoundManager : public SingletonMono<SoundManager> {
  private:
   using Source = Handle<engine::AudioSource>;
 
-  /// A source of the pool, and the cue that it was last asked for.
-  struct Ambience {
-    Source source;
-    std::string cueName;
-  };
-
   void OnAwake() override;
   void OnFirstFrame() override;
   void OnPause(bool isPaused);
@@ -96,7 +92,8 @@ class SoundManager : public SingletonMono<SoundManager> {
   Source AddSource(const std::string& cueSheet);
   Routine PlayFirstMusic();
   Routine PlayTimedSound(std::string cueSheet, std::string cueName, float duration, Action<> onEnd);
-  UNREFLECTED std::vector<Ambience>::iterator FreeAmbienceSlot();
+  /// A source of the pool to reuse: none when every one is busy.
+  Source FreeAmbienceSource() const;
   void ChangeBgmOnClose(const std::string& panelName);
 
   Source _AtomSourceMusic;
@@ -104,7 +101,8 @@ class SoundManager : public SingletonMono<SoundManager> {
   Source _AtomSourceBattleSFX;
   Source _AtomSourceUISFX;
   Source _AtomSourceCustomSFX;
-  std::vector<Ambience> _AtomSourceStorySFXDic;
+  /// The ambience pool: each source and the cue that it was last asked for.
+  tsl::ordered_map<Source, std::string> _AtomSourceStorySFXDic;
 
   int _CurrentBGM = -1;
   /// The music row of the panel that won the last choice after a close; none once other music has been played.
