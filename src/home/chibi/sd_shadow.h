@@ -42,6 +42,8 @@ class SDShadow : public Component {
   Handle<GameObject> m_shadowObj;
   Handle<engine::SpriteRenderer> m_shadowRender;
   Handle<engine::SkeletonAnimation> m_skeletonAnimation;
+  /// Whether the skeleton has the bone at the feet. The bone itself is looked up each frame, as the skeleton may have
+  /// been rebuilt since and a kept one would dangle.
   bool m_hasDownBone = false;
 };
 
