@@ -54,6 +54,8 @@ class DailyCheckinPanel : public CBBridgePanelBase {
   BIND Handle<engine::Text> txtItem2Name;
   BIND Handle<engine::Text> txtItem2Count;
   BIND_INACTIVE Handle<CBBridgeButton> btnDetailClose;
+  BIND Handle<engine::Text> txtCharaLine;
+  BIND Handle<engine::Text> txtGiftCountTemplet;
 
   /// The answer shown.
   Game::LongSigninData data;

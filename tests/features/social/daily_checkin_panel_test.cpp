@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "player/store_fixture.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/ui.h"
@@ -38,6 +39,15 @@ TEST_F(CheckInScreen, TheClipEventOnThePanelHandsOutTheRewardsAndWakesOk) {
   panel->Source()->SendMessage("OnReceiveAnimtionClipEvent", Any(0));
   test::StepFrames();
   EXPECT_TRUE(ui->GetPanel<RewardPanel>());
+}
+
+TEST_F(CheckInScreen, ScriptsReachTheTwoTextsThatTheScreenLeavesUnwritten) {
+  DailyCheckinPanel::Show({.NextDays = 7, .TotalDays = 3, .ItemID = {2}, .ItemCount = {2000}});
+  test::StepFrames();
+  VordaLua::Globals().Set("panel", ui->GetPanel<DailyCheckinPanel>());
+  const auto read = VordaLua::DoString("return panel.txtCharaLine:GetText(), panel.txtGiftCountTemplet:GetText()");
+  EXPECT_EQ(read.at(0).As<std::string>(), "");
+  EXPECT_EQ(read.at(1).As<std::string>(), "");
 }
 
 }  // namespace
