@@ -14,6 +14,7 @@
 #include "player/kitchen/recipe.h"
 #include "player/player_resources.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -63,6 +64,16 @@ TEST_F(Kitchen, TryLightsOnlyForACombinationThatSomeRecipeTakes) {
   Put(trial, kMeat, 1);
   EXPECT_FALSE(trial->HasMatch());
   EXPECT_TRUE(trial->rtfmState->GetTransform()->Child(2)->GetGameObject()->IsActiveSelf()) << "two that make nothing";
+}
+
+TEST_F(Kitchen, ScriptsReadTheHintsThatShowTheTextOfTheirOwnNames) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  VordaLua::Globals().Set("trial", trial);
+  const auto read =
+      VordaLua::DoString("return trial._txt_FoodTryStateAdd:GetText(), trial._txt_FoodTryStateFailure:GetText()");
+  EXPECT_EQ(read.at(0).As<std::string>(), "These might make something!");
+  EXPECT_EQ(read.at(1).As<std::string>(), "Nothing is made of these.");
+  EXPECT_FALSE(trial->rtfmState->GetTransform()->Child(1)->GetGameObject()->IsActiveSelf()) << "the hint stays hidden";
 }
 
 TEST_F(Kitchen, AMaterialWithoutItsIconSaysSoInTheLog) {

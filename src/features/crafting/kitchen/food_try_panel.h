@@ -183,6 +183,9 @@ class FoodTryPanel : public CBBridgePanelBase {
   BIND Handle<RectTransform> rtfmState;
   BIND Handle<RectTransform> rtfmVapor;
   BIND Handle<RectTransform> rtfmFire;
+  /// Hints that show the text of their own names.
+  BIND Handle<engine::Text> _txt_FoodTryStateAdd;
+  BIND Handle<engine::Text> _txt_FoodTryStateFailure;
   BIND Handle<ButtonGroup> btnGroupRecord;
   BIND Handle<GridListPanel<RecordView>> gridRecord;
   BIND Handle<CBBridgeButton> btnUnfold;
