@@ -140,7 +140,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   std::string Account;
   int ServerID = 0;
   /// From the end of the login sequence until the connection is lost.
-  bool HasLogin = false;
+  bool HasLogin() const { return _hasLogin; }
+  void SetHasLogin(bool value) { _hasLogin = value; }
+  bool _hasLogin = false;
   int RenameCount = 0;
   std::string Sign;
   int IconID = 0;
@@ -227,7 +229,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
 
   Holdings<OpenFunction> openFuncDic;
   /// The home scene whose unlock effect is still to be played.
-  HonJinTopology UnsealHonjin = HonJinTopology::away;
+  HonJinTopology UnsealHonjin() const { return _unsealHonjin; }
+  void SetUnsealHonjin(HonJinTopology value) { _unsealHonjin = value; }
+  HonJinTopology _unsealHonjin = HonJinTopology::away;
 
   // ---- items.cpp
 

@@ -245,8 +245,8 @@ game.allow_error("Sock.Receive ==== 0")
 game.allow_error("engine::SocketError")
 local recipe = card:Data().bpdata.UID
 game.server.cut()
-game.wait(function() return not store.HasLogin end, "the connection to go")
-game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
+game.wait(function() return not store._hasLogin end, "the connection to go")
+game.wait(function() return store._hasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the reconnect", 30)
 game.advance(0.5)
 local kept
 for index = 0, 40 do

@@ -11,7 +11,7 @@ local function allow_losses()
 end
 
 local function reconnected(what)
-  game.wait(function() return vorda.PlayerResources.Instance().HasLogin and not ui():GetPanel("PlayerNetWorkBusying") end,
+  game.wait(function() return vorda.PlayerResources.Instance()._hasLogin and not ui():GetPanel("PlayerNetWorkBusying") end,
     what, 30)
 end
 
@@ -55,7 +55,7 @@ if os.getenv("HOSTILE_SERVER_FLOODS") ~= "off" then
     visit_friends("the friends during a flood of 30,000 pushes a second", 10)
     waits[visit] = ("%.1f s"):format(vorda.Time.RealNow() - started)
     game.advance(3)
-    assert(vorda.PlayerResources.Instance().HasLogin and not ui():GetPanel("PlayerNetWorkPanel"),
+    assert(vorda.PlayerResources.Instance()._hasLogin and not ui():GetPanel("PlayerNetWorkPanel"),
       "the flood cost the connection at visit " .. visit)
   end
   local worst, grown = game.worst_frame(), game.resident_megabytes() - resident

@@ -18,7 +18,7 @@ local ui = vorda.CBGameUIManager.Instance()
 --- Waits, through the stand-in's death and restart, until the game is back with nothing awaited.
 local function wait_back(crashes)
   game.wait(function() return game.server.crashes() > crashes end, "the stand-in to die")
-  game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
+  game.wait(function() return store._hasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
 end
 
 --- A draw from the moon pool, through its reveal; gives the cards drawn.
@@ -341,7 +341,7 @@ for _, after_crash in ipairs({"another_device", "refused_login"}) do
     store, ui = vorda.PlayerResources.Instance(), vorda.CBGameUIManager.Instance()
     game.go_home()
   else
-    game.wait(function() return store.HasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
+    game.wait(function() return store._hasLogin and not ui:GetPanel("PlayerNetWorkBusying") end, "the game to be back", 60)
     game.wait_panel("PVPFinishPanel", 30)
     game.wait_for("PVPFinishPanel/anyClick", 20)
     game.advance(1)

@@ -300,4 +300,4 @@ table.sort(reachedNames)
 print(("Monkey seed %d: %d steps (%s); faults: %s; ended on %s"):format(SEED, STEPS, counts(moveCounts),
   counts(faultCounts), open_panels()))
 print(("Monkey seed %d reached %d panels: %s"):format(SEED, #reachedNames, table.concat(reachedNames, " ")))
-if vorda.PlayerResources.Instance().HasLogin then game.expect_store_to_match_account() end
+if vorda.PlayerResources.Instance()._hasLogin then game.expect_store_to_match_account() end

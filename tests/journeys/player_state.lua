@@ -20,7 +20,7 @@ end
 
 game.log_in("veteran")
 store, session = vorda.PlayerResources.Instance(), vorda.PlayerNetWork.Instance()
-assert(store.HasLogin)
+assert(store._hasLogin)
 game.expect_store_to_match_account()
 
 -- The stand-in pushes the weapon and both cards that it concerns.
@@ -44,7 +44,7 @@ assert(session:IsOpCodeUnAcked(CARD_EQUIP_OP))
 game.server.cut()
 game.server.stall(false)
 wait_for_answer()
-assert(store.HasLogin)
+assert(store._hasLogin)
 
 -- The reconnection brought a new snapshot, and the request went out again after it.
 store = vorda.PlayerResources.Instance()
@@ -67,10 +67,10 @@ game.server.cut()
 game.wait(function() return vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end, "the loss")
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
 game.wait_panel("HonJinPanel", 30)
-assert(not store.HasLogin and not game.find(badge), "a badge drawn before the login")
+assert(not store._hasLogin and not game.find(badge), "a badge drawn before the login")
 game.tap({60, 60})
 game.server.stall(false)
-game.wait(function() return store.HasLogin end, "the login on the new connection")
+game.wait(function() return store._hasLogin end, "the login on the new connection")
 game.wait(function() return not vorda.CBGameUIManager.Instance():GetPanel("PlayerNetWorkBusying") end, "the blocker")
 assert(not game.find(badge), "a check ran again after the login")
 game.tap({60, 60})

@@ -187,7 +187,7 @@ TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {
   EXPECT_FALSE(Playing("Gacha"));
   EXPECT_FALSE(Playing("ui_close"));
 
-  PlayerResources::Instance()->HasLogin = true;
+  PlayerResources::Instance()->SetHasLogin(true);
   sound->ChangeBgmByPanel(event("OPEN_PANEL_EVENT", "LotteryPanel"));
   sound->ButtonSfx(event("click_button", "LotteryPanel.btnClose"));
   StepFrames(2);

@@ -185,7 +185,7 @@ TEST_F(Notifications, LeavingSchedulesWhatIsNotFullAndTheReminder) {
   engine::Frame::OnPause()(true);
   EXPECT_THAT(Scheduled(), IsEmpty());
 
-  store->HasLogin = true;
+  store->SetHasLogin(true);
   engine::Frame::OnPause()(true);
   EXPECT_THAT(Scheduled(), ElementsAre("100 259200000"));
 
@@ -213,7 +213,7 @@ TEST_F(Notifications, ASwitchIsOnUntilSetOffAndComingBackClearsOnlyWhenLoggedIn)
 
   engine::Window::OnFocus()(true);
   EXPECT_TRUE(NativeBridge::Calls().empty());
-  store->HasLogin = true;
+  store->SetHasLogin(true);
   engine::Window::OnFocus()(true);
   ASSERT_EQ(NativeBridge::Calls().size(), 1u);
   EXPECT_EQ(NativeBridge::Calls()[0].method, "ClearShowingNotifications");

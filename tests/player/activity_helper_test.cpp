@@ -35,14 +35,14 @@ class ActivityMarks : public StoreTest {
 };
 
 TEST_F(ActivityMarks, OnlyTheChapterMapTellsTheScriptsBeforeTheLogin) {
-  store->HasLogin = false;
+  store->SetHasLogin(false);
   ActivityHelper::CheckActivityShow(4, -1);
   ActivityHelper::CheckActivityShow("BattleMapPanel");
   ActivityHelper::ParseStr("HonJinPanel/btnStore", true, "red");
   ActivityHelper::CheckActivityChapterShowByType(nullptr, true, true);
   EXPECT_THAT(Calls(), ElementsAre("chapter,false,true,true"));
 
-  store->HasLogin = true;
+  store->SetHasLogin(true);
   ActivityHelper::CheckActivityShow(8, 12);
   ActivityHelper::CheckActivityShow("BattleMapPanel");
   ActivityHelper::ParseStr("HonJinPanel/btnStore", false, "red");

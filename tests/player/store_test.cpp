@@ -331,7 +331,7 @@ TEST_F(PlayerStore, StoresAndAnnouncesAnItemByItsType) {
                        {"used up", 80201, 0, true, false, true},
                        {"room later", 80201, 1, true, true, true},
                        {"never held", 11003, 0, true, false, true}}) {
-    store->HasLogin = c.loggedIn;
+    store->SetHasLogin(c.loggedIn);
     store->RefreshItem(c.id, c.count);
     EXPECT_EQ(store->GetItem(c.id) != nullptr, c.stored) << c.what;
     EXPECT_EQ(events.Take().size(), c.announced) << c.what;

@@ -22,7 +22,7 @@ Game::PlayerWrap SampleSnapshot(const std::string& account) {
 engine::Handle<vorda::PlayerResources> LogInAs(const Game::PlayerWrap& snapshot) {
   const auto store = vorda::PlayerResources::Instance();
   store->Init(snapshot);
-  store->HasLogin = true;
+  store->SetHasLogin(true);
   return store;
 }
 

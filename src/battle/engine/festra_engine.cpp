@@ -38,7 +38,6 @@ struct Fronts {
   float left = 0;
   float zoneLeft = -kFloatMax;
   float zoneRight = kFloatMax;
-  Handle<engine::GameObject> cameraLookAt;
 };
 
 struct EngineState {
@@ -64,7 +63,6 @@ struct EngineState {
   Handle<FestraEngine> running;
   bool wavedroped = false;
   bool isSpecialBattle = false;
-  bool freeCamera = false;
   engine::Owned<Minecraft> minecraft;
   engine::Owned<Minecraft> enemyMinecraft;
 };
@@ -87,7 +85,7 @@ void FestraEngine::CleanStatic() {
   state.heroList->clear();
   state.aiList->clear();
   // The look-at object stays with its scene.
-  state.fronts.cameraLookAt = nullptr;
+  _CameraLookAt = nullptr;
   state.targets.reset();
   state.globalTimeScaleStack.reset();
   state.indieTimeScaleStack.reset();
@@ -112,7 +110,10 @@ bool& FestraEngine::wavedroped() { return State().wavedroped; }
 
 bool& FestraEngine::IsSpecialBattle() { return State().isSpecialBattle; }
 
-bool& FestraEngine::freeCamera() { return State().freeCamera; }
+bool& FestraEngine::freeCamera() {
+  engine::ForgetAtReset<_freeCamera>();
+  return _freeCamera;
+}
 
 Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
 
@@ -231,9 +232,11 @@ void FestraEngine::SetCameraZone(float left, float right) {
 void FestraEngine::ClearCameraZone() { SetCameraZone(-kFloatMax, kFloatMax); }
 
 Handle<engine::GameObject> FestraEngine::CameraLookAt() {
-  Handle<engine::GameObject>& lookAt = State().fronts.cameraLookAt;
-  if (!lookAt) lookAt = engine::GameObject::Create("CameraLookAt");
-  return lookAt;
+  if (!_CameraLookAt) {
+    _CameraLookAt = engine::GameObject::Create("CameraLookAt");
+    engine::ForgetAtReset<_CameraLookAt>();
+  }
+  return _CameraLookAt;
 }
 
 namespace {

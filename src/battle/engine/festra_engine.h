@@ -13,6 +13,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
+#include "core/text/string_tools.h"
 #include "engine/object/action.h"
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
@@ -131,6 +132,7 @@ class FestraEngine : public engine::Component {
   static bool& IsSpecialBattle();
   /// Set while a camera movement owns the battle camera.
   static bool& freeCamera();
+  static inline bool _freeCamera = false;
   /// Shows the wave's rewards; null outside a battle.
   static Handle<DropManager> dropManager();
   /// The asset database on the engine's object, looked up once and kept.
@@ -235,6 +237,8 @@ class FestraEngine : public engine::Component {
   static void ClearCameraZone();
   /// What the camera follows: placed in front of the foremost heroine.
   static Handle<engine::GameObject> CameraLookAt();
+  /// Made by the first `CameraLookAt`; a return to start-up forgets it.
+  static inline Handle<engine::GameObject> _CameraLookAt;
   /// Puts both fronts at the far ends, as each frame's front pass starts.
   static void ResetFrontLines();
   /// Moves the front of the actor's camp to its hit box; a heroine who leads also takes the camera's look-at along.
@@ -510,6 +514,8 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> neutralFolder;
   TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
+  /// The formatter of the floating numbers, from the first of them to the end of the battle.
+  TRANSIENT Pooled<StringTools> m_stringTools;
   TRANSIENT Handle<FestraResManager> _resManager;
   TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
   TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;

@@ -198,6 +198,7 @@ void FestraEngine::EndBattle() {
   m_spritePool.reset();
   if (m_spinePool) m_spinePool->Clean();
   m_spinePool.reset();
+  m_stringTools.reset();
   FestraCoreEnv::End();
 }
 

@@ -15,11 +15,6 @@ namespace vorda {
 namespace {
 using Reserved = TagSystem::ReservedTag;
 
-/// The formatter of every number: a hit allocates no text of its own.
-struct HUDNumbers {
-  Pooled<StringTools> tools = StringToolsPool::Get();
-};
-
 struct BattleSettings {
   bool showHeadInfo = false;
   bool operationTips = true;
@@ -40,8 +35,8 @@ struct PopUp {
   std::string type;
 };
 
-PopUp ChoosePopUp(int damage, const Flags256& tags) {
-  StringTools& tools = *engine::Global<HUDNumbers>().tools;
+/// The texts point into `tools`, which keeps one number's text at a time: a hit allocates no text of its own.
+PopUp ChoosePopUp(StringTools& tools, int damage, const Flags256& tags) {
   if (damage < 0) return {"heal", tools.Get(-damage, true), ""};
   if (damage > 0 && HasTag(tags, Reserved::SHIELD)) return {"shield", tools.Get(-damage, true), ToI18n("hud_shield")};
   if (damage > 0 && HasTag(tags, Reserved::CRITICAL)) return {"crit", tools.Get(damage), ToI18n("hud_crit")};
@@ -81,7 +76,9 @@ void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags
   const float x = RandomRange(head.x - halfWidth, head.x + halfWidth);
   const float rise = RandomRange(0.0f, 0.5f);
   const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, 0};
-  const PopUp popUp = ChoosePopUp(damage, tags);
+  Pooled<StringTools>& tools = gameEngineBehaviour()->m_stringTools;
+  if (!tools) tools = StringToolsPool::Get();
+  const PopUp popUp = ChoosePopUp(*tools, damage, tags);
   if (popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
 }
 

@@ -169,7 +169,7 @@ void BattleHUDView::FadeText(engine::Text& text, engine::Color color, engine::Co
 
 void BattleHUDView::PlayFinish() {
   Clean();
-  m_onHUDViewFinishedCallback(this);
+  m_onHUDViewPlayFinished(this);
 }
 
 void BattleHUDView::Clean() {
@@ -199,6 +199,7 @@ void BattleHUDController::OnAfterLoad() {
 
 void BattleHUDController::OnCreate() {
   m_transformCache = GetTransform();
+  m_onHUDViewFinishedCallback = Bind(this, &BattleHUDController::OnHUDViewFinished);
   OnAfterLoad();
   for (const HUDTemplate& hudTemplate : m_listTemplates) {
     if (hudTemplate.HUDView) hudTemplate.HUDView->SetVisable(false);
@@ -219,7 +220,7 @@ Handle<BattleHUDView> BattleHUDController::MakeHUDView(const HUDTemplate& hudTem
   view->SetHUDName(hudTemplate.HUDView->HUDName());
   view->GetTransform()->SetRotation(Quaternion(1, 0, 0, 0));
   view->GetTransform()->SetLocalScale(Vector3(1));
-  view->SetFinishCallback(Bind(this, &BattleHUDController::OnHUDViewFinished));
+  view->SetFinishCallback(m_onHUDViewFinishedCallback);
   view->SetVisable(false);
   return view;
 }

@@ -90,9 +90,7 @@ class BattleHUDView : public engine::Component {
   void OnUpdate(float dt);
   void PlayFinish();
   void Clean();
-  void SetFinishCallback(Action<Handle<BattleHUDView>> onCallback) {
-    m_onHUDViewFinishedCallback = std::move(onCallback);
-  }
+  void SetFinishCallback(Action<Handle<BattleHUDView>> onCallback) { m_onHUDViewPlayFinished = std::move(onCallback); }
   bool IsPlaying() const { return m_hudEffect != nullptr; }
 
   Handle<engine::Text> NumberText;
@@ -130,7 +128,7 @@ class BattleHUDView : public engine::Component {
   int m_baseNumberTextOrder = 0;
   int m_baseTypeTextOrder = 0;
   int m_baseSprRenderOrder = 0;
-  Action<Handle<BattleHUDView>> m_onHUDViewFinishedCallback;
+  Action<Handle<BattleHUDView>> m_onHUDViewPlayFinished;
 };
 
 /// Owns the pop-up templates and a pool of pop-ups for each, and steps the pop-ups that play.
@@ -191,6 +189,8 @@ class BattleHUDController : public engine::Component {
   /// Finished during this frame's pass; each once.
   std::vector<Handle<BattleHUDView>> m_preRecycleHUDViews;
   Handle<engine::Transform> m_transformCache;
+  /// What every pop-up calls as it finishes.
+  Action<Handle<BattleHUDView>> m_onHUDViewFinishedCallback;
 };
 
 }  // namespace vorda

@@ -54,7 +54,7 @@ Unit::Unit(const Unit& u, Handle<Zaku> zaku)
       localModifiers(u.localModifiers),
       envModProxy(u.envModProxy),
       additives(u.additives),
-      zaku(zaku),
+      _zaku(zaku),
       cmid(u.cmid),
       rank(u.rank),
       level(u.level) {

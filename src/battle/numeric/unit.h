@@ -51,7 +51,7 @@ class Unit : public ZionUnit {
   std::shared_ptr<Unit> InstantiateForZaku(Handle<Zaku> zaku) const;
   void Register(Handle<FestraCoreEnv> env) override;
 
-  Handle<Zaku> GetZaku() const { return zaku; }
+  Handle<Zaku> GetZaku() const { return _zaku; }
   int CardOrMonsterId() const { return cmid; }
   int Level() const { return level; }
   int Rank() const { return rank; }
@@ -103,7 +103,7 @@ class Unit : public ZionUnit {
 
  private:
   std::shared_ptr<const Attributes> additives = std::make_shared<Attributes>();
-  Handle<Zaku> zaku;
+  Handle<Zaku> _zaku;
   int cmid = 0;
   int rank = 0;
   int level = 0;

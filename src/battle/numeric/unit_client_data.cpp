@@ -8,7 +8,7 @@
 namespace vorda {
 
 Fix64 Unit::LookupSpecialClientData(std::string_view key) const {
-  return Recorded(zaku ? engine::Global<ActorPorts>().state(zaku, key) : Fix64::Zero);
+  return Recorded(_zaku ? engine::Global<ActorPorts>().state(_zaku, key) : Fix64::Zero);
 }
 
 Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view parameter) const {
@@ -17,11 +17,11 @@ Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view paramete
   if (func == "get_skill_level_") {
     // A parameter that is no number is the formula's fault, and reaches its caller.
     const int skill = Parse<int32_t>(parameter);
-    value = Fix64(actors.skillLevel(zaku, skill));
+    value = Fix64(actors.skillLevel(_zaku, skill));
   } else if (func == "ext_") {
     value = Zion::UnitExt(cmid, parameter);
-  } else if (zaku) {
-    value = actors.function(zaku, cmid, func, parameter);
+  } else if (_zaku) {
+    value = actors.function(_zaku, cmid, func, parameter);
   }
   return Recorded(value);
 }

@@ -71,7 +71,7 @@ void Unit::FixDamageWithShield(const ZionContext& zctx) {
 }
 
 std::vector<Handle<Modifier>> Unit::GetShieldModifiers() const {
-  return zaku ? engine::Global<ActorPorts>().shields(zaku) : std::vector<Handle<Modifier>>();
+  return _zaku ? engine::Global<ActorPorts>().shields(_zaku) : std::vector<Handle<Modifier>>();
 }
 
 }  // namespace vorda

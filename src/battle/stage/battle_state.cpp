@@ -3,16 +3,12 @@
 #include "engine/object/global.h"
 
 namespace vorda::BattleState {
-namespace {
 
-struct State {
-  BattleStateType s_stateType = BattleStateType::None;
-};
+BattleStateType StateType() { return s_stateType; }
 
-}  // namespace
-
-BattleStateType StateType() { return engine::Global<State>().s_stateType; }
-
-void SetStateType(BattleStateType value) { engine::Global<State>().s_stateType = value; }
+void SetStateType(BattleStateType value) {
+  engine::ForgetAtReset<s_stateType>();
+  s_stateType = value;
+}
 
 }  // namespace vorda::BattleState

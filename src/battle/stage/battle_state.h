@@ -6,6 +6,8 @@ namespace vorda {
 namespace BattleState {
 
 enum class BattleStateType { None = 0, BattleStart = 1, InBattle = 2, BattleEnd = 3 };
+/// Kept where scripts read it; a return to start-up makes it None again.
+inline BattleStateType s_stateType = BattleStateType::None;
 
 BattleStateType StateType();
 void SetStateType(BattleStateType value);

@@ -5,24 +5,17 @@
 #include "core/text/format.h"
 #include "engine/anim/animator.h"
 #include "engine/clock/timeline.h"
-#include "engine/object/global.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
-
-namespace {
-struct TimeScaleIds {
-  int currentId = 0;
-};
-}  // namespace
 
 TimeScaleData::TimeScaleData(float scale, float time, engine::Action<> callback)
     : scale(scale), time(time), callback(std::move(callback)) {}
 
 std::string TimeScaleData::ToString() const { return Format("[TimeScaleData: scale={0}, time={1}]", scale, time); }
 
-int TimeScaledStack::GetNewId() { return engine::Global<TimeScaleIds>().currentId++; }
+int TimeScaledStack::GetNewId() { return currentId++; }
 
 int TimeScaledStack::Push(TimeScaleData asd) {
   if (asd.time <= 0) return -1;

@@ -59,6 +59,8 @@ class TimeScaledStack {
 
   /// The next id of the process; ids only grow.
   static int GetNewId();
+  /// The next id, shared by every stack; a return to start-up leaves it, so ids stay unique.
+  static inline int currentId = 0;
 
   engine::Action<float> OnSetTimeScale;
   engine::Action<> OnResetTimeScale;

@@ -8,20 +8,26 @@ namespace {
 
 struct WorldBus final : CBEventDispatcher {};
 
-CBEventDispatcher& Bus() { return engine::Global<WorldBus>(); }
+CBEventDispatcher& instance() {
+  if (!_instance) {
+    _instance = &engine::Global<WorldBus>();
+    engine::ForgetAtReset<_instance>();
+  }
+  return *_instance;
+}
 
 }  // namespace
 
-void RegisterEvent(std::string_view eventId, EventCallBack call) { Bus().RegisterEvent(eventId, std::move(call)); }
-void UnRegisterEvent(std::string_view eventId, const EventCallBack& call) { Bus().UnRegisterEvent(eventId, call); }
+void RegisterEvent(std::string_view eventId, EventCallBack call) { instance().RegisterEvent(eventId, std::move(call)); }
+void UnRegisterEvent(std::string_view eventId, const EventCallBack& call) { instance().UnRegisterEvent(eventId, call); }
 
-void Dispatcher(std::string_view eventId) { Bus().Dispatch(eventId); }
-void Dispatcher(std::string_view eventId, int intBody) { Bus().Dispatch(eventId, intBody); }
-void Dispatcher(std::string_view eventId, const Any& body) { Bus().Dispatch(eventId, body); }
-void Dispatcher(std::string_view eventId, const std::vector<Any>& objs) { Bus().Dispatch(eventId, objs); }
-void Dispatcher(std::string_view eventId, std::initializer_list<Any> objs) { Bus().Dispatch(eventId, objs); }
-void Dispatcher(const CBEvent& e) { Bus().Dispatch(e); }
+void Dispatcher(std::string_view eventId) { instance().Dispatch(eventId); }
+void Dispatcher(std::string_view eventId, int intBody) { instance().Dispatch(eventId, intBody); }
+void Dispatcher(std::string_view eventId, const Any& body) { instance().Dispatch(eventId, body); }
+void Dispatcher(std::string_view eventId, const std::vector<Any>& objs) { instance().Dispatch(eventId, objs); }
+void Dispatcher(std::string_view eventId, std::initializer_list<Any> objs) { instance().Dispatch(eventId, objs); }
+void Dispatcher(const CBEvent& e) { instance().Dispatch(e); }
 
-void Clear() { Bus().ClearAllEvents(); }
+void Clear() { instance().ClearAllEvents(); }
 
 }  // namespace vorda::WorldEvent

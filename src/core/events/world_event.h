@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/events/cb_event.h"
+#include "core/events/cb_event_dispatcher.h"
 #include "core/events/event_config.h"
 
 /// The bus through which features talk to each other. CBEventRegister tells the rules of a dispatch.
@@ -10,6 +11,9 @@
 ///     WorldEvent::RegisterEvent(EventConfig::UPDATE_COIN, Bind(this, &TopBar::OnCoinChanged));
 ///     WorldEvent::Dispatcher(EventConfig::UPDATE_COIN);
 namespace vorda::WorldEvent {
+
+/// The one dispatcher behind the bus, made on first use and never replaced; a return to start-up makes a new one.
+inline Handle<CBEventDispatcher> _instance;
 
 void RegisterEvent(std::string_view eventId, EventCallBack call);
 void UnRegisterEvent(std::string_view eventId, const EventCallBack& call);

@@ -18,19 +18,19 @@ class ExpressionBuffer {
 
   ExpressionBuffer() = default;
   /// `length` zeros. Throws `std::out_of_range` outside 0 to 32.
-  explicit ExpressionBuffer(int length) : length(length) {
+  explicit ExpressionBuffer(int length) : _Length(length) {
     if (length < 0 || length > kCapacity) throw std::out_of_range("ExpressionBuffer Size is limited 0 ~ 32.");
   }
   ExpressionBuffer(std::initializer_list<Fix64> values);
 
-  int Length() const { return length; }
+  int Length() const { return _Length; }
   const Fix64* begin() const { return slots.data(); }
-  const Fix64* end() const { return slots.data() + length; }
+  const Fix64* end() const { return slots.data() + _Length; }
 
   /// Any of the 32 slots, whatever the length; zero for any other index.
   Fix64 operator[](int index) const { return IsSlot(index) ? slots[index] : Fix64::Zero; }
   /// Zero for an argument that was not given.
-  Fix64 ElementAtOrDefault(int index) const { return index < length ? (*this)[index] : Fix64::Zero; }
+  Fix64 ElementAtOrDefault(int index) const { return index < _Length ? (*this)[index] : Fix64::Zero; }
   /// An index outside the 32 slots is ignored.
   void Set(int index, Fix64 value) {
     if (IsSlot(index)) slots[index] = value;
@@ -44,7 +44,7 @@ class ExpressionBuffer {
   static bool IsSlot(int index) { return index >= 0 && index < kCapacity; }
 
   std::array<Fix64, kCapacity> slots{};
-  int length = 0;
+  int _Length = 0;
 };
 
 inline const ExpressionBuffer ExpressionBuffer::Null{};

@@ -41,17 +41,17 @@ struct KeyArraySeed {
 
 }  // namespace
 
-MersenneTwister::MersenneTwister() : generator(std::random_device{}()) {}
+MersenneTwister::MersenneTwister() : _mt(std::random_device{}()) {}
 
-MersenneTwister::MersenneTwister(int32_t seed) : generator(static_cast<uint32_t>(seed)) {}
+MersenneTwister::MersenneTwister(int32_t seed) : _mt(static_cast<uint32_t>(seed)) {}
 
 MersenneTwister::MersenneTwister(const std::vector<int32_t>& initKey) {
   if (initKey.empty()) throw std::invalid_argument("initKey");
   KeyArraySeed seed{initKey};
-  generator.seed(seed);
+  _mt.seed(seed);
 }
 
-uint32_t MersenneTwister::NextUInt32() { return static_cast<uint32_t>(generator()); }
+uint32_t MersenneTwister::NextUInt32() { return static_cast<uint32_t>(_mt()); }
 
 uint32_t MersenneTwister::NextUInt32(uint32_t maxValue) {
   const uint32_t output = NextUInt32();

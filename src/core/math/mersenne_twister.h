@@ -24,7 +24,7 @@ class MersenneTwister {
   uint32_t NextUInt32(uint32_t minValue, uint32_t maxValue);
 
  private:
-  std::mt19937 generator;
+  std::mt19937 _mt;
 };
 
 }  // namespace vorda

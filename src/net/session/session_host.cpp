@@ -46,7 +46,7 @@ std::unique_ptr<IScriptProtocols> SessionHost::CreateScriptProtocols() {
 
 void SessionHost::LoadPlayer(const Game::PlayerWrap& player) { PlayerResources::Instance()->Init(player); }
 
-void SessionHost::SetHasLogin(bool hasLogin) { PlayerResources::Instance()->HasLogin = hasLogin; }
+void SessionHost::SetHasLogin(bool hasLogin) { PlayerResources::Instance()->SetHasLogin(hasLogin); }
 
 void SessionHost::ReturnToLogin() {}
 

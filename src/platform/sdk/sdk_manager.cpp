@@ -141,7 +141,8 @@ void SDKManager::PreventionAvalancheLoginSuccess() {
 }
 
 void SDKManager::OnFrame() {
-  if (LoginFailConfigList.empty() || (PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin)) return;
+  if (LoginFailConfigList.empty() || (PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin()))
+    return;
   if (!isCanCallLogin) {
     CountBlock();
   } else if (LoginFailCount >= 1) {

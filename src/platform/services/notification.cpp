@@ -38,7 +38,7 @@ void Schedule(int id, int64_t delayMs, const std::string& title, const std::stri
                        soundName, std::string(kChannel), actions});
 }
 
-bool IsLoggedIn() { return PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin; }
+bool IsLoggedIn() { return PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin(); }
 
 int64_t DelayUntil(int64_t serverTime) {
   return static_cast<int64_t>(UtilTime::GetSecondsLeft(serverTime)) * kMsPerSecond;

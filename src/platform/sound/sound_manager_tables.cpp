@@ -21,7 +21,7 @@ constexpr char kClosePanel[] = "CLOSE_PANEL_EVENT";
 constexpr std::string_view kBackWords[] = {"Back", "Close", "Blank", "back", "close", "blank"};
 constexpr char kBackButtonRow[] = "*.btnBack";
 
-bool IsLoggedIn() { return PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin; }
+bool IsLoggedIn() { return PlayerResources::HasInstance() && PlayerResources::Instance()->HasLogin(); }
 
 std::string BodyText(const CBEvent& e) { return e.Body.As<std::string>().value_or(""); }
 

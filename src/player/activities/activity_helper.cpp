@@ -13,7 +13,7 @@ namespace {
 
 /// The scripts, once the player has logged in; absent before.
 Handle<LuaEnvManager> ScriptsAfterLogin() {
-  return PlayerResources::Instance()->HasLogin ? LuaEnvManager::_() : nullptr;
+  return PlayerResources::Instance()->HasLogin() ? LuaEnvManager::_() : nullptr;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void PlayerResources::ResetTokoyo() {
 void PlayerResources::RefreshTokoyo(const Game::TokoyoData& data) {
   const std::shared_ptr<TokoyoLayerWrap> layer = _Get(tokoyoDic, data.Level);
   if (!layer) return;
-  if (HasLogin && !layer->data) WorldEvent::Dispatcher(EventConfig::TOKOYO_UNLOCK_NEW);
+  if (_hasLogin && !layer->data) WorldEvent::Dispatcher(EventConfig::TOKOYO_UNLOCK_NEW);
   layer->Refresh(data);
 }
 

@@ -32,7 +32,7 @@ bool PlayerResources::IsFunctionOpen(int funcID, bool isShowTips, bool ignoreGui
   if (funcID == 0) return true;
   if (IsClosedByReview(funcID)) return false;
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
-  if (!ignoreGuideLock && HasLogin) {
+  if (!ignoreGuideLock && _hasLogin) {
     if (const std::optional<std::string> lockTips = ports.tutorialLockTips(funcID)) {
       if (isShowTips) ports.showTip(*lockTips, -1);
       return false;
@@ -134,7 +134,7 @@ bool PlayerResources::IsShowUnlockEffect() const {
 }
 
 bool PlayerResources::IsUnsealFunc() const {
-  switch (UnsealHonjin) {
+  switch (_unsealHonjin) {
     case HonJinTopology::honjin: return IsFunctionOpen(FunctionID::FunctionID_Honjin);
     case HonJinTopology::honjin2: return IsFunctionOpen(FunctionID::FunctionID_Honjin2);
     case HonJinTopology::threegods: return IsFunctionOpen(FunctionID::FunctionID_Honjin3);
@@ -145,8 +145,8 @@ bool PlayerResources::IsUnsealFunc() const {
 
 bool PlayerResources::CanUnseal() const {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();
-  if (ports.isMainCity() || UnsealHonjin == HonJinTopology::away) return false;
-  return ports.hasHome() && UnsealHonjin == ports.shownHome();
+  if (ports.isMainCity() || _unsealHonjin == HonJinTopology::away) return false;
+  return ports.hasHome() && _unsealHonjin == ports.shownHome();
 }
 
 }  // namespace vorda

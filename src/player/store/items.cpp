@@ -92,7 +92,7 @@ bool PlayerResources::AddItem(int itemID, int count) {
   if (type == ItemType::GOODS_TYPE_FOOD_MATERIAL) RefreshFoodMaterial(item);
   if (type == ItemType::GOODS_TYPE_CONDIMENT) RefreshFoodCondiment(item);
   if (type == ItemType::GOODS_TYPE_ROOM_BG) {
-    if (!HasLogin) return false;
+    if (!_hasLogin) return false;
     const ItemConfig* config = ItemConfig::_()->GetData(itemID);
     engine::Global<PlayerPorts>().showFloatingTip(_ToI18nFormate("UnlockRoomTips", config ? config->Name() : ""));
   }

@@ -61,7 +61,7 @@ void Login::SwitchCaches() {
 
 void Login::Branch() {
   const Handle<PlayerResources> player = PlayerResources::Instance();
-  if (player->HasLogin) {
+  if (player->HasLogin()) {
     if (!player->IsHeadStoryOver()) {
       Hide();
       return;

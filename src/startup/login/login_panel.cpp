@@ -148,7 +148,7 @@ void LoginPanel::OnShow() {
     txtTips->SetText(ToI18n("update_fail_network_disabled"));
     return;
   }
-  PlayerResources::Instance()->HasLogin = false;
+  PlayerResources::Instance()->SetHasLogin(false);
   PaintingMgr::SafeClose();
   if (OPVideoPanel::IsOpen()) Source()->SetActive(false);
 }

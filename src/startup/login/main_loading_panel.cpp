@@ -72,7 +72,7 @@ Routine MainLoadingPanel::Preload() {
   if (!self) co_return;
   imgProgress->SetFillAmount(1);
   co_await engine::EndOfFrame();
-  while (!PlayerResources::Instance()->HasLogin) co_await engine::EndOfFrame();
+  while (!PlayerResources::Instance()->HasLogin()) co_await engine::EndOfFrame();
   if (!self) co_return;
   HonJinApi::Quit();
   ui->CloseWindow<LoginPanel>();

@@ -133,7 +133,7 @@ Routine NoticePanel::FetchNoticeInfo(std::string url, bool forceShow) {
 
 void NoticePanel::OnLogin() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (ui->GetPanel<ServerPanel>() || PlayerResources::Instance()->HasLogin) return;
+  if (ui->GetPanel<ServerPanel>() || PlayerResources::Instance()->HasLogin()) return;
   if (!ui->GetPanel<LoginPanel>()) ui->OpenWindow<LoginPanel>();
   if (LoginInfo::Instance().isSkipLogin) {
     LoginUserData& user = PlayerNetWork::Instance()->UserData();
@@ -257,7 +257,7 @@ void NoticePanel::OnHide() {
 void NoticePanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
   CloseWebView();
-  if (CBGameUIManager::Instance()->GetPanel<LoginPanel>() && !PlayerResources::Instance()->HasLogin) {
+  if (CBGameUIManager::Instance()->GetPanel<LoginPanel>() && !PlayerResources::Instance()->HasLogin()) {
     CBEffectPool::Instance()->ClearEffects();
     LoginPanel::ShowLoginPanel();
   }

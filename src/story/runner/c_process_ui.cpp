@@ -161,7 +161,7 @@ void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffec
   UtilGame::SetIsMainCity(toMainCity);
   if (!IsKnownPlace(backType)) return;
   const HonJinTopology topology = PlaceOf(backType);
-  if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->UnsealHonjin = topology;
+  if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->SetUnsealHonjin(topology);
   // The place opens its own window, not the screen the story was started from.
   UnlockPanelBackHonjin();
   if (HonJinGod::Instance()->GotoHonJin(topology, nullptr, gotoCallback, false)) {

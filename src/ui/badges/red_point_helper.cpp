@@ -83,7 +83,7 @@ std::vector<std::string>& RedPointHelper::AddNewType(int type, std::string str, 
 }
 
 void RedPointHelper::checkRedPoint(int type) {
-  if (!PlayerResources::Instance() || !Player().HasLogin) return;
+  if (!PlayerResources::Instance() || !Player().HasLogin()) return;
   if (type == static_cast<int>(Type::All)) {
     for (const auto& [registered, entry] : paras) checkRedPoint(registered);
     return;

@@ -35,20 +35,29 @@ class State : public engine::Object {
  public:
   void SceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode) { OnSceneLoaded(scene, mode); }
 
-  std::string _targetPanel;
-  Action<> _action;
-  Action<> _openPanelAction;
-  Action<> _disposeAction;
-  bool _wait = true;
-  int _closeStep = 0;
-  bool _waitScene = false;
-  RoutineHandle _closeCoroutineID;
-  bool _isDisposed = true;
   /// Whether the destination's window has opened, after which a new load would be dropped with the switch's steps.
   bool _arrived = false;
   /// The requests held for the switch that begins when this one ends, in the order that they came.
   std::vector<LateRequest> _late;
 };
+
+/// Puts the switch's state back as at start-up when the process returns there.
+struct Restore {
+  ~Restore() {
+    _targetPanel.clear();
+    _action = nullptr;
+    _openPanelAction = nullptr;
+    _disposeAction = nullptr;
+    _wait = true;
+    _closeStep = 0;
+    _waitScene = false;
+    _closeCoroutineID = nullptr;
+    _isDisposed = true;
+  }
+};
+
+/// Called by every step that writes the switch's state.
+void RestoreAtReset() { engine::Global<Restore>(); }
 
 State& S() { return engine::Global<State>(); }
 
@@ -74,8 +83,8 @@ bool IsHomeBaseScene() {
 bool BackHonjin() { return Ports().backToHome(); }
 
 void OpenTarget() {
-  if (S()._targetPanel.empty()) return;
-  const std::string panel = S()._targetPanel;
+  if (_targetPanel.empty()) return;
+  const std::string panel = _targetPanel;
   try {
     CBGameUIManager::Instance()->OpenWindow(panel, -1);
   } catch (const std::invalid_argument&) {
@@ -86,63 +95,68 @@ void OpenTarget() {
 /// The switch has its destination: the caller's load, if it is still held, and then the destination's window.
 void Arrive() {
   S()._arrived = true;
-  RunOnce(S()._action);
+  RunOnce(_action);
   OpenTarget();
 }
 
 }  // namespace
 
-bool IsDisposed() { return S()._isDisposed; }
+bool IsDisposed() { return _isDisposed; }
 
 void Open(const std::string& panelName, Action<> action, Action<> openPanelAction, bool wait, Action<> disposeAction) {
+  RestoreAtReset();
   State& s = S();
   // A switch whose routine host went with a return to the login is over, whatever it said.
-  if (!s._isDisposed && s._closeStep == 1 && !s._closeCoroutineID) s._isDisposed = true;
+  if (!_isDisposed && _closeStep == 1 && !_closeCoroutineID) _isDisposed = true;
   // A load asked for once this switch has arrived is the next switch's, and so is all that follows it.
-  if (!s._isDisposed && s._arrived && (action || !s._late.empty())) {
+  if (!_isDisposed && s._arrived && (action || !s._late.empty())) {
     s._late.push_back({panelName, std::move(action), std::move(openPanelAction), wait, std::move(disposeAction)});
     return;
   }
-  if (!panelName.empty()) s._targetPanel = panelName;
-  if (action) s._action = std::move(action);
-  if (openPanelAction) s._openPanelAction = std::move(openPanelAction);
-  if (disposeAction) s._disposeAction = std::move(disposeAction);
-  s._wait = wait;
-  if (!s._isDisposed) {
+  if (!panelName.empty()) _targetPanel = panelName;
+  if (action) _action = std::move(action);
+  if (openPanelAction) _openPanelAction = std::move(openPanelAction);
+  if (disposeAction) _disposeAction = std::move(disposeAction);
+  _wait = wait;
+  if (!_isDisposed) {
     // A window asked for once the destination's has opened would be forgotten by the switch's end: its place is
     // shown, so it opens now.
     if (s._arrived && !panelName.empty()) OpenTarget();
     return;
   }
-  s._isDisposed = false;
-  s._closeStep = 0;
+  _isDisposed = false;
+  _closeStep = 0;
   s._arrived = false;
   ListenForScenes(true);
   Open();
 }
 
-void SetWaitFlag(bool flag) { S()._wait = flag; }
+void SetWaitFlag(bool flag) {
+  RestoreAtReset();
+  _wait = flag;
+}
 
 void OnSceneLoaded(Handle<engine::Scene>, engine::SceneMode) {
-  S()._waitScene = false;
+  RestoreAtReset();
+  _waitScene = false;
   ListenForScenes(false);
 }
 
 void Open() {
-  State& s = S();
+  RestoreAtReset();
   const Handle<AssetPreload> preload = CBGameUIManager::Instance()->GetAssetPreload();
-  if (IsHomeBaseScene() && s._targetPanel == kMainCityPanel) {
+  if (IsHomeBaseScene() && _targetPanel == kMainCityPanel) {
     if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
     UtilScene::LoadScene("MainCity", engine::SceneMode::Single, true);
-    s._waitScene = true;
-    s._wait = false;
+    _waitScene = true;
+    _wait = false;
     Ports().enablePortraitWelcome();
   }
   // No scene will load to name the window of a home base already shown, and nothing else would release the wait: it
   // names it now.
-  if (IsHomeBaseScene() && s._targetPanel == kHomePanel) {
+  if (IsHomeBaseScene() && _targetPanel == kHomePanel) {
     Ports().openHomeWindow();
-  } else if (s._targetPanel == kHomePanel) {
+  } else if (_targetPanel == kHomePanel) {
     if (!BackHonjin()) {
       // Nothing would ever release the wait: give the switch up and leave the screens as they are.
       return Dispose();
@@ -152,37 +166,38 @@ void Open() {
       CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
       Ports().hidePortrait();
     }
-    s._waitScene = true;
-    s._wait = false;
+    _waitScene = true;
+    _wait = false;
   }
   if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
-  RunOnce(s._action);
+  RunOnce(_action);
   CBGameUIManager::Instance()->ClosePanels("", false);
-  s._closeStep = 1;
-  s._closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(CloseCoroutine());
+  _closeStep = 1;
+  _closeCoroutineID = CoroutineMgr::Instance()->MyStartCoroutine(CloseCoroutine());
 }
 
 Routine CloseCoroutine() {
-  while (S()._wait || S()._waitScene) co_await engine::NextFrame();
+  while (_wait || _waitScene) co_await engine::NextFrame();
   Arrive();
   co_await engine::Seconds(kStepSeconds);
-  RunOnce(S()._openPanelAction);
+  RunOnce(_openPanelAction);
   co_await engine::Seconds(kStepSeconds);
   // The routine is ending by itself, so Dispose must not stop it under its own feet.
-  S()._closeCoroutineID = nullptr;
+  _closeCoroutineID = nullptr;
   Dispose();
 }
 
 void Dispose() {
+  RestoreAtReset();
   State& s = S();
-  s._isDisposed = true;
-  s._targetPanel.clear();
-  s._action = nullptr;
-  s._openPanelAction = nullptr;
-  if (const RoutineHandle routine = std::exchange(s._closeCoroutineID, nullptr)) {
+  _isDisposed = true;
+  _targetPanel.clear();
+  _action = nullptr;
+  _openPanelAction = nullptr;
+  if (const RoutineHandle routine = std::exchange(_closeCoroutineID, nullptr)) {
     CoroutineMgr::Instance()->MyStopCoroutine(routine);
   }
-  RunOnce(s._disposeAction);
+  RunOnce(_disposeAction);
   if (const Handle<PlayerResources> store = PlayerResources::Instance()) store->ShowNextMsg();
   for (LateRequest& late : std::exchange(s._late, {})) {
     Open(late.panelName, std::move(late.action), std::move(late.openPanelAction), late.wait,

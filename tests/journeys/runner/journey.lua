@@ -1105,7 +1105,7 @@ end
 --- is not logged in.
 function game.holdings()
   local store = vorda.PlayerResources.Instance()
-  if not store or not store.HasLogin then return nil end
+  if not store or not store._hasLogin then return nil end
   local found, account = pcall(Runner.StoredAccount)
   if not found then return nil end
   local held, bought = account_holdings(account), {}
@@ -1966,7 +1966,7 @@ local function note_badge_openings()
   local ui, player = vorda.CBGameUIManager.Instance(), vorda.PlayerResources.Instance()
   if not (ui and player) then return end
   local lost = game.logged_since(badges.logged, "PlayerNetWork.onDisconnect")
-  local out = lost or badges.out and not player.HasLogin
+  local out = lost or badges.out and not player._hasLogin
   badges.logged = game.logged_count()
   for name in pairs(badges.undrawn) do
     local panel = ui:GetPanel(name)

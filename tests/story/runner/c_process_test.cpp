@@ -356,12 +356,12 @@ TEST_F(StoryRunner, AStoryThatSendsThePlayerHomeClosesTheScreensItHidWithoutShow
 TEST_F(StoryRunner, AWayHomeToAPlaceTheHomeBaseDoesNotKnowGoesNowhere) {
   ASSERT_TRUE(test::EnterCourtyard());
   const Handle<CProcess> process = Play(Talk("", "line"));
-  const HonJinTopology unsealed = PlayerResources::Instance()->UnsealHonjin;
+  const HonJinTopology unsealed = PlayerResources::Instance()->UnsealHonjin();
   bool arrived = false;
   process->GotoHonJin("nowhere", true, [&arrived] { arrived = true; });
   test::StepFrames(30);
   EXPECT_FALSE(arrived);
-  EXPECT_EQ(PlayerResources::Instance()->UnsealHonjin, unsealed);
+  EXPECT_EQ(PlayerResources::Instance()->UnsealHonjin(), unsealed);
 }
 
 TEST_F(StoryRunner, ANewPortraitGoesBelowThePortraitsWhateverTheEffectsOnThemDrawAt) {
