@@ -340,7 +340,9 @@ class Copier {
       case Kind::String: *static_cast<std::string*>(target) = *static_cast<const std::string*>(source); return;
       case Kind::Any: *static_cast<Any*>(target) = *static_cast<const Any*>(source); return;
       case Kind::Handle: return CopyHandle(*static_cast<HandleBase*>(target), *static_cast<const HandleBase*>(source));
-      case Kind::Record: return CopyRecord({type.GetClass(), target}, {type.GetClass(), const_cast<void*>(source)});
+      case Kind::Record:
+        if (type.assign) return type.assign(target, source);
+        return CopyRecord({type.GetClass(), target}, {type.GetClass(), const_cast<void*>(source)});
       case Kind::Shared: return type.pointer->set(target, CopyShared(type, type.pointer->get(source)));
       case Kind::Unique: return type.pointer->adopt(target, CopyUnique(type, type.pointer->get(source).get()));
       case Kind::Optional:

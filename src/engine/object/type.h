@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/object/action.h"
@@ -90,6 +91,8 @@ struct UNREFLECTED Type {
   std::string_view name;
   void (*construct)(void* memory) = nullptr;
   void (*destroy)(void* value) = nullptr;
+  /// Set for a variant, which has no fields to be copied by: assigns a whole value.
+  void (*assign)(void* target, const void* source) = nullptr;
   const Type* key = nullptr;
   const Type* element = nullptr;
   /// A list that a `Span` can look into.
@@ -191,6 +194,11 @@ void Construct(void* memory) {
 template <class T>
 void Destruct(void* value) {
   static_cast<T*>(value)->~T();
+}
+
+template <class T>
+void Assign(void* target, const void* source) {
+  *static_cast<T*>(target) = *static_cast<const T*>(source);
 }
 
 template <class T>
@@ -314,6 +322,14 @@ struct Tag {};
 template <class T>
 constexpr Type DescribeClass(Tag<T>) {
   return {.kind = Kind::Record, .name = QualifiedName<T>()};
+}
+
+template <class... Alternatives>
+constexpr Type DescribeClass(Tag<std::variant<Alternatives...>>) {
+  using Variant = std::variant<Alternatives...>;
+  Type type = {.kind = Kind::Record, .name = QualifiedName<Variant>()};
+  if constexpr (std::is_copy_assignable_v<Variant>) type.assign = &Assign<Variant>;
+  return type;
 }
 
 template <class T>

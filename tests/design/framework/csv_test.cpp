@@ -216,9 +216,35 @@ TEST(Csv, ScriptsGetNilForATextOrListFromAColumnOfAnotherKind) {
       assert(t.parsedColumns[1][get](t.parsedColumns[1], 0) == nil, get .. ' of the column')
       assert(byId[get](byId, 5, 'id') == nil and byId[get](byId, 6, 's') == nil, get .. ' by key')
     end
+    assert(t.parsedColumns[1]:GetIntData(0) == 5, 'the column holds its cells')
     assert(t:GetStringArrayData(0, 'ns') == nil and t:GetIntArrayData(0, 'ss') == nil, 'a list of another kind')
     assert(t:GetStringData(0, 's') == '' and #t:GetIntArrayData(0, 'ns') == 0, 'empty cells')
     assert(byId:GetStringArrayData(5, 'ss')[2] == 'b')
+  )",
+               "test");
+  CSVMgr::CleanCSVInfoCache();
+}
+
+// A script that reads a table's columns gets each with its cells, and its getters answer as the table's do.
+TEST(Csv, ScriptsReadTheCellsOfEveryKindFromATablesColumns) {
+  CSVInfo cells;
+  cells.name = "Cells";
+  CSVInfo::ParseCsv(
+      cells, "N,F,D,S,N[],F[],D[],S[]\nn,f,d,s,ns,fs,ds,ss\n7,1.5,2.25,x,1|2,0.5,3.5|1,a|b\n8,0,0,nil,,nil,nil,null");
+  cells.OnAfterDeserialize();
+  CSVMgr::Provide(std::move(cells));
+  LuaEnv lua;
+  lua.DoString(R"(
+    local c = vorda.CSVMgr.GetCSVData('global/config/db/Cells', true).parsedColumns
+    assert(#c == 8 and c[4].key == 's', 'the columns')
+    assert(c[1]:GetIntData(0) == 7 and c[1]:GetIntData(1) == 8 and c[2]:GetFloatData(0) == 1.5, 'numbers')
+    assert(tostring(c[3]:GetUnsafeFix64Data(0)) == '2.25' and c[4]:GetStringData(0) == 'x', 'a decimal and a text')
+    local ns, fs, ds, ss = c[5]:GetIntArrayData(0), c[6]:GetFloatArrayData(0), c[7]:GetUnsafeFix64ArrayData(0),
+                           c[8]:GetStringArrayData(0)
+    assert(#ns == 2 and ns[2] == 2 and #fs == 1 and fs[1] == 0.5, 'lists of numbers')
+    assert(#ds == 2 and tostring(ds[1]) == '3.5' and #ss == 2 and ss[2] == 'b', 'lists of decimals and texts')
+    assert(c[4]:GetStringData(1) == '' and #c[8]:GetStringArrayData(1) == 0, 'empty cells')
+    assert(c[4]:GetIntData(0) == 0 and c[1]:GetStringData(0) == nil and c[5]:GetIntData(0) == 0, 'another kind')
   )",
                "test");
   CSVMgr::CleanCSVInfoCache();
