@@ -118,7 +118,7 @@ TEST_F(SceneChanges, APoolShowsOneOfItsScenes) {
 TEST_F(SceneChanges, ScriptsReachTheRoutineThatEndsTheLoadingOfAScene) {
   const std::vector<Any> reached = VordaLua::DoString("return vorda.ScenePool.SetLoadedScene ~= nil");
   ASSERT_EQ(reached.size(), 1u);
-  EXPECT_TRUE(reached.front().As<bool>());
+  EXPECT_EQ(reached.front().As<bool>(), true);
 }
 
 TEST_F(SceneChanges, ARebuildSparesOnlyFlaggedObjects) {

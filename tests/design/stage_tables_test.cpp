@@ -320,7 +320,7 @@ TEST_F(StageTables, AReloadForgetsWantedStagesThatAreGone) {
   ProvideRows("RewardTaskDetail", "Number,Stage\n1,77\n2,77");
   RewardTaskDetailConfig::InitOrReset(true);
   EXPECT_THAT(RewardTaskDetailConfig::stageMap, ElementsAre(Pair(77, 1)));
-  EXPECT_TRUE(VordaLua::DoString("return vorda.RewardTaskDetailConfig.IsWantedStage(77)").at(0).As<bool>());
+  EXPECT_EQ(VordaLua::DoString("return vorda.RewardTaskDetailConfig.IsWantedStage(77)").at(0).As<bool>(), true);
   EXPECT_FALSE(RewardTaskDetailConfig::IsWantedStage(9001));
 }
 

@@ -319,7 +319,7 @@ TEST_F(HomeHub, TheLockedBackPanelIsForgottenByAnEmptyLock) {
 }
 
 TEST_F(HomeHub, ScriptsReadNoWindowAwayOrInTheYardAndNoLockOnceTheArrivalClearedIt) {
-  const auto answer = [](const char* chunk) { return VordaLua::DoString(chunk).at(0).As<bool>(); };
+  const auto answer = [](const char* chunk) { return VordaLua::DoString(chunk).at(0).As<bool>().value_or(false); };
   god->Set_HonJinTopology(HonJinTopology::spa);
   EXPECT_TRUE(answer("return vorda.HonJinGod.Instance():GetCurrentHonjinWindowName() == 'SpaPanel'"));
   for (const HonJinTopology topology : {HonJinTopology::away, HonJinTopology::yard}) {

@@ -50,7 +50,7 @@ TEST_F(SampleBattleContent, ScriptsLoadModifiersByGuid) {
   VordaLua::Globals().Set("resources", resources);
   const std::vector<Any> unlisted = VordaLua::DoString("return resources:LoadModifier('not a modifier') == nil");
   ASSERT_EQ(unlisted.size(), 1u);
-  EXPECT_TRUE(unlisted.front().As<bool>());
+  EXPECT_EQ(unlisted.front().As<bool>(), true);
 }
 
 TEST_F(SampleBattleContent, CharactersAreFoundByGuidWithTheirSkeletonAndMoves) {

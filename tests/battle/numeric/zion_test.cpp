@@ -261,7 +261,7 @@ TEST_F(ZionTables, ScriptsMakeTheRecordsOfAMoveAndItsHitsFromTheMove) {
   VordaLua::Globals().Set("move", Any());
   VordaLua::Globals().Set("hit", Any());
   ASSERT_EQ(made.size(), 5u);
-  EXPECT_TRUE(made[0].As<bool>()) << "both rows are tagged heavy";
+  EXPECT_EQ(made[0].As<bool>(), true) << "both rows are tagged heavy";
   EXPECT_EQ(made[1].As<Fix64>(), Fix64(3));
   EXPECT_EQ(made[2].As<Fix64>(), Fix64(4));
   EXPECT_EQ(made[3].As<Fix64>(), Fix64::One);

@@ -90,8 +90,8 @@ TEST_F(BannerCarousel, ScriptsReadThePicturesFromThePanelAndFromEachPosition) {
     local mine, theirs = panel.imageDic[path], panel.transVarsList[1].imageDic[path]
     return mine ~= nil, rawequal(mine, theirs) or mine == theirs)");
   ASSERT_EQ(read.size(), 2u);
-  EXPECT_TRUE(read[0].As<bool>()) << "the panel's pictures by path";
-  EXPECT_TRUE(read[1].As<bool>()) << "a position shares the panel's pictures";
+  EXPECT_EQ(read[0].As<bool>(), true) << "the panel's pictures by path";
+  EXPECT_EQ(read[1].As<bool>(), true) << "a position shares the panel's pictures";
 }
 
 TEST_F(BannerCarousel, ShowsTheDefaultAloneOrAGiftPackSaleWithoutAPage) {

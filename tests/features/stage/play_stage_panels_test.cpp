@@ -243,7 +243,7 @@ TEST_F(PlayStages, TheStoryAndTriggerListsOfferTheirCurrencyAndHelpButtonsToTheS
       local list = vorda.CBGameUIManager.Instance():GetPanel(listName)
       return list.btnAddCoin ~= nil and list.btnAddStamina ~= nil and list.btnAddDiamond ~= nil and list.btnHelp ~= nil)");
     ASSERT_EQ(found.size(), 1u) << panel;
-    EXPECT_TRUE(found[0].As<bool>()) << panel;
+    EXPECT_EQ(found[0].As<bool>(), true) << panel;
   }
 }
 

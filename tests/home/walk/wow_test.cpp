@@ -176,7 +176,7 @@ TEST_F(HomeWalkWorld, ADisposedWorldAnswersNothing) {
   const char* const noRoute =
       "local honjin = vorda.HonJinTopology.honjin\n"
       "return vorda.WoW.GetPath(honjin, 101, honjin, 105) == nil";
-  EXPECT_TRUE(VordaLua::DoString(noRoute).at(0).As<bool>()) << "scripts find no route";
+  EXPECT_EQ(VordaLua::DoString(noRoute).at(0).As<bool>(), true) << "scripts find no route";
   EXPECT_EQ(WoW::GetRandomTransferIn(HonJinTopology::honjin), -1);
   EXPECT_FALSE(WoW::Add(GameObject::Create("chibi")));
   Handle<Mahatten> none;

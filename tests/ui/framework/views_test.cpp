@@ -328,7 +328,8 @@ TEST_F(Views, ASpriteBridgeKeepsItsSizeAndNameForItsOwner) {
   const auto bridge = probe->AddView<CBSpriteBridge>(probe->innerIcon);
   const Vector2 shown = bridge->GetRectTransform()->Size();
   VordaLua::Globals().Set("bridge", bridge);
-  EXPECT_TRUE(VordaLua::DoString("return bridge:SpriteName() == nil").at(0).As<bool>()) << "no name until one is given";
+  EXPECT_EQ(VordaLua::DoString("return bridge:SpriteName() == nil").at(0).As<bool>(), true)
+      << "no name until one is given";
   bridge->SetWidth(64);
   bridge->SetSpriteName("icon");
   EXPECT_EQ(bridge->Width(), 64);
