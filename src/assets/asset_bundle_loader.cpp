@@ -52,7 +52,7 @@ MobileAssetBundleLoader::~MobileAssetBundleLoader() = default;
 
 void MobileAssetBundleLoader::Start() {
   if (state == State_Error) {
-    engine::Global<AssetPorts>().showBundleError(Entry().name);
+    ErrorThis();
     return Error();
   }
   if (isComplete()) return Complete();
@@ -136,9 +136,9 @@ void MobileAssetBundleLoader::ComplateThis() {
   if (bundleInfo) return;
   state = State_Complete;
   bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(bundle));
+  bundleInfo->isReady = true;
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
-  bundleInfo->isReady = true;
 }
 
 void MobileAssetBundleLoader::ErrorThis() {

@@ -301,6 +301,39 @@ TEST_F(Bundles, EveryWaitEndsWhenItsBundleCannotBeHad) {
   EXPECT_EQ(dialogs, 4);
 }
 
+// A script's hot-fix of the record's or the loader's steps sees them in their order: the record is ready before it
+// takes its dependencies, and a failed bundle asked for again fails through the loader's own failure step.
+TEST_F(Bundles, ScriptsSeeTheStepsOfCompletionAndFailureInOrder) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  Start();
+  VordaLua::DoString(R"(
+    readyWhenTaking, failures = {}, 0
+    hotfix(vorda.AssetBundleInfo, 'AddDependency', function(self) readyWhenTaking[#readyWhenTaking + 1] = self.isReady end)
+    hotfix(vorda.MobileAssetBundleLoader, 'ErrorThis', function(self)
+      failures = failures + 1
+      self.state = vorda.LoadState.State_Error
+    end)
+  )");
+  EXPECT_TRUE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
+  engine::File::WriteAllText(Cached("many/2_bun"), "damaged");
+  test::ExpectError("many/2_bun");
+  for (int request = 0; request < 2; ++request) {
+    auto wait = manager->LoadAssetAsync<TextAsset>("many/2");
+    ASSERT_TRUE(Finish(wait));
+  }
+  const std::vector<Any> seen = VordaLua::DoString(R"(
+    hotfix(vorda.AssetBundleInfo, 'AddDependency', nil)
+    hotfix(vorda.MobileAssetBundleLoader, 'ErrorThis', nil)
+    return #readyWhenTaking, readyWhenTaking[1], failures
+  )");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].Get<std::int64_t>(), 1);
+  EXPECT_TRUE(seen[1].Get<bool>()) << "the record is ready as it takes its dependency";
+  EXPECT_EQ(seen[2].Get<std::int64_t>(), 2) << "each failed request goes through the failure step";
+}
+
 TEST_F(Bundles, RemoveAllEndsTheBatchAndTakesHeldAssetsToo) {
   Start();
   const auto held = manager->LoadAsset<AssetLibrary>(manager, "game/Top");
