@@ -267,6 +267,21 @@ TEST(Csv, ScriptsConvertOneCellByAColumnsKindOrOnItsOwn) {
   EXPECT_THROW(CsvLoader::parseSingle("D", "nil"), std::exception) << "a decimal cell is never empty";
 }
 
+// A list cell's pieces go through the single-cell parser, so a script's hot-fix of that parser holds for them too.
+TEST(Csv, AListCellsPiecesGoThroughTheSingleCellParser) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  VordaLua::DoString("hotfix(vorda.CsvLoader, 'parseSingle', function(typeDesc, value) return #value end)");
+  const engine::Any patched = CsvLoader::parseGeneral("N[]", "a|bcd");
+  VordaLua::DoString("hotfix(vorda.CsvLoader, 'parseSingle', nil)");
+  EXPECT_THAT(patched.Get<std::vector<int>>(), ElementsAre(1, 3));
+  EXPECT_THAT(CsvLoader::parseGeneral("F[]", "1.5||2").Get<std::vector<float>>(), ElementsAre(1.5f, 0, 2));
+  EXPECT_THAT(CsvLoader::parseGeneral("D[]", "0.5").Get<std::vector<Fix64>>(),
+              ElementsAre(Fix64::FromRaw(int64_t{1} << 31)));
+  EXPECT_FALSE(CsvLoader::parseGeneral("X[]", "1").HasValue());
+}
+
 // A lookup goes through the table's own getter, so a script's hot-fix of that getter holds for it too.
 TEST(Csv, IndexersReadThroughTheTablesOwnGetters) {
 #if !defined(__x86_64__)

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/text/text.h"
 
@@ -92,26 +95,30 @@ void ReadRow(CSVInfo& table, std::string_view line) {
   ++table.RowCount;
 }
 
-engine::Any ValueOf(std::monostate, bool) { return {}; }
+engine::Any ValueOf(std::monostate) { return {}; }
 
 template <class Cell>
-engine::Any ValueOf(const std::vector<Cell>& pieces, bool isArray) {
-  return isArray ? engine::Any(pieces) : engine::Any(pieces.front());
-}
-
-/// A piece of "nil" or "null" in a list of texts is no text, as such a cell on its own is.
-engine::Any TextPieces(std::string_view value, bool isNil) {
-  std::vector<std::optional<std::string>> texts;
-  if (isNil) return texts;
-  for (const std::string& piece : SplitAny(value, "|")) {
-    texts.push_back(piece == "nil" || piece == "null" ? std::nullopt : std::optional(piece));
-  }
-  return texts;
+engine::Any ValueOf(const std::vector<Cell>& cells) {
+  return engine::Any(cells.front());
 }
 
 /// A single cell's decimals are battle numbers, with the raw values of the column's.
-engine::Any ValueOf(const std::vector<UnsafeFix64>& pieces, bool isArray) {
-  return ValueOf(std::vector<Fix64>(pieces.begin(), pieces.end()), isArray);
+engine::Any ValueOf(const std::vector<UnsafeFix64>& cells) { return engine::Any(Fix64(cells.front())); }
+
+/// The pieces of a list cell, each through `parseSingle`; "nil" or "null" is the empty list.
+template <class Item>
+engine::Any PiecesOf(std::string_view typeDesc, std::string_view value) {
+  std::vector<Item> items;
+  if (value == "nil" || value == "null") return items;
+  for (const std::string& piece : SplitAny(value, "|")) {
+    const engine::Any single = parseSingle(typeDesc, piece);
+    if constexpr (std::is_same_v<Item, std::optional<std::string>>) {
+      items.push_back(single.As<std::string>());
+    } else {
+      items.push_back(single.Get<Item>());
+    }
+  }
+  return items;
 }
 
 }  // namespace
@@ -147,22 +154,22 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
 }
 
 engine::Any parseGeneral(std::string_view typeDesc, std::string_view value) {
-  const bool isArray = typeDesc.ends_with("[]");
-  const bool isNil = value == "nil" || value == "null";
-  if (!isArray) return parseSingle(typeDesc, value);
-  ParsedColumn pieces(typeDesc.substr(0, 1));
-  if (pieces.As<std::string>()) return TextPieces(value, isNil);
-  if (!isNil) {
-    for (const std::string& piece : SplitAny(value, "|")) pieces.ParseNewValue(piece);
+  if (!typeDesc.ends_with("[]")) return parseSingle(typeDesc, value);
+  switch (typeDesc.front()) {
+    case 'N': return PiecesOf<int>(typeDesc, value);
+    case 'F': return PiecesOf<float>(typeDesc, value);
+    case 'D': return PiecesOf<Fix64>(typeDesc, value);
+    case 'S':
+    case 'E': return PiecesOf<std::optional<std::string>>(typeDesc, value);
+    default: return {};
   }
-  return std::visit([&](const auto& cells) { return ValueOf(cells, true); }, pieces.cells);
 }
 
 engine::Any parseSingle(std::string_view typeDesc, std::string_view value) {
   ParsedColumn cell(typeDesc.substr(0, 1));
   if (cell.As<std::string>() && (value == "nil" || value == "null")) return {};
   cell.ParseNewValue(value);
-  return std::visit([](const auto& cells) { return ValueOf(cells, false); }, cell.cells);
+  return std::visit([](const auto& cells) { return ValueOf(cells); }, cell.cells);
 }
 
 }  // namespace vorda::CsvLoader
