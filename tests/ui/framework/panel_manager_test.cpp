@@ -76,6 +76,11 @@ TEST_F(PanelManager, AScriptMakesAPanelUnderTheNameItGives) {
             "BagPanel");
   EXPECT_EQ(VordaLua::DoString("return vorda.CBBridgePanelBase():PanelName()").at(0).As<std::string>(),
             "CBBridgePanelBase");
+  EXPECT_EQ(VordaLua::DoString("local panel = vorda.CBBridgePanelBase() panel:SetName('') return panel:PanelName()")
+                .at(0)
+                .As<std::string>(),
+            "")
+      << "a name given, even an empty one, stands";
 }
 
 // For scripts, the panel on top by its sorting order comes with its canvas.

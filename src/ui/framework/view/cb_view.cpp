@@ -59,6 +59,7 @@ void CBView::SetSource(Handle<GameObject> object) { source = object; }
 Handle<RectTransform> CBView::GetRectTransform() const { return source ? RectTransform::Of(source) : nullptr; }
 
 void CBView::SetName(std::string value) {
+  namedAfterClass = false;
   _name = std::move(value);
   if (source) source->SetName(_name);
 }

@@ -178,7 +178,7 @@ class CBView : public engine::Object {
   std::vector<Handle<CBView>> _controls;
   UNREFLECTED std::vector<Owned<CBView>> ownViews;
   mutable std::string _name;
-  /// Whether an empty `_name` stands for the short name of the run-time class.
+  /// Whether an empty `_name` stands for the short name of the run-time class: until a name is given.
   UNREFLECTED bool namedAfterClass = false;
   /// The dotted names of the objects between the root and the view's object.
   std::string _pathName;
