@@ -81,11 +81,11 @@ CustomFunction::CustomFunction(std::string name, ExpressionDelegateExplicit func
     : name(std::move(name)), function(std::move(function)), arguments(std::move(arguments)) {}
 
 Fix64 CustomFunction::Value() const {
-  if (!arguments) return function(ExpressionBuffer::Null);
+  if (!arguments) return CallRegistered(function, ExpressionBuffer::Null);
   ExpressionBuffer values(static_cast<int>(arguments->size()));
   int slot = 0;
   for (const Node& argument : *arguments) values.Set(slot++, argument->Value());
-  return function(values);
+  return CallRegistered(function, values);
 }
 
 std::string CustomFunction::ToString() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,13 @@ using Nodes = std::vector<Node>;
 /// Whatever is above zero counts as true.
 constexpr bool IsTrue(Fix64 value) { return value > Fix64::Zero; }
 constexpr Fix64 FromTruth(bool truth) { return truth ? Fix64::One : Fix64::Zero; }
+
+/// Calls what was registered for a formula. Nothing registered is an error of the caller's, not a value of zero.
+template <class R, class... Args>
+R CallRegistered(const engine::Func<R(Args...)>& function, std::type_identity_t<Args>... arguments) {
+  if (!function) throw std::bad_function_call();
+  return function(arguments...);
+}
 
 class Number final : public IValue {
  public:

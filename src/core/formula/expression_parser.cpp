@@ -51,11 +51,14 @@ void ExpressionParser::AddFunc(const std::string& name, Function function) {
 }
 
 void ExpressionParser::AddNamedFunc(const std::string& name, NamedFunction function) {
-  names.namedFunctions.Add(name, std::bind_front(std::move(function), name));
+  names.namedFunctions.Add(name, [function = std::move(function), name](const ExpressionBuffer& arguments) {
+    return formula::CallRegistered(function, name, arguments);
+  });
 }
 
 void ExpressionParser::AddConst(const std::string& name, Constant constant) {
-  names.constants.Add(name, [constant = std::move(constant)](const ExpressionBuffer&) { return constant(); });
+  names.constants.Add(
+      name, [constant = std::move(constant)](const ExpressionBuffer&) { return formula::CallRegistered(constant); });
 }
 
 void ExpressionParser::RemoveFunc(const std::string& name) { names.functions.Remove(name); }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/formula/expression_parser.h"
@@ -236,6 +237,19 @@ TEST(ExpressionMembers, ScriptsCompileFormulasToCallablesAndRegisterNamedFunctio
   EXPECT_EQ(results[4].As<Fix64>(), Fix64(3));
   EXPECT_EQ(results[5].As<Fix64>(), Fix64(8));
   EXPECT_EQ(results[6].As<Fix64>(), Fix64(14));
+}
+
+TEST(ExpressionMembers, AFormulaCallingWhatAScriptRegisteredAsNothingFailsRatherThanGiveZero) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"parser:AddConst('none', nil)", "none + 1"},
+      {"parser:AddFunc('none', nil)", "none(1) + 1"},
+      {"parser:AddNamedFunc('none', nil)", "none(1) + 1"},
+  };
+  for (const auto& [registration, formula] : cases) {
+    const std::string script =
+        fmt::format("local parser = vorda.ExpressionParser()\n{}\nreturn parser:Evaluate('{}')", registration, formula);
+    EXPECT_THROW(VordaLua::DoString(script), LuaError) << registration;
+  }
 }
 
 }  // namespace
