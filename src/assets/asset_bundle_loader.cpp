@@ -73,11 +73,13 @@ Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
 void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine()); }
 
 std::optional<std::string> MobileAssetBundleLoader::BundlePath() const {
+  // The name, not the entry: a script that renames the loader changes the file it loads.
+  const std::string& name = bundleName.value();
   AssetBundlePathResolver& paths = bundleManager->pathResolver;
-  if (std::string cached = paths.GetCachedAssets(Entry().name); engine::File::Exists(cached)) return cached;
+  if (std::string cached = paths.GetCachedAssets(name); engine::File::Exists(cached)) return cached;
   const AssetPorts& ports = engine::Global<AssetPorts>();
-  if (ports.isEmptyApk() || ports.isPackagedCopyStale(Entry().name)) return std::nullopt;
-  return paths.GetStreamingAssets(Entry().name);
+  if (ports.isEmptyApk() || ports.isPackagedCopyStale(name)) return std::nullopt;
+  return paths.GetStreamingAssets(name);
 }
 
 void MobileAssetBundleLoader::FindDepLoaders() {

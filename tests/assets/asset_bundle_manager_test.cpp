@@ -248,6 +248,13 @@ TEST_F(Bundles, ALoadWhoseListedEntryAScriptTookAwayFailsAndGoesOnOnceItIsBack) 
   EXPECT_TRUE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
 }
 
+TEST_F(Bundles, ALoaderThatAScriptRenamedLoadsTheFileOfItsNewName) {
+  Start();
+  VordaLua::DoString("vorda.AssetBundleManager.Instance():CreateLoader('game/first_bun').bundleName = 'game/gone_bun'");
+  test::ExpectError("game/gone_bun: No such file");
+  EXPECT_FALSE(manager->LoadAsset<LorkeBundleVersion>("game/First"));
+}
+
 TEST_F(Bundles, ASynchronousRequestDoesNotWaitAndARepeatedOneDoesNotStall) {
   Start();
   std::vector<std::string> gaps;
