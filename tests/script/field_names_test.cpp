@@ -98,7 +98,8 @@ TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
-  for (const auto& [type, method] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"}}) {
+  for (const auto& [type, method] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
+                                     std::pair{"AddFavorPopPanel", "_showCoroutineId"}}) {
     EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
 }
