@@ -5,6 +5,7 @@
 
 #include "battle/record/festra_core_context.h"
 #include "engine/object/reflection.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -115,6 +116,12 @@ TEST(FieldNames, TheNextEntityIdFollowsTheLastOneWhereverScriptsSetIt) {
   last = 41;
   EXPECT_EQ(context.RegisterZionUnit(nullptr), 42);
   EXPECT_EQ(last, 42);
+}
+
+TEST(FieldNames, ScriptsReadTheStoryRunnersTitleNodeName) {
+  const std::vector<Any> read = VordaLua::DoString("return vorda.CProcess._storyNamePath");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].As<std::string>(), "story_title");
 }
 
 }  // namespace

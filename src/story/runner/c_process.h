@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/any.h"
@@ -33,7 +34,7 @@ class CProcess : public Component {
 
   static constexpr char LihuiShowFlag[] = "#lihui#";
   static constexpr char SmallHeadShowFlag[] = "#head#";
-  static constexpr char _storyNamePath[] = "story_title";
+  static constexpr std::string_view _storyNamePath = "story_title";
   static constexpr int DefaultSDLayer = 1000;
   static constexpr char HonjinRootTag[] = "honjinRoot";
   static constexpr char HonjinBackupRootName[] = "honjinBackupRoot";
