@@ -29,6 +29,8 @@ namespace {
 constexpr int kLayout = 14;
 constexpr float kDragLength = 183;
 constexpr int kGiftPackSale = 15;
+/// Taken off the time passed at each turn, whatever wait a script has set.
+constexpr float kSecondsPerTurn = 4;
 
 /// The last banner, which shows whenever any activity runs.
 OperationBanner& DefaultBanner() {
@@ -240,7 +242,7 @@ void BannerPanel::OnUpdateCallback() {
   if (dragMoveTool->isAutoMoving || dragMoveTool->isDraging) return;
   m_timeElapsed += Time::Delta();
   if (m_timeElapsed < m_timeInterval) return;
-  m_timeElapsed -= m_timeInterval;
+  m_timeElapsed -= kSecondsPerTurn;
   OnNext();
 }
 

@@ -125,6 +125,21 @@ TEST_F(BannerCarousel, TurnsEveryFourSecondsAndComesRoundAgain) {
   EXPECT_EQ(lit(), 0) << "after the default banner, the first again";
 }
 
+// A script may lengthen the wait before a turn; each turn still takes four seconds off what has passed.
+TEST_F(BannerCarousel, AWaitThatAScriptLengthenedIsMetOnceThenFourSecondsLaterAgain) {
+  Run({kFestival, kLanterns});
+  const Handle<BannerPanel> panel = Open();
+  VordaLua::Globals().Set("panel", panel);
+  VordaLua::DoString("panel.m_timeInterval = 6");
+  const auto lit = [&] { return Dots(panel).second; };
+  test::StepSeconds(5.9);
+  EXPECT_EQ(lit(), 0);
+  test::StepSeconds(0.1 + 0.6);
+  EXPECT_EQ(lit(), 1);
+  test::StepSeconds(4.6);
+  EXPECT_EQ(lit(), 2) << "two seconds were left over from the first wait";
+}
+
 TEST_F(BannerCarousel, ARebuildEndsATurnUnderWayAtOnce) {
   Run({kFestival, kLanterns});
   const Handle<BannerPanel> panel = Open();
