@@ -124,5 +124,26 @@ TEST(FieldNames, ScriptsReadTheStoryRunnersTitleNodeName) {
   EXPECT_EQ(read[0].As<std::string>(), "story_title");
 }
 
+// What the UI root and the ground blocks keep after the first lookup, and the model registry's own list and step.
+TEST(FieldNames, ScriptsFindTheKeptLookupsUnderTheirOwnNames) {
+  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"CBGameUIManager", "_uiCamera"},     {"CBGameUIManager", "_hideRoot"},
+      {"CBGameUIManager", "_CanvasMask"},   {"CBGameUIManager", "_bb"},
+      {"CBGameUIManager", "_pool"},         {"CBGameUIManager", "_bt"},
+      {"CBGameUIManager", "_objPool"},      {"CBGameUIManager", "_assetPreload"},
+      {"CBGameUIManager", "_actionPool"},   {"GroundBlockGroup", "m_cameraTrans"},
+      {"GroundBlockGroup", "m_transCache"}, {"GroundBlock", "m_transCache"},
+      {"GroundBlock", "m_goCache"},         {"GroundBlockFollowTarget", "m_transCache"},
+  };
+  for (const auto& [type, field] : kFields) {
+    const engine::Class* found = engine::FindClass(type);
+    ASSERT_NE(found, nullptr) << type;
+    EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+  for (const std::string_view method : {"addMode", "_models"}) {
+    EXPECT_FALSE(engine::GetClass("CBM").FindMethods(method).methods.empty()) << "CBM." << method;
+  }
+}
+
 }  // namespace
 }  // namespace vorda

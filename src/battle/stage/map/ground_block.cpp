@@ -18,9 +18,19 @@ void GroundBlock::OnCreate() {
 
 void GroundBlock::Setup(Handle<GroundBlockGroup> group) { m_group = group; }
 
+Handle<engine::Transform> GroundBlock::TransCache() const {
+  if (!m_transCache) m_transCache = GetTransform();
+  return m_transCache;
+}
+
+Handle<engine::GameObject> GroundBlock::GoCache() const {
+  if (!m_goCache) m_goCache = GetGameObject();
+  return m_goCache;
+}
+
 void GroundBlock::SetRecycled(bool value) {
   m_isRecycled = value;
-  const Handle<engine::GameObject> object = GetGameObject();
+  const Handle<engine::GameObject> object = GoCache();
   if (object->IsActiveSelf() == value) object->SetActive(!value);
 }
 
@@ -37,7 +47,7 @@ void GroundBlock::DoRecycle() {
 }
 
 void GroundBlock::DoUpdate(const Rect& range) {
-  const float p = GetTransform()->Position().x;
+  const float p = TransCache()->Position().x;
   if (p + RightRecycleCheckPoint.x < range.x || range.Max().x < p + LeftRecycleCheckPoint.x) {
     DoRecycle();
     m_group->RecycleBlock(this);
@@ -64,6 +74,7 @@ void GroundBlock::DoUpdate(const Rect& range) {
 
 void GroundBlockGroup::Setup(Handle<engine::Camera> camera) {
   m_camera = camera;
+  m_cameraTrans = camera ? camera->GetTransform() : nullptr;
   m_recycledBlocks.clear();
   for (const Handle<GroundBlock>& block : Blocks) {
     if (!block) continue;
@@ -88,7 +99,8 @@ void GroundBlockGroup::CalculateCameraRange(const engine::Camera& camera, const 
 
 void GroundBlockGroup::DoUpdate() {
   if (Blocks.empty() || !m_camera) return;
-  CalculateCameraRange(*m_camera, *m_camera->GetTransform(), *GetTransform(), m_cameraRange);
+  if (!m_transCache) m_transCache = GetTransform();
+  CalculateCameraRange(*m_camera, *m_cameraTrans, *m_transCache, m_cameraRange);
   for (const Handle<GroundBlock>& block : Blocks) {
     if (block && !block->IsRecycled()) block->DoUpdate(m_cameraRange);
   }
@@ -99,8 +111,8 @@ void GroundBlockGroup::DoUpdate() {
   const Handle<GroundBlock> block = m_recycledBlocks.back();
   m_recycledBlocks.pop_back();
   block->Unlink();
-  const Vector3 position = block->GetTransform()->Position();
-  block->GetTransform()->SetPosition({m_camera->GetTransform()->Position().x, position.y, position.z});
+  const Vector3 position = block->TransCache()->Position();
+  block->TransCache()->SetPosition({m_cameraTrans->Position().x, position.y, position.z});
   block->SetRecycled(false);
 }
 
@@ -114,10 +126,10 @@ Handle<GroundBlock> GroundBlockGroup::ShowBlock(Handle<GroundBlock> baseBlock, b
     block = m_recycledBlocks.back();
     m_recycledBlocks.pop_back();
   }
-  const float baseX = baseBlock->GetTransform()->Position().x;
+  const float baseX = baseBlock->TransCache()->Position().x;
   const float step = baseBlock->GroundSize.width + Margin;
-  const Vector3 first = FirstBlock ? FirstBlock->GetTransform()->Position() : block->GetTransform()->Position();
-  block->GetTransform()->SetPosition({bLeft ? baseX - step : baseX + step, first.y, first.z});
+  const Vector3 first = FirstBlock ? FirstBlock->TransCache()->Position() : block->TransCache()->Position();
+  block->TransCache()->SetPosition({bLeft ? baseX - step : baseX + step, first.y, first.z});
   block->SetRecycled(false);
   return block;
 }
@@ -138,8 +150,9 @@ void GroundBlockSystem::OnFrame() {
 
 void GroundBlockFollowTarget::OnLateFrame() {
   if (!FollowTarget) return;
+  if (!m_transCache) m_transCache = GetTransform();
   const Vector3 target = FollowTarget->Position();
-  GetTransform()->SetPosition({target.x + Offset.x, target.y + Offset.y, GetTransform()->Position().z});
+  m_transCache->SetPosition({target.x + Offset.x, target.y + Offset.y, m_transCache->Position().z});
 }
 
 }  // namespace vorda

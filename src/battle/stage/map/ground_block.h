@@ -23,6 +23,8 @@ class GroundBlock : public engine::Component {
   void DoRecycle();
   bool IsRecycled() const { return m_isRecycled; }
   void SetRecycled(bool value);
+  /// Its node, kept from the first use.
+  Handle<engine::Transform> TransCache() const;
   void Unlink();
 
   /// Its width is the step between neighbours.
@@ -37,6 +39,10 @@ class GroundBlock : public engine::Component {
 
  private:
   TRANSIENT bool m_isRecycled = true;
+  Handle<engine::GameObject> GoCache() const;
+
+  TRANSIENT mutable Handle<engine::Transform> m_transCache;
+  TRANSIENT mutable Handle<engine::GameObject> m_goCache;
   TRANSIENT Handle<GroundBlockGroup> m_group;
   TRANSIENT Handle<GroundBlock> m_leftBlock;
   TRANSIENT Handle<GroundBlock> m_rightBlock;
@@ -61,6 +67,8 @@ class GroundBlockGroup : public engine::Component {
 
  private:
   TRANSIENT Handle<engine::Camera> m_camera;
+  TRANSIENT Handle<engine::Transform> m_cameraTrans;
+  TRANSIENT Handle<engine::Transform> m_transCache;
   TRANSIENT Rect m_cameraRange;
   TRANSIENT std::vector<Handle<GroundBlock>> m_recycledBlocks;
 };
@@ -84,6 +92,9 @@ class GroundBlockFollowTarget : public engine::Component {
 
  protected:
   void OnLateFrame() override;
+
+ private:
+  TRANSIENT Handle<engine::Transform> m_transCache;
 };
 
 }  // namespace vorda

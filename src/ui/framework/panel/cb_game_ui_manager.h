@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/framework/panel/cb_ui_manager.h"
@@ -240,6 +241,7 @@ class CBGameUIManager : public Component {
   /// The paths of the UI objects, one for each raycaster that hits any, at a point; the topmost first.
   std::vector<std::string> UiPathsAt(engine::Vector2 point) const;
   void NotePress(const engine::Gesture& gesture);
+  Handle<GameObject> Child(std::string_view name) const;
 
   UNREFLECTED Owned<CBUIManager> ui;
   /// From the name of a panel to that of the one it was last opened from.
@@ -256,7 +258,16 @@ class CBGameUIManager : public Component {
   std::vector<Handle<engine::GraphicRaycaster>> graphicRaycasters;
   /// What the first finger landed on.
   std::vector<std::string> pressedUiPaths;
-  Handle<engine::Camera> uiCamera;
+  Handle<engine::Camera> _uiCamera;
+  // Found on first use and kept: the named roots under the UI root, and the components on the hidden root.
+  mutable Handle<GameObject> _hideRoot;
+  mutable Handle<GameObject> _CanvasMask;
+  mutable Handle<GameObject> _bb;
+  mutable Handle<GameObject> _pool;
+  mutable Handle<GameObject> _bt;
+  mutable Handle<ObjPool> _objPool;
+  mutable Handle<AssetPreload> _assetPreload;
+  mutable Handle<ActionPool> _actionPool;
   Handle<CEventTouchDistrubtion> _eventTouchDistribution;
 };
 

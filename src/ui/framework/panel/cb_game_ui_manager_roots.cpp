@@ -37,6 +37,13 @@ Vector2 ReferenceSize() {
   return CBGameUIManager::Instance()->GetComponent<engine::CanvasScaler>()->referenceResolution;
 }
 
+/// What is kept, or else what `find` gives, which is then kept.
+template <class T, class Find>
+Handle<T> Kept(Handle<T>& kept, Find find) {
+  if (!kept) kept = find();
+  return kept;
+}
+
 Handle<GameObject> InstantiatePanel(const std::string& path) {
   if (const Handle<GameObject> object = AssetBundleManager::Instance()->InstantiatePrefab(path)) return object;
   throw std::invalid_argument("====不存在的预设====" + path);
@@ -67,18 +74,18 @@ void CBGameUIManager::OnCreate() {
   if (kept != this) return engine::DestroyNow(GetGameObject());
 
   GetGameObject()->MakePersistent();
-  uiCamera = GetComponentInChildren<Camera>();
-  engine::Global<UiFrameworkPorts>().attachSdkManager(uiCamera->GetGameObject());
+  _uiCamera = GetComponentInChildren<Camera>();
+  engine::Global<UiFrameworkPorts>().attachSdkManager(_uiCamera->GetGameObject());
   webView = engine::Global<UiFrameworkPorts>().attachWebView(GetGameObject());
   _eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
-  _eventTouchDistribution->AddCamera(uiCamera);
+  _eventTouchDistribution->AddCamera(_uiCamera);
   UpdateRaycasters();
   engine::TouchGestures::TouchStart().Add(Bind(this, &CBGameUIManager::NotePress));
   FillUiPort();
 }
 
 void CBGameUIManager::OnDestroy() {
-  if (_eventTouchDistribution) _eventTouchDistribution->RemoveCamera(uiCamera);
+  if (_eventTouchDistribution) _eventTouchDistribution->RemoveCamera(_uiCamera);
   engine::TouchGestures::TouchStart().Remove(Bind(this, &CBGameUIManager::NotePress));
 }
 
@@ -94,25 +101,43 @@ Handle<GameObject> CBGameUIManager::Root() const { return GetGameObject(); }
 
 Handle<Canvas> CBGameUIManager::RootCanvas() const { return GetComponent<Canvas>(); }
 
-Handle<Camera> CBGameUIManager::UICamera() const { return uiCamera; }
+Handle<Camera> CBGameUIManager::UICamera() const { return _uiCamera; }
 
-Handle<GameObject> CBGameUIManager::HideRoot() const { return Root()->FindChild("HideRoot"); }
+Handle<GameObject> CBGameUIManager::Child(std::string_view name) const { return Root()->FindChild(name); }
 
-Handle<GameObject> CBGameUIManager::CanvasMask() const { return Root()->FindChild("CanvasMask"); }
+Handle<GameObject> CBGameUIManager::HideRoot() const {
+  return Kept(_hideRoot, [&] { return Child("HideRoot"); });
+}
 
-Handle<GameObject> CBGameUIManager::BillBoard() const { return Root()->FindChild("BillBoard"); }
+Handle<GameObject> CBGameUIManager::CanvasMask() const {
+  return Kept(_CanvasMask, [&] { return Child("CanvasMask"); });
+}
 
-Handle<GameObject> CBGameUIManager::Pool() const { return Root()->FindChild("UIPool"); }
+Handle<GameObject> CBGameUIManager::BillBoard() const {
+  return Kept(_bb, [&] { return Child("BillBoard"); });
+}
 
-Handle<GameObject> CBGameUIManager::BattleTutorial() const { return Root()->FindChild("BattleTutorial"); }
+Handle<GameObject> CBGameUIManager::Pool() const {
+  return Kept(_pool, [&] { return Child("UIPool"); });
+}
 
-Handle<AssetPreload> CBGameUIManager::GetAssetPreload() const { return HideRoot()->GetComponent<AssetPreload>(); }
+Handle<GameObject> CBGameUIManager::BattleTutorial() const {
+  return Kept(_bt, [&] { return Child("BattleTutorial"); });
+}
 
-Handle<ActionPool> CBGameUIManager::GetActionPool() const { return HideRoot()->GetComponent<ActionPool>(); }
+Handle<AssetPreload> CBGameUIManager::GetAssetPreload() const {
+  return Kept(_assetPreload, [&] { return HideRoot()->GetComponent<AssetPreload>(); });
+}
+
+Handle<ActionPool> CBGameUIManager::GetActionPool() const {
+  return Kept(_actionPool, [&] { return HideRoot()->GetComponent<ActionPool>(); });
+}
 
 Handle<ObjPool> CBGameUIManager::GetObjPool() const {
-  const Handle<GameObject> hideRoot = HideRoot();
-  return hideRoot ? hideRoot->GetComponent<ObjPool>() : nullptr;
+  return Kept(_objPool, [&] {
+    const Handle<GameObject> hideRoot = HideRoot();
+    return hideRoot ? hideRoot->GetComponent<ObjPool>() : nullptr;
+  });
 }
 
 Handle<CEventTouchDistrubtion> CBGameUIManager::EventTouchDistribution() const { return _eventTouchDistribution; }

@@ -13,16 +13,14 @@ namespace vorda {
 namespace {
 
 struct Registry {
-  std::vector<Owned<CBModelBase>> models;
+  std::vector<Owned<CBModelBase>> _models;
   /// Those that `DisposeAll` forgot, which `Value` may still give.
   std::vector<Owned<CBModelBase>> forgotten;
 };
 
-std::vector<Owned<CBModelBase>>& Models() { return engine::Global<Registry>().models; }
-
 /// By index, as a hook may ask for a model that does not exist yet.
 void ForEachModel(void (CBModelBase::*operation)()) {
-  for (std::size_t i = 0; i < Models().size(); ++i) (*Models()[i].*operation)();
+  for (std::size_t i = 0; i < CBM::_models().size(); ++i) (*CBM::_models()[i].*operation)();
 }
 
 }  // namespace
@@ -44,8 +42,15 @@ void CBModelBase::onSave() {}
 
 namespace CBM {
 
+std::vector<Owned<CBModelBase>>& _models() { return engine::Global<Registry>()._models; }
+
+void addMode(Owned<CBModelBase> model) {
+  const Handle<CBModelBase> added = _models().emplace_back(std::move(model));
+  added->Init();
+}
+
 Handle<CBModelBase> GetModel(std::string_view mName) {
-  for (const Owned<CBModelBase>& model : Models()) {
+  for (const Owned<CBModelBase>& model : _models()) {
     if (model->Name() == mName) return model;
   }
   // Only the full name makes a model: the class is not taken by its name without its namespace.
@@ -54,8 +59,8 @@ Handle<CBModelBase> GetModel(std::string_view mName) {
   }
   Owned<CBModelBase> made = engine::CreateByName<CBModelBase>(mName);
   if (!made) throw std::invalid_argument(fmt::format("{} is not a model", mName));
-  const Handle<CBModelBase> model = Models().emplace_back(std::move(made));
-  model->Init();
+  const Handle<CBModelBase> model = made;
+  addMode(std::move(made));
   return model;
 }
 
@@ -66,8 +71,8 @@ void SaveAll() { ForEachModel(&CBModelBase::Save); }
 void DisposeAll() {
   ForEachModel(&CBModelBase::Dispose);
   Registry& registry = engine::Global<Registry>();
-  std::ranges::move(registry.models, std::back_inserter(registry.forgotten));
-  registry.models.clear();
+  std::ranges::move(registry._models, std::back_inserter(registry.forgotten));
+  registry._models.clear();
 }
 
 }  // namespace CBM

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/events/cb_event_dispatcher.h"
 #include "engine/object/global.h"
@@ -35,6 +36,11 @@ class CBBase : public CBModelBase {};
 
 /// The owner of all models. Each is made and initialised when it is first asked for.
 namespace CBM {
+
+/// In the order in which they were taken in. They are owned here until `DisposeAll`.
+std::vector<Owned<CBModelBase>>& _models();
+/// Takes the model in among the others, then initialises it. Only this registry and `Value` make models.
+void addMode(Owned<CBModelBase> model);
 
 /// By the full name of its class. Throws std::invalid_argument when no model class has that full name.
 Handle<CBModelBase> GetModel(std::string_view mName);
