@@ -80,6 +80,8 @@ TEST(SessionKeyExchange, ShowsScriptsItsGroup) {
   ASSERT_EQ(group.size(), 2u);
   EXPECT_EQ(group[0].As<int64_t>(), 2147483587);
   EXPECT_EQ(group[1].As<int64_t>(), 3);
+  EXPECT_EQ(VordaLua::DoString("return vorda.PlayerNetWork.AccountPID_Japan").at(0).As<std::string>(), "jp")
+      << "the account-platform ids are the session's";
 }
 
 TEST(SessionKeyExchange, AScriptMakesAChannelByItsNameAlone) {

@@ -4,14 +4,15 @@
 #include "core/text/format.h"
 #include "core/text/text.h"
 #include "engine/io/encoding.h"
+#include "net/session/player_net_work.h"
 
 namespace vorda {
 namespace {
 
 PlatformEnum PlatformOf(std::string_view pid) {
-  if (pid == LoginUserData::AccountPID_zr) return PlatformEnum::ZR;
-  if (pid == LoginUserData::AccountPID_talvo) return PlatformEnum::Talvo;
-  if (pid == LoginUserData::AccountPID_harlguest) return PlatformEnum::YorvaneGuest;
+  if (pid == PlayerNetWork::AccountPID_zr) return PlatformEnum::ZR;
+  if (pid == PlayerNetWork::AccountPID_talvo) return PlatformEnum::Talvo;
+  if (pid == PlayerNetWork::AccountPID_harlguest) return PlatformEnum::YorvaneGuest;
   return PlatformEnum::None;
 }
 
@@ -19,7 +20,7 @@ PlatformEnum PlatformOf(std::string_view pid) {
 
 const std::string& LoginUserData::AccountPID() {
   if (ExtentionBase::IsEmpty(pid)) {
-    pid = LoginInfo::Instance().isFormalAccount ? AccountPID_quarbel : AccountPID_betapt;
+    pid = LoginInfo::Instance().isFormalAccount ? PlayerNetWork::AccountPID_quarbel : PlayerNetWork::AccountPID_betapt;
   }
   return pid;
 }

@@ -15,16 +15,6 @@ enum class PlatformEnum { None, ZR, Talvo, YorvaneGuest };
 /// Who is logging in, and where. The login screens fill it in.
 class LoginUserData {
  public:
-  static constexpr char AccountPID_device[] = "device";
-  static constexpr char AccountPID_betapt[] = "betapt";
-  static constexpr char AccountPID_quarbel[] = "quarbel";
-  static constexpr char AccountPID_zr[] = "zr";
-  static constexpr char AccountPID_talvo[] = "talvo";
-  static constexpr char AccountPID_harlguest[] = "harlguest";
-  static constexpr char AccountPID_Pelm[] = "pelm";
-  static constexpr char AccountPID_Tarnquil[] = "tarnquil";
-  static constexpr char AccountPID_Japan[] = "jp";
-
   /// The account-platform id. One that was never given becomes the deployment's default when first asked for.
   const std::string& AccountPID();
   /// Also sets `_platform`.

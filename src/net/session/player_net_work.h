@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/singleton/singleton_mono.h"
@@ -29,8 +30,18 @@ class SimpleRPC;
 class PlayerNetWork : public SingletonMono<PlayerNetWork> {
  public:
   /// The group of the session-key exchange: its modulus and its generator.
-  static constexpr uint32_t DH1PRIME = KeyExchange::DH1PRIME;
-  static constexpr uint32_t DH1BASE = KeyExchange::DH1BASE;
+  static constexpr int32_t DH1PRIME = KeyExchange::DH1PRIME;
+  static constexpr int32_t DH1BASE = KeyExchange::DH1BASE;
+  /// The values that the login's account-platform id takes.
+  static constexpr std::string_view AccountPID_device = "device";
+  static constexpr std::string_view AccountPID_betapt = "betapt";
+  static constexpr std::string_view AccountPID_quarbel = "quarbel";
+  static constexpr std::string_view AccountPID_zr = "zr";
+  static constexpr std::string_view AccountPID_talvo = "talvo";
+  static constexpr std::string_view AccountPID_harlguest = "harlguest";
+  static constexpr std::string_view AccountPID_Pelm = "pelm";
+  static constexpr std::string_view AccountPID_Tarnquil = "tarnquil";
+  static constexpr std::string_view AccountPID_Japan = "jp";
 
   LoginUserData& UserData() { return _LoginUserData; }
 

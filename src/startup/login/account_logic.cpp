@@ -608,7 +608,7 @@ void AccountLogic::SignOutOfPlatform() {
 void AccountLogic::RequestDefaultServerInfo() {
   LoginUserData& user = PlayerNetWork::Instance()->UserData();
   user.logintype = LoginType::User;
-  user.SetAccountPID(LoginUserData::AccountPID_Japan);
+  user.SetAccountPID(std::string(PlayerNetWork::AccountPID_Japan));
   user.username = accountID;
   user.AccessToken = cert;
   CoroutineMgr::Instance()->MyStartCoroutine(LoginPanel::RequestDefaultServerInfo());
