@@ -41,6 +41,7 @@
 #include "core/events/world_event.h"
 #include "core/math/mersenne_twister.h"
 #include "core/scene/util_scene.h"
+#include "core/text/string_tools.h"
 #include "design/battle/unit_configs.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/game_design.h"
@@ -700,6 +701,22 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   EXPECT_FALSE(FestraEngine::modifierCacheMgr());
   EXPECT_FALSE(FestraEngine::SpritePool());
   EXPECT_FALSE(FestraEngine::SpinePool());
+}
+
+TEST_F(FestraEngineTest, TheFirstFloatingNumberBorrowsTheBattlesFormatterAndTheBattlesEndGivesItBack) {
+  const Handle<FestraEngine> engine = StartHarness(1000);
+  Zaku& slime = *FestraEngine::aiList()[0];
+  // The pool hands out the formatter that came back last, so a probe put back now is the next one lent.
+  Pooled<StringTools> probe = StringToolsPool::Get();
+  const StringTools* lent = probe.get();
+  probe.reset();
+  FestraEngine::CastFloating(slime, 45, {});
+  FestraEngine::CastFloating(slime, 46, {});
+  Pooled<StringTools> other = StringToolsPool::Get();
+  EXPECT_NE(other.get(), lent) << "the battle holds the formatter it borrowed at the first number";
+  other.reset();
+  engine->EndBattle();
+  EXPECT_EQ(StringToolsPool::Get().get(), lent) << "the battle's end gives the formatter back";
 }
 
 TEST_F(FestraEngineTest, ForgettingTheBattleLeavesTheCameraLookAtWithItsScene) {
