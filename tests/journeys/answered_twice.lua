@@ -17,22 +17,13 @@ local function draw(button)
   game.tap("LotteryPanel/banner/draws/" .. button)
   local reveal = game.wait_panel("LotteryGetPanel")
   game.wait_for("LotteryGetPanel/chouka/btnNext")
-  game.reveal_to_the_end()
-  local entries = reveal._itemList.LotteryDatas
-  game.tap("LotteryGetPanel/finish/btnOK")
-  game.wait_gone("LotteryGetPanel/finish/btnOK")
+  local gained = game.finish_draw(reveal, {[MOON_TICKET] = button == "one/btnOne" and 1 or 10})
   game.advance(1)
   assert(not ui:GetPanel("LotteryGetPanel"), "a second reveal of the same draw")
-  local gained = {[MOON_TICKET] = -(button == "one/btnOne" and 1 or 10)}
-  for _, entry in ipairs(entries) do gained[entry.ItemID] = (gained[entry.ItemID] or 0) + 1 end
   return gained
 end
 
-game.tap("HonJinPanel/btnLottery")
-game.wait_panel("LotteryPanel")
-game.advance(1)
-game.tap("LotteryPanel/pages/page2")
-game.advance(0.5)
+game.open_moon_pool()
 for _, button in ipairs({"one/btnOne", "ten/btnTen"}) do
   local before = game.holdings()
   game.expect_changed(before, draw(button))

@@ -122,11 +122,7 @@ press_back_on({
     what = "the gacha's reveal closes at its grid as its OK does",
     shot = "gacha_grid",
     open = function()
-      game.tap("HonJinPanel/btnLottery")
-      game.wait_panel("LotteryPanel")
-      game.advance(1)
-      game.tap("LotteryPanel/pages/page2")
-      game.advance(0.5)
+      game.open_moon_pool()
       game.tap("LotteryPanel/banner/draws/one/btnOne")
       -- The key skips her presentation to the grid, as the skip does, and returns there from her card tapped again.
       for _, presented in ipairs({"drawn", "tapped in the grid"}) do

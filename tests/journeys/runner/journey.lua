@@ -1100,6 +1100,28 @@ function game.reveal_to_the_end()
   game.advance(0.5)
 end
 
+--- Opens the gacha from the home base on the moon pool's page, and gives the gacha's panel.
+function game.open_moon_pool()
+  game.tap("HonJinPanel/btnLottery")
+  local panel = game.wait_panel("LotteryPanel")
+  game.advance(1)
+  game.tap("LotteryPanel/pages/page2")
+  game.advance(0.5)
+  return panel
+end
+
+--- Taps a draw's reveal through to its grid and closes it; gives what the draw changed of the holdings: `spent`
+--- (`{[item] = count}`) taken away and one of each card drawn added.
+function game.finish_draw(reveal, spent)
+  game.reveal_to_the_end()
+  local gained = {}
+  for id, count in pairs(spent) do gained[id] = -count end
+  for _, entry in ipairs(reveal._itemList.LotteryDatas) do gained[entry.ItemID] = (gained[entry.ItemID] or 0) + 1 end
+  game.tap("LotteryGetPanel/finish/btnOK")
+  game.wait_gone("LotteryGetPanel/finish/btnOK")
+  return gained
+end
+
 --- What the player holds of each item, as the stand-in keeps it and as the store does: `{account = {[item] = count},
 --- store = {...}}`, with what shop offers she has bought and when each balance that comes back is due. Nil while she
 --- is not logged in.
