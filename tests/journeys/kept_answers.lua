@@ -154,15 +154,7 @@ game.server.crash_after_keeping(true)
 -- her card anew before it.
 window:Fresh(window:Cards(), 0, nil)
 game.advance(0.5)
-local advanced = window:card().instanceID
-local square = store:GetCard(advanced).config.squareskillid
-local squareLevel = store:GetCard(advanced):GetSkillLevel(square)
-game.tap("GrowRoadDetailPanel/tab1")
-game.wait_panel("CardBreakOut")
-game.advance(0.5)
-game.tap("CardBreakOut/btnConfirm")
-game.wait_panel("CardSkillUpgrade")
-game.advance(0.5)
+local advanced, square, squareLevel = game.open_skill_upgrade(window)
 crashes = game.server.crashes()
 game.tap("CardSkillUpgrade/btnAdvance")
 wait_back(crashes)

@@ -1100,6 +1100,22 @@ function game.reveal_to_the_end()
   game.advance(0.5)
 end
 
+--- From an open card window, goes through the breakthrough tab's question to the skill upgrade; gives the card's
+--- instance id, its block skill and that skill's level before the advance.
+function game.open_skill_upgrade(window)
+  local store = vorda.PlayerResources.Instance()
+  local card = window:card().instanceID
+  local square = store:GetCard(card).config.squareskillid
+  local level = store:GetCard(card):GetSkillLevel(square)
+  game.tap("GrowRoadDetailPanel/tab1")
+  game.wait_panel("CardBreakOut")
+  game.advance(0.5)
+  game.tap("CardBreakOut/btnConfirm")
+  game.wait_panel("CardSkillUpgrade")
+  game.advance(0.5)
+  return card, square, level
+end
+
 --- Opens the gacha from the home base on the moon pool's page, and gives the gacha's panel.
 function game.open_moon_pool()
   game.tap("HonJinPanel/btnLottery")
