@@ -544,6 +544,25 @@ TEST_F(Requests, AChibiAwardShowsTheGainedItemsAndTheFavorAndCallsBackOnce) {
   EXPECT_EQ(calls, "reward gift=false honjin=false favor 20 of 3 called ");
 }
 
+TEST_F(Requests, AHomeChibiAwardShowsTheGainedItemAsAHomeGiftAndCallsBackOnce) {
+  server->SetHandler({HONJIN_TRIGGER_EVENTAWARD, +[](devserver::Context& context, int64_t) {
+                        context.Push(ClientCmdsCodes::HONJIN_TRIGGER_EVENTAWARD_NTF,
+                                     Game::HonjinTriggerAwardResult{.HonjinID = 6, .Item = {501, 77, 3}});
+                      }});
+  std::vector<std::tuple<int, int, int>> items;
+  Action<> onClosed;
+  engine::Global<NetPorts>().showReward = [&](const ItemList& shown, Action<> closed, bool isGift, bool isHonjin) {
+    for (const auto& item : shown) items.emplace_back(item->ItemID, item->Count, item->ItemUID);
+    onClosed = std::move(closed);
+    calls += fmt::format("reward gift={} honjin={} ", isGift, isHonjin);
+  };
+  HonjinClickSDAwardProtocol::StartAwardOnClickSDAgent(6, Note("called "));
+  ASSERT_TRUE(RunUntil([&] { return !session->IsOpCodeUnAcked(HONJIN_TRIGGER_EVENTAWARD); }));
+  EXPECT_THAT(items, ElementsAre(std::tuple(501, 3, 0)));  // built from the id and the count alone
+  onClosed();                                              // closed after the acknowledgement
+  EXPECT_EQ(calls, "reward gift=false honjin=true called ");
+}
+
 TEST_F(Requests, ASlotOperationIsAnsweredWithTheLatestOneSent) {
   std::vector<int> operated;
   engine::Global<NetPorts>().spaOperated = [&](const Game::HangOPReq& request) { operated.push_back(request.Pos); };

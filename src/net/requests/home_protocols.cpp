@@ -19,8 +19,9 @@ void HUNJIN_TASK_AWARDProtocol::OnFailure(Command& cmd, ErrCode ec) { engine::Gl
 void HonjinClickSDAwardProtocol::StartAwardOnClickSDAgent(int honjinid, Action<> callback) { Send(callback, honjinid); }
 
 void HonjinClickSDAwardProtocol::HonjinTriggerAwardAck(const Game::HonjinTriggerAwardResult& data) {
+  // From the id and the count alone: the popup shows what was gained, not an owned instance.
   engine::Global<NetPorts>().showReward(
-      {std::make_shared<Item>(data.Item)}, [] { Complete(); }, false, true);
+      {std::make_shared<Item>(data.Item.ItemID, data.Item.Count)}, [] { Complete(); }, false, true);
 }
 
 void HouseBGChangeProtocol::Send(int id, Action<> callback) { Request::Send(callback, id); }
