@@ -8,6 +8,7 @@
 #include "design/tasks/achievement_config.h"
 #include "design/tasks/daily_configs.h"
 #include "design/tasks/newbie_configs.h"
+#include "home/incidents/incident_mgr.h"
 #include "player/function_ids.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "player/store_fixture.h"
@@ -260,6 +261,8 @@ TEST_F(PlayerTasks, TheNewbieMarkAndLadderFollowTheServer) {
   snapshot.NewbieTasks = {{store->newbieTaskDic.front().first, Wire(NewbieTaskState_CanAccept)}};
   Reload();
   EXPECT_EQ(store->NewbieMark(), NewbieTaskState_CanAccept);
+  // The login tells the home base of the tasks that it has just taken in, not of those of the login before.
+  EXPECT_EQ(IncidentMgr::Instance()->NewbieState(), NewbieTaskState_CanAccept);
 
   store->RefreshNewbieTaskAward({.FinishCnt = rung.count});
   EXPECT_EQ(store->NewbieMark(), NewbieTaskState_CanFinish);
