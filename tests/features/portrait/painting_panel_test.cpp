@@ -271,6 +271,13 @@ TEST_F(PortraitPanel, TheTasteOverHerHeadGoesWithTheMealAndIsNotKeptForLater) {
   EXPECT_FALSE(object) << "destroyed at its end, not given back to the pool";
 }
 
+TEST_F(PortraitPanel, ContentFindsWhereTheLikedDishEffectComesFromByName) {
+  const engine::Class::Member* source = engine::ClassOf<PaintingPanel>().FindField("favorRes");
+  ASSERT_NE(source, nullptr);
+  ASSERT_NE(source->field->staticAddress, nullptr);
+  EXPECT_STREQ(static_cast<const char*>(source->field->staticAddress), "effect/prefabe/uieffect_likefood");
+}
+
 TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
   HeroConfig* row = HeroConfig::_()->GetData(kAkari);
   CardConfig* card = std::exchange(row->DefaultCard, nullptr);

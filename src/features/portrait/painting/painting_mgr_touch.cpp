@@ -264,10 +264,11 @@ void PaintingMgr::DailyCheck() {
 
 void PaintingMgr::FinishDailyCheck() {
   SetTouchArea(kShownAreas);
-  if (!dailyCheckTips) return;
-  CEventTouchDistrubtion::UnRegisterClickEvent(dailyCheckTips->GetGameObject(),
-                                               Bind(this, &PaintingMgr::OnDailyCheckClick));
-  dailyCheckTips->GetGameObject()->SetActive(false);
+  if (dailyCheckTips) {
+    CEventTouchDistrubtion::UnRegisterClickEvent(dailyCheckTips->GetGameObject(),
+                                                 Bind(this, &PaintingMgr::OnDailyCheckClick));
+    dailyCheckTips->GetGameObject()->SetActive(false);
+  }
   if (dailyCheckBox) dailyCheckBox->GetGameObject()->SetActive(false);
 }
 

@@ -90,6 +90,8 @@ class PaintingPanel : public CBBridgePanelBase {
   static constexpr int sMaxFeedCleanCount = 3;
   /// Drag units that wipe off one grain.
   static constexpr float CleanDragFactor = 600.0f;
+  /// The effect of a liked dish, made once and shown again for every later one.
+  static constexpr char favorRes[] = "effect/prefabe/uieffect_likefood";
 
   PaintingPanel();
   ~PaintingPanel() override;

@@ -218,6 +218,7 @@ void PaintingPanel::OpenFavorUpPanel(Action<> onClose) {
   const PaintingConfig* row = hero ? NormalRowOf(*hero) : nullptr;
   const auto screen = CBGameUIManager::Instance()->OpenWindow<FavorUpPanel>(false, true);
   if (!screen) {
+    // Without the screen its close would never come: the show ends here, or touch would stay locked for good.
     onClose();
     return;
   }

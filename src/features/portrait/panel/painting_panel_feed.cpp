@@ -273,7 +273,7 @@ void PaintingPanel::OnFeedResult(int feedStatus) {
 
 void PaintingPanel::PlayFavorEffect() {
   if (!rfmLikeEffect) {
-    rfmLikeEffect = AssetBundleManager::Instance()->InstantiatePrefab("effect/prefabe/uieffect_likefood", _trans);
+    rfmLikeEffect = AssetBundleManager::Instance()->InstantiatePrefab(favorRes, _trans);
     if (!rfmLikeEffect) return;
     rfmLikeEffect->GetTransform()->SetLocalScale({1, 1, 1});
     CBGameUIManager::Instance()->ResetEffectLayer(rfmLikeEffect, 2, true);
