@@ -377,6 +377,7 @@ void MoveCharacterAction::onStart() {
     _isComplete = true;
     return;
   }
+  _zaku = _targetTrans->GetGameObject();
   if (meta.moveTime <= 0) {
     _targetTrans->SetPosition(meta.position);
     _isComplete = true;

@@ -187,6 +187,7 @@ class MoveCharacterAction : public CActionBaseOf<MoveCharacterMeta> {
   void PlaceAtTarget();
 
   Handle<Transform> _targetTrans;
+  Handle<GameObject> _zaku;
   std::string _tweenIDMove;
   std::string _tweenIDScale;
 };

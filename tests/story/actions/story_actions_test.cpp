@@ -417,6 +417,20 @@ TEST_F(StoryActions, APortraitMovesShakesAndZooms) {
   EXPECT_EQ(root->Find("body")->LocalScale(), Vector3(1.5f));
 }
 
+TEST_F(StoryActions, AMoveHoldsThePortraitsRootAndItsObjectForScripts) {
+  const Handle<CProcess> story = Play(
+      R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+         <MoveCharacterMeta><character>Akari</character><position><x>2</x></position><moveTime>1</moveTime>
+         </MoveCharacterMeta>)");
+  test::StepFrames(3);
+  const Handle<CActionBase> move = story->GetActionAt(1);
+  ASSERT_TRUE(move && move->IsStart());
+  const engine::Class::Member* object = engine::ClassOf<MoveCharacterAction>().FindField("_zaku");
+  ASSERT_TRUE(object);
+  EXPECT_EQ(*static_cast<Handle<GameObject>*>(object->field->AddressIn(static_cast<MoveCharacterAction*>(move.Get()))),
+            Panel()->GetPaintingTrans("Akari")->GetGameObject());
+}
+
 TEST_F(StoryActions, AMoveWithoutAScaleLeavesTheScaleOfAnEarlierMoveOfHerToRunOn) {
   // Neither move writes an index, so both name their tweens after 0.
   const Handle<CProcess> story = Play(
