@@ -80,6 +80,8 @@ void PushSceneAction::Skip() {
     SetIsSkipDone(true);
     return;
   }
+  // A scene is loaded by the time its load returns, so the skip hears of it before the push starts: heard of after,
+  // the load would be over already and the skip would wait for ever.
   engine::Scenes::OnLoaded().Add(Bind(this, &PushSceneAction::OnSceneLoadedAtSkip));
   if (!_isStart) onStart();
 }

@@ -175,7 +175,8 @@ void PetFeelingTouchAction::Skip() {
   SetIsSkipDone(true);
 }
 
-// A skip passes over the scene while it runs: the portrait, the tip and the touch mode are given back.
+// A story stopped while the scene runs gives the portrait, the tip and the touch mode back, which would otherwise stay
+// over the screen the player returns to.
 void PetFeelingTouchAction::onStop() { Release(); }
 
 void PetFeelingTouchAction::OnDispose() { Release(); }

@@ -123,7 +123,8 @@ bool CProcess::IsBottomLeftPlayerName(const std::string& name) {
 void CProcess::SetSDPlayerLayer(Handle<GameObject> figure, int layer) {
   if (!figure) return;
   const float y = figure->GetTransform()->Position().y;
-  // The figure and its shadow only: what hangs on it, such as an effect, keeps its own order over it.
+  // The figure and its shadow only: what hangs on it, such as an effect, keeps its own order over it. An object that
+  // is no chibi has no agent to sort, and is left as it is rather than read through an empty handle.
   if (const Handle<SDAgent> agent = figure->GetComponent<SDAgent>()) {
     agent->SetSortingOrder(static_cast<int>(static_cast<float>(DefaultSDLayer + layer) - 100 * y));
   }

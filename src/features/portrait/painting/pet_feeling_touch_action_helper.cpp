@@ -72,9 +72,9 @@ Routine PetFeelingTouchActionHelper::WaitingRoutine(Handle<PetFeelingTouchAction
   if (spa) {
     ExtentionNorra::SafeSetActive(spa->fog, false);
     ExtentionNorra::SafeSetActive(spa->blink, true);
-    spa->Fire(false);
   }
   CBGameUIManager::Instance()->Fadein();
+  if (spa) spa->Fire(false);
   co_await engine::Seconds(kFadeHold);
   if (!self) co_return;
   CBGameUIManager::Instance()->FadeOut(Bind(self, &PetFeelingTouchActionHelper::EndA));
