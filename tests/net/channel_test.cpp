@@ -147,6 +147,8 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   EXPECT_EQ(connectBegan(), -1);
   ASSERT_TRUE(field("_name"));
   EXPECT_EQ(*static_cast<const std::string*>(field("_name")), "test");
+  ASSERT_TRUE(field("m_isDisposing"));
+  EXPECT_FALSE(*static_cast<const bool*>(field("m_isDisposing")));
   conn.Connect("127.0.0.1", listener.Port(), 30);
   EXPECT_NE(connectBegan(), -1);
   std::unique_ptr<devserver::Peer> peer;
@@ -383,7 +385,11 @@ TEST_F(Channel, AHandlerMayFailOrDisposeOfTheChannel) {
 
 // Disposed, the channel closes without a word but still answers with the address it was last asked for.
 TEST_F(Channel, ADisposedChannelKeepsItsAddress) {
+  const engine::Class::Member* disposing = engine::ClassOf<SimpleRPC>().FindField("m_isDisposing");
+  ASSERT_TRUE(disposing);
+  EXPECT_FALSE(*static_cast<const bool*>(disposing->field->AddressIn(&rpc)));
   rpc.Dispose();
+  EXPECT_TRUE(*static_cast<const bool*>(disposing->field->AddressIn(&rpc)));
   Step();
   EXPECT_EQ(rpc.IP(), "127.0.0.1");
   EXPECT_EQ(rpc.Port(), listener.Port());

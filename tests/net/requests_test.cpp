@@ -4,6 +4,7 @@
 #include "design/stages/stage_config.h"
 #include "devserver/handler.h"
 #include "engine/object/reflection.h"
+#include "engine/object/time.h"
 #include "net/ports.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/card_protocols.h"
@@ -218,6 +219,24 @@ TEST_F(Requests, ASendRefusedWhileItsCodeIsUnansweredKeepsTheLockAndTheNewCallba
   EXPECT_EQ(calls, "post  first 7 second 8");
   RunFor(0.1);
   EXPECT_EQ(MessagesOf(TRY_MAKEFOOD).size(), 1u);
+}
+
+// Scripts read a request class's lock and when it was taken; a lapsed lock is let go when it is next asked about.
+TEST_F(Requests, ALockShowsScriptsItsFlagAndItsTimeAndLapses) {
+  KXProtocol& lock = *KXProtocol::GetProtocol(PLAYED_BATTLEID);
+  const auto field = [&](std::string_view name) {
+    const engine::Class::Member* member = engine::ClassOf<KXProtocol>().FindField(name);
+    return member ? member->field->AddressIn(&lock) : nullptr;
+  };
+  ASSERT_TRUE(field("isLock") && field("lastSendTime"));
+  const auto locked = [&] { return *static_cast<const bool*>(field("isLock")); };
+  ASSERT_TRUE(KXProtocol::TrySend(PLAYED_BATTLEID));
+  EXPECT_TRUE(locked());
+  EXPECT_EQ(*static_cast<const double*>(field("lastSendTime")), Time::RealNow());
+  RunFor(KXProtocol::LOCK_TIME + 0.1);
+  EXPECT_TRUE(locked()) << "nothing has asked yet";
+  EXPECT_FALSE(lock.IsLock());
+  EXPECT_FALSE(locked());
 }
 
 // A new mode's mark is cleared once the lock lets its report by, even when the session then turns the report away.

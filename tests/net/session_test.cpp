@@ -4,6 +4,7 @@
 #include "devserver/handler.h"
 #include "devserver/server/account_store.h"
 #include "engine/io/pending_io.h"
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "net/records/login_records.h"
 #include "net/requests/card_protocols.h"
@@ -96,6 +97,9 @@ TEST_F(Login, GoesFromTheGatewayToTheSnapshot) {
   EXPECT_EQ(user[1].As<bool>(), false);
   EXPECT_EQ(user[2].As<std::string>(), "");
   EXPECT_EQ(user[3].As<bool>(), true);
+  for (const char* property : {"Platform", "SetPlatform", "AreaId", "SetAreaId"}) {
+    EXPECT_FALSE(engine::ClassOf<LoginUserData>().FindMethods(property).methods.empty()) << property;
+  }
   const std::vector<Any> sets =
       VordaLua::DoString("return net.noNeedAckOpCodeList ~= nil, net.canReSendOpCodeList ~= nil");
   EXPECT_TRUE(*sets.at(0).As<bool>() && *sets.at(1).As<bool>()) << "the two sets of codes are the session's own";

@@ -33,11 +33,17 @@ void KXProtocol::Process(Command& cmd, ErrCode ec) {
 
 void KXProtocol::OnWithheld() {}
 
-void KXProtocol::Lock() { lastSendTime = Time::RealNow(); }
+void KXProtocol::Lock() {
+  isLock = true;
+  lastSendTime = Time::RealNow();
+}
 
-void KXProtocol::Unlock() { lastSendTime.reset(); }
+void KXProtocol::Unlock() { isLock = false; }
 
-bool KXProtocol::IsLock() const { return lastSendTime && Time::RealNow() <= *lastSendTime + LOCK_TIME; }
+bool KXProtocol::IsLock() const {
+  if (isLock && Time::RealNow() > lastSendTime + LOCK_TIME) isLock = false;
+  return isLock;
+}
 
 bool KXProtocol::RegistProtocol(std::unique_ptr<KXProtocol> protocol) {
   return engine::Global<Registry>().Add(std::move(protocol));

@@ -30,6 +30,7 @@ class KXProtocol {
 
   void Lock();
   void Unlock();
+  /// Lets a lapsed lock go.
   bool IsLock() const;
 
   /// False, changing nothing, when the code already has an instance.
@@ -53,7 +54,9 @@ class KXProtocol {
   static void ShowPlainError(ErrCode ec);
 
  private:
-  std::optional<double> lastSendTime;
+  /// The real time at which the lock was last taken.
+  double lastSendTime = 0;
+  mutable bool isLock = false;
 };
 
 }  // namespace vorda

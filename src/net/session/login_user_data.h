@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "net/session/server_info.h"
 
@@ -30,6 +31,10 @@ class LoginUserData {
   std::string PayToken;
   /// The area, the server region, in which the player chooses a server.
   const std::string& AreaId() const { return _areaId; }
+  void SetAreaId(std::string value) { _areaId = std::move(value); }
+  /// The messenger platform of the account, which SetAccountPID sets too.
+  PlatformEnum Platform() const { return _platform; }
+  void SetPlatform(PlatformEnum value) { _platform = value; }
   /// The messenger platform that launched the game.
   PlatformEnum WakeupPlatform() const { return _wakePlatform; }
   void SetWakeupPlatform(PlatformEnum value) { _wakePlatform = value; }

@@ -33,7 +33,8 @@ const char* KickOffTextKey(LogoutErrCode reason) {
 }  // namespace
 
 void PlayerNetWork::onDisconnect() {
-  // A message sent on a closed channel raises the event again, with nothing left to lose.
+  // A message sent on a closed channel raises the event again, with nothing left to lose. Taken for a connection that
+  // never came up, it would start a whole new login: behind the login screen, once the session has been ended.
   if (_bWaitReturnToLogin || (_NStatus == NStatus::UnConnect && !dialing)) return;
 
   SessionHost& host = SessionHost::Current();

@@ -31,7 +31,8 @@ int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoa
   if (!_rpc) return kNotSent;
   if (noNeedAckOpCodeList.contains(opcode)) return _rpc->Call(opcode, arg).value_or(kNotSent);
 
-  // The channel can be down a frame before the session hears of it.
+  // The channel can be down a frame before the session hears of it, and during the login on a new connection it lets
+  // nothing but the key exchange out: a request handed to it then would be refused and lost, not sent after the login.
   if (_NStatus != NStatus::Connect || loggingInAgain || !_rpc->IsConnected()) {
     unAckedRequests.push_back({.opcode = opcode, .args = arg, .needLoading = needLoading});
     return kNotSent;

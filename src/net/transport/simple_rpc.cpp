@@ -35,11 +35,11 @@ void SimpleRPC::Dispose() {
   _sendQueue.clear();
   _recvQueue.clear();
   frames.Clear();
-  disposed = true;
+  m_isDisposing = true;
 }
 
 void SimpleRPC::Update() {
-  if (disposed) return;
+  if (m_isDisposing) return;
   _sockConn.Update();
   ProcessMsg();
   if (heartBeatOpen) CheckHeartBeat();
@@ -198,6 +198,8 @@ void SimpleRPC::OnRecv() {
   }
 }
 
+// A body that cannot be enciphered now cannot be later, nor can any after it: kept connected, the session would send
+// nothing more, heartbeats included, and every request would wait for an answer that never comes.
 void SimpleRPC::DropBrokenStream(const PacketError& error) {
   L::Exception("socket exception", error);
   Disconnect(false);

@@ -114,7 +114,7 @@ class SimpleRPC final : private ISocketHandler {
   SocketConn _sockConn;
   FrameStream frames;
   bool _encryptKeyInited = false;
-  bool disposed = false;
+  bool m_isDisposing = false;
 
   std::deque<PooledPacket> _sendQueue;
   std::deque<PooledPacket> _recvQueue;

@@ -14,11 +14,11 @@ SocketConn::SocketConn(std::string name) : _name(std::move(name)) {}
 void SocketConn::RegHandler(ISocketHandler& owner) { _handler = &owner; }
 
 void SocketConn::Dispose() {
-  if (disposed) return;
+  if (m_isDisposing) return;
   Disconnect(true);
   _handler = nullptr;
   _onDisconnected = false;
-  disposed = true;
+  m_isDisposing = true;
 }
 
 engine::TcpSocket* SocketConn::Sock() { return _sock ? &*_sock : nullptr; }

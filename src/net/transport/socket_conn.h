@@ -59,7 +59,7 @@ class SocketConn {
 
   std::string _name;
   ISocketHandler* _handler = nullptr;
-  bool disposed = false;
+  bool m_isDisposing = false;
   std::optional<engine::TcpSocket> _sock;
   ESocketState _state = ESocketState::Disconnected;
   /// The peer of the last successful first connect; empty before one.
