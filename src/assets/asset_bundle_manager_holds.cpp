@@ -56,8 +56,11 @@ void AssetBundleManager::ReleasePool(const std::string& name) {
   CheckPreReleasePoolFull();
 }
 
+// A bound of none or below, which a script may set, releases each pool at once; the list's end stops the loop.
 void AssetBundleManager::CheckPreReleasePoolFull() {
-  for (; std::ssize(preReleaseIDs) >= preReleasePoolMax; preReleaseIDs.pop_front()) ReleasePool(preReleaseIDs.front());
+  for (; !preReleaseIDs.empty() && std::ssize(preReleaseIDs) >= preReleasePoolMax; preReleaseIDs.pop_front()) {
+    ReleasePool(preReleaseIDs.front());
+  }
 }
 
 void AssetBundleManager::CleanPool() {

@@ -364,6 +364,24 @@ TEST_F(Bundles, TheTwoPoolsReleasedLastStayValid) {
   EXPECT_FALSE(assets[1] || assets[2]);
 }
 
+// A script may set the bound to nothing or below it: each released pool then goes at once, and the list ends empty.
+TEST_F(Bundles, ABoundOfNoPoolsReleasesEachAtOnce) {
+  Start();
+  for (const int bound : {0, -5}) {
+    const std::string name = fmt::format("many/{}", -bound);
+    const auto asset = manager->LoadAsset<TextAsset>(manager->CreatePool(name), name);
+    const std::vector<Any> waiting = VordaLua::DoString(fmt::format(R"(
+      local manager = vorda.AssetBundleManager.Instance()
+      manager.preReleasePoolMax = {}
+      manager:ReleasePool("{}")
+      return #manager.preReleaseIDs)",
+                                                                    bound, name));
+    EXPECT_EQ(waiting.at(0).Get<std::int64_t>(), 0) << bound;
+    test::StepSeconds(kPastMinimumLife);
+    EXPECT_FALSE(asset) << bound;
+  }
+}
+
 TEST_F(Bundles, OneCheckUnloadsTwenty) {
   Start();
   std::vector<Handle<TextAsset>> assets;
