@@ -43,8 +43,15 @@ Parameter* Expression::FindParameter(std::string_view name) const {
   return found == parameters.end() ? nullptr : found->get();
 }
 
+// The tree is held while it is read: a function that it calls may give the expression another.
+Fix64 Expression::Value() const {
+  const std::shared_ptr<const IValue> tree = root->tree;
+  return tree->Value();
+}
+
 std::optional<std::vector<Fix64>> Expression::MultiValue() const {
-  const auto* list = dynamic_cast<const formula::MultiParameterList*>(root->tree.get());
+  const std::shared_ptr<const IValue> tree = root->tree;
+  const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get());
   if (!list) return std::nullopt;
   std::vector<Fix64> values;
   for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());

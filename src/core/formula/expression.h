@@ -56,7 +56,7 @@ class Expression {
   Parameter* FindParameter(std::string_view name) const;
 
   /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
-  Fix64 Value() const { return root->tree->Value(); }
+  Fix64 Value() const;
   /// The value of every item when the formula is a comma list; otherwise nothing.
   std::optional<std::vector<Fix64>> MultiValue() const;
   std::string ToString() const;

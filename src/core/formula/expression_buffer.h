@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -25,7 +26,8 @@ class ExpressionBuffer {
 
   int Length() const { return _Length; }
   const Fix64* begin() const { return slots.data(); }
-  const Fix64* end() const { return slots.data() + _Length; }
+  /// A length that a script wrote outside the slots walks those there are.
+  const Fix64* end() const { return slots.data() + std::clamp(_Length, 0, kCapacity); }
 
   /// Any of the 32 slots, whatever the length; zero for any other index.
   Fix64 operator[](int index) const { return IsSlot(index) ? slots[index] : Fix64::Zero; }

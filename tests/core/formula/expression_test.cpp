@@ -252,5 +252,43 @@ TEST(ExpressionMembers, AFormulaCallingWhatAScriptRegisteredAsNothingFailsRather
   }
 }
 
+// A script can write a buffer's length, though a call never makes one outside its slots.
+TEST(ExpressionMembers, ABufferWhoseLengthAScriptWroteOutOfRangeWalksOnlyItsSlots) {
+  const std::vector<Any> texts = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    local call = parser:EvaluateExpression("x + 1"):toExplicitDelegate({"x"})
+    local texts = {}
+    for _, length in ipairs({100000, -100000}) do
+      local buffer = vorda.ExpressionBuffer(1)
+      buffer:Set(0, vorda.Fix64(4))
+      buffer._Length = length
+      texts[#texts + 1] = #buffer:ToString()
+      texts[#texts + 1] = tostring(call(buffer))
+    end
+    return table.unpack(texts))lua");
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].Get<std::int64_t>(), 2 + 2 + 31 * 2) << "the four and 31 zeros";
+  EXPECT_EQ(texts[1].As<std::string>(), "5");
+  EXPECT_EQ(texts[2].Get<std::int64_t>(), 2);
+  EXPECT_EQ(texts[3].As<std::string>(), "5") << "x keeps its value";
+}
+
+// A function of the formula may give the formula a new tree while the old one is being evaluated.
+TEST(ExpressionMembers, AFormulaGivenANewTreeByItsOwnFunctionFinishesTheOldOne) {
+  const std::vector<Any> values = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    local formula
+    parser:AddFunc("swap", function()
+      formula:SetExpressionTree(parser:EvaluateExpression("7"):ExpressionTree())
+      collectgarbage()
+      return vorda.Fix64(3)
+    end)
+    formula = parser:EvaluateExpression("swap(0) + swap(0) * 2")
+    return tostring(formula:Value()), tostring(formula:Value()))lua");
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].As<std::string>(), "9");
+  EXPECT_EQ(values[1].As<std::string>(), "7");
+}
+
 }  // namespace
 }  // namespace vorda
