@@ -290,5 +290,20 @@ TEST(ExpressionMembers, AFormulaGivenANewTreeByItsOwnFunctionFinishesTheOldOne) 
   EXPECT_EQ(values[1].As<std::string>(), "7");
 }
 
+// A parameter found by a script outlives the formula that the script let go.
+TEST(ExpressionMembers, AParameterFoundByAScriptKeepsItsFormula) {
+  const std::vector<Any> seen = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    local parameter = parser:EvaluateExpression("1 + x"):FindParameter("x")
+    collectgarbage()
+    local others = {}
+    for i = 1, 1000 do others[i] = parser:EvaluateExpression("other" .. i) end
+    parameter:SetValue(vorda.Fix64(2))
+    return parameter:Name(), tostring(parameter:Value()))lua");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].As<std::string>(), "x");
+  EXPECT_EQ(seen[1].As<std::string>(), "2");
+}
+
 }  // namespace
 }  // namespace vorda

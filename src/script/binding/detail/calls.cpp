@@ -44,7 +44,7 @@ int PushResults(lua_State* L, const engine::Signature& signature, void** argumen
   if (result.type->kind == Kind::Void) {
     invoke(nullptr);
   } else if (result.passing == Passing::Value) {
-    PushTemporary(L, Any::Emplace(*result.type, invoke));
+    PushTemporary(L, Any::Emplace(*result.type, invoke), self);
   } else {
     void* referred = nullptr;
     invoke(&referred);

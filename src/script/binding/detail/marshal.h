@@ -19,8 +19,9 @@ std::string NameOfValue(lua_State* L, int index);
 void Push(lua_State* L, const engine::Type& type, const void* value);
 void Push(lua_State* L, const Any& value);
 
-/// Pushes a value that nobody else holds, such as a result; a record or a unique pointer is kept rather than copied.
-void PushTemporary(lua_State* L, Any value);
+/// Pushes a value that nobody else holds, such as a result; a record or a unique pointer is kept rather than copied. A
+/// plain pointer is taken to point into `self`, whose owner it keeps.
+void PushTemporary(lua_State* L, Any value, const Tenure& self = {});
 
 /// Pushes a value that lives in C++ for `tenure`; a record is seen in place, so that changes reach it.
 void PushInPlace(lua_State* L, const engine::Type& type, void* value, const Tenure& tenure);

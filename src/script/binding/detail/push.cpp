@@ -58,7 +58,9 @@ void PushPointer(lua_State* L, const Type& type, const void* pointer, const Tenu
   if (!target) return lua_pushnil(L);
   const Instance instance{&RequireClass(type), target.get()};
   if (type.kind == Kind::Unique) return void(PushProxy(L, instance, tenure, Identity::Ignored));
-  Tenure kept{.owner = target};
+  // A plain pointer that a method of a script's own record gives may point into it, and keeps it alive.
+  Tenure kept{.owner = tenure.owner && type.kind == Kind::Pointer ? std::shared_ptr<void>(tenure.owner, target.get())
+                                                                  : target};
   if (type.kind == Kind::Pointer) kept.era = CurrentEra();
   PushProxy(L, instance, std::move(kept), Identity::Kept).pointerType = &type;
 }
@@ -161,8 +163,9 @@ void Push(lua_State* L, const Any& value) {
   Push(L, value.HasValue() ? *value.GetType() : TypeOf<void>(), value.Address());
 }
 
-void PushTemporary(lua_State* L, Any value) {
+void PushTemporary(lua_State* L, Any value, const Tenure& self) {
   const Type& type = *value.GetType();
+  if (type.kind == Kind::Pointer) return PushPointer(L, type, value.Address(), self);
   if (type.kind != Kind::Record && type.kind != Kind::Unique) return Push(L, value);
   const auto keeper = std::make_shared<Any>(std::move(value));
   PushInPlace(L, type, keeper->Address(), {.owner = keeper});
