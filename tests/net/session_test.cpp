@@ -450,6 +450,9 @@ TEST_F(Reconnect, RepeatsWhatWasUnansweredOrMadeSinceInOrder) {
 
 // What a script wrote goes out as it wrote it, and again as the whole of its packet.
 TEST_F(Reconnect, RepeatsAScriptsRequestAsItsWholePacket) {
+  const engine::Class* pending = engine::FindClass("vorda::PlayerNetWork::RequestData");
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->FindField("isFromLua")) << "scripts tell their own pending requests by it";
   LogIn();
   LoseServer();
   RunFor(1);

@@ -108,10 +108,12 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
     /// 0 until it is sent.
     int16_t sequenceID = 0;
     bool needLoading = false;
+    /// A script wrote it: it is sent again from `pktDatas`.
+    bool isFromLua = false;
     /// The real time at which it was sent.
     double sentAt = 0;
     /// For a script's request: the whole storage of its packet.
-    std::optional<std::vector<uint8_t>> pktDatas;
+    std::vector<uint8_t> pktDatas;
   };
 
   /// The sender of the login of the login data's kind.

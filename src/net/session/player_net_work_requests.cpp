@@ -41,7 +41,11 @@ int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoa
 
   const std::optional<int16_t> sequenceID = _rpc->Call(opcode, arg);
   if (!sequenceID) return kNotSent;
-  unAckedRequests.push_back({opcode, arg, *sequenceID, needLoading, engine::Time::RealNow()});
+  unAckedRequests.push_back({.opcode = opcode,
+                             .args = arg,
+                             .sequenceID = *sequenceID,
+                             .needLoading = needLoading,
+                             .sentAt = engine::Time::RealNow()});
   if (needLoading) ShowNetBusyView();
   return *sequenceID;
 }
@@ -50,7 +54,11 @@ int16_t PlayerNetWork::SendRPCByLua(int16_t opcode, const Packet& pkt, bool need
   const size_t tracked = unAckedRequests.size();
   const int16_t sequenceID = SendRPC(opcode, Argument::FromBody(pkt), needLoading);
   // Sent again, it is the whole of the script's packet, as the script left it.
-  if (unAckedRequests.size() > tracked) unAckedRequests.back().pktDatas = pkt.BufferCopy();
+  if (unAckedRequests.size() > tracked) {
+    RequestData& request = unAckedRequests.back();
+    request.isFromLua = true;
+    request.pktDatas = pkt.BufferCopy();
+  }
   return sequenceID;
 }
 
@@ -106,9 +114,9 @@ bool PlayerNetWork::CheckAnswerTimes() {
 
 void PlayerNetWork::ReConnectSuccess() {
   for (const RequestData& request : std::exchange(unAckedRequests, {})) {
-    if (request.pktDatas) {
+    if (request.isFromLua) {
       const PooledPacket packet = PacketFactory::Get();
-      packet->PutBytes(*request.pktDatas);
+      packet->PutBytes(request.pktDatas);
       SendRPCByLua(request.opcode, *packet, request.needLoading);
     } else {
       SendRPC(request.opcode, request.args, request.needLoading);
