@@ -261,7 +261,9 @@ TEST_F(PlayerTasks, TheNewbieMarkAndLadderFollowTheServer) {
   snapshot.NewbieTasks = {{store->newbieTaskDic.front().first, Wire(NewbieTaskState_CanAccept)}};
   Reload();
   EXPECT_EQ(store->NewbieMark(), NewbieTaskState_CanAccept);
-  // The login tells the home base of the tasks that it has just taken in, not of those of the login before.
+  // The login tells the home base of the ladder before it takes its tasks in; the next award tells of these.
+  EXPECT_EQ(IncidentMgr::Instance()->NewbieState(), NewbieTaskState_None);
+  store->RefreshNewbieTaskAward(snapshot.NewbieAwards);
   EXPECT_EQ(IncidentMgr::Instance()->NewbieState(), NewbieTaskState_CanAccept);
 
   store->RefreshNewbieTaskAward({.FinishCnt = rung.count});

@@ -106,10 +106,11 @@ void PlayerResources::FillProgress(const Game::PlayerWrap& player) {
   triggerStages.clear();
   for (const Game::TriggerStageData& stage : player.TriggerStages) AddTriggerStage(stage.StageID, stage.StartTime);
 
+  // The home base is told the newbie mark of the ladder and of the tasks as they stood before this login's; the award
+  // pushes bring it up to date, and nothing shows it before it is asked for.
+  RefreshNewbieTaskAward(player.NewbieAwards);
   ResetNewbieTask();
   for (const Game::NewbieTaskData& task : player.NewbieTasks) RefreshNewbieTask(task);
-  // After the tasks, since it also sets the mark that tells of them.
-  RefreshNewbieTaskAward(player.NewbieAwards);
   dailyTaskDic.clear();
   for (const Game::DailyTaskData& task : player.DailyTasks) RefreshDailyTask(task);
   ResetAchievement();
