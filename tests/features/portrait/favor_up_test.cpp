@@ -6,6 +6,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/home/hon_jin_config.h"
+#include "engine/object/reflection.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -239,6 +240,13 @@ TEST_F(FavorUp, TheStageEffectOfARiseIntoANewStageIsDestroyedWhenItEnds) {
   const Handle<GameObject> effect = badge->Child(children)->GetGameObject();
   test::StepSeconds(2.5);
   EXPECT_FALSE(effect);  // not kept in the effect pool
+}
+
+// Scripts can run the rise's sequence on a screen of their own, with the line alone.
+TEST(FavorUpScreen, ScriptsReachTheSequenceWithTheLine) {
+  const auto sequence = engine::ClassOf<FavorUpPanel>().FindMethods("ShowCoroutine").methods;
+  ASSERT_EQ(sequence.size(), 1u);
+  EXPECT_EQ(sequence[0]->Parameters().size(), 1u);
 }
 
 // Shown over the home base, which waits behind its blur and takes no drags meanwhile.

@@ -248,6 +248,11 @@ TEST(FavorGainPopup, ScriptsReachTheFavorCardsSequence) {
   EXPECT_EQ(sequence[0]->Parameters().size(), 5u);
 }
 
+// Scripts and the panel's template know the rising tip by the name that C++ cannot give it.
+TEST(FavorGainPopup, ScriptsFindTheTipTemplateByItsOwnName) {
+  EXPECT_NE(engine::ClassOf<AddFavorPopPanel>().FindField("template"), nullptr);
+}
+
 }  // namespace
 }  // namespace vorda
 

@@ -30,7 +30,7 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   Routine ShowFavorInfoCoroutine(int heroID, int addFavor, std::string tips, Action<> onOk, float waitSeconds);
 
   /// The rising tip; each tip shown is a copy of it.
-  BIND_INACTIVE BIND_NAMED("template") Handle<PopTipsPanelMono> tipTemplate;
+  BIND_INACTIVE BIND_NAMED("template") KNOWN_AS("template") Handle<PopTipsPanelMono> tipTemplate;
   BIND_INACTIVE Handle<engine::CanvasGroup> favorNew;
   BIND_NAMED("favormax") Handle<engine::Image> imgFavorMax;
   BIND_NAMED("Img_favorstage") Handle<engine::Image> imgFavorstage;

@@ -42,10 +42,12 @@ void FavorUpPanel::Show(std::shared_ptr<Hero> hero, const DialogConfig* dialog, 
   btnShare->onClick.Clear();
   btnShare->onClick.Add([] { SharePanel::Show(SharePanel::ShareType::FavorUp); });
   if (_showCoroutineId) CoroutineMgr::Instance()->MyStopCoroutine(std::exchange(_showCoroutineId, nullptr));
-  _showCoroutineId = CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(this, dialog));
+  _showCoroutineId = CoroutineMgr::Instance()->MyStartCoroutine(ShowCoroutine(dialog));
 }
 
-Routine FavorUpPanel::ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfig* dialog) {
+Routine FavorUpPanel::ShowCoroutine(const DialogConfig* dialog) { return Sequence(this, dialog); }
+
+Routine FavorUpPanel::Sequence(Handle<FavorUpPanel> self, const DialogConfig* dialog) {
   if (!self || !self->_hero) co_return;
   self->Enter();
   co_await engine::Seconds(0.5f);

@@ -24,6 +24,9 @@ class FavorUpPanel : public CBBridgePanelBase {
  public:
   /// Starts the sequence again, for this heroine; `overCallback` runs once it has closed.
   void Show(std::shared_ptr<Hero> hero, const DialogConfig* dialog, Action<> overCallback);
+  /// The sequence of the rise, up to her line and the close; it runs on the shared routine host, and stops where the
+  /// screen has gone.
+  Routine ShowCoroutine(const DialogConfig* dialog);
 
   BIND_NAMED("uieffect_jibanjiashen") Handle<GameObject> _jibanjiashenEffect;
   BIND_NAMED("uieffect_jibanjiashen_huahuahua") Handle<GameObject> _feihuaEffect;
@@ -43,7 +46,8 @@ class FavorUpPanel : public CBBridgePanelBase {
   void OnDispose() override;
 
  private:
-  static Routine ShowCoroutine(Handle<FavorUpPanel> self, const DialogConfig* dialog);
+  /// Holds the screen by handle, since the host outlives it.
+  static Routine Sequence(Handle<FavorUpPanel> self, const DialogConfig* dialog);
   void Enter();
   void FillContents();
   void ShowUnlockNotes();
