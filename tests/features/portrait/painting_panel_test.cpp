@@ -283,6 +283,16 @@ TEST_F(PortraitPanel, ContentFindsWhereTheLikedDishEffectComesFromByName) {
   EXPECT_STREQ(static_cast<const char*>(source->field->staticAddress), "effect/prefabe/uieffect_likefood");
 }
 
+TEST_F(PortraitPanel, ContentFindsWhereTheBarFlashesByName) {
+  for (const auto& [name, place] :
+       {std::pair{"s_favorUp_slider_pos", Vector2(-60, 11)}, std::pair{"s_feed_slider_pos", Vector2(-60, -9)}}) {
+    const engine::Class::Member* field = engine::ClassOf<PaintingPanel>().FindField(name);
+    ASSERT_NE(field, nullptr) << name;
+    ASSERT_NE(field->field->staticAddress, nullptr) << name;
+    EXPECT_EQ(*static_cast<const Vector2*>(field->field->staticAddress), place) << name;
+  }
+}
+
 TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
   HeroConfig* row = HeroConfig::_()->GetData(kAkari);
   CardConfig* card = std::exchange(row->DefaultCard, nullptr);

@@ -92,6 +92,9 @@ class PaintingPanel : public CBBridgePanelBase {
   static constexpr float CleanDragFactor = 600.0f;
   /// The effect of a liked dish, made once and shown again for every later one.
   static constexpr char favorRes[] = "effect/prefabe/uieffect_likefood";
+  /// Where the bar's flash stands for a favor gain, and after a feed.
+  static inline Vector2 s_favorUp_slider_pos{-60, 11};
+  static inline Vector2 s_feed_slider_pos{-60, -9};
 
   PaintingPanel();
   ~PaintingPanel() override;

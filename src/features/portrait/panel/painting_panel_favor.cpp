@@ -40,8 +40,6 @@ constexpr char kBarFlash[] = "Effect/Prefabe/uieffect_jibanshengji_jingdutiaoman
 constexpr char kCriticalHearts[] = "Effect/Prefabe/uieffect_tongyong_aixin";
 constexpr char kHeartShower[] = "Effect/Prefabe/uieffect_xinyixiangtong_duoaixin";
 constexpr float kHeartFlight = 1.5f;
-const Vector2 s_favorUp_slider_pos(-60, 11);
-const Vector2 s_feed_slider_pos(-60, -9);
 
 Handle<PaintingMgr> Painting() { return PaintingMgr::Instance(); }
 
