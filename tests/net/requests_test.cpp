@@ -167,6 +167,19 @@ TEST_F(Requests, ARefusalRunsNoSuccessCallbackAndIsShownAsItsClassSays) {
   EXPECT_EQ(calls, "stageitemgemtrader");
 }
 
+// A callback that sends its request again keeps the callback of the new request, which hears the second answer.
+TEST_F(Requests, ACallbackThatSendsItsRequestAgainIsAnsweredAgain) {
+  DailyTaskProtocol::SendRPC(
+      [&] {
+        calls += "first ";
+        DailyTaskProtocol::SendRPC(Note("second"), 2);
+      },
+      1);
+  Answer(FINISH_DAILY_TASK, ErrCode::SUCCESS);
+  EXPECT_EQ(MessagesOf(FINISH_DAILY_TASK).size(), 2u);
+  EXPECT_EQ(calls, "first second");
+}
+
 TEST_F(Requests, AReadReportHandsOnItsErrorTextAndShowsNothing) {
   std::vector<std::string> heard;
   engine::Global<NetPorts>().warriorRead = [&](Command&, const std::string& errcode) { heard.push_back(errcode); };

@@ -105,7 +105,8 @@ class Request : public RequestBase {
   }
   static bool Dispatch(const Argument& arg) { return TryTransmit(Code, Traits, arg); }
 
-  /// The callback is taken out first, so it may send the request again.
+  /// The callback is taken out before it runs, so it may send the request again: emptied after it had run, the slot
+  /// would lose the callback of that new request, and its answer would reach no one.
   static void Complete(Results... results) {
     const Action<Results...> callback = StoredCallback();
     if (!(Traits & kKeepsAfterSuccess)) StoredCallback() = nullptr;
