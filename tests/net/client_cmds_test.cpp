@@ -88,7 +88,8 @@ TEST_F(Pushes, TheProfileTakesFractionsAndTheLocalEndOfTheNewbieWeeks) {
   EXPECT_THAT(events.Take(), ElementsAre("update_wantedtask"));
 }
 
-TEST_F(Pushes, TheProfileOffersTheLevelUpScreenOnlyWhenItsLevelDiffers) {
+// A level-up that waited behind a battle opens on the next profile push, whatever its level.
+TEST_F(Pushes, EveryProfileOffersTheLevelUpScreen) {
   PlayerPorts& ports = engine::Global<PlayerPorts>();
   const Action<> kept = ports.showLevelUps;
   std::vector<int> offeredAt;
@@ -97,7 +98,7 @@ TEST_F(Pushes, TheProfileOffersTheLevelUpScreenOnlyWhenItsLevelDiffers) {
   cmds.PlayerBriefDataNtf(cmd, {.Level = level});
   cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
   cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
-  EXPECT_THAT(offeredAt, ElementsAre(level + 1));
+  EXPECT_THAT(offeredAt, ElementsAre(level, level + 1, level + 1));
   ports.showLevelUps = kept;
 }
 

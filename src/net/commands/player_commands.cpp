@@ -25,11 +25,9 @@ PlayerPorts& Ports() { return engine::Global<PlayerPorts>(); }
 
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
-  // A level-up that a battle screen held back is offered by the battle's result and the stage map.
-  if (store->PlayerLevel() != data.Level) {
-    store->SetPlayerLevel(data.Level);
-    Ports().showLevelUps();
-  }
+  if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
+  // Every profile offers it, whatever its level: a level-up that waited behind a battle screen opens on the next one.
+  Ports().showLevelUps();
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
   store->TotalhangTimes = data.TotalHangTimes;
