@@ -143,7 +143,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   bool HasLogin() const { return _hasLogin; }
   void SetHasLogin(bool value) { _hasLogin = value; }
   bool _hasLogin = false;
-  int RenameCount = 0;
+  int RenameCount() const { return _renameCount; }
+  void SetRenameCount(int value) { _renameCount = value; }
+  int _renameCount = 0;
   std::string Sign;
   int IconID = 0;
   int IconBorder = 0;
@@ -154,7 +156,9 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   Game::PlayerStatisticsData Statistics;
   Game::LimitData _LimitData;
   bool HasStartGift = false;
-  int ShareCount = 0;
+  int ShareCount() const { return _shareCount; }
+  void SetShareCount(int value) { _shareCount = value; }
+  int _shareCount = 0;
   int TotalhangTimes = 0;
   int TotalGardens = 0;
   /// Today's refreshes of the outing invitations.
@@ -631,6 +635,16 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   bool IsFriend(int64_t uid) const;
   bool CanReceiveFriendPoint() const;
   bool CanSendFriendPoint() const;
+  /// The kept lists themselves, not copies.
+  std::vector<Game::PlayerBaseInfoData>& FriendList();
+  std::vector<Game::PlayerBaseInfoData>& AppliedFriendList();
+  std::vector<Game::PlayerBaseInfoData>& RecommendFriendList();
+  std::vector<Game::PlayerBaseInfoData>& PlatformFriendList();
+  void SetPlatformFriendList(const std::vector<Game::PlayerBaseInfoData>& value);
+  std::vector<Game::FriendGiftData>& FriendGiftList();
+  void SetFriendGiftList(const std::vector<Game::FriendGiftData>& value);
+  bool FriendRejectApplied() const;
+  void SetFriendRejectApplied(bool value);
 
   std::vector<Game::PlayerBaseInfoData> _FriendList;
   /// An application's message stands in its `Sign`.

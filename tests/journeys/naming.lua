@@ -81,7 +81,7 @@ send(" Hana ")
 game.wait(function() return not ui:GetPanel("NamePanel") end, "the naming screen to close")
 assert(store:PlayerName() == " Hana " and not store:NeedName(), store:PlayerName())
 -- Her first name is no rename: the profile's free renames are all still hers.
-assert(store.RenameCount == 0, "her first name counted as rename " .. store.RenameCount)
+assert(store:RenameCount() == 0, "her first name counted as rename " .. store:RenameCount())
 game.wait(function() return line():find("Three of us") end, "the story after the naming")
 game.shot("naming_done")
 -- The naming leaves the story's parts hidden, its own buttons too, until a step shows what it needs.

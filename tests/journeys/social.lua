@@ -495,7 +495,7 @@ local function rename(name)
   game.wait_gone("RecordPanel/changename")
 end
 local first_name = store:PlayerName()
-assert(store.RenameCount < design.FreeRenameCount(), "a free name is left")
+assert(store:RenameCount() < design.FreeRenameCount(), "a free name is left")
 -- The name goes and stays as typed, the spaces around it too, which do not count towards its length.
 rename(" Lantern Host ")
 assert(game.text("RecordPanel/player/txtPlayerName") == " Lantern Host ", "the card shows " .. game.text("RecordPanel/player/txtPlayerName"))

@@ -123,7 +123,7 @@ TEST_F(Services, AttributionEventsCarryTheServerAndTheLevelThatWasLeft) {
   store->SetPlayerLevel(7);
   store->SetPlayerLevel(8);
   attribution->OnServerNameOK();
-  store->RenameCount = 1;
+  store->SetRenameCount(1);
   attribution->OnServerNameOK();
   attribution->SendMsg("pushed", std::vector<std::string>{"a", "1", "b", "2", "odd"});
   EXPECT_THROW(attribution->SendMsg("pushed", std::vector<std::string>{"a", "1", "a", "2"}), std::invalid_argument);

@@ -80,7 +80,7 @@ class Share : public testing::Test {
 
 TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
   engine::Graphics::OpenDevice();
-  store->ShareCount = 1;
+  store->SetShareCount(1);
   SharePanel::Show(ShareType::StarUp);
   ASSERT_TRUE(Panel());
   EXPECT_FALSE(display->FindChild("btnShare")->IsActiveSelf());
@@ -181,7 +181,7 @@ TEST_F(Share, ThePictureOfAShareIsSavedAndStays) {
 }
 
 TEST_F(Share, AFirstShareSeesTheBadges) {
-  store->ShareCount = 0;
+  store->SetShareCount(0);
   SharePanel::Show(ShareType::Record);
   test::StepFrames();
   EXPECT_TRUE(Panel()->btnTwitter->Source()->FindChild("Image/Image")->IsActiveSelf());

@@ -503,6 +503,29 @@ TEST_F(PlayerStore, KeepsAGiftEntryForEachFriendOfEachList) {
   EXPECT_NE(store->FindGiftData(2), nullptr) << "she is still a platform friend";
 }
 
+// Scripts read the friends' lists through the store's properties, which hand out the kept lists themselves.
+TEST_F(PlayerStore, ScriptsReachTheFriendsListsAndTheRefusalThroughTheirProperties) {
+  store->UpdateFriendList({{{{.UID = 1}, true, false}, {{.UID = 2}, false, true}}});
+  store->UpdateAppliedFriendList({{{{.UID = 3}, "hi"}}});
+  store->UpdateRecommendFriendList({});
+  store->UpdatePlatformFriendList({});
+  const std::vector<Any> read = VordaLua::DoString(
+      "local store = vorda.PlayerResources.Instance()\n"
+      "store:SetFriendRejectApplied(true)\n"
+      "return #store:FriendList(), #store:FriendGiftList(), #store:AppliedFriendList(), "
+      "#store:RecommendFriendList(), #store:PlatformFriendList(), store:FriendRejectApplied()");
+  ASSERT_EQ(read.size(), 6u);
+  EXPECT_EQ(read[0].As<int>(), 2);
+  EXPECT_EQ(read[1].As<int>(), 2);
+  EXPECT_EQ(read[2].As<int>(), 1);
+  EXPECT_EQ(read[3].As<int>(), 0);
+  EXPECT_EQ(read[4].As<int>(), 0);
+  EXPECT_EQ(read[5].As<bool>(), true);
+  EXPECT_TRUE(store->_FriendRejectApplied);
+  store->SetFriendGiftList({});
+  EXPECT_FALSE(store->CanSendFriendPoint());
+}
+
 TEST_F(PlayerStore, TheFavorCupIsRedOnceItsIntervalHasPassedSinceTheLastAward) {
   GlobalDesignConfig::GuardAwardInternal = 60;
   store->SetLastGuardAwardTime(store->CurServerTime() - 59);

@@ -60,6 +60,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"BattleHUDView", "m_onHUDViewPlayFinished"},
       {"BattleHUDController", "m_onHUDViewFinishedCallback"},
       {"PlayerResources", "_hasLogin"},
+      {"PlayerResources", "_renameCount"},
+      {"PlayerResources", "_shareCount"},
       {"PlayerResources", "_unsealHonjin"},
       {"MersenneTwister", "_mt"},
       {"FestraEngine", "m_stringTools"},

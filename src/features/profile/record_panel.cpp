@@ -54,7 +54,7 @@ void ShowGrade(const Handle<engine::Image>& image, const PVPRankConfig* row) {
   if (row) UtilGame::ShowImage(image, row->RankGradeImgPath());
 }
 
-bool IsFreeRename() { return Store()->RenameCount < GlobalDesignConfig::FreeRenameCount(); }
+bool IsFreeRename() { return Store()->RenameCount() < GlobalDesignConfig::FreeRenameCount(); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& d
 
 void ClientCmds::NewNameNtf(Command& cmd, const std::string& newname, int32_t renamecount) {
   Store()->SetPlayerName(newname);
-  Store()->RenameCount = renamecount;
+  Store()->SetRenameCount(renamecount);
 }
 
 void ClientCmds::StatisticsDataNtf(Command& cmd, const Game::PlayerStatisticsData& data) {
@@ -59,7 +59,7 @@ void ClientCmds::ZRVipInfo(Command& cmd, int16_t zrVipKind) {
 
 void ClientCmds::StartPrivNtf(Command& cmd, bool startPriv) { Store()->HasStartGift = startPriv; }
 
-void ClientCmds::ShareCountNtf(Command& cmd, int32_t sharecount) { Store()->ShareCount = sharecount; }
+void ClientCmds::ShareCountNtf(Command& cmd, int32_t sharecount) { Store()->SetShareCount(sharecount); }
 
 void ClientCmds::GuardDataNtf(Command& cmd, const Game::GuardData& data) {
   Store()->SetRepresentHero(data.GuardID);

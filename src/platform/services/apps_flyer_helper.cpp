@@ -70,7 +70,7 @@ void AppsFlyerHelper::SendLevelUp() {
 void AppsFlyerHelper::SendValidLevel() { SendMsg("pelm_valid_user", Pairs{"value", ServerId()}); }
 
 void AppsFlyerHelper::OnServerNameOK() {
-  if (PlayerResources::Instance()->RenameCount >= 1) return;
+  if (PlayerResources::Instance()->RenameCount() >= 1) return;
   SendRegister();
   SendFirstLogin();
   SendCreateRole();

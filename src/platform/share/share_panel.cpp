@@ -154,7 +154,7 @@ void SharePanel::BindPlatformButtons() {
 
 void SharePanel::OnShow() {
   Bg_Code->SetActive(false);
-  const bool isFirstShare = PlayerResources::Instance()->ShareCount == 0;
+  const bool isFirstShare = PlayerResources::Instance()->ShareCount() == 0;
   for (const Handle<CBBridgeButton>& button : {btnLine, btnTwitter}) {
     button->Source()->SetActive(true);
     if (const Handle<Transform> badge = button->Source()->GetTransform()->Find("Image/Image")) {

@@ -149,4 +149,22 @@ bool PlayerResources::CanSendFriendPoint() const {
   return !std::ranges::all_of(_FriendGiftList, &FriendGiftData::GiftSend);
 }
 
+Players& PlayerResources::FriendList() { return _FriendList; }
+
+Players& PlayerResources::AppliedFriendList() { return _AppliedFriendList; }
+
+Players& PlayerResources::RecommendFriendList() { return _RecommendFriendList; }
+
+Players& PlayerResources::PlatformFriendList() { return _PlatformFriendList; }
+
+void PlayerResources::SetPlatformFriendList(const Players& value) { _PlatformFriendList = value; }
+
+std::vector<FriendGiftData>& PlayerResources::FriendGiftList() { return _FriendGiftList; }
+
+void PlayerResources::SetFriendGiftList(const std::vector<FriendGiftData>& value) { _FriendGiftList = value; }
+
+bool PlayerResources::FriendRejectApplied() const { return _FriendRejectApplied; }
+
+void PlayerResources::SetFriendRejectApplied(bool value) { _FriendRejectApplied = value; }
+
 }  // namespace vorda
