@@ -25,6 +25,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
+#include "engine/object/reflection.h"
 #include "engine/render/material.h"
 #include "engine/scene/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -687,6 +688,17 @@ TEST_F(PlayerStore, KeepsTheOutingsAndTheSelectionOfEachBagPage) {
   store->GetBottegaIndex(kPage, 4);
   Reload();
   EXPECT_EQ(store->GetBottegaIndex(kPage, -1), -1);
+
+  // Pages are added only to an empty list; a reset builds them all afresh.
+  const engine::Class::Member* field = engine::ClassOf<PlayerResources>().FindField("dicBV");
+  ASSERT_NE(field, nullptr);
+  auto& pages = *static_cast<std::map<PBType, PlayerResources::selectAD>*>(
+      field->AddressIn({&engine::ClassOf<PlayerResources>(), store.Get()}));
+  pages.erase(kPage);
+  store->InitBottegaVeneta();
+  EXPECT_FALSE(pages.contains(kPage));
+  store->ResetBottegaVeneta();
+  EXPECT_TRUE(pages.contains(kPage));
 }
 
 // The chibis at an outing's posts, with the marks that the outing screen is asked to put over them noted in order.

@@ -28,11 +28,15 @@ void PlayerResources::ClearRegistedAllBpLuaItem() {
 }
 
 void PlayerResources::InitBottegaVeneta() {
-  for (int page = 0; page <= static_cast<int>(PBType::PBType_6); ++page) dicBV.try_emplace(static_cast<PBType>(page));
+  if (!dicBV.empty()) return;
+  for (int page = 0; page <= static_cast<int>(PBType::PBType_6); ++page)
+    dicBV.emplace(static_cast<PBType>(page), selectAD{});
 }
 
 void PlayerResources::ResetBottegaVeneta() {
-  for (auto& [page, selection] : dicBV) selection = {};
+  if (dicBV.empty()) return;
+  dicBV.clear();
+  InitBottegaVeneta();
 }
 
 int PlayerResources::GetBottegaIndex(PBType bpt, int index) {
