@@ -6,6 +6,7 @@
 #include "engine/io/pending_io.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
+#include "net/ports.h"
 #include "net/records/login_records.h"
 #include "net/requests/card_protocols.h"
 #include "net/requests/friend_protocols.h"
@@ -664,6 +665,20 @@ TEST_F(ForgottenSession, IsReplacedByANormalLogin) {
   server->faults.refuseLogin.reset();
   ASSERT_TRUE(RunUntilReconnected());
   EXPECT_FALSE(Logins().at(1).Reconnect);
+}
+
+// The home base is taken up again while the session still counts its login as a normal one.
+TEST_F(ForgottenSession, IsStillANormalLoginWhileTheHomeBaseIsTakenUpAgain) {
+  Forget();
+  server->faults.refuseLogin.reset();
+  VordaLua::Globals().Set("net", session);
+  std::vector<std::optional<bool>> normal;
+  engine::Global<NetPorts>().reconnectHome = [&] {
+    normal.push_back(VordaLua::DoString("return net.m_normalLoginAfterReconnect").at(0).As<bool>());
+  };
+  ASSERT_TRUE(RunUntilReconnected());
+  EXPECT_THAT(normal, ElementsAre(true));
+  EXPECT_EQ(VordaLua::DoString("return net.m_normalLoginAfterReconnect").at(0).As<bool>(), false);
 }
 
 TEST_F(ForgottenSession, IsReplacedByANormalLoginThoughTheTutorialHasComeOnScreen) {

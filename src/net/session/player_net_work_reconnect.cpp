@@ -118,11 +118,11 @@ void PlayerNetWork::ReconnectSuccessfully() {
 
 void PlayerNetWork::ReconnectLoginSuccessfully(bool tookLong) {
   loggingInAgain = false;
-  m_normalLoginAfterReconnect = false;
   SessionHost& host = SessionHost::Current();
   if (tookLong) host.ShowFloatingTip(host.Localize("ReconnectSuccTips"));
   CloseNetBusyView();
   ReConnectSuccess();
+  m_normalLoginAfterReconnect = false;
   WorldEvent::Dispatcher(EventConfig::NETWORK_RECONNECT_SUCCESS);
 }
 
