@@ -114,6 +114,75 @@ TEST(RequestClasses, ScriptsReadTheLastCommentBoardAsAFieldOfItsClass) {
   EXPECT_EQ(board->field->staticAddress, &GetCardCommentProtocol::commentList);
 }
 
+// Scripts and hot-fixes reach what a request class keeps by the field's name.
+TEST(RequestClasses, ScriptsFindTheCallbacksAndTheStateUnderTheirOwnNames) {
+  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"StarUpProtocol", "callback"},
+      {"DecomposePreviewProtocol", "callback"},
+      {"GetCardCommentProtocol", "_callback"},
+      {"PostCardCommentProtocol", "_callback"},
+      {"HeroEventProtocol", "m_Callback"},
+      {"TanukiCervtProtocol", "callBack"},
+      {"PokeProtocol", "callback"},
+      {"WeaponForgingProtocol", "callback"},
+      {"WantedGetGiftProtocol", "callback"},
+      {"HonjinClickSDAwardProtocol", "m_callback"},
+      {"HouseBGChangeProtocol", "OnCallback"},
+      {"HonjinGaidenStartProtocol", "_CB"},
+      {"HonjinGaidenAwardProtocol", "m_CallBack"},
+      {"HonjinGaidenClickSDAwardProtocol", "m_callback"},
+      {"HonjinGaidenUnlockProtocol", "_CA"},
+      {"SpaOutProtocol", "callBack"},
+      {"ShowerGelUseProtocol", "callback"},
+      {"OllaGiveupProtocol", "callback"},
+      {"FoodTryFavorRemoveProtocol", "callback"},
+      {"StoreProtocol", "callback"},
+      {"LotteryProtocol", "_callback"},
+      {"MailRewardAllProtocol", "callback"},
+      {"ShowFriendProtocol", "callback"},
+      {"ChapterStarAwardProtocol", "callBack"},
+      {"PlayerRenameProtocol", "_callback"},
+      {"ChangeSignProtocol", "callBack"},
+      {"GetPVPRankProtocol", "callback"},
+      {"GetPVPTargetProtocol", "callBack"},
+      {"MultiRemoveFriendProtocol", "_callback"},
+      {"ReceiveAllGiftProtocol", "_callback"},
+      {"PVPGetRewardProtocol", "callBack"},
+      {"StageEndProtocol", "_callback"},
+      {"NewbieAwardProtocol", "callback"},
+      {"ActivityTaleSelectProtocol", "callback"},
+      {"TokoyoGoProtocol", "callback"},
+      {"TokoyoRetreatProtocol", "callBack"},
+      {"ShakeStrangerPanelProtocol", "callback"},
+  };
+  for (const auto& [type, field] : kFields) {
+    const engine::Class* found = engine::FindClass(type);
+    ASSERT_NE(found, nullptr) << type;
+    EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+  for (const std::string_view type : {"HeroFollowProtocol", "LotteryRecordProtocol", "AddFriendProtocol"}) {
+    for (const std::string_view field : {"callback", "_callback", "callBack"}) {
+      EXPECT_EQ(engine::GetClass(type).FindField(field), nullptr) << type << " keeps no callback";
+    }
+  }
+}
+
+// A script that replaces the callback of the request under way has its own run by the answer, and a return to
+// start-up empties the field.
+TEST_F(Requests, TheAnswerRunsTheCallbackThatAScriptPutInTheClasssField) {
+  ChangeSignProtocol::SendRPC(Note("sent "), "hello");
+  ASSERT_TRUE(ChangeSignProtocol::callBack);
+  VordaLua::DoString(R"(
+    assert(vorda.ChangeSignProtocol.callBack ~= nil)
+    vorda.ChangeSignProtocol.callBack = function() answered = "by the script" end
+  )");
+  Answer(USER_SIGN_CHANGE, ErrCode::SUCCESS);
+  EXPECT_EQ(calls, "");
+  EXPECT_EQ(VordaLua::DoString("return answered").at(0).As<std::string>(), "by the script");
+  engine::ResetGlobals();
+  EXPECT_FALSE(ChangeSignProtocol::callBack);
+}
+
 TEST_F(Requests, ArgumentsHaveTheirWireWidths) {
   MailReadProtocol::SendRPC(nullptr, 0x0102030405);
   EquipGemProtocol::SendRPC(nullptr, 1, 2, 3);

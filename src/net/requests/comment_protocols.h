@@ -8,7 +8,7 @@
 
 namespace vorda {
 
-class GetCardCommentProtocol : public Request<ServerCSCmdsCodes::GET_CARD_COMMENTS,
+class GetCardCommentProtocol : public Request<GetCardCommentProtocol, ServerCSCmdsCodes::GET_CARD_COMMENTS,
                                               kNoLock | kNamesError | kKeepsCallback, const Game::CardCommentList&> {
  public:
   /// The board reaches its screen through `SetResult`; the callback is never called.
@@ -16,21 +16,27 @@ class GetCardCommentProtocol : public Request<ServerCSCmdsCodes::GET_CARD_COMMEN
   static void SetResult(const Game::CardCommentList& v);
   /// The board that was received last.
   static inline Game::CardCommentList commentList;
+
+  static inline Callback _callback;
+  static constexpr auto& kCallbackField = _callback;
 };
 
 /// The writes of the board keep one callback between the five of them: the latest send's runs at the first success
 /// of any of them.
-class PostCardCommentProtocol
-    : public Request<ServerCSCmdsCodes::POST_CARD_COMMENT, kNoLock | kNamesError | kKeepsAfterFailure> {
+class PostCardCommentProtocol : public Request<PostCardCommentProtocol, ServerCSCmdsCodes::POST_CARD_COMMENT,
+                                               kNoLock | kNamesError | kKeepsAfterFailure> {
  public:
   static void SendRPC(int cardID, const std::string& comment, Action<> callback);
   static void KeepCallback(Action<> callback);
   static void RunCallback();
+
+  static inline Callback _callback;
+  static constexpr auto& kCallbackField = _callback;
 };
 
 /// Another write of the board, completed through the callback of `PostCardCommentProtocol`.
 template <int16_t Code>
-class CardCommentWrite : public Request<Code, kNoLock | kNamesError | kKeepsAfterFailure> {
+class CardCommentWrite : public Request<CardCommentWrite<Code>, Code, kNoLock | kNamesError | kKeepsAfterFailure> {
  protected:
   static void Write(Action<> callback, const Argument& arg) {
     PostCardCommentProtocol::KeepCallback(std::move(callback));

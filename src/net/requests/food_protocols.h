@@ -8,53 +8,70 @@
 
 namespace vorda {
 
-class FoodMakeProtocol
-    : public Request<ServerCSCmdsCodes::MAKE_FOOD, kSavesGuide | kUnlockedByResult, const Game::MakeFoodResult&> {
+class FoodMakeProtocol : public Request<FoodMakeProtocol, ServerCSCmdsCodes::MAKE_FOOD, kSavesGuide | kUnlockedByResult,
+                                        const Game::MakeFoodResult&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::MAKE_FOOD;
 
   static void SendRPC(Action<const Game::MakeFoodResult&> callback, const Game::MakeFoodReq& request);
   static void Response(const Game::MakeFoodResult& result);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTryProtocol
-    : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD, kUnlockedByResult, const Game::TryMakeFoodResultData&> {
+class FoodTryProtocol : public Request<FoodTryProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD, kUnlockedByResult,
+                                       const Game::TryMakeFoodResultData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD;
 
   static void SendRPC(Action<const Game::TryMakeFoodResultData&> callback,
                       const std::vector<Game::TryMakeFoodMaterialData>& materials);
   static void Response(const Game::TryMakeFoodResultData& result);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTrySelfRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST, kUnlockedByResult,
-                                                 const Game::TryMakeFoodRecordListData&> {
+class FoodTrySelfRecordProtocol : public Request<FoodTrySelfRecordProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST,
+                                                 kUnlockedByResult, const Game::TryMakeFoodRecordListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_LIST;
 
   static void SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback);
   static void Response(const Game::TryMakeFoodRecordListData& records);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTryShareRecordProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST, kUnlockedByResult,
-                                                  const Game::TryMakeFoodRecordShareListData&> {
+class FoodTryShareRecordProtocol
+    : public Request<FoodTryShareRecordProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST, kUnlockedByResult,
+                     const Game::TryMakeFoodRecordShareListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_RECORD_SHARE_LIST;
 
   static void SendRPC(Action<const Game::TryMakeFoodRecordShareListData&> callback);
   static void Response(const Game::TryMakeFoodRecordShareListData& records);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTryFavorListProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST, kUnlockedByResult,
-                                                const Game::TryMakeFoodRecordListData&> {
+class FoodTryFavorListProtocol : public Request<FoodTryFavorListProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST,
+                                                kUnlockedByResult, const Game::TryMakeFoodRecordListData&> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_LIST;
 
   static void SendRPC(Action<const Game::TryMakeFoodRecordListData&> callback);
   static void Response(const Game::TryMakeFoodRecordListData& records);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTryFavorAddProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, kUsual, ErrCode> {
+class FoodTryFavorAddProtocol
+    : public Request<FoodTryFavorAddProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD, kUsual, ErrCode> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_ADD;
 
@@ -63,9 +80,14 @@ class FoodTryFavorAddProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_C
  protected:
   void OnSuccess(Command& cmd) override;
   void Report(ErrCode ec) const override;
+
+ public:
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class FoodTryFavorRemoveProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, kUsual, ErrCode> {
+class FoodTryFavorRemoveProtocol
+    : public Request<FoodTryFavorRemoveProtocol, ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE, kUsual, ErrCode> {
  public:
   static constexpr int16_t codes = ServerCSCmdsCodes::TRY_MAKEFOOD_COLLECT_REMOVE;
 
@@ -73,6 +95,10 @@ class FoodTryFavorRemoveProtocol : public Request<ServerCSCmdsCodes::TRY_MAKEFOO
 
  protected:
   void OnSuccess(Command& cmd) override;
+
+ public:
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
 }  // namespace vorda

@@ -6,24 +6,29 @@
 
 namespace vorda {
 
-class StoryProtocol : public Request<ServerCSCmdsCodes::UPLOAD_STORYID, kNoLock | kInBackground | kSilent> {
+class StoryProtocol
+    : public Request<StoryProtocol, ServerCSCmdsCodes::UPLOAD_STORYID, kNoLock | kInBackground | kSilent> {
  public:
   static void SendRPC(int storyId, Game::StoryClass storyClass);
 };
 
 /// The gallery sends it for a story replayed for the first time.
-class StoryReadProtocol : public Request<ServerCSCmdsCodes::PLAYERCG_READ, kNoLock | kNamesError> {
+class StoryReadProtocol : public Request<StoryReadProtocol, ServerCSCmdsCodes::PLAYERCG_READ, kNoLock | kNamesError> {
  public:
   static void SendRPC(int storyId, Game::StoryClass storyClass);
 };
 
-class StoryRewardProtocol
-    : public Request<ServerCSCmdsCodes::PLAYERSTORY_REWARD, kNoLock | kInBackground | kNamesError> {
+class StoryRewardProtocol : public Request<StoryRewardProtocol, ServerCSCmdsCodes::PLAYERSTORY_REWARD,
+                                           kNoLock | kInBackground | kNamesError> {
  public:
   static void SendRPC(int storyId, Game::StoryClass storyClass, Action<> callback);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class GuideProtocol : public Request<ServerCSCmdsCodes::UPLOAD_TUTORIALID, kNoLock | kInBackground | kSilent> {
+class GuideProtocol
+    : public Request<GuideProtocol, ServerCSCmdsCodes::UPLOAD_TUTORIALID, kNoLock | kInBackground | kSilent> {
  public:
   static void Send(int bigStepID, int subStepID);
 };

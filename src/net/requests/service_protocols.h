@@ -8,19 +8,20 @@
 namespace vorda {
 
 /// Tells the server that the player has read one of its messages.
-class UserMsgProtocol : public Request<ServerCSCmdsCodes::USER_MSG_CLOSE, kNoLock | kSilent | kInBackground> {
+class UserMsgProtocol
+    : public Request<UserMsgProtocol, ServerCSCmdsCodes::USER_MSG_CLOSE, kNoLock | kSilent | kInBackground> {
  public:
   static void Send(int64_t msgId);
 };
 
-class ShareProtocol : public Request<ServerCSCmdsCodes::SHARE_SUCCESS, kNamesError> {};
+class ShareProtocol : public Request<ShareProtocol, ServerCSCmdsCodes::SHARE_SUCCESS, kNamesError> {};
 
-class GMProtocol : public Request<ServerCSCmdsCodes::GMCMD, kSilent> {};
+class GMProtocol : public Request<GMProtocol, ServerCSCmdsCodes::GMCMD, kSilent> {};
 
-class StatLogProtocol : public Request<ServerCSCmdsCodes::STAT_LOG, kSilent> {};
+class StatLogProtocol : public Request<StatLogProtocol, ServerCSCmdsCodes::STAT_LOG, kSilent> {};
 
 /// The check of the design tables against those of the server.
-class MD5Protocol : public Request<ServerCSCmdsCodes::MD_CHECK, kNamesError> {
+class MD5Protocol : public Request<MD5Protocol, ServerCSCmdsCodes::MD_CHECK, kNamesError> {
  public:
   /// Does nothing, unless a hot-fix says which tables to check.
   static void Send();

@@ -8,7 +8,7 @@
 namespace vorda {
 
 /// The callback decides what to show for a failure.
-class StoreProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::SHOP_BUY, kSilent> {
+class StoreProtocol : public AcknowledgedRequest<StoreProtocol, ServerCSCmdsCodes::SHOP_BUY, kSilent> {
  public:
   static void SendRPC(Action<Command&, ErrCode> callback, const Game::ShopBuyData& shopData);
   /// Under the same lock, with a callback of its own that hears the result code after the other form's callback.
@@ -20,18 +20,25 @@ class StoreProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::SHOP_BUY, kS
 
  private:
   static void RunResultAction(ErrCode ec);
+
+ public:
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
 /// A refused purchase shows nothing, as every answer does, and drops the callback: the trader's callback tells of a
 /// purchase made, and running it on a refusal as well told the player that goods she did not get were bought.
-class WalkStoreProtocol : public Request<ServerCSCmdsCodes::WALK_SHOP_BUY, kSilent> {
+class WalkStoreProtocol : public Request<WalkStoreProtocol, ServerCSCmdsCodes::WALK_SHOP_BUY, kSilent> {
  public:
   static void SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
 /// The callback receives the gacha type and what was drawn.
-class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock | kNamesError | kKeepsAfterFailure, int,
-                                       const Game::LotteryDataList&> {
+class LotteryProtocol : public Request<LotteryProtocol, ServerCSCmdsCodes::LOTTERY_DRAW,
+                                       kNoLock | kNamesError | kKeepsAfterFailure, int, const Game::LotteryDataList&> {
  public:
   static void SendRPC(int lotteryType, bool discount, bool free, Action<int, const Game::LotteryDataList&> callback,
                       Action<> cancleCallback);
@@ -42,17 +49,25 @@ class LotteryProtocol : public Request<ServerCSCmdsCodes::LOTTERY_DRAW, kNoLock 
  protected:
   void OnSuccess(Command& cmd) override;
   void OnFailure(Command& cmd, ErrCode ec) override;
+
+ public:
+  static inline Callback _callback;
+  static constexpr auto& kCallbackField = _callback;
 };
 
 /// The gacha information screen sends it. The history comes as a push, which the screen shows while it is open.
-class LotteryRecordProtocol : public Request<ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNoLock | kNamesError> {
+class LotteryRecordProtocol
+    : public Request<LotteryRecordProtocol, ServerCSCmdsCodes::LOTTERY_RECORD_LIST, kNoLock | kNamesError> {
  public:
   static void SendRPC(int32_t recordType);
 };
 
-class GiftCodeProtocol : public Request<ServerCSCmdsCodes::GIFTCODE, kKeepsCallback> {
+class GiftCodeProtocol : public Request<GiftCodeProtocol, ServerCSCmdsCodes::GIFTCODE, kKeepsCallback> {
  public:
   static void SendRPC(Action<> callback, const Game::GiftCodeReq& req);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
 }  // namespace vorda

@@ -9,7 +9,7 @@
 namespace vorda {
 
 /// Starts or finishes a heroine's bath.
-class HonjinProtocol : public Request<ServerCSCmdsCodes::Hang_OP, kNoLock | kNamesError> {
+class HonjinProtocol : public Request<HonjinProtocol, ServerCSCmdsCodes::Hang_OP, kNoLock | kNamesError> {
  public:
   static void SendRPC(const Game::HangOPReq& request);
 
@@ -18,8 +18,8 @@ class HonjinProtocol : public Request<ServerCSCmdsCodes::Hang_OP, kNoLock | kNam
 };
 
 /// Leaves early. The callback receives what she gained; nothing when it was refused.
-class SpaOutProtocol : public Request<ServerCSCmdsCodes::HANGTRYFINISH, kNoLock | kNamesError | kKeepsCallback,
-                                      const std::optional<Game::HangTryData>&> {
+class SpaOutProtocol : public Request<SpaOutProtocol, ServerCSCmdsCodes::HANGTRYFINISH,
+                                      kNoLock | kNamesError | kKeepsCallback, const std::optional<Game::HangTryData>&> {
  public:
   static void SendRPC(Action<const std::optional<Game::HangTryData>&> callback, int heroID);
   static void RPCCallBack(const Game::HangTryData& data);
@@ -27,40 +27,60 @@ class SpaOutProtocol : public Request<ServerCSCmdsCodes::HANGTRYFINISH, kNoLock 
  protected:
   void OnSuccess(Command& cmd) override;
   void OnFailure(Command& cmd, ErrCode ec) override;
+
+ public:
+  static inline Callback callBack;
+  static constexpr auto& kCallbackField = callBack;
 };
 
-class SpaLuckEventProtocol : public Request<ServerCSCmdsCodes::HANG_LUCKYEVENT_AWARD, kNoLock | kNamesError> {
+class SpaLuckEventProtocol
+    : public Request<SpaLuckEventProtocol, ServerCSCmdsCodes::HANG_LUCKYEVENT_AWARD, kNoLock | kNamesError> {
  public:
   static void SendRPC(int heroID);
   static void HangLuckyAwardDataAck(const Game::HangLuckyAwardData& data);
 };
 
-class UseSpaMilkProtocol : public Request<ServerCSCmdsCodes::HANG_MILK_USE, kBlocksAtOnce | kNamesError> {
+class UseSpaMilkProtocol
+    : public Request<UseSpaMilkProtocol, ServerCSCmdsCodes::HANG_MILK_USE, kBlocksAtOnce | kNamesError> {
  public:
   static void SendRPC(Action<> callback, int itemId, int heroid);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class BathrobeBuyProtocol : public Request<ServerCSCmdsCodes::HERO_BATHROBE_UNLOCK, kUnlocksLast | kSavesGuide> {
+class BathrobeBuyProtocol
+    : public Request<BathrobeBuyProtocol, ServerCSCmdsCodes::HERO_BATHROBE_UNLOCK, kUnlocksLast | kSavesGuide> {
  public:
   static void SendRPC(Action<> callback, int heroID);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class ShowerGelUseProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::HANG_DOVE_USE> {
+class ShowerGelUseProtocol : public AcknowledgedRequest<ShowerGelUseProtocol, ServerCSCmdsCodes::HANG_DOVE_USE> {
  public:
   static void SendRPC(Action<Command&, ErrCode> callback, const Game::HangDoveItem& item);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class ShowerGelRewardProtocol : public AcknowledgedRequest<ServerCSCmdsCodes::HANG_DOVE_OUTPUT_GET> {
+class ShowerGelRewardProtocol
+    : public AcknowledgedRequest<ShowerGelRewardProtocol, ServerCSCmdsCodes::HANG_DOVE_OUTPUT_GET> {
  public:
   static void SendRPC(Action<Command&, ErrCode> callback);
+
+  static inline Callback callback;
+  static constexpr auto& kCallbackField = callback;
 };
 
-class DojoStartProtocol : public Request<ServerCSCmdsCodes::DojoStart, kNamesError> {
+class DojoStartProtocol : public Request<DojoStartProtocol, ServerCSCmdsCodes::DojoStart, kNamesError> {
  protected:
   void OnSuccess(Command& cmd) override;
 };
 
-class DojoFinishProtocol : public Request<ServerCSCmdsCodes::DojoFinish, kNamesError> {
+class DojoFinishProtocol : public Request<DojoFinishProtocol, ServerCSCmdsCodes::DojoFinish, kNamesError> {
  protected:
   void OnSuccess(Command& cmd) override;
 };

@@ -71,21 +71,34 @@ class RequestBase : public KXProtocol {
   unsigned traits;
 };
 
-/// A request class is its code, its traits, and what its callback receives:
+/// A request class is itself, its code, its traits, and what its callback receives:
 ///
-///     class CardInheritProtocol : public Request<ServerCSCmdsCodes::CARD_INHERIT> {
+///     class CardInheritProtocol : public Request<CardInheritProtocol, ServerCSCmdsCodes::CARD_INHERIT> {
 ///      public:
 ///       static void SendRPC(Action<> callback, const Game::CardInheritReq& data);  // Send(callback, data);
+///
+///       static inline Callback callback;
+///       static constexpr auto& kCallbackField = callback;
 ///     };
+///
+/// The callback is kept in the class's own static field, which scripts reach by its name; `kCallbackField` tells this
+/// template which field that is. A class without one keeps its callback where nothing else sees it. Either way
+/// `ResetGlobals` empties it.
 ///
 /// Without `Results`, a successful acknowledgement runs the callback. Otherwise they come in a push ahead of the
 /// acknowledgement, whose handler passes them to `Complete`. The acknowledgement of a code always comes here, whoever
 /// sent the request. Source files that send include "net/transport/pack_util.h", which turns a value into an
 /// `Argument`.
-template <int16_t Code, unsigned Traits = kUsual, class... Results>
+template <class Self, int16_t Code, unsigned Traits = kUsual, class... Results>
 class Request : public RequestBase {
  public:
-  Request() : RequestBase(Code, Traits) {}
+  /// The type of the class's callback field.
+  using Callback = Action<Results...>;
+
+  Request() : RequestBase(Code, Traits) {
+    // The registry makes one of each, so that a reset empties the field also when only a script has set it.
+    StoredCallback();
+  }
 
   static bool HasCallback() { return static_cast<bool>(StoredCallback()); }
 
@@ -119,7 +132,14 @@ class Request : public RequestBase {
     Complete(results...);
   }
 
-  static Action<Results...>& StoredCallback() { return engine::Global<Slot>().callback; }
+  static Action<Results...>& StoredCallback() {
+    if constexpr (requires { Self::kCallbackField; }) {
+      engine::ForgetAtReset<Self::kCallbackField>();
+      return Self::kCallbackField;
+    } else {
+      return engine::Global<Slot>().callback;
+    }
+  }
 
   void OnSuccess(Command& cmd) override {
     if constexpr (sizeof...(Results) == 0) Complete();
@@ -136,8 +156,8 @@ class Request : public RequestBase {
 };
 
 /// A request whose callback hears the acknowledgement itself, good or bad.
-template <int16_t Code, unsigned Traits = kNamesError>
-class AcknowledgedRequest : public Request<Code, Traits, Command&, ErrCode> {
+template <class Self, int16_t Code, unsigned Traits = kNamesError>
+class AcknowledgedRequest : public Request<Self, Code, Traits, Command&, ErrCode> {
  protected:
   void OnSuccess(Command& cmd) override { this->Complete(cmd, ErrCode::SUCCESS); }
   void OnFailure(Command& cmd, ErrCode ec) override { this->Complete(cmd, ec); }
