@@ -30,20 +30,13 @@ void TokoyoGoProtocol::SendRPC(Action<const Game::TokoyoGoResp&> callback, int l
   body->PutInt(level);
   body->PutBool(isAuto);
   LuaNet::SendRPC(ServerCSCmdsCodes::TOKOYO_GO, *body, true);
-  Refused() = std::move(refused);
-}
-
-Action<>& TokoyoGoProtocol::Refused() {
-  struct Slot {
-    Action<> refused;
-  };
-  return engine::Global<Slot>().refused;
+  engine::ForgetAtReset<refusedCallback>();
+  refusedCallback = std::move(refused);
 }
 
 void TokoyoGoProtocol::OnFailure(Command& cmd, ErrCode ec) {
   Request::OnFailure(cmd, ec);
-  const Action<> refused = std::move(Refused());
-  Refused() = nullptr;
+  const Action<> refused = std::exchange(refusedCallback, nullptr);
   if (refused) refused();
 }
 

@@ -50,12 +50,11 @@ class TokoyoGoProtocol
  protected:
   void OnFailure(Command& cmd, ErrCode ec) override;
 
- private:
-  static Action<>& Refused();
-
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
+  /// The `refused` of the step under way.
+  static inline Action<> refusedCallback;
 };
 
 class TokoyoRetreatProtocol : public Request<TokoyoRetreatProtocol, ServerCSCmdsCodes::TOKOYO_RETREAT,

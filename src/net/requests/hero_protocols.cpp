@@ -19,27 +19,22 @@ void FeedHeroProtocol::Receive(int status) {
 
 void PokeProtocol::SendRPC(int heroID, Action<const Game::PokeResultData&> callback, Action<> onRefused) {
   // A request that could not go out is as good as refused: the caller must not wait for an answer.
-  if (Send(callback, heroID))
-    Refused() = std::move(onRefused);
-  else if (onRefused)
+  if (Send(callback, heroID)) {
+    engine::ForgetAtReset<refusedCallback>();
+    refusedCallback = std::move(onRefused);
+  } else if (onRefused) {
     onRefused();
+  }
 }
 
 void PokeProtocol::Receive(const Game::PokeResultData& data) {
-  Refused() = nullptr;
+  refusedCallback = nullptr;
   CompleteAndUnlock(data);
 }
 
 void PokeProtocol::OnFailure(Command& cmd, ErrCode ec) {
   Request::OnFailure(cmd, ec);
-  if (const Action<> refused = std::exchange(Refused(), nullptr)) refused();
-}
-
-Action<>& PokeProtocol::Refused() {
-  struct Slot {
-    Action<> refused;
-  };
-  return engine::Global<Slot>().refused;
+  if (const Action<> refused = std::exchange(refusedCallback, nullptr)) refused();
 }
 
 void HeroRelationRewardProtocol::SendRPC(Action<const std::string&> callback, const Game::HeroRelationRewardReq& req) {

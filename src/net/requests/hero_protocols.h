@@ -32,11 +32,12 @@ class PokeProtocol
 
  private:
   void OnFailure(Command& cmd, ErrCode ec) override;
-  static Action<>& Refused();
 
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
+  /// The `onRefused` of the claim under way.
+  static inline Action<> refusedCallback;
 };
 
 class HeroFollowProtocol : public Request<HeroFollowProtocol, ServerCSCmdsCodes::HERO_FOLLOW_OP, kSilent> {};

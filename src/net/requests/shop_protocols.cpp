@@ -3,19 +3,6 @@
 #include "net/transport/pack_util.h"
 
 namespace vorda {
-namespace {
-
-struct Purchase {
-  Action<int> callbackAction;
-};
-
-struct Draw {
-  int currentType = 0;
-  Game::LotteryDataList items;
-  Action<> cancleCallback;
-};
-
-}  // namespace
 
 void StoreProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::ShopBuyData& shopData) {
   Send(callback, shopData);
@@ -23,7 +10,8 @@ void StoreProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::Shop
 
 void StoreProtocol::SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData) {
   if (!TryLock(ServerCSCmdsCodes::SHOP_BUY, kSilent)) return;
-  engine::Global<Purchase>().callbackAction = std::move(onResult);
+  engine::ForgetAtReset<callbackAction>();
+  callbackAction = std::move(onResult);
   Dispatch(shopData);
 }
 
@@ -38,9 +26,7 @@ void StoreProtocol::OnFailure(Command& cmd, ErrCode ec) {
 }
 
 void StoreProtocol::RunResultAction(ErrCode ec) {
-  if (const Action<int> callbackAction = std::exchange(engine::Global<Purchase>().callbackAction, nullptr)) {
-    callbackAction(static_cast<int>(ec));
-  }
+  if (const Action<int> onResult = std::exchange(callbackAction, nullptr)) onResult(static_cast<int>(ec));
 }
 
 void WalkStoreProtocol::SendRPC(Action<> callback, const Game::WalkShopBuyData& shopData) { Send(callback, shopData); }
@@ -49,26 +35,29 @@ void LotteryProtocol::SendRPC(int lotteryType, bool discount, bool free,
                               Action<int, const Game::LotteryDataList&> callback, Action<> cancleCallback) {
   // The latest draw's values are used, also when the session turns it away while another is unanswered.
   Send(callback, Game::LotteryDrawData{.LotteryID = lotteryType, .Discount = discount, .Free = free});
-  engine::Global<Draw>().currentType = lotteryType;
-  engine::Global<Draw>().cancleCallback = cancleCallback;
+  engine::ForgetAtReset<_currentType>();
+  _currentType = lotteryType;
+  engine::ForgetAtReset<_cancleCallback>();
+  _cancleCallback = std::move(cancleCallback);
 }
 
-void LotteryProtocol::SetItemList(const Game::LotteryDataList& itemList) { engine::Global<Draw>().items = itemList; }
+void LotteryProtocol::SetItemList(const Game::LotteryDataList& itemList) {
+  engine::ForgetAtReset<_items>();
+  _items = itemList;
+}
 
 void LotteryProtocol::SetGMCallBack(int lotteryType, Action<int, const Game::LotteryDataList&> callback) {
-  engine::Global<Draw>().currentType = lotteryType;
+  engine::ForgetAtReset<_currentType>();
+  _currentType = lotteryType;
   StoredCallback() = callback;
 }
 
 void LotteryProtocol::OnSuccess(Command& cmd) {
   SaveGuide(GetProType());
-  Draw& draw = engine::Global<Draw>();
-  Complete(draw.currentType, std::exchange(draw.items, {}));
+  Complete(_currentType, std::exchange(_items, {}));
 }
 
-void LotteryProtocol::OnFailure(Command& cmd, ErrCode ec) {
-  std::exchange(engine::Global<Draw>().cancleCallback, nullptr)();
-}
+void LotteryProtocol::OnFailure(Command& cmd, ErrCode ec) { std::exchange(_cancleCallback, nullptr)(); }
 
 void LotteryRecordProtocol::SendRPC(int32_t recordType) { Send(nullptr, recordType); }
 

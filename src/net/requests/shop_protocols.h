@@ -24,6 +24,7 @@ class StoreProtocol : public AcknowledgedRequest<StoreProtocol, ServerCSCmdsCode
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
+  static inline Action<int> callbackAction;
 };
 
 /// A refused purchase shows nothing, as every answer does, and drops the callback: the trader's callback tells of a
@@ -53,6 +54,11 @@ class LotteryProtocol : public Request<LotteryProtocol, ServerCSCmdsCodes::LOTTE
  public:
   static inline Callback _callback;
   static constexpr auto& kCallbackField = _callback;
+  /// What the push ahead of the acknowledgement brought, until the draw completes.
+  static inline Game::LotteryDataList _items;
+  static inline Action<> _cancleCallback;
+  /// The gacha type of the draw under way.
+  static inline int _currentType = 0;
 };
 
 /// The gacha information screen sends it. The history comes as a push, which the screen shows while it is open.

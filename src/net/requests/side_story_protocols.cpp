@@ -5,13 +5,6 @@
 #include "net/transport/pack_util.h"
 
 namespace vorda {
-namespace {
-
-struct Started {
-  Game::GaidenStartReq request;
-};
-
-}  // namespace
 
 void HonjinGaidenUnlockProtocol::StartUnlock(int pos, Action<bool> callback) { Send(callback, pos); }
 
@@ -22,11 +15,12 @@ void HonjinGaidenUnlockProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(
 void HonjinGaidenStartProtocol::StartGaiden(const Game::GaidenStartReq& request,
                                             Action<const std::optional<Game::GaidenStartReq>&> callback) {
   // Kept with the callback, also when the session turns the request away while another is unanswered.
-  engine::Global<Started>().request = request;
+  engine::ForgetAtReset<_AddGsr>();
+  _AddGsr = request;
   Send(callback, request);
 }
 
-void HonjinGaidenStartProtocol::OnSuccess(Command& cmd) { Complete(engine::Global<Started>().request); }
+void HonjinGaidenStartProtocol::OnSuccess(Command& cmd) { Complete(_AddGsr); }
 
 void HonjinGaidenStartProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt); }
 

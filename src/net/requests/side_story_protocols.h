@@ -38,6 +38,8 @@ class HonjinGaidenStartProtocol
  public:
   static inline Callback _CB;
   static constexpr auto& kCallbackField = _CB;
+  /// The request sent last.
+  static inline Game::GaidenStartReq _AddGsr;
 };
 
 class HonjinGaidenAwardProtocol : public Request<HonjinGaidenAwardProtocol, ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD,

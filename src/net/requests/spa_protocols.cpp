@@ -4,34 +4,26 @@
 #include "net/transport/pack_util.h"
 
 namespace vorda {
-namespace {
-
-struct Pending {
-  Game::HangOPReq slotOperation;
-  std::optional<Game::HangTryData> earlyLeave;
-};
-
-}  // namespace
 
 void HonjinProtocol::SendRPC(const Game::HangOPReq& request) {
   // The answer is told with the operation sent last, also when the session turned that one away.
-  engine::Global<Pending>().slotOperation = request;
+  engine::ForgetAtReset<m_Req>();
+  m_Req = request;
   Send(nullptr, request);
 }
 
-void HonjinProtocol::OnSuccess(Command& cmd) {
-  engine::Global<NetPorts>().spaOperated(engine::Global<Pending>().slotOperation);
-}
+void HonjinProtocol::OnSuccess(Command& cmd) { engine::Global<NetPorts>().spaOperated(m_Req); }
 
 void SpaOutProtocol::SendRPC(Action<const std::optional<Game::HangTryData>&> callback, int heroID) {
   Send(callback, heroID);
 }
 
-void SpaOutProtocol::RPCCallBack(const Game::HangTryData& data) { engine::Global<Pending>().earlyLeave = data; }
-
-void SpaOutProtocol::OnSuccess(Command& cmd) {
-  Complete(std::exchange(engine::Global<Pending>().earlyLeave, std::nullopt));
+void SpaOutProtocol::RPCCallBack(const Game::HangTryData& data) {
+  engine::ForgetAtReset<_HangTryData>();
+  _HangTryData = data;
 }
+
+void SpaOutProtocol::OnSuccess(Command& cmd) { Complete(std::exchange(_HangTryData, std::nullopt)); }
 
 void SpaOutProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(std::nullopt); }
 

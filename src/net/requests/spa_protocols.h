@@ -13,6 +13,9 @@ class HonjinProtocol : public Request<HonjinProtocol, ServerCSCmdsCodes::Hang_OP
  public:
   static void SendRPC(const Game::HangOPReq& request);
 
+  /// The operation sent last.
+  static inline Game::HangOPReq m_Req;
+
  protected:
   void OnSuccess(Command& cmd) override;
 };
@@ -31,6 +34,8 @@ class SpaOutProtocol : public Request<SpaOutProtocol, ServerCSCmdsCodes::HANGTRY
  public:
   static inline Callback callBack;
   static constexpr auto& kCallbackField = callBack;
+  /// What she gained, from the push ahead of the acknowledgement.
+  static inline std::optional<Game::HangTryData> _HangTryData;
 };
 
 class SpaLuckEventProtocol
