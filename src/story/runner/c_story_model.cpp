@@ -127,7 +127,7 @@ Handle<CProcess> CStoryModel::CreateLivingStory(Game::StoryClass storyClass, int
   if (!path || path->empty()) return nullptr;
   if (!EnterStoryMode()) return nullptr;
   curLivingStoryId = *path;
-  return StartLivingStory(storyClass, storyID, GetStory(*path), completeDelegate, closeDelegate, isReviewMode);
+  return CreateLivingStory(storyClass, storyID, GetStory(*path), completeDelegate, closeDelegate, isReviewMode);
 }
 
 Handle<CProcess> CStoryModel::CreateLivingStory(Game::StoryClass storyClass, const std::string& storyName,
@@ -138,13 +138,13 @@ Handle<CProcess> CStoryModel::CreateLivingStory(Game::StoryClass storyClass, con
   if (!EnterStoryMode()) return nullptr;
   curLivingStoryId = storyName;
   const int storyID = GetStoryIDByPath(storyClass, storyName, isTaleBranch);
-  return StartLivingStory(storyClass, storyID, GetStory(storyName), completeDelegate, closeDelegate, isReviewMode);
+  return CreateLivingStory(storyClass, storyID, GetStory(storyName), completeDelegate, closeDelegate, isReviewMode);
 }
 
-Handle<CProcess> CStoryModel::StartLivingStory(Game::StoryClass storyClass, int storyID,
-                                               std::shared_ptr<StoryItem> storyItem,
-                                               CProcess::ProcessDelegete completeDelegate,
-                                               CProcess::ProcessDelegete closeDelegate, bool isReviewMode) {
+Handle<CProcess> CStoryModel::CreateLivingStory(Game::StoryClass storyClass, int storyID,
+                                                std::shared_ptr<StoryItem> storyItem,
+                                                CProcess::ProcessDelegete completeDelegate,
+                                                CProcess::ProcessDelegete closeDelegate, bool isReviewMode) {
   // A home-base story that cannot be loaded calls nothing: its caller goes on by itself. The home base gets its camera
   // back, which would otherwise leave its scene unseen.
   if (!storyItem) {

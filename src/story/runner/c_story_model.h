@@ -62,9 +62,9 @@ class CStoryModel : public CBModelBase {
   void onClear() override;
 
  private:
-  Handle<CProcess> StartLivingStory(Game::StoryClass storyClass, int storyID, std::shared_ptr<StoryItem> storyItem,
-                                    CProcess::ProcessDelegete completeDelegate, CProcess::ProcessDelegete closeDelegate,
-                                    bool isReviewMode);
+  Handle<CProcess> CreateLivingStory(Game::StoryClass storyClass, int storyID, std::shared_ptr<StoryItem> storyItem,
+                                     CProcess::ProcessDelegete completeDelegate,
+                                     CProcess::ProcessDelegete closeDelegate, bool isReviewMode);
   Handle<StoryPanel> OpenStoryPanel();
 
   std::optional<std::string> curAVGStoryId;

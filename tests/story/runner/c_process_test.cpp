@@ -48,6 +48,20 @@ TEST_F(StoryRunner, AHomeBaseStoryThatCannotBeLoadedGivesNoneCallsNothingAndGive
   EXPECT_FALSE(Panel());
 }
 
+// Scripts reach the form that takes a story already parsed under the name of the other two.
+TEST_F(StoryRunner, AScriptStartsAParsedStoryInTheHomeBase) {
+  ASSERT_TRUE(test::EnterCourtyard());
+  const std::vector<Any> started = VordaLua::DoString(R"(
+    local story = vorda.StoryItem.FromXml('<StoryItem><list><ClockMeta><delay>5</delay></ClockMeta></list></StoryItem>')
+    local process = vorda.CStoryModel.Instance():CreateLivingStory(vorda.StoryClass.StoryClass_None, 7, story, nil, nil,
+      false)
+    return process:GetGameObject():Name()
+  )");
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].As<std::string>(), "LivingProcess_7");
+  EXPECT_TRUE(CStoryModel::IsPlayingStory());
+}
+
 TEST_F(StoryRunner, AStoryWhoseAssetCannotBeLoadedIsLoggedAndGivesNone) {
   AssetBundleManager::Instance()->RemoveAll();
   test::AllowError("LoadAssetInternal");
