@@ -86,7 +86,7 @@ class CProcess : public Component {
   void LockPanelBackHonjin(const std::string& panelName);
   void UnlockPanelBackHonjin();
   void TryLoadHonjin();
-  void GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback);
+  bool GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback);
   void PushHonjinGameObject(const std::string& newScene);
   void PopHonjinGameObject(const std::string& unloadScene = "");
 

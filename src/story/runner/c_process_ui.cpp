@@ -140,7 +140,12 @@ void CProcess::TryLoadHonjin() {
     FinishRestoreAllUI();
     return;
   }
-  GotoHonJin(backType, _storyItem->HasHonjinUnlockEffect, Bind(this, [this] { OnRestoreClose(); }));
+  UnlockPanelBackHonjin();
+  if (GotoHonJin(backType, _storyItem->HasHonjinUnlockEffect, Bind(this, [this] { OnRestoreClose(); }))) {
+    CloseAllUI();
+  } else {
+    FinishRestoreAllUI();
+  }
 }
 
 bool CProcess::BackToLeftHomeBase() {
@@ -156,21 +161,13 @@ bool CProcess::BackToLeftHomeBase() {
   return true;
 }
 
-void CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
+bool CProcess::GotoHonJin(const std::string& backType, bool hasHonjinUnlockEffect, Action<> gotoCallback) {
   const bool toMainCity = backType == StoryItem::BackMainCity;
   UtilGame::SetIsMainCity(toMainCity);
-  if (!IsKnownPlace(backType)) return;
+  if (!IsKnownPlace(backType)) return false;
   const HonJinTopology topology = PlaceOf(backType);
   if (hasHonjinUnlockEffect && !toMainCity) PlayerResources::Instance()->SetUnsealHonjin(topology);
-  // The place opens its own window, not the screen the story was started from.
-  UnlockPanelBackHonjin();
-  if (HonJinGod::Instance()->GotoHonJin(topology, nullptr, gotoCallback, false)) {
-    CloseAllUI();
-    return;
-  }
-  // A journey that the home base refuses gives the screens back rather than leaving the player before nothing.
-  RestoreAllUI();
-  gotoCallback();
+  return HonJinGod::Instance()->GotoHonJin(topology, nullptr, std::move(gotoCallback), false);
 }
 
 bool CProcess::TravelHome(HonJinTopology topology, Action<> arrived) {

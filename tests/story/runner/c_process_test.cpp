@@ -378,6 +378,23 @@ TEST_F(StoryRunner, AWayHomeToAPlaceTheHomeBaseDoesNotKnowGoesNowhere) {
   EXPECT_EQ(PlayerResources::Instance()->UnsealHonjin(), unsealed);
 }
 
+// The screens that a story hid are the business of the story's end, not of a journey asked for on its way: one that
+// the home base refuses, as it does before it is set up, changes nothing.
+TEST_F(StoryRunner, AJourneyHomeAskedForByItselfLeavesTheHiddenScreensToTheStory) {
+  const Handle<CBBridgePanelBase> shelf =
+      CBGameUIManager::Instance()->OpenWindow("BackPackPanel").As<CBBridgePanelBase>();
+  ASSERT_TRUE(shelf);
+  test::StepFrames(2);
+  const Handle<CProcess> process = Play(Talk("", "line"));
+  test::StepFrames(2);
+  ASSERT_THAT(process->GetHideUI(), testing::Contains(shelf));
+  bool arrived = false;
+  EXPECT_FALSE(process->GotoHonJin("honjin", false, [&arrived] { arrived = true; }));
+  EXPECT_FALSE(arrived);
+  EXPECT_THAT(process->GetHideUI(), testing::Contains(shelf));
+  EXPECT_FALSE(shelf->Source()->IsActiveSelf());
+}
+
 TEST_F(StoryRunner, ANewPortraitGoesBelowThePortraitsWhateverTheEffectsOnThemDrawAt) {
   Play(Talk("", "line"));
   const Handle<StoryPanel> panel = Panel();
