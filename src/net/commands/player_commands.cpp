@@ -26,7 +26,10 @@ PlayerPorts& Ports() { return engine::Global<PlayerPorts>(); }
 void ClientCmds::PlayerBriefDataNtf(Command& cmd, const Game::PlayerBriefData& data) {
   const Handle<PlayerResources> store = Store();
   if (store->PlayerLevel() != data.Level) store->SetPlayerLevel(data.Level);
-  // Every profile offers it, whatever its level: a level-up that waited behind a battle screen opens on the next one.
+  // Every profile offers the level-up screen, whatever its level: the screen's own test opens it only for a level
+  // above the one it last showed and never over a battle screen, so a level reached behind a battle, which no push
+  // of a new level will bring again, opens on the next profile outside it; a profile of a celebrated level opens
+  // nothing.
   Ports().showLevelUps();
   store->PvPRefreshTime = data.PvPRefreshTime;
   store->mufuStateData = data.MufuStateData;
