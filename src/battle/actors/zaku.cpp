@@ -246,7 +246,7 @@ void Zaku::GameStart() {
 }
 
 std::string Zaku::Icon() const {
-  const MonsterConfig* row = unitRecord ? MonsterConfig::_()->GetData(unitRecord->CardOrMonsterId()) : nullptr;
+  const MonsterConfig* row = unitRecord ? MonsterConfig::_()->GetData(unitRecord->CardOrMonsterId) : nullptr;
   return row ? row->icon : std::string();
 }
 

@@ -233,7 +233,7 @@ int FestraEngine::GetMonstersTotalHPFromWaveIndex(int waveIndex,
         }
         // The server's share of its wave; a monster that it records below 1 HP comes back whole.
         WaveMonsterRecordData::ServerMonsterData recorded;
-        if (recordData->GetMonsterData(zaku->unit()->CardOrMonsterId(), recorded)) {
+        if (recordData->GetMonsterData(zaku->unit()->CardOrMonsterId, recorded)) {
           total += recorded.HP >= 1 ? recorded.HP : current;
         }
       }

@@ -204,7 +204,7 @@ void CBEnemyBar::updateShieldBar() { ShowShields(shield, {sh_1, sh_2, sh_3}, sh_
 void CBBossBar::onTemplate(const Handle<Zaku>& v) {
   BarBase::onTemplate(v);
   if (!v || !v->unit()) return;
-  const int monster = v->unit()->CardOrMonsterId();
+  const int monster = v->unit()->CardOrMonsterId;
   if (const MonsterConfig* row = MonsterConfig::Instance()->GetData(monster); row && bossIcon) {
     bossIcon->SetSprite(UtilGame::LoadAtlasSprite(Source(), row->icon));
   }

@@ -40,15 +40,17 @@ ExpressionValue::ExpressionValue(int value) : instantValue(value) {}
 ExpressionValue::ExpressionValue(float value) : instantValue(Fix64::FromFloat(value)) {}
 
 ExpressionValue::ExpressionValue(std::string_view text)
-    : originExpr(text), expression(std::make_shared<Expression>(Zion::Parser().EvaluateExpression(text))) {}
+    : isInstantValue(false),
+      originExpr(text),
+      expression(std::make_shared<Expression>(Zion::Parser().EvaluateExpression(text))) {}
 
 Fix64 ExpressionValue::Eval(const ZionContext& ctx, bool debugMode) const {
-  return expression ? Eval(ctx, {}, {}, debugMode) : instantValue;
+  return isInstantValue ? instantValue : Eval(ctx, {}, {}, debugMode);
 }
 
 Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
                             const Action<std::string_view, Fix64>& capture, bool debugMode) const {
-  if (!expression) return instantValue;
+  if (isInstantValue) return instantValue;
   const Nesting nesting(originExpr);
   for (const auto& parameter : expression->Parameters()) {
     const std::string_view name = parameter->Name();

@@ -31,7 +31,7 @@ class ExpressionValue {
   /// Throws `ParseException`. Only a text that is parsed after `Zion::Init` can call the named formulas.
   explicit ExpressionValue(std::string_view text);
 
-  bool IsInstantValue() const { return !expression; }
+  bool IsInstantValue() const { return isInstantValue; }
   Fix64 InstantValue() const { return instantValue; }
   const std::string& OriginExpr() const { return originExpr; }
 
@@ -49,6 +49,7 @@ class ExpressionValue {
   void Encode(StructuralPacket& pck) const;
 
  private:
+  bool isInstantValue = true;
   Fix64 instantValue;
   std::string originExpr;
   std::shared_ptr<Expression> expression;

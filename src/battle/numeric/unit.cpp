@@ -42,8 +42,8 @@ Unit::Unit() = default;
 Unit::Unit(int cmid, int level, int rank, std::shared_ptr<EnvModifierProxy> proxy)
     : ZionUnit(Zion::units(), cmid, level),
       envModProxy(std::move(proxy)),
+      CardOrMonsterId(cmid),
       additives(rank > 0 ? Ranking(cmid, rank) : std::make_shared<Attributes>()),
-      cmid(cmid),
       rank(rank),
       level(level) {
   InitHpMp();
@@ -53,9 +53,9 @@ Unit::Unit(const Unit& u, Handle<Zaku> zaku)
     : ZionUnit(u),
       localModifiers(u.localModifiers),
       envModProxy(u.envModProxy),
+      CardOrMonsterId(u.CardOrMonsterId),
       additives(u.additives),
       _zaku(zaku),
-      cmid(u.cmid),
       rank(u.rank),
       level(u.level) {
   InitHpMp();
@@ -147,23 +147,23 @@ Fix64 Unit::QueryModification(const ZionContext& zctx, std::string_view key, Fix
 }
 
 Fix64 Unit::QueryFunction(std::string_view func, std::string_view parameter) const {
-  return func == "ext_" ? Zion::UnitExt(cmid, parameter) : QueryFuncClientData(func, parameter);
+  return func == "ext_" ? Zion::UnitExt(CardOrMonsterId, parameter) : QueryFuncClientData(func, parameter);
 }
 
 void Unit::Decode(ZPacket& pck) {
   ZionUnit::Decode(pck);
-  cmid = pck.GetInt();
+  CardOrMonsterId = pck.GetInt();
   rank = pck.GetInt();
   level = pck.GetInt();
   localModifiers = DecodeModifiers(pck);
   if (pck.GetBool()) envModProxy = std::make_shared<MockProxy>(DecodeModifiers(pck));
-  additives = Ranking(cmid, rank);
+  additives = Ranking(CardOrMonsterId, rank);
   InitHpMp();
 }
 
 void Unit::Encode(StructuralPacket& pck) const {
   ZionUnit::Encode(pck);
-  pck.PutInt("cmid", cmid);
+  pck.PutInt("cmid", CardOrMonsterId);
   pck.PutInt("rank", rank);
   pck.PutInt("level", level);
   EncodeModifiers(pck, "localModCount", "localMod", localModifiers);

@@ -52,7 +52,6 @@ class Unit : public ZionUnit {
   void Register(Handle<FestraCoreEnv> env) override;
 
   Handle<Zaku> GetZaku() const { return _zaku; }
-  int CardOrMonsterId() const { return cmid; }
   int Level() const { return level; }
   int Rank() const { return rank; }
 
@@ -100,11 +99,12 @@ class Unit : public ZionUnit {
   HP hp;
   MP mp;
   std::shared_ptr<EnvModifierProxy> envModProxy;
+  /// The card or monster whose rows the unit was made of.
+  int CardOrMonsterId = 0;
 
  private:
   std::shared_ptr<const Attributes> additives = std::make_shared<Attributes>();
   Handle<Zaku> _zaku;
-  int cmid = 0;
   int rank = 0;
   int level = 0;
   float thinkTimer = 0;

@@ -19,9 +19,9 @@ Fix64 Unit::QueryFuncClientData(std::string_view func, std::string_view paramete
     const int skill = Parse<int32_t>(parameter);
     value = Fix64(actors.skillLevel(_zaku, skill));
   } else if (func == "ext_") {
-    value = Zion::UnitExt(cmid, parameter);
+    value = Zion::UnitExt(CardOrMonsterId, parameter);
   } else if (_zaku) {
-    value = actors.function(_zaku, cmid, func, parameter);
+    value = actors.function(_zaku, CardOrMonsterId, func, parameter);
   }
   return Recorded(value);
 }

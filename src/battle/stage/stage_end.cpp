@@ -276,7 +276,7 @@ Game::StageProgress StageManager::TowerProgress(int wave) const {
   record.WaveIndex = wave;
   for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
     if (!enemy || !enemy->unit() || enemy->unit()->hp.CurrentHP() <= Fix64(0)) continue;
-    record.MonsterIDs.push_back(enemy->unit()->CardOrMonsterId());
+    record.MonsterIDs.push_back(enemy->unit()->CardOrMonsterId);
     record.MonsterHPs.push_back(static_cast<int>(enemy->unit()->hp.CurrentHP().ToLong()));
   }
   for (const int id : m_preSpawnEnemyIDs) {

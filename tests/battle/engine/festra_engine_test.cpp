@@ -190,7 +190,7 @@ TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
     EXPECT_EQ(foes[i]->targetable->CampSetting(), CampEnum::Right);
     ASSERT_TRUE(foes[i]->card);
   }
-  EXPECT_EQ(foes[1]->card->CardUnit->CardOrMonsterId(), 20022);
+  EXPECT_EQ(foes[1]->card->CardUnit->CardOrMonsterId, 20022);
   // The harness's captain of the foes leads their bar only; as foes they have none.
   EXPECT_EQ(FestraEngine::GetMyCaptain(*foes[0]), nullptr);
   ASSERT_TRUE(FestraEngine::enemyMinecraft());
@@ -567,7 +567,7 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
   engine->isTest = false;
   auto team = std::make_shared<SpecialCombatData>();
-  team->heros = {FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId()};
+  team->heros = {FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId};
   team->levels = {1};
   team->ranks = {1};
   team->sps = {0};
@@ -594,7 +594,7 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
 TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhereItNamesNone) {
   const Handle<FestraEngine> engine = StartHarness(7);
   engine->isTest = false;
-  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId();
+  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId;
   ASSERT_NE(Card(heroine, 1, 1, 0).SpSkillID, 0) << "her stars give her a special skill of her own";
   auto team = std::make_shared<SpecialCombatData>();
   team->heros = {heroine, heroine};
@@ -614,7 +614,7 @@ TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhe
 TEST_F(FestraEngineTest, ASpecialTeamTakesItsLevelsAndItsCaptainAsTheTableWritesThem) {
   const Handle<FestraEngine> engine = StartHarness(7);
   engine->isTest = false;
-  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId();
+  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId;
   auto team = std::make_shared<SpecialCombatData>();
   team->heros = {heroine, heroine};
   team->levels = {0, 7};

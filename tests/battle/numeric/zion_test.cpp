@@ -11,6 +11,7 @@
 #include "core/packet/z_packet.h"
 #include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
+#include "engine/object/reflection.h"
 #include "numeric_fixture.h"
 #include "script/vorda_lua.h"
 #include "support/content.h"
@@ -322,4 +323,16 @@ TEST_F(ZionRules, AUnitThinksAtMostOnceAStepAndDropsTheRest) {
 }
 
 }  // namespace
+TEST(ZionScripts, ReadTheFieldsOfRecordsByTheirNames) {
+  EXPECT_TRUE(engine::ClassOf<ExpressionValue>().FindField("isInstantValue"));
+  EXPECT_TRUE(engine::ClassOf<Unit>().FindField("CardOrMonsterId"));
+}
+
+TEST_F(ZionTables, ScriptsTellAConstantFromAFormula) {
+  const std::vector<Any> read = VordaLua::DoString("return vorda.ExpressionValue().isInstantValue");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_TRUE(read[0].As<bool>());
+  EXPECT_FALSE(ExpressionValue(std::string_view("1 + 2")).IsInstantValue());
+}
+
 }  // namespace vorda
