@@ -36,32 +36,37 @@ void CoreEventValidateMpCost::Encode(StructuralPacket& pck) const {
 }
 
 void CoreEventValidateUnits::AddUnit(int seq, Fix64 hp, Fix64 mp) {
-  if (std::ranges::count(units, seq, &UnitState::seq) > 0) throw std::logic_error("the unit is listed already");
-  units.push_back({seq, hp, mp});
+  if (!unitHps.try_emplace(seq, hp).second) throw std::logic_error("the unit is listed already");
+  unitMps.insert_or_assign(seq, mp);
 }
 
 bool CoreEventValidateUnits::Apply(FestraCoreEnv& env) {
-  return std::ranges::all_of(units, [&](const UnitState& state) {
-    const Unit* unit = env.core->GetUnit(state.seq);
-    return unit && unit->hp.CurrentHP() == state.hp && unit->mp.CurrentMp() == state.mp;
+  return std::ranges::all_of(unitHps, [&](const auto& entry) {
+    const auto& [seq, hp] = entry;
+    const Unit* unit = env.core->GetUnit(seq);
+    return unit && unit->hp.CurrentHP() == hp && unit->mp.CurrentMp() == unitMps.at(seq);
   });
 }
 
 void CoreEventValidateUnits::Decode(ZPacket& pck) {
-  units.resize(pck.GetCount());
-  for (UnitState& state : units) {
-    state.seq = pck.GetInt();
-    state.hp.Decode(pck);
-    state.mp.Decode(pck);
+  unitHps.clear();
+  unitMps.clear();
+  for (int count = pck.GetCount(); count > 0; --count) {
+    const int seq = pck.GetInt();
+    Fix64 hp;
+    Fix64 mp;
+    hp.Decode(pck);
+    mp.Decode(pck);
+    AddUnit(seq, hp, mp);
   }
 }
 
 void CoreEventValidateUnits::Encode(StructuralPacket& pck) const {
-  pck.PutInt("count", static_cast<int>(units.size()));
-  for (const UnitState& state : units) {
-    pck.PutInt("unit", state.seq);
-    pck.Enclose("hp", state.hp);
-    pck.Enclose("mp", state.mp);
+  pck.PutInt("count", static_cast<int>(unitHps.size()));
+  for (const auto& [seq, hp] : unitHps) {
+    pck.PutInt("unit", seq);
+    pck.Enclose("hp", hp);
+    pck.Enclose("mp", unitMps.at(seq));
   }
 }
 

@@ -1,7 +1,7 @@
 // The events that change nothing, and fail a replay whose numbers differ from the battle's.
 #pragma once
 
-#include <vector>
+#include <tsl/ordered_map.h>
 
 #include "battle/record/core_event.h"
 #include "core/math/fix64.h"
@@ -26,12 +26,6 @@ class CoreEventValidateMpCost : public CoreEvent {
 /// Closes the record.
 class CoreEventValidateUnits : public CoreEvent {
  public:
-  struct UnitState {
-    int seq = 0;
-    Fix64 hp;
-    Fix64 mp;
-  };
-
   static CoreEventValidateUnits CreateEvent() { return {}; }
   /// Throws `std::logic_error` for a unit that is listed already.
   void AddUnit(int seq, Fix64 hp, Fix64 mp);
@@ -41,7 +35,9 @@ class CoreEventValidateUnits : public CoreEvent {
   void Decode(ZPacket& pck) override;
   void Encode(StructuralPacket& pck) const override;
 
-  std::vector<UnitState> units;
+  /// By unit, in the order in which the units were added; the two hold the same units.
+  tsl::ordered_map<int, Fix64> unitHps;
+  tsl::ordered_map<int, Fix64> unitMps;
 };
 
 }  // namespace vorda

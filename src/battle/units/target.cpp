@@ -9,6 +9,8 @@ void Target::Register(Handle<Targetable> targetable, CampEnum camp) {
   if (HasCamp(targetable->AsFoe, camp)) foes.Add(targetable);
 }
 
+// From both sets, whatever the camps say now: camps changed since the registration would otherwise leave a disabled or
+// dead unit among the targets.
 void Target::Unregister(Handle<Targetable> targetable) {
   friends.Remove(targetable);
   foes.Remove(targetable);

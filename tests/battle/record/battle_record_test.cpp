@@ -7,6 +7,7 @@
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
 #include "engine/io/encoding.h"
+#include "engine/object/reflection.h"
 #include "script/vorda_lua.h"
 #include "support/content.h"
 
@@ -115,6 +116,24 @@ TEST_F(BattleRecord, AnEmptyBattleIsItsHeaderAndOneCheckpoint) {
   EXPECT_EQ(engine::Encoding::ToHex(Finish()), expected);
   RecordCoreEvent(CoreEventNextRandom::CreateEvent());
   EXPECT_EQ(engine::Encoding::ToHex(Finish()), expected);
+}
+
+TEST(BattleRecordCheckpoint, KeepsHpAndMpByUnitInTheOrderOfAddingAndReadsThemBack) {
+  EXPECT_TRUE(engine::ClassOf<CoreEventValidateUnits>().FindField("unitHps"));
+  EXPECT_TRUE(engine::ClassOf<CoreEventValidateUnits>().FindField("unitMps"));
+  CoreEventValidateUnits checkpoint = CoreEventValidateUnits::CreateEvent();
+  checkpoint.AddUnit(5, Fix64(30), Fix64(1));
+  checkpoint.AddUnit(2, Fix64(40), Fix64(2));
+  EXPECT_THROW(checkpoint.AddUnit(5, Fix64(1), Fix64(1)), std::logic_error);
+  ZPacket bytes;
+  StructuralPacket(bytes).Enclose("event", checkpoint);
+  bytes.Flip();
+  CoreEventValidateUnits decoded;
+  decoded.Decode(bytes);
+  ASSERT_EQ(decoded.unitHps.size(), 2u);
+  EXPECT_EQ(decoded.unitHps.begin()->first, 5);
+  EXPECT_EQ(decoded.unitHps.at(2), Fix64(40));
+  EXPECT_EQ(decoded.unitMps.at(5), Fix64(1));
 }
 
 TEST_F(BattleRecord, AUnitRegisteredAgainIsKeptUnderEachOfItsIds) {
