@@ -9,6 +9,7 @@
 namespace vorda {
 namespace {
 
+/// Empty without a maximum, as a new unit's bars are, where dividing by it would fail in every frame that draws them.
 float Share(Fix64 part, Fix64 whole) { return whole == Fix64::Zero ? 0 : (part / whole).ToFloat(); }
 
 }  // namespace
