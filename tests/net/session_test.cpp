@@ -471,17 +471,6 @@ TEST_F(Reconnect, RepeatsAScriptsRequestAsItsWholePacket) {
   EXPECT_EQ(sent.GetByte(), 7);
 }
 
-// While the connection is down a request is queued, though one of its code waits already.
-TEST_F(Reconnect, QueuesTwoRequestsOfOneCodeWhileDown) {
-  LogIn();
-  LoseServer();
-  RunFor(1);
-  CardLockProtocol::SendRPC(nullptr, {.CardUID = 1, .LockState = true});
-  CardLockProtocol::SendRPC(nullptr, {.CardUID = 2, .LockState = true});
-  VordaLua::Globals().Set("net", session);
-  EXPECT_EQ(VordaLua::DoString("return #net.unAckedRequests").at(0).As<int64_t>(), 2);
-}
-
 TEST_F(Reconnect, TakesItsWholeTimeForARequestThatWasOnItsWayAtTheLoss) {
   LogIn();
   server->faults.stall = true;

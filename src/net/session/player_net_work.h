@@ -69,7 +69,7 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
   /// The same for a body that a script has written behind a blank header.
   int16_t SendRPCByLua(int16_t opcode, const Packet& pkt, bool needLoading);
   bool IsOpCodeUnAcked(int16_t opcode) const;
-  /// Whether the session takes a request of that code: sends it, or queues it for the next re-login.
+  /// Whether a request of that code would reach the server, now or after the next re-login.
   bool Accepts(int16_t opcode) const;
   /// Hands the result of a request to the script or the request class that owns its code.
   void OnRpc(Command& cmd, int16_t reqopcode, int ret);
@@ -116,8 +116,6 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
     std::vector<uint8_t> pktDatas;
   };
 
-  /// A tracked request is queued for the next re-login rather than sent. Only with a channel.
-  bool QueuesRequests() const;
   /// The sender of the login of the login data's kind.
   Action<> LoginSender();
   void LookUp(float delay);

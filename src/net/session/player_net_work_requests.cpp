@@ -31,7 +31,9 @@ int16_t PlayerNetWork::SendRPC(int16_t opcode, const Argument& arg, bool needLoa
   if (!_rpc) return kNotSent;
   if (noNeedAckOpCodeList.contains(opcode)) return _rpc->Call(opcode, arg).value_or(kNotSent);
 
-  if (QueuesRequests()) {
+  // The channel can be down a frame before the session hears of it, and during the login on a new connection it lets
+  // nothing but the key exchange out: a request handed to it then would be refused and lost, not sent after the login.
+  if (_NStatus != NStatus::Connect || loggingInAgain || !_rpc->IsConnected()) {
     unAckedRequests.push_back({.opcode = opcode, .args = arg, .needLoading = needLoading});
     return kNotSent;
   }
@@ -64,17 +66,12 @@ bool PlayerNetWork::IsOpCodeUnAcked(int16_t opcode) const {
   return std::ranges::count(unAckedRequests, opcode, &RequestData::opcode) > 0;
 }
 
-// The channel can be down a frame before the session hears of it, and during the login on a new connection it lets
-// nothing but the key exchange out: a request handed to it then would be refused and lost, not sent after the login.
-bool PlayerNetWork::QueuesRequests() const {
-  return _NStatus != NStatus::Connect || loggingInAgain || !_rpc->IsConnected();
-}
-
+// A request class asks before it keeps its callback and sends. While the connection is down the session queues every
+// request, but the resend after the re-login sends the queued ones through the same duplicate check, so the second of
+// one code would be dropped there after its caller took it as sent (a home-base lock the server never hears of, while
+// the first stays locked). Refused here, the caller knows at once and asks again later.
 bool PlayerNetWork::Accepts(int16_t opcode) const {
-  if (!_rpc) return false;
-  // What is queued waits behind whatever else is queued, also of its own code.
-  if (QueuesRequests()) return true;
-  return canReSendOpCodeList.contains(opcode) || !IsOpCodeUnAcked(opcode);
+  return _rpc && (canReSendOpCodeList.contains(opcode) || !IsOpCodeUnAcked(opcode));
 }
 
 void PlayerNetWork::OnRpc(Command& cmd, int16_t reqopcode, int ret) {
