@@ -38,7 +38,7 @@ class HitBoxScript : public engine::Component {
   /// `bRecord` changes nothing here.
   void HideHitBoxes(bool hide, bool bRecord);
   /// An aid for authors: the four edges of a rectangle, given by its corners, as this frame's debug lines.
-  static void GizmosDrawRectangle(Vector3 topLeft, Vector3 bottomLeft, Vector3 bottomRight, Vector3 topRight);
+  void GizmosDrawRectangle(Vector3 topLeft, Vector3 bottomLeft, Vector3 bottomRight, Vector3 topRight);
   bool IsHidden() const { return ishid; }
 
   /// Takes the boxes of the actor's own copy of its character, anchored at `anchor`.

@@ -116,23 +116,21 @@ bool ProjectileManager::CreateTrackingProjectile(Handle<Zaku> source, Handle<Tra
 }
 
 template <class Script>
-void ProjectileManager::Step(std::vector<Handle<Script>>& flying, std::vector<Handle<Script>>& sleeping,
+void ProjectileManager::Step(std::vector<Handle<Script>>& flying, void (ProjectileManager::*recycle)(Handle<Script>),
                              float deltaTime) {
   // From the last to the first as counted now: a strike may shoot more, which fly from the next frame.
   for (int i = static_cast<int>(flying.size()) - 1; i >= 0; --i) {
     const Handle<Script> script = flying[i];
     script->DoSomeUpdate(deltaTime);
     if (!script->HasFinished()) continue;
-    script->GetGameObject()->SetActive(false);
-    script->EndBattle();
-    sleeping.push_back(script);
+    (this->*recycle)(script);
     flying.erase(flying.begin() + i);
   }
 }
 
 void ProjectileManager::DoSomeUpdate(float deltaTime) {
-  Step(m_linearList, m_sleepLinears, deltaTime);
-  Step(m_trackingList, m_sleepTrackings, deltaTime);
+  Step(m_linearList, &ProjectileManager::RecycleLinearProjectileScript, deltaTime);
+  Step(m_trackingList, &ProjectileManager::RecycleTrackingProjectileScript, deltaTime);
 }
 
 void ProjectileManager::EndBattle() {

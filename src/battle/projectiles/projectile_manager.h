@@ -56,7 +56,7 @@ class ProjectileManager : public IBattleComponent {
   template <class Script>
   Handle<Script> Take(std::vector<Handle<Script>>& sleeping, int& index, const char* name);
   template <class Script>
-  void Step(std::vector<Handle<Script>>& flying, std::vector<Handle<Script>>& sleeping, float deltaTime);
+  void Step(std::vector<Handle<Script>>& flying, void (ProjectileManager::*recycle)(Handle<Script>), float deltaTime);
 
   std::vector<Handle<LinearProjectileScript>> m_linearList;
   std::vector<Handle<LinearProjectileScript>> m_sleepLinears;

@@ -7,6 +7,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "script/binding/lua_env.h"
 
 namespace vorda {
 namespace {
@@ -93,9 +94,13 @@ TEST(HitBoxScript, BoundsAndFrontEdgeFollowTheActorsFacing) {
 
 }  // namespace
 
+// Authors call it on an actor's boxes, as a script would.
 TEST(HitBoxScript, DrawsARectanglesFourEdgesForItsAuthor) {
+  const Handle<HitBoxScript> boxes = GameObject::Create("figure")->AddComponent<HitBoxScript>();
+  LuaEnv lua;
+  lua.Global().Set("boxes", boxes);
   const std::size_t before = engine::DebugLines::Pending().size();
-  HitBoxScript::GizmosDrawRectangle({0, 2, 0}, {0, 0, 0}, {3, 0, 0}, {3, 2, 0});
+  lua.DoString("boxes:GizmosDrawRectangle({0, 2, 0}, {0, 0, 0}, {3, 0, 0}, {3, 2, 0})", "test");
   const auto lines = engine::DebugLines::Pending().subspan(before);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].from, Vector3(0, 2, 0));

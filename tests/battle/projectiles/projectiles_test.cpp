@@ -16,6 +16,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/transform.h"
 #include "platform/sound/sound_manager.h"
+#include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/content.h"
@@ -71,6 +72,30 @@ TEST_F(ProjectilesTest, AnArcRisesToItsApexAndFallsOntoItsTarget) {
   data->motion.target.targetType = MoveActionTargetType::Captain;
   data->motion.hasDefaultTarget = false;
   EXPECT_FALSE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+}
+
+// A finished projectile goes back through the manager's own recycling, which a hot-fix may replace.
+TEST_F(ProjectilesTest, AFinishedProjectileIsRecycledThroughTheManagersRecycling) {
+  const auto data = engine::MakeOwned<LinearProjectileData>();
+  data->NeedHit = false;
+  data->motion.motionType = MotionType::Duration;
+  data->motion.source.targetType = MoveActionTargetType::Captain;
+  data->motion.hasDefaultSource = true;
+  data->motion.duration = 0;
+  ASSERT_TRUE(manager.CreateLinearProjectile(owner, data, move, nullptr));
+  const Handle<LinearProjectileScript> shot = manager.FlyingLinears().front();
+  LuaEnv lua;
+  const char* counting = R"(
+    recycled = 0
+    hotfix(vorda.ProjectileManager, "RecycleLinearProjectileScript", function(self, linear) recycled = recycled + 1 end)
+  )";
+  lua.DoString(counting, "test");
+  manager.DoSomeUpdate(1.0f / 30);
+  const int recycled = lua.Global().Get<int>("recycled");
+  lua.DoString(R"(hotfix(vorda.ProjectileManager, "RecycleLinearProjectileScript", nil))", "test");
+  EXPECT_EQ(recycled, 1);
+  EXPECT_EQ(manager.FlyingCount(), 0);
+  manager.RecycleLinearProjectileScript(shot);
 }
 
 TEST_F(ProjectilesTest, AHomingShotMovesItsSpeedEachStepWhateverTheFramesTimeAndTurnsAtItsRate) {
