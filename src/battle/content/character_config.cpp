@@ -12,6 +12,8 @@ namespace vorda {
 
 MoveSetData MoveSetData::Clone() const { return engine::CopyRecordOf(*this); }
 
+void MoveSetData::OnBeforeSerialize() {}
+
 void MoveSetData::OnAfterLoad() {
   if (!Zion::HasHitTagSystem()) return;
   for (HitAnimationOptions* option : {&optClip1, &optClip2, &optClip3, &optClip4, &optClip5, &optClip6}) {

@@ -19,6 +19,8 @@ class Zaku;
 class MoveSetData {
  public:
   MoveSetData Clone() const;
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
   /// Converts the tags of the six hit-reaction options, once the hit tag system exists.
   void OnAfterLoad();
   /// Compares GUID texts exactly.

@@ -12,6 +12,8 @@ const std::string& HitParticleEffectOptions::ParticleCachedName() {
   return _particleCachedName;
 }
 
+void ReversibleCases::OnBeforeSerialize() {}
+
 void ReversibleCases::OnAfterLoad() {
   const int count = std::min(static_cast<int>(cases.size()), static_cast<int>(TagSystem::ReversibleCase::All.size()));
   for (int position = 0; position < count; ++position) {
@@ -19,6 +21,8 @@ void ReversibleCases::OnAfterLoad() {
     for (const SimplePairString& pair : cases[position].pairs) rc.Import(pair.first, pair.second);
   }
 }
+
+void HitOptions::OnBeforeSerialize() {}
 
 void HitOptions::OnAfterLoad() {
   if (!Zion::HasHitTagSystem()) return;

@@ -92,6 +92,8 @@ class ReversibleCaseData {
 /// The pairs of tags that mirror each other, for each reversible case of the hit tag system in its order.
 class ReversibleCases {
  public:
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
   /// Imports the pairs into the cases. Imports add up for the life of the process.
   void OnAfterLoad();
 
@@ -103,6 +105,8 @@ class HitOptions {
   template <class T>
   using Player = engine::Action<T&>;
 
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
   /// Converts the tags of every option, once the hit tag system exists.
   void OnAfterLoad();
 

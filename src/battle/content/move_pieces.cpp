@@ -23,6 +23,8 @@ void BasicMoves::Travers(const engine::Action<const std::string&, BasicMoveInfo&
   for (const auto& [name, move] : moves) action(name, *move);
 }
 
+void MoveAI::OnBeforeSerialize() {}
+
 void MoveAI::OnAfterLoad() {
   // Older content has a plain number of seconds.
   if (cooldown >= 0 && cooldownV2 == "0") cooldownV2 = fmt::format("{}", cooldown);
@@ -55,6 +57,8 @@ bool RequireModifier::Check(int stack) const {
   }
   return false;
 }
+
+void PlayerConditions::OnBeforeSerialize() {}
 
 void PlayerConditions::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 

@@ -92,6 +92,8 @@ class MoveAI {
  public:
   /// The authored fields and the parsed formulas; the cooldown starts anew.
   MoveAI Clone() const;
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
   /// Takes over the plain cooldown of older content, and parses the formulas.
   void OnAfterLoad();
 
@@ -154,6 +156,8 @@ class RequireModifier {
 /// What a move asks of the actor that starts it.
 class PlayerConditions {
  public:
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
   void OnAfterLoad();
 
   /// When not empty, the actor's basic move must be one of these.

@@ -11,6 +11,8 @@ const std::string& ParticleInfo::PrefabName() {
 
 ParticleInfo ParticleInfo::Clone() const { return engine::CopyRecordOf(*this); }
 
+void ParticleInfo::OnBeforeSerialize() {}
+
 void ParticleInfo::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
 
 }  // namespace vorda

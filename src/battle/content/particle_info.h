@@ -24,6 +24,8 @@ class ParticleInfo {
   const std::string& PrefabName();
   /// Every field but the cached name.
   ParticleInfo Clone() const;
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize();
 
   void OnAfterLoad();
 

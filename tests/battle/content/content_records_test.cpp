@@ -153,8 +153,9 @@ TEST(TrackingMotion, EvaluatesItsSpeedAtATime) {
   EXPECT_THROW(motion.EvalSpeed(1), std::invalid_argument);
 }
 
-TEST(ProjectileRecords, ScriptsReachTheHooksAroundSavingAndLoading) {
-  for (const char* record : {"TrackingMotion", "ProjectileEffectGroup"}) {
+TEST(ContentRecords, ScriptsReachTheHooksAroundSavingAndLoading) {
+  for (const char* record : {"TrackingMotion", "ProjectileEffectGroup", "MoveSetData", "MoveAI", "PlayerConditions",
+                             "ParticleInfo", "HitOptions", "ReversibleCases"}) {
     for (const char* hook : {"OnBeforeSerialize", "OnAfterLoad"}) {
       EXPECT_FALSE(engine::GetClass(record).FindMethods(hook).methods.empty()) << record << " " << hook;
     }
