@@ -59,9 +59,8 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 }
 
-// A profile push offers the screen when its level differs, and the screen itself opens only for a level above the
-// last it showed: a level-up that waited behind a battle is not offered by a later push of the same level, but by the
-// next place that offers the screen, as the battle's result does.
+// Every profile push offers the screen, and the screen itself opens only for a level above the last it showed: a
+// level-up that waited behind a battle opens on the next push, of the same level, once the battle's screen is gone.
 TEST_F(LevelUp, AProfilePushOpensTheScreenForANewLevelNotYetShown) {
   SimpleRPC rpc{"test", engine::Bytes(8)};
   ClientCmds cmds{rpc};
@@ -79,8 +78,6 @@ TEST_F(LevelUp, AProfilePushOpensTheScreenForANewLevelNotYetShown) {
   ui->CloseWindow("BattleWarnningPanel");
 
   cmds.PlayerBriefDataNtf(cmd, {.Level = level + 1});
-  EXPECT_FALSE(ui->GetPanel<PlayerLevelUpPanel>()) << "a push of the level she has offers nothing";
-  ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited()) << "the level that waited, offered by the next place";
   const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->level->GetText(), std::to_string(level + 1));
