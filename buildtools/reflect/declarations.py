@@ -38,6 +38,7 @@ class Field:
     is_static: bool
     is_const: bool
     marks: list
+    is_text: bool = False  # A constant array of characters, which scripts read as its text.
 
 
 @dataclasses.dataclass
@@ -102,6 +103,10 @@ def is_usable(type_):
     if not template_of(type_).get_definition() and not name.startswith(ALL_SPECIALISED):
         return False
     return all(is_usable(type_.get_template_argument_type(index)) for index in range(count))
+
+
+def is_character_array(type_):
+    return type_.kind == TypeKind.CONSTANTARRAY and type_.element_type.kind in (TypeKind.CHAR_S, TypeKind.CHAR_U)
 
 
 def template_of(type_):
@@ -264,9 +269,11 @@ class Reader:
         is_public = not scope.is_class or cursor.access_specifier == AccessSpecifier.PUBLIC
         if "unreflected" in marks or not cursor.spelling or type_.kind in REFERENCE_KINDS or not is_usable(type_):
             return
-        if (is_static and not is_public) or (not is_static and cursor.is_bitfield()):
+        if not is_static and cursor.is_bitfield():
             return
-        scope.fields.append(Field(cursor.spelling, is_public, is_static, type_.is_const_qualified(), marks))
+        is_const = type_.is_const_qualified()
+        is_text = is_static and is_const and is_character_array(type_)
+        scope.fields.append(Field(cursor.spelling, is_public, is_static, is_const, marks, is_text))
         self.read_handle_target(type_)
 
 

@@ -41,6 +41,9 @@ class Writer:
     def field(self, scope, field):
         member = f"::{scope.name}::{field.name}"
         type_ = f"std::remove_cv_t<decltype({member})>"
+        if field.is_text:
+            # Scripts read a text held in a character array as they read any other text.
+            type_, member = "const char*", self.declare(f"static const char* const @ = {member};")
         # The macro would split the arguments of a template.
         offset_of = "__builtin_offsetof" if "<" in scope.name else "offsetof"
         place = f"0, &{member}" if field.is_static else f"{offset_of}(::{scope.name}, {field.name}), nullptr"

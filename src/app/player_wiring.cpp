@@ -67,8 +67,8 @@ void WireHome(PlayerPorts& ports) {
     home->_LastOfflineTime = time;
     home->_LastOfflineActive = activity;
   };
-  ports.isWelcomeDone = [] { return HonJinGod::_is_opened(); };
-  ports.setWelcomeDone = [](bool done) { HonJinGod::_is_opened() = done; };
+  ports.isWelcomeDone = [] { return HonJinGod::_is_opened; };
+  ports.setWelcomeDone = [](bool done) { HonJinGod::_is_opened = done; };
   ports.hasWelcome = [] { return HonJinGod::Instance()->IsShowWelCome(); };
   ports.openWelcome = [] { CBGameUIManager::Instance()->OpenWindow<HonjinWelcomePanel>(); };
   ports.openActivities = [](int operationID) {

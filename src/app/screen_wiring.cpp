@@ -100,7 +100,7 @@ void WireCards(ScreenPorts& ports) {
 void WireModes(ScreenPorts& ports) {
   ports.goToTokoyo = &BattleMapPanel::GotoTokoyo;
   ports.openNotice = [](const std::string& url) {
-    NoticePanel::m_NoticeUrl() = url;
+    NoticePanel::m_NoticeUrl = url;
     CBGameUIManager::Instance()->OpenWindow<NoticePanel>();
   };
   ports.openPageInNotice = &NoticePanel::ShowHyperLink;

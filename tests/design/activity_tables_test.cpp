@@ -88,7 +88,7 @@ TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) 
   const std::vector<OperationConfig*> all = table.GetAllData();
   ASSERT_TRUE(table.s_allConfigs);
   EXPECT_EQ(*table.s_allConfigs, all);
-  EXPECT_EQ(&OperationShowConfig::s_validOperations(), &OperationShowConfig::s_validOperations());
+  EXPECT_EQ(&OperationShowConfig::s_validOperations, &OperationShowConfig::s_validOperations);
   EXPECT_TRUE(engine::GetClass("OperationShowConfig").FindField("s_dicShowConfigs"));
 }
 

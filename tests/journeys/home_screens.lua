@@ -21,7 +21,7 @@ assert(game.find("HonjinWelcomePanel/t3/empty"), "the third slot is free")
 assert(game.find("HonjinWelcomePanel/t4/unlock"), "the fourth slot is locked")
 game.tap("HonjinWelcomePanel/closeButton")
 game.wait_gone("HonjinWelcomePanel")
-assert(vorda.HonJinGod._is_opened(), "once a login")
+assert(vorda.HonJinGod._is_opened, "once a login")
 
 -- The journal opens from the hub and lists the log day by day.
 game.tap("HonJinPanel/btnJournal")

@@ -39,7 +39,7 @@ game.wait_gone("OPVideoPanel")
 -- Once the tables are in, the notice of the day comes first, on the page that the notice service names; where no web
 -- view shows it, the panel holds nothing else. Closing it brings the sign-in.
 game.wait_panel("NoticePanel")
-local notice_page = vorda.NoticePanel.m_NoticeUrl()
+local notice_page = vorda.NoticePanel.m_NoticeUrl
 assert(notice_page:match("^http://127%.0%.0%.1:%d+/notice/"), notice_page)
 assert(game.text("NoticePanel/txtContent") == "", game.text("NoticePanel/txtContent"))
 -- It has no back button, so its title starts in line with the page rather than after a gap.
@@ -74,7 +74,7 @@ game.shot("login_terms")
 for button, page in pairs({btnJPUserLicense = "/terms/terms.html", btnJPPrivacyLicense = "/privacy/privacy.html"}) do
   game.tap("LoginPanel/" .. button)
   game.wait_panel("NoticePanel")
-  assert(vorda.NoticePanel.m_NoticeUrl() == page, "the notice panel on " .. vorda.NoticePanel.m_NoticeUrl())
+  assert(vorda.NoticePanel.m_NoticeUrl == page, "the notice panel on " .. vorda.NoticePanel.m_NoticeUrl)
   assert(game.find("NoticePanel/rtfmNotice"), "the notice panel as the notice has it")
   assert(not vorda.CBGameUIManager.Instance():GetPanel("DialogPanel"), "a dialog in place of the page")
   game.advance(0.4)

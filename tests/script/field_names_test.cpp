@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "battle/record/festra_core_context.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
+#include "features/collection/card_filter_travel.h"
 #include "script/vorda_lua.h"
+#include "startup/notice/notice_panel.h"
+#include "startup/splash/rw_splash_screens.h"
+#include "startup/update/dwonload_ab_config.h"
+#include "ui/displays/scene_flags.h"
 
 namespace vorda {
 namespace {
@@ -90,8 +99,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   }
 }
 
-// Kept state of the screens, the portrait's poke states and the updater, and static state that scripts reach through
-// its accessor.
+// Kept state of the screens, the portrait's poke states and the updater, and the class-wide state of the filter window,
+// the scene flags and the favor card.
 TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
   for (const auto& [type, field] :
        {std::pair{"BannerPanel", "m_timeInterval"}, std::pair{"PlUpdateAssistant", "m_downloadingWWW"},
@@ -101,9 +110,9 @@ TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
-  for (const auto& [type, method] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
-                                     std::pair{"AddFavorPopPanel", "_showCoroutineId"}}) {
-    EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
+  for (const auto& [type, field] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
+                                    std::pair{"AddFavorPopPanel", "_showCoroutineId"}}) {
+    EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << "." << field;
   }
 }
 
@@ -142,9 +151,49 @@ TEST(FieldNames, ScriptsFindTheKeptLookupsUnderTheirOwnNames) {
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
-  for (const std::string_view method : {"addMode", "_models"}) {
-    EXPECT_FALSE(engine::GetClass("CBM").FindMethods(method).methods.empty()) << "CBM." << method;
-  }
+  EXPECT_FALSE(engine::GetClass("CBM").FindMethods("addMode").methods.empty());
+  EXPECT_NE(engine::GetClass("CBM").FindField("_models"), nullptr);
+}
+
+// Class-wide state, private or public, of a class or of a namespace: what a script writes is what the game reads, and
+// a return to start-up gives each its first value back.
+TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
+  VordaLua::DoString(R"(
+    vorda.StorePanel._SelectIndex = 7
+    vorda.UtilGame._isMainCity = true
+    vorda.NoticePanel.m_NoticeUrl = "/webError/webError.html"
+    vorda.CardFilterTravel._filterSex = {1, 2}
+  )");
+  // The shop's row is its own, so it is read where the reflection row points.
+  const engine::Class::Member* selectIndex = engine::GetClass("StorePanel").FindField("_SelectIndex");
+  ASSERT_NE(selectIndex, nullptr);
+  const int& row = *static_cast<const int*>(selectIndex->field->staticAddress);
+  EXPECT_EQ(row, 7);
+  EXPECT_TRUE(UtilGame::IsMainCity());
+  EXPECT_EQ(NoticePanel::m_NoticeUrl, "/webError/webError.html");
+  EXPECT_EQ(CardFilterTravel::_filterSex, (std::vector<int>{1, 2}));
+
+  engine::ResetGlobals();
+  EXPECT_EQ(row, 0);
+  EXPECT_FALSE(UtilGame::_isMainCity);
+  EXPECT_EQ(NoticePanel::m_NoticeUrl, "");
+  EXPECT_TRUE(CardFilterTravel::_filterSex.empty());
+  const std::vector<Any> read = VordaLua::DoString(
+      "return vorda.StorePanel._SelectIndex, vorda.UtilGame._isMainCity, #vorda.CardFilterTravel._filterSex");
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].As<std::int64_t>(), 0);
+  EXPECT_EQ(read[1].As<bool>(), false);
+  EXPECT_EQ(read[2].As<std::int64_t>(), 0);
+}
+
+// A constant held as an array of characters, of a class or of a namespace, reads as its text and cannot be written.
+TEST(FieldNames, ScriptsReadCharacterArrayConstantsAsText) {
+  const std::vector<Any> read =
+      VordaLua::DoString("return vorda.RWSplashScreens.kStartupScene, vorda.DwonloadAbConfig.VERSION_TXT");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<std::string>(), RWSplashScreens::kStartupScene);
+  EXPECT_EQ(read[1].As<std::string>(), DwonloadAbConfig::VERSION_TXT);
+  EXPECT_THROW(VordaLua::DoString("vorda.RWSplashScreens.kStartupScene = 'Other'"), std::exception);
 }
 
 }  // namespace

@@ -30,26 +30,23 @@ bool ReadPoint(const RowCells& cells, std::string_view column, Vector2& point) {
 
 }  // namespace
 
-std::vector<int>& OperationShowConfig::s_validOperations() {
-  struct ValidList : std::vector<int> {};
-  return engine::Global<ValidList>();
-}
+std::vector<int> OperationShowConfig::s_validOperations = engine::FirstValue<s_validOperations>();
 
 void OperationShowConfig::SyncOperationFromNet(const Game::OperationList& data) const {
   if (data.Operations.empty()) return;
-  std::vector<int>& valid = s_validOperations();
+  std::vector<int>& valid = s_validOperations;
   valid = data.Operations;
   std::erase_if(valid, [this](int id) { return !ContainsKey(id); });
   std::ranges::stable_sort(valid, {}, [this](int id) { return GetData(id)->SortID; });
 }
 
 void OperationShowConfig::RemoveOperation(int id) {
-  std::vector<int>& valid = s_validOperations();
+  std::vector<int>& valid = s_validOperations;
   if (const auto found = std::ranges::find(valid, id); found != valid.end()) valid.erase(found);
 }
 
 std::vector<int> OperationShowConfig::GetValidOperation() {
-  std::vector<int> shown = s_validOperations();
+  std::vector<int> shown = s_validOperations;
   std::erase_if(shown, std::not_fn(CheckOperation));
   return shown;
 }
@@ -65,10 +62,10 @@ bool OperationShowConfig::CheckOperation(int operationID) {
   }
 }
 
-bool OperationShowConfig::ShowActivity() { return !s_validOperations().empty(); }
+bool OperationShowConfig::ShowActivity() { return !s_validOperations.empty(); }
 
 bool OperationShowConfig::ShowRedPoint() {
-  return std::ranges::any_of(s_validOperations(), [](int id) {
+  return std::ranges::any_of(s_validOperations, [](int id) {
     const OperationConfig* activity = OperationConfig::_()->GetData(id);
     return activity && activity->ShowRedPoint();
   });

@@ -34,7 +34,7 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   /// The activity's pages in order; none when it has none.
   static std::optional<std::vector<OperationShowConfig*>> GetOperationShowConfig(int operationID);
   /// The valid list itself.
-  static std::vector<int>& s_validOperations();
+  static std::vector<int> s_validOperations;
 
   COLUMN int ID = 0;
   COLUMN int OperationID = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 namespace engine {
 namespace detail {
 
@@ -7,6 +9,12 @@ template <class T>
 inline constinit T* globalInstance = nullptr;
 
 void AddGlobal(void (*destroy)());
+
+/// Kept across resets: each runs at the end of every `ResetGlobals`.
+void AddRestore(void (*restore)());
+
+template <auto& field>
+inline constinit const std::remove_cvref_t<decltype(field)>* firstValue = nullptr;
 
 }  // namespace detail
 
@@ -35,6 +43,24 @@ void ForgetAtReset() {
     ~Forget() { field = {}; }
   };
   Global<Forget>();
+}
+
+/// The first value of a static member that scripts know by name, which every `ResetGlobals` gives back to it. It is
+/// the initializer of the member's definition:
+///
+///     bool Panel::_isOpen = engine::FirstValue<_isOpen>(false);
+template <auto& field>
+std::remove_cvref_t<decltype(field)> FirstValue(std::remove_cvref_t<decltype(field)> value) {
+  detail::firstValue<field> = new std::remove_cvref_t<decltype(field)>(value);
+  detail::AddRestore([] { field = *detail::firstValue<field>; });
+  return value;
+}
+
+/// The same for a member that starts empty, which every `ResetGlobals` empties; its type need not be copyable.
+template <auto& field>
+std::remove_cvref_t<decltype(field)> FirstValue() {
+  detail::AddRestore([] { field = std::remove_cvref_t<decltype(field)>(); });
+  return {};
 }
 
 /// Has the next `ResetGlobals` call `shutDown` while every global still exists.

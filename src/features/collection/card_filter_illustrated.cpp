@@ -13,8 +13,6 @@ namespace vorda {
 namespace {
 
 struct WeaponChoice {
-  std::vector<int> rarity;
-  std::vector<int> type;
   Action<> onClose;
 };
 
@@ -22,8 +20,8 @@ WeaponChoice& Weapons() { return engine::Global<WeaponChoice>(); }
 
 }  // namespace
 
-std::vector<int>& CardFilterIllustrated::_filterRarity() { return Weapons().rarity; }
-std::vector<int>& CardFilterIllustrated::_filterType() { return Weapons().type; }
+std::vector<int> CardFilterIllustrated::_filterRarity = engine::FirstValue<_filterRarity>();
+std::vector<int> CardFilterIllustrated::_filterType = engine::FirstValue<_filterType>();
 
 int CardFilterIllustrated::GetLayout() const { return CardFilter::kLayout; }
 
@@ -33,13 +31,13 @@ bool CardFilterIllustrated::FilterCard(const WeaponConfig& weapon, std::vector<i
 }
 
 void CardFilterIllustrated::InitFilters() {
-  CardFilter::EnsureAll(_filterRarity());
-  CardFilter::EnsureAll(_filterType());
+  CardFilter::EnsureAll(_filterRarity);
+  CardFilter::EnsureAll(_filterType);
 }
 
 void CardFilterIllustrated::ResetFilters() {
-  _filterRarity() = {0};
-  _filterType() = {0};
+  _filterRarity = {0};
+  _filterType = {0};
 }
 
 void CardFilterIllustrated::Show(Action<> onClose) {
@@ -55,8 +53,8 @@ void CardFilterIllustrated::OnReady() {
 
 void CardFilterIllustrated::onActive() {
   CBBridgePanelBase::onActive();
-  filterRarity->ReInit(_filterRarity());
-  filterType->ReInit(_filterType());
+  filterRarity->ReInit(_filterRarity);
+  filterType->ReInit(_filterType);
 }
 
 void CardFilterIllustrated::OnOk() {
@@ -69,16 +67,16 @@ void CardFilterIllustrated::OnOk() {
     OnClose();
     return CardFilter::ToastNothingPasses("FilterResultNullWeapon");
   }
-  _filterRarity() = std::move(stars);
-  _filterType() = std::move(classes);
+  _filterRarity = std::move(stars);
+  _filterType = std::move(classes);
   const Action<> callback = Weapons().onClose;
   Close();
   if (callback) callback();
 }
 
 void CardFilterIllustrated::OnClose() {
-  filterRarity->ReInit(_filterRarity());
-  filterType->ReInit(_filterType());
+  filterRarity->ReInit(_filterRarity);
+  filterType->ReInit(_filterType);
   const Action<> callback = Weapons().onClose;
   Close();
   if (callback) callback();

@@ -21,8 +21,8 @@ class CardFilterIllustrated : public CBBridgePanelBase {
   static void InitFilters();
   static void ResetFilters();
   static void Show(Action<> onClose);
-  static std::vector<int>& _filterRarity();
-  static std::vector<int>& _filterType();
+  static std::vector<int> _filterRarity;
+  static std::vector<int> _filterType;
 
   BIND Handle<ToggleGroupMono> filterRarity;
   BIND Handle<ToggleGroupMono> filterType;

@@ -14,9 +14,6 @@ namespace vorda {
 namespace {
 
 struct TravelChoice {
-  std::vector<int> sex;
-  std::vector<int> race;
-  std::vector<int> weaponType;
   Action<const std::vector<std::shared_ptr<Hero>>&> onClose;
 };
 
@@ -24,9 +21,9 @@ TravelChoice& Travel() { return engine::Global<TravelChoice>(); }
 
 }  // namespace
 
-std::vector<int>& CardFilterTravel::_filterSex() { return Travel().sex; }
-std::vector<int>& CardFilterTravel::_filterRace() { return Travel().race; }
-std::vector<int>& CardFilterTravel::_filterWeaponType() { return Travel().weaponType; }
+std::vector<int> CardFilterTravel::_filterSex = engine::FirstValue<_filterSex>();
+std::vector<int> CardFilterTravel::_filterRace = engine::FirstValue<_filterRace>();
+std::vector<int> CardFilterTravel::_filterWeaponType = engine::FirstValue<_filterWeaponType>();
 
 int CardFilterTravel::GetLayout() const { return CardFilter::kLayout; }
 
@@ -39,15 +36,15 @@ bool CardFilterTravel::FilterHero(const Hero& hero, std::vector<int>& sexes, std
 }
 
 void CardFilterTravel::InitFilters() {
-  CardFilter::EnsureAll(_filterSex());
-  CardFilter::EnsureAll(_filterRace());
-  CardFilter::EnsureAll(_filterWeaponType());
+  CardFilter::EnsureAll(_filterSex);
+  CardFilter::EnsureAll(_filterRace);
+  CardFilter::EnsureAll(_filterWeaponType);
 }
 
 void CardFilterTravel::ResetFilters() {
-  _filterSex() = {0};
-  _filterRace() = {0};
-  _filterWeaponType() = {0};
+  _filterSex = {0};
+  _filterRace = {0};
+  _filterWeaponType = {0};
 }
 
 void CardFilterTravel::Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose,
@@ -72,9 +69,9 @@ void CardFilterTravel::onActive() {
 }
 
 void CardFilterTravel::ShowSaved() {
-  filterSex->ReInit(_filterSex());
-  filterRace->ReInit(_filterRace());
-  filterWeaponType->ReInit(_filterWeaponType());
+  filterSex->ReInit(_filterSex);
+  filterRace->ReInit(_filterRace);
+  filterWeaponType->ReInit(_filterWeaponType);
 }
 
 void CardFilterTravel::OnOk() {
@@ -90,9 +87,9 @@ void CardFilterTravel::OnOk() {
     Close();
     return CardFilter::ToastNothingPasses("FilterResultNullTravel");
   }
-  _filterSex() = std::move(sexes);
-  _filterRace() = std::move(races);
-  _filterWeaponType() = std::move(weaponTypes);
+  _filterSex = std::move(sexes);
+  _filterRace = std::move(races);
+  _filterWeaponType = std::move(weaponTypes);
   const auto callback = Travel().onClose;
   Close();
   if (callback) callback(result);

@@ -24,9 +24,9 @@ class CardFilterTravel : public CBBridgePanelBase {
   /// `cardFilter` is a card list's filter, which callers hand over with the window and which it does not read.
   static void Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose,
                    const std::vector<std::vector<int>>& cardFilter);
-  static std::vector<int>& _filterSex();
-  static std::vector<int>& _filterRace();
-  static std::vector<int>& _filterWeaponType();
+  static std::vector<int> _filterSex;
+  static std::vector<int> _filterRace;
+  static std::vector<int> _filterWeaponType;
 
   BIND Handle<ToggleGroupMono> filterSex;
   BIND Handle<ToggleGroupMono> filterWeaponType;

@@ -57,10 +57,6 @@ constexpr float kArrowScroll = 0.01f;
 constexpr int kStarDiamondShop = 501;
 constexpr int kDiamondShop = 502;
 
-struct SelectIndex {
-  int value = 0;
-};
-
 Handle<Transform> Child(const Handle<Component>& owner, std::string_view name) {
   return owner->GetTransform()->Find(name);
 }
@@ -91,7 +87,7 @@ void ShopPageItem::UpdateRedInfo() {
 
 // The panel
 
-int& StorePanel::_SelectIndex() { return engine::Global<SelectIndex>().value; }
+int StorePanel::_SelectIndex = engine::FirstValue<_SelectIndex>(0);
 
 void StorePanel::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -115,7 +111,7 @@ void StorePanel::OnReady() {
 void StorePanel::Show(int type, int subType, int selectIndex) {
   const StoreConfig* shop = StoreConfig::_();
   shopTypes = shop->GetShopTypes();
-  _SelectIndex() = selectIndex;
+  _SelectIndex = selectIndex;
   std::vector<StoreTypeConfig*> pages;
   for (const int shopType : shopTypes) pages.push_back(StoreTypeConfig::_()->GetData(shopType));
   const auto found = std::ranges::find(shopTypes, type);
@@ -185,7 +181,7 @@ void StorePanel::OnTabGroupClick(int selectIdx) {
 void StorePanel::ShowData() {
   std::optional<std::vector<int>> topItems;
   const std::vector<StoreConfig*> rows = StoreConfig::_()->GetItems(_StoreId, _SubStoreId, topItems);
-  srvItems->SetData(rows, _SelectIndex());
+  srvItems->SetData(rows, _SelectIndex);
   const std::vector<int> currencies = topItems.value_or(std::vector<int>{});
   ShowCurrencies(currencies);
   ShowResourceBar(currencies);

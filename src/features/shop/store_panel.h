@@ -106,7 +106,7 @@ class StorePanel : public CBBridgePanelBase {
 
  private:
   /// The row that the last `Show` scrolls to, until the next `Show`.
-  static int& _SelectIndex();
+  static int _SelectIndex;
 
   void BuildTabs(int shopType);
   void ShowCurrencies(const std::vector<int>& currencies);

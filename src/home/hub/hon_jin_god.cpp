@@ -40,10 +40,6 @@ constexpr HonJinTopology kTopologies[] = {
     HonJinTopology::blacksmith, HonJinTopology::spa,     HonJinTopology::kitchen,   HonJinTopology::dojo,
 };
 
-struct OpenedFlag {
-  bool opened = false;
-};
-
 HonJinZoneConfig* Zones() { return HonJinZoneConfig::_(); }
 
 /// The panel that a battle's result left for the way back. The arena that the battle was fought from has come back
@@ -106,7 +102,7 @@ HonJinGod::Context HonJinGod::ArchContext::CopyFrom(const Context& a) {
 HonJinGod::HonJinGod() = default;
 HonJinGod::~HonJinGod() = default;
 
-bool& HonJinGod::_is_opened() { return engine::Global<OpenedFlag>().opened; }
+bool HonJinGod::_is_opened = engine::FirstValue<_is_opened>(false);
 
 // Going somewhere.
 

@@ -203,7 +203,7 @@ class HonJinGod : public SingletonMono<HonJinGod> {
   /// Written by the developer panel; read by nobody.
   std::string _GroupName;
   /// The welcome log has been shown or skipped since the last login.
-  static bool& _is_opened();
+  static bool _is_opened;
   int64_t _LastOfflineTime = -1;
   int64_t _LastOfflineActive = -1;
   std::string errmsg;

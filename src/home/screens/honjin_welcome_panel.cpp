@@ -199,9 +199,9 @@ Routine HonjinWelcomePanel::_dis(Handle<HonjinWelcomePanel> panel) {
 }
 
 void HonjinWelcomePanel::OnClose() {
-  if (!HonJinGod::_is_opened()) {
+  if (!HonJinGod::_is_opened) {
     PlayerResources::Instance()->HonJinShow();
-    HonJinGod::_is_opened() = true;
+    HonJinGod::_is_opened = true;
   }
   if (_Coroutine) CoroutineMgr::Instance()->MyStopCoroutine(_Coroutine);
   Back();

@@ -119,7 +119,7 @@ void LoginPanel::OnReady() {
     const Handle<engine::RectTransform> rect = btntPasswordtLogin->GetRectTransform();
     rect->SetAnchoredPosition({0, rect->AnchoredPosition().y});
   }
-  HonJinGod::_is_opened() = false;
+  HonJinGod::_is_opened = false;
   if (!_opVideoPanel) {
     _opVideoPanel = OPVideoPanel::Show(Bind(this, [this] {
       _opVideoPanel = nullptr;

@@ -69,12 +69,7 @@ void ActivityTitleView::OnData() {
   Title->SetText(Data().strTitle);
 }
 
-std::string& NoticePanel::m_NoticeUrl() {
-  struct Url {
-    std::string value;
-  };
-  return engine::Global<Url>().value;
-}
+std::string NoticePanel::m_NoticeUrl = engine::FirstValue<m_NoticeUrl>();
 
 std::optional<NoticePage> NoticePanel::ReadNotice(const std::string& body) {
   const engine::Data reply = engine::Json::Parse(body);
@@ -147,7 +142,7 @@ void NoticePanel::OnLogin() {
 }
 
 void NoticePanel::ShowHyperLink(const std::string& url) {
-  m_NoticeUrl() = url;
+  m_NoticeUrl = url;
   if (const Handle<NoticePanel> panel = CBGameUIManager::Instance()->OpenWindow<NoticePanel>()) {
     panel->rtfmNotice->SetActive(false);
   }
@@ -167,7 +162,7 @@ void NoticePanel::OnReady() {
 void NoticePanel::OpenUrl() {
   if (const Handle<WebView> webView = WebView::Instance())
     webView->area = pageArea->GetComponent<engine::RectTransform>();
-  UtilGame::OpenURL(m_NoticeUrl(), kScriptInterface, Bind(this, &NoticePanel::OnJsCallNorra));
+  UtilGame::OpenURL(m_NoticeUrl, kScriptInterface, Bind(this, &NoticePanel::OnJsCallNorra));
 }
 
 void NoticePanel::OnJsCallNorra(const std::string& msg) {

@@ -73,7 +73,7 @@ class NoticePanel : public CBBridgePanelBase {
   /// check box that holds the notice back for the day.
   static void ShowHyperLink(const std::string& url);
   /// What the panel loads when it becomes ready.
-  static std::string& m_NoticeUrl();
+  static std::string m_NoticeUrl;
 
   void OpenUrl();
   /// A message from the page: "name=argument" asks for that function of the page to be called with the argument

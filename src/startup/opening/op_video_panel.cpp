@@ -16,12 +16,7 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
-Action<>& OPVideoPanel::_overCallback() {
-  struct Slot {
-    Action<> value;
-  };
-  return engine::Global<Slot>().value;
-}
+Action<> OPVideoPanel::_overCallback = engine::FirstValue<_overCallback>();
 
 int OPVideoPanel::GetLayout() const { return 200; }
 
@@ -33,12 +28,12 @@ Handle<OPVideoPanel> OPVideoPanel::Show(Action<> overCallback) {
     if (overCallback) overCallback();
     return nullptr;
   }
-  _overCallback() = std::move(overCallback);
+  _overCallback = std::move(overCallback);
   return CBGameUIManager::Instance()->OpenWindow<OPVideoPanel>();
 }
 
 void OPVideoPanel::ForceShow(Action<> overCallback) {
-  _overCallback() = std::move(overCallback);
+  _overCallback = std::move(overCallback);
   CBGameUIManager::Instance()->OpenWindow<OPVideoPanel>();
 }
 
@@ -102,9 +97,9 @@ void OPVideoPanel::OnVideoOver() {
   SoundManager::Instance()->ResumeMusic();
   Close();
   SaveOPVideoStatus();
-  if (const Action<> over = _overCallback()) {
+  if (const Action<> over = _overCallback) {
     over();
-    _overCallback() = {};
+    _overCallback = {};
   }
 }
 

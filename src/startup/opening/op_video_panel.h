@@ -61,7 +61,7 @@ class OPVideoPanel : public CBBridgePanelBase {
 
  private:
   /// What runs after the movie. One slot for the whole game: each opening overwrites it.
-  static Action<>& _overCallback();
+  static Action<> _overCallback;
   static void ShowLoginScreen(bool shown);
 };
 

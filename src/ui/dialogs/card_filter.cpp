@@ -18,8 +18,6 @@ namespace vorda {
 namespace {
 
 struct Opening {
-  CardFilter::Filter filter;
-  CardFilter::Filter* saveFilter = nullptr;
   Action<const std::vector<std::shared_ptr<Card>>&> onClose;
 };
 
@@ -27,9 +25,9 @@ Opening& TheOpening() { return engine::Global<Opening>(); }
 
 }  // namespace
 
-CardFilter::Filter& CardFilter::_filter() { return TheOpening().filter; }
+CardFilter::Filter CardFilter::_filter = engine::FirstValue<_filter>();
 
-CardFilter::Filter*& CardFilter::_saveFilter() { return TheOpening().saveFilter; }
+CardFilter::Filter* CardFilter::_saveFilter = engine::FirstValue<_saveFilter>(nullptr);
 
 int CardFilter::GetLayout() const { return kLayout; }
 
@@ -68,10 +66,10 @@ bool CardFilter::FilterCard(const Card& card, Filter& filter) {
 
 void CardFilter::InitFilters(Filter& filter) { filter.assign(filterNum, {0}); }
 
-void CardFilter::ResetFilters() { InitFilters(_filter()); }
+void CardFilter::ResetFilters() { InitFilters(_filter); }
 
 void CardFilter::Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter) {
-  _saveFilter() = filter;
+  _saveFilter = filter;
   TheOpening().onClose = std::move(onClose);
   CBGameUIManager::Instance()->OpenWindow<CardFilter>();
 }
@@ -81,10 +79,10 @@ void CardFilter::OnReady() {
   btnOk->AddClickEvent(Bind(this, &CardFilter::OnClickOk));
   btnReset->AddClickEvent(Bind(this, &CardFilter::OnReset));
   _Close = TheOpening().onClose;
-  if (Filter* saved = _saveFilter()) {
-    _filter() = *saved;
+  if (Filter* saved = _saveFilter) {
+    _filter = *saved;
   } else {
-    InitFilters(_filter());
+    InitFilters(_filter);
   }
 }
 
@@ -93,7 +91,7 @@ void CardFilter::onActive() {
   toggleList.clear();
   for (int category = 0; category < filterNum; ++category) {
     const Handle<ToggleGroupMono> group = Source()->FindInTree(filterName[category])->GetComponent<ToggleGroupMono>();
-    group->ReInit(category < std::ssize(_filter()) ? _filter()[category] : std::vector<int>{0});
+    group->ReInit(category < std::ssize(_filter) ? _filter[category] : std::vector<int>{0});
     // A toggle edits the category in place: the working filter's, and the caller's too, even if the window then
     // closes without OK.
     group->OnClick = Bind(this, [this, category](int) { KeepChoice(category); });
@@ -103,12 +101,12 @@ void CardFilter::onActive() {
 
 void CardFilter::KeepChoice(int category) {
   const std::vector<int> chosen = toggleList.at(category)->Selected();
-  if (category < std::ssize(_filter())) _filter()[category] = chosen;
-  if (Filter* saved = _saveFilter(); saved && category < std::ssize(*saved)) (*saved)[category] = chosen;
+  if (category < std::ssize(_filter)) _filter[category] = chosen;
+  if (Filter* saved = _saveFilter; saved && category < std::ssize(*saved)) (*saved)[category] = chosen;
 }
 
 void CardFilter::HandOver() {
-  if (Filter* saved = _saveFilter()) *saved = _filter();
+  if (Filter* saved = _saveFilter) *saved = _filter;
 }
 
 void CardFilter::OnClickOk() {
@@ -119,8 +117,8 @@ void CardFilter::OnClickOk() {
     if (FilterCard(*card, chosen)) list.push_back(card);
   }
   if (list.empty()) return ToastNothingPasses("FilterResultNull");
-  _filter() = chosen;
-  if (Filter* saved = _saveFilter()) *saved = chosen;
+  _filter = chosen;
+  if (Filter* saved = _saveFilter) *saved = chosen;
   // The caller hears of the cards while the window still stands.
   if (_Close) _Close(list);
   Close();
@@ -135,9 +133,9 @@ void CardFilter::OnClose() {
 }
 
 void CardFilter::OnReset() {
-  InitFilters(_filter());
+  InitFilters(_filter);
   for (int category = 0; category < std::ssize(toggleList); ++category)
-    toggleList[category]->ReInit(_filter()[category]);
+    toggleList[category]->ReInit(_filter[category]);
   HandOver();
 }
 

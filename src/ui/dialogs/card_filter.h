@@ -44,9 +44,9 @@ class CardFilter : public CBBridgePanelBase {
   /// `onClose` with the cards that pass.
   static void Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter);
   /// The window's last accepted filter.
-  static Filter& _filter();
+  static Filter _filter;
   /// The filter of the caller of the last `Show`, to write an accepted filter back to; may be null.
-  static Filter*& _saveFilter();
+  static Filter* _saveFilter;
 
   BIND Handle<CBBridgeButton> btnOk;
   BIND Handle<CBBridgeButton> btnClose;

@@ -7,19 +7,11 @@
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda::UtilGame {
-namespace {
+bool _isMainCity = engine::FirstValue<_isMainCity>(false);
 
-struct SceneFlags {
-  bool _isMainCity = false;
-};
+bool IsMainCity() { return _isMainCity; }
 
-}  // namespace
-
-bool& _isMainCity() { return engine::Global<SceneFlags>()._isMainCity; }
-
-bool IsMainCity() { return _isMainCity(); }
-
-void SetIsMainCity(bool value) { _isMainCity() = value; }
+void SetIsMainCity(bool value) { _isMainCity = value; }
 
 bool IsHonjinOutside() {
   const PlayerPorts& ports = engine::Global<PlayerPorts>();

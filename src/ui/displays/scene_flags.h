@@ -5,7 +5,7 @@ namespace vorda::UtilGame {
 
 /// While the main city's room is the screen, rather than the home base. The main city, the loading after login and
 /// the story runner set it.
-bool& _isMainCity();
+extern bool _isMainCity;
 bool IsMainCity();
 void SetIsMainCity(bool value);
 /// While the home base shows one of its three outside places, not a feature of it such as the spa.

@@ -144,7 +144,7 @@ TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult
   test::StepFrames(3);
   EXPECT_FALSE(ui->GetPanel<CardFilterIllustrated>());
   EXPECT_TRUE(ui->GetPanel<TipsToolPanel>());
-  EXPECT_THAT(CardFilterIllustrated::_filterRarity(), testing::ElementsAre(0));
+  EXPECT_THAT(CardFilterIllustrated::_filterRarity, testing::ElementsAre(0));
   EXPECT_EQ(closed, 1);
   ui->CloseWindow<TipsToolPanel>();
   test::StepFrames();
@@ -154,7 +154,7 @@ TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult
   window->filterRarity->ReInit({3});
   test::TapOn(window->btnOk->GetButton());
   test::StepFrames(3);
-  EXPECT_THAT(CardFilterIllustrated::_filterRarity(), testing::ElementsAre(3));
+  EXPECT_THAT(CardFilterIllustrated::_filterRarity, testing::ElementsAre(3));
   EXPECT_EQ(closed, 2);
 }
 

@@ -245,7 +245,7 @@ TEST_F(Shop, TheSpendingNoticeOpensInTheNoticePanel) {
   test::StepFrames();
   Handle<NoticePanel> notice = ui->GetPanel<NoticePanel>();
   ASSERT_TRUE(notice) << "without a web view too";
-  EXPECT_EQ(NoticePanel::m_NoticeUrl(), "/spending/spending.html");
+  EXPECT_EQ(NoticePanel::m_NoticeUrl, "/spending/spending.html");
   EXPECT_FALSE(ui->GetPanel<DialogPanel>());
   test::TapOn(notice->btnClose->GetRectTransform());
   test::StepFrames(30);

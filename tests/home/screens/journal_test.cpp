@@ -144,16 +144,16 @@ TEST_F(HomeLogs, TheWelcomeOpensOnceAfterALongEnoughAbsence) {
   cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Faker, 1, store->CurServerTime() - 60)};
   home->_LastOfflineTime = store->CurServerTime() - 100;
   EXPECT_FALSE(store->ShowHonjinWelcome()) << "too short an absence";
-  EXPECT_TRUE(HonJinGod::_is_opened()) << "and none later in this login";
+  EXPECT_TRUE(HonJinGod::_is_opened) << "and none later in this login";
   home->_LastOfflineTime = store->CurServerTime() - 2 * 3600;
   EXPECT_FALSE(store->ShowHonjinWelcome());
 
-  HonJinGod::_is_opened() = false;
+  HonJinGod::_is_opened = false;
   ASSERT_TRUE(store->ShowHonjinWelcome());
   const Handle<HonjinWelcomePanel> welcome = ui->GetPanel("HonjinWelcomePanel").As<HonjinWelcomePanel>();
   ASSERT_TRUE(welcome);
   welcome->OnClose();
-  EXPECT_TRUE(HonJinGod::_is_opened());
+  EXPECT_TRUE(HonJinGod::_is_opened);
 }
 
 /// The parts of one line, as a cell of the journal has them.

@@ -48,8 +48,8 @@ void IllustratedWeaponPanel::OnShowFromCache() {
 std::vector<WeaponConfig*> IllustratedWeaponPanel::getWeaponList() {
   std::vector<WeaponConfig*> weapons;
   for (WeaponConfig* weapon : WeaponConfig::_()->Rows()) {
-    if (CardFilterIllustrated::FilterCard(*weapon, CardFilterIllustrated::_filterRarity(),
-                                          CardFilterIllustrated::_filterType())) {
+    if (CardFilterIllustrated::FilterCard(*weapon, CardFilterIllustrated::_filterRarity,
+                                          CardFilterIllustrated::_filterType)) {
       weapons.push_back(weapon);
     }
   }

@@ -31,12 +31,7 @@ void SetText(Handle<Transform> under, std::string_view path, const std::string& 
 
 int AddFavorPopPanel::GetLayout() const { return kLayout; }
 
-RoutineHandle& AddFavorPopPanel::_showCoroutineId() {
-  struct Slot {
-    RoutineHandle routine;
-  };
-  return engine::Global<Slot>().routine;
-}
+RoutineHandle AddFavorPopPanel::_showCoroutineId = engine::FirstValue<_showCoroutineId>();
 
 void AddFavorPopPanel::Show(int addFavor, int heroID, Action<> onOk, bool showFavorInfo, float waitSeconds) {
   const auto hero = PlayerResources::Instance()->GetHero(heroID);
@@ -49,7 +44,7 @@ void AddFavorPopPanel::Show(int addFavor, int heroID, Action<> onOk, bool showFa
   const auto panel = CBGameUIManager::Instance()->OpenWindow<AddFavorPopPanel>(false, false);
   if (!panel) return;
   if (showFavorInfo) {
-    _showCoroutineId() = CoroutineMgr::Instance()->MyStartCoroutine(
+    _showCoroutineId = CoroutineMgr::Instance()->MyStartCoroutine(
         panel->ShowFavorInfoCoroutine(heroID, addFavor, TipText(addFavor), std::move(onOk), waitSeconds));
   } else {
     panel->PopTip(TipText(addFavor), [panel, onOk] {
@@ -60,7 +55,7 @@ void AddFavorPopPanel::Show(int addFavor, int heroID, Action<> onOk, bool showFa
 }
 
 void AddFavorPopPanel::Stop() {
-  const RoutineHandle running = std::exchange(_showCoroutineId(), nullptr);
+  const RoutineHandle running = std::exchange(_showCoroutineId, nullptr);
   if (!running) return;
   CoroutineMgr::Instance()->MyStopCoroutine(running);
   CBGameUIManager::Instance()->CloseWindow("AddFavorPopPanel");
@@ -90,7 +85,7 @@ Routine AddFavorPopPanel::FavorInfoSequence(Handle<AddFavorPopPanel> self, int h
   co_await engine::Seconds(0.5f);
   onOk();
   if (self) self->Close();
-  _showCoroutineId() = nullptr;
+  _showCoroutineId = nullptr;
 }
 
 void AddFavorPopPanel::PopTip(const std::string& text, Action<> done) {

@@ -43,7 +43,7 @@ class AddFavorPopPanel : public CBBridgePanelBase {
   /// Holds the panel by handle, since the host outlives it.
   static Routine FavorInfoSequence(Handle<AddFavorPopPanel> self, int heroID, int addFavor, std::string tips,
                                    Action<> onOk, float waitSeconds);
-  static RoutineHandle& _showCoroutineId();
+  static RoutineHandle _showCoroutineId;
   void PopTip(const std::string& text, Action<> done);
   void ShowLevel(int level, int favorNum, int need, int favorLevelMax);
   Handle<engine::Image> Bar() const;

@@ -13,14 +13,13 @@ namespace vorda {
 namespace {
 
 struct Registry {
-  std::vector<Owned<CBModelBase>> _models;
   /// Those that `DisposeAll` forgot, which `Value` may still give.
   std::vector<Owned<CBModelBase>> forgotten;
 };
 
 /// By index, as a hook may ask for a model that does not exist yet.
 void ForEachModel(void (CBModelBase::*operation)()) {
-  for (std::size_t i = 0; i < CBM::_models().size(); ++i) (*CBM::_models()[i].*operation)();
+  for (std::size_t i = 0; i < CBM::_models.size(); ++i) (*CBM::_models[i].*operation)();
 }
 
 }  // namespace
@@ -42,15 +41,15 @@ void CBModelBase::onSave() {}
 
 namespace CBM {
 
-std::vector<Owned<CBModelBase>>& _models() { return engine::Global<Registry>()._models; }
+std::vector<Owned<CBModelBase>> _models = engine::FirstValue<_models>();
 
 void addMode(Owned<CBModelBase> model) {
-  const Handle<CBModelBase> added = _models().emplace_back(std::move(model));
+  const Handle<CBModelBase> added = _models.emplace_back(std::move(model));
   added->Init();
 }
 
 Handle<CBModelBase> GetModel(std::string_view mName) {
-  for (const Owned<CBModelBase>& model : _models()) {
+  for (const Owned<CBModelBase>& model : _models) {
     if (model->Name() == mName) return model;
   }
   // Only the full name makes a model: the class is not taken by its name without its namespace.
@@ -71,8 +70,8 @@ void SaveAll() { ForEachModel(&CBModelBase::Save); }
 void DisposeAll() {
   ForEachModel(&CBModelBase::Dispose);
   Registry& registry = engine::Global<Registry>();
-  std::ranges::move(registry._models, std::back_inserter(registry.forgotten));
-  registry._models.clear();
+  std::ranges::move(_models, std::back_inserter(registry.forgotten));
+  _models.clear();
 }
 
 }  // namespace CBM

@@ -38,7 +38,7 @@ class CBBase : public CBModelBase {};
 namespace CBM {
 
 /// In the order in which they were taken in. They are owned here until `DisposeAll`.
-std::vector<Owned<CBModelBase>>& _models();
+extern std::vector<Owned<CBModelBase>> _models;
 /// Takes the model in among the others, then initialises it. Only this registry and `Value` make models.
 void addMode(Owned<CBModelBase> model);
 
