@@ -134,8 +134,7 @@ void CardFilter::OnClose() {
 
 void CardFilter::OnReset() {
   InitFilters(_filter);
-  for (int category = 0; category < std::ssize(toggleList); ++category)
-    toggleList[category]->ReInit(_filter[category]);
+  for (int category = 0; category < std::ssize(toggleList); ++category) toggleList[category]->ReInit(_filter[category]);
   HandOver();
 }
 
