@@ -280,7 +280,7 @@ TEST_F(PortraitPanel, ContentFindsWhereTheLikedDishEffectComesFromByName) {
   const engine::Class::Member* source = engine::ClassOf<PaintingPanel>().FindField("favorRes");
   ASSERT_NE(source, nullptr);
   ASSERT_NE(source->field->staticAddress, nullptr);
-  EXPECT_STREQ(static_cast<const char*>(source->field->staticAddress), "effect/prefabe/uieffect_likefood");
+  EXPECT_STREQ(*static_cast<const char* const*>(source->field->staticAddress), "effect/prefabe/uieffect_likefood");
 }
 
 TEST_F(PortraitPanel, ContentFindsWhereTheBarFlashesByName) {
