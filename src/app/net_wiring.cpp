@@ -197,8 +197,8 @@ void WireBattles(NetPorts& ports) {
   ports.leaveFailedBattle = [] {
     if (StageManager::HasInstance()) StageManager::Instance()->CheckFailFinish();
   };
-  ports.setWalkShop = [](int32_t walkID) { StageManager::walkID() = walkID; };
-  ports.setActionStage = [](int32_t stageID) { StageManager::actionStageID() = stageID; };
+  ports.setWalkShop = [](int32_t walkID) { StageManager::walkID = walkID; };
+  ports.setActionStage = [](int32_t stageID) { StageManager::actionStageID = stageID; };
 }
 
 void WireTelemetry(NetPorts& ports) {

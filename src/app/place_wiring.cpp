@@ -158,7 +158,7 @@ void WireHome(HomePorts& ports) {
   ports.refreshTaskItems = [] {
     if (const Handle<SeeSbPanel> tasks = CBGameUIManager::Instance()->GetPanel<SeeSbPanel>()) tasks->ShowItemData();
   };
-  ports.startOnLineupFormed = [](Action<> start) { LineupPanel::OnFormateReady() = std::move(start); };
+  ports.startOnLineupFormed = [](Action<> start) { LineupPanel::OnFormateReady = std::move(start); };
   ports.setBattleStage = [](const StageConfig* stage) { StageLoading::Instance()->StageConfig = stage; };
   ports.enterBattle = [](float delay) { StageLoading::Instance()->Enter(delay); };
   WireHomeStories(ports);

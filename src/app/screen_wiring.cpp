@@ -93,7 +93,7 @@ void WireCards(ScreenPorts& ports) {
   ports.showWeapon = [](std::shared_ptr<Weapon> weapon, Action<> change) {
     CardWeaponChange::Open(weapon, std::move(change), false);
   };
-  ports.isRaisedInLineup = [](int cardID) { return LineupPanel::cardUpHash().contains(cardID); };
+  ports.isRaisedInLineup = [](int cardID) { return LineupPanel::cardUpHash.contains(cardID); };
   ports.recordHeardLine = [](int heroID, int dialogID) { GrowRoadMgr::Instance()->RecordSound(heroID, dialogID); };
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/record/festra_core_context.h"
+#include "battle/stage/stage_manager.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "features/collection/card_filter_travel.h"
@@ -163,6 +164,7 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
     vorda.UtilGame._isMainCity = true
     vorda.NoticePanel.m_NoticeUrl = "/webError/webError.html"
     vorda.CardFilterTravel._filterSex = {1, 2}
+    vorda.StageManager.walkID = 12
   )");
   // The shop's row is its own, so it is read where the reflection row points.
   const engine::Class::Member* selectIndex = engine::GetClass("StorePanel").FindField("_SelectIndex");
@@ -172,12 +174,14 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
   EXPECT_TRUE(UtilGame::IsMainCity());
   EXPECT_EQ(NoticePanel::m_NoticeUrl, "/webError/webError.html");
   EXPECT_EQ(CardFilterTravel::_filterSex, (std::vector<int>{1, 2}));
+  EXPECT_EQ(StageManager::walkID, 12);
 
   engine::ResetGlobals();
   EXPECT_EQ(row, 0);
   EXPECT_FALSE(UtilGame::_isMainCity);
   EXPECT_EQ(NoticePanel::m_NoticeUrl, "");
   EXPECT_TRUE(CardFilterTravel::_filterSex.empty());
+  EXPECT_EQ(StageManager::walkID, -1) << "its first value, not an empty one";
   const std::vector<Any> read = VordaLua::DoString(
       "return vorda.StorePanel._SelectIndex, vorda.UtilGame._isMainCity, #vorda.CardFilterTravel._filterSex");
   ASSERT_EQ(read.size(), 3u);

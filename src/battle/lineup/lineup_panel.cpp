@@ -53,24 +53,14 @@ void CancelGuide(const char* key) {
 
 }  // namespace
 
-tsl::ordered_set<int>& LineupPanel::cardUpHash() {
-  struct Boosted {
-    tsl::ordered_set<int> ids;
-  };
-  return engine::Global<Boosted>().ids;
-}
+tsl::ordered_set<int> LineupPanel::cardUpHash = engine::FirstValue<cardUpHash>();
 
-Action<>& LineupPanel::OnFormateReady() {
-  struct Start {
-    Action<> action;
-  };
-  return engine::Global<Start>().action;
-}
+Action<> LineupPanel::OnFormateReady = engine::FirstValue<OnFormateReady>();
 
 void LineupPanel::ClearOpenerFlags() {
   onlySetTeam = false;
   forceAssist = false;
-  cardUpHash().clear();
+  cardUpHash.clear();
   recommendLev = 0;
   fromPvp = false;
 }
@@ -250,7 +240,7 @@ void LineupPanel::OnRealReady() {
     Back();
     return;
   }
-  if (OnFormateReady()) OnFormateReady()();
+  if (OnFormateReady) OnFormateReady();
   const Handle<SoundManager> sound = SoundManager::Instance();
   if (!sound) return;
   sound->PlayMusic(BGM::Battle01);

@@ -38,9 +38,9 @@ class LineupPanel : public CBModelPanel<LineupPanelModel> {
   /// An arena team: no recommended level and no boss tags.
   static inline bool fromPvp = false;
   /// Cards boosted here, marked "up".
-  static tsl::ordered_set<int>& cardUpHash();
+  static tsl::ordered_set<int> cardUpHash;
   /// Runs when the player confirms. It stays for the next opening.
-  static Action<>& OnFormateReady();
+  static Action<> OnFormateReady;
   /// Shown when no stage is set.
   static inline int recommendLev = 0;
   /// A tower lineup, whose members a script allows.

@@ -69,20 +69,15 @@ void LineupAssistTeamPosition::SetCard(std::shared_ptr<Card> value) {
   UtilGame::CreateBigCardNormal(RectOf(transCard), card.get(), Bind(this, [this] { onSelect(this); }), false, false);
 }
 
-std::vector<int>& BossTagInfo::bossTags() {
-  struct Tags {
-    std::vector<int> tags;
-  };
-  return engine::Global<Tags>().tags;
-}
+std::vector<int> BossTagInfo::bossTags = engine::FirstValue<bossTags>();
 
 void BossTagInfo::OnReady() {
   if (!lineupPanel) lineupPanel = CBGameUIManager::Instance()->GetPanel<LineupPanel>();
 }
 
 void BossTagInfo::UpdateData() {
-  if (const StageConfig* stage = StageLoading::Instance()->StageConfig) bossTags() = stage->bossTags;
-  const std::vector<int>& tags = bossTags();
+  if (const StageConfig* stage = StageLoading::Instance()->StageConfig) bossTags = stage->bossTags;
+  const std::vector<int>& tags = bossTags;
   const bool none = tags.empty() || (tags.size() == 1 && tags.front() == 0) || LineupPanel::fromPvp;
   Source()->SetActive(!none);
   if (none) return;

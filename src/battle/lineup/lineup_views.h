@@ -68,7 +68,7 @@ class LineupAssistTeamPosition : public CBView {
 class BossTagInfo : public CBView {
  public:
   /// The stage's tags when a stage is set, else what the opener left.
-  static std::vector<int>& bossTags();
+  static std::vector<int> bossTags;
 
   void UpdateData();
 

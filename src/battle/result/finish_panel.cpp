@@ -175,7 +175,7 @@ void FinishPanel::onActive() {
   if (skipActive) return;
   ShowTryAgain();
   if (Stage().actionType == 1 || Stage().actionType == 2) BtnGoAccident->SetActive(true);
-  if (StageManager::walkID() > 0) {
+  if (StageManager::walkID > 0) {
     if (const Handle<HonJinGod> god = HonJinGod::Instance()) god->CloseLockPanel();
     walkertips->SetActive(true);
     IncidentMgr::Instance()->triggerShop = true;

@@ -212,7 +212,7 @@ engine::Routine PVPOverAction::PlayAction() {
 void OverActionBase::ShowTips() { BroadcastStage(Herald::LorkeEventType::OnShowEmergency, mono); }
 
 engine::Routine OverActionBase::LoadActor(Vector3 pos) {
-  if (monID.empty()) monID = GetBossID(StageManager::actionStageID());
+  if (monID.empty()) monID = GetBossID(StageManager::actionStageID);
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
   if (monID.empty() || !engine) co_return;
   const Handle<CharacterConfig> character = engine->resManager()->LoadCharacter(monID, nullptr);

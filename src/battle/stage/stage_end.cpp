@@ -268,7 +268,7 @@ std::vector<Game::BattleCardInit> StageManager::BattleCards() const {
 Game::StageProgress StageManager::TowerProgress(int wave) const {
   Game::StageProgress progress;
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  const int remaining = engine ? engine->GetMonstersTotalHPFromWaveIndex(currentWaveIndex, MonsterServerData()) : 0;
+  const int remaining = engine ? engine->GetMonstersTotalHPFromWaveIndex(currentWaveIndex, MonsterServerData) : 0;
   // A stage without monsters has nothing left of them.
   const int total = _StageStatus->totalEnemyHP;
   progress.StageHP = total > 0 ? static_cast<float>(remaining) / static_cast<float>(total) : 0.0f;
@@ -292,7 +292,7 @@ Game::StageProgress StageManager::TowerProgress(int wave) const {
 // The end performance and the result screen
 
 void StageManager::PlayActionBeforeFinish() {
-  if (actionStageID() > 0) actionType = OverActionBase::GetStageType(actionStageID());
+  if (actionStageID > 0) actionType = OverActionBase::GetStageType(actionStageID);
   if (!_StageStatus->success || IsSpecialBattle) actionType = -1;
   engine::Owned<OverActionBase> action;
   if (actionType == 2) {
@@ -362,8 +362,8 @@ engine::Routine StageManager::_FinishEnd() {
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->EndBattle();
   co_await FinishStage();
   HideCameraLookAt();
-  if (storyFinishCallback()) {
-    storyFinishCallback()();
+  if (storyFinishCallback) {
+    storyFinishCallback();
     co_return;
   }
   const Handle<HonJinGod> home = HonJinGod::Instance();
@@ -406,9 +406,9 @@ engine::Routine StageManager::_ForceEnd() {
   const std::shared_ptr<WhereGotoCfg> cfg = home->GetCfg();
   cfg->battleresult = -1;
   home->BattleBack(cfg);
-  if (storyBreakCallback()) {
-    storyBreakCallback()();
-    storyBreakCallback() = nullptr;
+  if (storyBreakCallback) {
+    storyBreakCallback();
+    storyBreakCallback = nullptr;
   }
 }
 
@@ -428,8 +428,8 @@ engine::Routine StageManager::FinishStage() {
 
 void StageManager::ClearData() {
   if (PlayerResources::HasInstance()) PlayerResources::Instance()->_FirstReward = false;
-  walkID() = -1;
-  actionStageID() = -1;
+  walkID = -1;
+  actionStageID = -1;
 }
 
 }  // namespace vorda

@@ -27,16 +27,6 @@ namespace vorda {
 namespace {
 
 /// What the server and the story engine announce to the next battle.
-struct Announcements {
-  int walkID = -1;
-  int actionStageID = -1;
-  std::shared_ptr<WaveMonsterRecordData> monsterServerData;
-  Action<> storyFinishCallback;
-  Action<> storyBreakCallback;
-};
-
-Announcements& Announced() { return engine::Global<Announcements>(); }
-
 /// The camera may travel one screen width to either side of the middle of a wave.
 constexpr float kZoneHalfWidths = 1.5f;
 
@@ -54,11 +44,11 @@ StageManager::StageManager() : _StageStatus(std::make_shared<StageStatus>()) { m
 
 StageManager::~StageManager() = default;
 
-int& StageManager::walkID() { return Announced().walkID; }
-int& StageManager::actionStageID() { return Announced().actionStageID; }
-std::shared_ptr<WaveMonsterRecordData>& StageManager::MonsterServerData() { return Announced().monsterServerData; }
-Action<>& StageManager::storyFinishCallback() { return Announced().storyFinishCallback; }
-Action<>& StageManager::storyBreakCallback() { return Announced().storyBreakCallback; }
+int StageManager::walkID = engine::FirstValue<walkID>(-1);
+int StageManager::actionStageID = engine::FirstValue<actionStageID>(-1);
+std::shared_ptr<WaveMonsterRecordData> StageManager::MonsterServerData = engine::FirstValue<MonsterServerData>();
+Action<> StageManager::storyFinishCallback = engine::FirstValue<storyFinishCallback>();
+Action<> StageManager::storyBreakCallback = engine::FirstValue<storyBreakCallback>();
 
 void StageManager::OnAwake() {
   _EnemyStageCamp.emplace(static_cast<int>(StageCfg::CharactorLayerZone.x),
@@ -66,7 +56,7 @@ void StageManager::OnAwake() {
 }
 
 void StageManager::OnFirstFrame() {
-  if (walkID() >= 1) {
+  if (walkID >= 1) {
     traderAction = engine::MakeOwned<TraderAction>(this);
     spawnWaveCallBack = Bind(traderAction.get(), &TraderAction::spawnWave);
   }
@@ -77,7 +67,7 @@ void StageManager::OnDestroy() {
   SingletonMono::OnDestroy();
 }
 
-bool StageManager::HasValidRecord() const { return MonsterServerData() && MonsterServerData()->IsValid; }
+bool StageManager::HasValidRecord() const { return MonsterServerData && MonsterServerData->IsValid; }
 
 Handle<engine::CameraController2D> StageManager::BattleCamera() const {
   return cameraController ? cameraController : engine::CameraController2D::Instance();
@@ -89,7 +79,7 @@ void StageManager::EnterDone(const StageConfig& sc) {
   _StageID = sc.id;
   combatData = sc.CombatData();
   IsTowerBattle = HasPlayType(&sc, BattlePlayType::TokoyoTower);
-  if (!IsTowerBattle) MonsterServerData() = nullptr;
+  if (!IsTowerBattle) MonsterServerData = nullptr;
   InitLimitTime(sc);
   if (std::dynamic_pointer_cast<SpecialCombatData>(combatData)) {
     IsWantedBattle = false;
@@ -101,7 +91,7 @@ void StageManager::EnterDone(const StageConfig& sc) {
     IsWantedBattle = RewardTaskDetailConfig::IsWantedStage(_StageID);
     RecordBeforeInfo();
   }
-  currentWaveIndex = IsTowerBattle && HasValidRecord() ? std::max(MonsterServerData()->WaveIndex - 1, 0) : 0;
+  currentWaveIndex = IsTowerBattle && HasValidRecord() ? std::max(MonsterServerData->WaveIndex - 1, 0) : 0;
   _StageStatus->totalwave = combatData ? static_cast<int>(combatData->waves.size()) : 0;
   _StageStatus->stageName = sc.Name();
   if (const Handle<engine::CameraController2D> camera = BattleCamera()) {
@@ -111,7 +101,7 @@ void StageManager::EnterDone(const StageConfig& sc) {
 
 void StageManager::EnterAsPvPStageDone(const StageConfig& sc) {
   IsTowerBattle = false;
-  MonsterServerData() = nullptr;
+  MonsterServerData = nullptr;
   battleElapsedTime = 0;
   currentWaveIndex = 1;
   _StageID = sc.id;
@@ -163,13 +153,13 @@ void StageManager::FollowTarget(Handle<engine::Transform> target, bool smooth) {
 
 void StageManager::SetTowerBattleData(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) {
-    MonsterServerData() = nullptr;
+    MonsterServerData = nullptr;
     return;
   }
   Packet packet(bytes);
   auto record = std::make_shared<WaveMonsterRecordData>();
   record->Decode(packet);
-  MonsterServerData() = record;
+  MonsterServerData = record;
 }
 
 void StageManager::DoSomeUpdate(float targetDeltaTime) {
@@ -204,8 +194,8 @@ void StageManager::SpawnWave(int waveIndex) {
     return;
   }
   _CurrentWaveCount = StageData::GetWaveEnemyCount(*combatData, waveIndex, &m_preSpawnEnemyIDs);
-  if (HasValidRecord() && MonsterServerData()->WaveIndex == waveIndex) {
-    _CurrentWaveCount = MonsterServerData()->GetTotalMonsterCount(&m_preSpawnEnemyIDs);
+  if (HasValidRecord() && MonsterServerData->WaveIndex == waveIndex) {
+    _CurrentWaveCount = MonsterServerData->GetTotalMonsterCount(&m_preSpawnEnemyIDs);
   }
   const auto wave = combatData->waves.find(waveIndex);
   if (_CurrentWaveCount == 0 || wave == combatData->waves.end()) return;
@@ -234,7 +224,7 @@ engine::Routine StageManager::DoSpawnEvent(int cmid, Vector3 offset, int count, 
                                            bool boss, int waveIndex, int indexInWave) {
   co_await engine::Seconds(delay);
   if (!_WaveInited) StartWave(waveIndex, offset.x);
-  const bool serverControlled = HasValidRecord() && MonsterServerData()->WaveIndex == waveIndex;
+  const bool serverControlled = HasValidRecord() && MonsterServerData->WaveIndex == waveIndex;
   if (serverControlled) _StageStatus->waveindex = waveIndex;
   for (int i = 0; i < count; ++i) {
     bool spawned = false;
@@ -247,7 +237,7 @@ void StageManager::SpawnOne(int cmid, Vector3 offset, int level, bool boss, int 
                             bool serverControlled, bool& spawned) {
   WaveMonsterRecordData::ServerMonsterData recorded = WaveMonsterRecordData::ServerMonsterData::EMPTY;
   if (serverControlled) {
-    if (!MonsterServerData()->GetMonsterData(cmid, recorded)) return;
+    if (!MonsterServerData->GetMonsterData(cmid, recorded)) return;
     // A monster recorded below 1 HP comes back fresh.
     if (recorded.HP < 1) recorded = WaveMonsterRecordData::ServerMonsterData::EMPTY;
   }

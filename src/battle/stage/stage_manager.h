@@ -48,13 +48,13 @@ class StageManager : public SingletonMono<StageManager> {
   ~StageManager() override;
 
   // Announced by the server. Each is -1 for none.
-  static int& walkID();
-  static int& actionStageID();
+  static int walkID;
+  static int actionStageID;
   /// The server's record of a partly fought wave of a tower stage.
-  static std::shared_ptr<WaveMonsterRecordData>& MonsterServerData();
+  static std::shared_ptr<WaveMonsterRecordData> MonsterServerData;
   /// Run, when a story battle set them, in place of the way home: after a normal end, after quitting.
-  static Action<>& storyFinishCallback();
-  static Action<>& storyBreakCallback();
+  static Action<> storyFinishCallback;
+  static Action<> storyBreakCallback;
 
   // Entering.
   /// Takes a stage over from the loading screen.

@@ -262,7 +262,7 @@ void CardView::OnRefresh() {
   imgRed->SetActive(card.CanStarUp() && card.Level == card.LevelMax());
   for (const Handle<GameObject> mark : {imgLeave, imgState, black}) mark->SetActive(false);
   imgType->GetGameObject()->SetActive(false);
-  imgUp->SetActive(LineupPanel::cardUpHash().contains(card.config->CardId));
+  imgUp->SetActive(LineupPanel::cardUpHash.contains(card.config->CardId));
   if (HeroListPanel::isLineup) ShowLineupState(card);
   if (card.Level == card.LevelMax() && !GuideManager::IsGuideOver()) {
     GuideManager::RaiseTrigger(GuideEnums::TriggerType::InitOver, "fullLevelCard",

@@ -47,7 +47,7 @@ void OperationTokoyoPanel::OnReady() {
 
 void OperationTokoyoPanel::PrepareLineup() {
   TokoyoPanel::PrepareLineup();
-  LineupPanel::cardUpHash() = Layer()->config->cardUpHash;
+  LineupPanel::cardUpHash = Layer()->config->cardUpHash;
 }
 
 void OperationTokoyoPanel::OpenShop() { UtilGame::OpenShopPage(GlobalDesignConfig::ShopTokoyoOperation, -1, "", 0); }

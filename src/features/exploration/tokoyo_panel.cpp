@@ -308,7 +308,7 @@ void TokoyoPanel::onLineup() {
 void TokoyoPanel::PrepareLineup() {
   const TokoyoLayerConfig& config = *Layer()->config;
   StageLoading::Instance()->StageConfig = nullptr;
-  BossTagInfo::bossTags() = config.bossTags;
+  BossTagInfo::bossTags = config.bossTags;
   LineupPanel::onlySetTeam = true;
   LineupPanel::forceAssist = true;
   LineupPanel::recommendLev = config.RecommendLevel;

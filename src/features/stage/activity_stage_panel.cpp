@@ -237,8 +237,8 @@ void ActivityStagePanel::StartStage() {
     return UtilGame::ShowGainWay(ticketItemID);
   }
   HonJinGod::Instance()->LockBattleBack("ActivityStagePanel");
-  LineupPanel::OnFormateReady() = PlayStages::StartAction();
-  LineupPanel::cardUpHash() = shown->cardUpHash;
+  LineupPanel::OnFormateReady = PlayStages::StartAction();
+  LineupPanel::cardUpHash = shown->cardUpHash;
   LineupPanel::recommendLev = shown->bossLevel;
   GotoPanel("LineupPanel", true, true, true);
 }

@@ -339,7 +339,7 @@ void BattleMapPanel::OnLineup() {
   // The first clear's stamina is shown but not required.
   if (player->Stamina < stage->costEnergy) return UtilGame::ShowGainWay(kStaminaItem);
   StageLoading::Instance()->StageConfig = stage;
-  LineupPanel::OnFormateReady() = PlayStages::StartAction();
+  LineupPanel::OnFormateReady = PlayStages::StartAction();
   HonJinGod::Instance()->LockBattleBack(kPanelName);
   BattlePlayProtocol::SendRPC(stage->id);
   GotoPanel("LineupPanel", true, true, true);

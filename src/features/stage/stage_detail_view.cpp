@@ -140,7 +140,7 @@ void GoToLineup(CBBridgePanelBase& list, StageConfig& stage, bool isFood, const 
   if (!MayStart(stage, isFood)) return;
   StageLoading::Instance()->StageConfig = &stage;
   if (!lockedList.empty()) HonJinGod::Instance()->LockBattleBack(lockedList);
-  LineupPanel::OnFormateReady() = StartAction();
+  LineupPanel::OnFormateReady = StartAction();
   list.GotoPanel("LineupPanel", true, true, true);
 }
 

@@ -285,7 +285,7 @@ void WantedPanel::ClickTask(Handle<WantedTaskItem> item) {
   StageLoading::Instance()->StageConfig = stage;
   // The lineup's start outlives this screen, which closes; it holds the task by value.
   const Game::MufuData task = item->Data();
-  LineupPanel::OnFormateReady() = [task] {
+  LineupPanel::OnFormateReady = [task] {
     WantedStartProtocol::SendRPC(
         [task] {
           if (StageManager::HasInstance()) StageManager::Instance()->IsWantedBattle = true;

@@ -102,7 +102,7 @@ void ServerPanel::OnReady() {
   if (ShowsAccountCode()) {
     txtAccountID->SetText(_ToI18nFormate("_txt_JAPAN_TXTACCOUNTID", AccountLogic::Instance()->Showaccount()));
   }
-  StageManager::walkID() = -1;
+  StageManager::walkID = -1;
 }
 
 void ServerPanel::OnShow() {

@@ -155,8 +155,8 @@ void PushStageBattleAction::realStart() {
   if (IsSpecial(*stage)) {
     LoadStage();
   } else {
-    LineupPanel::OnFormateReady() = [] { StageStartProtocol::SendRPC(LoadStage); };
-    LineupPanel::cardUpHash() = stage->cardUpHash;
+    LineupPanel::OnFormateReady = [] { StageStartProtocol::SendRPC(LoadStage); };
+    LineupPanel::cardUpHash = stage->cardUpHash;
     LineupPanel::recommendLev = stage->bossLevel;
     if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->OpenWindow<LineupPanel>()) {
       lineup->storyBreakCallback = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
@@ -164,11 +164,11 @@ void PushStageBattleAction::realStart() {
   }
   if (_owner) _owner->stageMask->UnActive();
   SoundManager::Instance()->PlayMusic(BGM::Battle01, 0, 0);
-  StageManager::storyFinishCallback() = Bind(this, [this] {
+  StageManager::storyFinishCallback = Bind(this, [this] {
     _isComplete = true;
     ClearBattleCallbacks();
   });
-  StageManager::storyBreakCallback() = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
+  StageManager::storyBreakCallback = Bind(this, &PushStageBattleAction::OnBattleBreakCallback);
 }
 
 void PushStageBattleAction::OnBattleBreakCallback() {
@@ -179,8 +179,8 @@ void PushStageBattleAction::OnBattleBreakCallback() {
 }
 
 void PushStageBattleAction::ClearBattleCallbacks() {
-  StageManager::storyFinishCallback() = nullptr;
-  StageManager::storyBreakCallback() = nullptr;
+  StageManager::storyFinishCallback = nullptr;
+  StageManager::storyBreakCallback = nullptr;
   if (const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>()) {
     lineup->storyBreakCallback = nullptr;
   }

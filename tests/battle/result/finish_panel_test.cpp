@@ -224,7 +224,7 @@ TEST_F(FinishPanelTest, EveryBurstOffersTheTapWhileTheStarScreenHolds) {
 }
 
 TEST_F(FinishPanelTest, TheTradersCountdownGoesWhenHisStayEnds) {
-  StageManager::walkID() = 1;
+  StageManager::walkID = 1;
   store->WalkShopFinishTime = UtilTime::GetCurServerTime() + 75;
   const Handle<FinishPanel> panel = Open({.Result = true, .StageID = kFirstStage});
   EXPECT_THAT(panel->txtwalkertips->GetText(), testing::HasSubstr("01:15"));
@@ -232,7 +232,7 @@ TEST_F(FinishPanelTest, TheTradersCountdownGoesWhenHisStayEnds) {
   EXPECT_TRUE(panel->walkertips->IsActiveSelf());
   test::StepSeconds(1);
   EXPECT_FALSE(panel->walkertips->IsActiveSelf()) << "not left at 00:00";
-  StageManager::walkID() = -1;
+  StageManager::walkID = -1;
 }
 
 TEST_F(FinishPanelTest, TheBattleCameraIsOffWithAnIdleBlurWhileTheResultIsOpen) {

@@ -143,14 +143,14 @@ TEST_F(StageManagerTest, ADevelopersEndComesAfterFiveSeconds) {
 TEST_F(StageManagerTest, QuittingRunsTheStorysBreakAndThenEmptiesIt) {
   // The break runs once the way home has begun, and nothing of it is left for a later quit.
   int breaks = 0;
-  StageManager::storyBreakCallback() = [&breaks] {
+  StageManager::storyBreakCallback = [&breaks] {
     ++breaks;
-    StageManager::storyBreakCallback() = [&breaks] { breaks += 10; };
+    StageManager::storyBreakCallback = [&breaks] { breaks += 10; };
   };
   stage->ForceEnd();
   ASSERT_TRUE(test::StepUntil([&] { return breaks > 0; }, 3));
   EXPECT_EQ(breaks, 1);
-  EXPECT_FALSE(StageManager::storyBreakCallback());
+  EXPECT_FALSE(StageManager::storyBreakCallback);
 }
 
 TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
@@ -301,7 +301,7 @@ TEST_F(StageManagerTest, AnEndPerformanceWithoutItsFigureStillEnds) {
 }
 
 TEST_F(StageManagerTest, AnEmergencyStagesBossWalksUpToFightAndRunsOffToFlee) {
-  StageManager::actionStageID() = 104;  // its second wave has a boss
+  StageManager::actionStageID = 104;  // its second wave has a boss
   status().success = true;
   for (const bool dojo : {true, false}) {
     engine::Owned<OverActionBase> action;

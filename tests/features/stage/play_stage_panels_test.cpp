@@ -165,7 +165,7 @@ TEST_F(PlayStages, AStageThatMayStartGoesToTheLineupAndANamedListStaysLockedForT
   test::StepFrames(3);
   EXPECT_EQ(StageLoading::Instance()->StageConfig, &open);
   EXPECT_TRUE(ui->GetPanel("LineupPanel"));
-  EXPECT_TRUE(LineupPanel::OnFormateReady()) << "the lineup starts it";
+  EXPECT_TRUE(LineupPanel::OnFormateReady) << "the lineup starts it";
   EXPECT_EQ(HonJinGod::Instance()->LockPanelName(), "PlayStoryPanel");
 }
 

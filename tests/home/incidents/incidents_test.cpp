@@ -539,14 +539,14 @@ TEST_F(Courtyard, ADelegationsStoryShowsItsRequestWhenItEnds) {
 TEST_F(Courtyard, ATasksBattleHandsItsStageToTheBattleAndWaitsForTheLineup) {
   TaskConfig& task = *TaskConfig::_()->GetData(101);
   task.GetXmlIdStageID = 101;
-  LineupPanel::OnFormateReady() = nullptr;
+  LineupPanel::OnFormateReady = nullptr;
   incidents->ReadyBattle(task, "SeeSbPanel");
   test::StepFrames(2);
   EXPECT_EQ(StageLoading::Instance()->StageConfig, StageConfig::_()->GetData(101));
   const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>();
   ASSERT_TRUE(lineup);
   EXPECT_EQ(lineup->PrePanelName(), "SeeSbPanel");
-  EXPECT_TRUE(LineupPanel::OnFormateReady()) << "the lineup starts the battle once the team is formed";
+  EXPECT_TRUE(LineupPanel::OnFormateReady) << "the lineup starts the battle once the team is formed";
 }
 
 TEST_F(Courtyard, AStoryThatCannotBeMadeLeavesTheSceneRunning) {

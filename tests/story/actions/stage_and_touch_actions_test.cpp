@@ -73,10 +73,10 @@ TEST_F(StoryStageActions, AStorysBattleOpensTheLineupForItsStageWhoseBackEndsThe
         << storyID;
     const Handle<LineupPanel> lineup = CBGameUIManager::Instance()->GetPanel<LineupPanel>();
     EXPECT_EQ(LineupPanel::recommendLev, stage->bossLevel) << storyID;
-    EXPECT_EQ(LineupPanel::cardUpHash(), stage->cardUpHash) << storyID;
+    EXPECT_EQ(LineupPanel::cardUpHash, stage->cardUpHash) << storyID;
     EXPECT_EQ(lineup->Btn_Back->Source()->IsActiveSelf(), mayLeave) << storyID;
     lineup->onBtnBackClick();
-    EXPECT_FALSE(StageManager::storyBreakCallback()) << storyID;
+    EXPECT_FALSE(StageManager::storyBreakCallback) << storyID;
     test::StepFrames(2);
     EXPECT_FALSE(CBGameUIManager::Instance()->GetPanel("LineupPanel")) << storyID;
     EXPECT_FALSE(Panel()) << "leaving the lineup ends story " << storyID;
