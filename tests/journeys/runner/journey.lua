@@ -875,6 +875,8 @@ function game.expect_first_tap(target, what)
   -- The hub's banner lets a tap go while it turns to its next page, as its carousel is made to.
   local name = type(target) == "string" and target or what or ""
   if name:find("BannerPanel/", 1, true) then return false end
+  -- A story on auto play goes on by itself under whatever is over it, as the backlog is.
+  if vorda.CBGameUIManager.Instance():GetPanel("StoryPanel") and vorda.CStoryModel.Instance().IsAuto then return false end
   for _ = 1, 6 do
     game.advance(0.5)
     if screen_state() ~= before then return false end
