@@ -156,6 +156,28 @@ TEST(FieldNames, ScriptsFindTheKeptLookupsUnderTheirOwnNames) {
   EXPECT_NE(engine::GetClass("CBM").FindField("_models"), nullptr);
 }
 
+// The stage flow's and the lineup's class-wide state, the next floating word's and the offered name are fields too.
+TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
+  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
+      {"StageManager", "walkID"},
+      {"StageManager", "actionStageID"},
+      {"StageManager", "MonsterServerData"},
+      {"StageManager", "storyFinishCallback"},
+      {"StageManager", "storyBreakCallback"},
+      {"LineupPanel", "cardUpHash"},
+      {"LineupPanel", "OnFormateReady"},
+      {"BossTagInfo", "bossTags"},
+      {"FlyWordMgr", "showImg"},
+      {"FlyWordMgr", "shield"},
+      {"HeadStory2PartManager", "Nickname3rdParty"},
+  };
+  for (const auto& [type, field] : kFields) {
+    const engine::Class::Member* found = engine::GetClass(type).FindField(field);
+    ASSERT_NE(found, nullptr) << type << "." << field;
+    EXPECT_NE(found->field->staticAddress, nullptr) << type << "." << field;
+  }
+}
+
 // Class-wide state, private or public, of a class or of a namespace: what a script writes is what the game reads, and
 // a return to start-up gives each its first value back.
 TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {

@@ -21,11 +21,6 @@ namespace {
 /// Where an idle word waits.
 constexpr Vector2 kParked{10000, 10000};
 
-struct NextWord {
-  std::string showImg;
-  bool shield = false;
-};
-
 bool Holds(const Flags256& tags, std::string_view name) {
   return Flags256::Compare(tags, FestraEngine::DigestTag(name)) >= 1;
 }
@@ -166,8 +161,8 @@ void FlyWordMgr::CastFloating(Zaku& receiver, int damage, const Flags256& tags) 
   const bool critical = Holds(tags, Reserved::CRITICAL);
   const bool miss = Holds(tags, Reserved::MISS);
   const bool shielded = Holds(tags, Reserved::SHIELD);
-  showImg().clear();
-  shield() = false;
+  showImg.clear();
+  shield = false;
   int value = damage;
   FlyWordType type = FlyWordType::Normal;
   if (damage < 0) {
@@ -175,9 +170,9 @@ void FlyWordMgr::CastFloating(Zaku& receiver, int damage, const Flags256& tags) 
     type = FlyWordType::Cure;
   } else if (damage == 0) {
     if (!miss) return;
-    showImg() = std::string(Reserved::MISS);
+    showImg = std::string(Reserved::MISS);
   } else if (shielded) {
-    shield() = true;
+    shield = true;
     value = -damage;
   } else if (critical) {
     type = FlyWordType::Crit;
@@ -220,8 +215,8 @@ Handle<FlyWordBase> FlyWordMgr::CreateDamage(FlyWordType type) {
     word->GetGameObject()->SetActive(true);
   }
   if (const Handle<FlyWordNormal> plain = word.As<FlyWordNormal>()) {
-    plain->showImg = GetShowImgPath(showImg());
-    plain->shield = shield();
+    plain->showImg = GetShowImgPath(showImg);
+    plain->shield = shield;
   }
   word->GetTransform()->SetParent(rootShow, false);
   word->GetTransform()->SetLocalScale(Vector3(1));
@@ -257,9 +252,9 @@ void FlyWordMgr::Clear() {
   }
 }
 
-std::string& FlyWordMgr::showImg() { return engine::Global<NextWord>().showImg; }
+std::string FlyWordMgr::showImg = engine::FirstValue<showImg>();
 
-bool& FlyWordMgr::shield() { return engine::Global<NextWord>().shield; }
+bool FlyWordMgr::shield = engine::FirstValue<shield>(false);
 
 std::optional<std::string> FlyWordMgr::MarkMyWord(const Flags256& tags) {
   for (const char* tag : checklist) {

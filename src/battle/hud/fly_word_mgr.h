@@ -118,8 +118,8 @@ class FlyWordMgr : public SingletonUI<FlyWordMgr> {
   /// The first tag of the checklist that `tags` holds, if any.
   static std::optional<std::string> MarkMyWord(const Flags256& tags);
   /// What the next normal word shows: an image by its name, empty for none, and whether the hit was shielded.
-  static std::string& showImg();
-  static bool& shield();
+  static std::string showImg;
+  static bool shield;
 
   bool isTest = false;
   Handle<Transform> rootShow;

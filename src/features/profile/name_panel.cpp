@@ -37,7 +37,7 @@ void NamePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnRandom->AddClickEvent(Bind(this, &NamePanel::OnRandom));
   btnOK->AddClickEvent(Bind(this, &NamePanel::OnSend));
-  if (const std::string& offered = HeadStory2PartManager::Nickname3rdParty(); !offered.empty()) {
+  if (const std::string& offered = HeadStory2PartManager::Nickname3rdParty; !offered.empty()) {
     inputName->SetValue(offered);
   } else if (const Handle<engine::Text> hint = inputName->Source()->GetComponent<engine::InputField>()->Placeholder()) {
     // A prompt, not a name: it shows while the field is empty, and typing replaces it.

@@ -19,7 +19,7 @@ bool IsHead2Part(const StoryConfig* story) { return story && HasFlag(story->stor
 
 HeadStory2PartManager::Statics& HeadStory2PartManager::Shared() { return engine::Global<Statics>(); }
 
-std::string& HeadStory2PartManager::Nickname3rdParty() { return Shared().nickname3rdParty; }
+std::string HeadStory2PartManager::Nickname3rdParty = engine::FirstValue<Nickname3rdParty>();
 
 bool HeadStory2PartManager::IsOver() {
   return Shared().givenUp || !GetNextHeadStory(PlayerResources::Instance()->MainStoryID());

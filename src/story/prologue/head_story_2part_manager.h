@@ -23,11 +23,10 @@ class HeadStory2PartManager {
   static void OnHeadStoryServerAckAction(const CBEvent& evt);
 
   /// A name offered by a platform account; nothing fills it yet.
-  static std::string& Nickname3rdParty();
+  static std::string Nickname3rdParty;
 
  private:
   struct Statics {
-    std::string nickname3rdParty;
     /// False while a second-part story plays.
     bool _currentProcOver = true;
     /// The second-part story last started; none after the part ends.

@@ -68,14 +68,14 @@ TEST_F(FlyWordTest, AChangeShowsAsTheWordOfItsKind) {
   EXPECT_EQ(missed->text->GetText(), "");
 
   // A word that a script shows next takes what the last change left.
-  EXPECT_EQ(FlyWordMgr::showImg(), "miss");
+  EXPECT_EQ(FlyWordMgr::showImg, "miss");
   words->ShowFlyWord(5, Vector2(0), 1, FlyWordMgr::FlyWordType::Normal);
   EXPECT_EQ(Newest().As<FlyWordNormal>()->showImg, "UIMain/Txt/flyword/miss");
 
   const int shown = static_cast<int>(words->rootShow->Children().size());
   words->CastFloating(slime, 0, {});
   EXPECT_EQ(static_cast<int>(words->rootShow->Children().size()), shown);
-  EXPECT_EQ(FlyWordMgr::showImg(), "");
+  EXPECT_EQ(FlyWordMgr::showImg, "");
 }
 
 TEST(FlyWordState, CountsFromNoughtWithinTheClocksFirstLimitAndKeepsItsLimit) {

@@ -50,10 +50,10 @@ TEST_F(Naming, SpacesAloneAreNotSent) {
 
 // A name that the platform account offers stands in the field as the panel opens.
 TEST_F(Naming, ThePlatformsNicknameIsOfferedFirst) {
-  HeadStory2PartManager::Nickname3rdParty() = "Hana";
+  HeadStory2PartManager::Nickname3rdParty = "Hana";
   const Handle<NamePanel> panel = ui->OpenWindow<NamePanel>();
   test::StepFrames();
-  HeadStory2PartManager::Nickname3rdParty().clear();
+  HeadStory2PartManager::Nickname3rdParty.clear();
   EXPECT_EQ(panel->inputName->Value(), "Hana");
 }
 
