@@ -83,6 +83,8 @@ void FestraEngine::AddSpecialModifier() {
 void FestraEngine::AddSpecialModifiersToRole(Zaku& role, const std::string& modifierID, int level, int stackCount) {
   const engine::Owned<Modifier> modifier = resManager()->LoadModifier(modifierID);
   if (!modifier) return;
+  // The stack and level go on an instance from the cache, which the actor takes on: writing them on the template would
+  // change the content record that every later application copies, and hand one object to every hero.
   const Handle<Modifier> instance = GetModifier(modifier);
   if (!instance) return;
   Zion::SetZionValue(ZionContext::Empty, *instance->GetModifierZion(), "mod_stack", ExpressionValue(Fix64(stackCount)));
