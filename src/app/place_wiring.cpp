@@ -21,6 +21,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "home/ports.h"
+#include "startup/login/main_loading_panel.h"
 #include "story/panels/story_panel.h"
 #include "story/ports.h"
 #include "story/runner/c_process.h"
@@ -62,6 +63,7 @@ void WireStory(StoryPorts& ports) {
     if (question) question->Init(task, answered, answered);
     return static_cast<bool>(question);
   };
+  ports.showMainLoading = [] { MainLoadingPanel::Show(); };
 }
 
 void WireHomeStories(HomePorts& ports) {

@@ -1,4 +1,4 @@
-// What the story needs from the modes above it: the naming and the question of a task. `app/` fills it in; left empty,
+// What the story needs from the modes above it: the naming, the question of a task and the post-login loading step. `app/` fills it in; left empty,
 // a call does nothing and answers the default.
 #pragma once
 
@@ -14,6 +14,8 @@ struct StoryPorts {
   Func<bool(Action<>)> askName;
   /// Asks the task's question, whose either answer runs `answered`; false when the question did not open.
   Func<bool(const TaskConfig&, Action<>)> askTaskQuestion;
+  /// Runs the post-login loading step again, once the second part of the opening story is over.
+  Action<> showMainLoading;
 };
 
 }  // namespace vorda

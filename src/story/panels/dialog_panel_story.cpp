@@ -32,7 +32,6 @@ void DialogPanelStory::OnReady() {
   btnOk->AddClickEvent(Bind(this, &DialogPanelStory::OKAction));
   btnOk1->AddClickEvent(Bind(this, &DialogPanelStory::OKAction));
   btnBack->AddClickEvent(Bind(this, &DialogPanelStory::GoBack));
-  btnClose->AddClickEvent(Bind(this, &DialogPanelStory::Cancel));
 }
 
 void DialogPanelStory::OKAction() {

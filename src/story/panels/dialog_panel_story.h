@@ -7,7 +7,7 @@
 namespace vorda {
 
 /// The question of the story panel's skip button: yes, no and, while a story replayed from the memories runs, back.
-/// Closing it in any other way, by its close button or the back key, counts as no.
+/// Closing it in any other way, by its template's close mark or the back key, counts as no.
 class DialogPanelStory : public CBBridgePanelBase {
  public:
   static void Show(const std::string& text, Action<> onOk, Action<> onCancel, Action<> onBack);
@@ -23,7 +23,6 @@ class DialogPanelStory : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnOk1;
   BIND Handle<engine::Text> tips;
   BIND Handle<engine::RectTransform> backCanvas;
-  BIND Handle<CBBridgeButton> btnClose;
 
  protected:
   void OnReady() override;

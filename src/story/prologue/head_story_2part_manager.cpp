@@ -7,6 +7,7 @@
 #include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
 #include "story/runner/c_process.h"
+#include "story/ports.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -92,7 +93,7 @@ void HeadStory2PartManager::OnHeadStoryServerAckAction(const CBEvent& evt) {
   if (!next) {
     shared._currentConfig = nullptr;
     Listen(false);
-    CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
+    engine::Global<StoryPorts>().showMainLoading();
     return;
   }
   if (shared._currentProcOver && (!shared._currentConfig || next->IsAfter(shared._currentConfig->storyId))) {
@@ -114,7 +115,7 @@ void HeadStory2PartManager::GiveUp() {
   shared.givenUp = true;
   shared._currentConfig = nullptr;
   Listen(false);
-  CBGameUIManager::Instance()->OpenWindow("MainLoadingPanel");
+  engine::Global<StoryPorts>().showMainLoading();
 }
 
 }  // namespace vorda
