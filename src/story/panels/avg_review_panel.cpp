@@ -18,6 +18,8 @@ void AvgReviewPanel::TalkView::OnData() {
   txtTalk->SetText(ReplaceAll(data->content, "\\n", "\n"));
 }
 
+void AvgReviewPanel::OnReady() { CBBridgePanelBase::OnReady(); }
+
 void AvgReviewPanel::OnShow() {
   CBBridgePanelBase::OnShow();
   Resort();

@@ -34,6 +34,8 @@ class AvgReviewPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<TalkView>> grid;
 
  protected:
+  /// Binds nothing of its own: its template closes it. Scripts may hot-fix it.
+  void OnReady() override;
   void OnShow() override;
 };
 
