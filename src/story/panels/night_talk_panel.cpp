@@ -147,6 +147,7 @@ void NightTalkPanel::SetLabelColor(Color color) {
 void NightTalkPanel::StartTalking(Action<> talkOverCallback) {
   _talkOverCallback = std::move(talkOverCallback);
   if (Meta().talk.empty()) {
+    // Kept, so that a close before it ends stops it: left running, it would page on the next night talk.
     _autoNextCoroutine = CoroutineMgr::Instance()->MyStartCoroutine(AutoNextCoroutine());
     return;
   }
