@@ -242,6 +242,7 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mod
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
     manager->Enter();
   } else {
+    // A scene without its manager starts no entry: the switch would wait for ever, and the hub refuse every trip.
     AbandonEntry();
   }
 }

@@ -508,7 +508,8 @@ void HonJinGod::RegHonjinBB(Handle<SDAgent> sda, Action<Handle<SDAgent>> click) 
 // its name under the root, which would hide or destroy the other's.
 
 void HonJinGod::UnregHonjinBB(Handle<SDAgent> sda) {
-  // A chibi destroyed before it was unregistered still takes its billboard along.
+  // A chibi destroyed before it was unregistered still takes its billboard along: left, it would stay on the screen
+  // where its chibi last stood, and its entry would keep the gone chibi for the hub's life.
   const auto found = dicPosBB.find(sda);
   if (found == dicPosBB.end()) return;
   if (const Handle<HonjinBillBoard> board = found->second) {
