@@ -158,7 +158,7 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
   const std::string zone = ToLower(engine::EnumName(hjn));
   if (!WoW::GetMahatten(zone, map)) return nullptr;
   const SDConfig* sdc = SDConfig::LoadSD(e.SDID);
-  const SDEventConfig* ev = SDEventConfig::LoadSDEventCSV(e.sdeventid);
+  SDEventConfig* ev = SDEventConfig::LoadSDEventCSV(e.sdeventid);
   if (!sdc || !ev) return nullptr;
   const Handle<SDAgent> agent = NewCacheSDAgent(*sdc, ev->ai, false);
   if (!agent) return nullptr;
@@ -209,8 +209,10 @@ Handle<SDAgent> HonJinCache::LoadHonJinDataCache(const HonJinSDCfg& e, HonJinTop
   }
   agent->SetFlip(ev->isflip);
 
-  // Whether this chibi walks follows from its incident, for this chibi alone: the event row is shared by others.
+  // Whether the chibi walks follows from its incident; its event row takes that value, as each chibi made from the row
+  // writes it before it reads it.
   const bool ismove = IsWalkingEvent(e.EventType);
+  ev->ismove = ismove;
   if (!tree) return agent;
   try {
     if (ev->ai.ends_with("HonJinSD")) {

@@ -336,14 +336,16 @@ TEST_F(CourtyardChibis, AChibiAtItsPostShowsItsEffectOfTheTimeOfDayMirroredWithI
   EXPECT_TRUE(near(atNight->GetTransform()->LocalPosition(), Vector3(-0.3f, 1.2f, -1))) << "mirrored with the figure";
 }
 
-TEST_F(CourtyardChibis, AWalkingIncidentLeavesItsSharedEventRowAlone) {
-  const SDEventConfig* stroll = SDEventConfig::LoadSDEventCSV(2);
-  const bool ismove = stroll->ismove;
+// Whether it walks is written into its event row from its incident, as every chibi made from a row does before it reads
+// it; a guest's pace is not, or every later chibi of that row would walk at the guest's pace.
+TEST_F(CourtyardChibis, AWalkingIncidentWritesItsWalkIntoItsEventRowAndAGuestLeavesItsPace) {
+  SDEventConfig* stroll = SDEventConfig::LoadSDEventCSV(2);
+  stroll->ismove = false;
   const float speed = stroll->speed;
   const Handle<SDAgent> walker = Born(kWalker);
   EXPECT_TRUE(walker->GetMainBT()->GetVariable("ismove").Get<bool>());
+  EXPECT_TRUE(stroll->ismove) << "the row takes the walk of its incident";
   god->NewGaidenSDAgent(kWalker, Vector3(0), kWalker, HonJinConfigType::HonjinEventType_RunningMan);
-  EXPECT_EQ(stroll->ismove, ismove);
   EXPECT_EQ(stroll->speed, speed);
 }
 
