@@ -1,5 +1,5 @@
-// What the story needs from the modes above it: the naming, the question of a task and the post-login loading step. `app/` fills it in; left empty,
-// a call does nothing and answers the default.
+// What the story needs from the modes above it: the naming, the question of a task and the post-login loading step.
+// `app/` fills it in; left empty, a call does nothing and answers the default.
 #pragma once
 
 #include "engine/object/action.h"
