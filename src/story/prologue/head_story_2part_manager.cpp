@@ -6,8 +6,8 @@
 #include "home/hub/hon_jin_camera.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/player_resources.h"
-#include "story/runner/c_process.h"
 #include "story/ports.h"
+#include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
