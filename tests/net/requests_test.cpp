@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "battle/stage/stage_loading.h"
 #include "core/events/world_event.h"
 #include "design/items/item.h"
@@ -115,65 +118,123 @@ TEST(RequestClasses, ScriptsReadTheLastCommentBoardAsAFieldOfItsClass) {
 }
 
 // Scripts and hot-fixes reach what a request class keeps by the field's name.
-TEST(RequestClasses, ScriptsFindTheCallbacksAndTheStateUnderTheirOwnNames) {
-  constexpr std::pair<std::string_view, std::string_view> kFields[] = {
-      {"StarUpProtocol", "callback"},
-      {"DecomposePreviewProtocol", "callback"},
-      {"GetCardCommentProtocol", "_callback"},
-      {"PostCardCommentProtocol", "_callback"},
-      {"HeroEventProtocol", "m_Callback"},
-      {"TanukiCervtProtocol", "callBack"},
-      {"PokeProtocol", "callback"},
-      {"PokeProtocol", "refusedCallback"},
-      {"WeaponForgingProtocol", "callback"},
-      {"WantedGetGiftProtocol", "callback"},
-      {"HonjinClickSDAwardProtocol", "m_callback"},
-      {"HouseBGChangeProtocol", "OnCallback"},
-      {"HonjinGaidenStartProtocol", "_CB"},
-      {"HonjinGaidenStartProtocol", "_AddGsr"},
-      {"HonjinGaidenAwardProtocol", "m_CallBack"},
-      {"HonjinGaidenClickSDAwardProtocol", "m_callback"},
-      {"HonjinGaidenUnlockProtocol", "_CA"},
-      {"HonjinProtocol", "m_Req"},
-      {"SpaOutProtocol", "callBack"},
-      {"SpaOutProtocol", "_HangTryData"},
-      {"ShowerGelUseProtocol", "callback"},
-      {"OllaGiveupProtocol", "callback"},
-      {"FoodTryFavorRemoveProtocol", "callback"},
-      {"StoreProtocol", "callback"},
-      {"StoreProtocol", "callbackAction"},
-      {"LotteryProtocol", "_callback"},
-      {"LotteryProtocol", "_items"},
-      {"LotteryProtocol", "_cancleCallback"},
-      {"LotteryProtocol", "_currentType"},
-      {"MailRewardAllProtocol", "callback"},
-      {"ShowFriendProtocol", "callback"},
-      {"ChapterStarAwardProtocol", "callBack"},
-      {"PlayerRenameProtocol", "_callback"},
-      {"ChangeSignProtocol", "callBack"},
-      {"GetPVPRankProtocol", "callback"},
-      {"GetPVPTargetProtocol", "callBack"},
-      {"MultiRemoveFriendProtocol", "_callback"},
-      {"ReceiveAllGiftProtocol", "_callback"},
-      {"PVPGetRewardProtocol", "callBack"},
-      {"StageEndProtocol", "_callback"},
-      {"NewbieAwardProtocol", "callback"},
-      {"ActivityTaleSelectProtocol", "callback"},
-      {"TokoyoGoProtocol", "callback"},
-      {"TokoyoGoProtocol", "refusedCallback"},
-      {"TokoyoRetreatProtocol", "callBack"},
-      {"ShakeStrangerPanelProtocol", "callback"},
+TEST(RequestClasses, ScriptsFindTheCallbacksAndTheStateUnderTheirOwnNamesAndNoOtherField) {
+  // Every field a request class shows content, by the class that declares it; a class not named here shows none.
+  const std::map<std::string_view, std::set<std::string_view>> kFields = {
+      {"KXProtocol", {"LOCK_TIME", "lastSendTime", "isLock"}},
+      {"StarUpProtocol", {"callback"}},
+      {"CardInheritProtocol", {"callback"}},
+      {"DecomposeProtocol", {"callback"}},
+      {"DecomposePreviewProtocol", {"callback"}},
+      {"ChangeSpSkillProtocol", {"callback"}},
+      {"SkillBreakOutProtocol", {"callback"}},
+      {"GetCardCommentProtocol", {"_callback", "commentList"}},
+      {"PostCardCommentProtocol", {"_callback"}},
+      {"FeedHeroProtocol", {"callback"}},
+      {"PokeProtocol", {"callback", "codes"}},
+      {"HeroRelationRewardProtocol", {"callback"}},
+      {"HeroEventProtocol", {"m_Callback"}},
+      {"ChangeSkinProtocol", {"callback"}},
+      {"HeroTaskProtocol", {"callback"}},
+      {"TanukiCervtProtocol", {"callBack"}},
+      {"EquipEnhanceProtocol", {"callback"}},
+      {"EquipSoulProtocol", {"callback"}},
+      {"EquipGemProtocol", {"callback"}},
+      {"EquipSyntheticProtocol", {"callback"}},
+      {"WeaponForgingProtocol", {"callback"}},
+      {"UseItemProtocol", {"callback"}},
+      {"WantedUpdateProtocol", {"callback"}},
+      {"WantedStartProtocol", {"callback"}},
+      {"WantedEndProtocol", {"callback"}},
+      {"WantedGetGiftProtocol", {"callback"}},
+      {"HonjinClickSDAwardProtocol", {"m_callback"}},
+      {"HouseBGChangeProtocol", {"OnCallback"}},
+      {"HonjinGaidenStartProtocol", {"_CB", "_AddGsr"}},
+      {"HonjinGaidenAwardProtocol", {"m_CallBack"}},
+      {"HonjinGaidenClickSDAwardProtocol", {"m_callback"}},
+      {"HonjinGaidenUnlockProtocol", {"_CA"}},
+      {"HonjinProtocol", {"m_Req"}},
+      {"SpaOutProtocol", {"callBack", "_HangTryData"}},
+      {"UseSpaMilkProtocol", {"callback"}},
+      {"ShowerGelUseProtocol", {"callback"}},
+      {"ShowerGelRewardProtocol", {"callback"}},
+      {"OllaStartProtocol", {"callback"}},
+      {"OllaAreaSelectProtocol", {"callback"}},
+      {"OllaRefreshProtocol", {"callback"}},
+      {"OllaGiveupProtocol", {"callback"}},
+      {"FoodMakeProtocol", {"callback", "codes"}},
+      {"FoodTryProtocol", {"callback", "codes"}},
+      {"FoodTrySelfRecordProtocol", {"callback", "codes"}},
+      {"FoodTryShareRecordProtocol", {"callback", "codes"}},
+      {"FoodTryFavorListProtocol", {"callback", "codes"}},
+      {"FoodTryFavorAddProtocol", {"callback", "codes"}},
+      {"FoodTryFavorRemoveProtocol", {"callback", "codes"}},
+      {"StoreProtocol", {"callback", "callbackAction"}},
+      {"WalkStoreProtocol", {"callback"}},
+      {"LotteryProtocol", {"_items", "_callback", "_cancleCallback", "_currentType"}},
+      {"GiftCodeProtocol", {"callback"}},
+      {"MailReadProtocol", {"callback"}},
+      {"MailRewardProtocol", {"callback"}},
+      {"MailRewardAllProtocol", {"callback"}},
+      {"FriendListProtocol", {"callback"}},
+      {"FriendPlatformListProtocol", {"callback"}},
+      {"InvitedFriendListProtocol", {"callback"}},
+      {"FindFriendProtocol", {"callback"}},
+      {"ShowFriendProtocol", {"callback"}},
+      {"DailyCheckinProtocol", {"callback"}},
+      {"DailyTaskProtocol", {"callback"}},
+      {"WeeklyProtocol", {"callback"}},
+      {"ChapterStarAwardProtocol", {"callBack", "codes"}},
+      {"WarriorProtocol", {"callback"}},
+      {"PlayerRenameProtocol", {"_callback"}},
+      {"IconChangeProtocol", {"callBack"}},
+      {"IconBorderChangeProtocol", {"callBack"}},
+      {"ChangeSignProtocol", {"callBack"}},
+      {"StoryRewardProtocol", {"callback"}},
+      {"GetPVPRankProtocol", {"callback"}},
+      {"GetPVPTargetProtocol", {"callBack"}},
+      {"MultiRemoveFriendProtocol", {"_callback"}},
+      {"RecommendFriendListProtocol", {"callback"}},
+      {"SentFriendGiftProtocol", {"callback"}},
+      {"ReceiveFriendGiftProtocol", {"callback"}},
+      {"SentAllGiftProtocol", {"_callback"}},
+      {"ReceiveAllGiftProtocol", {"_callback"}},
+      {"PVPRefreshProtocol", {"callBack"}},
+      {"PVPStartProtocol", {"callBack"}},
+      {"PVPResultProtocol", {"callBack"}},
+      {"PVPGetRewardProtocol", {"callBack"}},
+      {"StageStartProtocol", {"callback"}},
+      {"StageEndProtocol", {"_callback"}},
+      {"AchievementProtocol", {"callback"}},
+      {"ActivitySignProtocol", {"callback"}},
+      {"ActivitySignRemedyProtocol", {"callback"}},
+      {"ActivityTaskProtocol", {"callback"}},
+      {"NewbieAcceptProtocol", {"callback"}},
+      {"NewbieFinishProtocol", {"callback"}},
+      {"NewbieAwardProtocol", {"callback"}},
+      {"ActivityProtocol", {"callback"}},
+      {"ActivityTaleSelectProtocol", {"callback"}},
+      {"TokoyoGoProtocol", {"callback"}},
+      {"TokoyoRetreatProtocol", {"callBack"}},
+      {"TokoyoGetAwardProtocol", {"callBack"}},
+      {"CardLockProtocol", {"callback"}},
+      {"ComposeProtocol", {"callback"}},
+      {"SelectRewardItemProtocol", {"callback"}},
+      {"BathrobeBuyProtocol", {"callback"}},
+      {"ShakeStrangerPanelProtocol", {"callback"}},
   };
-  for (const auto& [type, field] : kFields) {
-    const engine::Class* found = engine::FindClass(type);
-    ASSERT_NE(found, nullptr) << type;
-    EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
-  }
-  for (const std::string_view type : {"HeroFollowProtocol", "LotteryRecordProtocol", "AddFriendProtocol"}) {
-    for (const std::string_view field : {"callback", "_callback", "callBack"}) {
-      EXPECT_EQ(engine::GetClass(type).FindField(field), nullptr) << type << " keeps no callback";
+  int requestClasses = 0;
+  for (const engine::Class* type : engine::AllClasses()) {
+    if (!type->IsA(engine::ClassOf<KXProtocol>())) continue;
+    ++requestClasses;
+    std::set<std::string_view> declared;
+    for (const engine::Class::Member& member : type->fields) {
+      if (member.owner == type) declared.insert(member.field->name);
     }
+    const auto expected = kFields.find(type->Name());
+    EXPECT_EQ(declared, expected == kFields.end() ? std::set<std::string_view>{} : expected->second) << type->Name();
   }
+  EXPECT_GT(requestClasses, 141);
 }
 
 // A script that replaces the callback of the request under way has its own run by the answer, and a return to

@@ -53,8 +53,10 @@ class TokoyoGoProtocol
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
-  /// The `refused` of the step under way.
-  static inline Action<> refusedCallback;
+
+ private:
+  /// The `refused` of the step under way. Content does not see it: the step keeps no such field of its own.
+  UNREFLECTED static inline Action<> refusedCallback;
 };
 
 class TokoyoRetreatProtocol : public Request<TokoyoRetreatProtocol, ServerCSCmdsCodes::TOKOYO_RETREAT,

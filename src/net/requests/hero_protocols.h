@@ -36,8 +36,10 @@ class PokeProtocol
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
-  /// The `onRefused` of the claim under way.
-  static inline Action<> refusedCallback;
+
+ private:
+  /// The `onRefused` of the claim under way. Content does not see it: the claim keeps no such field of its own.
+  UNREFLECTED static inline Action<> refusedCallback;
 };
 
 class HeroFollowProtocol : public Request<HeroFollowProtocol, ServerCSCmdsCodes::HERO_FOLLOW_OP, kSilent> {};

@@ -4,6 +4,7 @@
 
 #include "engine/object/action.h"
 #include "engine/object/global.h"
+#include "engine/object/marks.h"
 #include "net/session/kx_protocol.h"
 #include "net/transport/request_codes.h"
 
@@ -67,8 +68,9 @@ class RequestBase : public KXProtocol {
   virtual void Report(ErrCode ec) const;
 
  private:
-  int16_t code;
-  unsigned traits;
+  // What the class is built with, where content does not see it: a request class shows only the fields it keeps.
+  UNREFLECTED int16_t code;
+  UNREFLECTED unsigned traits;
 };
 
 /// A request class is itself, its code, its traits, and what its callback receives:
