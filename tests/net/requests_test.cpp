@@ -237,6 +237,22 @@ TEST(RequestClasses, ScriptsFindTheCallbacksAndTheStateUnderTheirOwnNamesAndNoOt
   EXPECT_GT(requestClasses, 141);
 }
 
+// What a request class keeps beside its callback starts again empty after a return to start-up, also when only a
+// script wrote it: a script's function must not outlive the script host.
+TEST_F(Requests, AResetEmptiesTheStateThatOnlyAScriptWrote) {
+  VordaLua::DoString(R"(
+    vorda.LotteryProtocol._cancleCallback = function() end
+    vorda.LotteryProtocol._currentType = 4
+    vorda.StoreProtocol.callbackAction = function(code) end
+  )");
+  ASSERT_TRUE(LotteryProtocol::_cancleCallback);
+  ASSERT_EQ(LotteryProtocol::_currentType, 4);
+  engine::ResetGlobals();
+  EXPECT_FALSE(LotteryProtocol::_cancleCallback);
+  EXPECT_EQ(LotteryProtocol::_currentType, 0);
+  EXPECT_FALSE(StoreProtocol::callbackAction);
+}
+
 // A script that replaces the callback of the request under way has its own run by the answer, and a return to
 // start-up empties the field.
 TEST_F(Requests, TheAnswerRunsTheCallbackThatAScriptPutInTheClasssField) {

@@ -10,7 +10,6 @@ void GetCardCommentProtocol::SendRPC(int cardID, Action<const Game::CardCommentL
 }
 
 void GetCardCommentProtocol::SetResult(const Game::CardCommentList& v) {
-  engine::ForgetAtReset<commentList>();
   commentList = v;
   engine::Global<NetPorts>().cardComments(v);
 }

@@ -15,7 +15,7 @@ class GetCardCommentProtocol : public Request<GetCardCommentProtocol, ServerCSCm
   static void SendRPC(int cardID, Action<const Game::CardCommentList&> callback);
   static void SetResult(const Game::CardCommentList& v);
   /// The board that was received last.
-  static inline Game::CardCommentList commentList;
+  static inline Game::CardCommentList commentList = engine::FirstValue<commentList>();
 
   static inline Callback _callback;
   static constexpr auto& kCallbackField = _callback;

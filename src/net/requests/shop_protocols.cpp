@@ -10,7 +10,6 @@ void StoreProtocol::SendRPC(Action<Command&, ErrCode> callback, const Game::Shop
 
 void StoreProtocol::SendRPCAction(Action<int> onResult, const Game::ShopBuyData& shopData) {
   if (!TryLock(ServerCSCmdsCodes::SHOP_BUY, kSilent)) return;
-  engine::ForgetAtReset<callbackAction>();
   callbackAction = std::move(onResult);
   Dispatch(shopData);
 }
@@ -35,19 +34,13 @@ void LotteryProtocol::SendRPC(int lotteryType, bool discount, bool free,
                               Action<int, const Game::LotteryDataList&> callback, Action<> cancleCallback) {
   // The latest draw's values are used, also when the session turns it away while another is unanswered.
   Send(callback, Game::LotteryDrawData{.LotteryID = lotteryType, .Discount = discount, .Free = free});
-  engine::ForgetAtReset<_currentType>();
   _currentType = lotteryType;
-  engine::ForgetAtReset<_cancleCallback>();
   _cancleCallback = std::move(cancleCallback);
 }
 
-void LotteryProtocol::SetItemList(const Game::LotteryDataList& itemList) {
-  engine::ForgetAtReset<_items>();
-  _items = itemList;
-}
+void LotteryProtocol::SetItemList(const Game::LotteryDataList& itemList) { _items = itemList; }
 
 void LotteryProtocol::SetGMCallBack(int lotteryType, Action<int, const Game::LotteryDataList&> callback) {
-  engine::ForgetAtReset<_currentType>();
   _currentType = lotteryType;
   StoredCallback() = callback;
 }

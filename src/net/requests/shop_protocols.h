@@ -24,7 +24,7 @@ class StoreProtocol : public AcknowledgedRequest<StoreProtocol, ServerCSCmdsCode
  public:
   static inline Callback callback;
   static constexpr auto& kCallbackField = callback;
-  static inline Action<int> callbackAction;
+  static inline Action<int> callbackAction = engine::FirstValue<callbackAction>();
 };
 
 /// A refused purchase shows nothing, as every answer does, and drops the callback: the trader's callback tells of a
@@ -55,10 +55,10 @@ class LotteryProtocol : public Request<LotteryProtocol, ServerCSCmdsCodes::LOTTE
   static inline Callback _callback;
   static constexpr auto& kCallbackField = _callback;
   /// What the push ahead of the acknowledgement brought, until the draw completes.
-  static inline Game::LotteryDataList _items;
-  static inline Action<> _cancleCallback;
+  static inline Game::LotteryDataList _items = engine::FirstValue<_items>();
+  static inline Action<> _cancleCallback = engine::FirstValue<_cancleCallback>();
   /// The gacha type of the draw under way.
-  static inline int _currentType = 0;
+  static inline int _currentType = engine::FirstValue<_currentType>(0);
 };
 
 /// The gacha information screen sends it. The history comes as a push, which the screen shows while it is open.

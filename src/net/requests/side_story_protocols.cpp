@@ -15,7 +15,6 @@ void HonjinGaidenUnlockProtocol::OnFailure(Command& cmd, ErrCode ec) { Complete(
 void HonjinGaidenStartProtocol::StartGaiden(const Game::GaidenStartReq& request,
                                             Action<const std::optional<Game::GaidenStartReq>&> callback) {
   // Kept with the callback, also when the session turns the request away while another is unanswered.
-  engine::ForgetAtReset<_AddGsr>();
   _AddGsr = request;
   Send(callback, request);
 }

@@ -39,7 +39,7 @@ class HonjinGaidenStartProtocol
   static inline Callback _CB;
   static constexpr auto& kCallbackField = _CB;
   /// The request sent last.
-  static inline Game::GaidenStartReq _AddGsr;
+  static inline Game::GaidenStartReq _AddGsr = engine::FirstValue<_AddGsr>();
 };
 
 class HonjinGaidenAwardProtocol : public Request<HonjinGaidenAwardProtocol, ServerCSCmdsCodes::HONJIN_GAIDEN_AWARD,

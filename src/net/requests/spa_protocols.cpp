@@ -7,7 +7,6 @@ namespace vorda {
 
 void HonjinProtocol::SendRPC(const Game::HangOPReq& request) {
   // The answer is told with the operation sent last, also when the session turned that one away.
-  engine::ForgetAtReset<m_Req>();
   m_Req = request;
   Send(nullptr, request);
 }
@@ -18,10 +17,7 @@ void SpaOutProtocol::SendRPC(Action<const std::optional<Game::HangTryData>&> cal
   Send(callback, heroID);
 }
 
-void SpaOutProtocol::RPCCallBack(const Game::HangTryData& data) {
-  engine::ForgetAtReset<_HangTryData>();
-  _HangTryData = data;
-}
+void SpaOutProtocol::RPCCallBack(const Game::HangTryData& data) { _HangTryData = data; }
 
 void SpaOutProtocol::OnSuccess(Command& cmd) { Complete(std::exchange(_HangTryData, std::nullopt)); }
 

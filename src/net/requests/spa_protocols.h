@@ -14,7 +14,7 @@ class HonjinProtocol : public Request<HonjinProtocol, ServerCSCmdsCodes::Hang_OP
   static void SendRPC(const Game::HangOPReq& request);
 
   /// The operation sent last.
-  static inline Game::HangOPReq m_Req;
+  static inline Game::HangOPReq m_Req = engine::FirstValue<m_Req>();
 
  protected:
   void OnSuccess(Command& cmd) override;
@@ -35,7 +35,7 @@ class SpaOutProtocol : public Request<SpaOutProtocol, ServerCSCmdsCodes::HANGTRY
   static inline Callback callBack;
   static constexpr auto& kCallbackField = callBack;
   /// What she gained, from the push ahead of the acknowledgement.
-  static inline std::optional<Game::HangTryData> _HangTryData;
+  static inline std::optional<Game::HangTryData> _HangTryData = engine::FirstValue<_HangTryData>();
 };
 
 class SpaLuckEventProtocol
