@@ -39,6 +39,8 @@ ExpressionValue::ExpressionValue(int value) : instantValue(value) {}
 
 ExpressionValue::ExpressionValue(float value) : instantValue(Fix64::FromFloat(value)) {}
 
+ExpressionValue::ExpressionValue(UnsafeFix64 value) : instantValue(value) {}
+
 ExpressionValue::ExpressionValue(std::string_view text)
     : isInstantValue(false),
       originExpr(text),

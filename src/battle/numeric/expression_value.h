@@ -28,6 +28,8 @@ class ExpressionValue {
   explicit ExpressionValue(Fix64 value);
   explicit ExpressionValue(int value);
   explicit ExpressionValue(float value);
+  /// A fixed-point cell of a design table.
+  explicit ExpressionValue(UnsafeFix64 value);
   /// Throws `ParseException`. Only a text that is parsed after `Zion::Init` can call the named formulas.
   explicit ExpressionValue(std::string_view text);
 

@@ -18,7 +18,7 @@ namespace {
 std::optional<ExpressionValue> ReadCell(const ParsedColumn& column, std::string_view type, int row) {
   if (type == "N") return ExpressionValue(column.Get<int>(row));
   if (type == "F") return ExpressionValue(column.Get<float>(row));
-  if (type == "D") return ExpressionValue(Fix64(column.Get<UnsafeFix64>(row)));
+  if (type == "D") return ExpressionValue(column.Get<UnsafeFix64>(row));
   if (type == "E") return ExpressionValue(column.Get<std::string>(row));
   return std::nullopt;
 }

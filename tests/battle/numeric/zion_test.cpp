@@ -335,4 +335,14 @@ TEST_F(ZionTables, ScriptsTellAConstantFromAFormula) {
   EXPECT_FALSE(ExpressionValue(std::string_view("1 + 2")).IsInstantValue());
 }
 
+// A table's fixed-point cell makes a constant as any other number does, for scripts as for code.
+TEST_F(ZionTables, ScriptsMakeAConstantOfATableNumber) {
+  const std::vector<Any> read = VordaLua::DoString(
+      "local v = vorda.ExpressionValue(vorda.UnsafeFix64(3)) return v.isInstantValue, v.instantValue");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_TRUE(read[0].As<bool>());
+  EXPECT_EQ(read[1].As<Fix64>(), Fix64(3));
+  EXPECT_EQ(ExpressionValue(UnsafeFix64(3)).Eval(ZionContext::Empty), Fix64(3));
+}
+
 }  // namespace vorda
