@@ -92,9 +92,9 @@ class Modifier : public engine::Asset {
   /// What scripts keep beside the record.
   TRANSIENT LuaTable luaExtension;
 
-  /// Made from the texts once loaded; copies share them.
-  ExpressionValue passiveCondition{1};
-  ExpressionValue shieldCondition{1};
+  /// Made from the texts once loaded, and empty until then; copies share them.
+  ExpressionValue passiveCondition;
+  ExpressionValue shieldCondition;
 
   // What an application fills in.
   TRANSIENT float durationCurrent = 0;

@@ -186,9 +186,9 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   broken->strPassiveCondition = "0";
   test::ExpectError("");
   broken->OnAfterLoad();
-  EXPECT_EQ(broken->shieldCondition.InstantValue(), Fix64::One);
-  EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::One);  // not reached
-  EXPECT_THAT(log.messages, ElementsAre(""));                      // the formula's own line: the empty piece after ">"
+  EXPECT_EQ(broken->shieldCondition.InstantValue(), Fix64::Zero);   // left empty
+  EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::Zero);  // not reached
+  EXPECT_THAT(log.messages, ElementsAre(""));                       // the formula's own line: the empty piece after ">"
 }
 
 TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoading) {
