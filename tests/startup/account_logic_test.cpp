@@ -617,6 +617,12 @@ TEST(AccountMembers, TheSetPasswordLockIsRefreshedByAStepOfItsOwn) {
   EXPECT_TRUE(countDown[0]->Parameters().empty());
 }
 
+TEST(AccountMembers, ScriptsFindThePanelsAndTheFilesTheAccountWorksWith) {
+  for (const char* name : {"fileName", "certPath", "recordPanelPanel", "loginPanel"}) {
+    EXPECT_TRUE(engine::ClassOf<AccountLogic>().FindField(name)) << name;
+  }
+}
+
 TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
   PointAt("http://127.0.0.1:9/");
   test::AllowError("The account operation");

@@ -127,6 +127,7 @@ void AccountLogic::OnAwake() {
   KeepAcrossSceneLoads();
   for (const ESDKLoginType platform : kPlatforms) m_LoginTypeIsBindDic[engine::EnumName(platform)] = false;
   fileName = engine::Folders::Persistent() + "/" + kAccountFileName;
+  certPath = engine::Folders::Persistent() + "/" + kCertName;
   setPwdTime = StoredPasswordTime();
 }
 
@@ -225,7 +226,7 @@ std::string AccountLogic::GetLocalCert() {
       return {};
     }
   }
-  const std::string plainFile = engine::Folders::Persistent() + "/" + kCertName;
+  const std::string& plainFile = certPath;
   if (engine::File::IsLink(plainFile)) {
     // It would name a file that is not this profile's, which would go to the account server as the certificate.
     Log::Error("The certificate of an earlier installation is a link to another place, so it is not followed");
@@ -246,7 +247,7 @@ std::string AccountLogic::GetLocalCert() {
 
 void AccountLogic::ClearLocalAccount() {
   UtilGame::DeleteFile(fileName);
-  UtilGame::DeleteFile(engine::Folders::Persistent() + "/" + kCertName);
+  UtilGame::DeleteFile(certPath);
   engine::CredentialStore::Delete(kCertName);
 }
 
@@ -620,6 +621,7 @@ void AccountLogic::InheritloginLogic() {
     CBGameUIManager::Instance()->OpenWindow<LoginPanel>();
     return;
   }
+  loginPanel = panel;
   ShowLicenseDialog(nullptr);
   if (IsGoogleEdition()) {
     panel->btnGoogleLogin->Source()->SetActive(true);

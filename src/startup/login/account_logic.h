@@ -15,6 +15,7 @@ class InputField;
 
 namespace vorda {
 
+class LoginPanel;
 class RecordPanel;
 
 /// The account server of the editions that sign in through the store platforms. Every device gets an account with no
@@ -146,12 +147,16 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   EBindAccountType m_bindType = EBindAccountType::AccountInfo;
   ESDKLoginType m_SdkLoginType = ESDKLoginType::None;
   std::string fileName;
+  /// Where an earlier installation left the certificate in the clear, read once to move it into the store.
+  std::string certPath;
   std::string showaccount;
   std::string accountID;
   std::string cert;
   std::string inheritCode;
   /// The record panel whose account controls are wired.
   Handle<RecordPanel> recordPanelPanel;
+  /// The login panel whose account controls are wired.
+  Handle<LoginPanel> loginPanel;
   std::map<std::string, bool> m_LoginTypeIsBindDic;
   int64_t setPwdTime = 0;
   bool m_init = false;
