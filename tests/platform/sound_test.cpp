@@ -7,6 +7,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/object/enum_names.h"
+#include "engine/object/reflection.h"
 #include "engine/render/window.h"
 #include "platform/sound/audio_manager.h"
 #include "platform/sound/movie_mgr.h"
@@ -88,6 +89,10 @@ TEST_F(Sound, AVoiceLineRepeatsOnlyWhenForced) {
   EXPECT_EQ(sound->Recite("nobody", CRI_VOICE_CUE::PVE_WIN, nullptr, true), 0);
   EXPECT_GT(sound->Recite(1001, nullptr), 0) << "a row of the dialog table";
   EXPECT_EQ(sound->Recite(77, nullptr), 0);
+}
+
+TEST(SoundMembers, ScriptsFindWhoeverAskedForTheVoiceLine) {
+  EXPECT_TRUE(engine::ClassOf<SoundManager>().FindField("_VoiceOwner"));
 }
 
 TEST_F(Sound, AHeroineWithoutBattleLinesIsSilentInBattleAndHerSheetIsAskedFor) {

@@ -105,6 +105,7 @@ float SoundManager::Recite(const std::string& cueSheet, const std::string& line,
   _AtomSourceVoice->cueSheet = cueSheet;
   const engine::Cue* cue = sheet->Find(line);
   if (!cue) return 0;
+  _VoiceOwner = owner;
   // By now rather than at the close, when the owner is on its way out.
   voiceOwnerClass = owner ? engine::InstanceOf(*owner).type->Name() : "";
   _AtomSourceVoice->Play(cue->id);

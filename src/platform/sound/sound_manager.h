@@ -107,6 +107,9 @@ class SoundManager : public SingletonMono<SoundManager> {
   int _CurrentBGM = -1;
   /// The music row of the panel that won the last choice after a close; none once other music has been played.
   const BGMConfig* _CurrentConfig = nullptr;
+  /// Whoever asked for the voice line now playing, kept until the next line.
+  Handle<engine::Object> _VoiceOwner;
+  /// Its class, which a panel's close is matched against: the panel may be gone by the time its close is heard.
   std::string voiceOwnerClass;
 };
 
