@@ -62,7 +62,7 @@ void Minecraft::Init(const SkillBlockMovingCurveOptions& options, const std::vec
     ff = FestraCoreContext::FF::Right;
     CreateCells(kSlotsWithoutPanel);
   }
-  for (const engine::Owned<Voxel>& cell : _actions) {
+  for (const engine::Owned<Voxel>& cell : actions) {
     cell->AddCastEvent(Bind(this, &Minecraft::OnCast));
     _actionPos.push_back(cell->Position);
     _hidedList.push_back(cell);
@@ -70,7 +70,7 @@ void Minecraft::Init(const SkillBlockMovingCurveOptions& options, const std::vec
   }
   _moveModel = options;
   _createDelay = options.GenerateDeltatime;
-  for (const engine::Owned<VoxelLink>& join : _link) join->Unload();
+  for (const engine::Owned<VoxelLink>& join : link) join->Unload();
   _createSequence.clear();
   CreateSkillItems(captain);
 
@@ -101,10 +101,10 @@ void Minecraft::BindCells(Handle<BattlePanel> bpui) {
   const Vector2 start = uiStartEntry;
   const Vector2 end = uiEndEntry;
   for (int i = 0; i < slots; ++i) {
-    _actions[i]->LoadWithUI(cells.At(i));
-    _actions[i]->UIPosMapping = [start, end](float t) { return start + (end - start) * t; };
+    actions[i]->LoadWithUI(cells.At(i));
+    actions[i]->UIPosMapping = [start, end](float t) { return start + (end - start) * t; };
   }
-  for (int i = 0; i < std::ssize(_link) && i < links.Count(); ++i) _link[i]->LoadWithUI(links.At(i));
+  for (int i = 0; i < std::ssize(link) && i < links.Count(); ++i) link[i]->LoadWithUI(links.At(i));
 }
 
 void Minecraft::CreateCells(int slots) {
@@ -112,8 +112,8 @@ void Minecraft::CreateCells(int slots) {
     engine::Owned<Voxel> cell = engine::MakeOwned<Voxel>(this);
     // A bar of one slot has no width to divide: its slot stands at 0, where i / (slots - 1) is not a number.
     cell->Position = slots > 1 ? static_cast<float>(i) / static_cast<float>(slots - 1) : 0.0f;
-    _actions.push_back(std::move(cell));
-    if (i < slots - 1) _link.push_back(engine::MakeOwned<VoxelLink>());
+    actions.push_back(std::move(cell));
+    if (i < slots - 1) link.push_back(engine::MakeOwned<VoxelLink>());
   }
 }
 
@@ -204,7 +204,7 @@ void Minecraft::StepTravel(float dt) {
 }
 
 void Minecraft::updateSkillCombo() {
-  for (const engine::Owned<VoxelLink>& join : _link) join->Unload();
+  for (const engine::Owned<VoxelLink>& join : link) join->Unload();
   const int shown = static_cast<int>(_actionList.size());
   for (int i = 0; i < shown;) {
     const Handle<Voxel> head = _actionList[i];
@@ -221,7 +221,7 @@ void Minecraft::updateSkillCombo() {
       _actionList[i + k]->SetCurrentComboIndex(k);
     }
     for (int k = 0; k + 1 < n; ++k) {
-      if (i + k < static_cast<int>(_link.size())) _link[i + k]->Load(_actionList[i + n - 1]->skillData);
+      if (i + k < static_cast<int>(link.size())) link[i + k]->Load(_actionList[i + n - 1]->skillData);
     }
     i += n;
   }
@@ -276,7 +276,7 @@ void Minecraft::UseRun(Voxel& cell) {
     if (start + k < static_cast<int>(_actionList.size())) _actionList[start + k]->DoActionEffect(combo, h);
   }
   for (int k = 0; k + 1 < combo; ++k) {
-    if (start + k < static_cast<int>(_link.size())) _link[start + k]->Unload();
+    if (start + k < static_cast<int>(link.size())) link[start + k]->Unload();
   }
   RequestSkill(h, *kind, combo);
   updateActionPosition();
@@ -351,8 +351,8 @@ void Minecraft::CreateSkillAction(std::shared_ptr<SkillActionTemplate> item) { _
 
 // The heroes' SP counts stay: a hero whose SP block is cleared gets no other.
 void Minecraft::ClearActionBar() {
-  for (const engine::Owned<Voxel>& cell : _actions) cell->Unload();
-  for (const engine::Owned<VoxelLink>& join : _link) join->Unload();
+  for (const engine::Owned<Voxel>& cell : actions) cell->Unload();
+  for (const engine::Owned<VoxelLink>& join : link) join->Unload();
   _moveList.clear();
   updateActionPosition();
 }

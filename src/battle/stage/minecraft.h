@@ -47,9 +47,6 @@ class Minecraft : public engine::Object {
 
   const std::vector<Handle<Voxel>>& ActionList() const { return _actionList; }
   const std::vector<Handle<Zaku>>& HeroList() const { return _heroList; }
-  /// The slot cells and links, in slot order.
-  const std::vector<engine::Owned<Voxel>>& actions() const { return _actions; }
-  const std::vector<engine::Owned<VoxelLink>>& link() const { return _link; }
   /// Shown blocks that can be used now.
   int CurrentBlockCount() const;
   FestraCoreContext::FF Side() const { return ff; }
@@ -68,6 +65,9 @@ class Minecraft : public engine::Object {
   bool CreateSPSkillAction(int heroIndex);
   bool HasSpSkillInAction(int heroIndex) const;
 
+  /// Every slot cell, in slot order; and the link between slot i and slot i + 1.
+  TRANSIENT std::vector<engine::Owned<Voxel>> actions;
+  TRANSIENT std::vector<engine::Owned<VoxelLink>> link;
   /// Clear it to stop the timed blocks.
   bool shouldGenBlocks = true;
 
@@ -94,10 +94,8 @@ class Minecraft : public engine::Object {
   void updateSkillCombo();
   void updateActionPosition();
   void pushToMove(Voxel& cell, float target);
-  int SlotCount() const { return static_cast<int>(_actions.size()); }
+  int SlotCount() const { return static_cast<int>(actions.size()); }
 
-  std::vector<engine::Owned<Voxel>> _actions;
-  std::vector<engine::Owned<VoxelLink>> _link;
   std::vector<Handle<Voxel>> _actionList;
   std::vector<Handle<Voxel>> _hidedList;
   std::vector<Handle<Voxel>> _moveList;

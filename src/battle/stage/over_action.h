@@ -24,7 +24,7 @@ class OverActionBase : public engine::Object {
   /// The type of that stage's row; 0 without one.
   static int GetStageType(int stageID);
   /// The character id of the first boss among the stage's waves; empty without one.
-  static std::string GetBossID(int stageID);
+  std::string GetBossID(int stageID);
 
  protected:
   virtual engine::Routine PlayAction();

@@ -156,7 +156,7 @@ void Chiron::VORDA_MarkAllAppliable() {
 void Chiron::VORDA_ClearAllAppliableMark() {
   const Handle<Minecraft> bar = Bar();
   if (!bar) return;
-  for (const engine::Owned<Voxel>& cell : bar->actions()) {
+  for (const engine::Owned<Voxel>& cell : bar->actions) {
     if (cell->UICell()) cell->UICell()->HideHandArrow();
   }
 }

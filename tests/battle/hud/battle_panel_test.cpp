@@ -206,10 +206,10 @@ TEST_F(BattlePanelTest, ALinkLoadedWithNothingLeavesItsPanelLinkShowing) {
   ASSERT_TRUE(test::StepUntil([&] { return bar->CurrentBlockCount() == 2; }, 5));
   const Handle<ComboLinkCell> shown = panel->link->List()[0];
   ASSERT_TRUE(shown->Template());
-  bar->link()[0]->Load(nullptr);
-  EXPECT_FALSE(bar->link()[0]->Template);
+  bar->link[0]->Load(nullptr);
+  EXPECT_FALSE(bar->link[0]->Template);
   EXPECT_TRUE(shown->Template());
-  bar->link()[0]->Unload();
+  bar->link[0]->Unload();
   EXPECT_FALSE(shown->Template());
 }
 

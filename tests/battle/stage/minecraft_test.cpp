@@ -70,8 +70,8 @@ class MinecraftTest : public testing::Test {
 
 TEST_F(MinecraftTest, DealsFourBlocksAtOnceThenOneEveryGenerationTime) {
   const Handle<Minecraft> bar = CreateBar(true);
-  EXPECT_EQ(bar->actions().size(), 8u);
-  EXPECT_EQ(bar->link().size(), 7u);
+  EXPECT_EQ(bar->actions.size(), 8u);
+  EXPECT_EQ(bar->link.size(), 7u);
   EXPECT_EQ(bar->Side(), FestraCoreContext::FF::Right);
   // One block enters per 0.35 s, the first one at the right.
   test::StepSeconds(0.36);
@@ -98,8 +98,8 @@ TEST_F(MinecraftTest, EqualNeighboursLinkInRunsOfThreeAndAUseTakesTheWholeRun) {
   EXPECT_THAT(Combos(*bar), testing::ElementsAre(3, 3, 3, 1, 1));
   EXPECT_TRUE(bar->ActionList()[1]->HasComboWith(0));
   EXPECT_FALSE(bar->ActionList()[1]->HasComboWith(3));
-  EXPECT_TRUE(bar->link()[0]->Template && bar->link()[1]->Template);
-  EXPECT_FALSE(bar->link()[2]->Template);
+  EXPECT_TRUE(bar->link[0]->Template && bar->link[1]->Template);
+  EXPECT_FALSE(bar->link[2]->Template);
 
   // Tapping the middle of the run uses all three; the rest close up.
   const Handle<Voxel> fourth = bar->ActionList()[3];
@@ -243,6 +243,10 @@ TEST(MinecraftMembers, ScriptsCanCallTheStageEventHandlers) {
     ASSERT_EQ(methods.size(), 1u) << name;
     EXPECT_TRUE(methods[0]->calling) << name;
   }
+}
+
+TEST(MinecraftMembers, ScriptsReadTheSlotCellsAndLinksAsFields) {
+  for (const char* name : {"actions", "link"}) EXPECT_NE(engine::ClassOf<Minecraft>().FindField(name), nullptr) << name;
 }
 
 }  // namespace

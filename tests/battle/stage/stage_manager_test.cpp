@@ -282,6 +282,16 @@ TEST_F(StageManagerTest, AWonStageRanksTheHeroesAndTheCameraFollowsTheSecond) {
   EXPECT_EQ(camera->targets[0].transform, FestraEngine::heroList()[1]->GetTransform());
 }
 
+TEST(OverActionMembers, ABossIsLookedUpOnTheSequenceAndAStageTypeOnTheClass) {
+  // Scripts call these by name: the boss on a sequence, the stage's type without one.
+  const auto boss = engine::ClassOf<OverActionBase>().FindMethods("GetBossID").methods;
+  ASSERT_EQ(boss.size(), 1u);
+  EXPECT_FALSE(boss[0]->Is(engine::Method::kStatic));
+  const auto type = engine::ClassOf<OverActionBase>().FindMethods("GetStageType").methods;
+  ASSERT_EQ(type.size(), 1u);
+  EXPECT_TRUE(type[0]->Is(engine::Method::kStatic));
+}
+
 TEST_F(StageManagerTest, AnEndPerformanceWithoutItsFigureStillEnds) {
   // No stage names a boss here, so neither performance has a figure to show.
   status().success = true;
