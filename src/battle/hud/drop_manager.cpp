@@ -173,6 +173,7 @@ void DropManager::SetData(const Game::StageWaveDrop& waveDrop, Vector3 from, Han
   uiCamera = ui ? ui->UICamera() : nullptr;
   _panel = ui ? ui->GetPanel<BattlePanel>() : nullptr;
   showDatas = ParseDropData(waveDrop);
+  count = static_cast<int>(showDatas.size());
   StartRoutine(Play(from, target));
 }
 
@@ -202,6 +203,7 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
   co_await engine::Seconds(0.1f);
 
   std::ranges::stable_sort(datas, [](const DropItemData& a, const DropItemData& b) { return a.CompareTo(b) < 0; });
+  this->datas = datas;
   for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) {
     const Handle<DropItemMono>& piece = pieces[i];
     if (!piece) continue;

@@ -127,6 +127,9 @@ class DropManager : public engine::Component {
   /// Every piece still moving, of this show and of earlier ones.
   std::vector<Handle<DropItemMono>> items;
   std::vector<DropShowData> showDatas;
+  /// The motion records and the number of pieces of the latest show; each show steps its own.
+  std::vector<DropItemData> datas;
+  int count = 0;
   int curLowLayer = 0;
   int curHighLayer = 0;
   int coinCount = 0;

@@ -38,8 +38,9 @@ void ParticleUVAnimator::SetUp() {
   if (!particle) return;
   lifeTime = particle->startLifetime.multiplier;
   loop = particle->loop;
+  render = particle;
   ownMaterial = engine::CopyAsset(material);
-  particle->SetSharedMaterial(ownMaterial);
+  render->SetSharedMaterial(ownMaterial);
   time = 0;
   ScrollTo(0);
 }

@@ -12,6 +12,7 @@ class GameObject;
 class Material;
 class ParticleSystem;
 class LineRenderer;
+class Renderer;
 class Skeleton;
 class SpriteRenderer;
 }  // namespace engine
@@ -44,6 +45,8 @@ class ParticleUVAnimator : public engine::Component {
 
   bool hasInstiated = false;
   Handle<engine::ParticleSystem> particle;
+  /// The renderer that draws the particles: the system itself.
+  Handle<engine::Renderer> render;
   engine::Owned<engine::Material> ownMaterial;
   float lifeTime = 0;
   float time = 0;

@@ -81,6 +81,7 @@ TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsItsLastAlphaUntil
 }  // namespace vorda
 
 #include "engine/particles/particle_system.h"
+#include "engine/object/reflection.h"
 #include "engine/render/material.h"
 
 namespace vorda {
@@ -122,6 +123,10 @@ TEST(ParticleUVAnimator, GivesItsObjectsParticleSystemAlsoWhenItHasNoMaterialToS
   const Handle<engine::ParticleSystem> particles = object->AddComponent<engine::ParticleSystem>();
   const Handle<ParticleUVAnimator> scroll = object->AddComponent<ParticleUVAnimator>();
   EXPECT_EQ(scroll->GetParticleSystem(), particles);
+}
+
+TEST(ParticleUVAnimator, KeepsTheRendererThatDrawsItsParticlesAsAFieldScriptsRead) {
+  EXPECT_NE(engine::ClassOf<ParticleUVAnimator>().FindField("render"), nullptr);
 }
 
 }  // namespace

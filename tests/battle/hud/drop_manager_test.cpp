@@ -10,6 +10,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_panel.h"
 #include "core/scene/util_scene.h"
+#include "engine/object/reflection.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -60,6 +61,12 @@ TEST_F(DropManagerTest, CoinsGoFromTheLargestAndBoxesByQuality) {
   EXPECT_THAT(Pieces(Drop({2}, {20})), ElementsAre(Pair("copper", 20)));
   EXPECT_THAT(Pieces(Drop({10010, 7, 999999}, {3, 5, 2})),
               ElementsAre(Pair("gold", 1000), Pair("gold", 1000), Pair("gold", 1000), Pair("silver", 1000)));
+}
+
+TEST(DropManagerMembers, ScriptsReadTheLatestShowsRecordsAndCount) {
+  for (const char* name : {"datas", "count"}) {
+    EXPECT_NE(engine::ClassOf<DropManager>().FindField(name), nullptr) << name;
+  }
 }
 
 TEST(DropItemData, OrdersByTheHeightOfItsFloorLine) {
