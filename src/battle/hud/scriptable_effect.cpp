@@ -290,10 +290,11 @@ engine::Routine GhostFollow::Ghost(engine::Mesh mesh, Handle<engine::Texture> at
 
 // The camera shake.
 
-void PerlinShakerEffect::BigBrotherWatching(Zaku& owner) {
-  if (!owner.currentMove) return;
-  Flags256 context = owner.casterTags;
-  if (const auto move = owner.currentMove->GetMoveZion()) context.Union(move->moveTags);
+void PerlinShakerEffect::BigBrotherWatching(Zaku& zaku) {
+  owner = &zaku;
+  if (!owner->currentMove) return;
+  Flags256 context = owner->casterTags;
+  if (const auto move = owner->currentMove->GetMoveZion()) context.Union(move->moveTags);
   FestraEngine::QueryHitShakeEffects(context, &FestraEngine::PlayShake);
 }
 

@@ -166,6 +166,9 @@ class GhostFollow : public ScriptableEffect {
 class PerlinShakerEffect : public ScriptableEffect {
  public:
   void BigBrotherWatching(Zaku& owner) override;
+
+ private:
+  Handle<Zaku> owner;
 };
 
 /// A ring of distortion that spreads over the screen from where the effect is spawned. It acts at every spawn, in the

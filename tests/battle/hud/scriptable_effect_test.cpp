@@ -13,6 +13,7 @@
 #include "design/heroes/painting_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/clock/clock.h"
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/effects/screen_shock_waves.h"
@@ -289,6 +290,10 @@ TEST(MaskFadeout, HoldsItsAlphaForTheDelayThenFadesToNothing) {
   test::StepSeconds(0.3);
   EXPECT_EQ(sprite->color.a, 0);
   EXPECT_FALSE(fade->IsPlaying());
+}
+
+TEST(ScriptableEffectMembers, AShakerRemembersItsOwnerAsAFieldScriptsRead) {
+  EXPECT_NE(engine::ClassOf<PerlinShakerEffect>().FindField("owner"), nullptr);
 }
 
 }  // namespace
