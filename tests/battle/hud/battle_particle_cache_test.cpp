@@ -80,8 +80,8 @@ TEST(HeroColorController, FadesAlongAHalfCosineAndStopFadeShowsItsLastAlphaUntil
 }  // namespace
 }  // namespace vorda
 
-#include "engine/particles/particle_system.h"
 #include "engine/object/reflection.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 
 namespace vorda {
