@@ -51,7 +51,11 @@ std::shared_ptr<Hit> Hit::RuntimeClone() const {
 
 Hit Hit::Clone() const {
   Hit copy = *this;
+  // Counters shared with this hit would let the strikes of the one lock the targets of the other.
   copy.hitTargets.clear();
+  copy.hurtBoxes = CloneAll(hurtBoxes);
+  copy.timedHurtBoxes.clear();
+  for (const TimedHurtBoxes& timed : timedHurtBoxes) copy.timedHurtBoxes.push_back(timed.Clone());
   return copy;
 }
 

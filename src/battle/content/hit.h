@@ -26,7 +26,8 @@ class Hit {
   /// planned unlock may still hold it, and a copy given back before that would let the unlock free a target of the
   /// next projectile that takes it.
   std::shared_ptr<Hit> RuntimeClone() const;
-  /// A copy with the same numeric record and boxes of its own, which has struck no target yet.
+  /// A copy with the same numeric record and boxes of its own, anchored nowhere and not yet triggered, which has struck
+  /// no target yet.
   Hit Clone() const;
   /// Forgets every target, for a new run.
   void Reset();

@@ -112,6 +112,18 @@ TEST(Hit, ACopyKeepsItsFieldsAndRecordButStartsWithoutTargets) {
   EXPECT_FALSE(hit.IsHittable(target));
   copy.hurtBoxes[0].rect.x = 9;
   EXPECT_EQ(hit.hurtBoxes[0].rect.x, 1);
+
+  // The boxes are copied as boxes copy themselves: without the anchor a striker gave them, and the timed ones not yet
+  // triggered.
+  const Handle<GameObject> anchor = SomeActor();
+  hit.hurtBoxes[0].parent = anchor->GetTransform();
+  hit.timedHurtBoxes = {TimedHurtBoxes{.activeFramesEnd = 2, .isTriggered = true, .hurtBoxes = {hit.hurtBoxes[0]}}};
+  const Hit anchored = hit.Clone();
+  EXPECT_FALSE(anchored.hurtBoxes.at(0).parent);
+  ASSERT_EQ(anchored.timedHurtBoxes.size(), 1u);
+  EXPECT_EQ(anchored.timedHurtBoxes[0].activeFramesEnd, 2);
+  EXPECT_FALSE(anchored.timedHurtBoxes[0].isTriggered);
+  EXPECT_FALSE(anchored.timedHurtBoxes[0].hurtBoxes.at(0).parent);
 }
 
 }  // namespace
