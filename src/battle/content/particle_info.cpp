@@ -9,7 +9,11 @@ const std::string& ParticleInfo::PrefabName() {
   return _prefabName;
 }
 
-ParticleInfo ParticleInfo::Clone() const { return engine::CopyRecordOf(*this); }
+ParticleInfo ParticleInfo::Clone() const {
+  ParticleInfo copy = engine::CopyRecordOf(*this);
+  copy._prefabName.clear();
+  return copy;
+}
 
 void ParticleInfo::OnBeforeSerialize() {}
 

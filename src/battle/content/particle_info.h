@@ -13,8 +13,9 @@ namespace vorda {
 /// One particle effect of a move, a basic move, a modifier or a unit: which template, where on its owner, for how long
 /// and on which clock.
 ///
-/// A copy, as each instance of a move takes one, keeps every field, `condition` and `parameters` included: a copy
-/// with the defaults in their place would hand a scriptable effect of every move instance no parameters.
+/// A copy, such as each instance of a move takes, keeps every field, `condition` and `parameters` included: a copy
+/// with the defaults in their place would hand the scriptable effect made from it no parameters, and would hold a
+/// `condition` text that its shared parsed formula does not say.
 class ParticleInfo {
  public:
   /// How an effect group sets the particle's drawing order: at the global effect layer, or by its owner's.

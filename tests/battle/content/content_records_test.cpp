@@ -15,6 +15,7 @@
 #include "battle/units/move_event.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
+#include "script/vorda_lua.h"
 
 namespace vorda {
 namespace {
@@ -206,6 +207,13 @@ TEST(MoveContent, ClonesKeepTheAuthoredFieldsAndStartTheRunTimeOnesAnew) {
   const MoveSetData moveSetCopy = moveSet.Clone();
   EXPECT_EQ(moveSetCopy.combatStance, CombatStances::Stance5);
   EXPECT_THAT(moveSetCopy.basicMoves.run.particleEffect.parameters, testing::ElementsAre("glow"));
+  const std::vector<Any> names = VordaLua::DoString(R"(
+    local info = vorda.ParticleInfo()
+    info._prefabName = "spark"
+    return info:Clone()._prefabName
+  )");
+  ASSERT_EQ(names.size(), 1u) << "scripts copy a particle record";
+  EXPECT_EQ(names[0].As<std::string>(), "") << "a copy finds its template's name anew";
 
   const RequireModifier require{.stackCount = 2, .ecompare = RequireModifier::ECompare::Less};
   EXPECT_FALSE(require.Clone().Check(2));
