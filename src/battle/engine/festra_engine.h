@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/content/particle_info.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
@@ -65,7 +66,6 @@ class HitSoundOptions;
 class ScriptableEffect;
 class StageManager;
 struct Flags256;
-class ParticleInfo;
 class TouchControlHub;
 class Unit;
 struct CBEvent;
@@ -491,10 +491,8 @@ class FestraEngine : public engine::Component {
     Handle<engine::GameObject> particle;
     Handle<ScriptableEffect> EffectScript;
     Handle<Zaku> Owner;
-    /// Of the particle's record, which may not outlive the wait.
-    std::vector<std::string> parameters;
-    bool loop = false;
-    float duration = 0;
+    /// A copy of the particle's record, which may not outlive the wait.
+    ParticleInfo Info;
     Func<bool()> Predicte;
     Vector3 InitPosition{0};
     Quaternion InitQuaternion{1, 0, 0, 0};

@@ -53,8 +53,7 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
   SetParticleMirror(owner, particle);
   if (const Handle<ScriptableEffect> effect = particle->GetComponent<ScriptableEffect>()) {
     if (effect.As<CutinEffect>()) {
-      PreplaySpCutinEffect({particle, effect, &owner, particleEffect.parameters, particleEffect.loop,
-                            particleEffect.duration, std::move(alivePredicte), position, rotation});
+      PreplaySpCutinEffect({particle, effect, &owner, particleEffect, std::move(alivePredicte), position, rotation});
       return;
     }
     if (!particle->IsActiveSelf()) particle->SetActive(true);
@@ -297,13 +296,13 @@ void FestraEngine::PlaySpCutinEffectNow() {
   running->m_cutinEffectQueue.pop_front();
   if (!param.particle || !param.EffectScript || !param.Owner) return;
   if (!param.particle->IsActiveSelf()) param.particle->SetActive(true);
-  if (!CreateScriptableEffect(*param.Owner, *param.EffectScript, param.parameters, param.InitPosition,
+  if (!CreateScriptableEffect(*param.Owner, *param.EffectScript, param.Info.parameters, param.InitPosition,
                               param.InitQuaternion)) {
     RecycleParticle(param.particle, false);
-  } else if (param.loop) {
+  } else if (param.Info.loop) {
     DestroyLoopParticle(param.EffectScript, std::move(param.Predicte));
   } else {
-    DestroyNonLoopParticle(param.EffectScript, param.duration);
+    DestroyNonLoopParticle(param.EffectScript, param.Info.duration);
   }
 }
 

@@ -88,6 +88,13 @@ TEST_F(ScriptableEffectTest, ACutinStopsTheBattleForItsTimeAndHidesAtTheEndOfIts
   EXPECT_EQ(shows, 1);
 }
 
+TEST(CutinEffectParam, CarriesItsParticlesRecordUnderTheNameScriptsKnow) {
+  const engine::Class& param = engine::GetClass("vorda::FestraEngine::CutinEffectParam");
+  const auto* info = param.FindField("Info");
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->field->type, &engine::TypeOf<ParticleInfo>());
+}
+
 TEST_F(ScriptableEffectTest, AFoesCutinEndsBeforeItShows) {
   ParticleInfo cutin = Particle(kCutin, 1.5f);
   FestraEngine::CreateParticle(*FestraEngine::aiList()[0], nullptr, cutin);
