@@ -34,7 +34,7 @@ void StepUntil(const engine::Func<bool()>& condition, double maxSeconds) {
 }
 
 bool BossFights() {
-  return std::ranges::any_of(FestraEngine::aiList(),
+  return std::ranges::any_of(FestraEngine::aiList,
                              [](const Handle<Zaku>& enemy) { return enemy && enemy->isBoss && !enemy->isDead; });
 }
 

@@ -52,10 +52,10 @@ void WireGacha(ModePorts& ports) {
 
 void WireExploration(ModePorts& ports) {
   ports.holdDailyExplorationLayer = [](std::shared_ptr<TokoyoLayerWrap> layer) {
-    PlayTokoyoPanel::layer() = std::move(layer);
+    PlayTokoyoPanel::layer = std::move(layer);
   };
   ports.holdFestivalExplorationLayer = [](std::shared_ptr<TokoyoLayerWrap> layer) {
-    OperationTokoyoPanel::layer() = std::move(layer);
+    OperationTokoyoPanel::layer = std::move(layer);
   };
 }
 

@@ -358,7 +358,7 @@ press_back_on({
     open = function()
       vorda.CStoryModel.Instance():CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10001", nil)
       game.wait_for("StoryPanel/btnSkip")
-      game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
+      game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect end, "the end of the title")
     end,
     done = function() return ui:GetPanel("DialogPanelStory") end,
     -- The key closes the question again, which keeps reading.

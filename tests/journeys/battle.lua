@@ -46,7 +46,7 @@ assert(vorda.GuideManager.IsGuideOver() and not vorda.Chiron.Instance(), "the fi
 -- before, so the first wave and the heroines stand within the screen that the battle is laid out for and within a
 -- wider one, and a narrower one sees less of the battle's width. A heroine's line at a wave, her portrait and its
 -- words, stands clear of every fighter and of the stage's plates.
-game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
+game.wait(function() return #vorda.FestraEngine.aiList >= 2 end, "the first wave")
 game.advance(1)
 local camera = stage.cameraController
 local begun = camera:ScreenSizeInWorld()
@@ -55,7 +55,7 @@ game.resize(1334, 750)
 local view = camera:ScreenSizeInWorld()
 local function fighters_in_view(where)
   local screen = {0, 0, vorda.Screen.Width(), vorda.Screen.Height()}
-  for _, side in ipairs({vorda.FestraEngine.heroList(), vorda.FestraEngine.aiList()}) do
+  for _, side in ipairs({vorda.FestraEngine.heroList, vorda.FestraEngine.aiList}) do
     for _, fighter in ipairs(side) do
       local figure = game.figure_on_screen(fighter)
       assert(figure and game.inside(figure, screen), where .. ": " .. fighter:GetGameObject():Name() .. " stands off the screen")
@@ -74,7 +74,7 @@ local function line_clear(where)
   for _, part in ipairs({"BattleShowPanel/LinesNode/Rim", "BattleShowPanel/LinesNode/LinesBG"}) do
     local box = game.screen_bounds(part)
     assert(game.inside(box, screen), where .. ": " .. part .. " runs off the screen")
-    for _, side in ipairs({vorda.FestraEngine.heroList(), vorda.FestraEngine.aiList()}) do
+    for _, side in ipairs({vorda.FestraEngine.heroList, vorda.FestraEngine.aiList}) do
       for _, fighter in ipairs(side) do
         local figure = game.figure_on_screen(fighter)
         assert(not (figure and game.overlap(box, figure)),
@@ -196,7 +196,7 @@ for _, size in ipairs({{1024, 768}, {2160, 1080}}) do
   game.resize(size[1], size[2])
   local name = size[1] .. "x" .. size[2]
   battle, stage = start_first_stage()
-  game.wait(function() return #vorda.FestraEngine.aiList() >= 2 end, "the first wave")
+  game.wait(function() return #vorda.FestraEngine.aiList >= 2 end, "the first wave")
   game.advance(1)
   fighters_in_view("a battle begun on " .. name)
   local seen = stage.cameraController:ScreenSizeInWorld()

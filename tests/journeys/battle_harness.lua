@@ -57,7 +57,7 @@ local function fallen(list)
   return true
 end
 game.wait(function()
-  return fallen(vorda.FestraEngine.aiList()) or fallen(vorda.FestraEngine.heroList())
+  return fallen(vorda.FestraEngine.aiList) or fallen(vorda.FestraEngine.heroList)
 end, "one side to fall", 180)
 game.shot("end")
 local record = vorda.FestraCoreEnv.Current():FinishAndExport()

@@ -316,7 +316,7 @@ game.advance(0.3)
 pictures("exploration_battle_splash")
 game.wait_panel("BattlePanel", 30)
 game.advance(1)
-local lead = vorda.FestraEngine.heroList()[1]
+local lead = vorda.FestraEngine.heroList[1]
 local lead_card = lead.card.instanceID
 local hp = lead:unit().hp
 local left = hp:CurrentHP() / hp:Max()

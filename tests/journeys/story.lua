@@ -85,7 +85,7 @@ assert(game.find("StoryPanel/btnSkip") and not game.find("StoryPanel/btnCancelHi
 
 -- Skipping asks first, then runs on to the choice and stops there, with the line before it on screen. While the title
 -- plays, the skip button waits.
-game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect() end, "the end of the title")
+game.wait(function() return not vorda.CProcess.IsPlayLoadingEffect end, "the end of the title")
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
 game.shot("story_skip_question")
@@ -137,7 +137,7 @@ game.wait_gone("StoryPanel")
 ended = false
 model:CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10003", function() ended = true end)
 game.wait_panel("StoryPanel")
-game.wait(function() return line() ~= "" and not vorda.CProcess.IsPlayLoadingEffect() end, "the first line")
+game.wait(function() return line() ~= "" and not vorda.CProcess.IsPlayLoadingEffect end, "the first line")
 game.tap("StoryPanel/btnSkip")
 game.wait_panel("DialogPanelStory")
 game.tap("DialogPanelStory/btnOk")
@@ -147,7 +147,7 @@ game.wait_gone("StoryPanel")
 -- The log shows every line of a speech whole: Akari's introduction holds a line break, and its first line wraps.
 model:CreateAVGStory(vorda.StoryClass.StoryClass_None, "main/10002", function() end)
 game.wait_panel("StoryPanel")
-game.wait(function() return line() ~= "" and not vorda.CProcess.IsPlayLoadingEffect() end, "the first line")
+game.wait(function() return line() ~= "" and not vorda.CProcess.IsPlayLoadingEffect end, "the first line")
 while not line():find("innkeeper now", 1, true) do
   game.tap("StoryPanel/anyClickTalk")
   game.wait(function() return line() ~= "" end, "the next line")

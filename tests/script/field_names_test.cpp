@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/engine/festra_engine.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/stage/stage_manager.h"
 #include "engine/object/global.h"
@@ -170,6 +171,28 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"FlyWordMgr", "showImg"},
       {"FlyWordMgr", "shield"},
       {"HeadStory2PartManager", "Nickname3rdParty"},
+      {"HeadStory2PartManager", "_currentProcOver"},
+      {"HeadStory2PartManager", "_currentConfig"},
+      {"FestraEngine", "heroList"},
+      {"FestraEngine", "aiList"},
+      {"FestraEngine", "captain"},
+      {"FestraEngine", "enemyCaptain"},
+      {"FestraEngine", "wavedroped"},
+      {"FestraEngine", "IsSpecialBattle"},
+      {"FestraEngine", "showHeadInfo"},
+      {"FestraEngine", "OperationTips"},
+      {"FestraEngine", "weight"},
+      {"FestraEngine", "config"},
+      {"FestraEngine", "mersenneTwister"},
+      {"TestSoundCtrl", "NormalAttack"},
+      {"TestSoundCtrl", "SPAttack"},
+      {"TestSoundCtrl", "PassiveAttack"},
+      {"TestSoundCtrl", "Hit"},
+      {"ComposeDisplay", "card"},
+      {"PlayTokoyoPanel", "layer"},
+      {"OperationTokoyoPanel", "layer"},
+      {"CommentView", "click"},
+      {"CProcess", "IsPlayLoadingEffect"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class::Member* found = engine::GetClass(type).FindField(field);
@@ -187,6 +210,8 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
     vorda.NoticePanel.m_NoticeUrl = "/webError/webError.html"
     vorda.CardFilterTravel._filterSex = {1, 2}
     vorda.StageManager.walkID = 12
+    vorda.FestraEngine.captain = 2
+    vorda.FestraEngine.OperationTips = false
   )");
   // The shop's row is its own, so it is read where the reflection row points.
   const engine::Class::Member* selectIndex = engine::GetClass("StorePanel").FindField("_SelectIndex");
@@ -197,6 +222,8 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
   EXPECT_EQ(NoticePanel::m_NoticeUrl, "/webError/webError.html");
   EXPECT_EQ(CardFilterTravel::_filterSex, (std::vector<int>{1, 2}));
   EXPECT_EQ(StageManager::walkID, 12);
+  EXPECT_EQ(FestraEngine::captain, 2);
+  EXPECT_FALSE(FestraEngine::OperationTips);
 
   engine::ResetGlobals();
   EXPECT_EQ(row, 0);
@@ -204,6 +231,8 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
   EXPECT_EQ(NoticePanel::m_NoticeUrl, "");
   EXPECT_TRUE(CardFilterTravel::_filterSex.empty());
   EXPECT_EQ(StageManager::walkID, -1) << "its first value, not an empty one";
+  EXPECT_EQ(FestraEngine::captain, -1);
+  EXPECT_TRUE(FestraEngine::OperationTips);
   const std::vector<Any> read = VordaLua::DoString(
       "return vorda.StorePanel._SelectIndex, vorda.UtilGame._isMainCity, #vorda.CardFilterTravel._filterSex");
   ASSERT_EQ(read.size(), 3u);

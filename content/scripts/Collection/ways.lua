@@ -50,7 +50,7 @@ end
 --- her heroine is offered a follow position.
 function util.showComposedCard(object)
   onTap(object, function()
-    local card = vorda.ComposeDisplay.card()
+    local card = vorda.ComposeDisplay.card
     if not card then return end
     vorda.ComposeDisplay.CheckNewCard(card.config.CardId)
     local display = openOver("ComposeDisplay")

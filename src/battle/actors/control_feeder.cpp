@@ -15,7 +15,7 @@ bool HasSpecial(SkillInput gestures) { return (gestures & SkillInput::SP) != Ski
 }  // namespace
 
 void ControlFeeder::OnCreate() {
-  bufferSize = std::max(FestraEngine::config().inputBufferSize, kMinBufferSize);
+  bufferSize = std::max(FestraEngine::ConfigOrDefaults().inputBufferSize, kMinBufferSize);
   inputBuffer.clear();
   queued = 0;
 }

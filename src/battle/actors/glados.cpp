@@ -15,7 +15,8 @@ void Glados::OnFrame() {
   const Handle<Minecraft> bar = FestraEngine::minecraft();
   if (!bar) return;
   const float gap = FestraEngine::RightFrontLine() - FestraEngine::LeftFrontLine();
-  if (ShouldPlay(gap, bar->CurrentBlockCount(), FestraEngine::config().autoCombatOptions)) bar->PlayFirstPlayable();
+  if (ShouldPlay(gap, bar->CurrentBlockCount(), FestraEngine::ConfigOrDefaults().autoCombatOptions))
+    bar->PlayFirstPlayable();
 }
 
 }  // namespace vorda

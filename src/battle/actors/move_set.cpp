@@ -238,7 +238,7 @@ float MoveSet::GetCurrentClipPosition() const { return actor->GetCurrentClipPosi
 
 float MoveSet::GetAnimationTime(int animFrame, const MoveInfo* move) const {
   if (!move) return 0;
-  const float t = static_cast<float>(animFrame) / static_cast<float>(FestraEngine::config().fps);
+  const float t = static_cast<float>(animFrame) / static_cast<float>(FestraEngine::ConfigOrDefaults().fps);
   if (move->animationSpeed < 0) return move->animationClip->Length() + move->animationSpeed * t;
   return move->animationSpeed * t;
 }
@@ -346,7 +346,7 @@ Handle<MoveInfo> MoveSet::TestMoveExecution(Handle<MoveInfo> targetMove, Handle<
   if (zaku->storedMove && zaku->storedMove->entityID.Is(targetMove->entityID)) return zaku->storedMove;
   if (!targetMove->isSuperCutin && currentMove && !currentMove->isLocoCancelable &&
       !searchMove(targetMove->entityID, currentMove->frameLinks, currentMove->currentFrame) &&
-      FestraEngine::config().executionBufferType != ExecutionBufferType::AnyMove) {
+      FestraEngine::ConfigOrDefaults().executionBufferType != ExecutionBufferType::AnyMove) {
     return nullptr;
   }
   return InstantiateMove(targetMove);
@@ -370,7 +370,7 @@ bool MoveSet::searchMove(const EntityID& moveId, const std::vector<FrameLink>& f
 }
 
 bool MoveSet::searchMove(const EntityID& moveId, const std::vector<FrameLink>& frameLinks, int currentFrame) {
-  const int buffer = FestraEngine::config().executionBufferTime;
+  const int buffer = FestraEngine::ConfigOrDefaults().executionBufferTime;
   return std::ranges::any_of(frameLinks, [&](const FrameLink& link) {
     const bool inWindow = link.activeFramesBegin <= currentFrame && currentFrame < link.activeFramesEnd;
     const bool inBuffer = link.activeFramesBegin - buffer <= currentFrame && currentFrame < link.activeFramesEnd;

@@ -41,7 +41,7 @@ Vector3 Pulse::GetPulse(int frame) const {
 
 void PhysicsScript::OnFirstFrame() {
   ResetWeight();
-  gravity = FestraEngine::config().gravity;
+  gravity = FestraEngine::ConfigOrDefaults().gravity;
   animSpeed = 1;
 }
 
@@ -142,7 +142,7 @@ Vector3 PhysicsScript::SumSelfForces(MoveInfo* move) const {
 
 float PhysicsScript::Friction() {
   const float ground = mass * kFrictionPerMass;
-  return IsGrounded() ? ground : ground * FestraEngine::config().frictionFactor;
+  return IsGrounded() ? ground : ground * FestraEngine::ConfigOrDefaults().frictionFactor;
 }
 
 void PhysicsScript::ApplyForces(MoveInfo* move, float targetDeltaTime) {

@@ -282,7 +282,7 @@ void Zaku::SaltedFishTurnOver() {
 // A fallen enemy of a wave leaves the list so that its cache can hand it out again; any other stays, as fallen.
 void Zaku::RemoveFromGame() {
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (!isHero && engine && engine->KeepsEnemyCache()) std::erase(FestraEngine::aiList(), Handle<Zaku>(this));
+  if (!isHero && engine && engine->KeepsEnemyCache()) std::erase(FestraEngine::aiList, Handle<Zaku>(this));
   GetGameObject()->SetActive(false);
 }
 
@@ -432,14 +432,14 @@ void Zaku::ModifyRenderSort(int order) {
 
 int Zaku::TeamHitParticleCount() const {
   int count = 0;
-  for (const Handle<Zaku>& mate : isHero ? FestraEngine::heroList() : FestraEngine::aiList()) {
+  for (const Handle<Zaku>& mate : isHero ? FestraEngine::heroList : FestraEngine::aiList) {
     if (mate) count += mate->_hitParticleCount;
   }
   return count;
 }
 
 bool Zaku::HitParticleCountMax() const {
-  const GlobalConfig& config = FestraEngine::config();
+  const GlobalConfig& config = FestraEngine::ConfigOrDefaults();
   const int one = isHero ? config.hitEffectCountMax_PlayerOne : config.hitEffectCountMax_EnemyOne;
   const int team = isHero ? config.hitEffectCountMax_PlayerTeam : config.hitEffectCountMax_EnemyTeam;
   return _hitParticleCount >= one || TeamHitParticleCount() >= team;

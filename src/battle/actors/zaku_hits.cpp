@@ -49,7 +49,7 @@ float StunSeconds(const Hit& hit, int remainingFrames) {
   if (hit.hitStunType == HitStunType::Seconds) return hit.hitStunOnHit;
   const int frames = hit.hitStunType == HitStunType::Frames ? static_cast<int>(hit.hitStunOnHit)
                                                             : hit.frameAdvantageOnHit + remainingFrames;
-  return static_cast<float>(std::max(frames, 1)) / static_cast<float>(FestraEngine::config().fps);
+  return static_cast<float>(std::max(frames, 1)) / static_cast<float>(FestraEngine::ConfigOrDefaults().fps);
 }
 }  // namespace
 
@@ -167,7 +167,8 @@ void Zaku::PlayHitReaction(const Hit& hit, HitDamage& hd, int remainingFrames) {
     // the strike without its unlock, its effects and the reset of the hit boxes: such a move is then not played.
     if (!getHit.autoSpeed || moveSet->AnimationExists(getHit.name)) {
       const float speed = getHit.autoSpeed ? moveSet->GetAnimationLengh(getHit.name) / seconds : getHit.animationSpeed;
-      moveSet->PlayBasicMove(getHit, currentHitAnimation, FestraEngine::config().hitOptions.resetAnimationOnHit);
+      moveSet->PlayBasicMove(getHit, currentHitAnimation,
+                             FestraEngine::ConfigOrDefaults().hitOptions.resetAnimationOnHit);
       moveSet->SetAnimationSpeed(currentHitAnimation, speed);
       if (hitBoxScript) hitBoxScript->HideHitBoxes(getHit.invincible, true);
     }
@@ -305,7 +306,7 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
   // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own. A test
   // battle is silent unless its developer switch asks for the hits' sounds.
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (particle->GetComponent<EffectGroup>() && (!engine || !engine->isTest || TestSoundCtrl::Hit())) {
+  if (particle->GetComponent<EffectGroup>() && (!engine || !engine->isTest || TestSoundCtrl::Hit)) {
     ExtentionNorra::RunTimeSetting(particle, _CellRuntimeProperty._chactor_order(),
                                    static_cast<int>(option._RespawnType), GetTransform()->Position().z);
     EffectGroup::PlaySfx(particle);

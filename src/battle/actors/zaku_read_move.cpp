@@ -63,7 +63,7 @@ bool HasCasted(const TrackingProjectile& projectile) { return projectile.casted;
 void PlayMoveSounds(MoveInfo& move) {
   // A test battle is silent unless its developer switch asks for the attacks' sounds.
   const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
-  if (engine && engine->isTest && !TestSoundCtrl::NormalAttack()) return;
+  if (engine && engine->isTest && !TestSoundCtrl::NormalAttack) return;
   const BattleSFXConfig* sounds = move.playSoundEffect.empty() ? nullptr : BattleSFXConfig::_()->GetData(move.moveName);
   if (!sounds) return;
   using ExtentionBase::GetAt;
@@ -118,7 +118,7 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     }
   }
 
-  const int bufferFrames = FestraEngine::config().executionBufferTime;
+  const int bufferFrames = FestraEngine::ConfigOrDefaults().executionBufferTime;
   for (FrameLink& link : move.frameLinks) {
     if (!LinkWindowOpen(link, move.currentFrame + 1, bufferFrames)) {
       link.cancelable = false;
@@ -150,7 +150,7 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
     EndOrLoop(move);
     return;
   }
-  float advance = dt * static_cast<float>(FestraEngine::config().fps);
+  float advance = dt * static_cast<float>(FestraEngine::ConfigOrDefaults().fps);
   if (moveSet && moveSet->animationPaused) advance *= moveSet->GetAnimationSpeed();
   move.currentTick += advance;
   if (move.currentTick > static_cast<float>(move.currentFrame)) {

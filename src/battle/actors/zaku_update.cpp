@@ -132,7 +132,7 @@ void Zaku::IdleFallBack(float dt) {
   afkTimer += dt;
   if (afkTimer < idle.restingClipInterval) return;
   afkTimer = 0;
-  const uint32_t draw = FestraEngine::mersenneTwister().NextUInt32(2, 6);
+  const uint32_t draw = FestraEngine::mersenneTwister.NextUInt32(2, 6);
   const long variant = std::lround(static_cast<float>(draw));
   const std::string name = "idle_" + std::to_string(variant);
   if (moveSet->AnimationExists(name)) moveSet->PlayBasicMove(idle, name, false);
@@ -140,7 +140,7 @@ void Zaku::IdleFallBack(float dt) {
 
 void Zaku::translateInput() {
   if (isDead || !moveSet || !controlFeeder) return;
-  const GlobalConfig& config = FestraEngine::config();
+  const GlobalConfig& config = FestraEngine::ConfigOrDefaults();
   const auto buffer = [&] {
     storedMoveTime = static_cast<float>(config.executionBufferTime) / static_cast<float>(config.fps);
   };
@@ -170,7 +170,7 @@ void Zaku::translateInput() {
 }
 
 void Zaku::resolveMove(float dt) {
-  const ExecutionBufferType bufferType = FestraEngine::config().executionBufferType;
+  const ExecutionBufferType bufferType = FestraEngine::ConfigOrDefaults().executionBufferType;
   const auto clearBuffer = [this] {
     storedMove = nullptr;
     storedMoveTime = 0;

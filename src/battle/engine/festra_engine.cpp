@@ -41,28 +41,19 @@ struct Fronts {
 };
 
 struct EngineState {
-  Handle<GlobalConfig> config;
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
-  MersenneTwister mersenneTwister{0};
   MersenneTwister globalRandom{0};
   Handle<engine::Timeline> mainTimeLine;
   std::optional<std::map<CampEnum, Target>> targets;
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
   std::unique_ptr<TouchControlHub> controlHud;
-  // Shared with every actor of the side, as its teammates.
-  std::shared_ptr<std::vector<Handle<Zaku>>> heroList = std::make_shared<std::vector<Handle<Zaku>>>();
-  std::shared_ptr<std::vector<Handle<Zaku>>> aiList = std::make_shared<std::vector<Handle<Zaku>>>();
-  int captain = -1;
-  int enemyCaptain = -1;
   int entityIndex = 0;
   std::optional<TimeScaledStack> globalTimeScaleStack;
   std::optional<TimeScaledStack> indieTimeScaleStack;
   Fronts fronts;
   Handle<engine::GameObject> gameEngine;
   Handle<FestraEngine> running;
-  bool wavedroped = false;
-  bool isSpecialBattle = false;
   engine::Owned<Minecraft> minecraft;
   engine::Owned<Minecraft> enemyMinecraft;
 };
@@ -74,16 +65,16 @@ EngineState& State() { return engine::Global<EngineState>(); }
 
 void FestraEngine::CleanStatic() {
   EngineState& state = State();
-  state.config = nullptr;
-  state.mersenneTwister = MersenneTwister(0);
+  config = nullptr;
+  mersenneTwister = MersenneTwister(0);
   FestraCoreEnv::End();
   if (state.controlHud) state.controlHud->Clear();
   state.controlHud.reset();
   state.minecraft.reset();
   state.enemyMinecraft.reset();
   if (state.running) state.running->cacheEnemys.reset();
-  state.heroList->clear();
-  state.aiList->clear();
+  heroList.clear();
+  aiList.clear();
   // The look-at object stays with its scene.
   _CameraLookAt = nullptr;
   state.targets.reset();
@@ -106,9 +97,9 @@ void FestraEngine::BecomeRunning() {
   SetMainTimeLine(GetComponent<engine::Timeline>());
 }
 
-bool& FestraEngine::wavedroped() { return State().wavedroped; }
+bool FestraEngine::wavedroped = engine::FirstValue<wavedroped>(false);
 
-bool& FestraEngine::IsSpecialBattle() { return State().isSpecialBattle; }
+bool FestraEngine::IsSpecialBattle = engine::FirstValue<IsSpecialBattle>(false);
 
 bool& FestraEngine::freeCamera() {
   engine::ForgetAtReset<_freeCamera>();
@@ -134,22 +125,23 @@ Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
 
 int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
 
-std::vector<Handle<Zaku>>& FestraEngine::heroList() { return *State().heroList; }
+std::vector<Handle<Zaku>> FestraEngine::heroList = engine::FirstValue<heroList>();
 
-std::vector<Handle<Zaku>>& FestraEngine::aiList() { return *State().aiList; }
+std::vector<Handle<Zaku>> FestraEngine::aiList = engine::FirstValue<aiList>();
 
 std::shared_ptr<std::vector<Handle<Zaku>>> FestraEngine::SideList(int mirror) {
-  return mirror == 1 ? State().heroList : State().aiList;
+  // Shared with every actor of the side, as its teammates; the lists themselves outlive every battle.
+  return {std::shared_ptr<void>(), mirror == 1 ? &heroList : &aiList};
 }
 
-int& FestraEngine::captain() { return State().captain; }
+int FestraEngine::captain = engine::FirstValue<captain>(-1);
 
-int& FestraEngine::enemyCaptain() { return State().enemyCaptain; }
+int FestraEngine::enemyCaptain = engine::FirstValue<enemyCaptain>(-1);
 
 Handle<Zaku> FestraEngine::GetMyCaptain(const Zaku& zaku) {
   const bool right = zaku.mirror < 1;
-  const std::vector<Handle<Zaku>>& list = right ? aiList() : heroList();
-  const int index = right ? enemyCaptain() : captain();
+  const std::vector<Handle<Zaku>>& list = right ? aiList : heroList;
+  const int index = right ? enemyCaptain : captain;
   // An index left from an earlier battle can lie beyond this one's side.
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
   return list[index];
@@ -167,26 +159,25 @@ void FestraEngine::Initialize() {
   CreateTargets();
   state.globalTimeScaleStack.emplace();
   state.indieTimeScaleStack.emplace();
-  state.heroList->clear();
-  state.heroList->reserve(3);
-  state.aiList->clear();
-  state.aiList->reserve(10);
+  heroList.clear();
+  heroList.reserve(3);
+  aiList.clear();
+  aiList.reserve(10);
 }
 
 void FestraEngine::DoSomeUpdate(float deltaTime) {
   if (const auto& cache = State().modifierCache) cache->DoSomeUpdate(deltaTime);
 }
 
-GlobalConfig& FestraEngine::config() {
-  EngineState& state = State();
-  return state.config ? *state.config : *state.defaults;
-}
+Handle<GlobalConfig> FestraEngine::config = engine::FirstValue<config>();
 
-void FestraEngine::SetConfig(Handle<GlobalConfig> value) { State().config = value; }
+GlobalConfig& FestraEngine::ConfigOrDefaults() { return config ? *config : *State().defaults; }
 
-MersenneTwister& FestraEngine::mersenneTwister() { return State().mersenneTwister; }
+void FestraEngine::SetConfig(Handle<GlobalConfig> value) { config = value; }
 
-void FestraEngine::SeedMersenneTwister(int seed) { State().mersenneTwister = MersenneTwister(seed); }
+MersenneTwister FestraEngine::mersenneTwister = engine::FirstValue<mersenneTwister>(MersenneTwister(0));
+
+void FestraEngine::SeedMersenneTwister(int seed) { mersenneTwister = MersenneTwister(seed); }
 
 int FestraEngine::RandomRange(int min, int max) {
   if (max <= min) return min;
@@ -312,7 +303,7 @@ bool FestraEngine::CheckReachBoundary(const Zaku& z, float direction) {
 
 float FestraEngine::GetRightMostRightPosition() {
   float best = -kFloatMax;
-  const auto& heroes = heroList();
+  const auto& heroes = heroList;
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     if (heroes[i]) best = std::max(best, heroes[i]->RealPosition().x + 2.0f * static_cast<float>(i));
   }
@@ -428,7 +419,7 @@ Action<> FestraEngine::PauseTheGame() {
 }
 
 float FestraEngine::GetMoveSpeedScale(const Zaku& hero) {
-  const auto& heroes = heroList();
+  const auto& heroes = heroList;
   float ahead = -kFloatMax;
   int index = -1;
   for (std::size_t i = 0; i < heroes.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
+#include "core/math/mersenne_twister.h"
 #include "core/text/string_tools.h"
 #include "engine/object/action.h"
 #include "engine/object/math.h"
@@ -34,7 +35,6 @@ namespace vorda {
 
 class FestraDebug;
 class GlobalConfig;
-class MersenneTwister;
 class LinearProjectileData;
 class Minecraft;
 class BattlePanel;
@@ -103,13 +103,13 @@ class FestraEngine : public engine::Component {
 
   // The camps.
   /// The player's side in spawn order; then the opposing side. Empty outside a battle.
-  static std::vector<Handle<Zaku>>& heroList();
-  static std::vector<Handle<Zaku>>& aiList();
+  static std::vector<Handle<Zaku>> heroList;
+  static std::vector<Handle<Zaku>> aiList;
   /// The list above of the side that faces `mirror`: the heroes for +1, the enemies otherwise.
   static std::shared_ptr<std::vector<Handle<Zaku>>> SideList(int mirror);
   /// Indices into the lists above; -1 for none.
-  static int& captain();
-  static int& enemyCaptain();
+  static int captain;
+  static int enemyCaptain;
   /// The captain of the actor's side; null when its side has none, or its index is out of range.
   static Handle<Zaku> GetMyCaptain(const Zaku& zaku);
 
@@ -127,9 +127,9 @@ class FestraEngine : public engine::Component {
   /// When this death empties the wave: the battle slows for a moment, and the wave's drop shows, once.
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.
-  static bool& wavedroped();
+  static bool wavedroped;
   /// Whether this battle is not seeded by the server: a fixed special team, or no start data from the server.
-  static bool& IsSpecialBattle();
+  static bool IsSpecialBattle;
   /// Set while a camera movement owns the battle camera.
   static bool& freeCamera();
   static inline bool _freeCamera = false;
@@ -197,9 +197,9 @@ class FestraEngine : public engine::Component {
   static constexpr char kShowHeadInfoKey[] = "showHeadInf-1";
   static constexpr char kOperationTipsKey[] = "BattleOperationTips";
   /// The skills over the heroes' bars; off unless set.
-  static bool& showHeadInfo();
+  static bool showHeadInfo;
   /// The overlay of operation tips on the battle panel; on unless cleared.
-  static bool& OperationTips();
+  static bool OperationTips;
   static void LoadBattleSettings();
   /// Stores a setting as 1 or 0.
   static void SaveBattleSetting(const char* key, bool value);
@@ -213,7 +213,7 @@ class FestraEngine : public engine::Component {
 
   // Camera shakes.
   /// The weight of the shake in progress; -1 for none.
-  static int& weight();
+  static int weight;
   static void ResetShakeWeight();
   /// Shakes the camera unless a heavier shake runs; an equal weight replaces it.
   static void PlayShake(const HitShakeOptions& option);
@@ -359,13 +359,15 @@ class FestraEngine : public engine::Component {
   /// Skill blocks may be applied; a global slow motion clears it until it runs out.
   TRANSIENT bool blockApplyEnabled = true;
 
-  /// The battle's configuration; outside a battle, one with every default.
-  static GlobalConfig& config();
+  /// The battle's configuration; none outside a battle.
+  static Handle<GlobalConfig> config;
+  /// The battle's configuration, or outside a battle one with every default.
+  static GlobalConfig& ConfigOrDefaults();
   static void SetConfig(Handle<GlobalConfig> value);
 
   /// The engine's own generator, seeded with the battle seed: which clip an animation plays, idle variants. It is not
   /// recorded.
-  static MersenneTwister& mersenneTwister();
+  static MersenneTwister mersenneTwister;
   static void SeedMersenneTwister(int seed);
   /// The engine's shared generator, also seeded with the battle seed, which pop-ups, drops and the pilots draw from
   /// too. A draw from `min` to below `max`; `min` when they are equal.
@@ -444,7 +446,7 @@ class FestraEngine : public engine::Component {
   void BecomeRunning();
   static void ForgetEnemyMinecraft();
   /// The opposing bar, which plays by itself, led by the foe at `captain`; it takes the next running seed.
-  void CreateEnemyMinecraft(int captain);
+  void CreateEnemyMinecraft(int captainIndex);
   /// The test scene's battle, as its harness describes it.
   engine::Routine BattleTestSceneInit();
   /// Both bars a frame on; the opponent plays by the rule of automatic play.

@@ -114,8 +114,8 @@ void FestraEngine::OnFirstFrame() {
 }
 
 void FestraEngine::OnDestroy() {
-  heroList().clear();
-  aiList().clear();
+  heroList.clear();
+  aiList.clear();
   cacheEnemys.reset();
   EndBattle();
   if (!isQuitting) Herald::Cleanup();
@@ -141,13 +141,13 @@ void FestraEngine::OnNetworkReconnectSuccess(const CBEvent&) {
 void FestraEngine::OnFrame() {
   if (TimeScaledStack* stack = globalTimeScaleStack()) stack->UpdateWithRealTime(engine::Time::Delta());
   if (!_gameLoaded || _gameOver) return;
-  ForEachActive(heroList(), [](Zaku& zaku) { zaku.DoUpdate(); });
-  RemoveEmpty(aiList());
-  ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoUpdate(); });
+  ForEachActive(heroList, [](Zaku& zaku) { zaku.DoUpdate(); });
+  RemoveEmpty(aiList);
+  ForEachActive(aiList, [](Zaku& zaku) { zaku.DoUpdate(); });
   ResetFrontLines();
-  ForEachActive(heroList(), [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
-  RemoveEmpty(aiList());
-  ForEachActive(aiList(), [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
+  ForEachActive(heroList, [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
+  RemoveEmpty(aiList);
+  ForEachActive(aiList, [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
   if (ProjectileManager* projectiles = projectileMgr()) projectiles->DoSomeUpdate(MainDelta());
   StepBars();
 }
@@ -158,7 +158,7 @@ void FestraEngine::StepBars() {
   if (!opponent) return;
   opponent->DoUpdate(MainDelta());
   if (Glados::ShouldPlay(RightFrontLine() - LeftFrontLine(), opponent->CurrentBlockCount(),
-                         config().autoCombatOptions)) {
+                         ConfigOrDefaults().autoCombatOptions)) {
     opponent->PlayFirstPlayable();
   }
 }
@@ -166,19 +166,19 @@ void FestraEngine::StepBars() {
 void FestraEngine::BindBattleUI(Handle<BattlePanel> bpui) {
   const Handle<Minecraft> bar = CreateMinecraft(false);
   const int seed = NextRandomSeed();
-  bar->Init(config().skillBlockMovingCurveOptions, heroList(), captain(), seed, bpui);
+  bar->Init(ConfigOrDefaults().skillBlockMovingCurveOptions, heroList, captain, seed, bpui);
 }
 
-void FestraEngine::CreateEnemyMinecraft(int captain) {
+void FestraEngine::CreateEnemyMinecraft(int captainIndex) {
   const Handle<Minecraft> bar = CreateMinecraft(true);
   const int seed = NextRandomSeed();
-  bar->Init(config().skillBlockMovingCurveOptions, aiList(), captain, seed, nullptr);
+  bar->Init(ConfigOrDefaults().skillBlockMovingCurveOptions, aiList, captainIndex, seed, nullptr);
 }
 
 void FestraEngine::OnFixedStep() {
   if (!_gameLoaded || _gameOver) return;
-  ForEachActive(heroList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
-  ForEachActive(aiList(), [](Zaku& zaku) { zaku.DoSomeUpdate(); });
+  ForEachActive(heroList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
+  ForEachActive(aiList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   if (TouchControlHub* hub = ControlHud(); hub && !battleOver) hub->DoFixedUpdate();
   if (!isTest && StageManager::HasInstance()) StageManager::Instance()->DoSomeUpdate(MainDelta());
   DoSomeUpdate(MainDelta());

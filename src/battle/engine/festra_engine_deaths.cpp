@@ -38,7 +38,7 @@ void FestraEngine::OnDie(Zaku& dead) {
   const bool enemy = dead.mirror < 0;
   if (enemy) ShowDrop(dead);
   // Snapshots: a listener may change the lists.
-  const std::vector<Handle<Zaku>> others = enemy ? heroList() : aiList();
+  const std::vector<Handle<Zaku>> others = enemy ? heroList : aiList;
   for (const Handle<Zaku>& other : others) {
     if (!other) continue;
     FestraContext ctx;
@@ -50,13 +50,13 @@ void FestraEngine::OnDie(Zaku& dead) {
 
 bool FestraEngine::EmptiesWave(const Zaku& zaku) {
   bool anyBoss = false;
-  for (const Handle<Zaku>& other : aiList()) {
+  for (const Handle<Zaku>& other : aiList) {
     if (!other || !other->isBoss) continue;
     anyBoss = true;
     if (AliveOther(*other, zaku)) return false;
   }
   if (anyBoss) return zaku.isBoss;
-  for (const Handle<Zaku>& other : aiList()) {
+  for (const Handle<Zaku>& other : aiList) {
     if (other && AliveOther(*other, zaku)) return false;
   }
   return true;
@@ -64,7 +64,7 @@ bool FestraEngine::EmptiesWave(const Zaku& zaku) {
 
 void FestraEngine::ShowDrop(const Zaku& zaku) {
   const Handle<FestraEngine> running = gameEngineBehaviour();
-  if (!running || running->isArena || wavedroped() || !EmptiesWave(zaku)) return;
+  if (!running || running->isArena || wavedroped || !EmptiesWave(zaku)) return;
   // A battle without a stage flow has one wave.
   const Handle<StageManager> stage = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
   if (stage && stage->IsSpecialBattle) return;
@@ -74,7 +74,7 @@ void FestraEngine::ShowDrop(const Zaku& zaku) {
   const Game::StageWaveDrop* drop = stage ? WaveDrop(*stage) : nullptr;
   if (!drop) return;
   if (const Handle<DropManager> drops = dropManager()) drops->SetData(*drop, zaku.GetTransform()->Position(), nullptr);
-  wavedroped() = true;
+  wavedroped = true;
 }
 
 const Game::StageWaveDrop* FestraEngine::WaveDrop(const StageManager& stage) {

@@ -15,11 +15,6 @@ namespace vorda {
 namespace {
 using Reserved = TagSystem::ReservedTag;
 
-struct BattleSettings {
-  bool showHeadInfo = false;
-  bool operationTips = true;
-};
-
 bool ReadSetting(const char* key, bool absent) {
   return UtilNorra::HasKey(key) ? UtilNorra::ReadPlayerPrefs<int32_t>(key) != 0 : absent;
 }
@@ -46,13 +41,13 @@ PopUp ChoosePopUp(StringTools& tools, int damage, const Flags256& tags) {
 }
 }  // namespace
 
-bool& FestraEngine::showHeadInfo() { return engine::Global<BattleSettings>().showHeadInfo; }
+bool FestraEngine::showHeadInfo = engine::FirstValue<showHeadInfo>(false);
 
-bool& FestraEngine::OperationTips() { return engine::Global<BattleSettings>().operationTips; }
+bool FestraEngine::OperationTips = engine::FirstValue<OperationTips>(true);
 
 void FestraEngine::LoadBattleSettings() {
-  showHeadInfo() = ReadSetting(kShowHeadInfoKey, false);
-  OperationTips() = ReadSetting(kOperationTipsKey, true);
+  showHeadInfo = ReadSetting(kShowHeadInfoKey, false);
+  OperationTips = ReadSetting(kOperationTipsKey, true);
 }
 
 void FestraEngine::SaveBattleSetting(const char* key, bool value) { UtilNorra::WritePlayerPrefs(key, value ? 1 : 0); }

@@ -22,10 +22,6 @@ namespace vorda {
 namespace {
 bool Always() { return true; }
 
-struct ShakeWeight {
-  int weight = -1;
-};
-
 /// Whether the particle's condition holds for its owner and the modifier that makes it.
 bool ConditionHolds(Zaku& owner, const Handle<Modifier>& source, const ParticleInfo& info) {
   ZionContext zctx;
@@ -102,7 +98,8 @@ void FestraEngine::CreateParticle(Zaku& owner, Handle<Modifier> source, Particle
 namespace {
 /// The actor's side's particles of that kind.
 ParticleInfo& SideEffect(const Zaku& zaku, ParticleInfo UnitEffects::*which) {
-  UnitEffects& effects = zaku.isHero ? FestraEngine::config().heroEffect : FestraEngine::config().enemyEffect;
+  UnitEffects& effects =
+      zaku.isHero ? FestraEngine::ConfigOrDefaults().heroEffect : FestraEngine::ConfigOrDefaults().enemyEffect;
   return effects.*which;
 }
 }  // namespace
@@ -325,31 +322,31 @@ void FestraEngine::SetSpinePool(std::unique_ptr<BattleSpinePool> value) { m_spin
 // The hit options.
 
 void FestraEngine::QueryHitParticleEffects(const Flags256& context, const Action<HitParticleEffectOptions&>& player) {
-  config().hitOptions.PlayProperParticle(context, player);
+  ConfigOrDefaults().hitOptions.PlayProperParticle(context, player);
 }
 
 void FestraEngine::QueryHitSoundEffects(const Flags256& context, const Action<HitSoundOptions&>& player) {
-  config().hitOptions.PlayProperSound(context, player);
+  ConfigOrDefaults().hitOptions.PlayProperSound(context, player);
 }
 
 void FestraEngine::QueryHitFreezeEffects(const Flags256& context, const Action<HitFreezeEffectOptions&>& player) {
-  config().hitOptions.PlayProperFreeze(context, player);
+  ConfigOrDefaults().hitOptions.PlayProperFreeze(context, player);
 }
 
 void FestraEngine::QueryHitShakeEffects(const Flags256& context, const Action<HitShakeOptions&>& player) {
-  config().hitOptions.PlayerProperShake(context, player);
+  ConfigOrDefaults().hitOptions.PlayerProperShake(context, player);
 }
 
 // Camera shakes.
 
-int& FestraEngine::weight() { return engine::Global<ShakeWeight>().weight; }
+int FestraEngine::weight = engine::FirstValue<weight>(-1);
 
-void FestraEngine::ResetShakeWeight() { weight() = -1; }
+void FestraEngine::ResetShakeWeight() { weight = -1; }
 
 void FestraEngine::PlayShake(const HitShakeOptions& option) {
   const Handle<CameraController2D> camera = CameraController2D::Instance();
-  if (!camera || option.Weight < weight()) return;
-  weight() = option.Weight;
+  if (!camera || option.Weight < weight) return;
+  weight = option.Weight;
   camera->StopShaking();
   engine::CameraShake shake;
   shake.duration = option.Duration;

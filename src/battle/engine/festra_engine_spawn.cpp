@@ -70,7 +70,7 @@ engine::Routine FestraEngine::StartBattle(bool arena) { return StartBattle(nullp
 engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spcd, bool arena,
                                           const EscortNpcConfig* escort, const StageConfig* stageConfig) {
   const Handle<PlayerResources> store = PlayerResources::Instance();
-  IsSpecialBattle() = spcd || (arena ? !store->_pvpStarData : !store->_StageStartData);
+  IsSpecialBattle = spcd || (arena ? !store->_pvpStarData : !store->_StageStartData);
   Zion::Init();
   // Nothing of an earlier battle of this game may change this one: its record must be that of a fresh game.
   MoveInfo::ForgetEarlierBattles();
@@ -78,15 +78,15 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   ResetShakeWeight();
   ClearCameraZone();
   // An arena battle leaves its captain behind, and a stage names none.
-  captain() = -1;
-  enemyCaptain() = -1;
+  captain = -1;
+  enemyCaptain = -1;
   isArena = arena;
   isAsArena = stageConfig != nullptr;
   ForgetEnemyMinecraft();
   _gameLoaded = false;
   // The end of an earlier battle, and its last wave's drop, would otherwise hold for this one from its first frame.
   _gameOver = false;
-  wavedroped() = false;
+  wavedroped = false;
   InitTimeScaleStack();
   AddHerldEvents();
 
@@ -131,7 +131,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
 
 void FestraEngine::ReSort() {
   std::vector<Handle<Zaku>> heroes;
-  for (const Handle<Zaku>& hero : heroList()) {
+  for (const Handle<Zaku>& hero : heroList) {
     if (hero) heroes.push_back(hero);
   }
   const auto height = [](const Handle<Zaku>& zaku) { return zaku->thisInfo ? zaku->thisInfo->height : 0.0f; };
@@ -146,7 +146,7 @@ void FestraEngine::ReSort() {
 }
 
 int FestraEngine::BattleSeed(bool arena) const {
-  if (isTest || IsSpecialBattle()) return ClockSeed();
+  if (isTest || IsSpecialBattle) return ClockSeed();
   const Handle<PlayerResources> store = PlayerResources::Instance();
   if (arena) return store->_pvpStarData ? store->_pvpStarData->BattleSeed : ClockSeed();
   return store->_StageStartData ? store->_StageStartData->BattleSeed : ClockSeed();
@@ -162,18 +162,18 @@ engine::Routine FestraEngine::SpawnSpecialTeam(const SpecialCombatData& spcd) {
     team.push_back(std::move(card));
   }
   co_await SpawnTeam(std::move(team), 0);
-  captain() = spcd.captain;
+  captain = spcd.captain;
 }
 
 engine::Routine FestraEngine::SpawnLineup(float firstX) {
   const TeamPrefs* lineup = TeamPrefs::_();
   co_await SpawnTeam(lineup->curTeam()->heroList, firstX);
-  captain() = lineup->CaptainIndex();
+  captain = lineup->CaptainIndex();
 }
 
 engine::Routine FestraEngine::SpawnTeam(std::vector<std::shared_ptr<Card>> team, float firstX) {
   for (const std::shared_ptr<Card>& card : team) {
-    const int index = static_cast<int>(heroList().size());
+    const int index = static_cast<int>(heroList.size());
     const Vector3 position{firstX - 2.0f * static_cast<float>(index), 0, 0};
     SpawnHero(card, position, index, true);
     co_await engine::NextFrame();
@@ -189,16 +189,16 @@ engine::Routine FestraEngine::SpawnArenaOpponents() {
       const std::shared_ptr<Card> card = opponent->GetCard(team[i]);
       if (!card) continue;
       const Vector3 position{-kArenaFirstX + 2.0f * static_cast<float>(i), 0, 0};
-      const int index = static_cast<int>(aiList().size());
+      const int index = static_cast<int>(aiList.size());
       const Handle<Zaku> foe = SpawnEnemyHero(card, position, index, true);
-      if (foe && team[i] == opponent->Lineup.LeadID) enemyCaptain() = index;
+      if (foe && team[i] == opponent->Lineup.LeadID) enemyCaptain = index;
       co_await engine::NextFrame();
     }
   }
-  CreateEnemyMinecraft(enemyCaptain());
+  CreateEnemyMinecraft(enemyCaptain);
   if (StageManager::HasInstance()) {
     const Handle<StageManager> stage = StageManager::Instance();
-    stage->InitPvPLimitTime(config().pvpLimitTime);
+    stage->InitPvPLimitTime(ConfigOrDefaults().pvpLimitTime);
     stage->IsSpecialBattle = false;
     stage->IsWantedBattle = false;
     stage->RecordBeforeInfo();
@@ -277,7 +277,7 @@ engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
     SpawnHero(debug->CreateCard(i), {-2.0f * static_cast<float>(i), 0, 0}, i, false);
     co_await engine::NextFrame();
   }
-  captain() = debug->captain;
+  captain = debug->captain;
   if (debug->needEnemy && !arena) {
     for (int b = 0; b < static_cast<int>(debug->enemyList.size()); ++b) {
       AddEnemy(debug->enemyList[b], {10 + 0.5f * static_cast<float>(b), 0, 0}, debug->enemyLevel, false, 0, 0);
@@ -308,7 +308,7 @@ engine::Routine FestraEngine::BattleTestSceneInit() {
 }
 
 void FestraEngine::SetAllHeroesPrepareStart() {
-  for (const Handle<Zaku>& hero : heroList()) hero->ManualRegisterTarget();
+  for (const Handle<Zaku>& hero : heroList) hero->ManualRegisterTarget();
 }
 
 Handle<Zaku> FestraEngine::SpawnHero(const std::shared_ptr<Card>& card, Vector3 position, int index, bool withEquip) {
@@ -437,13 +437,13 @@ Handle<Zaku> FestraEngine::GetCacheZaku(int waveId, int inWaveId) {
   entry->second.pop_front();
   if (!zaku) return nullptr;
   if (zaku->isDead) zaku->ResetState();
-  aiList().push_back(zaku);
+  aiList.push_back(zaku);
   zaku->GetGameObject()->SetActive(true);
   return zaku;
 }
 
 int FestraEngine::GetLeftMonsters() const {
-  std::size_t count = aiList().size();
+  std::size_t count = aiList.size();
   if (cacheEnemys) {
     for (const auto& [wave, entries] : *cacheEnemys) {
       for (const auto& [id, queue] : entries) count += queue.size();
@@ -486,7 +486,7 @@ void FestraEngine::InitZakuLuaDummy(Zaku& zaku) {
 }
 
 void FestraEngine::ShowAllHeroes() {
-  for (const Handle<Zaku>& hero : heroList()) {
+  for (const Handle<Zaku>& hero : heroList) {
     if (hero) hero->GetGameObject()->SetActive(true);
   }
 }

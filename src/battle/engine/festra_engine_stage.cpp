@@ -66,11 +66,11 @@ engine::Routine FestraEngine::CacheEnemies(std::shared_ptr<CombatData> cd) {
     for (const WaveData& entry : entries) co_await CacheEnemies(waveIndex, entry.id, entry.mon, entry.level, entry.num);
   }
   // The pre-made actors joined the enemies as they were made; they fight only once their wave takes them.
-  aiList().clear();
+  aiList.clear();
 }
 
 void FestraEngine::HideAllHeroes() {
-  for (const Handle<Zaku>& hero : heroList()) {
+  for (const Handle<Zaku>& hero : heroList) {
     if (hero) hero->GetGameObject()->SetActive(false);
   }
 }
@@ -108,7 +108,7 @@ void FestraEngine::AddSpecialModifiersToRoles(const std::vector<Handle<Zaku>>& r
 }
 
 std::vector<std::string> FestraEngine::SceneModifierIds() const {
-  if (isArena) return ExtentionBase::_Split(config().pvpSceneModifiers, "|", SplitOptions::RemoveEmpty);
+  if (isArena) return ExtentionBase::_Split(ConfigOrDefaults().pvpSceneModifiers, "|", SplitOptions::RemoveEmpty);
   if (isTest) {
     const Handle<FestraDebug> debug = GetComponent<FestraDebug>();
     return debug ? debug->modifierList : std::vector<std::string>{};
@@ -128,8 +128,8 @@ std::vector<std::string> FestraEngine::SceneModifierIds() const {
 void FestraEngine::AddSceneModifierToRoles() {
   for (const std::string& id : SceneModifierIds()) {
     if (id.empty()) continue;
-    AddModifierToRoles(heroList(), id, 1, 1);
-    if (isArena) AddModifierToRoles(aiList(), id, 1, 1);
+    AddModifierToRoles(heroList, id, 1, 1);
+    if (isArena) AddModifierToRoles(aiList, id, 1, 1);
   }
 }
 
@@ -148,7 +148,7 @@ void FestraEngine::AddSihunModifierToRoles() {
       AdddAssistSihunSkillFunc(card->SkillDataList, *card, card->config->sihunskillid2);
     }
   }
-  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
+  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList)) {
     if (!hero || !hero->card || !hero->card->config) continue;
     AddHeroSihunSkillFunc(hero->card->SkillDataList, *hero, hero->card->config->sihunskillid1);
     AddHeroSihunSkillFunc(hero->card->SkillDataList, *hero, hero->card->config->sihunskillid2);
@@ -162,10 +162,10 @@ void FestraEngine::AddTestSihunModifiers(const FestraDebug& debug) {
     const std::vector<SihunModifierConfig*> rows = SihunModifierConfig::_()->GetSihunConfigs(skillID);
     for (std::size_t p = 0; p < rows.size(); ++p) {
       if (rows[p]->assist)
-        AddModifierToRoles(heroList(), rows[p]->modifierID, levelAt(debug.assistSihunSkillLevels, p), 1);
+        AddModifierToRoles(heroList, rows[p]->modifierID, levelAt(debug.assistSihunSkillLevels, p), 1);
     }
   }
-  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList())) {
+  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(heroList)) {
     if (!hero || !hero->card || !hero->card->config) continue;
     const std::vector<SihunModifierConfig*> rows =
         SihunModifierConfig::_()->GetSihunConfigs(hero->card->config->sihunskillid1);
@@ -175,7 +175,7 @@ void FestraEngine::AddTestSihunModifiers(const FestraDebug& debug) {
       if (rows[p]->selfonly) {
         AddSpecialModifiersToRole(*hero, rows[p]->modifierID, level, 1);
       } else {
-        AddModifierToRoles(heroList(), rows[p]->modifierID, level, 1);
+        AddModifierToRoles(heroList, rows[p]->modifierID, level, 1);
       }
     }
   }
@@ -196,7 +196,7 @@ void FestraEngine::AdddAssistSihunSkillFunc(const std::vector<Game::SkillData>& 
   if (!skill) return;
   for (const SihunModifierConfig* row : SihunModifierConfig::_()->GetSihunConfigs(sihunSkillID)) {
     if (!row->assist) continue;
-    for (const Handle<Zaku>& hero : heroList()) {
+    for (const Handle<Zaku>& hero : heroList) {
       if (hero) AddSpecialModifiersToRole(*hero, row->modifierID, skill->SkillLevel, 1);
     }
   }
@@ -212,7 +212,7 @@ void FestraEngine::AddHeroSihunSkillFunc(const std::vector<Game::SkillData>& ski
       AddSpecialModifiersToRole(zaku, row->modifierID, 1, 1);
       continue;
     }
-    for (const Handle<Zaku>& hero : heroList()) {
+    for (const Handle<Zaku>& hero : heroList) {
       if (hero) AddSpecialModifiersToRole(*hero, row->modifierID, skill->SkillLevel, 1);
     }
   }
@@ -241,7 +241,7 @@ int FestraEngine::GetMonstersTotalHPFromWaveIndex(int waveIndex,
       }
     }
   }
-  for (const Handle<Zaku>& zaku : aiList()) {
+  for (const Handle<Zaku>& zaku : aiList) {
     if (zaku && zaku->unit()) total += zaku->unit()->hp.CurrentHP().GetIntValue();
   }
   return total;

@@ -20,7 +20,7 @@ constexpr char kState2[] = "State2";
 
 void AnimationData::ChooseAnimation() {
   const auto count = static_cast<uint32_t>(extraClips.size());
-  const uint32_t draw = FestraEngine::mersenneTwister().NextUInt32(0, count + 1);
+  const uint32_t draw = FestraEngine::mersenneTwister.NextUInt32(0, count + 1);
   const auto pick = static_cast<uint32_t>(std::lround(static_cast<float>(draw)));
   clipNum = pick >= count ? -1 : static_cast<int>(pick);
 }

@@ -236,8 +236,8 @@ void BattlePanel::ShowSkillHelp() {
     toggleCanvas->SetActive(false);
     return;
   }
-  toggleCanvas->SetActive(FestraEngine::OperationTips());
-  if (!FestraEngine::OperationTips() || operationTipsInit) return;
+  toggleCanvas->SetActive(FestraEngine::OperationTips);
+  if (!FestraEngine::OperationTips || operationTipsInit) return;
   FillOperationTips();
 }
 
@@ -345,7 +345,7 @@ void BattlePanel::OnStageWaveFinish(StageContext) {}
 void BattlePanel::OnStageFinish(StageContext) {
   if (animator) animator->Play("BattlePanelFadeOut");
   if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->blockApplyEnabled = false;
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (hero) hero->EnableSkill = false;
   }
 }
@@ -364,14 +364,14 @@ void BattlePanel::OnShowEmergency(StageContext) {
 // Hero lines.
 
 void BattlePanel::PlayHeroLines() {
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   if (heroes.empty()) return;
   if (m_listHeroPaintingIDs.empty() && m_playHeroLinesCount == 0) {
     m_listHeroPaintingIDs.reserve(3);
     for (int i = 0; i < std::ssize(heroes); ++i) {
       if (!heroes[i] || !heroes[i]->card) continue;
       const int id = heroes[i]->card->PaintingID();
-      if (i == FestraEngine::captain()) {
+      if (i == FestraEngine::captain) {
         m_listHeroPaintingIDs.insert(m_listHeroPaintingIDs.begin(), id);
       } else {
         m_listHeroPaintingIDs.push_back(id);

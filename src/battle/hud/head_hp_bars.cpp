@@ -143,7 +143,7 @@ void CBHeroBar::onTemplate(const Handle<Zaku>& v) {
   BarBase::onTemplate(v);
   if (!v) return;
   if (_mp && (!v->card || v->card->SpSkillID == 0)) _mp->GetGameObject()->SetActive(false);
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   const auto first = heroes.begin();
   const auto last = first + std::min<std::ptrdiff_t>(3, std::ssize(heroes));
   const auto found = std::find(first, last, v);
@@ -160,7 +160,7 @@ void CBHeroBar::onUpdate() {
   SetFill(_mp, unit->unit()->mp.FillRate());
   RestartTrail(_hp, hpeffect, before, before);
   if (mpeffect) mpeffect->SetActive(Fill(_mp) == 1);
-  SetHeadInfoActive(FestraEngine::showHeadInfo());
+  SetHeadInfoActive(FestraEngine::showHeadInfo);
   ColourHp(Fill(_hp));
   HideWhenTinted();
 }
@@ -247,7 +247,7 @@ void CBBossBar::onUpdate() {
   const float before = Fill(_hp);
   SetFill(_hp, fill);
   RestartTrail(_hp, hpeffect, before, layerChanged ? 1 : before);
-  SetHeadInfoActive(FestraEngine::showHeadInfo());
+  SetHeadInfoActive(FestraEngine::showHeadInfo);
   HideWhenTinted();
   updateShieldBar();
 }
@@ -262,7 +262,7 @@ void CBBossBar::updateShieldBar() { ShowShields(shield, {sh_1, sh_2, sh_3}, sh_s
 
 void HeadHpBars::OnReady() {
   CBView::OnReady();
-  captain = FestraEngine::captain();
+  captain = FestraEngine::captain;
   _infoConfig = Source()->GetComponent<HpInfoConfig>();
 }
 
@@ -302,7 +302,7 @@ void HeadHpBars::onLateUpdate() {
 }
 
 void HeadHpBars::AddHeroBars() {
-  const std::vector<Handle<Zaku>> heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>> heroes = FestraEngine::heroList;
   for (int i = 0; i < std::ssize(heroes); ++i) {
     if (!Alive(heroes[i]) || HasBar(_barList, heroes[i])) continue;
     const Handle<CBHeroBar> bar = CloneBar(heroBar, i);
@@ -313,7 +313,7 @@ void HeadHpBars::AddHeroBars() {
 }
 
 void HeadHpBars::AddEnemyBars() {
-  const std::vector<Handle<Zaku>> enemies = FestraEngine::aiList();
+  const std::vector<Handle<Zaku>> enemies = FestraEngine::aiList;
   for (int i = 0; i < std::ssize(enemies); ++i) {
     const Handle<Zaku>& enemy = enemies[i];
     if (!Alive(enemy) || HasBar(_barList, enemy) || enemy->isDead) continue;

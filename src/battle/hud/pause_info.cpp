@@ -55,8 +55,8 @@ void PauseInfo::OnReady() {
   const Handle<AudioManager> audio = AudioManager::Instance();
   toggle_Music->SetIsOn(!audio->GetClose(AudioType::BGMusic));
   toggle_SoundEffect->SetIsOn(!audio->GetClose(AudioType::SoundEffect));
-  toggle_HeadSkillInfo->SetIsOn(FestraEngine::showHeadInfo());
-  toggle_Tips->SetIsOn(FestraEngine::OperationTips());
+  toggle_HeadSkillInfo->SetIsOn(FestraEngine::showHeadInfo);
+  toggle_Tips->SetIsOn(FestraEngine::OperationTips);
   toggle_Music->onValueChanged.Add(Bind(this, &PauseInfo::onMusicValueChanged));
   toggle_SoundEffect->onValueChanged.Add(Bind(this, &PauseInfo::onSoundEffectValueChanged));
   toggle_HeadSkillInfo->onValueChanged.Add(Bind(this, &PauseInfo::onHeadSkillInfoValueChanged));
@@ -103,12 +103,12 @@ void PauseInfo::onMusicValueChanged(bool) { AudioManager::Instance()->ChangeClos
 void PauseInfo::onSoundEffectValueChanged(bool) { AudioManager::Instance()->ChangeClose(AudioType::SoundEffect); }
 
 void PauseInfo::onHeadSkillInfoValueChanged(bool select) {
-  FestraEngine::showHeadInfo() = select;
+  FestraEngine::showHeadInfo = select;
   FestraEngine::SaveBattleSetting(FestraEngine::kShowHeadInfoKey, select);
 }
 
 void PauseInfo::onTipsValueChanged(bool select) {
-  FestraEngine::OperationTips() = select;
+  FestraEngine::OperationTips = select;
   FestraEngine::SaveBattleSetting(FestraEngine::kOperationTipsKey, select);
   WorldEvent::Dispatcher(EventConfig::UPDATE_BATTLE_OPERATION_TIPS);
 }

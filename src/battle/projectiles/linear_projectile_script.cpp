@@ -37,7 +37,7 @@ void LinearProjectileScript::LoadConfig(Handle<Zaku> owner, Handle<LinearProject
     _totalDuration = motion.duration;
     _hasTarget = true;
   } else {
-    _gravity = -(motion.overrideGravity ? motion.gravity : FestraEngine::config().bulletGravity);
+    _gravity = -(motion.overrideGravity ? motion.gravity : FestraEngine::ConfigOrDefaults().bulletGravity);
     _maxHeight = motion.maxHeight;
     const ParamsBuffer<Handle<Zaku>> units = motion.target.GetTargets(*owner, _context);
     if (units.Length() > 0) {

@@ -246,7 +246,7 @@ void FinishPanel::OnDispose() {
 
 void FinishPanel::SetLihui(int center) {
   _Center = center;
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   const Handle<Zaku> actor = center >= 0 && center < std::ssize(heroes) ? heroes[center] : nullptr;
   const Card* card = actor ? actor->card.get() : nullptr;
   const CardConfig* row = card ? card->config : nullptr;

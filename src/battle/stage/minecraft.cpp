@@ -310,7 +310,7 @@ void Minecraft::GainMp(Zaku& hero, int combo, bool special) {
   }
   // A hero without a special skill gains nothing.
   if (!hero.card || hero.card->SpSkillID == 0) return;
-  const Fix64 gain(combo * FestraEngine::config().spGenerationPerBlock);
+  const Fix64 gain(combo * FestraEngine::ConfigOrDefaults().spGenerationPerBlock);
   Zion::SetZionValue(ZionContext::Empty, unit, "mp", ExpressionValue(current + gain));
 }
 

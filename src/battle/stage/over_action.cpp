@@ -45,7 +45,7 @@ constexpr int kFigureOrder = 5;
 
 std::vector<Handle<Zaku>> Heroes() {
   std::vector<Handle<Zaku>> heroes;
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (hero) heroes.push_back(hero);
   }
   return heroes;
@@ -185,7 +185,7 @@ engine::Routine OverActionBase::PlayAction() {
   while (true) {
     timeOut -= engine::Time::Delta();
     const float edge = (mono ? LeftEdge(*mono) : LookAt().x) - 0.5f;
-    const bool enemyOnScreen = std::ranges::any_of(FestraEngine::aiList(), [edge](const Handle<Zaku>& enemy) {
+    const bool enemyOnScreen = std::ranges::any_of(FestraEngine::aiList, [edge](const Handle<Zaku>& enemy) {
       return enemy && !enemy->isDead && enemy->GetTransform()->Position().x > edge;
     });
     if (!enemyOnScreen || timeOut < 0) break;

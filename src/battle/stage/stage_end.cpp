@@ -64,7 +64,7 @@ bool AllDead(const std::vector<Handle<Zaku>>& units) {
 }
 
 void DestroyHeroes() {
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (hero) engine::Destroy(hero->GetGameObject());
   }
 }
@@ -116,7 +116,7 @@ bool StageManager::IsStageDone(bool& success) {
   Handle<Zaku> escorted;
   int heroes = 0;
   int dead = 0;
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (!hero) continue;
     if (hero->beEscorted) {
       if (hero->isDead) {
@@ -135,7 +135,7 @@ bool StageManager::IsStageDone(bool& success) {
       success = false;
       return true;
     }
-    if (AllDead(FestraEngine::aiList())) {
+    if (AllDead(FestraEngine::aiList)) {
       success = true;
       return true;
     }
@@ -152,16 +152,16 @@ bool StageManager::IsStageDone(bool& success) {
   }
   if (!LimitTimeOver()) return false;
   if (IsArena()) {
-    const int heroesAlive = kTeamSize - CountDead(FestraEngine::heroList());
-    const int enemiesAlive = kTeamSize - CountDead(FestraEngine::aiList());
+    const int heroesAlive = kTeamSize - CountDead(FestraEngine::heroList);
+    const int enemiesAlive = kTeamSize - CountDead(FestraEngine::aiList);
     if (heroesAlive > enemiesAlive) {
-      SetHpToZero(FestraEngine::aiList());
+      SetHpToZero(FestraEngine::aiList);
       _StageStatus->timeOver = false;
       success = true;
       return true;
     }
   }
-  SetHpToZero(FestraEngine::heroList());
+  SetHpToZero(FestraEngine::heroList);
   _StageStatus->timeOver = true;
   success = false;
   return true;
@@ -169,7 +169,7 @@ bool StageManager::IsStageDone(bool& success) {
 
 engine::Routine StageManager::WaitForKillOtherHero() {
   co_await engine::Seconds(1);
-  SetHpToZero(FestraEngine::heroList());
+  SetHpToZero(FestraEngine::heroList);
 }
 
 engine::Routine StageManager::WaitForKillEscorted(Handle<Zaku> escorted) {
@@ -237,7 +237,7 @@ void StageManager::SendEndReport(bool success, int wave) {
 std::vector<Game::StageCardData> StageManager::CardData() const {
   std::vector<Game::StageCardData> cards;
   cards.reserve(kTeamSize);
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (!hero || !hero->card || hero->card->instanceID < 1 || !hero->unit()) continue;
     const std::array<int, 4>& combos = hero->CombosStatstic();
     cards.push_back({.CardUID = hero->card->instanceID,
@@ -251,7 +251,7 @@ std::vector<Game::StageCardData> StageManager::CardData() const {
 std::vector<Game::BattleCardInit> StageManager::BattleCards() const {
   std::vector<Game::BattleCardInit> cards;
   cards.reserve(kTeamSize);
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (!hero || !hero->card || hero->card->instanceID < 1) continue;
     const Card& card = *hero->card;
     Game::BattleCardInit init{.CardUID = card.instanceID, .Level = card.Level, .Star = card.StarLevel, .EquipID = -1};
@@ -274,7 +274,7 @@ Game::StageProgress StageManager::TowerProgress(int wave) const {
   progress.StageHP = total > 0 ? static_cast<float>(remaining) / static_cast<float>(total) : 0.0f;
   WaveMonsterRecordData record;
   record.WaveIndex = wave;
-  for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
+  for (const Handle<Zaku>& enemy : FestraEngine::aiList) {
     if (!enemy || !enemy->unit() || enemy->unit()->hp.CurrentHP() <= Fix64(0)) continue;
     record.MonsterIDs.push_back(enemy->unit()->CardOrMonsterId);
     record.MonsterHPs.push_back(static_cast<int>(enemy->unit()->hp.CurrentHP().ToLong()));
@@ -336,7 +336,7 @@ engine::Routine StageManager::Finish() {
   }
   // One of the three heroines of a team, from the engine's shared generator, not the battle's; a smaller team draws
   // among those it has, so that the screen shows one of them.
-  const int present = std::clamp(static_cast<int>(FestraEngine::heroList().size()), 1, kTeamSize);
+  const int present = std::clamp(static_cast<int>(FestraEngine::heroList.size()), 1, kTeamSize);
   const int portrait = FestraEngine::RandomRange(0, present);
   FinishPanel::Show(portrait);
 }
@@ -349,7 +349,7 @@ bool StageManager::NewStarAward() const {
 
 void StageManager::FinishEnd() {
   StartRoutine(_FinishEnd());
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (hero && hero->card && hero->card->config) {
       SoundManager::Instance()->UnloadCueSheet(hero->card->config->IntrinsicPinyinName());
     }
@@ -413,7 +413,7 @@ engine::Routine StageManager::_ForceEnd() {
 }
 
 engine::Routine StageManager::FinishStage() {
-  FestraEngine::heroList().clear();
+  FestraEngine::heroList.clear();
   if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) {
     ui->ClearUIButPanel({"StoryPanel", "TaskNotifyPanel"});
   }

@@ -59,7 +59,7 @@ engine::Routine AnimateHeroes(float seconds) {
   const double end = engine::Time::Now() + seconds - kSameInstant;
   do {
     co_await engine::NextFrame();
-    for (const Handle<Zaku>& hero : FestraEngine::heroList()) {
+    for (const Handle<Zaku>& hero : FestraEngine::heroList) {
       if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
     }
   } while (engine::Time::Now() < end);
@@ -245,7 +245,7 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<engine::GameObject> e
   while (!*canSummonHero) co_await engine::NextFrame();
   std::vector<Handle<engine::GameObject>> effects;
   // One appearance effect for each hero, the escort among them.
-  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(FestraEngine::heroList())) {
+  for (const Handle<Zaku>& hero : std::vector<Handle<Zaku>>(FestraEngine::heroList)) {
     if (!hero) continue;
     Handle<engine::GameObject> effect;
     if (effectTemplate) effect = effects.empty() ? effectTemplate : engine::Instantiate(effectTemplate);

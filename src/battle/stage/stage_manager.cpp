@@ -199,7 +199,7 @@ void StageManager::SpawnWave(int waveIndex) {
   }
   const auto wave = combatData->waves.find(waveIndex);
   if (_CurrentWaveCount == 0 || wave == combatData->waves.end()) return;
-  FestraEngine::wavedroped() = false;
+  FestraEngine::wavedroped = false;
   ResetLimitTimeByWave(wave->second);
   for (const WaveData& entry : wave->second) {
     const Vector3 offset(_screenSizeInWorldCoordinates.x * entry.dis, 0, 0);

@@ -132,7 +132,7 @@ void Chiron::VORDA_SetNewestAppliable(int index) { SetAppliable(index, false, tr
 void Chiron::VORDA_SetOldestAppliable(int index) { SetAppliable(index, false, false); }
 
 void Chiron::SetSP(int index, int value) {
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   if (index < 0 || index >= static_cast<int>(heroes.size()) || !heroes[index] || !heroes[index]->unit()) return;
   heroes[index]->unit()->mp.SetMP(Fix64(value));
 }

@@ -33,7 +33,7 @@ void Arado::DoSomeUpdate(float targetDeltaTime) {
   if (--thinkingTimer > 0) return;
   const int decision = TestTriggerAndSkills(accTime);
   if (decision == -1) {
-    StartMove(FestraEngine::config().retreatSpeed, -1);
+    StartMove(FestraEngine::ConfigOrDefaults().retreatSpeed, -1);
   } else if (decision == 0) {
     StopMove();
   } else {

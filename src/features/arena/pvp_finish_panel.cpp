@@ -156,7 +156,7 @@ void PVPFinishPanel::onAnyClick(const CBEvent& event) {
   const Handle<FinishPanel> finish = CBGameUIManager::Instance()->OpenWindow<FinishPanel>();
   FinishPanel::skipActive = false;
   if (!finish) return;
-  const int portrait = FestraEngine::RandomRange(0, static_cast<int>(FestraEngine::heroList().size()));
+  const int portrait = FestraEngine::RandomRange(0, static_cast<int>(FestraEngine::heroList.size()));
   finish->SetLihui(portrait);
   finish->PVPShowCard();
 }

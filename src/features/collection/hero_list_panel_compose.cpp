@@ -141,7 +141,7 @@ void HeroListPanel::PlayClickEffect(Handle<ChipView> cell) {
 void HeroListPanel::OnComposed(const CardChip& chip, bool isNew, bool openHonjin, int uid) {
   const std::shared_ptr<Card> card = Player().GetCard(uid);
   if (!card) return;
-  ComposeDisplay::card() = card;
+  ComposeDisplay::card = card;
   engine::Global<ModePorts>().showGainedCard(chip.config->CardId, isNew, openHonjin,
                                              Bind(this, &HeroListPanel::OnFinishCompose));
   // The stack is drawn anew at once; the lists wait until the reveal has closed.

@@ -14,17 +14,10 @@
 #include "ui/help/help_info.h"
 
 namespace vorda {
-namespace {
 
-struct Opened {
-  std::shared_ptr<TokoyoLayerWrap> layer;
-};
+std::shared_ptr<TokoyoLayerWrap> OperationTokoyoPanel::layer = engine::FirstValue<layer>();
 
-}  // namespace
-
-std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::layer() { return engine::Global<Opened>().layer; }
-
-std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::OpenedLayer() const { return layer(); }
+std::shared_ptr<TokoyoLayerWrap>& OperationTokoyoPanel::OpenedLayer() const { return layer; }
 
 Handle<OperationTokoyoModel> OperationTokoyoPanel::Model() { return CBM::Value<OperationTokoyoModel>(); }
 

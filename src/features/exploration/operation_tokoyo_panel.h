@@ -16,7 +16,7 @@ class OperationTokoyoPanel : public TokoyoPanel {
   using TokoyoPanel::TokoyoPanel;
 
   /// The layer to show, which the opener sets; the festival layer under way, or the last Normal one, when it is empty.
-  static std::shared_ptr<TokoyoLayerWrap>& layer();
+  static std::shared_ptr<TokoyoLayerWrap> layer;
   static Handle<OperationTokoyoModel> Model();
 
   /// The festival's shop, over the screen that opens it, which shows again when the shop closes.

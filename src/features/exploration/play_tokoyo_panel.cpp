@@ -18,15 +18,11 @@ namespace {
 constexpr int kExplorationGoods = 801;
 constexpr int kStamina = 4;
 
-struct Opened {
-  std::shared_ptr<TokoyoLayerWrap> layer;
-};
-
 }  // namespace
 
-std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::layer() { return engine::Global<Opened>().layer; }
+std::shared_ptr<TokoyoLayerWrap> PlayTokoyoPanel::layer = engine::FirstValue<layer>();
 
-std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::OpenedLayer() const { return layer(); }
+std::shared_ptr<TokoyoLayerWrap>& PlayTokoyoPanel::OpenedLayer() const { return layer; }
 
 Handle<TokoyoModel> PlayTokoyoPanel::Model() { return CBM::Value<TokoyoModel>(); }
 

@@ -17,7 +17,7 @@ class PlayTokoyoPanel : public TokoyoPanel {
   using TokoyoPanel::TokoyoPanel;
 
   /// The layer to show, which the opener sets; the daily layer under way, or the last one, when it is empty.
-  static std::shared_ptr<TokoyoLayerWrap>& layer();
+  static std::shared_ptr<TokoyoLayerWrap> layer;
   static Handle<TokoyoModel> Model();
 
   void RefreshAuto() override;

@@ -181,7 +181,7 @@ void PlayTokoyoSelect::PlaceBoss(Handle<engine::SkeletonGraphic> boss, int bossI
 void PlayTokoyoSelect::OnEnter() {
   if (!selected) return;
   UtilNorra::WritePlayerPrefs(PlayerPrefs::DailyTokoyoID, int32_t{selected->config->id});
-  PlayTokoyoPanel::layer() = selected;
+  PlayTokoyoPanel::layer = selected;
   CBGameUIManager::Instance()->OpenWindow("PlayTokoyoPanel");
 }
 
@@ -260,7 +260,7 @@ void OperationTokoyoSelect::TellLocked(const TokoyoLayerWrap& layer) const {
 void OperationTokoyoSelect::OnEnter() {
   if (!selectData) return;
   UtilNorra::WritePlayerPrefs(PlayerPrefs::OperationTokoyoID, int32_t{selectData->config->id});
-  OperationTokoyoPanel::layer() = selectData;
+  OperationTokoyoPanel::layer = selectData;
   CBGameUIManager::Instance()->OpenWindow("OperationTokoyoPanel");
 }
 

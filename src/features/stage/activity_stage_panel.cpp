@@ -184,7 +184,7 @@ void ActivityStagePanel::OnClickChapter(ChapterConfig* clicked) {
 }
 
 void ActivityStagePanel::PlayeStory(int storyID) {
-  if (currentCProcess || CProcess::IsPlayLoadingEffect()) return;
+  if (currentCProcess || CProcess::IsPlayLoadingEffect) return;
   sendStoryID = storyID;
   currentCProcess = CStoryModel::Instance()->CreateLivingStory(
       Game::StoryClass::StoryClass_Activity, storyID, Bind(this, &ActivityStagePanel::FinishStory),

@@ -167,7 +167,7 @@ void MemoriesPanel::ShowChapterInfo(Handle<CBView> section, const std::string& c
 }
 
 void MemoriesPanel::onClick(Handle<MemoryItem> target) {
-  if (currentCProcess || CProcess::IsPlayLoadingEffect() || !target || !target->HasData()) return;
+  if (currentCProcess || CProcess::IsPlayLoadingEffect || !target || !target->HasData()) return;
   const CommonStoryConfig story = target->Data();
   sendStoryID = story.storyID;
   hasReward = target->hasReward;

@@ -290,7 +290,7 @@ void StoryPanel::OnSelectedStory(const CBEvent& event) {
 // Skipping.
 
 void StoryPanel::OnSkip() {
-  if (CProcess::IsPlayLoadingEffect() || _isSkipping) return;
+  if (CProcess::IsPlayLoadingEffect || _isSkipping) return;
   const Handle<CStoryModel> model = Model();
   model->Pause();
   if (const Handle<CProcess> active = CurrentActiveProcess()) active->Pause();

@@ -22,6 +22,10 @@ HeadStory2PartManager::Statics& HeadStory2PartManager::Shared() { return engine:
 
 std::string HeadStory2PartManager::Nickname3rdParty = engine::FirstValue<Nickname3rdParty>();
 
+bool HeadStory2PartManager::_currentProcOver = engine::FirstValue<_currentProcOver>(true);
+
+const StoryConfig* HeadStory2PartManager::_currentConfig = engine::FirstValue<_currentConfig>(nullptr);
+
 bool HeadStory2PartManager::IsOver() {
   return Shared().givenUp || !GetNextHeadStory(PlayerResources::Instance()->MainStoryID());
 }
@@ -43,9 +47,8 @@ void HeadStory2PartManager::EnterHeadStory(const StoryConfig* story) {
     GiveUp();
     return;
   }
-  Statics& shared = Shared();
-  shared._currentConfig = story;
-  shared._currentProcOver = false;
+  _currentConfig = story;
+  _currentProcOver = false;
   const CProcess::ProcessDelegete onEnd = &HeadStory2PartManager::OnHeadStoryEnd;
   if (isLiving) {
     // Nothing else waits for it: a story that cannot be loaded goes on as a story on the panel does.
@@ -75,7 +78,7 @@ const StoryConfig* HeadStory2PartManager::GetNextHeadStory(int mainStoryID) {
 }
 
 void HeadStory2PartManager::OnHeadStoryEnd(Handle<CProcess> proc) {
-  Shared()._currentProcOver = true;
+  _currentProcOver = true;
   if (!proc) {
     // Without a runner nothing is reported, and the server would never move the player on.
     GiveUp();
@@ -88,15 +91,14 @@ void HeadStory2PartManager::OnHeadStoryEnd(Handle<CProcess> proc) {
 }
 
 void HeadStory2PartManager::OnHeadStoryServerAckAction(const CBEvent& evt) {
-  Statics& shared = Shared();
   const StoryConfig* next = GetNextHeadStory(PlayerResources::Instance()->MainStoryID());
   if (!next) {
-    shared._currentConfig = nullptr;
+    _currentConfig = nullptr;
     Listen(false);
     engine::Global<StoryPorts>().showMainLoading();
     return;
   }
-  if (shared._currentProcOver && (!shared._currentConfig || next->IsAfter(shared._currentConfig->storyId))) {
+  if (_currentProcOver && (!_currentConfig || next->IsAfter(_currentConfig->storyId))) {
     EnterHeadStory(next);
   }
 }
@@ -111,9 +113,8 @@ void HeadStory2PartManager::Listen(bool listen) {
 }
 
 void HeadStory2PartManager::GiveUp() {
-  Statics& shared = Shared();
-  shared.givenUp = true;
-  shared._currentConfig = nullptr;
+  Shared().givenUp = true;
+  _currentConfig = nullptr;
   Listen(false);
   engine::Global<StoryPorts>().showMainLoading();
 }

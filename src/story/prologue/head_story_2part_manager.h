@@ -26,11 +26,11 @@ class HeadStory2PartManager {
   static std::string Nickname3rdParty;
 
  private:
+  /// False while a second-part story plays.
+  static bool _currentProcOver;
+  /// The second-part story last started; none after the part ends.
+  static const StoryConfig* _currentConfig;
   struct Statics {
-    /// False while a second-part story plays.
-    bool _currentProcOver = true;
-    /// The second-part story last started; none after the part ends.
-    const StoryConfig* _currentConfig = nullptr;
     bool givenUp = false;
   };
   static Statics& Shared();

@@ -34,12 +34,6 @@ constexpr int kStoryStopped = 2;
 
 using enum Game::StoryClass;
 
-struct SharedState {
-  bool isPlayLoadingEffect = false;
-};
-
-bool& PlayLoadingEffect() { return engine::Global<SharedState>().isPlayLoadingEffect; }
-
 }  // namespace
 
 CProcess::CProcess()
@@ -48,9 +42,7 @@ CProcess::CProcess()
 
 CProcess::~CProcess() = default;
 
-bool CProcess::IsPlayLoadingEffect() { return PlayLoadingEffect(); }
-
-void CProcess::SetPlayLoadingEffect(bool value) { PlayLoadingEffect() = value; }
+bool CProcess::IsPlayLoadingEffect = engine::FirstValue<IsPlayLoadingEffect>(false);
 
 void CProcess::Init(Handle<StoryPanel> owner, Game::StoryClass storyClass, int storyID,
                     std::shared_ptr<StoryItem> storyItem, bool autoDestory, ProcessDelegete completeDeleg,
@@ -64,7 +56,7 @@ void CProcess::Init(Handle<StoryPanel> owner, Game::StoryClass storyClass, int s
   _index = 0;
   _isSkip = false;
   _hasEnteredBattle = false;
-  PlayLoadingEffect() = false;
+  IsPlayLoadingEffect = false;
   IsReviewMode = isReviewMode;
   CurrentStatus = Status::UnStart;
   _ownerPanel = owner;
@@ -228,7 +220,7 @@ void CProcess::Clear() {
   if (_hasPushHonjinScene) PopHonjinGameObject();
   ClearEffect();
   _luaCondition.reset();
-  PlayLoadingEffect() = false;
+  IsPlayLoadingEffect = false;
 }
 
 /// A shake without end would outlive its story, with the camera off its place. Within the story it goes on, over a

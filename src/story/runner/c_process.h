@@ -143,7 +143,7 @@ class CProcess : public Component {
   Game::StoryClass GetStoryClass() const { return _storyClass; }
 
   /// A start or end title is playing, in any runner.
-  static bool IsPlayLoadingEffect();
+  static bool IsPlayLoadingEffect;
 
   int CurrentStoryID = 0;
   Status CurrentStatus = Status::UnStart;
@@ -192,7 +192,6 @@ class CProcess : public Component {
   void OnClose();
   void OnMainStoryAck(const CBEvent& evt);
   void PlayTitlePart(int part, const std::string& text, Vector3 place, float lifeTime, Action<> onDone);
-  static void SetPlayLoadingEffect(bool value);
   void RunChain(std::vector<ProcessDelegete>& chain);
   /// Takes the player back to the home scene that the story began in, when a battle has replaced it; false when that
   /// scene is still shown or the home base refuses the way.

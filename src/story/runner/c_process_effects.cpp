@@ -24,7 +24,7 @@ constexpr Vector3 kEndTitlePlace{0.5f, 0, -4};
 }  // namespace
 
 void CProcess::PlayStartEffect(Action<> overDelegate) {
-  SetPlayLoadingEffect(true);
+  IsPlayLoadingEffect = true;
   const std::string text = _storyItem ? _storyItem->Name : "";
   PlayTitlePart(0, text, kStartTitlePlace, kTitleInOut, Bind(this, [this, text, overDelegate] {
                   const bool hasOver = static_cast<bool>(overDelegate);
@@ -33,19 +33,19 @@ void CProcess::PlayStartEffect(Action<> overDelegate) {
                   const float hold = std::max(kShortestTitleHold, hasOver ? GetCurrentMaxDelayTime() : 0);
                   PlayTitlePart(1, text, kStartTitlePlace, hold, Bind(this, [this, text] {
                                   PlayTitlePart(2, text, kStartTitlePlace, kTitleInOut,
-                                                [] { SetPlayLoadingEffect(false); });
+                                                [] { IsPlayLoadingEffect = false; });
                                 }));
                 }));
 }
 
 void CProcess::PlayEndEffect(Action<> overDelegate) {
-  SetPlayLoadingEffect(true);
+  IsPlayLoadingEffect = true;
   const std::string text = I18n::Instance()->__("story_continue").value_or("");
   PlayTitlePart(0, text, kEndTitlePlace, kTitleInOut, Bind(this, [this, text, overDelegate] {
                   PlayTitlePart(1, text, kEndTitlePlace, kEndTitleHold, Bind(this, [this, text, overDelegate] {
                                   overDelegate();
                                   PlayTitlePart(2, text, kEndTitlePlace, kTitleInOut,
-                                                [] { SetPlayLoadingEffect(false); });
+                                                [] { IsPlayLoadingEffect = false; });
                                 }));
                 }));
 }

@@ -238,11 +238,11 @@ TEST_F(ZakuTest, ALethalStrikeKillsOnceAndTheActorLeavesLater) {
 }
 
 TEST_F(ZakuTest, AnEnemyThatNoCacheTakesBackStaysAmongTheEnemiesAsFallen) {
-  FestraEngine::aiList() = {slime};
+  FestraEngine::aiList = {slime};
   slime->RemoveFromGame();
   EXPECT_FALSE(slime->GetGameObject()->IsActiveSelf());
-  EXPECT_THAT(FestraEngine::aiList(), testing::ElementsAre(slime));
-  FestraEngine::aiList().clear();
+  EXPECT_THAT(FestraEngine::aiList, testing::ElementsAre(slime));
+  FestraEngine::aiList.clear();
 }
 
 TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) {
@@ -547,14 +547,14 @@ TEST_F(ZakuTest, AStunThatAFreezeHasSpentIsReleased) {
 
 // A heroine of the other side, as an arena's, counts against the heroines' budget.
 TEST_F(ZakuTest, AHeroineCountsTheHitParticlesOfTheHeroListAndAMonsterThoseOfTheEnemyList) {
-  FestraEngine::heroList().push_back(akari);
+  FestraEngine::heroList.push_back(akari);
   for (int i = 0; i < 2; ++i) {
     akari->StartRoutine(akari->WaitToDestoryParticle(GameObject::Create("spark"), 0.1f));
   }
   const int monsterCounts = slime->TeamHitParticleCount();
   slime->isHero = true;
   const int heroineCounts = slime->TeamHitParticleCount();
-  FestraEngine::heroList().clear();
+  FestraEngine::heroList.clear();
   EXPECT_EQ(monsterCounts, 0);
   EXPECT_EQ(heroineCounts, 2);
 }

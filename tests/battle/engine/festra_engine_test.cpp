@@ -110,7 +110,7 @@ class FestraEngineTest : public testing::Test {
     if (child == 0) {
       StartHarness(seed);
       const bool over =
-          test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120);
+          test::StepUntil([] { return AllDead(FestraEngine::aiList) || AllDead(FestraEngine::heroList); }, 120);
       engine::File::WriteAllBytes(file, FestraCoreEnv::Current()->FinishAndExport());
       _exit(over ? 0 : 1);
     }
@@ -123,27 +123,26 @@ class FestraEngineTest : public testing::Test {
   /// Fights until one side has fallen in this process, after whatever battle it ran before.
   engine::Bytes FightHere(int seed) {
     StartHarness(seed);
-    EXPECT_TRUE(
-        test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+    EXPECT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList) || AllDead(FestraEngine::heroList); }, 120));
     return FestraCoreEnv::Current()->FinishAndExport();
   }
 };
 
 TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   const Handle<FestraEngine> engine = StartHarness(1000);
-  const auto& heroes = FestraEngine::heroList();
+  const auto& heroes = FestraEngine::heroList;
   ASSERT_THAT(heroes, testing::SizeIs(3));
   for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(heroes[i]->GetTransform()->Position().x, -2.0f * i);
-  EXPECT_THAT(FestraEngine::aiList(), testing::SizeIs(3));
+  EXPECT_THAT(FestraEngine::aiList, testing::SizeIs(3));
   EXPECT_EQ(engine->randomSeed(), 1001);
   EXPECT_EQ(FestraEngine::GetMyCaptain(*heroes[0]), heroes[0]);
   // No opposing captain is named, whatever an earlier battle left.
-  EXPECT_FALSE(FestraEngine::GetMyCaptain(*FestraEngine::aiList()[0]));
+  EXPECT_FALSE(FestraEngine::GetMyCaptain(*FestraEngine::aiList[0]));
   EXPECT_FALSE(FestraEngine::enemyMinecraft());
   // All three are of a height, so the first drawn behind the others is the first in line.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(heroes[i]->_CellRuntimeProperty._chactor_order(), 8998 - 5 * i);
   // Each actor's object names its actor, for whoever finds only the object.
-  for (const auto& list : {heroes, FestraEngine::aiList()}) {
+  for (const auto& list : {heroes, FestraEngine::aiList}) {
     for (const Handle<Zaku>& zaku : list) EXPECT_EQ(zaku->GetComponent<RuntimeSFX>()->GetZaku(), zaku);
   }
   // A heroine's figure carries her dress, which scripts reach through her actor; a monster's none.
@@ -153,7 +152,7 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
     EXPECT_EQ(hero->insight, hero->character->GetComponent<Insight>());
     EXPECT_TRUE(hero->insight);
   }
-  EXPECT_FALSE(FestraEngine::aiList()[0]->insight);
+  EXPECT_FALSE(FestraEngine::aiList[0]->insight);
   for (const char* flag : {"lit", "isRendererHid", "OnGui"})
     EXPECT_TRUE(engine::ClassOf<Zaku>().FindField(flag)) << flag;
 
@@ -182,7 +181,7 @@ TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsModifierCacheTagSetsMo
 TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
   const Handle<FestraEngine> engine = StartHarness(1000, "FestraDebugArena");
   EXPECT_TRUE(engine->isArena);
-  const auto& foes = FestraEngine::aiList();
+  const auto& foes = FestraEngine::aiList;
   ASSERT_THAT(foes, testing::SizeIs(2));
   for (int i = 0; i < 2; ++i) {
     EXPECT_FLOAT_EQ(foes[i]->GetTransform()->Position().x, 10 + 0.5f * i);
@@ -198,8 +197,7 @@ TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
   EXPECT_THAT(FestraEngine::enemyMinecraft()->HeroList(), testing::ElementsAreArray(foes));
   // Without a battle panel the player has no bar, so the opponent's took the seed after the battle's.
   EXPECT_EQ(engine->randomSeed(), 1002);
-  EXPECT_TRUE(
-      test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+  EXPECT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList) || AllDead(FestraEngine::heroList); }, 120));
 }
 
 TEST_F(FestraEngineTest, AHeroineOfAnExplorationLayerFightsWithTheHPSheKeptThere) {
@@ -213,7 +211,7 @@ TEST_F(FestraEngineTest, AHeroineOfAnExplorationLayerFightsWithTheHPSheKeptThere
   const Handle<FestraEngine> engine = engine::Scenes::FindComponent<FestraEngine>();
   ASSERT_TRUE(test::StepUntil([&] { return engine->gameLoaded(); }, 5));
   StageLoading::Instance()->layer = nullptr;
-  const HP& hp = FestraEngine::heroList()[0]->unit()->hp;
+  const HP& hp = FestraEngine::heroList[0]->unit()->hp;
   EXPECT_EQ(hp.CurrentHP(), hp.Max() * Fix64::FromFloat(0.4f));
   EXPECT_LT(hp.CurrentHP(), hp.Max());
 }
@@ -221,11 +219,11 @@ TEST_F(FestraEngineTest, AHeroineOfAnExplorationLayerFightsWithTheHPSheKeptThere
 TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOrTheZone) {
   StartHarness(7);
   test::StepFrames();
-  const auto& heroes = FestraEngine::heroList();
+  const auto& heroes = FestraEngine::heroList;
   heroes[1]->GetTransform()->SetPosition({-3, 0, 0});  // one behind her place at -2
   EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*heroes[0]), 1);
   EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*heroes[1]), 2);
-  EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*FestraEngine::aiList()[0]), 1);
+  EXPECT_FLOAT_EQ(FestraEngine::GetMoveSpeedScale(*FestraEngine::aiList[0]), 1);
 
   const Zaku& lead = *heroes[0];
   const Rect box = lead.GetHitBoxScript()->GetBoundingBox();
@@ -244,7 +242,7 @@ TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOr
 TEST_F(FestraEngineTest, AnActorsSideForTheFrontsIsItsFacing) {
   StartHarness(7);
   test::StepFrames();
-  Zaku& hero = *FestraEngine::heroList()[0];
+  Zaku& hero = *FestraEngine::heroList[0];
   const Rect box = hero.GetHitBoxScript()->GetBoundingBox();
   hero.mirror = -1;  // her camp is still the left one
   FestraEngine::ResetFrontLines();
@@ -258,7 +256,7 @@ TEST_F(FestraEngineTest, TheLookAtStaysHalfTheStagesScreenInsideTheZoneAndTheRig
   StartHarness(7);
   test::StepFrames();
   engine::GameObject::Create("StageManager")->AddComponent<StageManager>()->SetScreenSizeInWorldCoordinates({10, 6});
-  Zaku& lead = *FestraEngine::heroList()[0];
+  Zaku& lead = *FestraEngine::heroList[0];
   const float figure = lead.character->GetTransform()->Position().x;
   struct Case {
     float zoneLeft, zoneRight, lookAt;
@@ -281,7 +279,7 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
   ASSERT_TRUE(spark);
   EXPECT_FALSE(spark->IsActiveSelf());
 
-  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  const Handle<Zaku> hero = FestraEngine::heroList[0];
   hero->GetHardStunned();
   test::StepFrames(3);
   const auto stars = hero->GetAttachTransform(AttachType::BodyDown)->GetGameObject()->FindChild("stun");
@@ -320,7 +318,7 @@ TEST_F(FestraEngineTest, AParticleWithoutATemplateStillAsksItsCondition) {
   nothing.OnAfterLoad();
   MersenneTwister& battle = *FestraCoreEnv::Current()->core->BattleMersenneTwister;
   MersenneTwister untouched = battle;
-  FestraEngine::CreateParticle(*FestraEngine::heroList()[0], nullptr, nothing);
+  FestraEngine::CreateParticle(*FestraEngine::heroList[0], nullptr, nothing);
   EXPECT_NE(battle.NextUInt32(), untouched.NextUInt32());
 }
 
@@ -335,7 +333,7 @@ TEST_F(FestraEngineTest, AShotsOnceParticleWithoutSystemsGoesBackAfterFiveSecond
   data->motion.source.targetType = MoveActionTargetType::Captain;
   data->motion.hasDefaultSource = true;
   data->motion.duration = 10;
-  ASSERT_TRUE(FestraEngine::CreateLinearProjectile(FestraEngine::heroList()[0], data, move, nullptr));
+  ASSERT_TRUE(FestraEngine::CreateLinearProjectile(FestraEngine::heroList[0], data, move, nullptr));
   // Each check adds a fixed step's length; at two frames to a fixed step, 250 checks take 2.5 s.
   test::StepFrames(240, 0.01);
   EXPECT_FALSE(FestraEngine::GetCachedParticle("puff"));
@@ -351,8 +349,8 @@ TEST_F(FestraEngineTest, EachActorHearsItsOwnSidesEvadesAndDeathsAndNoneOfTheOth
     Handle<Zaku> from;  // the actor that evaded or fell
   };
   std::vector<Heard> heard;
-  std::vector<Handle<Zaku>> everyone = FestraEngine::heroList();
-  std::ranges::copy(FestraEngine::aiList(), std::back_inserter(everyone));
+  std::vector<Handle<Zaku>> everyone = FestraEngine::heroList;
+  std::ranges::copy(FestraEngine::aiList, std::back_inserter(everyone));
   for (const Handle<Zaku>& actor : everyone) {
     for (MoveEventType type : {MoveEventType::OnTeamateEvade, MoveEventType::OnTeamateDeath}) {
       actor->AddListener(type, [&heard, actor, type](const FestraContext& ctx) {
@@ -361,10 +359,9 @@ TEST_F(FestraEngineTest, EachActorHearsItsOwnSidesEvadesAndDeathsAndNoneOfTheOth
     }
   }
   // Every strike of the first monster misses, so the heroines evade it.
-  FestraEngine::aiList()[0]->casterTags.Union(Zion::HitTagSystem().Convert(TagSystem::ReservedTag::MISS));
+  FestraEngine::aiList[0]->casterTags.Union(Zion::HitTagSystem().Convert(TagSystem::ReservedTag::MISS));
   const auto sideOf = [](const Handle<Zaku>& zaku) { return zaku->mirror; };
-  EXPECT_TRUE(
-      test::StepUntil([] { return AllDead(FestraEngine::aiList()) || AllDead(FestraEngine::heroList()); }, 120));
+  EXPECT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList) || AllDead(FestraEngine::heroList); }, 120));
 
   std::set<std::pair<MoveEventType, int>> kinds;  // what was heard, by side
   for (const Heard& event : heard) {
@@ -441,7 +438,7 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   StartHarness(1000);
   const Handle<BattleHUDController> hud = FestraEngine::hudController();
   ASSERT_TRUE(hud);
-  Zaku& slime = *FestraEngine::aiList()[0];
+  Zaku& slime = *FestraEngine::aiList[0];
   const TagSystem& tags = Zion::HitTagSystem();
   const Flags256 critical = tags.Convert(TagSystem::ReservedTag::CRITICAL);
   const Flags256 shieldAndCritical(tags.Convert(TagSystem::ReservedTag::SHIELD), critical);
@@ -495,12 +492,12 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
 TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
   const Handle<FestraEngine> engine = StartHarness(1000);
   int kills = 0;
-  FestraEngine::heroList()[0]->AddListener(MoveEventType::OnEnemyKilled,
-                                           [&](const FestraContext& ctx) { kills += ctx.Receiver()->mirror < 0; });
-  ASSERT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList()); }, 120));
+  FestraEngine::heroList[0]->AddListener(MoveEventType::OnEnemyKilled,
+                                         [&](const FestraContext& ctx) { kills += ctx.Receiver()->mirror < 0; });
+  ASSERT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList); }, 120));
   EXPECT_EQ(kills, 3);
   // A battle without a stage shows no drop, so a drop may still come in this wave.
-  EXPECT_FALSE(FestraEngine::wavedroped());
+  EXPECT_FALSE(FestraEngine::wavedroped);
   EXPECT_FLOAT_EQ(engine::Clock::Named("root")->LocalTimeScale(), 0.75f);
   EXPECT_FALSE(engine->blockApplyEnabled);
   test::StepSeconds(1.1);
@@ -559,7 +556,7 @@ engine::Routine StartBattleAndNote(Handle<FestraEngine> engine, std::shared_ptr<
 
 /// Whether scripts see the battle as one that the server did not seed.
 bool ScriptsSeeASpecialBattle() {
-  return VordaLua::DoString("return vorda.FestraEngine.IsSpecialBattle()").front().As<bool>() == true;
+  return VordaLua::DoString("return vorda.FestraEngine.IsSpecialBattle").front().As<bool>() == true;
 }
 
 TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServersStartData) {
@@ -567,7 +564,7 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
   PlayerResources::Instance()->_StageStartData = Game::StageStartData{.BattleSeed = 4242};
   engine->isTest = false;
   auto team = std::make_shared<SpecialCombatData>();
-  team->heros = {FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId};
+  team->heros = {FestraEngine::heroList[0]->card->CardUnit->CardOrMonsterId};
   team->levels = {1};
   team->ranks = {1};
   team->sps = {0};
@@ -594,7 +591,7 @@ TEST_F(FestraEngineTest, AFixedSpecialTeamFightsOnTheClocksSeedEvenWithTheServer
 TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhereItNamesNone) {
   const Handle<FestraEngine> engine = StartHarness(7);
   engine->isTest = false;
-  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId;
+  const int heroine = FestraEngine::heroList[0]->card->CardUnit->CardOrMonsterId;
   ASSERT_NE(Card(heroine, 1, 1, 0).SpSkillID, 0) << "her stars give her a special skill of her own";
   auto team = std::make_shared<SpecialCombatData>();
   team->heros = {heroine, heroine};
@@ -605,7 +602,7 @@ TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhe
   engine->StartRoutine(StartBattleAndNote(engine, team, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
   // The harness's own battle stood its team first.
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   ASSERT_GE(heroes.size(), 2u);
   EXPECT_EQ(heroes[heroes.size() - 2]->card->SpSkillID, 0);
   EXPECT_EQ(heroes.back()->card->SpSkillID, 204);
@@ -614,7 +611,7 @@ TEST_F(FestraEngineTest, ASpecialTeamFightsWithTheSpecialSkillsItNamesAndNoneWhe
 TEST_F(FestraEngineTest, ASpecialTeamTakesItsLevelsAndItsCaptainAsTheTableWritesThem) {
   const Handle<FestraEngine> engine = StartHarness(7);
   engine->isTest = false;
-  const int heroine = FestraEngine::heroList()[0]->card->CardUnit->CardOrMonsterId;
+  const int heroine = FestraEngine::heroList[0]->card->CardUnit->CardOrMonsterId;
   auto team = std::make_shared<SpecialCombatData>();
   team->heros = {heroine, heroine};
   team->levels = {0, 7};
@@ -624,17 +621,17 @@ TEST_F(FestraEngineTest, ASpecialTeamTakesItsLevelsAndItsCaptainAsTheTableWrites
   bool done = false;
   engine->StartRoutine(StartBattleAndNote(engine, team, &done));
   ASSERT_TRUE(test::StepUntil([&] { return done; }, 5));
-  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>>& heroes = FestraEngine::heroList;
   ASSERT_GE(heroes.size(), 2u);
   EXPECT_EQ(heroes[heroes.size() - 2]->card->Level, 0);
   EXPECT_EQ(heroes.back()->card->Level, 7);
   // A captain beyond the team leads nothing, and the record names the one that the table gave.
-  EXPECT_EQ(FestraEngine::captain(), 9);
+  EXPECT_EQ(FestraEngine::captain, 9);
 }
 
 TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsList) {
   StartHarness(7);
-  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<Zaku> hero = FestraEngine::heroList.at(0);
   const Handle<MoveInfo> moveTemplate = hero->thisInfo->moveSets.at(0).attackMoves.at(0);
   const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(moveTemplate, false);
   ASSERT_TRUE(instance && instance->moveEventList);
@@ -654,7 +651,7 @@ TEST_F(FestraEngineTest, OnlyAnInstanceActsItsEventsAndReachesThoseAddedToItsLis
 
 TEST_F(FestraEngineTest, ADelayedEventWaitsOnTheEnginesRoutinesAndStoppedThereNeitherActsNorLetsGo) {
   const Handle<FestraEngine> engine = StartHarness(7);
-  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<Zaku> hero = FestraEngine::heroList.at(0);
   const Handle<MoveInfo> instance = MoveInfo::InstantiateMove(hero->thisInfo->moveSets.at(0).attackMoves.at(0), false);
   MoveEvent delayed;
   delayed.delay = 0.05f;
@@ -687,7 +684,7 @@ TEST_F(FestraEngineTest, ATestSceneReadsTheTablesAgain) {
 
 TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   const Handle<FestraEngine> engine = StartHarness(7);
-  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  const Handle<Zaku> hero = FestraEngine::heroList[0];
   FestraEngine::SetGameOver();
   const float x = hero->GetTransform()->Position().x;
   test::StepSeconds(1);
@@ -705,7 +702,7 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
 
 TEST_F(FestraEngineTest, TheFirstFloatingNumberBorrowsTheBattlesFormatterAndTheBattlesEndGivesItBack) {
   const Handle<FestraEngine> engine = StartHarness(1000);
-  Zaku& slime = *FestraEngine::aiList()[0];
+  Zaku& slime = *FestraEngine::aiList[0];
   // The pool hands out the formatter that came back last, so a probe put back now is the next one lent.
   Pooled<StringTools> probe = StringToolsPool::Get();
   const StringTools* lent = probe.get();
@@ -743,7 +740,7 @@ TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   engine::DestroyNow(stray);
   EXPECT_FALSE(FestraEngine::gameEngineBehaviour());
   EXPECT_FALSE(FestraEngine::gameEngine());
-  EXPECT_TRUE(FestraEngine::heroList().empty());
+  EXPECT_TRUE(FestraEngine::heroList.empty());
   EXPECT_FALSE(running->KeepsEnemyCache()) << "the enemies cached for the battle go with it";
 }
 
@@ -766,16 +763,16 @@ TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesSt
 
 TEST_F(FestraEngineTest, TheEnemiesPreMadeForAStageLeaveTheFightingOnesOnlyOnceAllAreMade) {
   const Handle<FestraEngine> engine = StartHarness(7);
-  const std::size_t fighting = FestraEngine::aiList().size();
+  const std::size_t fighting = FestraEngine::aiList.size();
   const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
   auto stage = std::make_shared<CombatData>();
   stage->waves[1] = {WaveData{.id = 1, .mon = monster, .num = 1, .level = 1},
                      WaveData{.id = 2, .mon = monster, .num = 1, .level = 1}};
   engine->StartRoutine(engine->CacheEnemies(stage));
   test::StepFrames(1);
-  EXPECT_EQ(FestraEngine::aiList().size(), fighting + 2) << "both pre-made, the first still among them";
+  EXPECT_EQ(FestraEngine::aiList.size(), fighting + 2) << "both pre-made, the first still among them";
   test::StepFrames(2);
-  EXPECT_TRUE(FestraEngine::aiList().empty());
+  EXPECT_TRUE(FestraEngine::aiList.empty());
   EXPECT_EQ(engine->GetLeftMonsters(), 2);
 }
 
@@ -792,7 +789,7 @@ TEST_F(FestraEngineTest, AStageFlowBesideATestBattleDrawsItsNewFoesOnTheEnemiesL
 
 TEST_F(FestraEngineTest, TheEnemiesTotalHPIsNoneUntilTheStagesEnemiesAreCachedAndThenCountsTheFightingOnesToo) {
   const Handle<FestraEngine> engine = StartHarness(7);
-  ASSERT_FALSE(FestraEngine::aiList().empty());
+  ASSERT_FALSE(FestraEngine::aiList.empty());
   EXPECT_EQ(engine->GetMonstersTotalHPFromWaveIndex(0, nullptr), 0);
 
   const int monster = engine->GetComponent<FestraDebug>()->enemyList.at(0);
@@ -835,7 +832,7 @@ TEST(FestraEngineOutsideABattle, PlansNothing) {
 
 TEST_F(FestraEngineTest, AHeroineStartsAsHerObjectStartsAndAMonsterOnlyWhenTheEngineStartsIt) {
   const Handle<FestraEngine> engine = StartHarness(7);
-  const Handle<Zaku> hero = FestraEngine::heroList().at(0);
+  const Handle<Zaku> hero = FestraEngine::heroList.at(0);
   const Handle<Zaku> heroine = FestraEngine::CreateZakuRaw(hero->thisInfo->entityID.GUID_STR());
   heroine->LoadUnit(*hero->unit(), 0, false);
   engine->InitZaku(heroine, hero->thisInfo->entityID.GUID_STR(), 1);

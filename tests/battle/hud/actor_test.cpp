@@ -63,7 +63,7 @@ TEST_F(ActorTest, StartsOnTheFirstClipWithoutADrawAndEachPlayDrawsOnce) {
 
   actor->Play("missing");
   actor->Play("idle");
-  EXPECT_EQ(FestraEngine::mersenneTwister().NextUInt32(0, 4), Draws(3, 4)[2]);
+  EXPECT_EQ(FestraEngine::mersenneTwister.NextUInt32(0, 4), Draws(3, 4)[2]);
 }
 
 // The class's events are fields that every actor shares, which a script reaches by name.

@@ -225,8 +225,8 @@ TEST_F(BattlePanelTest, ABlockWhoseIconIsMissingStillShowsItsIconImage) {
 }
 
 TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
-  const auto boss = std::ranges::find_if(FestraEngine::aiList(), [](const Handle<Zaku>& z) { return z->isBoss; });
-  ASSERT_NE(boss, FestraEngine::aiList().end());
+  const auto boss = std::ranges::find_if(FestraEngine::aiList, [](const Handle<Zaku>& z) { return z->isBoss; });
+  ASSERT_NE(boss, FestraEngine::aiList.end());
   const Action<> resume = FestraEngine::PauseTheGame();
   test::StepFrames(2);
   const Handle<CBBossBar> bossBar = BarOf<CBBossBar>(*boss);
@@ -246,7 +246,7 @@ TEST_F(BattlePanelTest, ABossBarCountsItsLayersDownAndHeroBarsColourByHP) {
   }
   EXPECT_EQ(bossBar->hpbg->GetColor(), (engine::Color{0, 0, 0, 1}));
 
-  const Handle<Zaku> akari = FestraEngine::heroList()[0];
+  const Handle<Zaku> akari = FestraEngine::heroList[0];
   const Handle<CBHeroBar> heroBar = BarOf<CBHeroBar>(akari);
   ASSERT_TRUE(heroBar);
   const HpInfoConfig& look = *panel->headHpBars->Source()->GetComponent<HpInfoConfig>();
@@ -268,7 +268,7 @@ TEST_F(BattlePanelTest, ANewBarStandsUnscaledOnTheLayersOwnLayer) {
   layer.SetActive(false);
   layer.SetActive(true);
   test::StepFrames(1);
-  const Handle<CBHeroBar> bar = BarOf<CBHeroBar>(FestraEngine::heroList()[0]);
+  const Handle<CBHeroBar> bar = BarOf<CBHeroBar>(FestraEngine::heroList[0]);
   ASSERT_TRUE(bar);
   EXPECT_EQ(bar->Source()->GetTransform()->LocalScale(), Vector3(1));
   EXPECT_EQ(bar->Source()->Layer(), layer.Source()->Layer());
@@ -277,7 +277,7 @@ TEST_F(BattlePanelTest, ANewBarStandsUnscaledOnTheLayersOwnLayer) {
 // The trails and the shield rows as scripts reach them on a bar.
 TEST_F(BattlePanelTest, ABarsTrailsTakeTheirPaceFromTheLayersLookAndItsRowsRefreshOnRequest) {
   test::StepFrames(2);
-  const Handle<CBHeroBar> heroBar = BarOf<CBHeroBar>(FestraEngine::heroList()[0]);
+  const Handle<CBHeroBar> heroBar = BarOf<CBHeroBar>(FestraEngine::heroList[0]);
   ASSERT_TRUE(heroBar);
   HpInfoConfig& look = *panel->headHpBars->Source()->GetComponent<HpInfoConfig>();
   look.hpDelay = 0.2f;
@@ -296,7 +296,7 @@ TEST_F(BattlePanelTest, ABarsTrailsTakeTheirPaceFromTheLayersLookAndItsRowsRefre
 
   heroBar->updateShieldBar();
   EXPECT_FALSE(heroBar->shield->IsActive());
-  const auto boss = std::ranges::find_if(FestraEngine::aiList(), [](const Handle<Zaku>& z) { return z->isBoss; });
+  const auto boss = std::ranges::find_if(FestraEngine::aiList, [](const Handle<Zaku>& z) { return z->isBoss; });
   const Handle<CBBossBar> bossBar = BarOf<CBBossBar>(*boss);
   ASSERT_TRUE(bossBar);
   bossBar->SetHeadInfoActive(false);
@@ -362,7 +362,7 @@ TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle
 }
 
 TEST_F(BattlePanelTest, AWaveWhoseHeroesGiveNoLinesStillPlaysTheShowsLine) {
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) hero->card = nullptr;
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) hero->card = nullptr;
   WaveStarts(1, 3);
   EXPECT_TRUE(panel->HeroLineIds().empty());
   EXPECT_TRUE(panel->ShowPanel()->Source()->IsActiveSelf());
@@ -375,7 +375,7 @@ TEST(BattlePanelOverlay, NamesTheRolesOfTheCurrentTeam) {
   ASSERT_TRUE(test::LoadTestBattle());
   const Handle<BattlePanel> panel = CBGameUIManager::Instance()->GetPanel<BattlePanel>();
   TeamPrefs::_()->curTeam()->heroList = {std::make_shared<Card>(20031, 1, 0, 0)};
-  FestraEngine::OperationTips() = true;
+  FestraEngine::OperationTips = true;
   panel->ShowSkillHelp();
   const auto role = [&](int n) {
     return panel->toggleCanvas->GetTransform()->Find(fmt::format("bg/squareTxt{0}", n))->GetComponent<engine::Text>();
@@ -413,7 +413,7 @@ TEST_F(BattlePanelTest, TheTipsSwitchOfThePauseMenuHidesTheOverlayAndIsRemembere
   EXPECT_FALSE(panel->toggleCanvas->IsActiveSelf());
   EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(FestraEngine::kOperationTipsKey), 0);
   panel->pauseInfo->toggle_HeadSkillInfo->SetIsOn(true);
-  EXPECT_TRUE(FestraEngine::showHeadInfo());
+  EXPECT_TRUE(FestraEngine::showHeadInfo);
   EXPECT_EQ(UtilNorra::ReadPlayerPrefs<int32_t>(FestraEngine::kShowHeadInfoKey), 1);
 }
 
@@ -427,7 +427,7 @@ TEST_F(BattlePanelTest, ThePauseMenusSwitchesTellWhatTheLayoutBindsOfTheirFirstV
   head->SetIsOnWithoutNotify(false);
   std::vector<bool> heard;
   head->onValueChanged.Add([&](bool on) { heard.push_back(on); });
-  FestraEngine::showHeadInfo() = true;
+  FestraEngine::showHeadInfo = true;
   const Handle<PauseInfo> menu = panel->AddView<PauseInfo>(copy);
   EXPECT_EQ(menu->toggle_HeadSkillInfo, head);
   EXPECT_THAT(heard, testing::ElementsAre(true));

@@ -158,8 +158,8 @@ TEST(ParticleMarkCanRecycle, SeesEachEffectObjectThatTheBattleMakesAndNoneThatIt
   const Handle<GameObject> first = FestraEngine::GetCachedParticle("glow", effect, Vector3(0), Quaternion(1, 0, 0, 0));
   FestraEngine::RecycleParticle(first, false);
   FestraEngine::GetCachedParticle("glow", effect, Vector3(0), Quaternion(1, 0, 0, 0));
-  FestraEngine::PrewarmParticle(*FestraEngine::heroList()[0], "spark", effect);
-  FestraEngine::PrewarmParticle(*FestraEngine::heroList()[0], "spark", effect);
+  FestraEngine::PrewarmParticle(*FestraEngine::heroList[0], "spark", effect);
+  FestraEngine::PrewarmParticle(*FestraEngine::heroList[0], "spark", effect);
   const auto seen = VordaLua::DoString(
       "hotfix(vorda.ParticleMarkCanRecycle, 'CheckCanRecyle', nil); "
       "return table.concat(made, ',')");

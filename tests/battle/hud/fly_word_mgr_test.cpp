@@ -46,7 +46,7 @@ class FlyWordTest : public testing::Test {
 
 TEST_F(FlyWordTest, AChangeShowsAsTheWordOfItsKind) {
   using Reserved = TagSystem::ReservedTag;
-  Zaku& slime = *FestraEngine::aiList()[0];
+  Zaku& slime = *FestraEngine::aiList[0];
   words->CastFloating(slime, 250, Tag(Reserved::SHIELD));
   const Handle<FlyWordNormal> shielded = Newest().As<FlyWordNormal>();
   ASSERT_TRUE(shielded);

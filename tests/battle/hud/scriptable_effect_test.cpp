@@ -73,7 +73,7 @@ components:
 
 TEST_F(ScriptableEffectTest, ACutinStopsTheBattleForItsTimeAndHidesAtTheEndOfItsOwn) {
   ParticleInfo cutin = Particle(kCutin, 1.5f);
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   FestraEngine::CreateParticle(akari, nullptr, cutin);
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(RootScale(), 0);
@@ -97,7 +97,7 @@ TEST(CutinEffectParam, CarriesItsParticlesRecordUnderTheNameScriptsKnow) {
 
 TEST_F(ScriptableEffectTest, AFoesCutinEndsBeforeItShows) {
   ParticleInfo cutin = Particle(kCutin, 1.5f);
-  FestraEngine::CreateParticle(*FestraEngine::aiList()[0], nullptr, cutin);
+  FestraEngine::CreateParticle(*FestraEngine::aiList[0], nullptr, cutin);
   EXPECT_EQ(shows, 0);
   EXPECT_EQ(RootScale(), 1);
   const Handle<GameObject> idle = FestraEngine::GetCachedParticle(cutin.PrefabName());
@@ -119,7 +119,7 @@ TEST_F(ScriptableEffectTest, ACutinsHeroinePlaysHerIdleAndLoopsItOnlyAsHerLayout
   templates.push_back(engine::Template::Load("cutin_heroine", test::Yaml(kCutinWithHeroine)));
   const Handle<CutinEffect> cutin = engine::Instantiate(templates.back()->Root())->GetComponent<CutinEffect>();
   ASSERT_TRUE(cutin);
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   FestraEngine::CreateScriptableEffect(akari, *cutin, {}, Vector3(0), Quaternion(1, 0, 0, 0));
   const Handle<engine::SkeletonAnimation> hero = cutin->m_wideSpineHero;
   EXPECT_TRUE(hero->skeletonDataAsset);
@@ -131,7 +131,7 @@ TEST_F(ScriptableEffectTest, AReusedCutinShowsNoneOfTheLastHeroineWhenTheNextHas
   templates.push_back(engine::Template::Load("cutin_heroine", test::Yaml(kCutinWithHeroine)));
   const Handle<CutinEffect> cutin = engine::Instantiate(templates.back()->Root())->GetComponent<CutinEffect>();
   ASSERT_TRUE(cutin);
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   FestraEngine::CreateScriptableEffect(akari, *cutin, {}, Vector3(0), Quaternion(1, 0, 0, 0));
   const Handle<engine::SkeletonAnimation> hero = cutin->m_wideSpineHero;
   ASSERT_TRUE(hero->skeletonDataAsset);
@@ -157,7 +157,7 @@ TEST_F(ScriptableEffectTest, AMaskRaisesItsOwnerAboveItUntilItIsRecycled) {
   const Handle<GameObject> copy = engine::Instantiate(templates.back()->Root());
   const Handle<Festra::Effect::Mask> mask = copy->GetComponent<Festra::Effect::Mask>();
   ASSERT_TRUE(mask);
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   const int before = akari.CurrentOrderInLayer();
   FestraEngine::CreateScriptableEffect(akari, *mask, {}, Vector3(0), Quaternion(1, 0, 0, 0));
   EXPECT_EQ(akari.CurrentOrderInLayer(), Festra::Effect::Mask::kRaisedOrder);
@@ -168,7 +168,7 @@ TEST_F(ScriptableEffectTest, AMaskRaisesItsOwnerAboveItUntilItIsRecycled) {
 
 TEST_F(ScriptableEffectTest, AShockWaveStartsAtEverySpawnFromTheCacheButNotWhenPrewarmed) {
   ParticleInfo wave = Particle("{name: wave, components: {ShockWaveEffect: {radius: 2, speed: 0.4}}}", 0.1f);
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   FestraEngine::PrewarmParticle(akari, wave);
   const auto waves = [&] {
     const auto found = camera->GetComponent<engine::ScreenShockWaves>();
@@ -188,16 +188,16 @@ TEST_F(ScriptableEffectTest, ALighterShakeNeverInterruptsAHeavierOneAndAnEqualOn
   HitShakeOptions light = heavy;
   light.Weight = 2;
   FestraEngine::PlayShake(heavy);
-  EXPECT_EQ(FestraEngine::weight(), 5);
+  EXPECT_EQ(FestraEngine::weight, 5);
   FestraEngine::PlayShake(light);
-  EXPECT_EQ(FestraEngine::weight(), 5);
+  EXPECT_EQ(FestraEngine::weight, 5);
   test::StepSeconds(0.3);
   FestraEngine::PlayShake(heavy);
   test::StepSeconds(0.3);
   EXPECT_TRUE(camera->IsShaking());
   test::StepSeconds(0.3);
   EXPECT_FALSE(camera->IsShaking());
-  EXPECT_EQ(FestraEngine::weight(), -1);
+  EXPECT_EQ(FestraEngine::weight, -1);
 }
 
 TEST_F(ScriptableEffectTest, FollowingGhostsCopyTheFiguresPoseFadeAndOutliveTheirEffect) {
@@ -206,7 +206,7 @@ TEST_F(ScriptableEffectTest, FollowingGhostsCopyTheFiguresPoseFadeAndOutliveThei
   ghosts->AutoStopAfterMove = false;
   ghosts->OnlyMoveCreatGhost = false;
   ghosts->Delay = 0;
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   ASSERT_TRUE(FestraEngine::CreateScriptableEffect(akari, *ghosts, {}, Vector3(0), Quaternion(1, 0, 0, 0)));
   test::StepSeconds(0.2);
   EXPECT_GE(ghosts->GhostCount(), 1);
@@ -223,7 +223,7 @@ TEST_F(ScriptableEffectTest, FollowingGhostsCopyTheFiguresPoseFadeAndOutliveThei
 }
 
 TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndNoneStandingStill) {
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari.currentMove); }, 10));
   const Action<> resume = FestraEngine::PauseTheGame();
   PhysicsScript& physics = *akari.Physics();
@@ -253,7 +253,7 @@ TEST_F(ScriptableEffectTest, AGhosterLeavesACopyPerFigureForEachStretchMovedAndN
 }
 
 TEST_F(ScriptableEffectTest, AGhostsParticleCopyPlaysEvenWhereItsTemplateWaitsToBeTold) {
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(akari.currentMove); }, 10));
   const Action<> resume = FestraEngine::PauseTheGame();
   templates.push_back(engine::Template::Load("spark", test::Yaml(R"(
@@ -275,7 +275,7 @@ components:
 }
 
 TEST_F(ScriptableEffectTest, AGhosterOfAFighterWithoutAMoveLastsWhileSheMakesNone) {
-  Zaku& akari = *FestraEngine::heroList()[0];
+  Zaku& akari = *FestraEngine::heroList[0];
   akari.pilot = nullptr;  // no move of her own choosing
   akari.killCurrentMove();
   akari.storedMove = nullptr;

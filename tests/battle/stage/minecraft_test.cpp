@@ -43,7 +43,7 @@ class MinecraftTest : public testing::Test {
     engine = test::LoadTestBattle();
     ASSERT_TRUE(engine);
     // Far apart, nobody fights while the bar is watched.
-    for (const Handle<Zaku>& enemy : FestraEngine::aiList()) enemy->GetGameObject()->SetActive(false);
+    for (const Handle<Zaku>& enemy : FestraEngine::aiList) enemy->GetGameObject()->SetActive(false);
   }
   void TearDown() override { UtilScene::LoadScene("Empty", SceneMode::Single, false); }
 
@@ -51,7 +51,7 @@ class MinecraftTest : public testing::Test {
   Handle<Minecraft> CreateBar(bool timed) {
     const Handle<Minecraft> bar = FestraEngine::CreateMinecraft(false);
     bar->shouldGenBlocks = timed;
-    bar->Init(FestraEngine::config().skillBlockMovingCurveOptions, FestraEngine::heroList(), 1, 0, nullptr);
+    bar->Init(FestraEngine::ConfigOrDefaults().skillBlockMovingCurveOptions, FestraEngine::heroList, 1, 0, nullptr);
     return bar;
   }
 
@@ -106,7 +106,7 @@ TEST_F(MinecraftTest, EqualNeighboursLinkInRunsOfThreeAndAUseTakesTheWholeRun) {
   bar->PlaySkill(1);
   ASSERT_EQ(bar->ActionList().size(), 2u);
   EXPECT_EQ(bar->ActionList()[0], fourth);
-  EXPECT_EQ(FestraEngine::heroList()[0]->CombosStatstic()[2], 1);
+  EXPECT_EQ(FestraEngine::heroList[0]->CombosStatstic()[2], 1);
   // Moving blocks lock the bar for a moment, and a block on its way ignores taps.
   bar->PlaySkill(0);
   EXPECT_EQ(bar->ActionList().size(), 2u);
@@ -116,7 +116,7 @@ TEST_F(MinecraftTest, EqualNeighboursLinkInRunsOfThreeAndAUseTakesTheWholeRun) {
 }
 
 TEST_F(MinecraftTest, ASpecialBlockComesAtFullMpAndCostsItBack) {
-  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  const Handle<Zaku> hero = FestraEngine::heroList[0];
   hero->card = std::make_shared<Card>();
   hero->card->SpSkillID = kSpSkill;
   const Handle<Minecraft> bar = CreateBar(false);
@@ -127,7 +127,7 @@ TEST_F(MinecraftTest, ASpecialBlockComesAtFullMpAndCostsItBack) {
   // A run of two of a hero with a special earns 2 x the configured MP.
   const Fix64 before = hero->unit()->mp.CurrentMp();
   bar->PlaySkill(0);
-  EXPECT_EQ(hero->unit()->mp.CurrentMp(), before + Fix64(2 * FestraEngine::config().spGenerationPerBlock));
+  EXPECT_EQ(hero->unit()->mp.CurrentMp(), before + Fix64(2 * FestraEngine::ConfigOrDefaults().spGenerationPerBlock));
 
   Zion::SetZionValue(ZionContext::Empty, *hero->unit(), "mp", ExpressionValue(Fix64(100)));
   EXPECT_TRUE(bar->HasSpSkillInAction(0));
@@ -143,7 +143,7 @@ TEST_F(MinecraftTest, ASpecialBlockComesAtFullMpAndCostsItBack) {
 }
 
 TEST_F(MinecraftTest, ClearingTheBarLeavesAHeroWhoseSpecialBlockWentWithoutANewOne) {
-  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  const Handle<Zaku> hero = FestraEngine::heroList[0];
   hero->card = std::make_shared<Card>();
   hero->card->SpSkillID = kSpSkill;
   const Handle<Minecraft> bar = CreateBar(false);
@@ -159,7 +159,7 @@ TEST_F(MinecraftTest, ADeadHerosBlocksStayUsableButGiveNothing) {
   const Handle<Minecraft> bar = CreateBar(false);
   bar->CreateBlock(2);
   ASSERT_TRUE(test::StepUntil([&] { return AllArrived(*bar, 1); }, 5));
-  const Handle<Zaku> hero = FestraEngine::heroList()[2];
+  const Handle<Zaku> hero = FestraEngine::heroList[2];
   hero->isDead = true;
   Herald::Broadcast(Herald::LorkeEventType::OnHeroDie, {.owner = hero});
   EXPECT_TRUE(bar->ActionList()[0]->skillData->IsDead);
@@ -175,7 +175,7 @@ TEST_F(MinecraftTest, TheBarDealsWhatItsReplayModelDealsFromAnEquallySeededGener
   std::vector<int> team;
   for (const Handle<Zaku>& hero : bar->HeroList()) team.push_back(hero->unit()->InstanceId());
   BlockBox model(team, 1, twin);
-  const int dealt = FestraEngine::config().skillBlockMovingCurveOptions.InitActionNum;
+  const int dealt = FestraEngine::ConfigOrDefaults().skillBlockMovingCurveOptions.InitActionNum;
   ASSERT_TRUE(test::StepUntil([&] { return AllArrived(*bar, dealt); }, 5));
   std::string shown;
   for (const Handle<Voxel>& cell : bar->ActionList()) {

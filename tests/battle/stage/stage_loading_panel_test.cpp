@@ -75,7 +75,7 @@ TEST(StageLoadingPanelTest, TheHeroesAppearOnTheirTimelineAndAnimateUntilTheBatt
   StageLoading::Instance()->Enter(3);
   ASSERT_TRUE(test::StepUntil([&] { return FestraEngine::Instance() && !ui->GetPanel<StageLoadingPanel>(); }, 20));
 
-  const std::vector<Handle<Zaku>> heroes = FestraEngine::heroList();
+  const std::vector<Handle<Zaku>> heroes = FestraEngine::heroList;
   ASSERT_EQ(heroes.size(), 3u);
   const Handle<FestraEngine> engine = FestraEngine::Instance();
   int frames = 0;

@@ -41,8 +41,8 @@ class StageManagerTest : public testing::Test {
     engine = test::LoadTestBattle();
     ASSERT_TRUE(engine);
     // The harness's own monsters stay out of the way; the stage brings its own.
-    for (const Handle<Zaku>& enemy : FestraEngine::aiList()) engine::Destroy(enemy->GetGameObject());
-    FestraEngine::aiList().clear();
+    for (const Handle<Zaku>& enemy : FestraEngine::aiList) engine::Destroy(enemy->GetGameObject());
+    FestraEngine::aiList.clear();
     engine::GameObject::Create("StageManager")->AddComponent<StageManager>();
     stage = StageManager::Instance();
     stage->SetScreenSizeInWorldCoordinates({10, 6});
@@ -83,21 +83,21 @@ TEST_F(StageManagerTest, AWaveStartsOnceRelativeToTheCameraAndEndsWhenItsEnemies
   Tick();
   EXPECT_EQ(waveIndex(), 1);
   EXPECT_EQ(stage->CurrentWaveCount(), 2);
-  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList().size() == 1; }, 1));
-  EXPECT_NEAR(FestraEngine::aiList()[0]->GetTransform()->Position().x, origin + 10, 0.1);
+  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList.size() == 1; }, 1));
+  EXPECT_NEAR(FestraEngine::aiList[0]->GetTransform()->Position().x, origin + 10, 0.1);
   // The camera may travel one screen width to either side of the wave's middle.
   EXPECT_FLOAT_EQ(FestraEngine::ZoneLeft(), origin + 5 - 15);
   EXPECT_FLOAT_EQ(FestraEngine::ZoneRight(), origin + 5 + 15);
   // The later entry spawns from the same origin, however the camera has moved.
   FestraEngine::CameraLookAt()->GetTransform()->SetPosition({origin + 3, 0, 0});
-  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList().size() == 2; }, 2));
-  EXPECT_NEAR(FestraEngine::aiList()[1]->GetTransform()->Position().x, origin + 20, 0.1);
+  ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList.size() == 2; }, 2));
+  EXPECT_NEAR(FestraEngine::aiList[1]->GetTransform()->Position().x, origin + 20, 0.1);
   EXPECT_THAT(starts, testing::ElementsAre(1));
 
   // A hero's death is no enemy's.
-  Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = FestraEngine::heroList()[0]});
+  Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = FestraEngine::heroList[0]});
   EXPECT_EQ(stage->CurrentWaveCount(), 2);
-  for (const Handle<Zaku>& enemy : std::vector<Handle<Zaku>>(FestraEngine::aiList())) {
+  for (const Handle<Zaku>& enemy : std::vector<Handle<Zaku>>(FestraEngine::aiList)) {
     Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = enemy});
   }
   Tick(2);
@@ -113,7 +113,7 @@ TEST_F(StageManagerTest, TheLastWaveClearedWinsAndAllHeroesDeadLoses) {
 
   GiveWaves({{}, {}});
   EXPECT_FALSE(stage->IsStageDone(success));
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) hero->isDead = true;
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) hero->isDead = true;
   EXPECT_TRUE(stage->IsStageDone(success));
   EXPECT_FALSE(success);
 }
@@ -173,7 +173,7 @@ TEST_F(StageManagerTest, TimeOverStrikesTheHeroesDownAndIsALoss) {
   EXPECT_FALSE(success);
   EXPECT_TRUE(status().timeOver);
   test::StepFrames(2);
-  for (const Handle<Zaku>& hero : FestraEngine::heroList()) EXPECT_TRUE(hero->isDead);
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) EXPECT_TRUE(hero->isDead);
 }
 
 TEST_F(StageManagerTest, TheReportedWavesLeaveOutALostWaveAndTheTriggerWave) {
@@ -215,10 +215,10 @@ TEST_F(StageManagerTest, ALostTowerBattleRecordsTheLivingAndTheUnspawned) {
   GiveWaves({{{.id = 1, .mon = 1001, .num = 2, .level = 1}, {.id = 2, .mon = 1002, .num = 1, .delay = 99}}});
   Tick();
   test::StepFrames(2);
-  ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
-  Unit& hurt = *FestraEngine::aiList()[0]->unit();
+  ASSERT_THAT(FestraEngine::aiList, testing::SizeIs(2));
+  Unit& hurt = *FestraEngine::aiList[0]->unit();
   Zion::SetZionValue(ZionContext::Empty, hurt, "hp", ExpressionValue(Fix64::FromDouble(120.7)));
-  Unit& slain = *FestraEngine::aiList()[1]->unit();
+  Unit& slain = *FestraEngine::aiList[1]->unit();
   Zion::SetZionValue(ZionContext::Empty, slain, "hp", ExpressionValue(Fix64(0)));
   status().totalEnemyHP = 1000;
 
@@ -249,15 +249,15 @@ TEST_F(StageManagerTest, ATowerStageResumesTheRecordedWaveWithItsHitPoints) {
   EXPECT_EQ(waveIndex(), 2);
   EXPECT_EQ(stage->CurrentWaveCount(), 2) << "the record's count, not the table's";
   test::StepFrames(2);
-  ASSERT_THAT(FestraEngine::aiList(), testing::SizeIs(2));
-  EXPECT_EQ(FestraEngine::aiList()[0]->unit()->hp.CurrentHP(), Fix64(30));
-  EXPECT_GT(FestraEngine::aiList()[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
+  ASSERT_THAT(FestraEngine::aiList, testing::SizeIs(2));
+  EXPECT_EQ(FestraEngine::aiList[0]->unit()->hp.CurrentHP(), Fix64(30));
+  EXPECT_GT(FestraEngine::aiList[1]->unit()->hp.CurrentHP(), Fix64(30)) << "a monster recorded at 0 comes back fresh";
 }
 
 TEST_F(StageManagerTest, TheResultScreenCentresOnOneOfTheTeamsThreeHeroines) {
   // An escorted heroine stands fourth in the list.
-  ASSERT_THAT(FestraEngine::heroList(), testing::SizeIs(3));
-  FestraEngine::heroList().push_back(FestraEngine::heroList()[0]);
+  ASSERT_THAT(FestraEngine::heroList, testing::SizeIs(3));
+  FestraEngine::heroList.push_back(FestraEngine::heroList[0]);
   ASSERT_TRUE(test::StartUi());
   int seed = 0;
   while (MersenneTwister(seed).NextUInt32(4) != 3) ++seed;
@@ -270,7 +270,7 @@ TEST_F(StageManagerTest, TheResultScreenCentresOnOneOfTheTeamsThreeHeroines) {
 }
 
 TEST_F(StageManagerTest, AWonStageRanksTheHeroesAndTheCameraFollowsTheSecond) {
-  ASSERT_GE(FestraEngine::heroList().size(), 2u);
+  ASSERT_GE(FestraEngine::heroList.size(), 2u);
   status().success = true;
   const engine::Owned<OverActionBase> action = engine::MakeOwned<OverActionBase>();
   bool ended = false;
@@ -279,7 +279,7 @@ TEST_F(StageManagerTest, AWonStageRanksTheHeroesAndTheCameraFollowsTheSecond) {
   const Handle<engine::CameraController2D> camera = engine::CameraController2D::Instance();
   ASSERT_TRUE(camera);
   ASSERT_THAT(camera->targets, testing::SizeIs(1));
-  EXPECT_EQ(camera->targets[0].transform, FestraEngine::heroList()[1]->GetTransform());
+  EXPECT_EQ(camera->targets[0].transform, FestraEngine::heroList[1]->GetTransform());
 }
 
 TEST(OverActionMembers, ABossIsLookedUpOnTheSequenceAndAStageTypeOnTheClass) {

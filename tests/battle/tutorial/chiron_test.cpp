@@ -56,7 +56,7 @@ class ChironTest : public testing::Test {
     test::StartBundles();
     engine = test::LoadTestBattle();
     ASSERT_TRUE(engine);
-    for (const Handle<Zaku>& enemy : FestraEngine::aiList()) enemy->GetGameObject()->SetActive(false);
+    for (const Handle<Zaku>& enemy : FestraEngine::aiList) enemy->GetGameObject()->SetActive(false);
     heard = TutorialEvents::Listen([this](std::string_view name) { events.emplace_back(name); });
   }
 
@@ -89,7 +89,7 @@ class ChironTest : public testing::Test {
   /// A bar without a panel or timed blocks, as the stage would make it.
   Handle<Minecraft> CreateBar() {
     const Handle<Minecraft> bar = FestraEngine::CreateMinecraft(false);
-    bar->Init(FestraEngine::config().skillBlockMovingCurveOptions, FestraEngine::heroList(), 1, 0, nullptr);
+    bar->Init(FestraEngine::ConfigOrDefaults().skillBlockMovingCurveOptions, FestraEngine::heroList, 1, 0, nullptr);
     return bar;
   }
 
@@ -124,7 +124,7 @@ TEST_F(ChironTest, TheFirstDriverStaysInChargeAndAGoneOneCountsAsNone) {
 TEST_F(ChironTest, TheBarsEventsAreRaisedWithoutADriverToo) {
   const Handle<Minecraft> bar = FestraEngine::CreateMinecraft(false);
   bar->shouldGenBlocks = false;
-  bar->Init(FestraEngine::config().skillBlockMovingCurveOptions, FestraEngine::heroList(), 1, 0, nullptr);
+  bar->Init(FestraEngine::ConfigOrDefaults().skillBlockMovingCurveOptions, FestraEngine::heroList, 1, 0, nullptr);
   bar->CreateBlock(0);
   ASSERT_TRUE(test::StepUntil([&] { return Arrived(*bar, 1); }, 5));
   bar->PlaySkill(0);
@@ -154,7 +154,7 @@ TEST_F(ChironTest, PlayingBlocksTellsTheGraphsWhoseRunOfHowManyItWas) {
 }
 
 TEST_F(ChironTest, ASpecialBlockWaitsForSpAndAnnouncesItself) {
-  const Handle<Zaku> hero = FestraEngine::heroList()[0];
+  const Handle<Zaku> hero = FestraEngine::heroList[0];
   hero->card = std::make_shared<Card>();
   hero->card->SpSkillID = kSpSkill;
   const Handle<Chiron> driver = CreateDriver();

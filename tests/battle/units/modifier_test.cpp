@@ -334,17 +334,17 @@ TEST_F(ModifierTest, AFailedWaveSendsItsLivingEnemiesRunningAndTakesThemAwayAfte
   const Handle<Zaku> runner = Spawn(2, CampEnum::Right);
   const Handle<Zaku> fallen = Spawn(3, CampEnum::Right);
   fallen->isDead = true;
-  FestraEngine::aiList() = {runner, fallen};
+  FestraEngine::aiList = {runner, fallen};
   hero->StartRoutine(MoveActionTriggerWaveFail::PlayAction());
   EXPECT_TRUE(runner->isDead);
-  EXPECT_THAT(FestraEngine::aiList(), ElementsAre(fallen));  // a fallen enemy stays where it lies
+  EXPECT_THAT(FestraEngine::aiList, ElementsAre(fallen));  // a fallen enemy stays where it lies
   EXPECT_EQ(runner->GetTransform()->LocalScale(), Vector3(-1, 1, 1));
   test::StepSeconds(1);
   EXPECT_GT(runner->GetTransform()->Position().x, 2);
   test::StepSeconds(2.1);
   EXPECT_FALSE(runner);
   EXPECT_TRUE(fallen);
-  FestraEngine::aiList().clear();
+  FestraEngine::aiList.clear();
 }
 
 // No content does it, but a queued change that runs its own set again empties the queue under the first run.

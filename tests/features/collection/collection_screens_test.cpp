@@ -201,7 +201,7 @@ TEST_F(CollectionScreens, TheNewCardNamesHerVoiceActorAsTheTableGaveIt) {
   const std::shared_ptr<Card> card = store->CardList().front();
   HeroConfig& hero = *card->config->HeroConf();
   const std::string name = std::exchange(hero.CVName, "story_hero_info");
-  ComposeDisplay::card() = card;
+  ComposeDisplay::card = card;
   const Handle<ComposeDisplay> display = ui->OpenWindow<ComposeDisplay>();
   test::StepFrames(2);
   EXPECT_EQ(display->txtName->GetText(), "story_hero_info");

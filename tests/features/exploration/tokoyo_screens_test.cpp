@@ -72,7 +72,7 @@ class TokoyoScreens : public testing::Test {
   }
 
   Handle<PlayTokoyoPanel> Open() {
-    PlayTokoyoPanel::layer() = layer;
+    PlayTokoyoPanel::layer = layer;
     const Handle<PlayTokoyoPanel> screen = ui->Open<PlayTokoyoPanel>();
     test::StepFrames(30);
     return screen;
@@ -86,7 +86,7 @@ TEST_F(TokoyoScreens, ComingBackOnTopDoesNotAnnounceTheScreenAsOpened) {
 }
 
 TEST_F(TokoyoScreens, OpeningWithoutALayerShowsTheOneUnderWayOrElseTheLast) {
-  PlayTokoyoPanel::layer() = nullptr;
+  PlayTokoyoPanel::layer = nullptr;
   const Handle<PlayTokoyoPanel> screen = ui->Open<PlayTokoyoPanel>();
   test::StepFrames(3);
   ASSERT_TRUE(screen->Layer());

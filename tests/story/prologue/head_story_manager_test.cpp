@@ -71,7 +71,7 @@ TEST_F(Prologue, TheSecondPartIsDueUntilTheServerHasPassedIt) {
 
 TEST_F(Prologue, ScriptsReadAndMoveWhereBothPartsStand) {
   const std::vector<Any> state = VordaLua::DoString(
-      "local head, second = vorda.HeadStoryManager.Shared(), vorda.HeadStory2PartManager.Shared() "
+      "local head, second = vorda.HeadStoryManager.Shared(), vorda.HeadStory2PartManager "
       "return head._currentStoryID, second._currentProcOver, second._currentConfig == nil");
   EXPECT_EQ(state.at(0).As<int64_t>(), first);
   EXPECT_EQ(state.at(1).As<bool>(), true);

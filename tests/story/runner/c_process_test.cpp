@@ -235,7 +235,7 @@ TEST_F(StoryRunner, TheStartTitlePlaysFromTheEffectPoolWithTheNameMovedToItsPlac
   auto story = StoryItem::FromXml(
       fmt::format(R"(<StoryItem startEffect="true"><Name>Dawn</Name><list>{}</list></StoryItem>)", Clock(5, false)));
   CStoryModel::Instance()->CreateAVGStory(Game::StoryClass::StoryClass_None, 0, story, nullptr, nullptr, false);
-  ASSERT_TRUE(CProcess::IsPlayLoadingEffect());
+  ASSERT_TRUE(CProcess::IsPlayLoadingEffect);
   const Handle<GameObject> pool = CBEffectPool::Instance()->GetGameObject();
   const Handle<Transform> effects = pool->GetTransform()->Find("EffectPool");
   Handle<Transform> title;

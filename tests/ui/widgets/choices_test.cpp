@@ -162,7 +162,9 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
   EXPECT_FALSE(engine::GetClass("RectTransformCorner").FindMethods("RectTransform").methods.empty());
   for (const char* flag : {"NormalAttack", "SPAttack", "PassiveAttack", "Hit"}) {
-    EXPECT_FALSE(engine::GetClass("TestSoundCtrl").FindMethods(flag).methods.empty()) << flag;
+    const engine::Class::Member* found = engine::GetClass("TestSoundCtrl").FindField(flag);
+    ASSERT_NE(found, nullptr) << flag;
+    EXPECT_NE(found->field->staticAddress, nullptr) << flag;
   }
 }
 

@@ -113,13 +113,13 @@ int SlotOf(const std::vector<Handle<Zaku>>& list, const Handle<Zaku>& target) {
 void MoveActionGenBlock::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraContext& objs) {
   const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
   for (int t = 0; t < targets.Length(); ++t) {
-    if (const int slot = SlotOf(FestraEngine::heroList(), targets[t]); slot >= 0) {
+    if (const int slot = SlotOf(FestraEngine::heroList, targets[t]); slot >= 0) {
       if (const Handle<Minecraft> bar = FestraEngine::minecraft()) bar->CreateBlock(slot);
       return;
     }
     const Handle<Minecraft> opponent = FestraEngine::enemyMinecraft();
     if (!opponent) continue;
-    if (const int slot = SlotOf(FestraEngine::aiList(), targets[t]); slot >= 0) {
+    if (const int slot = SlotOf(FestraEngine::aiList, targets[t]); slot >= 0) {
       opponent->CreateBlock(slot);
       return;
     }
@@ -137,13 +137,13 @@ constexpr float kRunOffAnimationSpeed = 4;
 
 engine::Routine MoveActionTriggerWaveFail::PlayAction() {
   std::vector<Handle<Zaku>> runners;
-  for (const Handle<Zaku>& enemy : FestraEngine::aiList()) {
+  for (const Handle<Zaku>& enemy : FestraEngine::aiList) {
     if (enemy && !enemy->isDead) runners.push_back(enemy);
   }
   for (const Handle<Zaku>& runner : runners) {
     runner->isDead = true;
     Herald::Broadcast(Herald::LorkeEventType::OnDie, {.owner = runner});
-    std::erase(FestraEngine::aiList(), runner);
+    std::erase(FestraEngine::aiList, runner);
     runner->SaltedFishTurnOver();
     if (const Handle<MoveSet> moves = runner->MoveSet()) moves->SetAnimationSpeed(kRunOffAnimationSpeed);
     runner->GetTransform()->SetLocalScale({-1, 1, 1});

@@ -61,15 +61,13 @@ void Recount(std::vector<Game::CardCommentEntry>& entries, const Game::CardComme
 
 // A recent comment
 
-Action<const Game::CardCommentEntry&, Handle<Transform>>& CommentView::click() {
-  return engine::Global<Action<const Game::CardCommentEntry&, Handle<Transform>>>();
-}
+Action<const Game::CardCommentEntry&, Handle<Transform>> CommentView::click = engine::FirstValue<click>();
 
 void CommentView::OnReady() {
   GridViewItem::OnReady();
   panel = CBGameUIManager::Instance()->GetPanel(CardCommentPanel::kPanelName).As<CardCommentPanel>();
   btn->AddClickEvent(Bind(this, [this] {
-    if (HasData()) click()(Data(), Source()->GetTransform());
+    if (HasData()) click(Data(), Source()->GetTransform());
   }));
 }
 
@@ -84,7 +82,7 @@ int CardCommentPanel::SeriesID() const { return card->config->SeriesID; }
 
 void CardCommentPanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  CommentView::click() = Bind(this, &CardCommentPanel::ChangeLike);
+  CommentView::click = Bind(this, &CardCommentPanel::ChangeLike);
   btnBack->AddClickEvent(Bind(this, [this] { CBGameUIManager::Instance()->CloseWindow(PanelName()); }));
   btnLike->AddClickEvent(Bind(this, &CardCommentPanel::OnLikeSeries));
   btnComment->AddClickEvent(Bind(this, &CardCommentPanel::OnPost));

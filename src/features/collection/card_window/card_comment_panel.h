@@ -28,7 +28,7 @@ class ScrollMultContent;
 class CommentView : public GridViewItem<Game::CardCommentEntry, CardCommentPanel> {
  public:
   /// What every cell's like button does; the panel sets it.
-  static Action<const Game::CardCommentEntry&, Handle<Transform>>& click();
+  static Action<const Game::CardCommentEntry&, Handle<Transform>> click;
 
   BIND Handle<CBBridgeButton> btn;
   Handle<CardCommentPanel> panel;

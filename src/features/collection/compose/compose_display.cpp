@@ -44,13 +44,9 @@ void ShowStars(Handle<PropertyStarsLevel> row, float value) {
   row->SetCount(static_cast<int>(whole), value - whole > kHalfStarFrom);
 }
 
-struct Shown {
-  std::shared_ptr<Card> card;
-};
-
 }  // namespace
 
-std::shared_ptr<Card>& ComposeDisplay::card() { return engine::Global<Shown>().card; }
+std::shared_ptr<Card> ComposeDisplay::card = engine::FirstValue<card>();
 
 void ComposeDisplay::CheckNewCard(int cardID) {
   const CardConfig* design = CardConfig::_()->GetData(cardID);
@@ -72,7 +68,7 @@ void ComposeDisplay::OnReady() {
 
 void ComposeDisplay::OnShow() {
   CBBridgePanelBase::OnShow();
-  const std::shared_ptr<Card> shown = card();
+  const std::shared_ptr<Card> shown = card;
   if (!shown) return;
   const CardConfig& cc = *shown->config;
   const HeroConfig* hero = cc.HeroConf();
@@ -105,7 +101,7 @@ void ComposeDisplay::OnShow() {
 void ComposeDisplay::ShowChibi() {
   for (int i = sdpos->ChildCount() - 1; i >= 0; --i) engine::Destroy(sdpos->Child(i)->GetGameObject());
   const Handle<ComposeDisplay> self = this;
-  UtilGame::CreateSD(*card()->config, [self](Handle<SpineAnimationMono> chibi) {
+  UtilGame::CreateSD(*card->config, [self](Handle<SpineAnimationMono> chibi) {
     if (!chibi) return;
     if (!self) return engine::Destroy(chibi->GetGameObject());
     ExtentionNorra::SetLayer(chibi->GetGameObject(), engine::Layers::kUi);
@@ -132,7 +128,7 @@ void ComposeDisplay::OnOk() {
 }
 
 void ComposeDisplay::OnDispose() {
-  card() = nullptr;
+  card = nullptr;
   CBBridgePanelBase::OnDispose();
 }
 

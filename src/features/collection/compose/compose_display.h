@@ -25,7 +25,7 @@ class ComposeDisplay : public CBBridgePanelBase {
   using CBBridgePanelBase::CBBridgePanelBase;
 
   /// The card to show; cleared when the display goes.
-  static std::shared_ptr<Card>& card();
+  static std::shared_ptr<Card> card;
   static inline bool isNew = false;
   /// A card is new to the player while her heroine has never had it.
   static void CheckNewCard(int cardID);

@@ -71,7 +71,7 @@ void ComposePanel::OnCompose() {
                                 [composing, isNew](int uid) {
                                   const std::shared_ptr<Card> card = PlayerResources::Instance()->GetCard(uid);
                                   if (!card) return;
-                                  ComposeDisplay::card() = card;
+                                  ComposeDisplay::card = card;
                                   engine::Global<ModePorts>().showGainedCard(composing.config->CardId, isNew, false,
                                                                              nullptr);
                                 }),

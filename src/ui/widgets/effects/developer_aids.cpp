@@ -7,15 +7,8 @@
 namespace vorda {
 namespace {
 
-struct Switches {
-  bool NormalAttack = false;
-  bool SPAttack = false;
-  bool PassiveAttack = false;
-  bool Hit = false;
-};
-
-void Mirror(Handle<engine::Toggle> toggle, bool& (*switchOf)()) {
-  const auto write = [switchOf](bool isOn) { switchOf() = isOn; };
+void Mirror(Handle<engine::Toggle> toggle, bool& switchOf) {
+  const auto write = [&switchOf](bool isOn) { switchOf = isOn; };
   write(toggle->IsOn());
   toggle->onValueChanged.Add(write);
 }
@@ -24,19 +17,19 @@ void Mirror(Handle<engine::Toggle> toggle, bool& (*switchOf)()) {
 
 void TESTUI_DEBUG::OnFirstFrame() { CBGameUIManager::Instance()->OpenWindow(PanelName); }
 
-bool& TestSoundCtrl::NormalAttack() { return engine::Global<Switches>().NormalAttack; }
+bool TestSoundCtrl::NormalAttack = engine::FirstValue<NormalAttack>(false);
 
-bool& TestSoundCtrl::SPAttack() { return engine::Global<Switches>().SPAttack; }
+bool TestSoundCtrl::SPAttack = engine::FirstValue<SPAttack>(false);
 
-bool& TestSoundCtrl::PassiveAttack() { return engine::Global<Switches>().PassiveAttack; }
+bool TestSoundCtrl::PassiveAttack = engine::FirstValue<PassiveAttack>(false);
 
-bool& TestSoundCtrl::Hit() { return engine::Global<Switches>().Hit; }
+bool TestSoundCtrl::Hit = engine::FirstValue<Hit>(false);
 
 void TestSoundCtrl::OnFirstFrame() {
-  Mirror(TNormalAttack, &NormalAttack);
-  Mirror(TSPAttack, &SPAttack);
-  Mirror(TPassiveAttack, &PassiveAttack);
-  Mirror(THit, &Hit);
+  Mirror(TNormalAttack, NormalAttack);
+  Mirror(TSPAttack, SPAttack);
+  Mirror(TPassiveAttack, PassiveAttack);
+  Mirror(THit, Hit);
 }
 
 }  // namespace vorda

@@ -24,10 +24,10 @@ class TESTUI_DEBUG : public Component {
 class TestSoundCtrl : public Component {
  public:
   // The switches, which the toggles write.
-  static bool& NormalAttack();
-  static bool& SPAttack();
-  static bool& PassiveAttack();
-  static bool& Hit();
+  static bool NormalAttack;
+  static bool SPAttack;
+  static bool PassiveAttack;
+  static bool Hit;
 
   Handle<engine::Toggle> TNormalAttack;
   Handle<engine::Toggle> TSPAttack;
