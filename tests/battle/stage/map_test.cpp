@@ -5,8 +5,10 @@
 #include "battle/content/move_pieces.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/stage/camera/camera_follow.h"
+#include "battle/stage/map/color_curve.h"
 #include "battle/stage/map/ground_block.h"
 #include "battle/stage/map/tiled_sprite.h"
+#include "engine/object/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
@@ -24,6 +26,10 @@
 
 namespace vorda {
 namespace {
+
+TEST(MapTest, AFadeKeepsItsNodeAsTheFieldScriptsRead) {
+  EXPECT_NE(engine::ClassOf<ColorCurve>().FindField("_Trans"), nullptr);
+}
 
 TEST(MapTest, AnAreaCountsItsEdgesAsInside) {
   struct Case {

@@ -8,9 +8,10 @@
 namespace vorda {
 
 void ColorCurve::OnFirstFrame() {
+  _Trans = GetTransform();
   _SR = GetComponent<engine::SpriteRenderer>();
   if (_SR) _MatColor = _SR->color;
-  GetTransform()->SetLocalPosition(beginPos);
+  _Trans->SetLocalPosition(beginPos);
 }
 
 void ColorCurve::OnFrame() {
@@ -19,7 +20,7 @@ void ColorCurve::OnFrame() {
   if (curTime > totalTime) return;
   percent = curTime / totalTime;
   if (_SR) _SR->color = _MatColor.WithAlpha(_alphacurves.Evaluate(percent));
-  GetTransform()->SetLocalPosition(beginPos + (endPos - beginPos) * _positioncurves.Evaluate(percent));
+  _Trans->SetLocalPosition(beginPos + (endPos - beginPos) * _positioncurves.Evaluate(percent));
 }
 
 float SkillActionMoveCurves::GetSpeed(float cdis, float dis, float maxDs) const {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class SpriteRenderer;
-}
+class Transform;
+}  // namespace engine
 
 namespace vorda {
 
@@ -27,6 +28,7 @@ class ColorCurve : public engine::Component {
  private:
   TRANSIENT Color _MatColor;
   TRANSIENT Handle<engine::SpriteRenderer> _SR;
+  TRANSIENT Handle<engine::Transform> _Trans;
   TRANSIENT float curTime = 0;
   TRANSIENT float percent = 0;
 };
