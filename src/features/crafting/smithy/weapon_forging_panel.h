@@ -305,7 +305,7 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   void ShowRateIndicator(const WeaponForgingConfig& row);
   /// The rate-ups of a forging and the random entry, with the one to choose and the one to remember.
   std::vector<WeaponForgingConfig*> LoadChoser(int id, int& index, int& remembered) const;
-  void ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList);
+  void ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList, bool byClass);
   void ShowRaisedWeapons(const WeaponForgingConfig& variant);
   void ShowRaisedClasses(const WeaponForgingConfig& variant);
   void MoveIn(Handle<Transform> part, Vector3 start, Vector3 end, bool grow, Action<> then);

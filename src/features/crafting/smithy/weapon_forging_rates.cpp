@@ -140,19 +140,22 @@ void WeaponForgingPanel::LoadChoseSecretProData(int id) {
   if (remembered != chosen) Remember(*m_ClassData, remembered);
 }
 
-void WeaponForgingPanel::LoadUpProbabilityWeaponForgingData(int id) { ApplyChoice(id, busuiji, ListNormalProbIcon); }
+void WeaponForgingPanel::LoadUpProbabilityWeaponForgingData(int id) {
+  ApplyChoice(id, busuiji, ListNormalProbIcon, true);
+}
 
-void WeaponForgingPanel::LoadSecretUpProbability(int id) { ApplyChoice(id, busuijiMystique, mystiqueProbList); }
+void WeaponForgingPanel::LoadSecretUpProbability(int id) { ApplyChoice(id, busuijiMystique, mystiqueProbList, false); }
 
-void WeaponForgingPanel::ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList) {
+// A random forging's rate-up is shown by the classes that it raises, a class forging's by its weapons.
+void WeaponForgingPanel::ApplyChoice(int id, Handle<RectTransform> randomMark, Handle<RectTransform> raisedList,
+                                     bool byClass) {
   Remember(*m_ClassData, id);
   m_UpProbabilityWeaponForgingData = id == 0 ? nullptr : WeaponForgingConfig::_()->GetData(id);
   const bool raised = m_UpProbabilityWeaponForgingData != nullptr;
   randomMark->GetGameObject()->SetActive(!raised);
   raisedList->GetGameObject()->SetActive(raised);
   if (!raised) return;
-  m_UpProbabilityWeaponForgingData->Class == 0 ? ShowRaisedClasses(*m_UpProbabilityWeaponForgingData)
-                                               : ShowRaisedWeapons(*m_UpProbabilityWeaponForgingData);
+  byClass ? ShowRaisedClasses(*m_UpProbabilityWeaponForgingData) : ShowRaisedWeapons(*m_UpProbabilityWeaponForgingData);
 }
 
 void WeaponForgingPanel::ShowRaisedClasses(const WeaponForgingConfig& variant) {

@@ -372,6 +372,26 @@ TEST_F(Smithy, EachGroupOfTheRatesTestsWhatIsRaisedByTheClassOfItsOwnRow) {
   EXPECT_THAT(ids(*WeaponForgingConfig::_()->GetData(1)), ElementsAre(40011, 40031, 40051, 40061));
 }
 
+TEST_F(Smithy, ARandomForgingsRateUpIsShownByItsClassesAndAClassForgingsByItsWeapons) {
+  const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
+  test::StepFrames();
+  // A rate-up of single weapons beside a random forging still shows as the classes that it raises.
+  WeaponForgingConfig& variant = *WeaponForgingConfig::_()->GetData(101);
+  variant.Class = 2;
+  variant.UpWeapon = {40011};
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(1);
+  const std::vector<Handle<Transform>> weapons = forge->mystiqueProbList->GetTransform()->Children();
+  ASSERT_FALSE(weapons.empty());
+  for (const Handle<Transform> entry : weapons) entry->GetGameObject()->SetActive(true);
+  forge->LoadUpProbabilityWeaponForgingData(101);
+  EXPECT_TRUE(forge->ListNormalProbIcon->GetGameObject()->IsActiveSelf());
+  for (const Handle<Transform> entry : weapons) EXPECT_TRUE(entry->GetGameObject()->IsActiveSelf());
+  forge->m_ClassData = WeaponForgingConfig::_()->GetData(33);
+  forge->LoadSecretUpProbability(101);
+  EXPECT_TRUE(weapons[0]->GetGameObject()->IsActiveSelf());
+  for (size_t i = 1; i < weapons.size(); ++i) EXPECT_FALSE(weapons[i]->GetGameObject()->IsActiveSelf());
+}
+
 TEST_F(Smithy, WeightsWhoseSumPassesTheLargestNumberStillShareTheRates) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   test::StepFrames();
