@@ -229,7 +229,7 @@ void GemWeaponInfo::OnSelectGemInBag() {
   if (!parentPanel->_gem) return;
   AutoSelect();
   const Gem& gem = *parentPanel->_gem;
-  gemInBagDetail->Show(gem, curSelectSlot < 0, !GemPanel::Fits(*weapon, gem));
+  gemInBagDetail->Show(parentPanel->_gem, curSelectSlot < 0, !GemPanel::Fits(*weapon, gem));
 }
 
 int GemWeaponInfo::SelectSlotGemID() const {
@@ -259,10 +259,10 @@ void GemWeaponInfo::OnInlaid(int slot) {
   effect->Effect()->GetTransform()->SetPosition(gemInfo->At(slot)->icon->GetTransform()->Position());
 }
 
-void GemWeaponInfo::GemConfigDetail::ShowConfigData(const Gem& gem) {
-  UtilGame::CreateItem(this->gem, gem.GemID, 1, false, {});
-  name->SetText(gem.config ? gem.config->Name() : "");
-  ShowProps(gem.props);
+void GemWeaponInfo::GemConfigDetail::ShowConfigData(const std::shared_ptr<Gem>& shown) {
+  UtilGame::CreateItem(gem, shown->GemID, 1, false, {Any(shown)});
+  name->SetText(shown->config ? shown->config->Name() : "");
+  ShowProps(shown->props);
 }
 
 void GemWeaponInfo::GemConfigDetail::ShowConfigData(const GemConfig& row) {
@@ -290,8 +290,8 @@ void GemWeaponInfo::GemDetail::OnReady() {
 
 void GemWeaponInfo::GemDetail::OnClickEquip() { onClickEquip(); }
 
-void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelout) {
-  if (shown.GemID < 1) return;
+void GemWeaponInfo::GemDetail::Show(const std::shared_ptr<Gem>& shown, bool hideBtn, bool levelout) {
+  if (shown->GemID < 1) return;
   Source()->SetActive(true);
   ShowConfigData(shown);
   btnEquip->Source()->SetActive(!hideBtn);
@@ -299,10 +299,10 @@ void GemWeaponInfo::GemDetail::Show(const Gem& shown, bool hideBtn, bool levelou
   tips->GetGameObject()->SetActive(hideBtn);
   if (hideBtn) {
     tips->SetText(ExtentionNorra::ToI18n(
-        levelout ? "cant_equip_gem_by_level" : Format("cant_equip_gem_type_{0}", static_cast<int>(shown.slotType))));
+        levelout ? "cant_equip_gem_by_level" : Format("cant_equip_gem_type_{0}", static_cast<int>(shown->slotType))));
     return;
   }
-  const int price = shown.config ? shown.config->inlayGold : 0;
+  const int price = shown->config ? shown->config->inlayGold : 0;
   txtCostGold->SetText(std::to_string(price));
   txtCostGold->SetColor(Coins() < price ? kShort : Color::kWhite);
   const Handle<GemWeaponInfo> slots = GetParent<GemWeaponInfo>();

@@ -35,7 +35,7 @@ class GemWeaponInfo : public CBSubPanel<GemPanel> {
   /// A gem's icon, name and first property.
   class GemConfigDetail : public CBView {
    public:
-    void ShowConfigData(const Gem& gem);
+    void ShowConfigData(const std::shared_ptr<Gem>& gem);
     void ShowConfigData(const GemConfig& row);
     void ShowProps(const std::vector<Game::IntFloatPairWrap>& props);
 
@@ -53,7 +53,7 @@ class GemWeaponInfo : public CBSubPanel<GemPanel> {
   /// The gem chosen from the bag, with the button that sets it, or why it cannot be set.
   class GemDetail : public GemConfigDetail {
    public:
-    void Show(const Gem& gem, bool hideBtn, bool levelout);
+    void Show(const std::shared_ptr<Gem>& gem, bool hideBtn, bool levelout);
 
     BIND Handle<CBBridgeButton> btnEquip;
     BIND Handle<engine::Text> tips;

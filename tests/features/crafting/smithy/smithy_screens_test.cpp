@@ -31,6 +31,7 @@
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/displays/goods/c_good_base.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -573,6 +574,14 @@ TEST_F(Smithy, ARefusedInlayShowsNothingAndSetsNothing) {
   slots->OnSelectGemInBag();
   ASSERT_EQ(slots->curSelectSlot, 0) << "the first slot of the ruby's type";
   EXPECT_EQ(slots->gemInBagDetail->txtEquip->GetText(), "Set");
+  // The chosen gem's icon carries the gem itself, as the bag's own icons do not.
+  const Handle<CGoodBase> icon = slots->gemInBagDetail->gem->GetComponentInChildren<CGoodBase>(true);
+  ASSERT_TRUE(icon);
+  const engine::Class::Member* carried = engine::ClassOf<CGoodBase>().FindField("_objects");
+  ASSERT_TRUE(carried);
+  const auto& objects = *static_cast<const std::vector<Any>*>(carried->field->AddressIn(icon.Get()));
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(objects[0].As<std::shared_ptr<Gem>>(), store->GetGem(1));
   ASSERT_GE(store->GetItemCount(2), store->GetGem(1)->config->inlayGold);
   EXPECT_EQ(slots->gemInBagDetail->txtCostGold->GetColor(), Color::kWhite) << "a price that the player can pay";
 
@@ -601,7 +610,7 @@ TEST_F(Smithy, AGemAboveTheWeaponsStarsOrWithoutASlotOfItsTypeSaysWhy) {
   const Handle<GemPanel> screen = ui->OpenWindow<GemPanel>(false);
   test::StepFrames();
   const Handle<GemWeaponInfo::GemDetail> detail = screen->gemWeaponInfo->gemInBagDetail;
-  Gem topaz(Game::GemData{.GemID = 60003, .GemUID = 9, .Count = 1});
+  const auto topaz = std::make_shared<Gem>(Game::GemData{.GemID = 60003, .GemUID = 9, .Count = 1});
   detail->Show(topaz, true, false);
   EXPECT_FALSE(detail->btnEquip->Source()->IsActiveSelf());
   EXPECT_EQ(detail->tips->GetText(), ExtentionNorra::ToI18n("cant_equip_gem_type_3"));
