@@ -93,5 +93,23 @@ TEST(PrologueSecondPart, AStoryThatCannotBePlayedGivesThePartUpForTheLoadingScre
   EXPECT_TRUE(CBGameUIManager::Instance()->GetPanel("MainLoadingPanel")) << "not an empty screen for ever";
 }
 
+// The part's end goes back through the post-login loading step itself, so a script that takes that step over sees it.
+TEST(PrologueSecondPart, ItsEndRunsThePostLoginLoadingStepThatScriptsMayReplace) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("newcomer"));
+  const StoryConfig* due = StoryConfig::_()->InitHead2PartStory;
+  ASSERT_NE(due, nullptr);
+  store->OnStoryUnlock({Game::StoryClass::StoryClass_Main, due->storyId, Game::HeroInfoState::HeroInfoState_Read, 0});
+  ASSERT_TRUE(HeadStory2PartManager::IsOver());
+  VordaLua::DoString(
+      "loadingStep = 0; hotfix(vorda.MainLoadingPanel, 'Show', function() loadingStep = loadingStep + 1 end)");
+  HeadStory2PartManager::OnHeadStoryServerAckAction(CBEvent{});
+  VordaLua::DoString("hotfix(vorda.MainLoadingPanel, 'Show', nil)");
+  EXPECT_EQ(VordaLua::Globals().GetInPath<int>("loadingStep"), 1);
+}
+
 }  // namespace
 }  // namespace vorda
