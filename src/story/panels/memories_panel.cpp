@@ -185,13 +185,15 @@ void MemoriesPanel::onClick(Handle<MemoryItem> target) {
     CBGameUIManager::Instance()->CloseWindow(covering);
   // The replay outlives the panel, and its end comes also when the panel has gone with its scene.
   const CProcess::ProcessDelegete finish = [panel = Handle<MemoriesPanel>(this)](Handle<CProcess> p) {
-    onFinish(panel, p);
+    panel ? panel->onFinish(p) : FinishReplay(nullptr, p);
   };
   currentCProcess =
       CStoryModel::Instance()->CreateLivingStory(story.storyClass, story.storyPath, finish, finish, true, false);
 }
 
-void MemoriesPanel::onFinish(Handle<MemoriesPanel> panel, Handle<CProcess>) {
+void MemoriesPanel::onFinish(Handle<CProcess> p) { FinishReplay(this, p); }
+
+void MemoriesPanel::FinishReplay(Handle<MemoriesPanel> panel, Handle<CProcess>) {
   HonJinGod::Instance()->EndRun();
   if (!currentCProcess) return;
   if (hasReward) {

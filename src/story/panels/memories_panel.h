@@ -93,8 +93,11 @@ class MemoriesPanel : public CBBridgePanelBase {
 
  private:
   void onClick(Handle<MemoryItem> target);
-  /// Of both the completion and the close of a replay that `panel` began.
-  static void onFinish(Handle<MemoriesPanel> panel, Handle<CProcess> p);
+  /// Of both the completion and the close of a replay.
+  void onFinish(Handle<CProcess> p);
+  /// The end of a replay that `panel` began: the replay outlives the panel, and ends also when the panel has gone
+  /// with its scene.
+  static void FinishReplay(Handle<MemoriesPanel> panel, Handle<CProcess> p);
   static void ClaimReward(Handle<MemoriesPanel> panel, Game::StoryClass storyClass, int storyID, int rewardID);
   void ShowHeroPage(int heroID, int pageID);
   void ShowChapter(Game::StoryClass type, int chapterID);

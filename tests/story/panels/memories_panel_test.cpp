@@ -76,6 +76,13 @@ TEST(Memories, TheReplayIsKeptInStaticFieldsOfThePanelAndTheTappedCellInItsOwn) 
   EXPECT_FALSE(lastTarget->field->staticAddress) << "each panel keeps its own";
 }
 
+TEST(Memories, TheEndOfAReplayIsAHandlerOfThePanelThatIsHandedTheRunner) {
+  const auto finish = engine::ClassOf<MemoriesPanel>().FindMethods("onFinish").methods;
+  ASSERT_EQ(finish.size(), 1u);
+  EXPECT_FALSE(finish[0]->Is(engine::Method::kStatic));
+  EXPECT_EQ(finish[0]->Parameters().size(), 1u);
+}
+
 TEST(Memories, ALockedStoryIsGreyAndAHomeBaseStoryShowsItsHeadForItsNumber) {
   test::LogInAs(test::SampleSnapshot("veteran"));
   test::StartUi();
