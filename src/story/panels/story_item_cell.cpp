@@ -17,7 +17,7 @@ void StoryItemCell::OnReady() {
 
 void StoryItemCell::onActive() {
   CBItemCell::onActive();
-  animator->GetGameObject()->SetActive(false);
+  animator->Source()->SetActive(false);
 }
 
 void StoryItemCell::onTemplate(const std::shared_ptr<StoryItem>& value) {
@@ -40,9 +40,10 @@ void StoryItemCell::onUpdate() {
 }
 
 void StoryItemCell::PlayEntrance() {
-  animator->GetGameObject()->SetActive(true);
-  animator->SetLocalPosition({-50, 0, 0});
-  engine::Tweens::LocalMove(animator, {0, 0, 0}, 0.5f)->SetEase(engine::Ease::Linear);
+  animator->Source()->SetActive(true);
+  const Handle<Transform> moving = animator->Source()->GetTransform();
+  moving->SetLocalPosition({-50, 0, 0});
+  engine::Tweens::LocalMove(moving, {0, 0, 0}, 0.5f)->SetEase(engine::Ease::Linear);
   if (const auto frame = Backframe->Source()->GetComponent<engine::Image>()) {
     frame->SetColor({1, 1, 1, 0});
     engine::Tweens::Recolor(frame, {1, 1, 1, 1}, 0.5f);

@@ -5,6 +5,7 @@
 #include "engine/ui/text/text.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/cells/cb_item_cell.h"
+#include "ui/widgets/animation/cb_animation_view.h"
 
 namespace vorda {
 
@@ -16,7 +17,7 @@ class StoryItemCell : public CBItemCell<std::shared_ptr<StoryItem>> {
   /// Seconds between the entrances of neighbouring choices.
   static constexpr float kStagger = 0.3f;
 
-  BIND Handle<Transform> animator;
+  BIND Handle<CBAnimationView> animator;
   BIND Handle<engine::Text> storyName;
   BIND Handle<CBBridgeButton> Backframe;
 
