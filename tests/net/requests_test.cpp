@@ -121,7 +121,7 @@ TEST(RequestClasses, ScriptsReadTheLastCommentBoardAsAFieldOfItsClass) {
 TEST(RequestClasses, ScriptsFindTheCallbacksAndTheStateUnderTheirOwnNamesAndNoOtherField) {
   // Every field a request class shows content, by the class that declares it; a class not named here shows none.
   const std::map<std::string_view, std::set<std::string_view>> kFields = {
-      {"KXProtocol", {"LOCK_TIME", "lastSendTime", "isLock"}},
+      {"KXProtocol", {"_RegistProtocol", "LOCK_TIME", "lastSendTime", "isLock"}},
       {"StarUpProtocol", {"callback"}},
       {"CardInheritProtocol", {"callback"}},
       {"DecomposeProtocol", {"callback"}},

@@ -193,6 +193,8 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"OperationTokoyoPanel", "layer"},
       {"CommentView", "click"},
       {"CProcess", "IsPlayLoadingEffect"},
+      {"KXProtocol", "_RegistProtocol"},
+      {"PlayerNetWork", "_Registed"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class::Member* found = engine::GetClass(type).FindField(field);

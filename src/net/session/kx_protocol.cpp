@@ -10,19 +10,6 @@
 #include "net/session/session_host.h"
 
 namespace vorda {
-namespace {
-
-struct Registry {
-  bool Add(std::unique_ptr<KXProtocol> protocol) {
-    const int16_t code = protocol->GetProType();
-    return byCode.try_emplace(code, std::move(protocol)).second;
-  }
-
-  std::unordered_map<int16_t, std::unique_ptr<KXProtocol>> byCode;
-};
-
-}  // namespace
-
 KXProtocol::~KXProtocol() = default;
 
 int16_t KXProtocol::GetProType() const { return 0; }
@@ -45,8 +32,12 @@ bool KXProtocol::IsLock() const {
   return isLock;
 }
 
+std::unordered_map<int16_t, std::unique_ptr<KXProtocol>> KXProtocol::_RegistProtocol =
+    engine::FirstValue<_RegistProtocol>();
+
 bool KXProtocol::RegistProtocol(std::unique_ptr<KXProtocol> protocol) {
-  return engine::Global<Registry>().Add(std::move(protocol));
+  const int16_t code = protocol->GetProType();
+  return _RegistProtocol.try_emplace(code, std::move(protocol)).second;
 }
 
 void KXProtocol::RegistEachRequestClass() {
@@ -59,9 +50,8 @@ void KXProtocol::RegistEachRequestClass() {
 }
 
 KXProtocol* KXProtocol::GetProtocol(int16_t code) {
-  const auto& byCode = engine::Global<Registry>().byCode;
-  const auto found = byCode.find(code);
-  return found == byCode.end() ? nullptr : found->second.get();
+  const auto found = _RegistProtocol.find(code);
+  return found == _RegistProtocol.end() ? nullptr : found->second.get();
 }
 
 bool KXProtocol::TrySend(int16_t code) {
@@ -73,7 +63,7 @@ bool KXProtocol::TrySend(int16_t code) {
 }
 
 void KXProtocol::UnlockProtocol() {
-  for (const auto& [code, protocol] : engine::Global<Registry>().byCode) protocol->Unlock();
+  for (const auto& [code, protocol] : _RegistProtocol) protocol->Unlock();
 }
 
 void KXProtocol::Transmit(int16_t code, const Argument& arg, bool busy) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "net/records/result_codes.h"
 
@@ -33,6 +34,8 @@ class KXProtocol {
   /// Lets a lapsed lock go.
   bool IsLock() const;
 
+  /// The registry: the one instance of each request class, by its request code.
+  static std::unordered_map<int16_t, std::unique_ptr<KXProtocol>> _RegistProtocol;
   /// False, changing nothing, when the code already has an instance.
   static bool RegistProtocol(std::unique_ptr<KXProtocol> protocol);
   /// Registers an instance of each request class, from the reflection tables.

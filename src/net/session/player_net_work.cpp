@@ -22,11 +22,6 @@
 namespace vorda {
 namespace {
 
-/// Whether the request classes have been registered; it lasts as long as their registry.
-struct Registration {
-  bool _Registed = false;
-};
-
 /// A connection that never comes up is looked up and dialled again after a pause, a few times, and then given up on
 /// with a tip: dialled again at once for as long as it failed, it would ask the gateway every frame while the login
 /// screen waited for ever.
@@ -81,11 +76,12 @@ void PlayerNetWork::CleanDatas() {
   CleanCallback();
 }
 
+bool PlayerNetWork::_Registed = engine::FirstValue<_Registed>(false);
+
 void PlayerNetWork::RegistKXProtocol() {
-  bool& registered = engine::Global<Registration>()._Registed;
-  if (registered) return;
+  if (_Registed) return;
   KXProtocol::RegistEachRequestClass();
-  registered = true;
+  _Registed = true;
 }
 
 void PlayerNetWork::InitDHKeyExchange() {

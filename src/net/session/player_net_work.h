@@ -102,6 +102,9 @@ class PlayerNetWork : public SingletonMono<PlayerNetWork> {
  private:
   enum class NStatus { UnConnect, Connect };
 
+  /// Whether the request classes have been registered; a reset empties their registry and clears it.
+  static bool _Registed;
+
   struct RequestData {
     int16_t opcode = 0;
     Argument args;
