@@ -152,7 +152,7 @@ bool MotionAgent::FineBone(const std::string& bonename, Vector3& pos) const {
 
 // The pool.
 
-void MotionEffectPool::OnAwake() {}
+void MotionEffectPool::OnAwake() { m_transformCache = GetTransform(); }
 
 void MotionEffectPool::OnDestroy() {
   m_dicGoToName.clear();
@@ -192,7 +192,7 @@ void MotionEffectPool::RecycleEffect(Handle<GameObject> go) {
     return;
   }
   GetGoStack(made->second).push(go);
-  go->GetTransform()->SetParent(GetTransform());
+  go->GetTransform()->SetParent(m_transformCache);
   ExtentionNorra::ResetScale(go);
   go->SetActive(false);
 }

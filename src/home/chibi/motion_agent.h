@@ -92,6 +92,8 @@ class MotionEffectPool : public SingletonMono<MotionEffectPool> {
  private:
   std::stack<Handle<GameObject>>& GetGoStack(const std::string& strPath);
 
+  /// Where idle effects wait.
+  Handle<Transform> m_transformCache;
   tsl::ordered_map<std::string, std::stack<Handle<GameObject>>> m_dicGo;
   std::map<int, std::string> m_dicGoToName;
 };

@@ -54,7 +54,7 @@ class SDNavMeshAgent : public Component {
   std::optional<Point> _pathendPoint;
   std::optional<Point> _targetPoint;
   /// The walk map's list, which it empties when any chibi on it plans a walk.
-  UNREFLECTED std::shared_ptr<std::vector<Point>> path = std::make_shared<std::vector<Point>>();
+  std::shared_ptr<std::vector<Point>> path = std::make_shared<std::vector<Point>>();
   std::vector<Point> pathGizmos;
 };
 

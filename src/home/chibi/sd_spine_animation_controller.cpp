@@ -37,7 +37,11 @@ int SDSpineAnimationController::InterruptKey(const std::string& figureName, cons
   return HashCodeHelper::CombineHashCodes(HashCodeOf(figureName), HashCodeOf(animationName));
 }
 
-void SDSpineAnimationController::OnCreate() { skeletonAnimation = GetComponent<engine::SkeletonAnimation>(); }
+void SDSpineAnimationController::OnCreate() {
+  skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
+  _onAnimationEvent = Bind(this, &SDSpineAnimationController::onAnimationEvent);
+  _State_End = Bind(this, &SDSpineAnimationController::State_End);
+}
 
 void SDSpineAnimationController::OnDestroy() {
   UnRegisterAnimationDelegate();
@@ -178,15 +182,15 @@ void SDSpineAnimationController::RegisterAnimationDelegate() {
   const auto state = StateOf(skeletonAnimation);
   if (!state) return;
   UnRegisterAnimationDelegate();
-  state->completed.Add(Bind(this, &SDSpineAnimationController::onAnimationEvent));
-  state->ended.Add(Bind(this, &SDSpineAnimationController::State_End));
+  state->completed.Add(_onAnimationEvent);
+  state->ended.Add(_State_End);
 }
 
 void SDSpineAnimationController::UnRegisterAnimationDelegate() {
   const auto state = StateOf(skeletonAnimation);
   if (!state) return;
-  state->completed.RemoveAll(Bind(this, &SDSpineAnimationController::onAnimationEvent));
-  state->ended.RemoveAll(Bind(this, &SDSpineAnimationController::State_End));
+  state->completed.RemoveAll(_onAnimationEvent);
+  state->ended.RemoveAll(_State_End);
 }
 
 // Freezing.

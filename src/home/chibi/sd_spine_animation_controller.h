@@ -82,8 +82,11 @@ class SDSpineAnimationController : public Component {
   void State_End(engine::TrackEntry& entry);
 
   Handle<engine::SkeletonAnimation> skeletonAnimation;
-  Handle<engine::SkeletonAnimation> _yanAnimation;
+  // Made when the component wakes; `Play` subscribes them to the skeleton's completions and ends.
+  Action<engine::TrackEntry&> _onAnimationEvent;
+  Action<engine::TrackEntry&> _State_End;
   std::string _cacheName;
+  Handle<engine::SkeletonAnimation> _yanAnimation;
   float _currentspeed = 1;
   std::string _currentIdleName;
   std::string _currentMoveName;

@@ -20,14 +20,17 @@ constexpr char kUnseenLayer[] = "IngorRenderLayer";
 
 }  // namespace
 
-void TaskAgent::OnCreate() { _SkeletonAnimation = GetComponent<engine::SkeletonAnimation>(); }
+void TaskAgent::OnCreate() {
+  _MeshRenderer = GetComponent<engine::Renderer>();
+  _SkeletonAnimation = GetComponent<engine::SkeletonAnimation>();
+}
 
 void TaskAgent::OnDestroy() {
   CloseT();
   CloseM();
 }
 
-int TaskAgent::BaseOrder() const { return _SkeletonAnimation ? _SkeletonAnimation->sortingOrder : 0; }
+int TaskAgent::BaseOrder() const { return _MeshRenderer ? _MeshRenderer->sortingOrder : 0; }
 
 // The marker.
 

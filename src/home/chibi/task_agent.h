@@ -5,8 +5,9 @@
 #include "engine/scene/game_object.h"
 
 namespace engine {
+class Renderer;
 class SkeletonAnimation;
-}
+}  // namespace engine
 
 namespace vorda {
 
@@ -45,8 +46,10 @@ class TaskAgent : public Component {
   bool FineBone(const std::string& bonename, Vector3& pos) const;
   int BaseOrder() const;
 
-  Handle<engine::SkeletonAnimation> _SkeletonAnimation;
+  /// The chibi's renderer, whose order the marker and the effect are sorted from.
+  Handle<engine::Renderer> _MeshRenderer;
   Handle<GameObject> _TGo;
+  Handle<engine::SkeletonAnimation> _SkeletonAnimation;
   /// Matches no template at first, so that the first marker always applies.
   std::string _lastItemName = "123";
   Vector2 _TaskOffset{0};

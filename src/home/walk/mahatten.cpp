@@ -22,17 +22,19 @@ constexpr Color kHeldCell{1, 0, 0, 1};
 
 void Mahatten::Init(Handle<WaypointCfg> cfg, float left, float top) {
   _cfg = cfg;
-  placement = {._x_left = left + kHalfCell, ._y_top = top - kHalfCell, ._cellx = cfg->Columns(), ._celly = cfg->Rows()};
+  cellx = cfg->Columns();
+  celly = cfg->Rows();
   _width = cfg->width;
   _height = cfg->height;
+  _x_left = left + kHalfCell;
+  _y_top = top - kHalfCell;
   Init();
 }
 
 void Mahatten::Init() {
-  CellTable<float> tilesmap(placement._cellx, std::vector<float>(placement._celly));
-  for (int y = 0; y < placement._celly; ++y) {
-    for (int x = 0; x < placement._cellx; ++x)
-      tilesmap[x][y] = static_cast<float>(_cfg->_vals[x + y * placement._cellx]);
+  CellTable<float> tilesmap(cellx, std::vector<float>(celly));
+  for (int y = 0; y < celly; ++y) {
+    for (int x = 0; x < cellx; ++x) tilesmap[x][y] = static_cast<float>(_cfg->_vals[x + y * cellx]);
   }
   _dynamicgrid = std::make_unique<Grid>(tilesmap, _cfg->Name());
   DefautWalkable();
@@ -82,8 +84,8 @@ Node* Mahatten::GetRandomWalkableNode(std::optional<Point> curp) {
 }
 
 Node& Mahatten::GetRandomNode() {
-  const int x = engine::Random::Range(0, placement._cellx);
-  const int y = engine::Random::Range(0, placement._celly);
+  const int x = engine::Random::Range(0, cellx);
+  const int y = engine::Random::Range(0, celly);
   return _dynamicgrid->At(x, y);
 }
 
@@ -91,7 +93,7 @@ Node& Mahatten::GetRandomNode() {
 
 bool Mahatten::GetPath(Handle<Transform> t, const Point& top, bool isCanbreak, Walk& pathout) {
   try {
-    GetPoint(TiledExtension::WorldToCell(t->Position(), placement), top, isCanbreak);
+    GetPoint(TiledExtension::WorldToCell(t->Position(), Placement()), top, isCanbreak);
   } catch (const std::out_of_range&) {
     pathout = std::make_shared<std::vector<Point>>();
     return false;

@@ -31,9 +31,9 @@ class Mahatten : public Component {
   void Init();
 
   Grid& GetGrid() { return *_dynamicgrid; }
-  const GridPlacement& Placement() const { return placement; }
-  int _cellx() const { return placement._cellx; }
-  int _celly() const { return placement._celly; }
+  GridPlacement Placement() const { return {_x_left, _y_top, cellx, celly}; }
+  int _cellx() const { return cellx; }
+  int _celly() const { return celly; }
   Handle<WaypointCfg> Cfg() const { return _cfg; }
 
   /// The zero position for a post that no way point carries.
@@ -76,7 +76,7 @@ class Mahatten : public Component {
   int _width = 0;
   int _height = 0;
   /// The last walk handed out.
-  UNREFLECTED Walk path = std::make_shared<std::vector<Point>>();
+  TRANSIENT Walk path = std::make_shared<std::vector<Point>>();
   /// Every walkable node, column by column.
   TRANSIENT std::vector<Node*> canWalkNodes;
 
@@ -87,7 +87,11 @@ class Mahatten : public Component {
   static bool IsBirthValue(float value);
 
   Handle<WaypointCfg> _cfg;
-  GridPlacement placement;
+  int cellx = 0;
+  int celly = 0;
+  // The world position of the centre of cell (0, 0).
+  float _x_left = 0;
+  float _y_top = 0;
   std::unique_ptr<Grid> _dynamicgrid;
   std::optional<Point> wanted;
   std::vector<Point> catchPoints;

@@ -73,17 +73,19 @@ void CaculateHelper::IniFirstNode(const Graph& graph, const std::string& StartNo
   }
 }
 
-CaculateHelper::EdgePath* CaculateHelper::GetFromNodeMinWeightNode() {
+CaculateHelper::EdgePath* CaculateHelper::GetFromNodeMinWeightNode(const Graph& graph) {
   EdgePath* best = nullptr;
-  for (auto it = dicPath.begin(); it != dicPath.end(); ++it) {
-    EdgePath& path = it.value();
+  for (const Graph::EdgeNode& node : graph.NodeList()) {
+    auto entry = dicPath.find(node.id);
+    if (entry == dicPath.end()) continue;
+    EdgePath& path = entry.value();
     if (!path.IsProcessed && (!best || path.Weight < best->Weight)) best = &path;
   }
   return best;
 }
 
 void CaculateHelper::CatelateMinWeightRoad(const Graph& graph) {
-  while (EdgePath* current = GetFromNodeMinWeightNode()) {
+  while (EdgePath* current = GetFromNodeMinWeightNode(graph)) {
     const Graph::EdgeNode* node = graph.Find(current->CurrentNodeId);
     for (const Graph::Edge& edge : node->edgeList) {
       auto end = dicPath.find(edge.EndNode->id);

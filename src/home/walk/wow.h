@@ -49,6 +49,9 @@ class Graph : public Component {
     int Weight = 0;
   };
   struct EdgeNode {
+    const std::string& Id() const { return id; }
+    const std::vector<Edge>& EdgeList() const { return edgeList; }
+
     std::string id;
     std::vector<Edge> edgeList;
   };
@@ -79,7 +82,8 @@ class CaculateHelper {
 
   /// Throws when the start is not in the graph.
   void IniFirstNode(const Graph& graph, const std::string& StartNodeId);
-  EdgePath* GetFromNodeMinWeightNode();
+  /// The unprocessed entry of least weight; of equal ones, that of the node made first. Null when none is left.
+  EdgePath* GetFromNodeMinWeightNode(const Graph& graph);
   void CatelateMinWeightRoad(const Graph& graph);
   const tsl::ordered_map<std::string, EdgePath>& DicPath() const { return dicPath; }
 

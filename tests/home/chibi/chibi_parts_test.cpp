@@ -190,6 +190,14 @@ TEST_F(ChibiParts, AnEndedPlayTellsTheStoryWithTheFiguresNameAndTheAnimations) {
   EXPECT_EQ(ended[0], "win");
 }
 
+TEST(ChibiFields, KeepTheStateThatScriptsReadUnderItsOwnNames) {
+  for (const char* name : {"_onAnimationEvent", "_State_End"}) {
+    EXPECT_TRUE(engine::ClassOf<SDSpineAnimationController>().FindField(name)) << name;
+  }
+  EXPECT_TRUE(engine::ClassOf<SDNavMeshAgent>().FindField("path")) << "the walk still to go";
+  EXPECT_TRUE(engine::ClassOf<MotionEffectPool>().FindField("m_transformCache")) << "where idle effects wait";
+}
+
 TEST_F(ChibiParts, ScaleFollowsHeightAndKeepsTheFacing) {
   chibi->Birth();
   const auto at = [&](float y, float facing) {
@@ -355,13 +363,15 @@ TEST_F(ChibiParts, AMotionGroupPicksAnEffectShowsItAtTheHeadAndRepeatsIt) {
   EXPECT_EQ(motion->PlayMotion(), 0);
 }
 
-TEST_F(ChibiParts, ScriptsReadTheRendererThatAMotionTakesItsOrderFrom) {
-  const auto motion = chibi->GetComponent<MotionAgent>();
-  VordaLua::Globals().Set("motion", motion);
-  const auto read = VordaLua::DoString("return motion._MeshRenderer");
-  ASSERT_FALSE(read.empty());
-  EXPECT_EQ(read.at(0).As<Handle<engine::Renderer>>(), chibi->GetComponent<engine::Renderer>());
-  EXPECT_TRUE(chibi->GetComponent<engine::Renderer>());
+TEST_F(ChibiParts, ScriptsReadTheRendererThatAMotionOrAMarkerTakesItsOrderFrom) {
+  ASSERT_TRUE(chibi->GetComponent<engine::Renderer>());
+  VordaLua::Globals().Set("motion", chibi->GetComponent<MotionAgent>());
+  VordaLua::Globals().Set("marker", chibi->GetComponent<TaskAgent>());
+  for (const char* script : {"return motion._MeshRenderer", "return marker._MeshRenderer"}) {
+    const auto read = VordaLua::DoString(script);
+    ASSERT_FALSE(read.empty()) << script;
+    EXPECT_EQ(read.at(0).As<Handle<engine::Renderer>>(), chibi->GetComponent<engine::Renderer>()) << script;
+  }
 }
 
 TEST_F(ChibiParts, AMotionsTextOfTwoNumbersIsReadFromItsFirstTwoParts) {

@@ -62,6 +62,12 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   EXPECT_EQ(courtyard->_celly(), 23);
   EXPECT_NEAR(courtyard->Placement()._x_left, -6.67f + 0.16f, 1e-5);
   EXPECT_NEAR(courtyard->Placement()._y_top, 3.75f - 0.16f, 1e-5);
+  VordaLua::Globals().Set("courtyard", courtyard);
+  const auto corner = VordaLua::DoString("return courtyard._x_left, courtyard._y_top");
+  ASSERT_EQ(corner.size(), 2u);
+  ASSERT_TRUE(corner[0].As<float>() && corner[1].As<float>()) << "scripts read where the grid lies";
+  EXPECT_NEAR(*corner[0].As<float>(), -6.67f + 0.16f, 1e-5);
+  EXPECT_NEAR(*corner[1].As<float>(), 3.75f - 0.16f, 1e-5);
   EXPECT_EQ(courtyard->GetWayPointPos(103), Vector3(3, -2.1f, 0));
   EXPECT_EQ(courtyard->GetWayPointPos(999), Vector3(0));
 
@@ -323,6 +329,27 @@ TEST(WalkMaps, OfferTheirHooksToTheScripts) {
     ASSERT_EQ(methods.size(), 1u) << hook;
     EXPECT_TRUE(methods[0]->entry) << hook;
   }
+}
+
+TEST(WalkMaps, LetScriptsReadTheWalkHandedOutLast) { EXPECT_TRUE(engine::ClassOf<Mahatten>().FindField("path")); }
+
+TEST(WalkMaps, TheSearchTakesTheLightestNodeOfTheGraphAndOfEqualOnesTheFirstMade) {
+  const Handle<GameObject> holder = GameObject::Create("graph");
+  Graph& graph = *holder->AddComponent<Graph>();
+  Graph::EdgeNode& start = graph.Add(101);
+  for (const int id : {301, 201, 202}) {
+    Graph::EdgeNode& to = graph.Add(id);
+    start.edgeList.push_back({.StartNode = &start, .EndNode = &to, .Weight = id == 202 ? 10 : 1});
+  }
+  CaculateHelper search;
+  search.IniFirstNode(graph, "101");
+  CaculateHelper::EdgePath* first = search.GetFromNodeMinWeightNode(graph);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->CurrentNodeId, graph.NodeList()[1].Id()) << "301, made before 201 of the same weight";
+  EXPECT_EQ(graph.NodeList()[0].EdgeList().size(), 3u);
+  search.CatelateMinWeightRoad(graph);
+  EXPECT_FALSE(search.GetFromNodeMinWeightNode(graph)) << "every entry processed";
+  engine::Destroy(holder);
 }
 
 TEST(WayPoints, TheirRootHearsOfLoadedScenesWhileItLives) {
