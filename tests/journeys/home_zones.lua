@@ -75,7 +75,7 @@ local function walk(topology, incident, placed, name)
     game.advance(0.5)
     local now = chibi:GetTransform():Position()
     local cell = vorda.TiledExtension.WorldToCell(now, map:Placement())
-    assert(map:GetGrid():At(cell.x, cell.y).walkable, name .. ": she stands on ground")
+    assert(map:Grid():At(cell.x, cell.y).walkable, name .. ": she stands on ground")
     if math.abs(now.x - from.x) + math.abs(now.y - from.y) > 0.3 then moved = true end
     if moved and step >= 16 then break end
   end

@@ -186,7 +186,7 @@ bool HHMapCell::SectionCells(HonJinTopology hjt, const LostTempleSection& sectio
   // A waypoint that the section lacks stands where the grid puts a post that it does not know.
   from = TiledExtension::WorldToCell(grid->GetWayPointPos(section.startpos.waypoint), grid->Placement());
   to = TiledExtension::WorldToCell(grid->GetWayPointPos(section.endpos.waypoint), grid->Placement());
-  return grid->GetGrid().IsValid(from) && grid->GetGrid().IsValid(to);
+  return grid->Grid().IsValid(from) && grid->Grid().IsValid(to);
 }
 
 bool HHMapCell::GetPathLerp(HonJinTopology hjt, Vector3& realpos) const {

@@ -36,7 +36,7 @@ void Mahatten::Init() {
   for (int y = 0; y < celly; ++y) {
     for (int x = 0; x < cellx; ++x) tilesmap[x][y] = static_cast<float>(_cfg->_vals[x + y * cellx]);
   }
-  _dynamicgrid = std::make_unique<Grid>(tilesmap, _cfg->Name());
+  _dynamicgrid = std::make_unique<vorda::Grid>(tilesmap, _cfg->Name());
   DefautWalkable();
 }
 
@@ -219,8 +219,8 @@ bool Element::LBS() {
 }
 
 void Element::Layer() {
-  if (!_Mahatten || !_curpoint || !_Mahatten->GetGrid().IsValid(*_curpoint)) return;
-  const float value = _Mahatten->GetGrid().At(*_curpoint).price;
+  if (!_Mahatten || !_curpoint || !_Mahatten->Grid().IsValid(*_curpoint)) return;
+  const float value = _Mahatten->Grid().At(*_curpoint).price;
   cLayer = Band(value) + 5 * _curpoint->y + _curpoint->x - 1000;
 }
 

@@ -30,7 +30,7 @@ class Mahatten : public Component {
   void Init(Handle<WaypointCfg> cfg, float left, float top);
   void Init();
 
-  Grid& GetGrid() { return *_dynamicgrid; }
+  vorda::Grid& Grid() { return *_dynamicgrid; }
   GridPlacement Placement() const { return {_x_left, _y_top, cellx, celly}; }
   int _cellx() const { return cellx; }
   int _celly() const { return celly; }
@@ -92,7 +92,7 @@ class Mahatten : public Component {
   // The world position of the centre of cell (0, 0).
   float _x_left = 0;
   float _y_top = 0;
-  std::unique_ptr<Grid> _dynamicgrid;
+  std::unique_ptr<vorda::Grid> _dynamicgrid;
   std::optional<Point> wanted;
   std::vector<Point> catchPoints;
 };

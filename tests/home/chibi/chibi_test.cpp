@@ -104,7 +104,7 @@ TEST_F(CourtyardChibis, WalkersWanderOverWalkableGroundAndRest) {
   for (int second = 0; second < 40 && !(walked && rested); ++second) {
     test::StepSeconds(0.5);
     const Point cell = CellOf(walker);
-    EXPECT_TRUE(WoW::Current()->GetGrid().At(cell).walkable) << cell.x << "," << cell.y;
+    EXPECT_TRUE(WoW::Current()->Grid().At(cell).walkable) << cell.x << "," << cell.y;
     const std::string base = walker->AnimationController()->CurrentMoveName();
     walked = walked || (base == "B_walk" && walker->GetTransform()->Position() != start);
     rested = rested || walker->AnimationController()->CurrentIdleName() == "B_idle01";

@@ -68,6 +68,9 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   ASSERT_TRUE(corner[0].As<float>() && corner[1].As<float>()) << "scripts read where the grid lies";
   EXPECT_NEAR(*corner[0].As<float>(), -6.67f + 0.16f, 1e-5);
   EXPECT_NEAR(*corner[1].As<float>(), 3.75f - 0.16f, 1e-5);
+  const auto columns = VordaLua::DoString("return courtyard:Grid():SizeX()");
+  ASSERT_EQ(columns.size(), 1u);
+  EXPECT_EQ(columns[0].As<int>(), 92) << "scripts reach the grid through its property";
   EXPECT_EQ(courtyard->GetWayPointPos(103), Vector3(3, -2.1f, 0));
   EXPECT_EQ(courtyard->GetWayPointPos(999), Vector3(0));
 
@@ -155,7 +158,7 @@ TEST_F(HomeWalkWorld, EveryZonesWalksAreThoseOfThePlainSearch) {
   for (const HonJinZoneConfig* row : HonJinZoneConfig::_()->Rows()) {
     if (!row->isopen) continue;
     SCOPED_TRACE(row->name);
-    Grid& grid = Map(row->name)->GetGrid();
+    Grid& grid = Map(row->name)->Grid();
     std::vector<Point> ground;
     for (const Node& node : grid.Nodes()) {
       if (node.walkable) ground.push_back({node.gridX, node.gridY});
