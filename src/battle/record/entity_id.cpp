@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <iterator>
+#include <random>
 
 #include "core/text/format.h"
 #include "core/text/text.h"
@@ -92,6 +94,20 @@ bool ParseGuid(std::string_view text, GuidBytes& bytes) {
 }  // namespace
 
 EntityID::EntityID() : _GUID_STR(kZeroGuid) {}
+
+EntityID EntityID::NewIdentity() {
+  // Its own generator: the battle's sequences must not see identities being made.
+  static std::mt19937_64 bits{std::random_device{}()};
+  EntityID id;
+  for (std::size_t at = 0; at < id.GUID.size(); at += sizeof(std::uint64_t)) {
+    const std::uint64_t word = bits();
+    std::memcpy(id.GUID.data() + at, &word, sizeof word);
+  }
+  id.GUID[6] = (id.GUID[6] & 0x0f) | 0x40;  // a random GUID, version 4
+  id.GUID[8] = (id.GUID[8] & 0x3f) | 0x80;  // of the standard variant
+  id.OnBeforeSerialize();
+  return id;
+}
 
 EntityID::EntityID(std::string text) : _GUID_STR(std::move(text)) { OnAfterDeserialize(); }
 

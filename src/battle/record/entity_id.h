@@ -17,6 +17,8 @@ class EntityID {
  public:
   /// The all-zero GUID.
   EntityID();
+  /// A random GUID, told apart from every other identity: what a record made without one takes.
+  static EntityID NewIdentity();
   /// Takes every text of a GUID: 32 digits, alone or grouped 8-4-4-4-12 by hyphens, the groups in braces or
   /// parentheses, or the hexadecimal numbers of its parts in braces. Throws `FormatError` for any other text. The text
   /// is kept as given.

@@ -223,6 +223,8 @@ void StageManager::SendEndReport(bool success, int wave) {
   report.Data.Cards = BattleCards();
   // Closing the record is the last thing that reads the battle.
   report.Data.Data = FestraCoreEnv::Current()->FinishAndExport();
+  // A wanted stage fought without its task in the player store, entered from somewhere other than the task's screen,
+  // has no task to name: the stage's own end report still ends the battle, where naming none would crash.
   if (IsWantedBattle && mufuData) {
     const Game::MufuEndData wanted{.MufuID = mufuData->MufuID,
                                    .MufuDiffLevel = mufuData->MufuDiffLevel,

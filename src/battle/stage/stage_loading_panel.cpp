@@ -34,6 +34,7 @@
 #include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
+#include "ui/framework/view/update_handle.h"
 
 namespace vorda {
 namespace {
@@ -48,6 +49,13 @@ bool IsArenaType(const StageConfig& stage) {
   return stage.type == StageConfig::kArenaType || stage.type == StageConfig::kChallengeType;
 }
 
+/// The engine steps no hero before it is loaded; the visible ones animate all the same.
+void StepHeroAnimations() {
+  for (const Handle<Zaku>& hero : FestraEngine::heroList) {
+    if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
+  }
+}
+
 /// Rounding must not make a wait of a whole number of frames one frame longer.
 constexpr double kSameInstant = 1e-6;
 
@@ -59,9 +67,7 @@ engine::Routine AnimateHeroes(float seconds) {
   const double end = engine::Time::Now() + seconds - kSameInstant;
   do {
     co_await engine::NextFrame();
-    for (const Handle<Zaku>& hero : FestraEngine::heroList) {
-      if (hero && hero->GetGameObject()->IsActiveInHierarchy()) hero->OnlyUpdateAnimation(engine::Time::Delta());
-    }
+    StepHeroAnimations();
   } while (engine::Time::Now() < end);
 }
 
@@ -74,6 +80,11 @@ bool StageLoadingPanel::IgnoreLayerCount() const { return true; }
 void StageLoadingPanel::OnReady() {
   CBBridgePanelBase::OnReady();
   MarkFullScreen();
+  Source()->GetOrAddComponent<UpdateHandle>()->UpdateDelegete = Bind(this, &StageLoadingPanel::OnUpdateCallback);
+}
+
+void StageLoadingPanel::OnUpdateCallback() {
+  if (m_canUpdate) StepHeroAnimations();
 }
 
 void StageLoadingPanel::OnShow() {

@@ -33,6 +33,9 @@ class StageLoadingPanel : public CBBridgePanelBase {
   /// 0 when there is none.
   static int TriggerCombatData(const vorda::StageConfig& sc);
   static std::string GetRandomTips();
+  /// Each frame while `m_canUpdate` is set, every active hero steps its animation, which the engine does not do before
+  /// it is loaded.
+  void OnUpdateCallback();
 
   BIND Handle<engine::CanvasGroup> stageInfo;
   BIND Handle<CBBridgeLabel> txtTips;
@@ -58,6 +61,8 @@ class StageLoadingPanel : public CBBridgePanelBase {
   void PrepareSummonEffects();
 
   std::vector<Handle<engine::GameObject>> m_summonEffects;
+  /// The appearance runs after the panel has closed and steps the heroes itself, so nothing here sets it.
+  bool m_canUpdate = false;
   Handle<engine::Tween> loadingText;
 };
 

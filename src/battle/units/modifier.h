@@ -33,6 +33,7 @@ class Modifier : public engine::Asset {
 
   /// Compiles the shield condition, and the passive condition of a passive modifier.
   void OnAfterLoad() override;
+  void OnBeforeSerialize() {}
 
   /// A copy with a numeric record of its own, registered and noted in the battle record.
   engine::Owned<Modifier> CreateInstance();
@@ -64,7 +65,8 @@ class Modifier : public engine::Asset {
   /// The OR of `states`.
   int StateBits() const;
 
-  EntityID entityid;
+  /// Keys its instances' pool and their numeric records; a definition made without one has one of its own.
+  EntityID entityid = EntityID::NewIdentity();
   /// 1 to 3 show on the health bar, one of each.
   int showType = 0;
   ModifierAttribute attribute = ModifierAttribute::Single;

@@ -40,6 +40,7 @@ class MoveAction {
  public:
   virtual ~MoveAction() = default;
 
+  void OnBeforeSerialize() {}
   void OnAfterLoad();
   virtual void Init();
   /// Acts unless `objs` lacks what the action needs; then it does nothing, and says nothing.
@@ -49,6 +50,8 @@ class MoveAction {
 
   EntityID entityID;
   ChooseOption chooseOption;
+  /// For the authoring tools: the battle does not read it.
+  bool moveActionFoldout = false;
 
  protected:
   virtual void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) = 0;

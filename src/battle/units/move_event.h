@@ -47,7 +47,15 @@ class NonRecursionActions {
     each(battleLine);
   }
   int ActionCount();
+  /// A copy of every action, with nothing waiting for the end of the set.
+  NonRecursionActions Clone() const {
+    NonRecursionActions copy = *this;
+    copy.synchronizedActions.clear();
+    return copy;
+  }
 
+  /// The kind the authoring tools add next; the battle does not read it.
+  MoveActionType nextadd = MoveActionType::Damage;
   std::vector<MoveActionDamage> damages;
   std::vector<MoveActionApplyModifier> applyModifiers;
   std::vector<MoveActionRemoveModifier> removeModifiers;
@@ -80,6 +88,14 @@ class MoveEvent {
   /// Acts after `delay` seconds of the battle's clock, holding `source` and the context's move and modifier meanwhile.
   void ActLater(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
   void ResetData() { nonRecursionActions.ResetData(); }
+  /// A copy with its actions and without a listener; the compiled condition is shared.
+  MoveEvent Clone() const {
+    MoveEvent copy = *this;
+    copy.handler = {};
+    copy.nonRecursionActions = nonRecursionActions.Clone();
+    return copy;
+  }
+  void OnBeforeSerialize() {}
 
   MoveEventType moveEventType = MoveEventType::OnMoveStart;
   /// Seconds of the battle's main clock; 0 or less acts at once.
@@ -92,6 +108,8 @@ class MoveEvent {
 
   /// The listener that an actor holds for a modifier's event, so that it can be removed again.
   TRANSIENT engine::Action<const FestraContext&> handler;
+  /// For the authoring tools: the battle does not read it.
+  bool moveEventFoldout = false;
 };
 
 }  // namespace vorda

@@ -163,6 +163,30 @@ TEST(ContentRecords, ScriptsReachTheHooksAroundSavingAndLoading) {
   }
 }
 
+TEST(ContentRecords, ScriptsCopyMoveEventsAndActionsAndSeeTheirAuthoringFields) {
+  for (const char* record : {"MoveEvent", "NonRecursionActions", "MoveActionDamage", "MoveActionApplyModifier",
+                             "MoveActionKillCurrentMove", "MoveActionBattleLine"}) {
+    EXPECT_FALSE(engine::GetClass(record).FindMethods("Clone").methods.empty()) << record;
+  }
+  for (const char* record : {"MoveEvent", "MoveAction", "Modifier"}) {
+    EXPECT_FALSE(engine::GetClass(record).FindMethods("OnBeforeSerialize").methods.empty()) << record;
+  }
+  EXPECT_NE(engine::GetClass("MoveEvent").FindField("moveEventFoldout"), nullptr);
+  EXPECT_NE(engine::GetClass("NonRecursionActions").FindField("nextadd"), nullptr);
+  EXPECT_NE(engine::GetClass("MoveAction").FindField("moveActionFoldout"), nullptr);
+
+  MoveEvent event;
+  event.delay = 0.5f;
+  event.nonRecursionActions.damages.emplace_back();
+  event.nonRecursionActions.synchronizedActions.push_back([] {});
+  event.handler = [](const FestraContext&) {};
+  const MoveEvent copy = event.Clone();
+  EXPECT_FLOAT_EQ(copy.delay, 0.5f);
+  EXPECT_EQ(copy.nonRecursionActions.damages.size(), 1u);
+  EXPECT_TRUE(copy.nonRecursionActions.synchronizedActions.empty());
+  EXPECT_FALSE(copy.handler);
+}
+
 TEST(CharacterConfig, RefusesASkeletonItLacks) {
   const auto character = engine::MakeOwned<CharacterConfig>();
   character->extraSkeletons.resize(2);

@@ -14,6 +14,7 @@
 #include "design/global_design_config.h"
 #include "design/stages/loading_cg_config.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/image.h"
 #include "support/bundles.h"
@@ -46,6 +47,12 @@ TEST(StageLoadingPanelTest, TheLoadingTextCountsUpInRoundedStepsEveryTwoSeconds)
     test::StepSeconds(seconds);
     EXPECT_EQ(panel->txtLoading->Text(), text);
   }
+}
+
+TEST(StageLoadingPanelTest, ScriptsFindItsHookThatAnimatesTheHeroesAndItsFlag) {
+  const engine::Class& panel = engine::GetClass("StageLoadingPanel");
+  EXPECT_FALSE(panel.FindMethods("OnUpdateCallback").methods.empty());
+  EXPECT_NE(panel.FindField("m_canUpdate"), nullptr);
 }
 
 // A draw of no picture is shown as it is drawn, as on the start-up's loading screen: the template's picture goes.

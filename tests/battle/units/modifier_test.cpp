@@ -220,6 +220,23 @@ TEST_F(ModifierTest, ADestroyedInstanceIsGoneWhileItsCacheStillOwnsIt) {
   EXPECT_FALSE(instance);
 }
 
+TEST_F(ModifierTest, DefinitionsMadeWithoutAnIdentityKeepPoolsOfTheirOwn) {
+  const auto burn = engine::MakeOwned<Modifier>();
+  const auto chill = engine::MakeOwned<Modifier>();
+  burn->SetName("burn");
+  chill->SetName("chill");
+  EXPECT_FALSE(burn->GetEntityID().Is(chill->GetEntityID()));
+  EXPECT_FALSE(burn->GetEntityID().Is(EntityID()));
+
+  const Handle<Modifier> burning = FestraEngine::GetModifier(burn);
+  burning->Retain();
+  burning->Release();  // back in the pool
+  const Handle<Modifier> chilling = FestraEngine::GetModifier(chill);
+  EXPECT_NE(chilling.Get(), burning.Get());
+  EXPECT_EQ(chilling->CachedName(), "chill");
+  EXPECT_TRUE(chilling->GetEntityID().Is(chill->GetEntityID()));
+}
+
 TEST_F(ModifierTest, ScriptsWarmAModifiersParticlesOnAnActor) {
   const std::vector<Any> reached =
       VordaLua::DoString("return vorda.Zaku.prewarmModifier ~= nil, vorda.Zaku.prewarmNonRecursionActions ~= nil");

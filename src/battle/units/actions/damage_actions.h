@@ -16,6 +16,7 @@ class HitDamage;
 /// which is made on the first run and registered anew for every target.
 class MoveActionDamage : public MoveAction {
  public:
+  MoveActionDamage Clone() const { return *this; }
   void ResetData() override;
 
   /// Raises no move events; rules, the roll and the record are as without it.
@@ -34,6 +35,7 @@ class MoveActionDamage : public MoveAction {
 /// In a deal-damage or take-damage event: gives the hit under way a new damage, at the end of its set, and tags.
 class MoveActionDamageModification : public MoveAction {
  public:
+  MoveActionDamageModification Clone() const { return *this; }
   void Init() override;
 
   std::string damageMod = "0";

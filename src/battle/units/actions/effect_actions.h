@@ -12,6 +12,7 @@ class TrackingProjectileData;
 /// Plays `particleinfo` on each target, for as long as it plays.
 class MoveActionFireEffect : public MoveAction {
  public:
+  MoveActionFireEffect Clone() const { return *this; }
   ParticleInfo particleinfo;
 
  protected:
@@ -22,6 +23,7 @@ class MoveActionFireEffect : public MoveAction {
 /// One linear shot from the projectile whose event runs, or one from each target.
 class MoveActionShootLinearProjectile : public MoveAction {
  public:
+  MoveActionShootLinearProjectile Clone() const { return *this; }
   bool ShootFromProjectile = false;
   /// From the projectile's position.
   Vector3 offSet{0, 0, 0};
@@ -35,6 +37,7 @@ class MoveActionShootLinearProjectile : public MoveAction {
 /// The same with a homing shot.
 class MoveActionShootTrackingProjectile : public MoveAction {
  public:
+  MoveActionShootTrackingProjectile Clone() const { return *this; }
   bool ShootFromProjectile = false;
   Vector3 offSet{0, 0, 0};
   Handle<TrackingProjectileData> projectileData;

@@ -13,6 +13,7 @@ class Modifier;
 /// Gives each target an instance of `modifier`, its numbers taken from the formulas.
 class MoveActionApplyModifier : public MoveAction {
  public:
+  MoveActionApplyModifier Clone() const { return *this; }
   void Init() override;
 
   Handle<Modifier> modifier;
@@ -38,6 +39,7 @@ class MoveActionApplyModifier : public MoveAction {
 /// Adds stacks to the instances of `modifier` that its targets carry.
 class MoveActionAddModifierStack : public MoveAction {
  public:
+  MoveActionAddModifierStack Clone() const { return *this; }
   void Init() override;
 
   Handle<Modifier> modifier;
@@ -55,6 +57,7 @@ class MoveActionAddModifierStack : public MoveAction {
 /// Removes every instance of `modifier`, or, with a `tag`, the modifiers of that tag, keeping `count` of them.
 class MoveActionRemoveModifier : public MoveAction {
  public:
+  MoveActionRemoveModifier Clone() const { return *this; }
   bool InValid() const;
 
   int tag = 0;
@@ -69,6 +72,7 @@ class MoveActionRemoveModifier : public MoveAction {
 /// Removes the instances of `modifier` that the same move run or modifier instance applied.
 class MoveActionRemoveModifierWithSameSource : public MoveAction {
  public:
+  MoveActionRemoveModifierWithSameSource Clone() const { return *this; }
   Handle<Modifier> modifier;
 
  protected:
@@ -78,6 +82,8 @@ class MoveActionRemoveModifierWithSameSource : public MoveAction {
 
 /// Ends the current move of each target.
 class MoveActionKillCurrentMove : public MoveAction {
+ public:
+  MoveActionKillCurrentMove Clone() const { return *this; }
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }

@@ -16,6 +16,7 @@ class Hit;
 /// Gives the context's modifier a new "mod_value", at the end of the set.
 class MoveActionModValue : public MoveAction {
  public:
+  MoveActionModValue Clone() const { return *this; }
   void Init() override;
 
   std::string value = "mod_value";
@@ -30,6 +31,7 @@ class MoveActionModValue : public MoveAction {
 /// Adds MP to each target; the unit's bounds hold it.
 class MoveActionModMp : public MoveAction {
  public:
+  MoveActionModMp Clone() const { return *this; }
   void Init() override;
 
   std::string mpMod = "0";
@@ -43,6 +45,8 @@ class MoveActionModMp : public MoveAction {
 
 /// Takes each target's HP to 0, dead or hidden as it may be.
 class MoveActionKillUnit : public MoveAction {
+ public:
+  MoveActionKillUnit Clone() const { return *this; }
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
@@ -51,6 +55,7 @@ class MoveActionKillUnit : public MoveAction {
 /// Strikes each living, visible target with `hit`, as the acting actor's move would.
 class MoveActionHit : public MoveAction {
  public:
+  MoveActionHit Clone() const { return *this; }
   MoveActionHit();
   void ResetData() override;
 
@@ -64,6 +69,8 @@ class MoveActionHit : public MoveAction {
 
 /// Grants one skill block, to the first target that has a slot on a bar.
 class MoveActionGenBlock : public MoveAction {
+ public:
+  MoveActionGenBlock Clone() const { return *this; }
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
@@ -72,6 +79,7 @@ class MoveActionGenBlock : public MoveAction {
 /// Fails the wave that was triggered: its enemies run off the field.
 class MoveActionTriggerWaveFail : public MoveAction {
  public:
+  MoveActionTriggerWaveFail Clone() const { return *this; }
   /// The run-off: every living enemy leaves the fight at once and runs off, stepped here since the engine no longer
   /// steps it, and is gone after three seconds.
   static engine::Routine PlayAction();
@@ -84,6 +92,7 @@ class MoveActionTriggerWaveFail : public MoveAction {
 /// Speaks a line.
 class MoveActionBattleLine : public MoveAction {
  public:
+  MoveActionBattleLine Clone() const { return *this; }
   int LineNo = 1;
   /// The line of a friend or of a foe. C++ keeps "friend" for itself.
   KNOWN_AS("friend") bool isFriend = true;
