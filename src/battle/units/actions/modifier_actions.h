@@ -84,6 +84,7 @@ class MoveActionRemoveModifierWithSameSource : public MoveAction {
 class MoveActionKillCurrentMove : public MoveAction {
  public:
   MoveActionKillCurrentMove Clone() const { return *this; }
+
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }

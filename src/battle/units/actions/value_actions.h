@@ -47,6 +47,7 @@ class MoveActionModMp : public MoveAction {
 class MoveActionKillUnit : public MoveAction {
  public:
   MoveActionKillUnit Clone() const { return *this; }
+
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
@@ -71,6 +72,7 @@ class MoveActionHit : public MoveAction {
 class MoveActionGenBlock : public MoveAction {
  public:
   MoveActionGenBlock Clone() const { return *this; }
+
  protected:
   void ActImpl(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) override;
   LorkeContextDesc RequireContextImpl() const override { return LorkeContextDesc::Caster; }
