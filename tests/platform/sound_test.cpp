@@ -238,6 +238,26 @@ TEST_F(Sound, ScriptsReadTheAmbiencePoolAsEachSourceAndItsCue) {
   EXPECT_EQ(cues.at(0).As<std::string>(), "sto_fire=sto_fire sto_wind1=sto_wind1");
 }
 
+// Scripts reach the manager's player and watcher, and the watcher's player, as fields.
+TEST(Movies, TheManagerAndItsWatcherKeepTheirPlayerAndWatcherAsFields) {
+  const auto object = GameObject::Create("MovieMgr");
+  const auto player = object->AddComponent<engine::MoviePlayer>();
+  const auto controller = object->AddComponent<MovieController>();
+  const auto manager = object->AddComponent<MovieMgr>();
+  const auto field = [](auto& owner, const char* name) -> const void* {
+    const engine::Class::Member* member = engine::ClassOf<std::remove_reference_t<decltype(owner)>>().FindField(name);
+    return member ? member->field->AddressIn(&owner) : nullptr;
+  };
+  const auto* managerPlayer = static_cast<const Handle<engine::MoviePlayer>*>(field(*manager, "player"));
+  const auto* managerController = static_cast<const Handle<MovieController>*>(field(*manager, "_Controller"));
+  const auto* watched = static_cast<const Handle<engine::MoviePlayer>*>(field(*controller, "_Controller"));
+  ASSERT_TRUE(managerPlayer && managerController && watched);
+  EXPECT_EQ(*managerPlayer, player);
+  EXPECT_EQ(*managerController, controller);
+  EXPECT_EQ(*watched, player);
+  engine::Destroy(object);
+}
+
 // A movie that cannot be played never ends: its finish action does not run, but one watching for the error does.
 TEST(Movies, OnlyTheLatestActionsRunAndAMissingMovieNeverFinishes) {
   const auto object = GameObject::Create("MovieMgr");

@@ -4,34 +4,38 @@ namespace vorda {
 
 using engine::MoviePlayer;
 
-void MovieController::AddEvent(Status status, Action<> call) { eventDics[status].push_back(std::move(call)); }
+void MovieController::AddEvent(Status status, Action<> call) { eventDics[status].push_back({status, std::move(call)}); }
 
 void MovieController::Clear() { eventDics.clear(); }
 
+// Taken when the object is made rather than on its first frame: a movie is often played on the frame that the manager
+// is first found, before that frame's hooks have run.
+void MovieController::OnCreate() { _Controller = GetComponent<MoviePlayer>(); }
+
 void MovieController::OnFrame() {
   // Taken out first: a listener may well start the next movie.
-  const auto due = eventDics.extract(GetComponent<MoviePlayer>()->GetStatus());
+  const auto due = eventDics.extract(_Controller->GetStatus());
   if (!due) return;
-  for (const Action<>& call : due.mapped()) call();
+  for (const EventListener& listener : due.mapped()) listener.Excute();
 }
 
 void MovieMgr::OnAwake() {
+  player = GetComponent<MoviePlayer>();
+  _Controller = GetComponent<MovieController>();
   // The start-up scene that holds the player goes when the game moves on, and stories play their movies after that:
   // left with its scene, the manager would be gone by then and a story's movie would find no player.
   GetGameObject()->MakePersistent();
 }
 
 void MovieMgr::Play(const std::string& filePath, Handle<engine::Image> renderTarget, Action<> finishCallback) {
-  const auto controller = GetComponent<MovieController>();
-  const auto player = GetComponent<MoviePlayer>();
-  controller->Clear();
+  _Controller->Clear();
   player->target = renderTarget;
   player->SetFile(filePath);
   player->Play();
-  if (finishCallback) controller->AddEvent(MoviePlayer::Status::PlayEnd, std::move(finishCallback));
+  if (finishCallback) _Controller->AddEvent(MoviePlayer::Status::PlayEnd, std::move(finishCallback));
 }
 
-void MovieMgr::Stop() { GetComponent<MoviePlayer>()->Stop(); }
+void MovieMgr::Stop() { player->Stop(); }
 
 void MovieMgr::Pause(bool) {}
 

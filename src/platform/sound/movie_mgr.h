@@ -14,14 +14,28 @@ class MovieController : public Component {
  public:
   using Status = engine::MoviePlayer::Status;
 
+  /// A callback waiting for a status of the player.
+  struct EventListener {
+    engine::MoviePlayer::Status Status;
+    Action<> Call;
+
+    void Excute() const {
+      if (Call) Call();
+    }
+  };
+
   /// Runs `call` once, on the first frame on which the player has that status.
   void AddEvent(Status status, Action<> call);
   void Clear();
 
+ protected:
+  void OnCreate() override;
+
  private:
   void OnFrame() override;
 
-  std::map<Status, std::vector<Action<>>> eventDics;
+  Handle<engine::MoviePlayer> _Controller;
+  std::map<Status, std::vector<EventListener>> eventDics;
 };
 
 /// Plays a movie into an image. It stands in the start-up scene, on an object with a movie player and a
@@ -37,6 +51,10 @@ class MovieMgr : public SingletonMono<MovieMgr> {
 
  protected:
   void OnAwake() override;
+
+ private:
+  Handle<engine::MoviePlayer> player;
+  Handle<MovieController> _Controller;
 };
 
 }  // namespace vorda
