@@ -7,6 +7,8 @@
 #include "engine/io/json.h"
 #include "engine/io/pending_io.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/reflection.h"
+#include "engine/object/time.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
 #include "platform/native/desktop_native.h"
@@ -151,6 +153,10 @@ TEST_F(Services, TheFrameWatcherCountsSlowFramesAndPausesOnlyAfterALoss) {
   watcher->SetOnFocusAction([&pauses](float) { pauses.push_back(-1); });
   engine::Window::OnFocus()(true);
   engine::Window::OnFocus()(false);
+  const engine::Class::Member* lost = engine::ClassOf<FpsManager>().FindField("pauseTime");
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(*static_cast<const float*>(lost->field->AddressIn(watcher.Get())),
+            static_cast<float>(engine::Time::RealNow()));
   test::StepSeconds(2);
   engine::Window::OnFocus()(true);
   ASSERT_EQ(pauses.size(), 1u);

@@ -67,14 +67,14 @@ void FpsManager::SetOnFocusAction(Action<float> action) {
 
 void FpsManager::OnFocus(bool hasFocus) {
   if (!hasFocus) {
-    pauseTime = engine::Time::RealNow();
+    pauseTime = static_cast<float>(engine::Time::RealNow());
+    lostFocus = true;
     return;
   }
   // Regaining a focus that was not lost since it was last regained is no pause: the panels' times would move by the
   // whole uptime, or by the last pause again, and their lengths come out wrong, even below nothing.
-  if (!pauseTime) return;
-  const double pause = engine::Time::RealNow() - *std::exchange(pauseTime, std::nullopt);
-  if (onFocusAction) onFocusAction(static_cast<float>(pause));
+  if (!std::exchange(lostFocus, false)) return;
+  if (onFocusAction) onFocusAction(static_cast<float>(engine::Time::RealNow()) - pauseTime);
 }
 
 }  // namespace vorda

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "core/singleton/singleton_mono.h"
@@ -57,8 +56,9 @@ class FpsManager : public SingletonMono<FpsManager> {
   void OnFocus(bool hasFocus);
 
   Action<float> onFocusAction;
-  /// Real time at which focus was lost; absent while it has not been since it was last regained.
-  std::optional<double> pauseTime;
+  /// Real time at which focus was last lost.
+  float pauseTime = 0;
+  bool lostFocus = false;
 };
 
 }  // namespace vorda

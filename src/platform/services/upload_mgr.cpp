@@ -67,7 +67,8 @@ std::string UploadMgr::BuildUrl(UploadEvent eventId, const std::string& distinct
   std::string query;
   for (size_t i = 0; i < keys.size() && i < values.size(); ++i) AppendPair(query, keys[i], values[i]);
   if (paramKey && paramValue) {
-    // Caller values may come from a server, so they are escaped like the client's.
+    // Escaped like the client's: a file name or a problem's text with a space, an "&" or a "#" would break the address
+    // or cut the signature that follows the query off it, and the service would refuse the event.
     for (size_t i = 0; i < paramKey->size() && i < paramValue->size(); ++i)
       AppendPair(query, (*paramKey)[i], (*paramValue)[i]);
   }
