@@ -373,6 +373,9 @@ std::string AccountLogic::SignedAddress(const std::string& pattern, const std::v
   return address;
 }
 
+// A link and an unlink carry the account's certificate too. Without it anyone who knew an account's id, which is no
+// secret, could link a platform sign-in of their own to it and then take the account through that sign-in. The service
+// checks the certificate against the account; the signature covers the values it always did.
 std::string AccountLogic::AccountBindUrl(const std::string& token) const {
   return SignedAddress(GlobalDesignConfig::Japan_AccountBindUrl().value_or(""),
                        {accountID, token, engine::EnumName(m_SdkLoginType)}, {cert});

@@ -192,6 +192,9 @@ Routine LoginPanel::InitConfig(bool forceinit) {
     HeadStoryManager::EnterHeadStory();
     co_return;
   }
+  // The remembered account and token name the player to the hand-off; a fresh start's login data names no one. With
+  // nothing remembered the hand-off would ask for the default server of nobody: an error for a sign-in the player
+  // never made, counted against the login throttle, or a server panel whose login can only be refused.
   if (LoginInfo::Instance().isFormalAccount && IsTokenValid() && RestoreRememberedAccount()) {
     co_await RequestDefaultServerInfo();
   }
