@@ -4,6 +4,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/json.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas/image.h"
@@ -77,6 +78,10 @@ class Share : public testing::Test {
   /// The picture that the share SDK was last given.
   engine::Bitmap shared;
 };
+
+TEST(ShareMembers, ScriptsFindTheShareSdksObjectThatTheHandlerFound) {
+  EXPECT_TRUE(engine::ClassOf<ShareSDKShare>().FindField("m_shareSDK"));
+}
 
 TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
   engine::Graphics::OpenDevice();

@@ -49,14 +49,12 @@ void ShareTool::OnResult(ResultType result, PlatformType platform, std::optional
 
 void ShareSDKShare::BeforeShare(ShareCallback callback) {
   m_callback = std::move(callback);
-  if (const Handle<ShareSDKReceiver> sdk = FindSdk()) {
-    sdk->listener = this;
-    isSubscribed = true;
-  }
+  if (!m_shareSDK) m_shareSDK = FindSdk();
+  if (m_shareSDK) m_shareSDK->listener = this;
 }
 
 void ShareSDKShare::Share(PlatformType platformType, const ShareParams& parameters) {
-  if (!FindSdk()) {
+  if (!m_shareSDK) {
     m_callback(ResultType::ShareSDKNotExist, platformType, std::nullopt);
     return;
   }
@@ -79,8 +77,7 @@ void ShareSDKShare::Share(PlatformType platformType, const ShareParams& paramete
 }
 
 void ShareSDKShare::EndShare() {
-  if (const Handle<ShareSDKReceiver> sdk = FindSdk(); sdk && isSubscribed) sdk->listener = nullptr;
-  isSubscribed = false;
+  if (m_shareSDK) m_shareSDK->listener = nullptr;
 }
 
 void ShareSDKShare::OnShareResult(State state, const std::string& stack, const std::string& msg) {

@@ -47,6 +47,8 @@ class ShareTool {
                        std::optional<std::string> data);
 };
 
+class ShareSDKReceiver;
+
 /// Shares through the social-share SDK, which answers on its own object.
 class ShareSDKShare : public engine::Object, public ISocialShare {
  public:
@@ -66,7 +68,8 @@ class ShareSDKShare : public engine::Object, public ISocialShare {
  private:
   ShareCallback m_callback;
   ShareParamDefine::PlatformType m_platformType = ShareParamDefine::PlatformType::None;
-  bool isSubscribed = false;
+  /// The SDK's object, looked for in the scene until it is found.
+  Handle<ShareSDKReceiver> m_shareSDK;
 };
 
 /// The SDK's answers, as native messages: JSON with "kind" ("share" or "auth"), "state", "stack" and "msg".
