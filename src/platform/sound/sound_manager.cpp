@@ -44,6 +44,8 @@ void SoundManager::OnAwake() {
 
 void SoundManager::OnFirstFrame() {
   if (Instance() != this) return;
+  // The service's routines run on the service itself rather than on the shared host: on the host, one that resumed
+  // after the service had gone would play on sources that are gone with it.
   StartRoutine(PlayFirstMusic());
   SetMixing(true);
 }
