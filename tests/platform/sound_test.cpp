@@ -176,6 +176,12 @@ TEST_F(Sound, ScriptsReadTheVolumeChannels) {
   EXPECT_EQ(read.at(1).As<std::string>(), "bgMusicValue");
   EXPECT_FLOAT_EQ(read.at(2).As<float>().value(), 0.6f);
   EXPECT_EQ(read.at(3).As<std::string>(), "cVoiveValue");
+  // A channel answers for itself, as the manager does for it.
+  const auto heard =
+      VordaLua::DoString("local effects = audio.ctrls[1] return effects:SetValue(0.4), effects:GetClose()");
+  EXPECT_FLOAT_EQ(heard.at(0).As<float>().value(), 0.4f);
+  EXPECT_FALSE(heard.at(1).As<bool>().value());
+  EXPECT_EQ(engine::Audio::CategoryVolume("Ambience"), 0.4f);
 }
 
 TEST_F(Sound, ScreensChooseTheMusicAndButtonsTheirClicksOnceLoggedIn) {

@@ -16,47 +16,59 @@ Action<float> Through(void (SoundManager::*setter)(float)) {
 
 }  // namespace
 
-bool AudioManager::GetClose(AudioType type) const { return Preferences::GetInt(ctrls.at(type).closeKey) > 0; }
+bool AudioCtrl::GetClose() const { return Preferences::GetInt(closeKey) > 0; }
 
-bool AudioManager::ChangeClose(AudioType type) {
-  Preferences::SetInt(ctrls.at(type).closeKey, GetClose(type) ? 0 : 1);
-  Apply(type);
-  return GetClose(type);
+bool AudioCtrl::ChangeClose() {
+  Preferences::SetInt(closeKey, GetClose() ? 0 : 1);
+  call(GetValue());
+  return GetClose();
 }
 
-float AudioManager::GetValue(AudioType type) const { return GetClose(type) ? 0 : GetShowValue(type); }
+float AudioCtrl::GetValue() const { return GetClose() ? 0 : GetShowValue(); }
 
-float AudioManager::GetShowValue(AudioType type) const {
-  return Preferences::GetFloat(ctrls.at(type).valueKey, ctrls.at(type).defaultValue);
-}
+float AudioCtrl::GetShowValue() const { return Preferences::GetFloat(valueKey, defaultValue); }
 
-float AudioManager::SetValue(AudioType type, float value) {
+float AudioCtrl::SetValue(float value) {
   if (value > 0) {
-    Preferences::SetInt(ctrls.at(type).closeKey, 0);
-    Preferences::SetFloat(ctrls.at(type).valueKey, value);
+    Preferences::SetInt(closeKey, 0);
+    Preferences::SetFloat(valueKey, value);
   }
-  return Apply(type);
+  const float heard = GetValue();
+  call(heard);
+  return heard;
 }
 
-void AudioManager::Reset(AudioType type) { SetValue(type, ctrls.at(type).defaultValue); }
+void AudioCtrl::Reset() {
+  Preferences::SetInt(closeKey, 0);
+  Preferences::SetFloat(valueKey, defaultValue);
+  call(defaultValue);
+}
+
+bool AudioManager::GetClose(AudioType type) const { return ctrls.at(type).GetClose(); }
+
+bool AudioManager::ChangeClose(AudioType type) { return ctrls.at(type).ChangeClose(); }
+
+float AudioManager::GetValue(AudioType type) const { return ctrls.at(type).GetValue(); }
+
+float AudioManager::GetShowValue(AudioType type) const { return ctrls.at(type).GetShowValue(); }
+
+float AudioManager::SetValue(AudioType type, float value) { return ctrls.at(type).SetValue(value); }
+
+void AudioManager::Reset(AudioType type) { ctrls.at(type).Reset(); }
 
 void AudioManager::OnAwake() {
   ctrls[AudioType::BGMusic] = {"closeBgMusic", "bgMusicValue", 0.6f, Through(&SoundManager::SetMusicVolume)};
   ctrls[AudioType::SoundEffect] = {"closeSoundEffect", "soundEffectValue", 0.5f, Through(&SoundManager::SetSFXVolume)};
   ctrls[AudioType::CVoice] = {"closeCVoice", "cVoiveValue", 1.0f, Through(&SoundManager::SetVoiceVolume)};
+  // On the manager itself rather than on the shared host, so that it cannot resume once the channels are gone.
   StartRoutine(ApplyAllOnceBundlesAreReady());
 }
 
 Routine AudioManager::ApplyAllOnceBundlesAreReady() {
   // The sound manager comes from a template.
   co_await engine::Until([] { return engine::Global<BundlePort>().inited(); });
-  for (const AudioType type : {AudioType::BGMusic, AudioType::SoundEffect, AudioType::CVoice}) Apply(type);
-}
-
-float AudioManager::Apply(AudioType type) const {
-  const float volume = GetValue(type);
-  ctrls.at(type).call(volume);
-  return volume;
+  for (const AudioType type : {AudioType::BGMusic, AudioType::SoundEffect, AudioType::CVoice})
+    ctrls.at(type).SetValue(0);
 }
 
 }  // namespace vorda

@@ -14,6 +14,13 @@ enum class AudioType { BGMusic, SoundEffect, CVoice };
 /// applies a volume to the sound service.
 class AudioCtrl {
  public:
+  bool GetClose() const;
+  bool ChangeClose();
+  float GetValue() const;
+  float GetShowValue() const;
+  float SetValue(float value);
+  void Reset();
+
   std::string closeKey;
   std::string valueKey;
   float defaultValue = 0;
@@ -42,7 +49,6 @@ class AudioManager : public SingletonMono<AudioManager> {
  private:
   void OnAwake() override;
   Routine ApplyAllOnceBundlesAreReady();
-  float Apply(AudioType type) const;
 
   std::map<AudioType, AudioCtrl> ctrls;
 };
