@@ -48,6 +48,9 @@ class MoveAction {
   LorkeContextDesc RequireContext() const;
   virtual void ResetData();
 
+  /// All zero unless the move's record gives one, where a new action would take a new identity: the damage action keys
+  /// its hit record by it, which goes into the battle record and the hit-damage lookup, and a new random one at every
+  /// load would make the same fight of stored content record other bytes each time.
   EntityID entityID;
   ChooseOption chooseOption;
   /// For the authoring tools: the battle does not read it.
