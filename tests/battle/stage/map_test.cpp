@@ -174,6 +174,19 @@ TEST(MapTest, AStripPlacesEachSpritesPivotPastTheOnesBeforeItAroundItsMiddle) {
   }
 }
 
+TEST(MapTest, ThePoolGivesItsFirstStripTheTileLengthItIsGiven) {
+  const Handle<engine::GameObject> far = engine::GameObject::Create("far");
+  far->SetActive(false);
+  const Handle<TiledSpriteSystem> system = far->AddComponent<TiledSpriteSystem>();
+  system->tile = test::LoadAsset<engine::Template>("Map/lantern_road_strip");
+  system->tileLength = 5;
+  far->SetActive(true);
+  ASSERT_EQ(system->pooledObjects.size(), 3u);
+  EXPECT_FLOAT_EQ(system->tileLength, 5) << "the pool's own setting stands";
+  EXPECT_FLOAT_EQ(system->pooledObjects[0]->GetComponent<TiledSprite>()->length, 5);
+  EXPECT_FLOAT_EQ(system->live[1]->GetTransform()->LocalPosition().x, 5) << "block 1 lies one tile length along";
+}
+
 TEST(MapTest, TheStripsKeepTheLookAtsOwnAndOneOnEitherSide) {
   Sprite picture;
   picture.size = {400, 100};

@@ -43,7 +43,7 @@ void TiledSpriteSystem::OnCreate() {
   if (!tile) return;
   for (int i = 0; i < 2 * margin + 1; ++i) {
     const Handle<engine::GameObject> strip = engine::Instantiate(tile->Root(), GetTransform());
-    if (i == 0) tileLength = strip->GetComponent<TiledSprite>()->length;
+    if (i == 0) strip->GetComponent<TiledSprite>()->length = tileLength;
     const Vector3 local = strip->GetTransform()->LocalPosition();
     strip->GetTransform()->SetLocalPosition({0, local.y, local.z});
     strip->SetActive(false);

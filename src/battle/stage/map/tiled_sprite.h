@@ -36,7 +36,8 @@ class TiledSpriteSystem : public engine::Component {
 
   Handle<engine::Template> tile;
   int margin = 1;
-  TRANSIENT float tileLength = 0;
+  /// The width of one strip, as the scene gives it.
+  float tileLength = 0;
   TRANSIENT std::vector<Handle<engine::GameObject>> pooledObjects;
   TRANSIENT std::vector<Handle<TiledSprite>> live;
 
