@@ -232,6 +232,7 @@ void DropManager::FillData(const DropShowData& showData, DropItemData& data, Han
 }
 
 void DropManager::OnItemArrive(int coinNum, int boxNum) {
+  // The server names the counts, and a sum past the largest number would turn the counter negative.
   coinCount = Numerics::SaturatingAdd(coinCount, coinNum);
   boxCount = Numerics::SaturatingAdd(boxCount, boxNum);
   if (_panel) _panel->UpdateDropInfo(coinCount, boxCount);
