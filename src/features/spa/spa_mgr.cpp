@@ -80,7 +80,10 @@ int SpaCard::CompareTo(const SpaCard& other) const {
 // Fed by the server.
 
 void SpaMgr::CacheHangData(const std::vector<Game::HangData>& data, bool isadd) {
-  if (!isadd) {
+  if (isadd) {
+    m_CallBackUpdateHangData = nullptr;
+  } else {
+    m_CallBackUpdateHangData = Bind(this, &SpaMgr::UpdateHangLocalStartTime);
     cacheHDs.clear();
     // A new snapshot holds every stay there is: one that it leaves out has ended meanwhile.
     std::vector<int> ended;
@@ -94,13 +97,13 @@ void SpaMgr::CacheHangData(const std::vector<Game::HangData>& data, bool isadd) 
   }
   for (const Game::HangData& record : data) cacheHDs[record.Pos] = record;
   GetCurrentCard();
-  UpdateHandData(data, !isadd);
+  UpdateHandData(data);
   if (HonJinGod::Instance()->CurHonJinScene() == HonJinTopology::spa) LoadHangSD();
   RaiseRedPoint();
 }
 
 /// Only what came in now is applied: a post emptied by an older record may since hold a new proposal.
-void SpaMgr::UpdateHandData(const std::vector<Game::HangData>& records, bool stamp) {
+void SpaMgr::UpdateHandData(const std::vector<Game::HangData>& records) {
   for (const Game::HangData& record : records) {
     const int pos = record.Pos;
     const auto found = dicPosHand.find(pos);
@@ -123,7 +126,7 @@ void SpaMgr::UpdateHandData(const std::vector<Game::HangData>& records, bool sta
       dicPosHand[pos] = slot;
     }
     slot->_op = HangOP_Start;
-    if (stamp) UpdateHangLocalStartTime(*slot);
+    if (m_CallBackUpdateHangData) m_CallBackUpdateHangData(*slot);
   }
 }
 
@@ -136,7 +139,7 @@ void SpaMgr::HangRemove(int HeroID) {
     }
   }
   GetCurrentCard();
-  UpdateHandData(emptied, false);
+  UpdateHandData(emptied);
   if (HonJinGod::Instance()->CurHonJinScene() == HonJinTopology::spa) LoadHangSD();
   RaiseRedPoint();
 }

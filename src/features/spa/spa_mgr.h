@@ -143,6 +143,8 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   tsl::ordered_map<int, std::shared_ptr<SpaHangData>> dicPosHand;
   /// The server's last record of each post.
   tsl::ordered_map<int, Game::HangData> cacheHDs;
+  /// Runs on each slot that a refresh starts; set by the login's full refresh alone, so that it stamps every stay.
+  Action<SpaHangData&> m_CallBackUpdateHangData;
   /// The post of the stay whose finish was asked for or whose story runs; -1 for none.
   int _DnPos = -1;
   /// The stay whose finish was asked for, as it stood when it was asked: a finish resent after a reconnect is answered
@@ -167,7 +169,7 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   void OnFrame() override;
 
  private:
-  void UpdateHandData(const std::vector<Game::HangData>& records, bool stamp);
+  void UpdateHandData(const std::vector<Game::HangData>& records);
   void UpdateHangLocalStartTime(SpaHangData& lhd);
   void RaiseRedPoint();
   void RefreshChoiceList();

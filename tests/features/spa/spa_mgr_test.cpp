@@ -75,6 +75,15 @@ TEST_F(Spa, TheSnapshotReplacesTheSlotsAndAPushMergesTurningProposalsIntoStays) 
   EXPECT_THAT(events.Take(), testing::SizeIs(6));
 }
 
+TEST_F(Spa, TheLoginsRefreshStampsTheStaysItStartsAndAPushClearsTheStamping) {
+  spa->CacheHangData({Stay(kAkari, 1201, 10)}, false);
+  ASSERT_TRUE(spa->m_CallBackUpdateHangData) << "the login's refresh keeps its callback";
+  EXPECT_GT(spa->SlotAt(1201)->LocalStartTime, 0);
+  spa->CacheHangData({Stay(kMio, 1203, 10)}, true);
+  EXPECT_FALSE(spa->m_CallBackUpdateHangData) << "a push clears it";
+  EXPECT_EQ(spa->SlotAt(1203)->LocalStartTime, 0) << "a stay that a push starts is not stamped";
+}
+
 /// The lines that the slots' billboards are told.
 struct SlotLog : engine::Object {
   void OnLog(engine::LogLevel, std::string_view line) {
