@@ -288,6 +288,13 @@ TEST_F(HomeTables, ATrainingItemIsDislikedByThoseWhoAreOnBothLists) {
   EXPECT_EQ(read[1].As<std::string>(), TrainConfig::ICON_HATE);
   EXPECT_EQ(TrainConfig::_()->GetData(2)->GetRelation(3), Relation::Normal);
   EXPECT_EQ(item->IconClass(), "UIMain/Common/Common_Icon_zhiye4_s");
+  // A row object reads the lists of the row that the table holds under its id.
+  TrainConfig loose;
+  loose.ItemID = 1;
+  EXPECT_EQ(loose.GetRelation(3), Relation::Hate);
+  loose.ItemID = 9;
+  loose.HateHero = {3};
+  EXPECT_EQ(loose.GetRelation(3), Relation::Normal) << "no row of its id";
 }
 
 // These tables check their keys through a key index as they load: a repeated key stops the load.

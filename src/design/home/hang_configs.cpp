@@ -39,10 +39,13 @@ void ShowerGelConfig::InitInstance() {
   ReadTable("ShowerGel", &ShowerGelConfig::id);
 }
 
+// Read from the row that the table holds under this item's id.
 Relation TrainConfig::GetRelation(int heroid) const {
   if (heroid <= 0) return Relation::Normal;
-  if (detail::Lists(HateHero, heroid)) return Relation::Hate;
-  return detail::Lists(LikeHero, heroid) ? Relation::Like : Relation::Normal;
+  const TrainConfig* stored = _()->GetData(ItemID);
+  if (!stored) return Relation::Normal;
+  if (detail::Lists(stored->HateHero, heroid)) return Relation::Hate;
+  return detail::Lists(stored->LikeHero, heroid) ? Relation::Like : Relation::Normal;
 }
 
 bool TrainConfig::GetRelationIcon(int heroid, std::string& icon) const {
