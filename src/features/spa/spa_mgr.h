@@ -191,7 +191,7 @@ class SpaMgr : public SingletonMono<SpaMgr> {
   void StructSpaTopo();
   void DeStructSpatopo();
   bool AttachPos(int Heroid, int pos);
-  void FreshStatus(int pos, int CardUID);
+  void FreshStatus(int pos, int CardUID, Handle<SDAgent> sda);
   void DestroyChibi(Handle<SDAgent> sda);
   bool UpdateLoad();
 

@@ -131,7 +131,7 @@ void SpaMgr::LoadHangSD() {
     const auto chibi = dicSlotSDAgent.find(post);
     if (chibi != dicSlotSDAgent.end() && chibi->second) {
       hub->RegHonjinBB(chibi->second);
-      FreshStatus(post, slot->_hd.HeroID);
+      FreshStatus(post, slot->_hd.HeroID, chibi->second);
       UpdateSlot(slot->_op, post, slot);
       continue;
     }
@@ -139,7 +139,7 @@ void SpaMgr::LoadHangSD() {
     UpdateSlot(slot->_op, post, slot);
     const Handle<SDAgent> sda = dicSlotSDAgent[post];
     hub->RegHonjinBB(sda);
-    FreshStatus(post, slot->_hd.HeroID);
+    FreshStatus(post, slot->_hd.HeroID, sda);
     if (GetDuring(*slot) >= slot->_hd.MaxHangTime) Dizzy(sda);
   }
   RefreshChoiceList();
@@ -172,7 +172,7 @@ bool SpaMgr::AttachPos(int Heroid, int pos) {
   return true;
 }
 
-void SpaMgr::FreshStatus(int pos, int CardUID) {
+void SpaMgr::FreshStatus(int pos, int CardUID, Handle<SDAgent> /*sda*/) {
   if (!VCards.contains(CardUID)) return;
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(CardUID);
   const auto record = cacheHDs.find(pos);

@@ -258,6 +258,13 @@ TEST(SpaChoice, ARowIsDrawnForASlotByRefresh) {
   EXPECT_TRUE(std::ranges::any_of(members, [](const auto* method) { return method->Parameters().size() == 2; }));
 }
 
+// The chibi is handed along with her post and her id, as scripts that call it by name pass it.
+TEST(SpaScene, TheStatusOfASlotIsFreshenedWithItsChibi) {
+  const auto members = engine::ClassOf<SpaMgr>().FindMethods("FreshStatus").methods;
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(members.front()->Parameters().size(), 3u);
+}
+
 // A script may replace any of the steps of a stay's end by its name.
 TEST(SpaSteps, AreMembersThatScriptsFindByName) {
   for (const char* step : {"ShowPainting", "ShowCardPaintingCallback", "DelayEnterStory", "EnterStory", "FavorShow",
