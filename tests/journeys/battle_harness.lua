@@ -15,7 +15,7 @@ game.shot("start")
 
 -- The heroines walk up to the monsters; the fronts meet and the fight begins.
 game.advance(4)
-assert(vorda.FestraEngine.LeftFrontLine() <= vorda.FestraEngine.RightFrontLine() + 0.01, "no one walks past the foes")
+assert(vorda.FestraEngine.LeftFrontLine <= vorda.FestraEngine.RightFrontLine + 0.01, "no one walks past the foes")
 game.shot("fight")
 local panel = vorda.CBGameUIManager.Instance():GetPanel("BattlePanel")
 assert(#panel.headHpBars:BossBars() == 1, "the stone oni's bar stands at the top")

@@ -33,13 +33,6 @@ namespace {
 constexpr float kFloatMax = std::numeric_limits<float>::max();
 constexpr float kFrontOffset = FestraEngine::s_front_offset;
 
-struct Fronts {
-  float right = 0;
-  float left = 0;
-  float zoneLeft = -kFloatMax;
-  float zoneRight = kFloatMax;
-};
-
 struct EngineState {
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
   MersenneTwister globalRandom{0};
@@ -48,10 +41,8 @@ struct EngineState {
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
   std::unique_ptr<TouchControlHub> controlHud;
-  int entityIndex = 0;
   std::optional<TimeScaledStack> globalTimeScaleStack;
   std::optional<TimeScaledStack> indieTimeScaleStack;
-  Fronts fronts;
   Handle<engine::GameObject> gameEngine;
   Handle<FestraEngine> running;
   engine::Owned<Minecraft> minecraft;
@@ -123,7 +114,9 @@ Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
   return made;
 }
 
-int FestraEngine::GetNewEntityIndex() { return State().entityIndex++; }
+int FestraEngine::entity_index = engine::FirstValue<entity_index>(0);
+
+int FestraEngine::GetNewEntityIndex() { return entity_index++; }
 
 std::vector<Handle<Zaku>> FestraEngine::heroList = engine::FirstValue<heroList>();
 
@@ -210,14 +203,14 @@ float FestraEngine::MainDelta() {
 // The fronts of the camps, the camera zone and the look-at.
 namespace vorda {
 
-float FestraEngine::RightFrontLine() { return State().fronts.right; }
-float FestraEngine::LeftFrontLine() { return State().fronts.left; }
-float FestraEngine::ZoneLeft() { return State().fronts.zoneLeft; }
-float FestraEngine::ZoneRight() { return State().fronts.zoneRight; }
+float FestraEngine::RightFrontLine = engine::FirstValue<RightFrontLine>(0);
+float FestraEngine::LeftFrontLine = engine::FirstValue<LeftFrontLine>(0);
+float FestraEngine::ZoneLeft = engine::FirstValue<ZoneLeft>(-kFloatMax);
+float FestraEngine::ZoneRight = engine::FirstValue<ZoneRight>(kFloatMax);
 
 void FestraEngine::SetCameraZone(float left, float right) {
-  State().fronts.zoneLeft = left;
-  State().fronts.zoneRight = right;
+  ZoneLeft = left;
+  ZoneRight = right;
 }
 
 void FestraEngine::ClearCameraZone() { SetCameraZone(-kFloatMax, kFloatMax); }
@@ -238,32 +231,29 @@ float CameraWorldWidth() {
 }  // namespace
 
 void FestraEngine::ResetFrontLines() {
-  State().fronts.right = kFloatMax;
-  State().fronts.left = -kFloatMax;
+  RightFrontLine = kFloatMax;
+  LeftFrontLine = -kFloatMax;
 }
 
 void FestraEngine::UpdateFrontLineWith(Zaku& z) {
   const Handle<HitBoxScript> boxes = z.GetHitBoxScript();
   if (!boxes || z.isDead) return;
-  Fronts& fronts = State().fronts;
   const Rect box = boxes->GetBoundingBox();
   if (IsRightCamp(z)) {
-    fronts.right = std::min(fronts.right, box.Min().x);
+    RightFrontLine = std::min(RightFrontLine, box.Min().x);
     return;
   }
-  if (box.Max().x <= fronts.left) return;
-  fronts.left = box.Max().x;
+  if (box.Max().x <= LeftFrontLine) return;
+  LeftFrontLine = box.Max().x;
   const Vector3 figure = (z.character ? z.character->GetTransform() : z.GetTransform())->Position();
   const float half = CameraWorldWidth() / 2;
   float x = figure.x + kFrontOffset;
-  if (fronts.zoneLeft > x - half) x = fronts.zoneLeft + half;
-  if (fronts.zoneRight < x + half) x = fronts.zoneRight - half;
+  if (ZoneLeft > x - half) x = ZoneLeft + half;
+  if (ZoneRight < x + half) x = ZoneRight - half;
   CameraLookAt()->GetTransform()->SetPosition({x, 0, figure.z});
 }
 
-float FestraEngine::GetOpposingFrontier(const Zaku& z) {
-  return IsRightCamp(z) ? State().fronts.left : State().fronts.right;
-}
+float FestraEngine::GetOpposingFrontier(const Zaku& z) { return IsRightCamp(z) ? LeftFrontLine : RightFrontLine; }
 
 namespace {
 /// The front and back edges of the actor's boxes, the opposing limit and the zone's edge behind it.
@@ -272,12 +262,12 @@ struct Edges {
 };
 
 Edges EdgesOf(const Zaku& z, bool right) {
-  const Fronts& fronts = State().fronts;
   const Rect box = z.GetHitBoxScript()->GetBoundingBox();
   const float front = z.mirror > 0 ? box.Max().x : box.Min().x;
   const float back = z.mirror > 0 ? box.Min().x : box.Max().x;
-  if (right) return {front, back, std::max(fronts.left, fronts.zoneLeft), fronts.zoneRight};
-  return {front, back, std::min(fronts.right, fronts.zoneRight), fronts.zoneLeft};
+  using F = FestraEngine;
+  if (right) return {front, back, std::max(F::LeftFrontLine, F::ZoneLeft), F::ZoneRight};
+  return {front, back, std::min(F::RightFrontLine, F::ZoneRight), F::ZoneLeft};
 }
 }  // namespace
 
@@ -297,7 +287,7 @@ bool FestraEngine::CheckReachBoundary(const Zaku& z, float direction) {
   if (direction >= 0 || z.isDead || !z.GetHitBoxScript()) return false;
   const bool right = IsRightCamp(z);
   const Edges e = EdgesOf(z, right);
-  const float zoneEdge = right ? State().fronts.zoneRight : State().fronts.zoneLeft;
+  const float zoneEdge = right ? ZoneRight : ZoneLeft;
   return direction + e.back < zoneEdge || e.limit < direction + e.front;
 }
 

@@ -100,6 +100,7 @@ class FestraEngine : public engine::Component {
   static void DoItAtEndOfFrame(Action<> action);
   /// The next entity index; it never starts over, not even between battles.
   static int GetNewEntityIndex();
+  static int entity_index;
 
   // The camps.
   /// The player's side in spawn order; then the opposing side. Empty outside a battle.
@@ -229,10 +230,12 @@ class FestraEngine : public engine::Component {
   void PreloadHUD();
 
   // Fronts and the camera zone.
-  static float RightFrontLine();
-  static float LeftFrontLine();
-  static float ZoneLeft();
-  static float ZoneRight();
+  /// Where each camp's foremost hit box reaches, as the last front pass found it.
+  static float RightFrontLine;
+  static float LeftFrontLine;
+  /// The stretch the camera's view keeps within.
+  static float ZoneLeft;
+  static float ZoneRight;
   static void SetCameraZone(float left, float right);
   static void ClearCameraZone();
   /// What the camera follows: placed in front of the foremost heroine.

@@ -157,7 +157,7 @@ void FestraEngine::StepBars() {
   const Handle<Minecraft> opponent = enemyMinecraft();
   if (!opponent) return;
   opponent->DoUpdate(MainDelta());
-  if (Glados::ShouldPlay(RightFrontLine() - LeftFrontLine(), opponent->CurrentBlockCount(),
+  if (Glados::ShouldPlay(RightFrontLine - LeftFrontLine, opponent->CurrentBlockCount(),
                          ConfigOrDefaults().autoCombatOptions)) {
     opponent->PlayFirstPlayable();
   }

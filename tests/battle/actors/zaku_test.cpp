@@ -408,7 +408,7 @@ TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
   const Vector3 back = FestraEngine::CheckMotion(*akari, {-100, 0, 0});
   const bool reachesBoundary = FestraEngine::CheckReachBoundary(*akari, -1);
   FestraEngine::ClearCameraZone();
-  EXPECT_FLOAT_EQ(forward.x, FestraEngine::RightFrontLine() - box.Max().x);
+  EXPECT_FLOAT_EQ(forward.x, FestraEngine::RightFrontLine - box.Max().x);
   EXPECT_FLOAT_EQ(back.x, -0.5f - box.Min().x);
   EXPECT_TRUE(reachesBoundary);
 }

@@ -159,7 +159,7 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   // The heroes walk until the fronts meet; none passes the monsters' front.
   test::StepSeconds(3);
   EXPECT_GT(heroes[0]->GetTransform()->Position().x, 0);
-  EXPECT_LE(FestraEngine::LeftFrontLine(), FestraEngine::RightFrontLine() + 0.01f);
+  EXPECT_LE(FestraEngine::LeftFrontLine, FestraEngine::RightFrontLine + 0.01f);
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
 }
 
@@ -227,7 +227,7 @@ TEST_F(FestraEngineTest, AHeroineBehindHerPlaceCatchesUpAndNoStepCrossesAFrontOr
 
   const Zaku& lead = *heroes[0];
   const Rect box = lead.GetHitBoxScript()->GetBoundingBox();
-  const float front = FestraEngine::RightFrontLine();
+  const float front = FestraEngine::RightFrontLine;
   EXPECT_LT(front, 12);
   EXPECT_FLOAT_EQ(FestraEngine::CheckMotion(lead, {100, 1, 0}).x, front - box.Max().x);
   EXPECT_EQ(FestraEngine::CheckMotion(lead, {100, 1, 0}).y, 1);
@@ -247,8 +247,8 @@ TEST_F(FestraEngineTest, AnActorsSideForTheFrontsIsItsFacing) {
   hero.mirror = -1;  // her camp is still the left one
   FestraEngine::ResetFrontLines();
   FestraEngine::UpdateFrontLineWith(hero);
-  EXPECT_FLOAT_EQ(FestraEngine::RightFrontLine(), box.Min().x);
-  EXPECT_FLOAT_EQ(FestraEngine::LeftFrontLine(), -3.4028235e38f);
+  EXPECT_FLOAT_EQ(FestraEngine::RightFrontLine, box.Min().x);
+  EXPECT_FLOAT_EQ(FestraEngine::LeftFrontLine, -3.4028235e38f);
   EXPECT_FLOAT_EQ(FestraEngine::GetOpposingFrontier(hero), -3.4028235e38f);
 }
 

@@ -86,8 +86,8 @@ TEST_F(StageManagerTest, AWaveStartsOnceRelativeToTheCameraAndEndsWhenItsEnemies
   ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList.size() == 1; }, 1));
   EXPECT_NEAR(FestraEngine::aiList[0]->GetTransform()->Position().x, origin + 10, 0.1);
   // The camera may travel one screen width to either side of the wave's middle.
-  EXPECT_FLOAT_EQ(FestraEngine::ZoneLeft(), origin + 5 - 15);
-  EXPECT_FLOAT_EQ(FestraEngine::ZoneRight(), origin + 5 + 15);
+  EXPECT_FLOAT_EQ(FestraEngine::ZoneLeft, origin + 5 - 15);
+  EXPECT_FLOAT_EQ(FestraEngine::ZoneRight, origin + 5 + 15);
   // The later entry spawns from the same origin, however the camera has moved.
   FestraEngine::CameraLookAt()->GetTransform()->SetPosition({origin + 3, 0, 0});
   ASSERT_TRUE(test::StepUntil([] { return FestraEngine::aiList.size() == 2; }, 2));
