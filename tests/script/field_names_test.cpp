@@ -189,6 +189,8 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"FestraEngine", "LeftFrontLine"},
       {"FestraEngine", "ZoneLeft"},
       {"FestraEngine", "ZoneRight"},
+      {"FestraEngine", "globalTimeScaleStack"},
+      {"FestraEngine", "indieTimeScaleStack"},
       {"TestSoundCtrl", "NormalAttack"},
       {"TestSoundCtrl", "SPAttack"},
       {"TestSoundCtrl", "PassiveAttack"},

@@ -41,8 +41,6 @@ struct EngineState {
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
   std::unique_ptr<TouchControlHub> controlHud;
-  std::optional<TimeScaledStack> globalTimeScaleStack;
-  std::optional<TimeScaledStack> indieTimeScaleStack;
   Handle<engine::GameObject> gameEngine;
   Handle<FestraEngine> running;
   engine::Owned<Minecraft> minecraft;
@@ -69,8 +67,8 @@ void FestraEngine::CleanStatic() {
   // The look-at object stays with its scene.
   _CameraLookAt = nullptr;
   state.targets.reset();
-  state.globalTimeScaleStack.reset();
-  state.indieTimeScaleStack.reset();
+  globalTimeScaleStack.reset();
+  indieTimeScaleStack.reset();
   state.gameEngine = nullptr;
   state.running = nullptr;
 }
@@ -148,10 +146,9 @@ void FestraEngine::SetControlHud(std::unique_ptr<TouchControlHub> hub) {
 }
 
 void FestraEngine::Initialize() {
-  EngineState& state = State();
   CreateTargets();
-  state.globalTimeScaleStack.emplace();
-  state.indieTimeScaleStack.emplace();
+  globalTimeScaleStack.emplace();
+  indieTimeScaleStack.emplace();
   heroList.clear();
   heroList.reserve(3);
   aiList.clear();
@@ -338,23 +335,17 @@ void BindStack(TimeScaledStack& stack, std::string_view clock) {
 constexpr float kPauseSeconds = 99999;
 }  // namespace
 
-TimeScaledStack* FestraEngine::globalTimeScaleStack() {
-  auto& stack = State().globalTimeScaleStack;
-  return stack ? &*stack : nullptr;
-}
+std::optional<TimeScaledStack> FestraEngine::globalTimeScaleStack = engine::FirstValue<globalTimeScaleStack>();
 
-TimeScaledStack* FestraEngine::indieTimeScaleStack() {
-  auto& stack = State().indieTimeScaleStack;
-  return stack ? &*stack : nullptr;
-}
+std::optional<TimeScaledStack> FestraEngine::indieTimeScaleStack = engine::FirstValue<indieTimeScaleStack>();
 
 void FestraEngine::InitTimeScaleStack() {
-  if (TimeScaledStack* global = globalTimeScaleStack()) BindStack(*global, "root");
-  if (TimeScaledStack* indie = indieTimeScaleStack()) BindStack(*indie, "indie");
+  if (globalTimeScaleStack) BindStack(*globalTimeScaleStack, "root");
+  if (indieTimeScaleStack) BindStack(*indieTimeScaleStack, "indie");
 }
 
 int FestraEngine::CreateTimeEffect(float scale, float duration) {
-  TimeScaledStack* stack = globalTimeScaleStack();
+  std::optional<TimeScaledStack>& stack = globalTimeScaleStack;
   if (!stack) return -1;
   const int id = stack->Push(TimeScaleData(scale, duration, [] {
     if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->blockApplyEnabled = true;
@@ -367,29 +358,29 @@ int FestraEngine::CreateTimeEffect(float scale, float duration) {
 }
 
 int FestraEngine::CreateIndieTimeEffect(float scale, float duration) {
-  TimeScaledStack* stack = indieTimeScaleStack();
+  std::optional<TimeScaledStack>& stack = indieTimeScaleStack;
   return stack ? stack->Push(TimeScaleData(scale, duration)) : -1;
 }
 
 bool FestraEngine::IsInTimeEffect() {
-  const TimeScaledStack* stack = globalTimeScaleStack();
+  const std::optional<TimeScaledStack>& stack = globalTimeScaleStack;
   return stack && stack->Count() > 0;
 }
 
 void FestraEngine::CancelTimeEffect(int id) {
-  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->Cancel(id);
+  if (globalTimeScaleStack) globalTimeScaleStack->Cancel(id);
 }
 
 void FestraEngine::CancelIndieTimeEffect(int id) {
-  if (TimeScaledStack* stack = indieTimeScaleStack()) stack->Cancel(id);
+  if (indieTimeScaleStack) indieTimeScaleStack->Cancel(id);
 }
 
 void FestraEngine::ClearTimeEffect() {
-  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->Clear();
+  if (globalTimeScaleStack) globalTimeScaleStack->Clear();
 }
 
 void FestraEngine::ClearIndieTimeEffect() {
-  if (TimeScaledStack* stack = indieTimeScaleStack()) stack->Clear();
+  if (indieTimeScaleStack) indieTimeScaleStack->Clear();
 }
 
 void FestraEngine::ClearAllTimeEffect() {
@@ -398,8 +389,8 @@ void FestraEngine::ClearAllTimeEffect() {
 }
 
 Action<> FestraEngine::PauseTheGame() {
-  TimeScaledStack* global = globalTimeScaleStack();
-  TimeScaledStack* indie = indieTimeScaleStack();
+  std::optional<TimeScaledStack>& global = globalTimeScaleStack;
+  std::optional<TimeScaledStack>& indie = indieTimeScaleStack;
   const int globalId = global ? global->Push(TimeScaleData(0, kPauseSeconds)) : -1;
   const int indieId = indie ? indie->Push(TimeScaleData(0, kPauseSeconds)) : -1;
   return [globalId, indieId] {

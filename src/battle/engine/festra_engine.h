@@ -14,6 +14,7 @@
 #include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
+#include "battle/units/time_scaled_stack.h"
 #include "core/math/mersenne_twister.h"
 #include "core/text/string_tools.h"
 #include "engine/object/action.h"
@@ -52,7 +53,6 @@ class ModifierCacheManager;
 class Target;
 enum class Faction;
 class Targetable;
-class TimeScaledStack;
 class BattleParticleCache;
 class BattleHUDController;
 class DropManager;
@@ -275,9 +275,9 @@ class FestraEngine : public engine::Component {
   static Action<> PauseTheGame();
   /// How much faster a heroine walks who has fallen behind her place in the line.
   static float GetMoveSpeedScale(const Zaku& hero);
-  /// Null outside a battle.
-  static TimeScaledStack* globalTimeScaleStack();
-  static TimeScaledStack* indieTimeScaleStack();
+  /// None outside a battle.
+  static std::optional<TimeScaledStack> globalTimeScaleStack;
+  static std::optional<TimeScaledStack> indieTimeScaleStack;
 
   // One battle.
   /// The registry of targets, the clocks' stacks and the empty camps.

@@ -139,7 +139,7 @@ void FestraEngine::OnNetworkReconnectSuccess(const CBEvent&) {
 }
 
 void FestraEngine::OnFrame() {
-  if (TimeScaledStack* stack = globalTimeScaleStack()) stack->UpdateWithRealTime(engine::Time::Delta());
+  if (globalTimeScaleStack) globalTimeScaleStack->UpdateWithRealTime(engine::Time::Delta());
   if (!_gameLoaded || _gameOver) return;
   ForEachActive(heroList, [](Zaku& zaku) { zaku.DoUpdate(); });
   RemoveEmpty(aiList);

@@ -855,7 +855,7 @@ TEST(FestraEngineOutsideABattle, AnEngineToldItIsNoTestBeforeItStartsSetsNothing
   const Handle<FestraEngine> engine = object->AddComponent<FestraEngine>();
   engine->isTest = false;
   test::StepFrames(2);
-  EXPECT_FALSE(FestraEngine::globalTimeScaleStack()) << "not initialised";
+  EXPECT_FALSE(FestraEngine::globalTimeScaleStack.has_value()) << "not initialised";
   EXPECT_FALSE(engine->gameLoaded());
 }
 
