@@ -167,7 +167,7 @@ void StoreCardDetailPanel::onConfirm() {
   if (onConfirmAction) {
     onConfirmAction(1);
   } else if (storeData) {
-    UtilGame::StoreConfirm(*storeData, 1, StoreItemDetailPanel::QuickBuyAnswer(PanelFreshCallback), true);
+    UtilGame::StoreConfirm(*storeData, 1, Answer(), true);
   }
   Close();
 }
@@ -178,16 +178,18 @@ void StoreCardDetailPanel::onConfirm(int count) {
   const int currency = row->currencyId();
   if (currency != GOODS_ID_RMB && currency != GOODS_ID_PENGLAISHI) return sendData(count);
   const int64_t total = int64_t{row->currencyCount()} * count;
-  UtilGame::ReconfirmBuy(currency, static_cast<int>(total),
-                         [id = row->id, count, answer = StoreItemDetailPanel::QuickBuyAnswer(PanelFreshCallback)] {
-                           StoreProtocol::SendRPC(answer, {.ShopID = id, .Count = count, .QuickBuy = true});
-                         });
+  UtilGame::ReconfirmBuy(currency, static_cast<int>(total), Bind(this, [this, count] { sendData(count); }));
 }
 
 void StoreCardDetailPanel::sendData(int count) {
   if (!storeData) return;
-  StoreProtocol::SendRPC(StoreItemDetailPanel::QuickBuyAnswer(PanelFreshCallback),
-                         {.ShopID = storeData->id, .Count = count, .QuickBuy = true});
+  StoreProtocol::SendRPC(Answer(), {.ShopID = storeData->id, .Count = count, .QuickBuy = true});
+}
+
+Action<Command&, ErrCode> StoreCardDetailPanel::Answer() {
+  // The panel closes as it buys. Should it be gone when the answer comes, its caller is refreshed all the same.
+  return [self = Handle<StoreCardDetailPanel>(this), orphan = StoreItemDetailPanel::QuickBuyAnswer(PanelFreshCallback)](
+             Command& cmd, ErrCode errcode) { self ? self->PanelFresh(cmd, errcode) : orphan(cmd, errcode); };
 }
 
 void StoreCardDetailPanel::PanelFresh(Command& cmd, ErrCode errcode) {

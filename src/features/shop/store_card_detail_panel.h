@@ -39,6 +39,8 @@ class StoreCardDetailPanel : public CBBridgePanelBase {
   void onConfirm(int count);
   void sendData(int count);
   void PanelFresh(Command& cmd, ErrCode errcode);
+  /// What a purchase sent from here is answered by: `PanelFresh`.
+  Action<Command&, ErrCode> Answer();
   void onBlank(const CBEvent& e);
 
   BIND Handle<GridViewPanel<GiftListItem3>> directPackage;

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_bar.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/shop/store_card_detail_panel.h"
@@ -18,6 +19,7 @@
 #include "net/records/shop_records.h"
 #include "net/transport/simple_rpc.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "startup/notice/notice_panel.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -168,6 +170,36 @@ TEST_F(Shop, AReusedDetailKeepsItsCountButNotTheEarlierOpeningsActions) {
   packs->QuickBuy(StoreConfig::_()->GetData(1015), nullptr);
   EXPECT_EQ(packs->storeData->id, 1015) << "not the pack shown before";
   EXPECT_FALSE(packs->onConfirmAction);
+}
+
+TEST_F(Shop, APacksPurchaseGoesOutThroughItsSendAndComesBackThroughItsAnswer) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  const Handle<StoreCardDetailPanel> pack = ui->OpenWindow<StoreCardDetailPanel>();
+  pack->QuickBuy(StoreConfig::_()->GetData(kPackOffer), nullptr);
+  VordaLua::Globals().Set("pack", pack);
+  // Scripts that mend the panel's sending or its answer mend every purchase it makes.
+  VordaLua::DoString(R"(
+    heard = {}
+    hotfix(vorda.StoreCardDetailPanel, "sendData", function(self, count)
+      if self == pack then heard[#heard + 1] = "send " .. count end
+    end)
+    hotfix(vorda.StoreCardDetailPanel, "PanelFresh", function(self, cmd, errcode)
+      if self == pack then heard[#heard + 1] = "answer" end
+    end))");
+  pack->onConfirm(2);  // the pack costs diamonds, which are asked for again
+  const Handle<ReconfirmPanel> again = ui->GetPanel<ReconfirmPanel>();
+  ASSERT_TRUE(again);
+  test::StepFrames(20);
+  test::TapOn(again->btnOk->GetButton());
+  test::StepFrames();
+  pack->Answer()(cmd, ErrCode::SUCCESS);
+  const auto heard = VordaLua::DoString("return table.concat(heard, ', ')").front().As<std::string>();
+  VordaLua::DoString(R"(
+    hotfix(vorda.StoreCardDetailPanel, "sendData", nil)
+    hotfix(vorda.StoreCardDetailPanel, "PanelFresh", nil))");
+  EXPECT_EQ(heard, "send 2, answer");
 }
 
 TEST_F(Shop, AnActivitysCountdownIsInDaysFromTwoDaysElseHoursFromTwoHoursElseMinutes) {
