@@ -44,7 +44,8 @@ class GrowRoadTree : public CBBridgePanelBase {
 
   // ---- grow_road_tree.cpp
 
-  /// Shows her tree. A heroine other than the one shown starts with her first node selected.
+  /// Shows her tree. The node selected before stays selected, whoever she is; only a tree with no selection selects
+  /// her first node.
   void ReLoad(int hid);
   void Refresh();
   void Clear();
@@ -60,7 +61,7 @@ class GrowRoadTree : public CBBridgePanelBase {
   Vector3 GetPosByIndex(float Y, float X);
   void CreateGrid(const WarriorRoadConfig* row, Vector3 pos, int line, int lv, int lvMax);
   void CreateFixedGrid(const WarriorRoadConfig* row, Vector3 pos, int lv, int lvMax);
-  /// Lines from each node to its parent. Nothing draws them unless a script asks.
+  /// Lines from each node to its parent, drawn with the board.
   void DrawLine(int heroid);
   /// Takes away the lines of the last drawing, which the board's cells do not hold.
   void ClearLines();
@@ -159,8 +160,7 @@ class GrowRoadTree : public CBBridgePanelBase {
   /// the parent is a single node.
   std::vector<warriorItemList> ChainsOf(int heroid, bool byHundreds);
   void OpenTips();
-  /// Places her portrait in the tips, unless they already show it: tips opened again, after a story closed them,
-  /// come without it.
+  /// Places her portrait in the tips, once they are open.
   void ShowPortrait();
   bool IsAvailable(const WarriorRoadConfig* row);
 
@@ -173,7 +173,6 @@ class GrowRoadTree : public CBBridgePanelBase {
   const WarriorRoadConfig* _SelectConfig = nullptr;
   Handle<GameObject> ClickEffect;
   Handle<GrowTreeTipsPanel> tips;
-  /// The tips that show her portrait, and its painting.
   bool dragging = false;
   float height = 620;
   float cell = 72;

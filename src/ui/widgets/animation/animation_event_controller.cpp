@@ -14,7 +14,7 @@ void AnimationEventController::Play(const std::string& stateName, float ntime) {
   Anim()->Play(stateName, 0, ntime);
   _curStateName = stateName;
   if (const auto listened = _events.find(stateName); listened != _events.end()) {
-    for (EventListener& listener : listened->second) listener._isExcuted = false;
+    for (EventListener& listener : listened->second) listener.Reset();
   }
 }
 
@@ -34,6 +34,12 @@ void AnimationEventController::ClearAnimationClipEvent() { _animationListender.C
 
 void AnimationEventController::OnReceiveAnimtionClipEvent(int eventTag) { _animationListender(eventTag); }
 
+void AnimationEventController::EventListener::Excute() {
+  const Action<> call = Call;
+  _isExcuted = true;
+  call();
+}
+
 void AnimationEventController::OnFirstFrame() { CheckFrameEvents(); }
 
 void AnimationEventController::OnFrame() { CheckFrameEvents(); }
@@ -51,9 +57,7 @@ void AnimationEventController::CheckFrameEvents() {
   // By index, as a listener may add another.
   std::vector<EventListener>& listeners = watched->second;
   for (size_t i = 0; i < listeners.size(); ++i) {
-    if (listeners[i].FrameTime < state.normalizedTime && !std::exchange(listeners[i]._isExcuted, true)) {
-      Action<>(listeners[i].Call)();
-    }
+    if (listeners[i].FrameTime < state.normalizedTime && !listeners[i]._isExcuted) listeners[i].Excute();
   }
 }
 

@@ -43,6 +43,10 @@ class AnimationEventController : public Component {
 
  private:
   struct UNREFLECTED EventListener {
+    /// Marks it called, then calls it. The listener may be gone once `Call` has run, should it add another.
+    void Excute();
+    void Reset() { _isExcuted = false; }
+
     float FrameTime;
     Action<> Call;
     bool _isExcuted = false;
