@@ -157,10 +157,17 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
       {"RectTransformCorner", "rfm"},
       {"AnimatorEvent", "m_animator"},
       {"AnimationEventController", "_anim"},
+      {"AnimationEventController", "_events"},
+      {"vorda::AnimationEventController::EventListener", "FrameTime"},
+      {"vorda::AnimationEventController::EventListener", "_isExcuted"},
   };
   for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
   EXPECT_FALSE(engine::GetClass("RectTransformCorner").FindMethods("RectTransform").methods.empty());
+  for (const char* step : {"Excute", "Reset"}) {
+    EXPECT_FALSE(engine::GetClass("vorda::AnimationEventController::EventListener").FindMethods(step).methods.empty())
+        << step;
+  }
   for (const char* flag : {"NormalAttack", "SPAttack", "PassiveAttack", "Hit"}) {
     const engine::Class::Member* found = engine::GetClass("TestSoundCtrl").FindField(flag);
     ASSERT_NE(found, nullptr) << flag;

@@ -42,7 +42,7 @@ class AnimationEventController : public Component {
   void OnReceiveAnimtionClipEvent(int eventTag);
 
  private:
-  struct UNREFLECTED EventListener {
+  struct EventListener {
     /// Marks it called, then calls it. The listener may be gone once `Call` has run, should it add another.
     void Excute();
     void Reset() { _isExcuted = false; }
@@ -60,7 +60,7 @@ class AnimationEventController : public Component {
   void CheckFrameEvents();
 
   Handle<engine::Animator> _anim;
-  UNREFLECTED std::map<std::string, std::vector<EventListener>> _events;
+  std::map<std::string, std::vector<EventListener>> _events;
   /// The state that was current at the last check and has listeners, or has been played since; empty for none.
   std::string _curStateName;
   Signal<int> _animationListender;
