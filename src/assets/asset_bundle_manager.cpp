@@ -103,7 +103,9 @@ Routine AssetBundleManager::LoadDepInfo() {
 }
 
 void AssetBundleManager::LoadManifest(std::string_view json) {
-  addresses.clear();  // A patch may have moved an asset to another bundle.
+  // A patch may have moved an asset to another bundle.
+  _dicPathToBundleName.clear();
+  _dicPathToAssetName.clear();
   _depInfoReader.Read(json);
 }
 
@@ -114,9 +116,9 @@ void AssetBundleManager::RequireInited() const {
 void AssetBundleManager::ExtractPath(std::string_view path, std::string& bundleName, std::string& assetName) {
   bundleName.clear();
   assetName.clear();
-  if (const auto known = addresses.find(path); known != addresses.end()) {
-    bundleName = known->second.bundleName;
-    assetName = known->second.assetName;
+  if (const auto known = _dicPathToBundleName.find(path); known != _dicPathToBundleName.end()) {
+    bundleName = known->second;
+    assetName = _dicPathToAssetName.find(path)->second;
     return;
   }
   if (path.find('/') == std::string_view::npos) return;
@@ -125,7 +127,8 @@ void AssetBundleManager::ExtractPath(std::string_view path, std::string& bundleN
   if (!_depInfoReader.ContainsAssetBundle(bundleName))
     bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
   assetName = engine::AssetPath::Name(key);
-  addresses[std::string(path)] = {bundleName, assetName};
+  _dicPathToBundleName[std::string(path)] = bundleName;
+  _dicPathToAssetName[std::string(path)] = assetName;
 }
 
 AssetBundleManager::AssetAddress AssetBundleManager::AddressOf(std::string_view path) {

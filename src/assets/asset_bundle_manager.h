@@ -215,7 +215,9 @@ class AssetBundleManager : public Component {
   bool loadingDepInfo = false;
   bool initFailed = false;
   AssetBundleDataReader _depInfoReader;
-  std::map<std::string, AssetAddress, std::less<>> addresses;
+  /// The path caches: an asset's path as a caller gave it, to its bundle's name and to its own.
+  std::map<std::string, std::string, std::less<>> _dicPathToBundleName;
+  std::map<std::string, std::string, std::less<>> _dicPathToAssetName;
 
   // The keys of these two are bundle names in lower case.
   tsl::ordered_map<std::string, Owned<AssetBundleInfo>> _loadedAssetBundle;

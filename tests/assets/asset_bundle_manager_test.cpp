@@ -132,6 +132,10 @@ TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
     assert(bundle == "many/7_bun" and asset == "7", bundle)
     bundle, asset = manager:ExtractPath("Many", "x", "y")
     assert(bundle == "" and asset == "", "no folder, no names")
+    -- The two path caches keep the path as it was given.
+    assert(manager._dicPathToBundleName["Many/7"] == "many/7_bun", "the bundle's name is cached")
+    assert(manager._dicPathToAssetName["Many/7"] == "7", "the asset's name is cached")
+    assert(manager._dicPathToBundleName["Many"] == nil, "a path without a folder is not cached")
   )",
                "test");
 }
