@@ -235,6 +235,8 @@ class AssetBundleManager : public Component {
   Loaders _requestQueue;
   /// Everything requested in this batch.
   Loaders _thisTimeLoaderSet;
+  /// From an asynchronous request until no loader of its batch is open any more.
+  bool _isCurrentLoading = false;
   AssetBundleLoadProgress _progress;
 
   int _id_gen = 0;

@@ -133,6 +133,7 @@ void AssetBundleManager::RemoveAll() {
   // The batch's own lists go too: their loaders were stopped above and go with the cache below, so none of them
   // would ever complete, and a batch left under way would keep every later unused check from unloading anything.
   for (Loaders* list : {&_nonCompleteLoaderSet, &_currentLoadQueue, &_requestQueue, &_thisTimeLoaderSet}) list->clear();
+  _isCurrentLoading = false;
   for (const auto& [name, record] : _loadedAssetBundle) record->Dispose();
   _loadedAssetBundle.clear();
   _loaderCache.clear();

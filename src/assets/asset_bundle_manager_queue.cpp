@@ -41,6 +41,7 @@ Owned<AssetBundleLoader> AssetBundleManager::CreateLoader(const AssetBundleData&
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
+  _isCurrentLoading = true;
   if (!IsRequested(loader)) _nonCompleteLoaderSet.push_back(loader);
   AddOnce(_thisTimeLoaderSet, loader);
 }
@@ -49,9 +50,7 @@ bool AssetBundleManager::IsRequested(Handle<AssetBundleLoader> loader) const {
   return Holds(_nonCompleteLoaderSet, loader) || Holds(_currentLoadQueue, loader);
 }
 
-bool AssetBundleManager::isCurrentLoading() const {
-  return !_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty();
-}
+bool AssetBundleManager::isCurrentLoading() const { return _isCurrentLoading; }
 
 void AssetBundleManager::CheckNewLoaders() {
   if (_nonCompleteLoaderSet.empty()) return;
@@ -84,8 +83,9 @@ void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
   _progress.loader = loader;
   _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
   onProgress(_progress);
-  if (isCurrentLoading()) return;
+  if (!_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty()) return;
 
+  _isCurrentLoading = false;
   // The batch is over. Its bundles get their minimum life, in which those who waited for them can take hold.
   const Loaders batch = std::exchange(_thisTimeLoaderSet, {});
   for (const Handle<AssetBundleLoader> requested : batch) {

@@ -211,6 +211,15 @@ TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
   EXPECT_THAT(order, ElementsAre("game/shared_bun 0/3", "many/2_bun 1/3", "many/1_bun 2/3", "game/first_bun 3/3"));
 }
 
+TEST_F(Bundles, ScriptsReadWhetherABatchIsUnderWay) {
+  Start();
+  LuaEnv lua;
+  auto wait = manager->LoadAssetAsync<TextAsset>("many/3");
+  lua.DoString("assert(vorda.AssetBundleManager.Instance()._isCurrentLoading == true, 'a batch is under way')", "test");
+  ASSERT_TRUE(Finish(wait));
+  lua.DoString("assert(vorda.AssetBundleManager.Instance()._isCurrentLoading == false, 'the batch is over')", "test");
+}
+
 TEST_F(Bundles, EachRequestOfAnUnlistedBundleCountsInItsBatch) {
   Start();
   std::vector<int> totals;
