@@ -21,10 +21,6 @@ namespace {
 
 constexpr double kUnusedCheckInterval = 0.2;
 
-struct Registered {
-  Handle<AssetBundleManager> instance;
-};
-
 bool CheckPath(std::string_view path) {
   if (path.empty()) Log::Error("不合法的asset path [{0}]. ", path);
   return !path.empty();
@@ -36,16 +32,16 @@ AssetBundleManager::AssetBundleManager() = default;
 
 AssetBundleManager::~AssetBundleManager() = default;
 
+Handle<AssetBundleManager> AssetBundleManager::s_instance = engine::FirstValue<s_instance>();
+
 Handle<AssetBundleManager> AssetBundleManager::Instance() {
-  const Handle<AssetBundleManager> instance = engine::Global<Registered>().instance;
-  return instance ? instance : GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
+  return s_instance ? s_instance : GameObject::Create("AssetBundleManager")->AddComponent<AssetBundleManager>();
 }
 
 void AssetBundleManager::OnCreate() {
-  Handle<AssetBundleManager>& instance = engine::Global<Registered>().instance;
   // The start-up scene brings a manager each time it is loaded. The one that may be holding bundles stays.
-  if (instance) return engine::Destroy(GetGameObject());
-  instance = this;
+  if (s_instance) return engine::Destroy(GetGameObject());
+  s_instance = this;
   GetGameObject()->MakePersistent();
   engine::Scenes::OnUnloaded().Add(Bind(this, &AssetBundleManager::OnSceneUnloadedCallback));
   engine::Global<BundlePort>() = {
@@ -66,10 +62,9 @@ void AssetBundleManager::OnFrame() {
 void AssetBundleManager::CheckUnusedBundle() { UnloadUnusedBundle(false); }
 
 void AssetBundleManager::OnDestroy() {
-  Handle<AssetBundleManager>& instance = engine::Global<Registered>().instance;
-  if (instance != this) return;
+  if (s_instance != this) return;
   RemoveAll();
-  instance = nullptr;
+  s_instance = nullptr;
 }
 
 Routine AssetBundleManager::InitAsync() {

@@ -42,6 +42,8 @@ struct AssetBundleLoadProgress {
 /// The manager outlasts scene loads, which also makes it a host for routines that must outlive their screen.
 class AssetBundleManager : public Component {
  public:
+  /// The one manager, from its creation to its destruction.
+  static Handle<AssetBundleManager> s_instance;
   static constexpr char BundleSuffix[] = "_bun";
 
   /// Given one loaded asset.

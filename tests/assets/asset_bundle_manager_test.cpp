@@ -128,6 +128,7 @@ TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
   LuaEnv lua;
   lua.DoString(R"(
     local manager = vorda.AssetBundleManager.Instance()
+    assert(vorda.AssetBundleManager.s_instance == manager, "the one manager is registered")
     local bundle, asset = manager:ExtractPath("Many/7", "", "")
     assert(bundle == "many/7_bun" and asset == "7", bundle)
     bundle, asset = manager:ExtractPath("Many", "x", "y")
