@@ -66,7 +66,7 @@ class AssetBundleManager : public Component {
   bool Inited() const { return _inited; }
   /// The last reading of the manifest failed, and nothing has read it since.
   bool InitFailed() const { return initFailed; }
-  const AssetBundleDataReader& DepInfoReader() const { return _depInfoReader; }
+  const AssetBundleDataReader& depInfoReader() const { return _depInfoReader; }
 
   /// `user` holds the bundle until it is destroyed or calls UnloadAsset. For an object template, `T` is GameObject or
   /// a component of its root.

@@ -101,7 +101,7 @@ TEST_F(Bundles, AManagerDeclaredReadyStillReadsTheManifestWhenAsked) {
   // A test scene declares the manager ready before the start-up reads the manifest.
   manager->Init();
   Start();
-  EXPECT_TRUE(manager->DepInfoReader().ContainsAssetBundle("many/7_bun"));
+  EXPECT_TRUE(manager->depInfoReader().ContainsAssetBundle("many/7_bun"));
   EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
 }
 
@@ -129,6 +129,7 @@ TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
   lua.DoString(R"(
     local manager = vorda.AssetBundleManager.Instance()
     assert(vorda.AssetBundleManager.s_instance == manager, "the one manager is registered")
+    assert(manager:depInfoReader():ContainsAssetBundle("many/7_bun"), "the dependency table is read")
     local bundle, asset = manager:ExtractPath("Many/7", "", "")
     assert(bundle == "many/7_bun" and asset == "7", bundle)
     bundle, asset = manager:ExtractPath("Many", "x", "y")
