@@ -11,11 +11,30 @@ constexpr float kShortestDirection = 0.00001f;
 }  // namespace
 
 CubicBezier::CubicBezier(Vector2 start, Vector2 control1, Vector2 control2, Vector2 end)
-    : start(start), c(3.0f * (control1 - start)), b(3.0f * (control2 - control1) - c), a(end - start - c - b) {}
+    : points{start, control1, control2, end} {
+  CalcConstants();
+}
 
-float CubicBezier::GetU(int u, float t) const { return t * t * t * a[u] + t * t * b[u] + c[u] * t + start[u]; }
+void CubicBezier::CalcConstants() {
+  for (int u = 0; u < 2; ++u) {
+    const float c = 3 * (points[1][u] - points[0][u]);
+    const float b = 3 * (points[2][u] - points[1][u]) - c;
+    const float a = points[3][u] - points[0][u] - c - b;
+    constants[3 * u] = a;
+    constants[3 * u + 1] = b;
+    constants[3 * u + 2] = c;
+  }
+}
 
-float CubicBezier::GetdU(int u, float t) const { return t * t * (3 * a[u]) + 2 * b[u] * t + c[u]; }
+float CubicBezier::GetU(int u, float t) const {
+  const float* abc = &constants[3 * u];
+  return t * t * t * abc[0] + t * t * abc[1] + abc[2] * t + points[0][u];
+}
+
+float CubicBezier::GetdU(int u, float t) const {
+  const float* abc = &constants[3 * u];
+  return t * t * (3 * abc[0]) + 2 * abc[1] * t + abc[2];
+}
 
 Vector2 CubicBezier::GetPoint(float t) const { return {GetU(0, t), GetU(1, t)}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/object/math.h"
@@ -22,11 +23,12 @@ class CubicBezier {
   Vector2 GetNormal(float t) const;
 
  private:
-  // The curve is a t^3 + b t^2 + c t + start.
-  Vector2 start;
-  Vector2 c;
-  Vector2 b;
-  Vector2 a;
+  void CalcConstants();
+
+  /// The start, the two control points and the end.
+  std::array<Vector2, 4> points;
+  /// a, b and c of x, then of y: each component is a t^3 + b t^2 + c t + start.
+  std::array<float, 6> constants{};
 };
 
 /// A smooth curve through a list of points: one segment from each point to the next, its control points placed so

@@ -4,6 +4,7 @@
 #include "core/geometry/collision_check.h"
 #include "core/geometry/graphic_algo.h"
 #include "core/geometry/vector2_int.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -94,6 +95,12 @@ TEST(Geometry, ASplinePassesSmoothlyThroughItsPoints) {
   EXPECT_EQ(line.Prev(0), 3);
   EXPECT_EQ(line.Next(3), 0);
   EXPECT_EQ(line.Next(1), 2);
+}
+
+TEST(Geometry, ScriptsReachASegmentsPointsAndItsConstants) {
+  const engine::Class& segment = engine::ClassOf<CubicBezier>();
+  for (const char* field : {"points", "constants"}) EXPECT_TRUE(segment.FindField(field)) << field;
+  EXPECT_FALSE(segment.FindMethods("CalcConstants").methods.empty());
 }
 
 TEST(Geometry, ASplineBuiltAgainFollowsOnlyItsNewPoints) {
