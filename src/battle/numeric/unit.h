@@ -76,8 +76,8 @@ class Unit : public ZionUnit {
   static void CalculateRealDamage(const FestraCoreContext& core, const ZionContext& zctx);
   /// Applies `ON_SHIELD_ABSORB` for each shield of the receiver whose condition holds, the newest first.
   static void FixDamageWithShield(const ZionContext& zctx);
-  /// The shields on its actor, the oldest first.
-  std::vector<Handle<Modifier>> GetShieldModifiers() const;
+  /// The shields on its actor, the oldest first, in a list of the unit's own that the next call fills again.
+  const std::vector<Handle<Modifier>>& GetShieldModifiers();
 
   Fix64 LookupSpecial(std::string_view key) const override;
   /// Only "hp" and "mp" can be written, and a dead unit's "hp" cannot.
@@ -105,6 +105,7 @@ class Unit : public ZionUnit {
  private:
   std::shared_ptr<const Attributes> additives = std::make_shared<Attributes>();
   Handle<Zaku> _zaku;
+  std::vector<Handle<Modifier>> _shieldModifiers;
   int rank = 0;
   int level = 0;
   float thinkTimer = 0;

@@ -70,8 +70,10 @@ void Unit::FixDamageWithShield(const ZionContext& zctx) {
   }
 }
 
-std::vector<Handle<Modifier>> Unit::GetShieldModifiers() const {
-  return _zaku ? engine::Global<ActorPorts>().shields(_zaku) : std::vector<Handle<Modifier>>();
+const std::vector<Handle<Modifier>>& Unit::GetShieldModifiers() {
+  _shieldModifiers.clear();
+  if (_zaku) _shieldModifiers = engine::Global<ActorPorts>().shields(_zaku);
+  return _shieldModifiers;
 }
 
 }  // namespace vorda

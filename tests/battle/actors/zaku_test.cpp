@@ -347,6 +347,11 @@ TEST_F(ZakuTest, SpringRainHealsTheTeamToItsMaximumAndItsShieldTakesTheBlows) {
   EXPECT_EQ(ward->ShieldValue(), Fix64(160));
   ASSERT_TRUE(mio->GetModifier(shield));
   EXPECT_FALSE(slime->GetModifier(shield));
+  // The shields are gathered into the unit's own list, which scripts reach by its name.
+  const std::vector<Handle<Modifier>>& shields = akari->unit()->GetShieldModifiers();
+  EXPECT_THAT(shields, testing::ElementsAre(ward));
+  EXPECT_TRUE(engine::ClassOf<Unit>().FindField("_shieldModifiers"));
+  EXPECT_EQ(&akari->unit()->GetShieldModifiers(), &shields);
 
   // The slime bites Akari, the two heroines held where they stand: its atk 50 against her res_physic 50 is
   // 50 * 200 / 250 = 40, all of it on the shield.
