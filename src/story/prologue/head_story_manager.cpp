@@ -43,17 +43,17 @@ void ForgetPendingID(const std::string& id) {
 
 }  // namespace
 
-HeadStoryManager::Statics& HeadStoryManager::Shared() {
-  Statics& shared = engine::Global<Statics>();
-  if (!shared.loaded) {
-    shared.loaded = true;
-    UploadUnsavedID();
-    shared._currentStoryID = LoadCurrentStoryID();
-  }
-  return shared;
-}
+int HeadStoryManager::_currentStoryID = engine::FirstValue<_currentStoryID>(0);
 
-int& HeadStoryManager::CurrentStoryID() { return Shared()._currentStoryID; }
+int& HeadStoryManager::CurrentStoryID() {
+  bool& loaded = engine::Global<Statics>().loaded;
+  if (!loaded) {
+    loaded = true;
+    UploadUnsavedID();
+    _currentStoryID = LoadCurrentStoryID();
+  }
+  return _currentStoryID;
+}
 
 int HeadStoryManager::LoadCurrentStoryID() {
   const StoryConfig* first = StoryConfig::_()->InitHeadStory;

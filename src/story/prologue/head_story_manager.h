@@ -33,13 +33,11 @@ class HeadStoryManager {
   static int LoadCurrentStoryID();
 
  private:
+  /// The story to play next; -1 once the first part is over. Read from the preferences on first use.
+  static int _currentStoryID;
   struct Statics {
-    /// The story to play next; -1 once the first part is over.
-    int _currentStoryID = 0;
     UNREFLECTED bool loaded = false;
   };
-  /// Read from the preferences on first use.
-  static Statics& Shared();
   static int& CurrentStoryID();
 };
 

@@ -70,14 +70,14 @@ TEST_F(Prologue, TheSecondPartIsDueUntilTheServerHasPassedIt) {
 }
 
 TEST_F(Prologue, ScriptsReadAndMoveWhereBothPartsStand) {
+  EXPECT_FALSE(HeadStoryManager::IsOver());  // the first use reads where the player stands
   const std::vector<Any> state = VordaLua::DoString(
-      "local head, second = vorda.HeadStoryManager.Shared(), vorda.HeadStory2PartManager "
+      "local head, second = vorda.HeadStoryManager, vorda.HeadStory2PartManager "
       "return head._currentStoryID, second._currentProcOver, second._currentConfig == nil");
   EXPECT_EQ(state.at(0).As<int64_t>(), first);
   EXPECT_EQ(state.at(1).As<bool>(), true);
   EXPECT_EQ(state.at(2).As<bool>(), true);
-  EXPECT_FALSE(HeadStoryManager::IsOver());
-  VordaLua::DoString("vorda.HeadStoryManager.Shared()._currentStoryID = -1");
+  VordaLua::DoString("vorda.HeadStoryManager._currentStoryID = -1");
   EXPECT_TRUE(HeadStoryManager::IsOver());
 }
 
