@@ -253,7 +253,7 @@ void HonJinGod::AbandonEntry() {
   SwitchSceneHelper::SetWaitFlag(false);
 }
 
-void HonJinGod::SceneLoaded() { mp = MapParallax::_Share(); }
+void HonJinGod::SceneLoaded() { mp = MapParallax::_Share; }
 
 Routine HonJinGod::HonjinMEnter() {
   const EntryGuard guard(this);

@@ -31,15 +31,6 @@ constexpr int kBoundaryLayer = 1;
 /// The built-in template of a prop's label, and the label's name.
 constexpr char kPropLabel[] = "proplabel";
 
-/// The map of the current scene, and the areas entered and not yet taken, for the whole process.
-struct MapState {
-  Handle<MapParallax> share;
-  std::deque<Handle<MapBase>> _RuntimesMapBase;
-  std::deque<Handle<MapTrigger>> _WaitMapTrigger;
-};
-
-MapState& State() { return engine::Global<MapState>(); }
-
 }  // namespace
 
 // Areas
@@ -127,12 +118,14 @@ void MapTrigger::EnteredTrigger() {
 
 // The map
 
-Handle<MapParallax> MapParallax::_Share() { return State().share; }
+Handle<MapParallax> MapParallax::_Share = engine::FirstValue<_Share>();
+std::deque<Handle<MapBase>> MapParallax::_RuntimesMapBase = engine::FirstValue<_RuntimesMapBase>();
+std::deque<Handle<MapTrigger>> MapParallax::_WaitMapTrigger = engine::FirstValue<_WaitMapTrigger>();
 
-void MapParallax::OnCreate() { State().share = this; }
+void MapParallax::OnCreate() { _Share = this; }
 
 void MapParallax::OnFirstFrame() {
-  State().share = this;
+  _Share = this;
   GetMapZoneCount();
 }
 
@@ -151,14 +144,14 @@ int MapParallax::GetMapZoneCount() {
 
 void MapParallax::QueneTrigger(Handle<MapBase> trigger) {
   if (const Handle<MapTrigger> mapTrigger = trigger.As<MapTrigger>()) {
-    State()._WaitMapTrigger.push_back(mapTrigger);
+    _WaitMapTrigger.push_back(mapTrigger);
   } else if (trigger.As<MapZone>()) {
-    State()._RuntimesMapBase.push_back(trigger);
+    _RuntimesMapBase.push_back(trigger);
   }
 }
 
 Handle<MapBase> MapParallax::DeQueneTrigger() {
-  std::deque<Handle<MapBase>>& queue = State()._RuntimesMapBase;
+  std::deque<Handle<MapBase>>& queue = _RuntimesMapBase;
   if (queue.empty()) return nullptr;
   const Handle<MapBase> oldest = queue.front();
   queue.pop_front();
@@ -166,7 +159,7 @@ Handle<MapBase> MapParallax::DeQueneTrigger() {
 }
 
 void MapParallax::DoTriggers() {
-  std::deque<Handle<MapTrigger>>& queue = State()._WaitMapTrigger;
+  std::deque<Handle<MapTrigger>>& queue = _WaitMapTrigger;
   while (!queue.empty()) {
     const Handle<MapTrigger> trigger = queue.front();
     queue.pop_front();

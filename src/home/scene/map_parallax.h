@@ -146,8 +146,11 @@ class MapParallax : public engine::Component {
   static constexpr int kOrdersPerLayer = 2000;
   static constexpr int kOrdersPerSprite = 3;
 
-  /// The map of the current scene.
-  static Handle<MapParallax> _Share();
+  /// The map of the current scene: each map takes it when it is made and when it starts, and keeps it when it goes.
+  static Handle<MapParallax> _Share;
+  /// For the whole process: the zones entered and not yet taken, and the triggers entered and not yet handled.
+  static std::deque<Handle<MapBase>> _RuntimesMapBase;
+  static std::deque<Handle<MapTrigger>> _WaitMapTrigger;
 
   int GetMapZoneCount();
   /// The lowest and highest sorting order of a prop; false when the map has no such prop.

@@ -75,6 +75,11 @@ TEST(MapTest, AnAreaNoticesEachCrossingOnceAndATriggerPlacesItsTemplateOnlyTheFi
   EXPECT_EQ(entered, 2);
   EXPECT_EQ(placed(), 1u) << "a trigger's event is handled once";
   EXPECT_EQ(MapParallax::DeQueneTrigger(), nullptr) << "a trigger is no zone";
+  EXPECT_EQ(MapParallax::_Share, map);
+  // The current map and the queues are class-wide fields, which scripts read by their names.
+  for (const char* field : {"_Share", "_RuntimesMapBase", "_WaitMapTrigger"}) {
+    EXPECT_TRUE(engine::ClassOf<MapParallax>().FindField(field)) << field;
+  }
 }
 
 TEST(MapTest, ALayerTakesItsOrderByIndexAndItsSpritesStepByDepth) {
