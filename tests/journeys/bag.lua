@@ -1,5 +1,5 @@
--- The bag from the hub: its tabs, a gift used one at a time and in a batch, a gift that lets the player choose, an
--- item's tip, a refused use, and the panel that counts the chips of a card just gained.
+-- The bag from the hub: its tabs, a gift used one at a time and in a batch, a gift that lets the player choose, a
+-- refused use, and the panel that counts the chips of a card just gained.
 local game = require("journey")
 
 local USE_ITEM = 11015
@@ -138,13 +138,11 @@ assert(not vorda.PlayerNetWork.Instance():IsOpCodeUnAcked(USE_ITEM), "choosing s
 game.tap("SelectRewardItemPanel/BtnClose")
 game.wait_gone("SelectRewardItemPanel")
 
--- A tap on the chosen entry's icon opens its tip.
-game.tap(cell_of(bag, CHOICE_GIFT).weaponView:GetGameObject())
-local tip = game.wait_panel("CGoodItemTip")
-assert(game.text("CGoodItemTip/txtName") == "Innkeeper's Choice")
-shots("bag_tip")
-game.tap({40, 40})
-game.wait_gone("CGoodItemTip")
+-- The cell's button lies over its icon: a tap on the chosen entry chooses it again and opens no tip.
+game.tap(cell_of(bag, CHOICE_GIFT).btnIcon:Source())
+game.advance(0.5)
+assert(not vorda.CBGameUIManager.Instance():GetPanel("CGoodItemTip"), "the bag's cell opens no item tip")
+assert(detail("txtName") == "Innkeeper's Choice", detail("txtName"))
 
 -- A parcel chosen is opened once the choice is taken, even when the choices were put away before the answer came.
 local USE_CHOICE = 11118

@@ -428,24 +428,10 @@ void BackPackPanel::ActView::OnReady() {
 void BackPackPanel::ActView::click() {
   Click();
   if (parentPanel) parentPanel->onClick(this);
-  FreshTapTarget();
 }
-
-void BackPackPanel::ActView::Select() {
-  GridItem::Select();
-  FreshTapTarget();
-}
-
-void BackPackPanel::ActView::UnSelect() {
-  GridItem::UnSelect();
-  FreshTapTarget();
-}
-
-void BackPackPanel::ActView::FreshTapTarget() { btnIcon->Source()->SetActive(!IsSelected || !HasData() || !Data().ic); }
 
 void BackPackPanel::ActView::OnData() {
   GridItem::OnData();
-  FreshTapTarget();
   if (!HasData()) return;
   const ActData& entry = Data();
   empty->SetActive(!entry.ic);

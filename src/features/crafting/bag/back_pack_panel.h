@@ -67,8 +67,6 @@ class BackPackPanel : public CBBridgePanelBase {
    public:
     /// Selects the cell, and shows its details.
     void click();
-    void Select() override;
-    void UnSelect() override;
 
     BIND Handle<RectTransform> weaponView;
     BIND_INACTIVE Handle<GameObject> imgEquipped;
@@ -81,10 +79,6 @@ class BackPackPanel : public CBBridgePanelBase {
    protected:
     void OnReady() override;
     void OnData() override;
-
-   private:
-    /// A tap on the chosen cell reaches its icon, which opens the item's tip; on any other it chooses the cell.
-    void FreshTapTarget();
   };
 
   /// Tabs of fewer entries are filled with empty cells to this many, and only so many scroll.
