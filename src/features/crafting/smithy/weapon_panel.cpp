@@ -114,7 +114,7 @@ void WeaponPanel::ShowOnwer(const Weapon& weapon) {
   // A wearer that the store no longer holds shows no card, rather than the one shown before.
   owner->GetGameObject()->SetActive(card != nullptr);
   if (!card) return;
-  UtilGame::CreateItem(imgRarity, card->config->CardId, 1, false,
+  UtilGame::CreateItem(imgRarity, card->config->CardId, 1,
                        {Any(card->Level), Any(card->StarLevel), Any(card->StarMax()), Any(1)});
 }
 
@@ -194,6 +194,8 @@ void WeaponPanel::WeaponView::OnRefresh() {
   if (_good) {
     _good->Load(weapon->config->ItemConfig(), 1, {Any(weapon)});
   } else {
+    // Not clickable: the widget lies over the cell's tap target, and a tap on a weapon of the rack would open its tip
+    // and never choose it.
     UtilGame::CreateItem(weaponView, weapon->config->WeaponPrototypeId, 1, false, {Any(weapon)});
   }
   imgEquipped->SetActive(weapon->CardUID != 0);

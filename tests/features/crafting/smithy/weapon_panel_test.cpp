@@ -17,6 +17,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/displays/goods/c_good_base.h"
 #include "ui/displays/weapons/slot_info.h"
 #include "ui/widgets/choices/button_group.h"
 
@@ -138,6 +139,9 @@ TEST_F(Rack, TheWearerShowsWhileTheStoreHoldsHerCard) {
   ASSERT_EQ(rack->selectWeapon->InstanceID, 1);
   EXPECT_TRUE(rack->owner->GetGameObject()->IsActiveSelf());
   EXPECT_GT(rack->imgRarity->GetTransform()->ChildCount(), 0);
+  const Handle<CGoodBase> wearer = rack->imgRarity->GetComponentInChildren<CGoodBase>(true);
+  ASSERT_TRUE(wearer);
+  EXPECT_TRUE(wearer->canClick) << "a tap on the wearer opens her tip";
 
   // A wearer that is gone shows no card, rather than the one shown before.
   store->GetWeapon(1)->CardUID = 999;
