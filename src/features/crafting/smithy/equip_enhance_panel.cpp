@@ -36,7 +36,7 @@ constexpr int kCoin = 2;
 constexpr float kEffectSeconds = 1.5f;
 /// A property slot opens at every fifth enhance level.
 constexpr int kLevelsPerProperty = 5;
-constexpr Color kAdded{0.3f, 0.85f, 0.45f, 1};
+constexpr Color kAdded{0, 1, 0, 1};
 
 int Coins() { return PlayerResources::Instance()->GetItemCount(kCoin); }
 

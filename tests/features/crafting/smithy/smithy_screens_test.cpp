@@ -135,6 +135,21 @@ TEST_F(Smithy, ALevelRisingEnhancementShowsItsDisplayAMomentAfterItsAnswer) {
   EXPECT_FALSE(screen->IsLevelUpComing());
 }
 
+TEST_F(Smithy, TheLevelUpDisplayShowsANewPropertyInGreenAndARaisedOneInWhite) {
+  EquipEnhancePanel::weapon = Spare(kPlainSword);
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  const WeaponSubPropertyConfig* sub = *WeaponSubPropertyConfig::_()->Rows().begin();
+  const Handle<EquipEnhanceLevelUpExtraPropItem> row = screen->upgradeDisplay->extraprops->At(0);
+  row->SetTemplate(EquipEnhanceLevelUpExtraProp{.add = true, .propId = sub->id, .nowLevel = sub->level});
+  EXPECT_EQ(row->txtExtraName->GetColor(), Color(0, 1, 0, 1));
+  EXPECT_EQ(row->txtExtraCur->GetColor(), Color(0, 1, 0, 1));
+  row->SetTemplate(
+      EquipEnhanceLevelUpExtraProp{.add = false, .propId = sub->id, .preLevel = sub->level, .nowLevel = sub->level});
+  EXPECT_EQ(row->txtExtraName->GetColor(), Color::kWhite);
+  EXPECT_EQ(row->txtExtraCur->GetColor(), Color::kWhite);
+}
+
 TEST_F(Smithy, TheEnhancementOpenedByNameWithNoWeaponClosesAtOnce) {
   EquipEnhancePanel::weapon = nullptr;
   ui->OpenWindow("EquipEnhancePanel", false);
