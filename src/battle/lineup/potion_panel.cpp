@@ -109,6 +109,8 @@ void PotionPanel::PotionItemView::OnData() {
   GridItem::OnData();
   if (!HasData()) return;
   const PotionConfig* config = PotionConfig::_()->GetData(Data().SeriesID);
+  // A row drawn again for another potion stops the countdown of the one before, which would write its own time over
+  // this one's every second.
   txt_levelTime->StopAllRoutines();
   txt_levelTime->StartRoutine(
       UtilTime::UpdateTimePerSecond(Data().PotionEndTime, Bind(this, &PotionItemView::ShowTime), format));
