@@ -49,7 +49,7 @@ void CardWeaponChange::Show(const std::shared_ptr<Weapon>& weapon, Action<> call
     if (const Handle<engine::Image> frame = rtfmOwner->GetGameObject()->GetComponent<engine::Image>()) {
       frame->SetEnabled(false);
     }
-    UtilGame::CreateItem(rtfmOwner, owner->config->CardId, 1, false,
+    UtilGame::CreateItem(rtfmOwner, owner->config->CardId, 1,
                          {Any(owner->Level), Any(owner->StarLevel), Any(owner->StarMax()), Any(), Any(true)});
   }
   okCallBack = std::move(callback);

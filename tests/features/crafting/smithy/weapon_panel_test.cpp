@@ -235,5 +235,17 @@ TEST_F(Rack, TheChangeDialogShowsThePropertiesAndTheLocksWithoutTheHintOfEnhance
   EXPECT_TRUE(dialog->propList->At(1)->rtfmLock->IsActiveSelf());
 }
 
+TEST_F(Rack, TheChangeDialogShowsTheWearerAsAnIconThatOpensHerTip) {
+  Hold({Equip(1, kSword, 1, 1)});
+  CardWeaponChange::Open(store->GetWeapon(1), nullptr, true);
+  test::StepFrames();
+  const Handle<CardWeaponChange> dialog = ui->GetPanel<CardWeaponChange>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(dialog->rtfmOwner->GetGameObject()->IsActiveSelf());
+  const Handle<CGoodBase> wearer = dialog->rtfmOwner->GetComponentInChildren<CGoodBase>(true);
+  ASSERT_TRUE(wearer);
+  EXPECT_TRUE(wearer->canClick);
+}
+
 }  // namespace
 }  // namespace vorda
