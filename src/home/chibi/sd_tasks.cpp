@@ -137,6 +137,7 @@ void SDScale::OnStart() {
   Distance = glm::distance(StartPos, targetEndPos.Get());
   Dir = GetTransform()->LocalScale().x < 0 ? -1 : 1;
   StartScale = GetTransform()->LocalScale().x * static_cast<float>(Dir);
+  EndScale = targetScale.Get() * static_cast<float>(Dir);
 }
 
 TaskStatus SDScale::OnTick() {
@@ -148,8 +149,8 @@ TaskStatus SDScale::OnTick() {
   // From its end point there is no way to go, and no progress once it has moved off. Standing on it, the progress would
   // be no number at all: it counts as arrived.
   const float progress = Distance > 0 ? std::clamp(1 - d / Distance, 0.0f, 1.0f) : d > 0 ? 0.0f : 1.0f;
-  const float scale = StartScale + (targetScale.Get() - StartScale) * progress;
-  GetTransform()->SetLocalScale(Vector3(scale * static_cast<float>(Dir), scale, scale));
+  _CurScale = StartScale + (targetScale.Get() - StartScale) * progress;
+  GetTransform()->SetLocalScale(Vector3(_CurScale * static_cast<float>(Dir), _CurScale, _CurScale));
   return TaskStatus::Running;
 }
 

@@ -98,8 +98,12 @@ class SDScale : public ActionTask {
  private:
   Vector3 StartPos{0};
   float StartScale = 1;
+  /// The target scale with the facing's sign; worked out at the start and read by nothing here.
+  float EndScale = 0;
   float Distance = 0;
   int Dir = 1;
+  /// The scale given on the last tick, without the facing's sign.
+  float _CurScale = 0;
 };
 
 /// Plays the chibi's head effects of a group (`IsPlay` 0) or closes them (-1), and waits for them when asked.

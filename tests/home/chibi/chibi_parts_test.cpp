@@ -22,6 +22,7 @@
 #include "home/chibi/sd_shadow.h"
 #include "home/chibi/sd_spine_animation_controller.h"
 #include "home/chibi/sd_stage_agent.h"
+#include "home/chibi/sd_tasks.h"
 #include "home/chibi/task_agent.h"
 #include "home/hub/hon_jin_cache.h"
 #include "home/hub/hon_jin_god.h"
@@ -196,6 +197,9 @@ TEST(ChibiFields, KeepTheStateThatScriptsReadUnderItsOwnNames) {
   }
   EXPECT_TRUE(engine::ClassOf<SDNavMeshAgent>().FindField("path")) << "the walk still to go";
   EXPECT_TRUE(engine::ClassOf<MotionEffectPool>().FindField("m_transformCache")) << "where idle effects wait";
+  for (const char* name : {"EndScale", "_CurScale"}) {
+    EXPECT_TRUE(engine::ClassOf<tasks::SDScale>().FindField(name)) << "the scaling's " << name;
+  }
 }
 
 TEST_F(ChibiParts, ScaleFollowsHeightAndKeepsTheFacing) {
