@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "battle/content/particle_info.h"
+#include "battle/herald/herald.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
@@ -123,8 +124,8 @@ class FestraEngine : public engine::Component {
   // Deaths.
   /// Has every death of the stage raise `OnDie`.
   static void AddHerldEvents();
-  /// The other side hears of the death; an enemy's may end the wave.
-  static void OnDie(Zaku& dead);
+  /// The other side hears of the death of `ctx.owner`; an enemy's may end the wave.
+  static void OnDie(StageContext ctx);
   /// When this death empties the wave: the battle slows for a moment, and the wave's drop shows, once.
   static void ShowDrop(const Zaku& zaku);
   /// Whether the wave's drop has shown.

@@ -28,13 +28,11 @@ constexpr float kLastDeathSeconds = 1;
 bool AliveOther(const Zaku& other, const Zaku& zaku) { return &other != &zaku && !other.isDead; }
 }  // namespace
 
-void FestraEngine::AddHerldEvents() {
-  Herald::AddListener(Herald::LorkeEventType::OnDie, [](StageContext ctx) {
-    if (ctx.owner) OnDie(*ctx.owner);
-  });
-}
+void FestraEngine::AddHerldEvents() { Herald::AddListener(Herald::LorkeEventType::OnDie, &OnDie); }
 
-void FestraEngine::OnDie(Zaku& dead) {
+void FestraEngine::OnDie(StageContext ctx) {
+  if (!ctx.owner) return;
+  Zaku& dead = *ctx.owner;
   const bool enemy = dead.mirror < 0;
   if (enemy) ShowDrop(dead);
   // Snapshots: a listener may change the lists.

@@ -505,6 +505,21 @@ TEST_F(FestraEngineTest, TheLastFoesDeathSlowsTheBattleForAMoment) {
   EXPECT_TRUE(engine->blockApplyEnabled);
 }
 
+TEST_F(FestraEngineTest, TheStagesDeathHandlerTellsTheOtherSideOfTheContextsOwner) {
+  StartHarness(1000);
+  int heard = 0;
+  for (const Handle<Zaku>& foe : FestraEngine::aiList) {
+    foe->AddListener(MoveEventType::OnEnemyKilled,
+                     [&](const FestraContext& ctx) { heard += ctx.Receiver() == FestraEngine::heroList[0]; });
+  }
+  ASSERT_FALSE(FestraEngine::aiList.empty());
+  FestraEngine::OnDie({.owner = FestraEngine::heroList[0]});
+  EXPECT_EQ(heard, static_cast<int>(FestraEngine::aiList.size()));
+  // A context without its dead tells nobody.
+  FestraEngine::OnDie({});
+  EXPECT_EQ(heard, static_cast<int>(FestraEngine::aiList.size()));
+}
+
 TEST_F(FestraEngineTest, PausesOnceForANetworkLossAndResumesSlowMotionAfter) {
   StartHarness(7);
   const Handle<engine::Clock> root = engine::Clock::Named("root");
