@@ -318,14 +318,16 @@ void Zaku::ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix6
   const int amount = Fix64::Ceiling(value).GetIntValue();
   const Handle<Zaku> receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
   const Flags256 hitTags = zctx.hit ? zctx.hit->currentHitTags : Flags256::EMPTY;
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  if (!engine) return;
   if (key == "heal" && receiver) {
-    FestraEngine::CastFloating(*receiver, -amount, hitTags);
+    engine->CastFloating(*receiver, -amount, hitTags);
   } else if (key == "damage" && receiver) {
-    FestraEngine::CastFloating(*receiver, amount, hitTags);
+    engine->CastFloating(*receiver, amount, hitTags);
   } else if (key == "damage_vamp" && zctx.caster && zctx.caster->GetZaku()) {
-    FestraEngine::CastFloating(*zctx.caster->GetZaku(), -amount, Flags256::EMPTY);
+    engine->CastFloating(*zctx.caster->GetZaku(), -amount, Flags256::EMPTY);
   } else if (key == "local_shield_absorbed" && receiver) {
-    FestraEngine::CastFloating(*receiver, amount, Zion::HitTagSystem().Convert(Reserved::SHIELD));
+    engine->CastFloating(*receiver, amount, Zion::HitTagSystem().Convert(Reserved::SHIELD));
   }
 }
 

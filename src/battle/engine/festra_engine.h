@@ -225,7 +225,7 @@ class FestraEngine : public engine::Component {
   static constexpr Vector2 s_HUD_Range{0, 3};
   /// Shows a change of the receiver's HP over its head: a positive amount as damage, a negative one as healing, and 0
   /// only as a miss. Draws twice from the shared generator, for where the number starts.
-  static void CastFloating(Zaku& receiver, int damage, const Flags256& tags);
+  void CastFloating(Zaku& receiver, int damage, const Flags256& tags);
   /// Null outside a battle.
   static Handle<BattleHUDController> hudController();
   void PreloadHUD();

@@ -62,7 +62,7 @@ void FestraEngine::PreloadHUD() {
 }
 
 void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags) {
-  const Handle<BattleHUDController> hud = hudController();
+  const Handle<BattleHUDController> hud = m_hudController;
   if (!hud) return;
   // The draws come whether or not a number shows: the enemies' choices share the generator.
   const Vector3 head = receiver.GetHeadPosition();
@@ -71,9 +71,8 @@ void FestraEngine::CastFloating(Zaku& receiver, int damage, const Flags256& tags
   const float x = RandomRange(head.x - halfWidth, head.x + halfWidth);
   const float rise = RandomRange(0.0f, 0.5f);
   const Vector3 start{x, std::clamp(head.y, s_HUD_Range.x, s_HUD_Range.y) + rise, 0};
-  Pooled<StringTools>& tools = gameEngineBehaviour()->m_stringTools;
-  if (!tools) tools = StringToolsPool::Get();
-  const PopUp popUp = ChoosePopUp(*tools, damage, tags);
+  if (!m_stringTools) m_stringTools = StringToolsPool::Get();
+  const PopUp popUp = ChoosePopUp(*m_stringTools, damage, tags);
   if (popUp.kind) hud->Play(popUp.number, popUp.type, popUp.kind, start, nullptr, needOffset);
 }
 

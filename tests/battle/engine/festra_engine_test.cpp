@@ -452,26 +452,26 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
                         Case{120, shieldAndCritical, "-120", "Shield"}, Case{45, {}, "-45", ""},
                         Case{0, tags.Convert(TagSystem::ReservedTag::MISS), "", "Miss"}}) {
     const int before = hud->LivingCount();
-    FestraEngine::CastFloating(slime, c.damage, c.tags);
+    FestraEngine::gameEngineBehaviour()->CastFloating(slime, c.damage, c.tags);
     ASSERT_EQ(hud->LivingCount(), before + 1) << c.damage;
     const Handle<BattleHUDView> view = hud->NewestView();
     EXPECT_EQ(view->NumberText->GetText(), c.number);
     EXPECT_EQ(view->TypeText->GetText(), c.type);
   }
   const int before = hud->LivingCount();
-  FestraEngine::CastFloating(slime, 0, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 0, {});
   EXPECT_EQ(hud->LivingCount(), before);
 
   // The pop-up stands on the battle plane, at depth 0, whatever the receiver's depth.
   const Vector3 at = slime.GetTransform()->Position();
   slime.GetTransform()->SetPosition({at.x, at.y, 3});
-  FestraEngine::CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
   EXPECT_NE(slime.GetHeadPosition().z, 0);
   EXPECT_FLOAT_EQ(hud->NewestView()->GetTransform()->Position().z, 0);
 
   // A pop-up that shows nothing still takes its two draws, which the foes' choices see.
   FestraEngine::SeedGlobalRandom(5);
-  FestraEngine::CastFloating(slime, 0, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 0, {});
   const float next = FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::SeedGlobalRandom(5);
   FestraEngine::RandomRange(0.0f, 1.0f);
@@ -485,7 +485,7 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   FestraEngine::SeedGlobalRandom(5);
   const float first = FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::SeedGlobalRandom(5);
-  FestraEngine::CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
   EXPECT_EQ(FestraEngine::RandomRange(0.0f, 1.0f), first);
 }
 
@@ -722,8 +722,8 @@ TEST_F(FestraEngineTest, TheFirstFloatingNumberBorrowsTheBattlesFormatterAndTheB
   Pooled<StringTools> probe = StringToolsPool::Get();
   const StringTools* lent = probe.get();
   probe.reset();
-  FestraEngine::CastFloating(slime, 45, {});
-  FestraEngine::CastFloating(slime, 46, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 46, {});
   Pooled<StringTools> other = StringToolsPool::Get();
   EXPECT_NE(other.get(), lent) << "the battle holds the formatter it borrowed at the first number";
   other.reset();
@@ -938,6 +938,10 @@ TEST(FestraEngineMembers, ScriptsCanCallTheSoulLinkStepsAndTheModifierLoad) {
     ASSERT_EQ(methods.size(), 1u) << name;
     EXPECT_TRUE(methods[0]->calling) << name;
   }
+  // The pop-up numbers belong to the running engine, which holds their controller and formatter.
+  const auto floating = engine::ClassOf<FestraEngine>().FindMethods("CastFloating").methods;
+  ASSERT_EQ(floating.size(), 1u);
+  EXPECT_FALSE(floating[0]->Is(engine::Method::kStatic));
   const auto loads = engine::ClassOf<FestraResManager>().FindMethods("LoadModifier").methods;
   ASSERT_EQ(loads.size(), 1u);
   EXPECT_TRUE(loads[0]->calling);
