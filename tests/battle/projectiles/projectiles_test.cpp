@@ -76,6 +76,9 @@ TEST_F(ProjectilesTest, AnArcRisesToItsApexAndFallsOntoItsTarget) {
 
 // A finished projectile goes back through the manager's own recycling, which a hot-fix may replace.
 TEST_F(ProjectilesTest, AFinishedProjectileIsRecycledThroughTheManagersRecycling) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "a script takes the recycling over through a hot-fix, which this processor cannot take";
+#endif
   const auto data = engine::MakeOwned<LinearProjectileData>();
   data->NeedHit = false;
   data->motion.motionType = MotionType::Duration;
