@@ -54,12 +54,19 @@ local function listed(rack)
   return weapons
 end
 
+--- Taps a list cell, whose button lies over its item icon: the cell takes the tap, and the icon opens no tip.
+local function tap_cell(button)
+  game.tap(button)
+  game.advance(0.3)
+  assert(not game.find("CGoodItemTip"), "a tap on a list cell opens the item tip of its icon")
+end
+
 --- Taps the rack's cell of that weapon.
 local function choose(rack, weapon)
   for index = 0, 20 do
     local cell = rack.gridWeapon:GetItem(index)
     if cell and cell:HasData() and cell:Data().InstanceID == weapon.InstanceID then
-      return game.tap(cell.btnIcon:Source())
+      return tap_cell(cell.btnIcon:Source())
     end
   end
   error("the rack does not list weapon " .. weapon.InstanceID)
@@ -300,7 +307,7 @@ for index = 0, 20 do
   if cell and cell:HasData() and not cell:Data().isWeapon and cell:Data().itemID == 10001 then iron = cell end
 end
 assert(iron, "iron among the materials")
-for _ = 1, 3 do game.tap(iron.btnIcon:GetGameObject()) end
+for _ = 1, 3 do tap_cell(iron.btnIcon:GetGameObject()) end
 assert(game.text(iron.count:GetGameObject()) == "3/5", game.text(iron.count:GetGameObject()))
 local predicted, price = enhance.levelNext, enhance.realCostCoin
 assert(predicted > forged.Level and price > 0, "a level and a price to come")
@@ -367,6 +374,18 @@ game.advance(0.3)
 game.shot("soul_merge_wide")
 game.resize()
 game.advance(0.2)
+-- A tap on a material's cell chooses it; a tap on the chosen one in its slot shows its details.
+local first = soul.gridWeapon:GetItem(0)
+for _, cell in ipairs({soul.gridWeapon:GetItem(1), first}) do
+  tap_cell(cell.btnIcon:Source())
+  assert(soul.selectCostWeapon == cell:Data(), "a tap on a material's cell chooses it")
+end
+assert(first:Data().InstanceID ~= 0, "a spare sword is chosen")
+game.tap("EquipSoulPanel/costWeaponBtn")
+game.wait_panel("CardWeaponChange")
+assert(not game.find("CGoodItemTip"), "the slot's icon opens no tip of its own")
+game.tap({40, 40})
+game.wait_gone("CardWeaponChange")
 game.tap("EquipSoulPanel/btnOk")
 game.wait(function() return store:GetWeapon(merged.InstanceID).SoulLevel >= 1 end, "the merge")
 assert(#store:WeaponList() == spares - 1 or soul.selectCostWeapon == nil, "the spare is used up")
@@ -514,7 +533,7 @@ game.advance(0.3)
 game.shot("card_weapon_list_wide")
 game.resize()
 game.advance(0.2)
-game.tap(chosen.btnIcon:Source())
+tap_cell(chosen.btnIcon:Source())
 game.wait_panel("CardWeaponChange")
 game.advance(0.5)
 -- The dialog is titled by what it shows, whether or not a card is to take the weapon up.

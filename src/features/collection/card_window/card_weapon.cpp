@@ -387,9 +387,7 @@ void CardWeapon::WeaponView::OnRefresh() {
   if (_good) {
     _good->Load(data->config->ItemConfig(), 1, {Any(data)});
   } else {
-    // Made deaf to taps: the icon sits inside the cell's own button, and its own would open the item tip in place of
-    // choosing the weapon.
-    UtilGame::CreateItem(itemView, data->config->WeaponPrototypeId, 1, false, {Any(data)});
+    UtilGame::CreateItem(itemView, data->config->WeaponPrototypeId, 1, {Any(data)});
   }
   imgEquipped->SetActive(data->CardUID != 0);
 }

@@ -244,7 +244,7 @@ void EquipEnhancePanel::EquipView::OnRefresh() {
       _goodWeapon->GetGameObject()->SetActive(true);
       _goodWeapon->Load(row.ItemConfig(), 1, {Any(data.weapon)});
     } else {
-      UtilGame::CreateItem(itemView, row.WeaponPrototypeId, 1, false, {Any(data.weapon)});
+      UtilGame::CreateItem(itemView, row.WeaponPrototypeId, 1, {Any(data.weapon)});
       _goodBase = nullptr;
     }
     if (_goodBase) _goodBase->GetGameObject()->SetActive(false);
@@ -253,7 +253,7 @@ void EquipEnhancePanel::EquipView::OnRefresh() {
       _goodBase->GetGameObject()->SetActive(true);
       _goodBase->Load(ItemConfig::_()->GetData(data.itemID), 1, {});
     } else {
-      UtilGame::CreateItem(itemView, data.itemID, 1, false, {});
+      UtilGame::CreateItem(itemView, data.itemID, 1);
       _goodWeapon = nullptr;
     }
     if (_goodWeapon) _goodWeapon->GetGameObject()->SetActive(false);

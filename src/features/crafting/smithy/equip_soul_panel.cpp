@@ -115,14 +115,14 @@ void EquipSoulPanel::UpdateSelectData() {
   if (selectCostWeapon && selectCostWeapon->SoulItem) {
     const int soulItem = selectCostWeapon->SoulItem->ItemID;
     costWeaponNum->SetText(Count(true, Held(soulItem), 1));
-    UtilGame::CreateItem(costWeaponView, soulItem, 1, false, {});
+    UtilGame::CreateItem(costWeaponView, soulItem, 1);
   } else if (selectCostWeapon) {
     costWeaponNum->SetText(Count(true, 1, 1));
-    UtilGame::CreateItem(costWeaponView, row.WeaponPrototypeId, 1, false, {Any(selectCostWeapon)});
+    UtilGame::CreateItem(costWeaponView, row.WeaponPrototypeId, 1, {Any(selectCostWeapon)});
   } else {
     costWeaponNum->SetText(Count(false, 0, 1));
     // The weapon's own icon, faded: the slot waits for a material.
-    UtilGame::CreateItem(costWeaponView, row.WeaponPrototypeId, 1, false, {Any(), Any(0.5f)});
+    UtilGame::CreateItem(costWeaponView, row.WeaponPrototypeId, 1, {Any(), Any(0.5f)});
   }
 }
 
@@ -199,7 +199,7 @@ void EquipSoulPanel::ShowCosts() {
   const std::vector<int>& counts = needCounts.emplace(_soulConfig->GetNeedCounts(target.SoulLevel));
   if (!items.empty()) currency->SetData(items[0], 0, 0);
   if (items.size() > 1 && counts.size() > 1) {
-    UtilGame::CreateItem(costItemView, items[1], 1, {});
+    UtilGame::CreateItem(costItemView, items[1], 1);
     const int held = Held(items[1]);
     costItemNum->SetText(Count(held >= counts[1], held, counts[1]));
   }
@@ -343,9 +343,9 @@ void EquipSoulPanel::EquipView::OnReady() {
 
 void EquipSoulPanel::EquipView::OnRefresh() {
   if (data->SoulItem) {
-    UtilGame::CreateItem(itemView, data->SoulItem->ItemID, data->SoulItem->Count, false, {});
+    UtilGame::CreateItem(itemView, data->SoulItem->ItemID, data->SoulItem->Count);
   } else {
-    UtilGame::CreateItem(itemView, data->config->WeaponPrototypeId, 1, false, {Any(data)});
+    UtilGame::CreateItem(itemView, data->config->WeaponPrototypeId, 1, {Any(data)});
   }
 }
 

@@ -194,9 +194,7 @@ void WeaponPanel::WeaponView::OnRefresh() {
   if (_good) {
     _good->Load(weapon->config->ItemConfig(), 1, {Any(weapon)});
   } else {
-    // Not clickable: the widget lies over the cell's tap target, and a tap on a weapon of the rack would open its tip
-    // and never choose it.
-    UtilGame::CreateItem(weaponView, weapon->config->WeaponPrototypeId, 1, false, {Any(weapon)});
+    UtilGame::CreateItem(weaponView, weapon->config->WeaponPrototypeId, 1, {Any(weapon)});
   }
   imgEquipped->SetActive(weapon->CardUID != 0);
 }
