@@ -1,5 +1,6 @@
 #include "support/panels.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/events/event_config.h"
@@ -7,6 +8,7 @@
 #include "engine/io/file.h"
 #include "support/bundles.h"
 #include "support/content.h"
+#include "ui/displays/goods/c_good_base.h"
 
 namespace test {
 
@@ -35,6 +37,11 @@ int OpeningsAnnouncedOnBackShow(engine::Handle<vorda::CBBridgePanelBase> panel) 
   panel->BackShow();
   vorda::WorldEvent::UnRegisterEvent(vorda::EventConfig::OPEN_PANEL_EVENT, overhear);
   return announced;
+}
+
+bool IconsOpenTheirTips(engine::Handle<engine::GameObject> root) {
+  const std::vector<engine::Handle<vorda::CGoodBase>> icons = root->GetComponentsInChildren<vorda::CGoodBase>(true);
+  return !icons.empty() && std::ranges::all_of(icons, [](const auto& icon) { return icon->canClick; });
 }
 
 }  // namespace test

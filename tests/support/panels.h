@@ -21,4 +21,7 @@ engine::Handle<vorda::CBGameUIManager> StartUi(std::map<std::string, std::string
 /// itself as opened.
 int OpeningsAnnouncedOnBackShow(engine::Handle<vorda::CBBridgePanelBase> panel);
 
+/// Whether every item icon below the object opens its tip when tapped; false when it holds none.
+bool IconsOpenTheirTips(engine::Handle<engine::GameObject> root);
+
 }  // namespace test

@@ -96,6 +96,10 @@ TEST_F(WeaponTab, TheSmithysScreensOfHerWeaponCloseTheOtherOfTheirLayer) {
   EXPECT_TRUE(ui->GetPanel<GrowRoadDetailPanel>()) << "the card window is of another layer";
 }
 
+TEST_F(WeaponTab, TheWeaponsOfTheListOpenTheirTips) {
+  EXPECT_TRUE(test::IconsOpenTheirTips(tab->gridWeapon->Source()));
+}
+
 TEST_F(WeaponTab, AnotherWeaponOfTheListIsTakenUpOnlyOnceTheDialogIsAnswered) {
   const std::shared_ptr<Card> card = store->GetCardByCardID(20012);
   const std::shared_ptr<Weapon> other = tab->gridWeapon->GetItem(1)->Data();

@@ -76,6 +76,20 @@ class Smithy : public SessionTest {
   Handle<PlayerResources> store = PlayerResources::Instance();
 };
 
+TEST_F(Smithy, TheIconsOfTheMaterialListsAndSlotsOpenTheirTips) {
+  EquipEnhancePanel::weapon = Spare(kPlainSword);
+  const Handle<EquipEnhancePanel> enhance = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  EXPECT_TRUE(test::IconsOpenTheirTips(enhance->gridWeapon->Source())) << "the enhancement's materials";
+
+  EquipSoulPanel::weapon = Spare(kPlainSword);
+  const Handle<EquipSoulPanel> soul = ui->OpenWindow<EquipSoulPanel>(false);
+  test::StepFrames();
+  EXPECT_TRUE(test::IconsOpenTheirTips(soul->gridWeapon->Source())) << "the soul merge's materials";
+  EXPECT_TRUE(test::IconsOpenTheirTips(soul->costWeaponView->GetGameObject())) << "the chosen material";
+  EXPECT_TRUE(test::IconsOpenTheirTips(soul->costItemView->GetGameObject())) << "the needed item";
+}
+
 TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
   const std::shared_ptr<Weapon> sword = Spare(kPlainSword);
   const std::shared_ptr<Weapon> other = Spare(kPlainSword, 1);

@@ -83,6 +83,11 @@ TEST_F(Rack, WornWeaponsComeFirstByTheirCardThenByStarsLevelAndKind) {
   EXPECT_THAT(stored, ElementsAre(6, 5, 4, 2, 3, 1)) << "every class is listed in the store's own list, sorted";
 }
 
+TEST_F(Rack, ItsWeaponsOpenTheirTips) {
+  Hold({Equip(1, kHammer), Equip(2, kSword)});
+  EXPECT_TRUE(test::IconsOpenTheirTips(Open()->gridWeapon->Source()));
+}
+
 TEST_F(Rack, ShowingChoosesTheFirstWeaponAboveOneStarAndATabWithoutWeaponsKeepsTheWeaponChosenBefore) {
   Hold({Equip(1, kSword), Equip(2, kFineSword)});
   const Handle<WeaponPanel> rack = Open();
