@@ -1,6 +1,7 @@
 #include "script/lua_protocol_handler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "net/transport/packet.h"
 #include "script/vorda_lua.h"
@@ -10,11 +11,14 @@ namespace vorda {
 void LuaProtocolHandler::Init() { InitLua(); }
 
 void LuaProtocolHandler::InitLua() {
-  const LuaTable script = VordaLua::Load(std::string(OPCODE_FILE));
-  m_luaOpCodeHandleCall = script.Get<LuaOpCodeHandleCall>("HandleRecieveOpCode");
-  m_luaRPCOpCodeHandleCall = script.Get<LuaRPCOpCodeHandleCall>("HandleLuaRPCOpCode");
-  m_listReceiveOpCode = script.Get<std::vector<int16_t>>("ReceiveOpCode");
-  m_listLuaRPCOpCode = script.Get<std::vector<int16_t>>("LuaRPCOpCode");
+  m_listReceiveOpCode.clear();
+  m_listLuaRPCOpCode.clear();
+  m_lua = VordaLua::Load(std::string(OPCODE_FILE));
+  if (!m_lua) return;
+  m_luaOpCodeHandleCall = m_lua.Get<LuaOpCodeHandleCall>("HandleRecieveOpCode");
+  m_luaRPCOpCodeHandleCall = m_lua.Get<LuaRPCOpCodeHandleCall>("HandleLuaRPCOpCode");
+  std::ranges::copy(m_lua.Get<std::vector<int16_t>>("ReceiveOpCode"), std::back_inserter(m_listReceiveOpCode));
+  std::ranges::copy(m_lua.Get<std::vector<int16_t>>("LuaRPCOpCode"), std::back_inserter(m_listLuaRPCOpCode));
 }
 
 bool LuaProtocolHandler::ContainInLuaProtocol(int16_t opCode) const {
@@ -30,5 +34,15 @@ bool LuaProtocolHandler::ContainInLuaRPC(int16_t opCode) const {
 }
 
 void LuaProtocolHandler::HandleRPC(int16_t opCode, int errorCode) { m_luaRPCOpCodeHandleCall(opCode, errorCode); }
+
+void LuaProtocolHandler::Dispose() {
+  if (m_isDisposing) return;
+  m_listReceiveOpCode.clear();
+  m_listLuaRPCOpCode.clear();
+  m_luaOpCodeHandleCall = {};
+  m_luaRPCOpCodeHandleCall = {};
+  m_lua = {};
+  m_isDisposing = true;
+}
 
 }  // namespace vorda

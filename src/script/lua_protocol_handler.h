@@ -29,11 +29,16 @@ class LuaProtocolHandler : public IScriptProtocols {
   bool ContainInLuaRPC(int16_t opCode) const override;
   void HandleRPC(int16_t opCode, int errorCode) override;
 
+  /// Lets go of the script, its codes and its handlers. Only the first call does anything.
+  void Dispose();
+
  private:
   std::vector<int16_t> m_listReceiveOpCode;
   std::vector<int16_t> m_listLuaRPCOpCode;
+  LuaTable m_lua;
   LuaOpCodeHandleCall m_luaOpCodeHandleCall;
   LuaRPCOpCodeHandleCall m_luaRPCOpCodeHandleCall;
+  bool m_isDisposing = false;
 };
 
 }  // namespace vorda

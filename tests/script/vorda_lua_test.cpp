@@ -93,6 +93,22 @@ TEST(ScriptProtocols, TakeOverTheCodesThatTheirScriptListsAsTheirReadingGives) {
   EXPECT_FALSE(unread.CheckReplaceProtocol(194));
 }
 
+// Disposing lets go of the codes and the handlers once; the second call finds nothing to do.
+TEST(ScriptProtocols, DisposingOnceTakesNothingOverAnyMore) {
+  test::PackContent({{"scripts/Net/LuaOpCode.lua",
+                      "ReceiveOpCode = {194}; LuaRPCOpCode = {11002}; handled = 0\n"
+                      "function HandleLuaRPCOpCode() handled = handled + 1 end"}});
+  test::StartBundles();
+  LuaProtocolHandler protocols;
+  protocols.Init();
+  protocols.Dispose();
+  protocols.Dispose();
+  EXPECT_FALSE(protocols.CheckReplaceProtocol(194));
+  EXPECT_FALSE(protocols.ContainInLuaRPC(11002));
+  protocols.HandleRPC(11002, 0);
+  EXPECT_EQ(VordaLua::DoString("return _G['Net/LuaOpCode'].handled")[0].As<int>(), 0);
+}
+
 // The design constants take their texts from the configuration script, and one that it does not define keeps its value.
 TEST_F(ScriptHost, TheConfigurationScriptSetsTheTextsThatItDefines) {
   test::ProvideTable("GlobalConfig", "KS,N\nconfig,value");
