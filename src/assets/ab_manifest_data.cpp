@@ -15,6 +15,8 @@ namespace {
 
 using engine::Data;
 
+constexpr size_t kDependencyRoom = 10;
+
 [[noreturn]] void Refuse(std::string_view reason, std::string_view subject) {
   throw engine::ParseError(fmt::format("Bad bundle manifest: {}: {}", reason, subject));
 }
@@ -49,25 +51,29 @@ ABManifestData::ABManifestData(std::string_view json) try {
   const Data document = engine::Json::Parse(json);
   if (!document["Infoes"].IsList()) Refuse("missing list", "Infoes");
   m_dicABInfoes.reserve(document["Infoes"].AsList().size());
+  m_listABs.reserve(document["Infoes"].AsList().size());
+  m_tmpDepABs.reserve(kDependencyRoom);
   for (const Data& entry : document["Infoes"].AsList()) {
     const ABManifestInfo info = ReadInfo(entry);
     if (!m_dicABInfoes.emplace(info.ABName, info).second) Refuse("listed twice", info.ABName);
+    m_listABs.push_back(info.ABName);
   }
   CheckDependencies();
 } catch (const engine::DataError& error) {
   Refuse("wrong shape", error.what());
 }
 
-std::vector<std::string> ABManifestData::GetAllAssetBundles() const {
-  std::vector<std::string> names;
-  for (const auto& [name, info] : m_dicABInfoes) names.push_back(name);
-  return names;
-}
+const std::vector<std::string> ABManifestData::Empty;
+
+std::vector<std::string> ABManifestData::GetAllAssetBundles() const { return m_listABs; }
 
 std::vector<std::string> ABManifestData::GetDirectDependencies(const std::string& assetBundleName) const {
-  std::vector<std::string> names;
-  for (const int index : Find(assetBundleName).DepIndex) names.push_back(At(index).ABName);
-  return names;
+  m_tmpDepABs.clear();
+  if (const auto found = m_dicABInfoes.find(assetBundleName); found != m_dicABInfoes.end()) {
+    if (found->second.DepIndex.empty()) return Empty;
+    for (const int index : found->second.DepIndex) m_tmpDepABs.push_back(m_listABs.at(index));
+  }
+  return m_tmpDepABs.empty() ? Empty : m_tmpDepABs;
 }
 
 std::string ABManifestData::GetAssetBundleMD5(const std::string& assetBundleName) const {
@@ -79,6 +85,12 @@ std::string ABManifestData::GetAssetBundleHash(const std::string& assetBundleNam
 }
 
 int ABManifestData::GetAssetBundleSize(const std::string& assetBundleName) const { return Find(assetBundleName).Size; }
+
+void ABManifestData::Dispose() {
+  m_dicABInfoes.clear();
+  m_listABs.clear();
+  m_tmpDepABs.clear();
+}
 
 const ABManifestInfo& ABManifestData::Find(const std::string& assetBundleName) const {
   static const ABManifestInfo kUnlisted;

@@ -29,6 +29,9 @@ class ABManifestData {
   /// text that it cannot read, with no bundle to load until the cache is reset.
   explicit ABManifestData(std::string_view json);
 
+  /// The answer for every bundle without dependencies.
+  static const std::vector<std::string> Empty;
+
   /// In the order of the file.
   const tsl::ordered_map<std::string, ABManifestInfo>& GetAllDicABInfoes() const { return m_dicABInfoes; }
   std::vector<std::string> GetAllAssetBundles() const;
@@ -37,6 +40,8 @@ class ABManifestData {
   std::string GetAssetBundleMD5(const std::string& assetBundleName) const;
   std::string GetAssetBundleHash(const std::string& assetBundleName) const;
   int GetAssetBundleSize(const std::string& assetBundleName) const;
+  /// Forgets every entry. The manifest is asked nothing afterwards.
+  void Dispose();
 
  private:
   const ABManifestInfo& Find(const std::string& assetBundleName) const;
@@ -44,6 +49,10 @@ class ABManifestData {
   void CheckDependencies() const;
 
   tsl::ordered_map<std::string, ABManifestInfo> m_dicABInfoes;
+  /// The names in the order of the file: a dependency's position is its place here.
+  std::vector<std::string> m_listABs;
+  /// Reused by every dependency query.
+  mutable std::vector<std::string> m_tmpDepABs;
 };
 
 /// A view over a manifest. The engine keeps no bundle manifest of its own, so the view is always over ours, and

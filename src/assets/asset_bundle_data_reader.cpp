@@ -7,10 +7,11 @@ namespace vorda {
 
 void AssetBundleDataReader::Read(std::string_view json) {
   infoMap.clear();
-  const ABManifestData manifest(json);
+  ABManifestData manifest(json);
   for (const std::string& name : manifest.GetAllAssetBundles()) {
     infoMap[name] = {name, manifest.GetDirectDependencies(name)};
   }
+  manifest.Dispose();
 }
 
 const AssetBundleData* AssetBundleDataReader::GetAssetBundleInfo(std::string_view fullName) const {

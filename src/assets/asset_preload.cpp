@@ -9,29 +9,23 @@ namespace {
 constexpr float kSecondsPerBundle = 0.1f;
 constexpr const char* kMainCityPools[] = {"items/ItemHero", "items/ItemBigCardNormal"};
 
-struct Switch {
-  bool open = true;
-};
-
 }  // namespace
 
-bool AssetPreload::OpenAssetPreload() { return engine::Global<Switch>().open; }
-
-void AssetPreload::SetOpenAssetPreload(bool open) { engine::Global<Switch>().open = open; }
+bool AssetPreload::openAssetPreload = engine::FirstValue<openAssetPreload>(true);
 
 void AssetPreload::Init() {}
 
 void AssetPreload::GetIntersectDepend(const std::vector<std::string>&, std::vector<std::string>&) {}
 
 void AssetPreload::Clear() {
-  if (!OpenAssetPreload()) return;
+  if (!openAssetPreload) return;
   scenePanelList.clear();
   sceneDependList.clear();
   sceneDependInfoList.clear();
 }
 
 void AssetPreload::ChangeScene(SceneID sceneID) {
-  if (!OpenAssetPreload() || sceneID == currentSceneID) return;
+  if (!openAssetPreload || sceneID == currentSceneID) return;
   const AssetPorts& ports = engine::Global<AssetPorts>();
   if (sceneID == SceneID::MainCity) {
     for (const char* path : kMainCityPools) ports.initPool(path);

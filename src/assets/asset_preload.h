@@ -19,8 +19,7 @@ class AssetPreload : public Component {
   enum class SceneID { Login, MainCity, Battle };
 
   /// The switch of the whole component. The start-up turns it off on devices with too little memory to cache.
-  static bool OpenAssetPreload();
-  static void SetOpenAssetPreload(bool open);
+  static bool openAssetPreload;
 
   /// The bundle name of a panel.
   static constexpr const char* UI_PATH = "UIMain/Panels/{0}_bun";

@@ -58,7 +58,7 @@ TEST_F(PacedActions, AChangeOfSceneFillsOrEmptiesTheObjectPool) {
   EXPECT_TRUE(preload->IsFirst());
   for (const auto scene : {MainCity, MainCity, Battle}) preload->ChangeScene(scene);
   EXPECT_FALSE(preload->IsFirst());
-  AssetPreload::SetOpenAssetPreload(false);
+  AssetPreload::openAssetPreload = false;
   preload->ChangeScene(MainCity);
   EXPECT_EQ(calls, "items/ItemHero items/ItemBigCardNormal clear");
   EXPECT_EQ(preload->CurrentSceneID(), Battle);
@@ -77,10 +77,10 @@ TEST_F(PacedActions, ClearingThePreloadForgetsItsThreeListsWhenItIsOn) {
                        preload->sceneDependInfoList.size()};
   };
   fill();
-  AssetPreload::SetOpenAssetPreload(false);
+  AssetPreload::openAssetPreload = false;
   preload->Clear();
   EXPECT_THAT(sizes(), testing::Each(1));
-  AssetPreload::SetOpenAssetPreload(true);
+  AssetPreload::openAssetPreload = true;
   preload->Clear();
   EXPECT_THAT(sizes(), testing::Each(0));
 }

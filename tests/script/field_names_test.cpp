@@ -33,6 +33,9 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"I18n", "_localePath"},
       {"StringPoolManager", "m_listRuntime"},
       {"StringPoolManager", "m_init"},
+      {"ABManifestData", "m_dicABInfoes"},
+      {"ABManifestData", "m_listABs"},
+      {"ABManifestData", "m_tmpDepABs"},
       {"AssetBundleManager", "_depInfoReader"},
       {"AssetBundleManager", "_loadedAssetBundle"},
       {"AssetBundleManager", "_loaderCache"},
@@ -96,7 +99,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
   for (const auto& [type, method] :
-       {std::pair{"AssetBundleManager", "CheckPreReleasePoolFull"}, std::pair{"AssetBundleInfo", "UnloadBundle"}}) {
+       {std::pair{"AssetBundleManager", "CheckPreReleasePoolFull"}, std::pair{"AssetBundleInfo", "UnloadBundle"},
+        std::pair{"ABManifestData", "Dispose"}}) {
     EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
 }
@@ -112,8 +116,10 @@ TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
     ASSERT_NE(found, nullptr) << type;
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
-  for (const auto& [type, field] : {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
-                                    std::pair{"AddFavorPopPanel", "_showCoroutineId"}}) {
+  for (const auto& [type, field] :
+       {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
+        std::pair{"AddFavorPopPanel", "_showCoroutineId"}, std::pair{"AssetPreload", "openAssetPreload"},
+        std::pair{"ABManifestData", "Empty"}}) {
     EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << "." << field;
   }
 }

@@ -55,7 +55,7 @@ void Login::SwitchCaches() {
   // The update description lists the device models on which pooling, preloading and the panel cache misbehave.
   const bool openCache = !PlUpdateAssistant::DeviceModelList().contains(engine::Device::Model());
   engine::Global<ObjPoolSettings>().openObjPool = openCache;
-  AssetPreload::SetOpenAssetPreload(openCache);
+  AssetPreload::openAssetPreload = openCache;
   CBUIManager::openUICache = openCache;
 }
 
