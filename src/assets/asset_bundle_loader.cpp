@@ -4,12 +4,15 @@
 #include "assets/ports.h"
 #include "engine/bundle/bundle_request.h"
 #include "engine/io/file.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
 using enum LoadState;
 
-AssetBundleLoader::AssetBundleLoader(Handle<AssetBundleManager> manager, int id) : bundleManager(manager), id(id) {}
+int AssetBundleLoader::idCounter = engine::FirstValue<idCounter>(0);
+
+AssetBundleLoader::AssetBundleLoader(Handle<AssetBundleManager> manager) : bundleManager(manager), id(idCounter++) {}
 
 bool AssetBundleLoader::isComplete() const { return state == State_Complete || state == State_Error; }
 
@@ -42,8 +45,8 @@ void AssetBundleLoader::Error() {
   bundleManager->LoadError(this);
 }
 
-MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData entry)
-    : AssetBundleLoader(manager, id) {
+MobileAssetBundleLoader::MobileAssetBundleLoader(Handle<AssetBundleManager> manager, AssetBundleData entry)
+    : AssetBundleLoader(manager) {
   bundleName = entry.name;
   bundleData = std::move(entry);
 }
@@ -65,14 +68,14 @@ Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
     if (!dependency->isComplete() && !dependency->StartImmediately()) return nullptr;
   }
-  const std::optional<std::string> path = BundlePath();
+  const std::optional<std::string> path = bundlePath();
   Settle(path ? engine::Bundle::Open(*path) : nullptr);
   return bundleInfo;
 }
 
 void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine()); }
 
-std::optional<std::string> MobileAssetBundleLoader::BundlePath() const {
+std::optional<std::string> MobileAssetBundleLoader::bundlePath() const {
   // The name, not the entry: a script that renames the loader changes the file it loads.
   const std::string& name = bundleName.value();
   AssetBundlePathResolver& paths = bundleManager->pathResolver;
@@ -112,7 +115,7 @@ void MobileAssetBundleLoader::OnDepComplete() {
 
 Routine MobileAssetBundleLoader::LoadCoroutine() {
   // A synchronous load of a bundle further up may overtake this one at any point. The report is still owed then.
-  if (const std::optional<std::string> path = BundlePath(); path && !isComplete()) {
+  if (const std::optional<std::string> path = bundlePath(); path && !isComplete()) {
     engine::BundleRequest request(*path);
     co_await engine::Until([&] { return request.IsDone(); });
     if (!isComplete()) Settle(request.Take());
@@ -126,8 +129,8 @@ Routine MobileAssetBundleLoader::LoadCoroutine() {
 }
 
 void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> loaded) {
-  bundle = std::move(loaded);
-  if (bundle) {
+  _bundle = std::move(loaded);
+  if (_bundle) {
     ComplateThis();
   } else {
     ErrorThis();
@@ -137,7 +140,7 @@ void MobileAssetBundleLoader::Settle(Owned<engine::Bundle> loaded) {
 void MobileAssetBundleLoader::ComplateThis() {
   if (bundleInfo) return;
   state = State_Complete;
-  bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(bundle));
+  bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(_bundle));
   bundleInfo->isReady = true;
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());

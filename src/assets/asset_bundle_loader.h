@@ -15,8 +15,8 @@ enum class LoadState { State_None, State_Loading, State_Error, State_Complete };
 /// Loads one bundle after its dependencies, and again whenever it is wanted after an unload. The manager owns it.
 class AssetBundleLoader : public engine::Object {
  public:
-  /// `id` gives the age of the loader; older ones go first among equals.
-  AssetBundleLoader(Handle<AssetBundleManager> manager, int id);
+  /// Takes the next id, which gives the age of the loader: older ones go first among equals.
+  explicit AssetBundleLoader(Handle<AssetBundleManager> manager);
 
   /// Begins an asynchronous load, which reports once to `onComplete` and to the manager. On a loader that is complete,
   /// it reports again.
@@ -38,7 +38,7 @@ class AssetBundleLoader : public engine::Object {
   void SetPriority(int value);
   /// Below 0 when this one goes before `other` in the queue.
   int CompareTo(const AssetBundleLoader& other) const;
-  /// Unique among the manager's loaders.
+  /// Unique for the process.
   int Id() const { return id; }
 
   /// Told of the next report only; the record is absent after a failure.
@@ -64,6 +64,8 @@ class AssetBundleLoader : public engine::Object {
   std::vector<Handle<AssetBundleLoader>> depLoaders;
 
  private:
+  /// The id of the next loader.
+  static int idCounter;
   int id;
   int _priority = 0;
 };
@@ -71,7 +73,7 @@ class AssetBundleLoader : public engine::Object {
 /// The loader of a bundle that the manifest lists. A file that is missing or damaged brings up the error dialog.
 class MobileAssetBundleLoader : public AssetBundleLoader {
  public:
-  MobileAssetBundleLoader(Handle<AssetBundleManager> manager, int id, AssetBundleData entry);
+  MobileAssetBundleLoader(Handle<AssetBundleManager> manager, AssetBundleData entry);
   ~MobileAssetBundleLoader() override;
 
   void Start() override;
@@ -80,7 +82,7 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
 
  private:
   /// The downloaded file, or else the packaged one if that is usable.
-  std::optional<std::string> BundlePath() const;
+  std::optional<std::string> bundlePath() const;
   void FindDepLoaders();
   void LoadDepends();
   /// Queues the file load once every dependency has reported.
@@ -103,7 +105,7 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
 
   int _currentLoadingDepCount = 0;
   /// Opened and not yet handed to the record.
-  Owned<engine::Bundle> bundle;
+  Owned<engine::Bundle> _bundle;
 };
 
 /// Stands for a bundle that the manifest does not list: every load fails, without a dialog.

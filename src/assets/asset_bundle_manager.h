@@ -227,7 +227,6 @@ class AssetBundleManager : public Component {
   /// One for each request of a bundle that the manifest does not list: a requested one until its batch is over, a
   /// bundle's dependency as long as the bundle's loader.
   std::vector<Owned<AssetBundleLoader>> missLoaders;
-  int loaderCount = 0;
 
   /// Requested since the last frame.
   Loaders _nonCompleteLoaderSet;

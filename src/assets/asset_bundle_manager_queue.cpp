@@ -33,11 +33,11 @@ Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bu
     return listed;
   }
   // Not cached: each request stands alone, and a later manifest may list the bundle.
-  return missLoaders.emplace_back(MakeOwned<MissAssetBundleLoader>(this, loaderCount++));
+  return missLoaders.emplace_back(MakeOwned<MissAssetBundleLoader>(this));
 }
 
 Owned<AssetBundleLoader> AssetBundleManager::CreateLoader(const AssetBundleData& data) {
-  return MakeOwned<MobileAssetBundleLoader>(this, loaderCount++, data);
+  return MakeOwned<MobileAssetBundleLoader>(this, data);
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {

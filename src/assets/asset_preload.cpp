@@ -2,6 +2,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/ports.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {

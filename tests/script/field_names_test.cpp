@@ -48,6 +48,7 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"AssetBundleManager", "preReleasePoolMax"},
       {"AssetBundleLoader", "_priority"},
       {"MobileAssetBundleLoader", "_currentLoadingDepCount"},
+      {"MobileAssetBundleLoader", "_bundle"},
       {"AssetBundleInfo", "_readyTime"},
       {"StageConfig", "m_combatData"},
       {"EntityID", "_GUID_STR"},
@@ -119,7 +120,7 @@ TEST(FieldNames, ScriptsFindTheScreensAndTheUpdatersStateUnderTheirOwnNames) {
   for (const auto& [type, field] :
        {std::pair{"CardFilter", "_saveFilter"}, std::pair{"UtilGame", "_isMainCity"},
         std::pair{"AddFavorPopPanel", "_showCoroutineId"}, std::pair{"AssetPreload", "openAssetPreload"},
-        std::pair{"ABManifestData", "Empty"}}) {
+        std::pair{"ABManifestData", "Empty"}, std::pair{"AssetBundleLoader", "idCounter"}}) {
     EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << "." << field;
   }
 }
