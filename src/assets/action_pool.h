@@ -13,9 +13,12 @@ class ActionPool : public Component {
   void StartAction(Action<int> action, int times, int totalTimes, float waitTime);
 
   /// Queues calls of `action` with 0 to `totalTimes` - 1. When the queue is idle, the first are made at once. A call
-  /// that throws is logged, and the rest of its sequence is dropped.
+  /// that throws is logged, and the rest of its sequence is dropped: the run goes on with the next sequence, where
+  /// ending it there would leave every later sequence queued behind a run that never comes back.
   void StartSequenceAction(Action<int> action, int totalTimes);
 
+  /// Read from the run itself rather than kept as a flag: a run that ended by throwing, or was stopped with the pool's
+  /// routines, would leave a flag set for ever, and the queue, and the loading screen that waits on it, with it.
   bool isRunning() const;
   /// From 0 to 1, over everything that was queued since the queue was last idle.
   float GetSequenceActionPercent() const;
