@@ -54,7 +54,7 @@ Routine Login::StartUp() {
 void Login::SwitchCaches() {
   // The update description lists the device models on which pooling, preloading and the panel cache misbehave.
   const bool openCache = !PlUpdateAssistant::DeviceModelList().contains(engine::Device::Model());
-  engine::Global<ObjPoolSettings>().openObjPool = openCache;
+  ObjPool::openObjPool = openCache;
   AssetPreload::openAssetPreload = openCache;
   CBUIManager::openUICache = openCache;
 }

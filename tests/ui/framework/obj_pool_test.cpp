@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -48,8 +49,21 @@ children:
 
   Handle<CBGameUIManager> ui;
   Handle<ObjPool> pool;
-  ObjPoolSettings& settings = engine::Global<ObjPoolSettings>();
 };
+
+TEST(UiObjectPoolSettings, AreStaticFieldsOfThePoolThatScriptsFindByName) {
+  const engine::Class& pool = engine::ClassOf<ObjPool>();
+  const std::pair<const char*, const void*> statics[] = {
+      {"openObjPool", &ObjPool::openObjPool},     {"initNum", &ObjPool::initNum},
+      {"cacheNum", &ObjPool::cacheNum},           {"cacheSpineNum", &ObjPool::cacheSpineNum},
+      {"frameLifeTime", &ObjPool::frameLifeTime}, {"cacheMinNum", &ObjPool::cacheMinNum},
+      {"checkFrame", &ObjPool::checkFrame}};
+  for (const auto& [name, address] : statics) {
+    const engine::Class::Member* field = pool.FindField(name);
+    ASSERT_TRUE(field) << name;
+    EXPECT_EQ(field->field->staticAddress, address) << name;
+  }
+}
 
 TEST_F(UiObjectPool, ATakenObjectIsCleanAndNamedForItsPath) {
   const Handle<GameObject> object = pool->GetPoolObj(kPath, false);
@@ -139,9 +153,9 @@ TEST_F(UiObjectPool, AMissingTemplateIsAnErrorOfTheTake) {
 
 // A skeleton let go of for another stays let go of through a pre-creation: only a take holds it again.
 TEST_F(UiObjectPool, ASkeletonLetGoOfDestroysWhatComesBackUntilItIsTakenAgain) {
-  settings.cacheSpineNum = 1;
-  settings.cacheNum = 0;
-  settings.initNum = 0;
+  ObjPool::cacheSpineNum = 1;
+  ObjPool::cacheNum = 0;
+  ObjPool::initNum = 0;
   const Handle<GameObject> figure = pool->GetPoolObj("spine/Probe", true);
   pool->GetPoolObj("spine/Other", true);
   pool->InitPool("spine/Probe");
@@ -151,7 +165,7 @@ TEST_F(UiObjectPool, ASkeletonLetGoOfDestroysWhatComesBackUntilItIsTakenAgain) {
 }
 
 TEST_F(UiObjectPool, WithPoolingOffAGiveBackDestroysTheChildren) {
-  settings.openObjPool = false;
+  ObjPool::openObjPool = false;
   const auto container = GameObject::Create<RectTransform>("container");
   pool->GetPoolObj(kPath, false)->GetTransform()->SetParent(container->GetTransform(), false);
   pool->ReleasePoolObj(container);

@@ -434,7 +434,7 @@ void PaintingMgr::ReleasePaintingAnimation() {
   const Handle<GameObject> figure = spineAnimation->GetGameObject();
   CBGameUIManager::Instance()->GetObjPool()->ReleasePoolObj(figure);
   // Without pooling, a give-back takes only what is below the figure.
-  if (!engine::Global<ObjPoolSettings>().openObjPool) engine::Destroy(figure);
+  if (!ObjPool::openObjPool) engine::Destroy(figure);
   spineAnimation = nullptr;
 }
 

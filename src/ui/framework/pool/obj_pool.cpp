@@ -20,8 +20,6 @@
 namespace vorda {
 namespace {
 
-const ObjPoolSettings& Settings() { return engine::Global<ObjPoolSettings>(); }
-
 void DestroyObjectOf(Handle<ObjPoolTag> tag) {
   if (tag) engine::Destroy(tag->obj ? tag->obj : tag->GetGameObject());
 }
@@ -111,7 +109,7 @@ Handle<GameObject> ObjDescription::GetObj() {
   }
   if (!object) throw std::logic_error(NoTemplate());
   const Handle<ObjPoolTag> tag = Mark(object);
-  if (std::ssize(unUsedObjList) + std::ssize(usedObjList) < Settings().cacheNum) usedObjList.push_back(tag);
+  if (std::ssize(unUsedObjList) + std::ssize(usedObjList) < ObjPool::cacheNum) usedObjList.push_back(tag);
   tag->releaseFrame = -1;
   return object;
 }
@@ -160,9 +158,9 @@ void ObjDescription::RemoveObj(Handle<ObjPoolTag> tag) {
 void ObjDescription::CheckLifeTime() {
   const int64_t frame = Time::FrameCount();
   for (auto entry = unUsedObjList.end(); entry != unUsedObjList.begin();) {
-    if (std::ssize(unUsedObjList) <= Settings().cacheMinNum) return;
+    if (std::ssize(unUsedObjList) <= ObjPool::cacheMinNum) return;
     --entry;
-    if (*entry && (*entry)->releaseFrame + Settings().frameLifeTime < frame) continue;
+    if (*entry && (*entry)->releaseFrame + ObjPool::frameLifeTime < frame) continue;
     if (*entry) (*entry)->path.clear();
     DestroyObjectOf(*entry);
     entry = unUsedObjList.erase(entry);
@@ -187,7 +185,7 @@ void ObjPool::OnCreate() {
   AssetPorts& assets = engine::Global<AssetPorts>();
   assets.initPool = Bind(this, &ObjPool::InitPool);
   assets.clearAllPool = Bind(this, &ObjPool::ClearAllPool);
-  if (Settings().openObjPool) engine::Global<UiFrameworkPorts>().installPoolActions(this);
+  if (openObjPool) engine::Global<UiFrameworkPorts>().installPoolActions(this);
 }
 
 Handle<GameObject> ObjPool::Root() {
@@ -220,7 +218,7 @@ ObjDescription& ObjPool::Revive(const std::string& path, bool isSpine) {
 }
 
 void ObjPool::EvictOneSpine() {
-  if (std::ssize(spinePool) < Settings().cacheSpineNum) return;
+  if (std::ssize(spinePool) < cacheSpineNum) return;
   const auto idle = std::ranges::find_if(spinePool, [](ObjDescription* d) { return d->usedObjList.empty(); });
   if (idle == spinePool.end()) return;
   ObjDescription* evicted = *idle;
@@ -230,7 +228,7 @@ void ObjPool::EvictOneSpine() {
 }
 
 Handle<GameObject> ObjPool::GetPoolObj(const std::string& path, bool isSpine) {
-  if (!Settings().openObjPool) {
+  if (!openObjPool) {
     if (!isSpine) return AssetBundleManager::Instance()->InstantiatePrefab(path);
     const Handle<GameObject> object = GameObject::Create(path);
     const auto animation = object->AddComponent<engine::SkeletonAnimation>();
@@ -258,7 +256,7 @@ void ObjPool::ResetLook(Handle<GameObject> object) {
 }
 
 void ObjPool::ReleasePoolObj(Handle<GameObject> obj) {
-  if (!Settings().openObjPool) {
+  if (!openObjPool) {
     if (obj) {
       for (const Handle<Transform> child : obj->GetTransform()->Children()) engine::Destroy(child->GetGameObject());
     }
@@ -275,10 +273,9 @@ void ObjPool::ReleasePoolObj(Handle<GameObject> obj) {
 }
 
 void ObjPool::InitPool(const std::string& path) {
-  if (!Settings().openObjPool) return;
+  if (!openObjPool) return;
   const std::shared_ptr<ObjDescription> description = FindOrDescribe(path, false);
-  const int missing =
-      Settings().initNum - static_cast<int>(description->unUsedObjList.size() + description->usedObjList.size());
+  const int missing = initNum - static_cast<int>(description->unUsedObjList.size() + description->usedObjList.size());
   if (missing <= 0) return;
   // Objects made for a path that has been cleared away since would hang below the root, where nothing could hand
   // them out or clear them.
@@ -316,7 +313,7 @@ void ObjPool::SafeDestoryObj(Handle<ObjPoolTag> tag) {
 void ObjPool::Print() const {}
 
 void ObjPool::OnFrame() {
-  if (!Settings().openObjPool || ++lastCheckFrame < Settings().checkFrame) return;
+  if (!openObjPool || ++lastCheckFrame < checkFrame) return;
   lastCheckFrame = 0;
   for (auto& [path, description] : objDic) description->CheckLifeTime();
 }

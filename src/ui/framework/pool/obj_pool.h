@@ -7,28 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
 
 class ObjPool;
-
-/// How the UI object pool keeps what it is given back. Reach it as `engine::Global<ObjPoolSettings>()`.
-struct ObjPoolSettings {
-  /// Off, a take makes a new object and a give-back destroys the children of what is given.
-  bool openObjPool = true;
-  /// What `InitPool` brings a path up to, idle and in use together.
-  int initNum = 10;
-  /// A handed-out object is remembered, and so may be cloned, only while the path holds fewer than this.
-  int cacheNum = 10;
-  /// Skeletons are large: at this many paths, a request for one lets go of one that nobody uses.
-  int cacheSpineNum = 2;
-  /// In frames: an idle object given back more recently than this may be trimmed away.
-  int frameLifeTime = 18000;
-  /// The trim never takes a path below this many idle objects.
-  int cacheMinNum = 10;
-  int checkFrame = 1;
-};
 
 /// Marks an object as the pool's, under the path of its template.
 class ObjPoolTag : public Component {
@@ -105,6 +89,21 @@ class ObjPool : public Component {
   void SafeDestoryObj(Handle<ObjPoolTag> tag);
   /// Does nothing.
   void Print() const;
+
+  // How the pool keeps what it is given back, shared by the whole pool; scripts read and write these by name.
+  /// Off, a take makes a new object and a give-back destroys the children of what is given.
+  static inline bool openObjPool = engine::FirstValue<openObjPool>(true);
+  /// What `InitPool` brings a path up to, idle and in use together.
+  static inline int initNum = engine::FirstValue<initNum>(10);
+  /// A handed-out object is remembered, and so may be cloned, only while the path holds fewer than this.
+  static inline int cacheNum = engine::FirstValue<cacheNum>(10);
+  /// Skeletons are large: at this many paths, a request for one lets go of one that nobody uses.
+  static inline int cacheSpineNum = engine::FirstValue<cacheSpineNum>(2);
+  /// In frames: an idle object given back more recently than this may be trimmed away.
+  static inline int frameLifeTime = engine::FirstValue<frameLifeTime>(18000);
+  /// The trim never takes a path below this many idle objects.
+  static inline int cacheMinNum = engine::FirstValue<cacheMinNum>(10);
+  static inline int checkFrame = engine::FirstValue<checkFrame>(1);
 
   /// Run on each object of the path as it is handed out, and as it comes back.
   TRANSIENT tsl::ordered_map<std::string, Action<Handle<GameObject>>> initObjAction;

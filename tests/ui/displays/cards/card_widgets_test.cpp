@@ -143,7 +143,7 @@ TEST_F(CardWidgets, AWidgetTheScriptsRejectIsReplacedOnceAndAMissingOneIsAnError
 
   // With pooling on, the pool itself throws at a missing template; off, it gives nothing, and the widget says so.
   EXPECT_THROW(UtilGame::AcquireWidget("items/Nothing", root, nullptr, {}), std::logic_error);
-  engine::Global<ObjPoolSettings>().openObjPool = false;
+  ObjPool::openObjPool = false;
   test::ExpectError("CreateCard failed go is null");
   EXPECT_FALSE(UtilGame::AcquireWidget("items/Nothing", root, nullptr, {.errorText = "CreateCard failed go is null"}));
   EXPECT_EQ(VordaLua::Globals().Get<int>("asked"), 3) << "the scripts are asked about nothing too";
