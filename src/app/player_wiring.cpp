@@ -118,7 +118,7 @@ void WireScreens(PlayerPorts& ports) {
   ports.showFloatingTip = [](const std::string& text) { PopTipsPanel::Show(text, nullptr); };
   ports.showCollectTip = [](int kind) { CollectTipsPanel::Show(kind, nullptr); };
   ports.showUnlock = &UnlockPanel::Show;
-  ports.setCelebratedLevel = &PlayerLevelUpPanel::SetPreLevel;
+  ports.setCelebratedLevel = [](int level) { PlayerLevelUpPanel::PreLevel = level; };
   ports.showLevelUps = [] { PlayerLevelUpPanel::TryShowLimited(); };
 }
 

@@ -106,7 +106,7 @@ game.wait(function() return not ui:GetPanel("PopTipsPanel") end, "the tips to go
 local before = store:PlayerLevel()
 store:SetPlayerLevel(before + 2)
 assert(vorda.PlayerLevelUpPanel.TryShowLimited())
-assert(vorda.PlayerLevelUpPanel.PreLevel() == before + 2)
+assert(vorda.PlayerLevelUpPanel.PreLevel == before + 2)
 game.wait_panel("PlayerLevelUpPanel")
 game.advance(1)
 assert(game.text("PlayerLevelUpPanel/level") == tostring(before + 2))

@@ -18,7 +18,7 @@ game.advance(0.5)
 assert(not ui:GetPanel("PlayerLevelUpPanel"), "no level-up waits at the start")
 
 -- The level the player holds was reached behind a battle screen and never celebrated.
-vorda.PlayerLevelUpPanel.SetPreLevel(level - 1)
+vorda.PlayerLevelUpPanel.PreLevel = level - 1
 
 --- Asks for new opponents once their time has come; the server answers with a profile of the same level.
 local function refresh()
@@ -36,7 +36,7 @@ refresh()
 game.wait_panel("PlayerLevelUpPanel")
 game.advance(1)
 assert(game.text("PlayerLevelUpPanel/level") == tostring(level), game.text("PlayerLevelUpPanel/level"))
-assert(vorda.PlayerLevelUpPanel.PreLevel() == level)
+assert(vorda.PlayerLevelUpPanel.PreLevel == level)
 game.shot("held_level_up_over_arena")
 game.tap(game.wait_for("PlayerLevelUpPanel/anyClickClose", 10))
 game.wait_gone("PlayerLevelUpPanel")

@@ -40,10 +40,6 @@ constexpr std::pair<std::string_view, std::string_view> kFoldingMenus[] = {
     {"btnHero", "btnUnfold"},   {"btnPalace", "btnUnfold"}, {"btnLottery", "btnUnfold"}, {"btnDaily", "btnUnfold"},
     {"btnFetter", "btnUnfold"}, {"btnStore", "btnUnfold"}};
 
-struct LevelUpState {
-  int PreLevel = 0;
-};
-
 constexpr float kFlightSeconds = 0.75f;
 
 const PlayerResources& Player() { return *PlayerResources::Instance(); }
@@ -66,26 +62,22 @@ void LevelUnlockItem::onTemplate(const OpenFunctionConfig* const& row) {
 
 // PlayerLevelUpPanel
 
-int PlayerLevelUpPanel::PreLevel() { return engine::Global<LevelUpState>().PreLevel; }
-
-void PlayerLevelUpPanel::SetPreLevel(int level) { engine::Global<LevelUpState>().PreLevel = level; }
-
 bool PlayerLevelUpPanel::TryShowLimited() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (!ui || Player().PlayerLevel() <= PreLevel()) return false;
+  if (!ui || Player().PlayerLevel() <= PreLevel) return false;
   const Handle<ICBPanel> top = ui->TopPanel();
   if (top && std::ranges::find(kBattleScreens, top->PanelName()) != kBattleScreens.end()) return false;
   ui->Open<PlayerLevelUpPanel>();
-  SetPreLevel(Player().PlayerLevel());
+  PreLevel = Player().PlayerLevel();
   return true;
 }
 
 bool PlayerLevelUpPanel::TryShow(Action<> backHomeCallback) {
-  if (Player().PlayerLevel() <= PreLevel()) return false;
+  if (Player().PlayerLevel() <= PreLevel) return false;
   if (const auto panel = CBGameUIManager::Instance()->Open<PlayerLevelUpPanel>()) {
     panel->_backHomeCallback = std::move(backHomeCallback);
   }
-  SetPreLevel(Player().PlayerLevel());
+  PreLevel = Player().PlayerLevel();
   return true;
 }
 
@@ -119,7 +111,7 @@ void PlayerLevelUpPanel::ShowFunctions(int playerLevel) {
   tsl::ordered_map<int, const OpenFunctionConfig*> opened;
   // Only the levels that open something are walked: a pushed level may lie far above the last one shown, and counting
   // up to it level by level would hold the frame for as long and pass the top of the range.
-  for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsBetween(PreLevel(), playerLevel))
+  for (const OpenFunctionConfig* row : OpenFunctionConfig::GetConfigsBetween(PreLevel, playerLevel))
     opened[row->id] = row;
   std::vector<const OpenFunctionConfig*> shown;
   for (const auto& [id, row] : opened) {

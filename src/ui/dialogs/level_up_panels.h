@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/object/global.h"
 #include "ui/framework/cells/cb_item_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/u_list.h"
@@ -42,8 +43,7 @@ class PlayerLevelUpPanel : public CBBridgePanelBase {
   /// The same wherever the player is; `backHomeCallback` runs when the player takes the way home.
   static bool TryShow(Action<> backHomeCallback);
   /// The level that was last celebrated.
-  static int PreLevel();
-  static void SetPreLevel(int level);
+  static inline int PreLevel = engine::FirstValue<PreLevel>(0);
 
   void OnAnyClick(const CBEvent& e = {});
   void OnBackHomeClick(const CBEvent& e = {});

@@ -51,10 +51,6 @@ struct RewardQueue {
   std::deque<WaitingReward> waiting;
 };
 
-struct ChoiceToOpen {
-  int m_choiceAwardId = 0;
-};
-
 ItemList FromRecords(const std::vector<Game::ItemData>& itemdatas) {
   ItemList items;
   for (const Game::ItemData& data : itemdatas) items.push_back(std::make_shared<Item>(data));
@@ -307,7 +303,7 @@ void SelectRewardActView::OnData() {
 }
 
 void SelectRewardItemPanel::OpenSelectRewardItemPanel(int choiceAwardId) {
-  engine::Global<ChoiceToOpen>().m_choiceAwardId = choiceAwardId;
+  m_choiceAwardId = choiceAwardId;
   CBGameUIManager::Instance()->Open<SelectRewardItemPanel>();
 }
 
@@ -315,7 +311,7 @@ void SelectRewardItemPanel::OnReady() {
   BtnClose->AddClickEvent(Bind(this, &SelectRewardItemPanel::OnClose));
   BtnConfim->AddClickEvent(Bind(this, &SelectRewardItemPanel::OnConfim));
   gridSelectItem->autoSelect = false;
-  FreshAct(engine::Global<ChoiceToOpen>().m_choiceAwardId);
+  FreshAct(m_choiceAwardId);
 }
 
 void SelectRewardItemPanel::FreshAct(int id) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "net/records/item_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_form_panel.h"
@@ -198,6 +199,8 @@ class SelectRewardItemPanel : public CBBridgePanelBase {
 
  private:
   std::optional<ActData> m_acData;
+  /// The gift whose choices the panel lists as it opens.
+  static inline int m_choiceAwardId = engine::FirstValue<m_choiceAwardId>(0);
 };
 
 }  // namespace vorda

@@ -375,7 +375,7 @@ TEST_F(FinishPanelTest, TheExitsComeWithTheRewardsAndTheSkipStaysUntilItIsPresse
 TEST_F(FinishPanelTest, TheExitsComeBeneathTheRisenPlayerLevelsPanel) {
   const int level = store->PlayerLevel();
   stage->_LevelEnter = level - 1;
-  PlayerLevelUpPanel::SetPreLevel(level - 1);
+  PlayerLevelUpPanel::PreLevel = level - 1;
   const Handle<FinishPanel> panel =
       Open({.Result = true, .StageID = kFirstStage, .PlayerExp = 1000, .StarAward = {{.OK = true}}});
   ASSERT_TRUE(test::StepUntil(
@@ -525,7 +525,7 @@ TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGathe
 TEST_F(FinishPanelTest, ARisenPlayerLevelHoldsThePlayersBarUntilItsPanelCloses) {
   const int level = store->PlayerLevel();
   stage->_LevelEnter = level - 1;
-  PlayerLevelUpPanel::SetPreLevel(level - 1);
+  PlayerLevelUpPanel::PreLevel = level - 1;
   stage->_PVEResult = Game::PvEBattleResult{.Result = true, .StageID = kFirstStage, .PlayerExp = 1000};
   const Handle<FinishPanelLevelUp> section = FrozenPanel()->characterExp;
   section->FillLevelUpData();

@@ -29,9 +29,15 @@ class LevelUp : public testing::Test {
   Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("newcomer"));
 };
 
+TEST_F(LevelUp, TheLastCelebratedLevelIsAStaticFieldThatScriptsFindByName) {
+  const engine::Class::Member* field = engine::ClassOf<PlayerLevelUpPanel>().FindField("PreLevel");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->field->staticAddress, &PlayerLevelUpPanel::PreLevel);
+}
+
 TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   const int start = store->PlayerLevel();
-  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), start);
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel, start);
   EXPECT_FALSE(PlayerLevelUpPanel::TryShowLimited());
 
   store->SetPlayerLevel(start + 2);
@@ -40,7 +46,7 @@ TEST_F(LevelUp, TheLevelsGainedSinceTheLastShowAreCelebratedOnce) {
   const auto panel = ui->GetPanel<PlayerLevelUpPanel>();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->level->GetText(), std::to_string(start + 2));
-  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), start + 2);
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel, start + 2);
 
   // What opened at the levels between, and shows itself, fills the first cells.
   int expected = 0;
@@ -103,7 +109,7 @@ TEST_F(LevelUp, APushOfTheHighestLevelOpensTheScreenListingEveryFunctionOpenedSi
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->level->GetText(), std::to_string(std::numeric_limits<int>::max()));
   EXPECT_EQ(panel->unlock02->IsActiveSelf(), expected > 0);
-  EXPECT_EQ(PlayerLevelUpPanel::PreLevel(), std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerLevelUpPanel::PreLevel, std::numeric_limits<int>::max());
 }
 
 // Scripts reach the tap-to-continue hint under the name that the template gives it.
@@ -121,7 +127,7 @@ TEST_F(LevelUp, ScriptsFindTheContinueHintUnderItsTemplateName) {
 // language already, and the order is a label, so that neither is looked up as a key again.
 TEST_F(LevelUp, TheStoryThatTheLevelOpensShowsItsOrderAndNameAsTheRowHoldsThem) {
   store->SetPlayerLevel(1);
-  PlayerLevelUpPanel::SetPreLevel(0);
+  PlayerLevelUpPanel::PreLevel = 0;
   const std::vector<int> opened = StoryConfig::GetUnlockedList(1).value_or(std::vector<int>{});
   ASSERT_FALSE(opened.empty());
   StoryConfig& story = *const_cast<StoryConfig*>(StoryConfig::_()->GetData(opened.front()));
@@ -134,7 +140,7 @@ TEST_F(LevelUp, TheStoryThatTheLevelOpensShowsItsOrderAndNameAsTheRowHoldsThem) 
   panel->OnAnyClick();
 
   story.storyOrder.clear();
-  PlayerLevelUpPanel::SetPreLevel(0);
+  PlayerLevelUpPanel::PreLevel = 0;
   ASSERT_TRUE(PlayerLevelUpPanel::TryShowLimited());
   EXPECT_EQ(ui->GetPanel<PlayerLevelUpPanel>()->unlockStoryText->GetText(), "chapter_10001")
       << "no order, the name alone";

@@ -113,6 +113,14 @@ TEST_F(Rewards, AChoiceMustBeMadeBeforeItIsSent) {
   EXPECT_TRUE(panel->HasShow());
 }
 
+TEST_F(Rewards, TheGiftToListIsAStaticFieldOfTheChoicePanelThatScriptsFindByName) {
+  const engine::Class::Member* field = engine::ClassOf<SelectRewardItemPanel>().FindField("m_choiceAwardId");
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->field->staticAddress);
+  SelectRewardItemPanel::OpenSelectRewardItemPanel(11901);
+  EXPECT_EQ(*static_cast<const int*>(field->field->staticAddress), 11901);
+}
+
 TEST_F(Rewards, AShortRewardSitsInTheMiddle) {
   for (const int count : {1, 3, 1}) {
     ItemList items;
