@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/action.h"
+#include "engine/object/global.h"
 #include "engine/object/object.h"
 
 namespace vorda {
@@ -54,8 +55,10 @@ class RedPointHelper : public engine::Object {
   void OnEvent(const CBEvent& e);
   void Show(const std::string& str, bool show) const;
 
-  UNREFLECTED tsl::ordered_map<int, std::pair<std::string, Check>> paras;
-  UNREFLECTED tsl::ordered_map<int, std::vector<std::string>> panelDic;
+  /// By kind: the badge places and the check. Shared by the class, as the kinds registered are.
+  static inline tsl::ordered_map<int, std::pair<std::string, Check>> paras = engine::FirstValue<paras>();
+  /// By kind: the panels whose opening runs its check.
+  static inline tsl::ordered_map<int, std::vector<std::string>> panelDic = engine::FirstValue<panelDic>();
 };
 
 }  // namespace vorda

@@ -5,6 +5,7 @@
 #include "core/events/world_event.h"
 #include "core/text/format.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "player/player_resources.h"
 #include "script/lua_env_manager.h"
 #include "script/vorda_lua.h"
@@ -71,6 +72,15 @@ TEST_F(RedPoints, TheEventsAreHeardFromTheFirstUseAndNotAgainOnceAReturnToTheLog
   helper.checkRedPoint(0);
   helper.checkRedPoint("HonJinPanel");
   EXPECT_EQ(drawnAfterAChange(), 0) << "only openings and direct calls check";
+}
+
+TEST(RedPointRegistry, IsKeptInStaticFieldsOfTheClassThatScriptsFindByName) {
+  const engine::Class& helper = engine::ClassOf<RedPointHelper>();
+  for (const char* name : {"paras", "panelDic"}) {
+    const engine::Class::Member* field = helper.FindField(name);
+    ASSERT_TRUE(field) << name;
+    EXPECT_TRUE(field->field->staticAddress) << name;
+  }
 }
 
 TEST_F(RedPoints, AKindIsRegisteredOnce) {
