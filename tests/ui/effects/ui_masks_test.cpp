@@ -108,6 +108,16 @@ TEST_F(UiMasksTest, ImageMaskAppliesOnRequestOnlyAndFadesTheEdges) {
   EXPECT_LT(nearLeft.r, 0x60) << "faded out at the left edge";
 }
 
+TEST_F(UiMasksTest, ImageMaskAskedFirstForAnotherTreeMakesItsCopyAndThenMasksThatTree) {
+  const Handle<GameObject> elsewhere = test::ShowUiFrom(R"({size: 100, color: "#fff"})");
+  const auto mask = strip->AddComponent<UIImageMask>();
+  mask->maskMat = softMask;
+  mask->SetChildMat(elsewhere->GetTransform());
+  ASSERT_TRUE(mask->MaskMaterial());
+  EXPECT_EQ(Part("plain")->GetMaterial(), mask->MaskMaterial());
+  EXPECT_EQ(elsewhere->GetComponentInChildren<engine::Image>(true)->GetMaterial(), mask->MaskMaterial());
+}
+
 TEST_F(UiMasksTest, ClipMaskClipsEveryGraphicButTheSparedOnesInItsFirstFrame) {
   const auto renderer = strip->FindChild("figure")->AddComponent<engine::SpriteRenderer>();
   renderer->SetSharedMaterial(shared);

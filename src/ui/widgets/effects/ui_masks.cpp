@@ -102,7 +102,8 @@ void UIImageMask::SetMat(Handle<Transform>) {
 }
 
 void UIImageMask::SetChildMat(Handle<Transform> root) {
-  if (!maskMatIns) return SetMat(root);
+  // The first time, the mask is measured and handed to its own element before it goes to `root`.
+  if (!maskMatIns) SetMat(root);
   maskMatIns->SetFloat("_UseMask", 0);
   maskMatIns->SetFloat("_ColorMask", 15);
 
