@@ -1275,14 +1275,30 @@ local function came_back(before, side, id, spent)
   return math.max(0, math.min(1 + (now - due) // returns.wait, short))
 end
 
+--- What each side spent between the marks from `older` up to the newest (`marks` newest first): each fall of a count
+--- from one mark to the next, as a study paid with the very item that a reward paid just before gives.
+local function spent_between(marks, older)
+  local spent = {account = {}, store = {}}
+  for k = older, 2, -1 do
+    for _, side in ipairs({"account", "store"}) do
+      for id, n in pairs(marks[k][side]) do
+        local fell = n - (marks[k - 1][side][id] or 0)
+        if fell > 0 then spent[side][id] = (spent[side][id] or 0) + fell end
+      end
+    end
+  end
+  return spent
+end
+
 --- Where the items shown disagree with what the account gained from the holdings `before` to those `now`: a line that
 --- says how, or nil where they agree. `whole` asks too that every gain that must show is shown. A balance that came
---- back by itself meanwhile has gained what the screen shows and what came back.
-local function gains_disagree(shown, where, before, now, whole)
+--- back by itself meanwhile has gained what the screen shows and what came back. `between` (by side) is what was
+--- spent between later marks, which a gain since `before` has paid for.
+local function gains_disagree(shown, where, before, now, whole, between)
   local spent = paid(before, now)
   for id, n in pairs(shown) do
     for _, side in ipairs({"account", "store"}) do
-      local gained = change(before[side], now[side], id) + (spent[id] or 0)
+      local gained = change(before[side], now[side], id) + (spent[id] or 0) + (between and between[side][id] or 0)
       if gained < n or gained > n + came_back(before, side, id, spent) then
         return ("%s shows %d of item %d, where the %s gained %d"):format(where, n, id,
           side == "store" and "store" or "stand-in's account", gained)
@@ -1374,9 +1390,12 @@ function game.expect_shown_gains(before, ...)
   table.sort(listed)
   local where = ("%s (%s)"):format(table.concat(names, " and "), table.concat(listed, ", "))
   local disagreement, agreed = gains_disagree(shown, where, before, now, true), before
-  for _, earlier in ipairs({...}) do
+  local marks = {before, ...}
+  for k = 2, #marks do
     if not disagreement then break end
-    if not gains_disagree(shown, where, earlier, now, false) then disagreement, agreed = nil, earlier end
+    if not gains_disagree(shown, where, marks[k], now, false, spent_between(marks, k)) then
+      disagreement, agreed = nil, marks[k]
+    end
   end
   if disagreement then error(disagreement, 2) end
   return now, unshown_gains_kept(shown, agreed, now)
