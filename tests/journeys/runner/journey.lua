@@ -1275,14 +1275,16 @@ local function came_back(before, side, id, spent)
   return math.max(0, math.min(1 + (now - due) // returns.wait, short))
 end
 
---- What each side spent between the marks from `older` up to the newest (`marks` newest first): each fall of a count
---- from one mark to the next, as a study paid with the very item that a reward paid just before gives.
+--- What each side spent between the marks from `older` up to the newest (`marks` newest first), beyond the shop's
+--- purchases: each fall of a count from one mark to the next that the purchases between do not explain, as a study
+--- paid with the very item that a reward paid just before gives.
 local function spent_between(marks, older)
   local spent = {account = {}, store = {}}
   for k = older, 2, -1 do
+    local bought = paid(marks[k], marks[k - 1])
     for _, side in ipairs({"account", "store"}) do
       for id, n in pairs(marks[k][side]) do
-        local fell = n - (marks[k - 1][side][id] or 0)
+        local fell = n - (marks[k - 1][side][id] or 0) - (bought[id] or 0)
         if fell > 0 then spent[side][id] = (spent[side][id] or 0) + fell end
       end
     end
@@ -1373,7 +1375,8 @@ end
 --- Fails where the reward screens up now show other items, or other amounts, than the account gained since `before`
 --- (from `holdings()`), as the store holds it and as the stand-in keeps it, or where an item that must show was gained
 --- and is not shown; unless they show what it gained since one of the `earlier` holdings, for a gain that shows a
---- while after it was made, when other screens may have shown the rest. A gift that the game opens at once is shown
+--- while after it was made, when other screens may have shown the rest, or what it gained since one of them and was
+--- spent again between later ones. A gift that the game opens at once is shown
 --- but not kept, and what it held is shown and kept after it. Gives the holdings now, short of what such gifts held,
 --- the mark for the next check, and beside it the mark that leaves the gains that no screen showed to a later one.
 function game.expect_shown_gains(before, ...)
@@ -1391,10 +1394,11 @@ function game.expect_shown_gains(before, ...)
   local where = ("%s (%s)"):format(table.concat(names, " and "), table.concat(listed, ", "))
   local disagreement, agreed = gains_disagree(shown, where, before, now, true), before
   local marks = {before, ...}
-  for k = 2, #marks do
-    if not disagreement then break end
-    if not gains_disagree(shown, where, marks[k], now, false, spent_between(marks, k)) then
-      disagreement, agreed = nil, marks[k]
+  for _, counting_spends in ipairs({false, true}) do
+    for k = 2, #marks do
+      if not disagreement then break end
+      local between = counting_spends and spent_between(marks, k) or nil
+      if not gains_disagree(shown, where, marks[k], now, false, between) then disagreement, agreed = nil, marks[k] end
     end
   end
   if disagreement then error(disagreement, 2) end
