@@ -16,21 +16,6 @@ namespace {
 namespace Preferences = engine::Preferences;
 namespace CredentialStore = engine::CredentialStore;
 
-struct Account {
-  std::string prefsKey;
-};
-
-std::string PrefsKey() {
-  const PlayerPort& player = engine::Global<PlayerPort>();
-  std::string& account = engine::Global<Account>().prefsKey;
-  if (account.empty()) {
-    const std::string userName = player.userName();
-    if (!userName.empty()) account = ToUpper(MD5HashGenerator::GenerateKeyFromString(userName)) + "_";
-  }
-  const int serverId = player.serverId();
-  return serverId >= 1 ? account + std::to_string(serverId) + "_" : account;
-}
-
 bool IsSecret(const std::string& key) { return key == PlayerPrefs::Password || key == PlayerPrefs::LogToken; }
 
 void DeleteInTheClear(const std::string& fullKey) {
@@ -55,6 +40,18 @@ std::string ReadSecret(const std::string& fullKey) {
 }
 
 }  // namespace
+
+std::string prefsKey = engine::FirstValue<prefsKey>();
+
+std::string PrefsKey() {
+  const PlayerPort& player = engine::Global<PlayerPort>();
+  if (prefsKey.empty()) {
+    const std::string userName = player.userName();
+    if (!userName.empty()) prefsKey = ToUpper(MD5HashGenerator::GenerateKeyFromString(userName)) + "_";
+  }
+  const int serverId = player.serverId();
+  return serverId >= 1 ? prefsKey + std::to_string(serverId) + "_" : prefsKey;
+}
 
 template <PreferenceValue T>
 T ReadPlayerPrefs(const std::string& key) {
@@ -123,6 +120,6 @@ void DeleteAll() {
   Preferences::Save();
 }
 
-void Init() { engine::Global<Account>().prefsKey.clear(); }
+void Init() { prefsKey.clear(); }
 
 }  // namespace vorda::UtilNorra

@@ -15,6 +15,11 @@ concept PreferenceValue = std::same_as<T, bool> || std::same_as<T, int32_t> || s
 /// Every change is saved at once. The shared keys are in player_prefs.h.
 namespace UtilNorra {
 
+/// The account's part of the prefix: the user name's digest in upper-case hexadecimal and "_", or empty.
+extern std::string prefsKey;
+/// The prefix of every key now: the account's part, then the server's id and "_" once there is one.
+std::string PrefsKey();
+
 /// False, 0 or the empty text for a missing key. Throws FormatError when a 64-bit value has been damaged.
 template <PreferenceValue T>
 T ReadPlayerPrefs(const std::string& key);
