@@ -61,6 +61,9 @@ TEST_F(LuaBinding, TheTablesFixedPointNumberIsAClassOfItsOwn) {
     assert(u:RawValue() == f:RawValue() and tostring(u) == tostring(f) and u ~= f and u > Unsafe.PiOver2)
     assert(u == Unsafe.FromRaw(f:RawValue()) and Unsafe.Sqrt(Unsafe(4)) == Unsafe(2) and Unsafe.One ~= Fix.One)
     assert(not pcall(function() return u + f end) and not pcall(function() return f * u end))
+    local V = vorda.Vector2Int
+    assert(V(3, 5):Equals(V(3, 5)) and not V(3, 5):Equals(V(5, 3)))
+    assert(u:Equals(Unsafe.FromRaw(f:RawValue())) and f:Equals(-(Fix(2) / 3 * 1.5 - Fix.Pi)) and not f:Equals(Fix.One))
     for _, name in ipairs({"FromLong", "FromFloat", "FromDouble", "ToLong", "ToFloat", "Encode", "m_rawValue"}) do
       assert(not pcall(function() return u[name] end), name)
     end

@@ -21,6 +21,7 @@ struct Vector2Int {
   explicit Vector2Int(Vector2 vector);
 
   bool operator==(const Vector2Int&) const = default;
+  bool Equals(Vector2Int b) const { return *this == b; }
   int32_t GetHashCode() const { return x ^ y; }
   std::string ToString() const;
 

@@ -90,6 +90,7 @@ class Fix64 {
   constexpr bool operator>(Fix64 y) const { return m_rawValue > y.m_rawValue; }
   constexpr bool operator<=(Fix64 y) const { return m_rawValue <= y.m_rawValue; }
   constexpr bool operator>=(Fix64 y) const { return m_rawValue >= y.m_rawValue; }
+  constexpr bool Equals(Fix64 other) const { return *this == other; }
   constexpr int CompareTo(Fix64 other) const {
     return (m_rawValue > other.m_rawValue) - (m_rawValue < other.m_rawValue);
   }
@@ -209,6 +210,7 @@ class UnsafeFix64 {
   constexpr bool operator>(UnsafeFix64 y) const { return Same() > y.Same(); }
   constexpr bool operator<=(UnsafeFix64 y) const { return Same() <= y.Same(); }
   constexpr bool operator>=(UnsafeFix64 y) const { return Same() >= y.Same(); }
+  constexpr bool Equals(UnsafeFix64 other) const { return *this == other; }
   constexpr int CompareTo(UnsafeFix64 other) const { return Same().CompareTo(other.Same()); }
   constexpr int32_t GetHashCode() const { return Same().GetHashCode(); }
 
