@@ -26,20 +26,20 @@ Vector2 Shape2D::ScaledPointToWorldSpace(Vector2 point) const {
   return world;
 }
 
-float Circle::ScaleRadius() const { return radius * scaleSize; }
+float Circle::scaleRadius() const { return radius * scaleSize; }
 
-Vector2 Circle::ScaleLocalCenter() const { return localCenter * scaleSize; }
+Vector2 Circle::scaleLocalCenter() const { return localCenter * scaleSize; }
 
-Vector2 Circle::WorldCenter() const { return PointToWorldSpace(localCenter); }
+Vector2 Circle::worldCenter() const { return PointToWorldSpace(localCenter); }
 
-Vector2 Circle::ScaleWorldCenter() const { return ScaledPointToWorldSpace(ScaleLocalCenter()); }
+Vector2 Circle::scaleWorldCenter() const { return ScaledPointToWorldSpace(scaleLocalCenter()); }
 
 std::vector<Vector2> Circle::GetVertices(Space space) const {
-  return Outline(0, 2 * kPi, Granularity, ScaleRadius(), space);
+  return Outline(0, 2 * kPi, Granularity, scaleRadius(), space);
 }
 
 Vector2 Circle::VertexAt(float angle, float distance, Space space) const {
-  const Vector2 vertex = ScaleLocalCenter() + distance * UnitVector(angle);
+  const Vector2 vertex = scaleLocalCenter() + distance * UnitVector(angle);
   return space == Space::World ? ScaledPointToWorldSpace(vertex) : vertex;
 }
 
@@ -52,43 +52,43 @@ std::vector<Vector2> Circle::Outline(float startAngle, float sweep, int count, f
   return vertices;
 }
 
-float Sector::RadDirection() const { return std::atan2(direction.y, direction.x); }
+float Sector::radDirection() const { return std::atan2(direction.y, direction.x); }
 
-void Sector::SetRadDirection(float radians) { direction = UnitVector(radians); }
+void Sector::SetradDirection(float radians) { direction = UnitVector(radians); }
 
-float Sector::DegDirection() const { return glm::degrees(RadDirection()); }
+float Sector::degDirection() const { return glm::degrees(radDirection()); }
 
-void Sector::SetDegDirection(float degrees) { SetRadDirection(glm::radians(degrees)); }
+void Sector::SetdegDirection(float degrees) { SetradDirection(glm::radians(degrees)); }
 
-float Sector::DegRadius() const { return glm::degrees(radRadius); }
+float Sector::degRadius() const { return glm::degrees(radRadius); }
 
-void Sector::SetDegRadius(float degrees) { radRadius = glm::radians(degrees); }
+void Sector::SetdegRadius(float degrees) { radRadius = glm::radians(degrees); }
 
-Vector2 Sector::GetVertexA(Space space) const { return VertexAt(RadDirection() - radRadius, ScaleRadius(), space); }
+Vector2 Sector::GetVertexA(Space space) const { return VertexAt(radDirection() - radRadius, scaleRadius(), space); }
 
-Vector2 Sector::GetVertexB(Space space) const { return VertexAt(RadDirection() + radRadius, ScaleRadius(), space); }
+Vector2 Sector::GetVertexB(Space space) const { return VertexAt(radDirection() + radRadius, scaleRadius(), space); }
 
-std::vector<Vector2> Sector::GetVerticesForArc(Space space) const { return Arc(ScaleRadius(), space); }
+std::vector<Vector2> Sector::GetVerticesForArc(Space space) const { return Arc(scaleRadius(), space); }
 
 std::vector<Vector2> Sector::Arc(float distance, Space space) const {
   const int count = static_cast<int>(Granularity * radRadius / kPi);
-  return Outline(RadDirection() - radRadius, 2 * radRadius, count, distance, space);
+  return Outline(radDirection() - radRadius, 2 * radRadius, count, distance, space);
 }
 
-float RingSector::ScaleInnerRadius() const { return innerRadius * scaleSize; }
+float RingSector::scaleInnerRadius() const { return innerRadius * scaleSize; }
 
-bool RingSector::IsSimpleSector() const { return engine::Approximately(innerRadius, 0); }
+bool RingSector::isSimpleSector() const { return engine::Approximately(innerRadius, 0); }
 
-bool RingSector::IsSimpleCirle() const { return IsSimpleSector() && engine::Approximately(radRadius, kPi); }
+bool RingSector::isSimpleCirle() const { return isSimpleSector() && engine::Approximately(radRadius, kPi); }
 
 Vector2 RingSector::GetInnerVertexA(Space space) const {
-  return VertexAt(RadDirection() - radRadius, ScaleInnerRadius(), space);
+  return VertexAt(radDirection() - radRadius, scaleInnerRadius(), space);
 }
 
 Vector2 RingSector::GetInnerVertexB(Space space) const {
-  return VertexAt(RadDirection() + radRadius, ScaleInnerRadius(), space);
+  return VertexAt(radDirection() + radRadius, scaleInnerRadius(), space);
 }
 
-std::vector<Vector2> RingSector::GetVerticesForInnerArc(Space space) const { return Arc(ScaleInnerRadius(), space); }
+std::vector<Vector2> RingSector::GetVerticesForInnerArc(Space space) const { return Arc(scaleInnerRadius(), space); }
 
 }  // namespace vorda

@@ -29,10 +29,10 @@ struct Circle : Shape2D {
   /// The number of vertices of a full outline.
   static constexpr int Granularity = 256;
 
-  float ScaleRadius() const;
-  Vector2 ScaleLocalCenter() const;
-  Vector2 WorldCenter() const;
-  Vector2 ScaleWorldCenter() const;
+  float scaleRadius() const;
+  Vector2 scaleLocalCenter() const;
+  Vector2 worldCenter() const;
+  Vector2 scaleWorldCenter() const;
   std::vector<Vector2> GetVertices(Space space = Space::Self) const;
 
   Vector2 localCenter{0, 0};
@@ -46,12 +46,12 @@ struct Circle : Shape2D {
 
 /// The part of a circle within `radRadius` to either side of `direction`.
 struct Sector : Circle {
-  float RadDirection() const;
-  void SetRadDirection(float radians);
-  float DegDirection() const;
-  void SetDegDirection(float degrees);
-  float DegRadius() const;
-  void SetDegRadius(float degrees);
+  float radDirection() const;
+  void SetradDirection(float radians);
+  float degDirection() const;
+  void SetdegDirection(float degrees);
+  float degRadius() const;
+  void SetdegRadius(float degrees);
 
   /// The two ends of the arc, which runs counter-clockwise from A to B.
   Vector2 GetVertexA(Space space = Space::Self) const;
@@ -67,13 +67,15 @@ struct Sector : Circle {
 
 /// A sector without the disc of `innerRadius`.
 struct RingSector : Sector {
-  float ScaleInnerRadius() const;
-  bool IsSimpleSector() const;
-  bool IsSimpleCirle() const;
+  float scaleInnerRadius() const;
+  bool isSimpleSector() const;
+  bool isSimpleCirle() const;
 
   Vector2 GetInnerVertexA(Space space = Space::Self) const;
   Vector2 GetInnerVertexB(Space space = Space::Self) const;
   std::vector<Vector2> GetVerticesForInnerArc(Space space = Space::Self) const;
+  /// A copy that shares the parent.
+  RingSector Clone() const { return *this; }
 
   float innerRadius = 0;
 };

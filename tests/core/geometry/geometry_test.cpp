@@ -25,7 +25,7 @@ TEST(Geometry, RingSectorsOverlapByRangeEdgesAndHollow) {
   ring.parent->SetLocalEulerAngles({0, 90, 0});
   ring.radius = 4;
   ring.innerRadius = 2;
-  ring.SetDegRadius(45);
+  ring.SetdegRadius(45);
 
   const struct {
     Vector2 center;
@@ -44,11 +44,11 @@ TEST(Geometry, RingSectorsOverlapByRangeEdgesAndHollow) {
   }
   EXPECT_EQ(ring.GetVerticesForInnerArc().size(), 64u);
   ring.innerRadius = 1e-40f;
-  EXPECT_FALSE(ring.IsSimpleSector()) << "a hollow far below the smallest normal float is a hollow still";
+  EXPECT_FALSE(ring.isSimpleSector()) << "a hollow far below the smallest normal float is a hollow still";
   ring.innerRadius = 1e-44f;
-  EXPECT_TRUE(ring.IsSimpleSector());
+  EXPECT_TRUE(ring.isSimpleSector());
   EXPECT_TRUE(CollisionCheck::TestCircleCircleCollision(CircleAt({0, 0}, 2), CircleAt({3, 4}, 3)));
-  EXPECT_THROW(Circle().WorldCenter(), engine::NullError);
+  EXPECT_THROW(Circle().worldCenter(), engine::NullError);
 }
 
 TEST(Geometry, AShapesScaleCountsOnceAndEndsUpOnItsGrandparent) {
@@ -101,6 +101,19 @@ TEST(Geometry, ScriptsReachASegmentsPointsAndItsConstants) {
   const engine::Class& segment = engine::ClassOf<CubicBezier>();
   for (const char* field : {"points", "constants"}) EXPECT_TRUE(segment.FindField(field)) << field;
   EXPECT_FALSE(segment.FindMethods("CalcConstants").methods.empty());
+}
+
+// Scripts know the shapes' read-outs by their own names.
+TEST(Geometry, ScriptsReachTheShapesReadOutsByTheirNames) {
+  const std::pair<const engine::Class&, std::vector<const char*>> kShapes[] = {
+      {engine::ClassOf<Circle>(), {"scaleRadius", "scaleLocalCenter", "worldCenter", "scaleWorldCenter"}},
+      {engine::ClassOf<Sector>(),
+       {"radDirection", "SetradDirection", "degDirection", "SetdegDirection", "degRadius", "SetdegRadius"}},
+      {engine::ClassOf<RingSector>(), {"scaleInnerRadius", "isSimpleSector", "isSimpleCirle", "Clone"}},
+  };
+  for (const auto& [shape, names] : kShapes) {
+    for (const char* name : names) EXPECT_FALSE(shape.FindMethods(name).methods.empty()) << name;
+  }
 }
 
 TEST(Geometry, ASplineBuiltAgainFollowsOnlyItsNewPoints) {
