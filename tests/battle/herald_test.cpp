@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/herald/knights_radiant.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 
@@ -58,6 +59,13 @@ TEST_F(HeraldTest, QuittingForgetsAllButThePermanentTypes) {
   EXPECT_EQ(log, "b");
   EXPECT_THAT([&] { Herald::RemoveListener(OnStageStart, a.Handler()); },
               testing::ThrowsMessage<Herald::ListenerException>(testing::HasSubstr("type \"OnStageStart\" but")));
+}
+
+TEST_F(HeraldTest, KeepsEveryPermanentMarkAndTheComponentItMade) {
+  Herald::MarkAsPermanent(OnDie);
+  Herald::MarkAsPermanent(OnDie);
+  EXPECT_EQ(Herald::permanentMessages, (std::vector{OnDie, OnDie}));
+  EXPECT_TRUE(Herald::kor && Herald::kor->GetGameObject() == engine::Scenes::FindObject("KnightsRadiant"));
 }
 
 TEST_F(HeraldTest, NamesTheTypeOfABroadcastWhoseListenersExpectAnotherSignature) {

@@ -2,29 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
-#include <set>
 
-#include "battle/herald/knights_radiant.h"
 #include "engine/object/enum_names.h"
 #include "engine/object/global.h"
 #include "engine/object/signal.h"
 
 namespace vorda::Herald {
+
+Handle<KnightsRadiant> kor = engine::FirstValue<kor>();
+std::map<LorkeEventType, LorkeEvent> eventTable = engine::FirstValue<eventTable>();
+std::vector<LorkeEventType> permanentMessages = engine::FirstValue<permanentMessages>();
+
 namespace {
 
-struct Messenger {
-  Handle<KnightsRadiant> kor = GameObject::Create("KnightsRadiant")->AddComponent<KnightsRadiant>();
-  /// An entry stays when its last handler goes.
-  std::map<LorkeEventType, LorkeEvent> eventTable;
-  std::set<LorkeEventType> permanentMessages;
+/// Makes the component once, until a return to start-up.
+struct Life {
+  Life() { kor = GameObject::Create("KnightsRadiant")->AddComponent<KnightsRadiant>(); }
 };
 
 /// The messenger comes to life on its first use, whatever that is, also of an operation that does not need it.
-void ComeToLife() { engine::Global<Messenger>(); }
+void ComeToLife() { engine::Global<Life>(); }
 
 LorkeEvent* FindEvent(LorkeEventType eventType) {
-  auto& eventTable = engine::Global<Messenger>().eventTable;
+  ComeToLife();
   const auto found = eventTable.find(eventType);
   return found == eventTable.end() ? nullptr : &found->second;
 }
@@ -43,7 +45,8 @@ void RemoveListener(LorkeEventType eventType, const Handler& handler) {
 }
 
 void OnListenerAdding(LorkeEventType eventType, const Handler&) {
-  engine::Global<Messenger>().eventTable.try_emplace(eventType);
+  ComeToLife();
+  eventTable.try_emplace(eventType);
 }
 
 void OnListenerRemoving(LorkeEventType eventType, const Handler&) {
@@ -58,7 +61,8 @@ void OnListenerRemoved(LorkeEventType) { ComeToLife(); }
 void OnBroadcasting(LorkeEventType) { ComeToLife(); }
 
 void PrintEventTable() {
-  for ([[maybe_unused]] const auto& entry : engine::Global<Messenger>().eventTable) {
+  ComeToLife();
+  for ([[maybe_unused]] const auto& entry : eventTable) {
   }
 }
 
@@ -74,12 +78,16 @@ void Broadcast(LorkeEventType eventType, StageContext context) {
   if (const LorkeEvent* event = FindEvent(eventType)) (*event)(context);
 }
 
-void MarkAsPermanent(LorkeEventType eventType) { engine::Global<Messenger>().permanentMessages.insert(eventType); }
+void MarkAsPermanent(LorkeEventType eventType) {
+  ComeToLife();
+  permanentMessages.push_back(eventType);
+}
 
 void Cleanup() {
-  Messenger& messenger = engine::Global<Messenger>();
-  std::erase_if(messenger.eventTable,
-                [&](const auto& entry) { return !messenger.permanentMessages.contains(entry.first); });
+  ComeToLife();
+  std::erase_if(eventTable, [](const auto& entry) {
+    return std::ranges::find(permanentMessages, entry.first) == permanentMessages.end();
+  });
 }
 
 }  // namespace vorda::Herald

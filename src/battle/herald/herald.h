@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
+#include "battle/herald/knights_radiant.h"
 #include "engine/object/action.h"
 #include "engine/object/signal.h"
 
@@ -37,6 +40,13 @@ enum class LorkeEventType {
 using Handler = Action<StageContext>;
 /// The handlers of one type, in the order they were added.
 using LorkeEvent = Signal<StageContext>;
+
+/// The component made with the messenger, on its first use.
+extern Handle<KnightsRadiant> kor;
+/// One entry per type that has had a handler since the last `Cleanup`. An entry stays when its last handler goes.
+extern std::map<LorkeEventType, LorkeEvent> eventTable;
+/// The types whose entries survive `Cleanup`.
+extern std::vector<LorkeEventType> permanentMessages;
 
 class ListenerException : public std::logic_error {
  public:
