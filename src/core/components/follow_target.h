@@ -20,10 +20,10 @@ class FollowTarget : public Component {
   /// Looked for on the target while it is absent.
   Handle<CameraController2D> camera2D;
   bool followX = true;
-  bool followY = true;
-  bool followZ = true;
   /// When the target is a 2D camera, follow what the camera follows.
   bool followCameraTarget = true;
+  bool followY = true;
+  bool followZ = true;
   Vector3 offset{0};
 
  private:

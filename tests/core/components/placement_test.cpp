@@ -96,6 +96,16 @@ TEST(Placement, ABendingSegmentHoldsItsSettingsAndStateInTheirOrder) {
                                           "referenceUpDir", "chainLength", "origRotations"));
 }
 
+TEST(Placement, AFollowerHoldsItsSettingsInTheirOrder) {
+  const engine::Class& follower = engine::ClassOf<FollowTarget>();
+  std::vector<std::string> names;
+  for (const auto& member : follower.fields) {
+    if (member.owner == &follower) names.emplace_back(member.field->name);
+  }
+  EXPECT_THAT(names, testing::ElementsAre("target", "camera2D", "followX", "followCameraTarget", "followY", "followZ",
+                                          "offset"));
+}
+
 TEST(Placement, ATemplateCanFillTheStateOfABendingSegment) {
   using engine::Data;
   const auto segment = engine::FromData<BendingSegment>(Data(Data::Map{
