@@ -46,27 +46,25 @@ void ExpressionParser::LoadSeed(std::shared_ptr<MersenneTwister> generator) {
 
 void ExpressionParser::SetRandomDrawListener(Action<> listener) { random->onDraw = std::move(listener); }
 
-void ExpressionParser::AddFunc(const std::string& name, Function function) {
-  names.functions.Add(name, std::move(function));
-}
+void ExpressionParser::AddFunc(const std::string& name, Function function) { m_Funcs.Add(name, std::move(function)); }
 
 void ExpressionParser::AddNamedFunc(const std::string& name, NamedFunction function) {
-  names.namedFunctions.Add(name, [function = std::move(function), name](const ExpressionBuffer& arguments) {
+  m_NamedFunc.Add(name, [function = std::move(function), name](const ExpressionBuffer& arguments) {
     return formula::CallRegistered(function, name, arguments);
   });
 }
 
 void ExpressionParser::AddConst(const std::string& name, Constant constant) {
-  names.constants.Add(
-      name, [constant = std::move(constant)](const ExpressionBuffer&) { return formula::CallRegistered(constant); });
+  m_Consts.Add(name,
+               [constant = std::move(constant)](const ExpressionBuffer&) { return formula::CallRegistered(constant); });
 }
 
-void ExpressionParser::RemoveFunc(const std::string& name) { names.functions.Remove(name); }
+void ExpressionParser::RemoveFunc(const std::string& name) { m_Funcs.Remove(name); }
 
-void ExpressionParser::RemoveConst(const std::string& name) { names.constants.Remove(name); }
+void ExpressionParser::RemoveConst(const std::string& name) { m_Consts.Remove(name); }
 
 Expression ExpressionParser::EvaluateExpression(std::string_view text) const {
-  return formula::ReadFormula(text, names);
+  return formula::ReadFormula(text, {m_Funcs, m_NamedFunc, m_Consts});
 }
 
 Fix64 ExpressionParser::Evaluate(std::string_view text) const { return EvaluateExpression(text).Value(); }

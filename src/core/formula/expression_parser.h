@@ -54,7 +54,10 @@ class ExpressionParser {
 
   void AddBuiltIns();
 
-  formula::Names names;
+  formula::NameTable m_Consts;
+  formula::NameTable m_Funcs;
+  /// Each entry passes its own name on to the named function registered with it.
+  formula::NameTable m_NamedFunc;
   std::shared_ptr<RandomSource> random;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/formula/expression.h"
+#include "engine/object/marks.h"
 
 namespace vorda::formula {
 
@@ -28,10 +29,10 @@ class NameTable {
 };
 
 /// Everything that a formula can refer to, in the order in which it is searched.
-struct Names {
-  NameTable functions;
-  NameTable namedFunctions;
-  NameTable constants;
+struct UNREFLECTED Names {
+  const NameTable& functions;
+  const NameTable& namedFunctions;
+  const NameTable& constants;
 };
 
 /// Whether every character is a letter or digit of any script, or "_".

@@ -3,6 +3,7 @@
 
 #include "core/formula/expression_parser.h"
 #include "core/math/mersenne_twister.h"
+#include "engine/object/reflection.h"
 #include "script/vorda_lua.h"
 #include "support/fix64_printer.h"
 #include "support/isolation.h"
@@ -253,6 +254,15 @@ TEST(ExpressionMembers, AFormulaCallingWhatAScriptRegisteredAsNothingFailsRather
 }
 
 // A script can write a buffer's length, though a call never makes one outside its slots.
+TEST(ExpressionMembers, AParserKeepsItsConstantsFunctionsAndNamedFunctionsInThatOrder) {
+  std::vector<std::string_view> names;
+  for (const auto& member : engine::ClassOf<ExpressionParser>().fields) names.push_back(member.field->name);
+  EXPECT_THAT(names, testing::IsSupersetOf({"m_Consts", "m_Funcs", "m_NamedFunc"}));
+  const auto at = [&](std::string_view name) { return std::ranges::find(names, name) - names.begin(); };
+  EXPECT_LT(at("m_Consts"), at("m_Funcs"));
+  EXPECT_LT(at("m_Funcs"), at("m_NamedFunc"));
+}
+
 TEST(ExpressionMembers, ABufferWhoseLengthAScriptWroteOutOfRangeWalksOnlyItsSlots) {
   const std::vector<Any> texts = VordaLua::DoString(R"lua(
     local parser = vorda.ExpressionParser()
