@@ -209,6 +209,10 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"CProcess", "IsPlayLoadingEffect"},
       {"KXProtocol", "_RegistProtocol"},
       {"PlayerNetWork", "_Registed"},
+      {"UtilNorra", "prefsKey"},
+      {"Herald", "kor"},
+      {"Herald", "eventTable"},
+      {"Herald", "permanentMessages"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class::Member* found = engine::GetClass(type).FindField(field);
