@@ -219,6 +219,23 @@ TEST_F(PanelManager, OpeningFromAPanelRemembersTheWayBackEvenWhenLocked) {
   EXPECT_EQ(ui->Back("ProbePanel")->Name(), "Next");
 }
 
+// Going back reopens a panel with the full opening, saying that it comes from going back; a hot-fix sees that.
+TEST_F(PanelManager, GoingBackReopensSayingSo) {
+  AddPanel("Next");
+  Start();
+  ui->OpenWindow("Next", "ProbePanel");
+  const Handle<ICBPanel> probe = ui->OpenWindow("ProbePanel", "Next");
+  VordaLua::DoString(
+      "reopened = {}\n"
+      "hotfix(vorda.CBGameUIManager, 'OpenWindow', function(self, key, ...)\n"
+      "  reopened[#reopened + 1] = key .. ' ' .. tostring(select(4, ...)) end)");
+  probe->Back();  // the opening of ProbePanel closed Next, and the hot-fix opens nothing: the manager goes back too
+  ui->Back("Next");
+  VordaLua::DoString("hotfix(vorda.CBGameUIManager, 'OpenWindow', nil)");
+  EXPECT_EQ(VordaLua::DoString("return table.concat(reopened, ', ')")[0].As<std::string>(),
+            "Next true, Next true, ProbePanel true");
+}
+
 TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   sources["scenes/Elsewhere.yaml"] = "children: []";
   Start();

@@ -44,7 +44,7 @@ void CBBridgePanelBase::Close() { Manager().CloseWindow(PanelName()); }
 Handle<ICBPanel> CBBridgePanelBase::Back() {
   Close();
   const std::string target = _prePanelName.empty() && _prePanel ? _prePanel->PanelName() : _prePanelName;
-  const Handle<ICBPanel> reopened = target.empty() ? nullptr : Manager().OpenWindow(target);
+  const Handle<ICBPanel> reopened = target.empty() ? nullptr : Manager().OpenWindow(target, true, true, nullptr, true);
   _prePanel = nullptr;
   return reopened ? reopened : Manager().Back(Name());
 }

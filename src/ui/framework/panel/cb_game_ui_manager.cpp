@@ -152,7 +152,7 @@ Handle<ICBPanel> CBGameUIManager::Back(const std::string& key) {
   const bool isLocked = target == _lastLockPanelName;
   if (!GetPanel(target)) {
     if (isLocked) CleanLockPanel();
-    OpenWindow(target);
+    OpenWindow(target, true, true, nullptr, true);
   } else if (isLocked) {
     UnlockAndEnablePanel(target);
   }
