@@ -236,6 +236,14 @@ TEST_F(PanelManager, GoingBackReopensSayingSo) {
             "Next true, Next true, ProbePanel true");
 }
 
+// Scripts find the UI's event system on the manager.
+TEST_F(PanelManager, TheManagerKnowsTheEventSystemOfItsRoot) {
+  Start();
+  VordaLua::DoString(
+      "local found = vorda.CBGameUIManager.Instance().eventSystem\n"
+      "assert(found and found:GetGameObject().name == 'EventSystem', tostring(found))");
+}
+
 TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {
   sources["scenes/Elsewhere.yaml"] = "children: []";
   Start();

@@ -10,6 +10,7 @@
 #include "ui/framework/panel/cb_ui_manager.h"
 
 namespace engine {
+class EventSystem;
 class GraphicRaycaster;
 struct Gesture;
 }  // namespace engine
@@ -254,6 +255,8 @@ class CBGameUIManager : public Component {
   bool _hideAllUI = false;
   /// By template path.
   std::map<std::string, Handle<GameObject>> preloadUISources;
+  /// On its own child of the root.
+  Handle<engine::EventSystem> eventSystem;
   /// The lowest first.
   std::vector<Handle<engine::GraphicRaycaster>> graphicRaycasters;
   /// What the first finger landed on.

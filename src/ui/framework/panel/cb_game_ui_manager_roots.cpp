@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "ui/framework/panel/cb_game_ui_camera.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
@@ -79,6 +80,7 @@ void CBGameUIManager::OnCreate() {
   webView = engine::Global<UiFrameworkPorts>().attachWebView(GetGameObject());
   _eventTouchDistribution = GetComponentInChildren<CEventTouchDistrubtion>();
   _eventTouchDistribution->AddCamera(_uiCamera);
+  eventSystem = GetComponentInChildren<engine::EventSystem>();
   UpdateRaycasters();
   engine::TouchGestures::TouchStart().Add(Bind(this, &CBGameUIManager::NotePress));
   FillUiPort();
