@@ -407,6 +407,9 @@ TEST_F(Views, AnAnimationViewReportsFramesUntilItIsClosed) {
   Start();
   const Handle<ICBPanel> panel = ui->OpenWindow("Moving");
   const auto view = panel->AddView<CBAnimationView>(panel->Source());
+  // Scripts reach the controller that it works through.
+  VordaLua::Globals().Set("animated", view);
+  EXPECT_TRUE(VordaLua::DoString("return animated._controller ~= nil").at(0).As<bool>());
   view->AddFrameEvent("swing", 0.5f, [] { NoteHook("half"); });
   for (const bool isClosed : {true, false}) {
     view->Play("swing");

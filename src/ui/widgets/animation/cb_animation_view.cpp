@@ -7,29 +7,29 @@ namespace vorda {
 CBAnimationView::CBAnimationView(std::string controlName, bool isAuto) : CBView(std::move(controlName), isAuto) {}
 
 void CBAnimationView::Play(const std::string& stateName, float starttime) {
-  if (!controller) return;
-  controller->SetEnabled(true);
-  controller->Play(stateName, starttime);
+  if (!_controller) return;
+  _controller->SetEnabled(true);
+  _controller->Play(stateName, starttime);
 }
 
 void CBAnimationView::Close() {
-  if (controller) controller->SetEnabled(false);
+  if (_controller) _controller->SetEnabled(false);
 }
 
 void CBAnimationView::AddFrameEvent(const std::string& stateName, float time, Action<> callback) {
-  if (controller) controller->AddFrameEvent(stateName, time, std::move(callback));
+  if (_controller) _controller->AddFrameEvent(stateName, time, std::move(callback));
 }
 
 void CBAnimationView::AddAnimationClipEvent(Action<int> callback) {
-  if (controller) controller->AddAnimationClipEvent(std::move(callback));
+  if (_controller) _controller->AddAnimationClipEvent(std::move(callback));
 }
 
 void CBAnimationView::SetVarible(const std::string& variable, const Any& value) {
-  if (!controller) return;
-  if (value.Find<bool>()) controller->SetParam<bool>(variable, value);
-  if (value.Find<float>()) controller->SetParam<float>(variable, value);
+  if (!_controller) return;
+  if (value.Find<bool>()) _controller->SetParam<bool>(variable, value);
+  if (value.Find<float>()) _controller->SetParam<float>(variable, value);
 }
 
-void CBAnimationView::OnReady() { controller = Source()->GetOrAddComponent<AnimationEventController>(); }
+void CBAnimationView::OnReady() { _controller = Source()->GetOrAddComponent<AnimationEventController>(); }
 
 }  // namespace vorda

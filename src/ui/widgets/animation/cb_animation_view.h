@@ -28,7 +28,7 @@ class CBAnimationView : public CBView {
   void OnReady() override;
 
  private:
-  Handle<AnimationEventController> controller;
+  Handle<AnimationEventController> _controller;
 };
 
 }  // namespace vorda
