@@ -16,16 +16,16 @@ class REFLECTED CBListCell : public CBView {
  public:
   using CBView::CBView;
 
-  REFLECTED int Count() const { return static_cast<int>(items.size()); }
+  REFLECTED int Count() const { return static_cast<int>(_items.size()); }
   /// Throws std::out_of_range.
-  REFLECTED Handle<itemType> At(int index) const { return items.at(index); }
-  REFLECTED const std::vector<Handle<itemType>>& List() const { return items; }
+  REFLECTED Handle<itemType> At(int index) const { return _items.at(index); }
+  REFLECTED const std::vector<Handle<itemType>>& List() const { return _items; }
 
  protected:
   void OnReady() override {
     for (const Handle<Transform> child : Source()->GetTransform()->Children()) {
       Owned<itemType> cell = MakeCell();
-      items.push_back(cell);
+      _items.push_back(cell);
       AddView(std::move(cell), child->GetGameObject());
     }
   }
@@ -33,7 +33,7 @@ class REFLECTED CBListCell : public CBView {
   virtual Owned<itemType> MakeCell() { return MakeOwned<itemType>(); }
 
  private:
-  std::vector<Handle<itemType>> items;
+  std::vector<Handle<itemType>> _items;
 };
 
 /// Shows a list of data by position. The cells beyond its end get a default template.
@@ -43,7 +43,7 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
   using CBListCell<itemType>::CBListCell;
 
   REFLECTED void SetSourceData(std::vector<sourceTemplateType> data) {
-    sourceData = std::move(data);
+    _sourceData = std::move(data);
     onSourceData();
   }
 
@@ -56,12 +56,12 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
 
   virtual void onSourceData() {
     for (int i = 0; i < this->Count(); ++i)
-      this->At(i)->SetTemplate(i < ItemCount() ? sourceData[i] : sourceTemplateType{});
+      this->At(i)->SetTemplate(i < ItemCount() ? _sourceData[i] : sourceTemplateType{});
   }
 
-  int ItemCount() const { return static_cast<int>(sourceData.size()); }
+  int ItemCount() const { return static_cast<int>(_sourceData.size()); }
 
-  std::vector<sourceTemplateType> sourceData;
+  std::vector<sourceTemplateType> _sourceData;
 };
 
 /// Buttons of which one is chosen: the last one clicked, or the first whenever the list is activated. Showing the
@@ -72,25 +72,25 @@ class REFLECTED CBSelectionListCell : public CBListCell<selectionItemType> {
   using Cell = Handle<selectionItemType>;
 
   /// Listeners that are added before the list is ready are dropped.
-  REFLECTED void AddSelectedEvent(Action<Cell> callback) { onSelectedCall.Add(std::move(callback)); }
+  REFLECTED void AddSelectedEvent(Action<Cell> callback) { _onSelectedCall.Add(std::move(callback)); }
   REFLECTED void SetSelected(Cell cell) {
-    if (std::exchange(selected, cell) != cell) onSelectedCall(cell);
+    if (std::exchange(_selected, cell) != cell) _onSelectedCall(cell);
   }
 
  protected:
   void OnReady() override {
     CBListCell<selectionItemType>::OnReady();
-    onSelectedCall.Clear();
+    _onSelectedCall.Clear();
     for (const Cell cell : this->List()) cell->AddClickEvent(Bind(this, [this, cell] { SetSelected(cell); }));
   }
   void onActive() override {
     if (this->Count() > 0) SetSelected(this->At(0));
   }
-  void OnDispose() override { onSelectedCall.Clear(); }
+  void OnDispose() override { _onSelectedCall.Clear(); }
 
  private:
-  Cell selected;
-  Signal<Cell> onSelectedCall;
+  Cell _selected;
+  Signal<Cell> _onSelectedCall;
 };
 
 }  // namespace vorda

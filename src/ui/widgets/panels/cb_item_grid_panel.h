@@ -13,51 +13,53 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
  public:
   using CBListItemCell<itemType, sourceTemplateType>::CBListItemCell;
 
-  REFLECTED Handle<gridType> GridLoop() const { return gridLoop; }
-  REFLECTED void PositionAtIndex(int index, int offset) { gridLoop->PositionAtIndex(index, offset); }
+  REFLECTED Handle<gridType> GridLoop() const { return _gridLoop; }
+  REFLECTED void PositionAtIndex(int index, int offset) { _gridLoop->PositionAtIndex(index, offset); }
 
  protected:
   void OnReady() override {
     CBListItemCell<itemType, sourceTemplateType>::OnReady();
     initGridCell();
-    gridLoop->onInitializeItem = Bind(this, &CBItemGridPanel::RefreshItem);
+    _gridLoop->onInitializeItem = Bind(this, &CBItemGridPanel::RefreshItem);
   }
 
   void OnDispose() override {
-    if (gridLoop) gridLoop->onInitializeItem = nullptr;
-    gridLoop = nullptr;
+    // The component stays on the object, which may outlive the panel: it would call back into a disposed view.
+    if (_gridLoop) _gridLoop->onInitializeItem = nullptr;
+    _gridLoop = nullptr;
   }
 
   void onSourceData() override {
-    gridLoop->maxIndex = this->ItemCount();
-    gridLoop->InitList();
+    _gridLoop->maxIndex = this->ItemCount();
+    _gridLoop->InitList();
   }
 
  private:
   void initGridCell() {
     const Handle<GridAndLoop> authored = this->Source()->template GetComponent<GridAndLoop>();
-    gridLoop = this->Source()->template AddComponent<gridType>();
-    gridLoop->startX = authored->startX;
-    gridLoop->startY = authored->startY;
-    gridLoop->cell_x = authored->cell_x;
-    gridLoop->cell_y = authored->cell_y;
-    gridLoop->ConstraintCount = authored->ConstraintCount;
-    gridLoop->arrangeType = authored->arrangeType;
-    gridLoop->cullContent = false;
+    _gridLoop = this->Source()->template AddComponent<gridType>();
+    _gridLoop->startX = authored->startX;
+    _gridLoop->startY = authored->startY;
+    _gridLoop->cell_x = authored->cell_x;
+    _gridLoop->cell_y = authored->cell_y;
+    _gridLoop->ConstraintCount = authored->ConstraintCount;
+    _gridLoop->arrangeType = authored->arrangeType;
+    _gridLoop->cullContent = false;
     engine::Destroy(authored);
   }
 
   void RefreshItem(Handle<GameObject> item, int wrapIndex, int realIndex) {
     const int count = this->ItemCount();
     if (wrapIndex >= count) return;
-    const sourceTemplateType entry = this->sourceData[(realIndex % count + count) % count];
+    // A list that wraps around counts below 0 as well, where a plain remainder would read before the data.
+    const sourceTemplateType entry = this->_sourceData[(realIndex % count + count) % count];
     const bool isPresent = !SharedList<sourceTemplateType>::IsNull(entry);
     if (isPresent) item->SetActive(true);
     this->At(wrapIndex)->SetTemplate(entry);
     if (!isPresent) item->SetActive(false);
   }
 
-  Handle<gridType> gridLoop;
+  Handle<gridType> _gridLoop;
 };
 
 }  // namespace vorda
