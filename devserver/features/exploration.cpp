@@ -170,7 +170,7 @@ Game::TokoyoCrossCond DecideRoad(Context& context, const Game::TokoyoData& layer
   Game::TokoyoCrossCond decided;
   int weights[2] = {cross.leftGroup ? cross.leftGroup->baseWeight : 0,
                     cross.rightGroup ? cross.rightGroup->baseWeight : 0};
-  for (const TokoyoCrossCondition& condition : cross.conditionList) {
+  for (const TokoyoCrossCondition& condition : cross.conditionList()) {
     const int hero = condition.config ? MeetsCondition(context.Player(), layer, *condition.config) : 0;
     decided.CondStatus.push_back(
         {.Condid = condition.config ? condition.config->id : 0, .Heroid = hero, .Status = hero != 0});

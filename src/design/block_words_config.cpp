@@ -22,30 +22,28 @@ struct Words {
   }
 
   std::locale unicode{"C.UTF-8"};
-  std::vector<std::string> blockWords;
-  bool init = false;
 };
 
 }  // namespace
 
-std::vector<std::string>& _blockWords() { return engine::Global<Words>().blockWords; }
+std::vector<std::string> _blockWords = engine::FirstValue<_blockWords>();
 
-bool& _init() { return engine::Global<Words>().init; }
+bool _init = engine::FirstValue<_init>(false);
 
 void Init(bool bReInit) {
-  if (_init() && !bReInit) return;
-  _blockWords().clear();
+  if (_init && !bReInit) return;
+  _blockWords.clear();
   const auto table = CSVMgr::Require("BlockWords");
   for (int row = 0; row < table->RowCount; ++row) {
-    _blockWords().push_back(engine::Global<Words>().Lower(RowCells(*table, row).String("blockword")));
+    _blockWords.push_back(engine::Global<Words>().Lower(RowCells(*table, row).String("blockword")));
   }
-  _init() = true;
+  _init = true;
 }
 
 bool IsValid(std::string_view targetTxt) {
   if (targetTxt.empty()) return true;
   const std::string text = engine::Global<Words>().Lower(targetTxt);
-  return std::ranges::none_of(_blockWords(), [&](const std::string& word) { return text.find(word) != text.npos; });
+  return std::ranges::none_of(_blockWords, [&](const std::string& word) { return text.find(word) != text.npos; });
 }
 
 }  // namespace vorda::BlockWordsConfig

@@ -14,7 +14,7 @@ void Init(bool bReInit);
 bool IsValid(std::string_view targetTxt);
 
 /// The words, lower-cased, in table order, and whether they have been read.
-std::vector<std::string>& _blockWords();
-bool& _init();
+extern std::vector<std::string> _blockWords;
+extern bool _init;
 
 }  // namespace vorda::BlockWordsConfig

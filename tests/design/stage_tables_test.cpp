@@ -360,8 +360,15 @@ TEST_F(StageTables, BlockedWordsMatchInAnyCase) {
   ProvideRows("BlockWords", "blockword\nBad\nзло");
   BlockWordsConfig::Init(false);
   for (const char* text : {"soBADly", "ЗЛОй"}) EXPECT_FALSE(BlockWordsConfig::IsValid(text)) << text;
-  EXPECT_THAT(BlockWordsConfig::_blockWords(), testing::ElementsAre("bad", "зло")) << "scripts read the words";
-  EXPECT_TRUE(BlockWordsConfig::_init());
+  EXPECT_THAT(BlockWordsConfig::_blockWords, testing::ElementsAre("bad", "зло"));
+  EXPECT_TRUE(BlockWordsConfig::_init);
+  const std::vector<Any> read = VordaLua::DoString(
+      "return #vorda.BlockWordsConfig._blockWords, vorda.BlockWordsConfig._blockWords[1], "
+      "vorda.BlockWordsConfig._init");
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].As<int>(), 2) << "scripts read the words";
+  EXPECT_EQ(read[1].As<std::string>(), "bad");
+  EXPECT_TRUE(read[2].As<bool>());
   for (const char* text : {"", "b ad", "\xFF"}) EXPECT_TRUE(BlockWordsConfig::IsValid(text)) << text;
 
   // A blank cell is a word too, and every text but the empty one holds it.

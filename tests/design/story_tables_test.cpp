@@ -187,7 +187,7 @@ TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {
 
   here.RefeshStatus({.IsLeftRoad = true, .CondStatus = {met, met, unmet, met}});
   mirrored.RefeshStatus({.IsLeftRoad = false, .CondStatus = {met, met}});
-  EXPECT_THAT(Each(here.conditionList, &TokoyoCrossCondition::isLeft), ElementsAre(true, true, false));
+  EXPECT_THAT(Each(here.conditionList(), &TokoyoCrossCondition::isLeft), ElementsAre(true, true, false));
   EXPECT_EQ(here.randomType(), 1) << "70 against 60";
   EXPECT_EQ(mirrored.randomType(), 0) << "70 against 70";
   EXPECT_EQ(oneWay.randomType(), 2) << "0 against 50";
@@ -195,7 +195,8 @@ TEST_F(ExplorationTables, CrossroadsThatShareAGroupKeepTheirOwnState) {
   EXPECT_EQ(firstDecider->heroID, 1);
   TokoyoHeroConfig::InitOrReset(true);
   EXPECT_EQ(here.decideHero(), firstDecider) << "heroine 1, once read, is kept";
-  EXPECT_EQ(here.conditionList[2].config->Des(), "1 heroine with favor level 3 or more");
+  EXPECT_EQ(here.conditionList()[2].config->Des(), "1 heroine with favor level 3 or more");
+  EXPECT_TRUE(engine::ClassOf<TokoyoCrossData>().FindField("mConditionList")) << "the kept list, by its name";
 }
 
 TEST_F(ExplorationTables, AGroupsConditionsCanBeParsedAgainByName) {

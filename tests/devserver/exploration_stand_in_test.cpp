@@ -164,10 +164,10 @@ TEST_F(StandInExploration, TwoRoadsThatWeighNothingAreAnEvenChance) {
   TokoyoCrossData& fork = *TokoyoWayPointConfig::_()->GetData(kFork)->crossData;
   const int leftWeight = fork.leftGroup->baseWeight;
   const int rightWeight = fork.rightGroup->baseWeight;
-  const std::vector<TokoyoCrossCondition> conditions = fork.conditionList;
+  const std::vector<TokoyoCrossCondition> conditions = fork.conditionList();
   fork.leftGroup->baseWeight = 0;
   fork.rightGroup->baseWeight = 0;
-  for (TokoyoCrossCondition& condition : fork.conditionList) condition.weight = 0;
+  for (TokoyoCrossCondition& condition : fork.conditionList()) condition.weight = 0;
   std::set<bool> roads;
   for (int run = 0; run < 16 && roads.size() < 2; ++run) {
     roads.insert(Step().Conditions.IsLeftRoad);
@@ -176,7 +176,7 @@ TEST_F(StandInExploration, TwoRoadsThatWeighNothingAreAnEvenChance) {
   }
   fork.leftGroup->baseWeight = leftWeight;
   fork.rightGroup->baseWeight = rightWeight;
-  fork.conditionList = conditions;
+  fork.conditionList() = conditions;
   EXPECT_THAT(roads, ElementsAre(false, true));
 }
 

@@ -60,22 +60,22 @@ TokoyoCrossData::TokoyoCrossData(const std::vector<int>& groupIDs)
 void TokoyoCrossData::AddConditions(const TokoyoCrossGroupConfig* group, bool isLeft) {
   if (!group || !group->conditionList) return;
   for (const TokoyoCrossCondition& condition : *group->conditionList) {
-    conditionList.emplace_back(condition).isLeft = isLeft;
+    mConditionList.emplace_back(condition).isLeft = isLeft;
   }
 }
 
 void TokoyoCrossData::RefeshStatus(const Game::TokoyoCrossCond& status) {
   isSelectLeft = status.IsLeftRoad;
-  for (size_t i = 0; i < std::min(conditionList.size(), status.CondStatus.size()); ++i) {
-    conditionList[i].isMeet = status.CondStatus[i].Status;
-    conditionList[i].heroID = status.CondStatus[i].Heroid;
+  for (size_t i = 0; i < std::min(mConditionList.size(), status.CondStatus.size()); ++i) {
+    mConditionList[i].isMeet = status.CondStatus[i].Status;
+    mConditionList[i].heroID = status.CondStatus[i].Heroid;
   }
 }
 
 int TokoyoCrossData::RoadWeight(bool left) const {
   const TokoyoCrossGroupConfig* group = left ? leftGroup : rightGroup;
   int weight = group ? group->baseWeight : 0;
-  for (const TokoyoCrossCondition& condition : conditionList) {
+  for (const TokoyoCrossCondition& condition : mConditionList) {
     if (condition.isMeet && condition.isLeft == left) weight += condition.weight;
   }
   return weight;

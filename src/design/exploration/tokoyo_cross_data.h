@@ -105,14 +105,18 @@ class TokoyoCrossData {
   // Null for a road without a group.
   TokoyoCrossGroupConfig* leftGroup = nullptr;
   TokoyoCrossGroupConfig* rightGroup = nullptr;
-  /// The left road's, then the right road's. They are copies, since other crossroads use the same groups.
-  std::vector<TokoyoCrossCondition> conditionList;
+  /// The left road's, then the right road's. They are copies of the groups' records: every crossroad that uses a group
+  /// would share them, and one crossroad's side and met conditions would overwrite another's.
+  std::vector<TokoyoCrossCondition>& conditionList() { return mConditionList; }
+  const std::vector<TokoyoCrossCondition>& conditionList() const { return mConditionList; }
   bool isSelectLeft = false;
   /// The player has been here before.
   bool isPassed = false;
 
  private:
   void AddConditions(const TokoyoCrossGroupConfig* group, bool isLeft);
+
+  std::vector<TokoyoCrossCondition> mConditionList;
 
   mutable TokoyoHeroConfig* _decideHero = nullptr;
 };

@@ -4,10 +4,10 @@
 
 namespace vorda {
 
-void ScriptNameMap::Set(const std::string& scriptName, int storyId) {
-  if (!scriptName.empty()) ids[scriptName] = storyId;
-}
+void ScriptNameMap::Set(const std::string& scriptName, int storyId) { ids[scriptName] = storyId; }
 
-int ScriptNameMap::Find(const std::string& scriptName) const { return ExtentionBase::_GetValue(ids, scriptName); }
+int ScriptNameMap::Find(const std::string& scriptName) const {
+  return scriptName.empty() ? 0 : ExtentionBase::_GetValue(ids, scriptName);
+}
 
 }  // namespace vorda

@@ -90,7 +90,7 @@ void PlayTokoyoCross::Play(std::shared_ptr<TokoyoCrossData> config, Action<> onC
   const auto tagOf = [](const TokoyoCrossGroupConfig* group) { return group ? group->tag : 0; };
   imgLeftName->SetSprite(sprBig->Item(tagOf(crossData->leftGroup)));
   imgRightName->SetSprite(sprBig->Item(tagOf(crossData->rightGroup)));
-  const std::vector<TokoyoCrossCondition>& conditions = crossData->conditionList;
+  const std::vector<TokoyoCrossCondition>& conditions = crossData->conditionList();
   for (int i = 0; i < gridCon->Count(); ++i) {
     gridCon->Item(i)->SetData(i < std::ssize(conditions) ? &conditions[i] : nullptr);
   }
