@@ -36,6 +36,7 @@
 #include "engine/object/reflection.h"
 #include "net/records/shop_records.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/tables.h"
@@ -65,6 +66,18 @@ TEST_F(EconomyTables, ItemsShowOnlyWhenFlaggedOneAndRewardsPadTheirCounts) {
 
   ProvideRows("Reward", "ID,ItemID,ItemCount\n1,1|2|3,5|6");
   EXPECT_THAT(Each(RewardConfig::_()->GetData(1)->itemList, &Item::Count), ElementsAre(5, 6, 0));
+}
+
+TEST_F(EconomyTables, TheFirstRecoveryRowEverReadStaysTheTablesOwnThroughAReload) {
+  ProvideRows("RecoverItem", "ItemID,RecoverMax\n7,120\n8,5");
+  RecoverItemConfig* first = RecoverItemConfig::_()->GetData(7);
+  EXPECT_EQ(RecoverItemConfig::InitOllaObjectConfig, first);
+  ProvideRows("RecoverItem", "ItemID,RecoverMax\n8,5");
+  RecoverItemConfig::InitOrReset(true);
+  EXPECT_EQ(RecoverItemConfig::InitOllaObjectConfig, first);
+  const std::vector<Any> read = VordaLua::DoString("return vorda.RecoverItemConfig.InitOllaObjectConfig.RecoverMax");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].As<int>(), 120) << "scripts read the row";
 }
 
 // Scripts know a gift pack's display template by a name that C++ keeps for itself.

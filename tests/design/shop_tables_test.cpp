@@ -6,6 +6,7 @@
 #include "design/shop/store_type_configs.h"
 #include "engine/object/global.h"
 #include "player/store_fixture.h"
+#include "script/vorda_lua.h"
 #include "support/tables.h"
 
 namespace vorda {
@@ -88,6 +89,16 @@ TEST_F(ShopTables, PurchasesClimbThePriceStepsUntilTheOfferIsSoldOut) {
   EXPECT_EQ(Offers(1, 12).back(), once.id) << "a sold-out offer that asks to stay";
   once.ShowSellout = false;
   EXPECT_THAT(Offers(1, 12), ElementsAre(1011, 1014, 1015, 1013));
+}
+
+TEST_F(ShopTables, ScriptsReadTheLabelSpritesThatTheCellsShow) {
+  Offer(1001).SpecialIcon = 3;
+  EXPECT_EQ(Offer(1001).SpecialIconPath(), "UIMain/Txt/shop_txt_xinrenchaozhi");
+  const std::vector<Any> read =
+      VordaLua::DoString("return #vorda.StoreConfig.iconsPath, vorda.StoreConfig.iconsPath[5]");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<int>(), 5);
+  EXPECT_EQ(read[1].As<std::string>(), "UIMain/Txt/shop_txt_yueka");
 }
 
 TEST_F(ShopTables, DaysUntilTheLimitIsReset) {

@@ -1,13 +1,6 @@
 #include "design/items/reward_config.h"
 
 namespace vorda {
-namespace {
-
-struct FirstRecoverRow {
-  RecoverItemConfig* row = nullptr;
-};
-
-}  // namespace
 
 void RewardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Reward")) {
@@ -19,11 +12,11 @@ void RewardConfig::InitInstance() {
 
 RewardWrap::RewardWrap(RewardConfig* config) : config(config) {}
 
-RecoverItemConfig* RecoverItemConfig::InitOllaObjectConfig() { return engine::Global<FirstRecoverRow>().row; }
+RecoverItemConfig* RecoverItemConfig::InitOllaObjectConfig = engine::FirstValue<InitOllaObjectConfig>(nullptr);
 
 void RecoverItemConfig::InitInstance() {
   ReadTable("RecoverItem", &RecoverItemConfig::ItemID);
-  if (!InitOllaObjectConfig() && !Rows().empty()) engine::Global<FirstRecoverRow>().row = Rows()[0];
+  if (!InitOllaObjectConfig && !Rows().empty()) InitOllaObjectConfig = Rows()[0];
 }
 
 }  // namespace vorda

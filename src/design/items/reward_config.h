@@ -31,7 +31,7 @@ class RewardWrap {
 class RecoverItemConfig : public SingletonConfig<int, RecoverItemConfig> {
  public:
   /// The first row that was ever read; a reload does not move it.
-  static RecoverItemConfig* InitOllaObjectConfig();
+  static RecoverItemConfig* InitOllaObjectConfig;
 
   COLUMN int ItemID = 0;
   COLUMN int RecoverMax = 0;

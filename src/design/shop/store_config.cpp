@@ -83,9 +83,6 @@ std::string StoreConfig::ItemShowName() const {
 }
 
 std::string StoreConfig::SpecialIconPath() const {
-  static constexpr std::array<std::string_view, 5> iconsPath{
-      "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_chaozhi",
-      "UIMain/Txt/shop_txt_xinrenchaozhi", "UIMain/Txt/shop_txt_yueka"};
   return std::string(ExtentionBase::GetAt(iconsPath, SpecialIcon));
 }
 

@@ -2,8 +2,10 @@
 
 #include <tsl/ordered_map.h>
 
+#include <array>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "design/framework/table/singleton_config.h"
 #include "net/records/enums.h"
@@ -36,6 +38,10 @@ class StoreConfig : public SingletonConfig<int, StoreConfig> {
   std::string ItemShowName() const;
   /// Empty for an unknown label.
   std::string SpecialIconPath() const;
+  /// The labels' sprites, by `SpecialIcon`.
+  static constexpr std::array<std::string_view, 5> iconsPath{
+      "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_zhekou", "UIMain/Txt/shop_txt_chaozhi",
+      "UIMain/Txt/shop_txt_xinrenchaozhi", "UIMain/Txt/shop_txt_yueka"};
   /// The line that tells how often it may be bought.
   std::string strLimit() const;
   /// Days until that limit is reset.
