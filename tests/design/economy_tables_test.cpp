@@ -80,6 +80,16 @@ TEST_F(EconomyTables, TheFirstRecoveryRowEverReadStaysTheTablesOwnThroughAReload
   EXPECT_EQ(read[0].As<int>(), 120) << "scripts read the row";
 }
 
+TEST_F(EconomyTables, TheLargestPurchaseNumberIsFoundWhenFirstAskedFor) {
+  ProvideRows("PriceChange", "ID,BuyTimes,NeedCount\n5,1,10\n5,2,20\n5,3,30\n6,1,7");
+  const auto maxTimes = [] { return VordaLua::DoString("return vorda.PriceChangeConfig._()._MaxTimes")[0].As<int>(); };
+  const PriceChangeConfig* prices = PriceChangeConfig::_();
+  EXPECT_EQ(maxTimes(), 0) << "not yet asked for";
+  EXPECT_EQ(prices->GetPrice(5, 4)->NeedCount, 30) << "the last step of the longest ladder holds";
+  EXPECT_EQ(prices->GetPrice(6, 2), nullptr) << "after a shorter ladder, the base price";
+  EXPECT_EQ(maxTimes(), 3);
+}
+
 // Scripts know a gift pack's display template by a name that C++ keeps for itself.
 TEST_F(EconomyTables, AGiftPacksTemplateIsReadFromItsColumnAndKnownToScriptsAsTemplate) {
   ProvideRows("ShopGiftPack", "GiftID,Template\n1,3");

@@ -27,7 +27,8 @@ std::string PropData::GetPropDes(int type, Fix64 value) {
 
 void PropData::ParsePropData(const std::vector<int>& ids, const std::vector<UnsafeFix64>& values,
                              std::vector<PropData>& list) {
-  for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, Fix64(values[i]));
+  // The loads check that the lists match; a script that hands in fewer values is refused, not read past them.
+  for (size_t i = 0; i < ids.size(); ++i) list.emplace_back(PropType{ids[i]}, Fix64(values.at(i)));
 }
 
 std::string PropAdd::PropAddDes() const {

@@ -32,7 +32,11 @@ void StoreSubTypeConfig::InitInstance() {
   }
 }
 
-int PriceChangeConfig::MaxTimes() const { return _MaxTimes; }
+int PriceChangeConfig::MaxTimes() const {
+  if (_MaxTimes != 0) return _MaxTimes;
+  for (const PriceChangeConfig* row : Rows()) _MaxTimes = std::max(_MaxTimes, row->BuyTimes);
+  return _MaxTimes;
+}
 
 PriceChangeConfig* PriceChangeConfig::GetPrice(int shopItemID, int buyTimes) const {
   return GetData({shopItemID, std::min(buyTimes, MaxTimes())});
@@ -40,7 +44,6 @@ PriceChangeConfig* PriceChangeConfig::GetPrice(int shopItemID, int buyTimes) con
 
 void PriceChangeConfig::InitInstance() {
   ReadTable("PriceChange", &PriceChangeConfig::ID, &PriceChangeConfig::BuyTimes);
-  for (const PriceChangeConfig* row : Rows()) _MaxTimes = std::max(_MaxTimes, row->BuyTimes);
 }
 
 }  // namespace vorda

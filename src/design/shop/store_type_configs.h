@@ -65,7 +65,7 @@ class StoreSubTypeConfig : public SingletonConfig<int, StoreSubTypeConfig> {
 class PriceChangeConfig : public SingletonConfig<PairKey<int, int>, PriceChangeConfig> {
  public:
   // On the table object.
-  /// The largest `BuyTimes` of any offer.
+  /// The largest `BuyTimes` of any offer, found on the first call that finds one above 0 and kept.
   int MaxTimes() const;
   /// A purchase beyond `MaxTimes` is priced as that one. So only the longest ladders keep their last step; after the
   /// end of a shorter one the answer is null, and the base price holds. The server reckons in the same way.
@@ -80,7 +80,7 @@ class PriceChangeConfig : public SingletonConfig<PairKey<int, int>, PriceChangeC
  private:
   void InitInstance() override;
 
-  int _MaxTimes = 0;
+  mutable int _MaxTimes = 0;
 };
 
 }  // namespace vorda
