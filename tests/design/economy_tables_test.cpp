@@ -143,6 +143,15 @@ TEST_F(EconomyTables, AStarLevelOfOneSlotBoundHasNoSlotRangeText) {
   LuaEnv lua;
   lua.Global().Set("star", const_cast<WeaponStarConfig*>(one));
   lua.DoString("assert(star:SlotRandomDes() == nil, 'scripts see no text')", "test");
+  EXPECT_EQ(WeaponStarConfig::_()->GetWeaponStarByStarLev(1), one);
+  EXPECT_TRUE(engine::ClassOf<WeaponStarConfig>().FindField("maxLevel")) << "the table's own index of its star levels";
+}
+
+TEST_F(EconomyTables, ASoulMergeAddsUpTheStepsOfTheLevelsPassed) {
+  ProvideRows("WeaponSoul", "Star,Level,NeedItem,NeedCount\n3,3,1|2,5|1\n3,4,1|2,7|2\n3,4,1|2,100|100\n3,5,1|2,9|3");
+  const WeaponSoulConfig* souls = WeaponSoulConfig::_();
+  EXPECT_THAT(souls->GetData(3, 4)->GetNeedCounts(2), ElementsAre(12, 3)) << "a second row of a level is not counted";
+  EXPECT_THAT(souls->GetData(3, 4)->GetNeedCounts(4), ElementsAre(0, 0));
 }
 
 TEST_F(EconomyTables, AWeaponsExtraAttributeIsReadOnlyWhereItsAttributeIsNamed) {
@@ -184,6 +193,11 @@ TEST_F(EconomyTables, DishesListFavorAndFatigueBeforeTheirBonusesAndRecipesAddUp
   EXPECT_THAT(Each(recipe->propAddList, &PropAdd::value), ElementsAre(Fix64(20), Fix64(100)));
   EXPECT_FALSE(RecipeConfig::_()->GetData(2)->gold);
   EXPECT_THAT(RecipeConfig::_()->GetData(2)->propAddList, IsEmpty());
+  const std::vector<Any> steps = VordaLua::DoString(
+      "local dishes = vorda.FoodConfig._() "
+      "return #vorda.RecipeConfig._():GetData(1):ParsePropAdd(3, dishes:GetData(3), dishes:GetData(4))");
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].As<int>(), 1) << "a recipe's own step, as scripts ask for it";
 
   ProvideRows("RecipeLevel", "recipeLevel,Critical\n1,0.125");
   EXPECT_EQ(RecipeLevelConfig::_()->GetData(1)->Prob(), "12.50%");

@@ -15,7 +15,8 @@ ItemConfig* RecipeConfig::ItemConfig() const {
 
 std::string RecipeConfig::FoodTypeName() const { return ToI18n(ExtentionBase::GetAt(_FoodTypeName, type)); }
 
-std::vector<PropAdd> RecipeConfig::ParsePropAdd(int level, const FoodConfig* prevData, const FoodConfig* curData) {
+std::vector<PropAdd> RecipeConfig::ParsePropAdd(int level, const FoodConfig* prevData,
+                                                const FoodConfig* curData) const {
   std::vector<PropAdd> increases;
   for (const PropData& prop : curData->PropList) {
     const PropData* before = prevData->GetPropData(prop.type);
@@ -38,7 +39,8 @@ void RecipeConfig::InitInstance() {
 
 void RecipeConfig::ParseItem() {
   for (size_t i = 0; i < itemIDs.size(); ++i) {
-    auto ingredient = std::make_shared<NeedItem>(itemIDs[i], itemCounts[i]);
+    // The load checks that the lists match; one changed since is refused, not read past.
+    auto ingredient = std::make_shared<NeedItem>(itemIDs[i], itemCounts.at(i));
     if (itemIDs[i] == Item::GOLD_ID) {
       gold = std::move(ingredient);
     } else {

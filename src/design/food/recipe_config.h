@@ -23,7 +23,7 @@ class RecipeConfig : public SingletonConfig<int, RecipeConfig> {
   std::string FoodTypeName() const;
 
   /// The bonuses in which `curData`, the dish of `level`, is better than the dish before it.
-  static std::vector<PropAdd> ParsePropAdd(int level, const FoodConfig* prevData, const FoodConfig* curData);
+  std::vector<PropAdd> ParsePropAdd(int level, const FoodConfig* prevData, const FoodConfig* curData) const;
 
   COLUMN_NAMED("recipeID") int id = 0;
   COLUMN int exp = 0;

@@ -12,13 +12,16 @@ std::optional<std::string> WeaponStarConfig::SlotRandomDes() const {
   return _ToI18nFormate("SlotRandomDes", slot[0], slot[1]);
 }
 
-WeaponStarConfig* WeaponStarConfig::GetWeaponStarByStarLev(int starLevel) const { return GetData(starLevel); }
+WeaponStarConfig* WeaponStarConfig::GetWeaponStarByStarLev(int starLevel) const {
+  return ExtentionBase::_GetValue(maxLevel, starLevel);
+}
 
 void WeaponStarConfig::InitInstance() {
   ReadTable("WeaponStar", &WeaponStarConfig::starLevel);
   for (WeaponStarConfig* row : Rows()) {
     if (row->slot.size() == 1 || row->slot.size() == 2) row->minslot = row->slot[0];
     if (row->slot.size() == 2) row->maxslot = row->slot[1];
+    maxLevel.try_emplace(row->starLevel, row);
   }
 }
 
@@ -53,6 +56,7 @@ std::vector<int> WeaponSoulConfig::GetNeedCounts(int curLevel) const {
   // the table's first row would otherwise fail the soul screen as it opens, or count down through every level to it.
   for (const WeaponSoulConfig* step : Rows()) {
     if (step->star != star || step->level <= curLevel || step->level > level) continue;
+    if (GetData({step->star, step->level}) != step) continue;  // only the row that its key finds
     for (int i = 0; i < std::ssize(sums); ++i) sums[i] += ExtentionBase::GetAt(step->needCount, i);
   }
   return sums;

@@ -33,6 +33,9 @@ class WeaponStarConfig : public SingletonConfig<int, WeaponStarConfig> {
 
  private:
   void InitInstance() override;
+
+  /// On the table object: the first row of each star level.
+  std::map<int, WeaponStarConfig*> maxLevel;
 };
 
 /// One enhance level, by star level and enhance level.
