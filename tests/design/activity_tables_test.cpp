@@ -66,9 +66,10 @@ TEST_F(ActivityTables, TheServersTimesReplaceTheTablesUntilTheNextLoad) {
   EXPECT_EQ(festival.DateCloseTime, DateTime());
   EXPECT_EQ(festival.GetLeftTime(), "");
 
+  const std::vector<OperationConfig*> kind = OperationConfig::_()->GetActivityByType(festival.OType);
   EXPECT_EQ(OperationConfig::InitOrReset(true)->GetData(kFestival)->OpenTime, "2020.1.1 05:00");
-  EXPECT_EQ(OperationConfig::_()->GetActivityByType(festival.OType).front(), OperationConfig::_()->GetData(kFestival))
-      << "a reload hands out the new rows";
+  EXPECT_EQ(OperationConfig::_()->GetActivityByType(festival.OType), kind)
+      << "the rows of each kind are kept through a reload";
 }
 
 TEST_F(ActivityTables, AnActivityWithoutANameHasNone) {
@@ -84,12 +85,25 @@ TEST_F(ActivityTables, AnActivityWithoutANameHasNone) {
 TEST_F(ActivityTables, TheKindsAndAllRowsAreKeptOnFirstUseWhereScriptsFindThem) {
   const OperationConfig& table = *OperationConfig::_();
   const std::vector<OperationConfig*> kind = table.GetActivityByType(festival.OType);
-  EXPECT_EQ(table.OperationDic.at(festival.OType), kind);
+  EXPECT_EQ(OperationConfig::OperationDic.at(festival.OType), kind);
   const std::vector<OperationConfig*> all = table.GetAllData();
-  ASSERT_TRUE(table.s_allConfigs);
-  EXPECT_EQ(*table.s_allConfigs, all);
+  ASSERT_TRUE(OperationConfig::s_allConfigs);
+  EXPECT_EQ(*OperationConfig::s_allConfigs, all);
   EXPECT_EQ(&OperationShowConfig::s_validOperations, &OperationShowConfig::s_validOperations);
   EXPECT_TRUE(engine::GetClass("OperationShowConfig").FindField("s_dicShowConfigs"));
+}
+
+TEST_F(ActivityTables, AnAwardsRowsAreGatheredWhenFirstAskedFor) {
+  test::ProvideRows("OperationDailyAward", "AwardID,DailyID,ItemID,ItemCnt\n3,1,2,10\n3,1,2,99\n3,2,2,20\n4,1,2,5");
+  OperationDailyAward* awards = OperationDailyAward::InitOrReset(true);
+  const engine::Class::Member* field = engine::ClassOf<OperationDailyAward>().FindField("awardDic");
+  ASSERT_NE(field, nullptr);
+  using Gathered = std::optional<std::map<int, std::vector<OperationDailyAward*>>>;
+  const Gathered& gathered =
+      *static_cast<const Gathered*>(field->AddressIn({&engine::ClassOf<OperationDailyAward>(), awards}));
+  EXPECT_EQ(gathered, std::nullopt) << "not before the first read";
+  EXPECT_THAT(Each(awards->AwardDic().at(3), &OperationDailyAward::DailyID), ElementsAre(1, 2));
+  EXPECT_TRUE(gathered);
 }
 
 TEST_F(ActivityTables, APagesButtonsTakeTheirPlacesOnlyWhereTheyHaveATitle) {

@@ -32,6 +32,10 @@ bool HasTaskToClaim(int operationID) { return engine::Global<PlayerStatePort>().
 
 }  // namespace
 
+std::map<int, std::vector<OperationConfig*>> OperationConfig::OperationDic = engine::FirstValue<OperationDic>();
+
+std::optional<std::vector<OperationConfig*>> OperationConfig::s_allConfigs = engine::FirstValue<s_allConfigs>();
+
 bool OperationConfig::ShowRedPoint() const {
   switch (RewardType) {
     case kUntilSeen: return !UtilNorra::HasKey(SawActivityKey());

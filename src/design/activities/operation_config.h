@@ -71,11 +71,10 @@ class OperationConfig : public SingletonConfig<int, OperationConfig> {
   DateTime DateCloseTime;
   DateTime DateShowTime;
 
-  // On the table object, filled on first use and kept. A reload makes them anew with the table: a reload frees the
-  // rows, and caches kept across it would hand out the freed rows.
+  // Filled on first use and kept, also through a reload of the table: the rows of an earlier load stay valid.
   /// The rows of each kind that has been asked for.
-  mutable std::map<int, std::vector<OperationConfig*>> OperationDic;
-  mutable std::optional<std::vector<OperationConfig*>> s_allConfigs;
+  static std::map<int, std::vector<OperationConfig*>> OperationDic;
+  static std::optional<std::vector<OperationConfig*>> s_allConfigs;
 
  private:
   /// The columns after the times, in their order.

@@ -8,13 +8,19 @@ namespace vorda {
 
 void OperationBanner::InitInstance() { ReadTable("OperationBanner", &OperationBanner::ID); }
 
-const std::map<int, std::vector<OperationDailyAward*>>& OperationDailyAward::AwardDic() const { return awardDic; }
+const std::map<int, std::vector<OperationDailyAward*>>& OperationDailyAward::AwardDic() const {
+  if (!awardDic) {
+    awardDic.emplace();
+    for (OperationDailyAward* row : Rows()) (*awardDic)[row->AwardID].push_back(row);
+  }
+  return *awardDic;
+}
 
 void OperationDailyAward::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationDailyAward")) {
     const auto& ids = cells.Ints("ItemID");
     row->items = UtilGame::ParseItem(ids, cells.Ints("ItemCnt"));
-    if (TryAddItem({row->AwardID, row->DailyID}, row)) awardDic[row->AwardID].push_back(row);
+    TryAddItem({row->AwardID, row->DailyID}, row);
   }
 }
 

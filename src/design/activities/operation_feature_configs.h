@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
@@ -33,7 +34,7 @@ class OperationDailyAward : public SingletonConfig<PairKey<int, int>, OperationD
  private:
   void InitInstance() override;
 
-  std::map<int, std::vector<OperationDailyAward*>> awardDic;
+  mutable std::optional<std::map<int, std::vector<OperationDailyAward*>>> awardDic;
 };
 
 /// A group of stages with an activity's drops. The table has a line for each stage, and the group is its first.

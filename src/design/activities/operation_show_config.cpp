@@ -32,11 +32,14 @@ bool ReadPoint(const RowCells& cells, std::string_view column, Vector2& point) {
 
 std::vector<int> OperationShowConfig::s_validOperations = engine::FirstValue<s_validOperations>();
 
+std::map<int, std::vector<OperationShowConfig*>> OperationShowConfig::s_dicShowConfigs =
+    engine::FirstValue<s_dicShowConfigs>();
+
 void OperationShowConfig::SyncOperationFromNet(const Game::OperationList& data) const {
   if (data.Operations.empty()) return;
   std::vector<int>& valid = s_validOperations;
   valid = data.Operations;
-  std::erase_if(valid, [this](int id) { return !ContainsKey(id); });
+  std::erase_if(valid, [](int id) { return !s_dicShowConfigs.contains(id); });
   std::ranges::stable_sort(valid, {}, [this](int id) { return GetData(id)->SortID; });
 }
 
@@ -72,13 +75,13 @@ bool OperationShowConfig::ShowRedPoint() {
 }
 
 std::optional<std::vector<OperationShowConfig*>> OperationShowConfig::GetOperationShowConfig(int operationID) {
-  const auto& pages = _()->s_dicShowConfigs;
-  const auto found = pages.find(operationID);
-  if (found == pages.end()) return std::nullopt;
+  const auto found = s_dicShowConfigs.find(operationID);
+  if (found == s_dicShowConfigs.end()) return std::nullopt;
   return found->second;
 }
 
 void OperationShowConfig::InitInstance() {
+  s_dicShowConfigs.clear();
   for (auto [row, cells] : ReadRows("OperationShow")) {
     row->ReadPlaces(cells);
     HardCodeParseBtns(row, cells.Table(), cells.Index());

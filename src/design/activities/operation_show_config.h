@@ -73,8 +73,8 @@ class OperationShowConfig : public SingletonConfig<int, OperationShowConfig> {
   void InitInstance() override;
   void ReadPlaces(const RowCells& cells);
 
-  /// The pages of each activity; a reload makes them anew.
-  std::map<int, std::vector<OperationShowConfig*>> s_dicShowConfigs;
+  /// The pages of each activity; each load fills it anew.
+  static std::map<int, std::vector<OperationShowConfig*>> s_dicShowConfigs;
 };
 
 }  // namespace vorda
