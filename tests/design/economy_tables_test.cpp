@@ -328,6 +328,8 @@ TEST_F(EconomyTables, TutorialStepsLinkOnlyWithinTheirBigStep) {
 TEST_F(EconomyTables, FunctionsAreFoundByPanelAndLevelOnceEvenAfterAReload) {
   ProvideRows("OpenFunction",
               "functionId,panelName,level,unlockTips\n1,StorePanel,0,nil\n2,StorePanel,5,tip\n3,nil,5,nil");
+  EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID("StorePanel"), 0) << "the class's index is filled by a load";
+  OpenFunctionConfig::_();
   EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID("StorePanel"), 2);
   EXPECT_EQ(OpenFunctionConfig::GetPanelFunctionID(""), 0);
   OpenFunctionConfig::InitOrReset(true);
@@ -339,6 +341,8 @@ TEST_F(EconomyTables, FunctionsAreFoundByPanelAndLevelOnceEvenAfterAReload) {
   lua.DoString("assert(vorda.OpenFunctionConfig.GetConfigsByLevel(7) == nil, 'no list for a level without functions')",
                "test");
   EXPECT_EQ(OpenFunctionConfig::_()->GetData(1)->UnlockTips(), "1");
+  lua.DoString("assert(vorda.OpenFunctionConfig._panelNameIDMap.StorePanel == 2, 'scripts read the class index')",
+               "test");
 }
 
 TEST_F(EconomyTables, AnUnknownHeadIconIsTheFallBackOne) {

@@ -8,19 +8,24 @@
 
 namespace vorda {
 
+std::map<std::string, int> OpenFunctionConfig::_panelNameIDMap = engine::FirstValue<_panelNameIDMap>();
+
+std::map<int, std::vector<OpenFunctionConfig*>> OpenFunctionConfig::_dictLevelForConfig =
+    engine::FirstValue<_dictLevelForConfig>();
+
 int OpenFunctionConfig::GetPanelFunctionID(const std::string& panelName) {
-  return ExtentionBase::_GetValue(_()->_panelNameIDMap, panelName);
+  return ExtentionBase::_GetValue(_panelNameIDMap, panelName);
 }
 
 std::optional<std::vector<OpenFunctionConfig*>> OpenFunctionConfig::GetConfigsByLevel(int level) {
-  const auto found = _()->_dictLevelForConfig.find(level);
-  if (found == _()->_dictLevelForConfig.end()) return std::nullopt;
+  const auto found = _dictLevelForConfig.find(level);
+  if (found == _dictLevelForConfig.end()) return std::nullopt;
   return found->second;
 }
 
 std::vector<OpenFunctionConfig*> OpenFunctionConfig::GetConfigsBetween(int above, int upTo) {
   std::vector<OpenFunctionConfig*> rows;
-  const auto& byLevel = _()->_dictLevelForConfig;
+  const auto& byLevel = _dictLevelForConfig;
   for (auto level = byLevel.upper_bound(above); level != byLevel.end() && level->first <= upTo; ++level) {
     rows.insert(rows.end(), level->second.begin(), level->second.end());
   }
@@ -36,6 +41,8 @@ std::string OpenFunctionConfig::UnlockTips() const {
 }
 
 void OpenFunctionConfig::InitInstance() {
+  _panelNameIDMap.clear();
+  _dictLevelForConfig.clear();
   for (auto [row, cells] : ReadRows("OpenFunction")) {
     TryAddItem(row->id, row);
     if (!row->PanelName.empty()) _panelNameIDMap[row->PanelName] = row->id;

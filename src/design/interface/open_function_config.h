@@ -54,8 +54,9 @@ class OpenFunctionConfig : public SingletonConfig<int, OpenFunctionConfig> {
  private:
   void InitInstance() override;
 
-  std::map<std::string, int> _panelNameIDMap;
-  std::map<int, std::vector<OpenFunctionConfig*>> _dictLevelForConfig;
+  // Each load fills them anew.
+  static std::map<std::string, int> _panelNameIDMap;
+  static std::map<int, std::vector<OpenFunctionConfig*>> _dictLevelForConfig;
 };
 
 /// The player's state of one function.

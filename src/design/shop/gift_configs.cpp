@@ -14,7 +14,7 @@ std::vector<std::shared_ptr<GiftConfig>> Lines(const std::vector<int>& ids, cons
   for (size_t i = 0; i < ids.size(); ++i) {
     GiftConfig& line = *lines.emplace_back(std::make_shared<GiftConfig>());
     line.dropId = ids[i];
-    line.count = counts[i];
+    line.count = counts.at(i);  // the load checks that the lists match; one changed since is refused, not read past
   }
   return lines;
 }
