@@ -368,9 +368,13 @@ TEST_F(EconomyTables, TheTradersGoodsFollowTheServersOrderAndPriceInSortedCurren
 TEST_F(EconomyTables, ASuggestedNameJoinsAWordOfEachListKeptInRowOrder) {
   test::ProvideTable("AccountNames", "S,S\nname1,name2\nHana,ko\n,mi");
   NameConfig::Init(true);
-  EXPECT_TRUE(NameConfig::_init());
-  EXPECT_THAT(NameConfig::_name1List(), ElementsAre("Hana", ""));
-  EXPECT_THAT(NameConfig::_name2List(), ElementsAre("ko", "mi"));
+  EXPECT_TRUE(NameConfig::_init);
+  EXPECT_THAT(NameConfig::_name1List, ElementsAre("Hana", ""));
+  EXPECT_THAT(NameConfig::_name2List, ElementsAre("ko", "mi"));
+  const std::vector<Any> read = VordaLua::DoString("return vorda.NameConfig._name1List[1], vorda.NameConfig._init");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<std::string>(), "Hana") << "scripts read the lists";
+  EXPECT_TRUE(read[1].As<bool>());
   EXPECT_THAT(NameConfig::GetRandomName(), testing::AnyOf("Hanako", "Hanami", "ko", "mi"));
 }
 

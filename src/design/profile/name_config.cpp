@@ -7,35 +7,25 @@
 #include "engine/object/global.h"
 
 namespace vorda::NameConfig {
-namespace {
+std::vector<std::string> _name1List = engine::FirstValue<_name1List>();
 
-struct Words {
-  std::vector<std::string> name1List;
-  std::vector<std::string> name2List;
-  bool init = false;
-};
+std::vector<std::string> _name2List = engine::FirstValue<_name2List>();
 
-}  // namespace
-
-std::vector<std::string>& _name1List() { return engine::Global<Words>().name1List; }
-
-std::vector<std::string>& _name2List() { return engine::Global<Words>().name2List; }
-
-bool& _init() { return engine::Global<Words>().init; }
+bool _init = engine::FirstValue<_init>(false);
 
 void Init(bool bReinit) {
-  if (_init() && !bReinit) return;
+  if (_init && !bReinit) return;
   const std::shared_ptr<const CSVInfo> table = CSVMgr::Require("AccountNames");
-  _name1List() = {};
-  _name2List() = {};
-  _name1List().reserve(table->RowCount);
-  _name2List().reserve(table->RowCount);
+  _name1List = {};
+  _name2List = {};
+  _name1List.reserve(table->RowCount);
+  _name2List.reserve(table->RowCount);
   for (int row = 0; row < table->RowCount; ++row) {
     const RowCells cells(*table, row);
-    _name1List().push_back(cells.String("name1"));
-    _name2List().push_back(cells.String("name2"));
+    _name1List.push_back(cells.String("name1"));
+    _name2List.push_back(cells.String("name2"));
   }
-  _init() = true;
+  _init = true;
 }
 
 namespace {
@@ -48,8 +38,8 @@ std::string DrawWord(const std::vector<std::string>& words) {
 }  // namespace
 
 std::string GetRandomName() {
-  const std::string first = DrawWord(_name1List());
-  return first + DrawWord(_name2List());
+  const std::string first = DrawWord(_name1List);
+  return first + DrawWord(_name2List);
 }
 
 int Measure(std::string_view name) {

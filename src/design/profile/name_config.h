@@ -14,9 +14,9 @@ void Init(bool bReinit);
 std::string GetRandomName();
 
 /// The "name1" and "name2" cells of every row, in row order, and whether they have been read.
-std::vector<std::string>& _name1List();
-std::vector<std::string>& _name2List();
-bool& _init();
+extern std::vector<std::string> _name1List;
+extern std::vector<std::string> _name2List;
+extern bool _init;
 
 /// The longest name a player may take, in the measure of `Measure`.
 inline constexpr int kMaxNameLength = 12;
