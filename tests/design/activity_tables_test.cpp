@@ -193,7 +193,10 @@ TEST_F(ActivityTables, ATrialSlotOrRecipeNamingNothingHasNoListAndMatchesNothing
   EXPECT_FALSE(recipe(1)->Match(Chosen{{52001, 1}}));
   EXPECT_FALSE(recipe(2)->Match(Chosen{{52001, 1}})) << "a slot without materials takes none";
   EXPECT_TRUE(recipe(3)->Match(Chosen{{52001, 1}}));
-  EXPECT_FALSE(FoodTryRecipeConfig::MatchList(std::nullopt, Chosen{{52001, 1}}));
+  EXPECT_FALSE(recipe(3)->MatchList(std::nullopt, Chosen{{52001, 1}}));
+  const engine::Class::Overloads matchList = engine::ClassOf<FoodTryRecipeConfig>().FindMethods("MatchList");
+  ASSERT_EQ(matchList.methods.size(), 1u);
+  EXPECT_FALSE(matchList.methods[0]->Is(engine::Method::kStatic)) << "scripts ask it of a recipe";
   LuaEnv lua;
   lua.Global().Set("recipe", recipe(1));
   lua.DoString("assert(recipe.tryMaterialList == nil, 'scripts see no slots')", "test");

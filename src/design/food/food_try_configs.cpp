@@ -49,7 +49,7 @@ bool FoodTryRecipeConfig::Match(const std::vector<Game::TryMakeFoodMaterialData>
 }
 
 bool FoodTryRecipeConfig::MatchList(const std::optional<std::vector<FoodTryMaterialConfig*>>& tryMaterialList,
-                                    const std::vector<Game::TryMakeFoodMaterialData>& itemList) {
+                                    const std::vector<Game::TryMakeFoodMaterialData>& itemList) const {
   if (!tryMaterialList || itemList.empty() || itemList.size() != tryMaterialList->size()) return false;
   std::vector<FoodTryMaterialConfig*> slots = *tryMaterialList;
   return CanPair(slots, itemList);

@@ -49,8 +49,8 @@ class FoodTryRecipeConfig : public SingletonConfig<int, FoodTryRecipeConfig> {
   /// Whether the materials, in whatever order, fill its slots one to one. The total count is left to the caller.
   bool Match(const std::vector<Game::TryMakeFoodMaterialData>& itemList) const;
   /// No slots or no materials never match.
-  static bool MatchList(const std::optional<std::vector<FoodTryMaterialConfig*>>& tryMaterialList,
-                        const std::vector<Game::TryMakeFoodMaterialData>& itemList);
+  bool MatchList(const std::optional<std::vector<FoodTryMaterialConfig*>>& tryMaterialList,
+                 const std::vector<Game::TryMakeFoodMaterialData>& itemList) const;
 
   COLUMN int id = 0;
   /// Its slots; none when the recipe names none.
