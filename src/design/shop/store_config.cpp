@@ -82,9 +82,7 @@ std::string StoreConfig::ItemShowName() const {
   return item ? item->Name() : "";
 }
 
-std::string StoreConfig::SpecialIconPath() const {
-  return std::string(ExtentionBase::GetAt(iconsPath, SpecialIcon));
-}
+std::string StoreConfig::SpecialIconPath() const { return std::string(ExtentionBase::GetAt(iconsPath, SpecialIcon)); }
 
 std::string StoreConfig::strLimit() const {
   return buyCount < 2 ? LimitText() : Format("{0}({1}/{2})", LimitText(), boughtCount, buyCount);
