@@ -27,7 +27,9 @@ std::shared_ptr<Weapon> MakeNpcWeapon(const NpcGroupConfig& npc) {
   const auto weapon = std::make_shared<Weapon>(npc.npcWeapon, kDesignInstanceID);
   // The sets stay those of level 1: an NPC's strength comes from the attributes of its row.
   weapon->Level = std::max(npc.npcWeaponLv, 1);
-  for (const auto& [attribute, value] : npc.DicWeaponAttrs) weapon->ForceAddAttrModifier(attribute, value);
+  if (npc.DicWeaponAttrs) {
+    for (const auto& [attribute, value] : *npc.DicWeaponAttrs) weapon->ForceAddAttrModifier(attribute, value);
+  }
   return weapon;
 }
 
@@ -150,7 +152,7 @@ const Game::SkillData* Card::GetSkillData(int skillID) const {
 
 int Card::GetSkillLevel(int skillID) const {
   if (const Game::SkillData* skill = GetSkillData(skillID)) return skill->SkillLevel;
-  return Contains(config->BaseSkillIDs, skillID) ? 1 : 0;
+  return Contains(config->BaseSkillIDs(), skillID) ? 1 : 0;
 }
 
 int Card::GetSkillLevelShow(int skillID) const {

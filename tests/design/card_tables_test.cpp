@@ -38,10 +38,13 @@ TEST_F(CardTables, ASampleCardIsLinkedToItsHeroineSeriesSkillsAndTags) {
   GameDesign::Init();
   const CardConfig* card = CardConfig::_()->GetData(20012);
   EXPECT_EQ(card->HeroName(), "Akari");
-  EXPECT_EQ(card->HeroConf()->DefaultCard->CardId, 20011);
+  EXPECT_EQ(card->HeroConf()->DefaultCard()->CardId, 20011);
   EXPECT_EQ(card->defaultSeriesConfig(), card->HeroConf()->seriesConfig);
   EXPECT_EQ(card->AdvanceSeriesConfig()->skinType, SkinType::Advance);
-  EXPECT_THAT(card->BaseSkillIDs, ElementsAre(101, 102, 103, 104, 105, 106, 107));
+  EXPECT_THAT(card->BaseSkillIDs(), ElementsAre(101, 102, 103, 104, 105, 106, 107));
+  // Scripts reach both lists by their fields.
+  EXPECT_TRUE(engine::ClassOf<CardConfig>().FindField("_baseSkillIDs"));
+  EXPECT_TRUE(engine::ClassOf<HeroConfig>().FindField("_defaultCard"));
   EXPECT_EQ(card->cardSkill.icon, SkillConfig::_()->GetData(101)->icon);
   EXPECT_THAT(card->tag.GetTags(*CardTagConfig::_()->tagSystem), ElementsAre("melee"));
   EXPECT_TRUE(card->tag.Overlaps(MonsterTagConfig::_()->GetData(2001)->tag));
@@ -74,7 +77,7 @@ TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnl
   ProvideCards("cid,hid,type,rarity,SeriesID,skilltype",
                {"1,1,3,2,101,4", "2,1,1,3,101,3", "3,1,1,3,102,2", "4,1,1,2,101", "5,2,1,2,102", "5,2,2,4", "6,3,2,1"});
   const CardConfig* cards = CardConfig::_();
-  EXPECT_EQ(HeroConfig::_()->GetData(1)->DefaultCard->CardId, 1);
+  EXPECT_EQ(HeroConfig::_()->GetData(1)->DefaultCard()->CardId, 1);
   // The dropped second card 5 still counts as its heroine's rarest.
   EXPECT_THAT(Each(cards->Rows(), &CardConfig::IsTopCard), ElementsAre(false, true, true, false, false, true));
   EXPECT_THAT(Each(cards->Rows(), &CardConfig::skilltype), ElementsAre(3, 1, 2, 0, 0, 0));
@@ -214,6 +217,15 @@ TEST_F(CardTables, SkillTagsAndDescriptions) {
   EXPECT_EQ(level->GetDes(9), "9 for 3s");
   EXPECT_THAT(level->exp, ElementsAre(0, 0, 0, 0, 0));
   EXPECT_EQ((UnlockSkillInfo{.config = SkillConfig::_()->GetData(2)}.Des()), "2_1 技能暂无配置描述");
+}
+
+// Scripts build a skill's texts from these as its own members do.
+TEST(SkillTableTexts, TheTemplateAndTablesOfTextsAreTheClasssOwnConstants) {
+  const engine::Class& skill = engine::ClassOf<SkillConfig>();
+  for (const char* name : {"previewUrlTemplate", "DisposeTypeArray", "AttackTypeArray", "AttackTypeBgArray"}) {
+    const engine::Class::Member* member = skill.FindField(name);
+    EXPECT_TRUE(member && member->field->staticAddress) << name;
+  }
 }
 
 TEST_F(CardTables, ASkillTableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {

@@ -8,6 +8,7 @@
 #include "design/heroes/hero_relation_config.h"
 #include "design/heroes/painting_config.h"
 #include "design/row_ids.h"
+#include "engine/object/reflection.h"
 #include "player/hero.h"
 #include "script/binding/lua_env.h"
 #include "support/bundles.h"
@@ -95,6 +96,8 @@ TEST_F(HeroTables, FavorCurvesAndTips) {
   EXPECT_EQ(FavorConfig::GetData(1, 5), FavorConfig::_()->GetData("1_5"));
   EXPECT_EQ(FavorConfig::getMaxFavorLev(1), 10);
   EXPECT_EQ(FavorConfig::getMaxFavorLev(9), 0);
+  const engine::Class::Member* maxima = engine::ClassOf<FavorConfig>().FindField("maxFavorLev");
+  EXPECT_TRUE(maxima && maxima->field->staticAddress) << "scripts find the curves' maxima on the class";
   EXPECT_EQ(FavorUnlockTipsConfig::_()->GetData(1, 3)->GetFavorUnlockTipsString(" / "),
             "Her own story / She has something new to say");
 }
@@ -148,6 +151,13 @@ TEST_F(HeroTables, AHeroineGetsAngryEverSoonerUntilTheTableIsReloaded) {
   EXPECT_EQ(touch(25), ".....!....!...!..!.!.!.!.");
   PaintingConfig::InitOrReset(true);
   EXPECT_EQ(touch(6), ".....!");
+  // Scripts find the shared counts, and the poke feature's value, on the classes.
+  for (const auto& [table, field] : {std::pair{"PaintingConfig", "s_normalDialogPlayedCount"},
+                                     {"PaintingConfig", "s_angryDialogPlayIntervalCount"},
+                                     {"PokeRewardConfig", "NeedFatigue"}}) {
+    const engine::Class::Member* member = engine::GetClass(table).FindField(field);
+    EXPECT_TRUE(member && member->field->staticAddress) << field;
+  }
 }
 
 TEST_F(HeroTables, TheBathrobesAreListedOnceOfTheHeroinesOpenThen) {

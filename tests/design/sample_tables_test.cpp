@@ -271,7 +271,7 @@ TEST(SampleTablesClasses, EachCardsSkillsAndHeroinesCardsAreOfHerClass) {
   for (const CardConfig* card : CardConfig::_()->Rows()) {
     const CardClass hers = heroines.emplace(card->HeroId, card->Class).first->second;
     EXPECT_EQ(hers, card->Class) << "card " << card->CardId << " against her heroine's other cards";
-    for (const int id : card->BaseSkillIDs) {
+    for (const int id : card->BaseSkillIDs()) {
       const SkillConfig* skill = id != 0 ? SkillConfig::_()->GetData(id) : nullptr;
       if (skill) EXPECT_EQ(skill->Class, card->Class) << "card " << card->CardId << ", skill " << id;
     }

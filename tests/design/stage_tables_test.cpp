@@ -163,11 +163,16 @@ TEST_F(StageTables, HeroEntriesAreGroupedIntoNumberedSetsInTableOrder) {
 }
 
 TEST_F(StageTables, ALentCardsListsArePairedAsFarAsBothReach) {
-  ProvideRows("NpcGroup", "id,skill_id,skill_lv\n1,101|102|103,4|5");
+  ProvideRows("NpcGroup", "id,skill_id,skill_lv\n1,101|102|103,4|5\n2");
   int level = 0;
   EXPECT_TRUE(NpcGroupConfig::_()->GetData(1)->GetSkillLv(102, level));
   EXPECT_FALSE(NpcGroupConfig::_()->GetData(1)->GetSkillLv(103, level));
   EXPECT_EQ(level, 5);
+  // A group that names no skill or attribute has no map of them, which scripts can tell from an empty one.
+  const NpcGroupConfig* plain = NpcGroupConfig::_()->GetData(2);
+  EXPECT_EQ(plain->DicSkillDatas, std::nullopt);
+  EXPECT_EQ(plain->DicWeaponAttrs, std::nullopt);
+  EXPECT_FALSE(plain->GetSkillLv(101, level));
 }
 
 TEST_F(StageTables, LoadingPicturesFollowTheirWeightsAndCGsWaitToBeUnlocked) {

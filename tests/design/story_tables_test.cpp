@@ -46,6 +46,19 @@ TEST_F(StoryTables, TheLookUpsFollowTableOrder) {
   EXPECT_EQ(StoryConfig::GetUnlockedList(3), std::nullopt);
   EXPECT_THAT(Each(std::vector<std::string>{"a", "c", "", "z"}, StoryConfig::GetStoryIDByXmlName),
               ElementsAre(10007, 10007, 0, 0));
+  // Scripts find the look-ups on the classes.
+  for (const auto& [table, field] : {std::pair{"StoryConfig", "xmlNameMap"},
+                                     {"StoryConfig", "levelUnlockMap"},
+                                     {"StoryConfig", "ListStoryGuide"},
+                                     {"StoryConfig", "InitHeadStory"},
+                                     {"StoryConfig", "InitHead2PartStory"},
+                                     {"StoryConfig", "chapterStory"},
+                                     {"StoryConfig", "storyJudgeList"},
+                                     {"StoryChapterConfig", "ChapterList"},
+                                     {"StoryAssConfig", "InitStoryAssConfig"}}) {
+    const engine::Class::Member* member = engine::GetClass(table).FindField(field);
+    EXPECT_TRUE(member && member->field->staticAddress) << table << "." << field;
+  }
 }
 
 TEST_F(StoryTables, IsAfterWalksTheChainEvenIfItRunsInACircle) {
@@ -60,7 +73,7 @@ TEST_F(StoryTables, IsAfterWalksTheChainEvenIfItRunsInACircle) {
 
 TEST_F(StoryTables, ReviewChaptersTakeTheirStoriesFromTheTableTheyName) {
   ProvideRows("StoryChapter", "ID,order,type,storyType,subStory\n1,5,0,0,10011|7\n2,1,1,2,1\n3,2,0,1,1\n4,0,2,9,7");
-  EXPECT_THAT(Each(StoryChapterConfig::ChapterList(), &StoryChapterConfig::ID), ElementsAre(3, 1));
+  EXPECT_THAT(Each(StoryChapterConfig::_()->ChapterList, &StoryChapterConfig::ID), ElementsAre(3, 1));
   const auto paths = [](int id) {
     return Each(StoryChapterConfig::_()->GetData(id)->SubStoryConfs, &CommonStoryConfig::storyPath);
   };

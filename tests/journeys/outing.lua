@@ -294,7 +294,7 @@ local function check_settlement_layout(size)
   assert(portrait[2] - screen[2] >= margin and screen[4] - portrait[4] >= margin, "her column keeps off the edges at " .. size)
   local figure = panel().spineAnimation:GetTransform()
   assert(figure:Position().y >= portrait[2] - 1e-3, "her feet stand within her column at " .. size)
-  local place = vorda.HonjinAssConfig._():GetData(panel()._selectHero.DefaultCard:PaintingID())
+  local place = vorda.HonjinAssConfig._():GetData(panel()._selectHero:DefaultCard():PaintingID())
   assert(math.abs(figure:LocalScale().y - place.Common_Scale) < 1e-4, "her figure is scaled past her table's at " .. size)
   -- The goals and the bag beside the zone choice's header stay, under the settlement.
   assert(game.find("OllaPanel/btntask") and game.find("OllaPanel/items"), "the goals and the bag stay at " .. size)

@@ -40,7 +40,7 @@ void CardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("CardDesign")) {
     row->ReadAfterAdept(cells);
     row->ReadTexts();
-    if (HeroConfig* hero = row->HeroConf(); !hero->hasDefaultCard()) hero->DefaultCard = row;
+    if (HeroConfig* hero = row->HeroConf(); !hero->hasDefaultCard()) hero->SetDefaultCard(row);
     TryAddItem(row->CardId, row);
     topRarityByHero[row->HeroId] = std::max(topRarityByHero[row->HeroId], row->Rarity);
   }
@@ -87,7 +87,7 @@ void CardConfig::ReadAfterAdept(const RowCells& cells) {
 
 /// Each skill joins `BaseSkillIDs` as it is read.
 int CardConfig::ReadSkill(const RowCells& cells, std::string_view column) {
-  return BaseSkillIDs.emplace_back(cells.Int(column));
+  return _baseSkillIDs.emplace_back(cells.Int(column));
 }
 
 void CardConfig::ReadTexts() {
@@ -107,7 +107,7 @@ std::string CardConfig::HeroName() const { return HeroConf()->HeroName; }
 
 std::string CardConfig::ArtNameImage() const { return HeroConf()->ArtNameImage; }
 
-std::string CardConfig::IntrinsicPinyinName() const { return HeroConf()->DefaultCard->PinyinName; }
+std::string CardConfig::IntrinsicPinyinName() const { return HeroConf()->DefaultCard()->PinyinName; }
 
 std::string CardConfig::BaseSkillName() const { return SkillName(squareskillid); }
 

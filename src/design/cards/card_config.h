@@ -70,6 +70,8 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   std::string IntrinsicPinyinName() const;
 
   // Skills.
+  /// The seven skill ids, 0 for none: square, the two passives, the two SP skills and the two sihun skills.
+  const std::vector<int>& BaseSkillIDs() const { return _baseSkillIDs; }
   std::string BaseSkillName() const;
   std::string BasePassiveSkillName() const;
   std::string AdvancedPassiveSkillName() const;
@@ -175,7 +177,6 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   int advanceSpSkillId = 0;
   int sihunskillid1 = 0;
   int sihunskillid2 = 0;
-  std::vector<int> BaseSkillIDs;
   SkillEntry cardSkill;
 
   // The part that it plays in a team.
@@ -208,6 +209,7 @@ class CardConfig : public SingletonConfig<int, CardConfig> {
   /// The frame picture of the card's rarity, named by the rarity's name ("SSR").
   std::string RarityFrame(std::string_view frame) const;
 
+  std::vector<int> _baseSkillIDs;
   mutable HeroConfig* _heroConf = nullptr;
   mutable CardSeriesDesign* _seriesConfig = nullptr;
   mutable CardSeriesDesign* _newSkinSeriesConfig = nullptr;

@@ -12,12 +12,6 @@ namespace {
 
 using ExtentionBase::GetAt;
 
-constexpr char previewUrlTemplate[] = "{0}/resource/webskill?skillid={1}";
-constexpr std::string_view DisposeTypeArray[] = {"DisposeType0", "DisposeType1", "DisposeType2"};
-constexpr std::string_view AttackTypeArray[] = {"PhysicalAttack", "MagicAttack", "Recover", "RealDamage"};
-constexpr std::string_view AttackTypeBgArray[] = {"UIMain/Common/Hero_img_gongjidi", "UIMain/Common/Hero_img_danxiaodi",
-                                                  "UIMain/Common/Hero_img_zhiliaodi",
-                                                  "UIMain/Common/Hero_img_zhenshishanghai"};
 /// In the order of `SkillKind`.
 constexpr std::string_view kKindNames[] = {
     "SpSkill", "AdavanceSP", "SquareSkill", "BasePassiveSkill", "AdvancedPassiveSkill", "SihunSkill", "SihunSkill2"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "design/cards/card_enums.h"
@@ -37,6 +38,16 @@ struct TagData {
 /// A skill as the screens show it. What it does in battle is part of the heroine's moves.
 class SkillConfig : public SingletonConfig<int, SkillConfig> {
  public:
+  /// Filled with the game server's address and the skill id.
+  static constexpr char previewUrlTemplate[] = "{0}/resource/webskill?skillid={1}";
+  /// Text keys by `disposeType`, and text keys and pictures by `attackType`; both count from 0.
+  static constexpr std::array<std::string_view, 3> DisposeTypeArray{"DisposeType0", "DisposeType1", "DisposeType2"};
+  static constexpr std::array<std::string_view, 4> AttackTypeArray{"PhysicalAttack", "MagicAttack", "Recover",
+                                                                   "RealDamage"};
+  static constexpr std::array<std::string_view, 4> AttackTypeBgArray{
+      "UIMain/Common/Hero_img_gongjidi", "UIMain/Common/Hero_img_danxiaodi", "UIMain/Common/Hero_img_zhiliaodi",
+      "UIMain/Common/Hero_img_zhenshishanghai"};
+
   // Localised. Each is empty when its cell is out of range.
   std::string Name() const;
   /// None for a kind outside the known ones.

@@ -25,7 +25,8 @@ class FavorConfig : public SingletonConfig<std::string, FavorConfig> {
  private:
   void InitInstance() override;
 
-  std::map<int, int> maxFavorLev;
+  /// The highest level of each curve, by curve id; each load makes it anew.
+  static std::map<int, int> maxFavorLev;
 };
 
 /// What the player is told when a heroine reaches a favor level. The tips are localised.

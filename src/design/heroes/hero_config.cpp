@@ -70,7 +70,7 @@ void HeroConfig::TakeRaceFromProfile() {
   if (const auto number = TryParse<int>(entry->infoDesc)) Race = static_cast<vorda::Race>(*number - 1);
 }
 
-bool HeroConfig::hasDefaultCard() const { return DefaultCard != nullptr; }
+bool HeroConfig::hasDefaultCard() const { return _defaultCard != nullptr; }
 
 int HeroConfig::LifeSkillType() const {
   const WarriorRoadConfig* road = WarriorRoadConfig::_();

@@ -38,6 +38,9 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   /// The hero id under which the player's own growth tree is stored.
   static constexpr int PlayerTreeHeroID = 4;
 
+  /// Her first card. The card table sets it.
+  CardConfig* DefaultCard() const { return _defaultCard; }
+  void SetDefaultCard(CardConfig* card) { _defaultCard = card; }
   bool hasDefaultCard() const;
   /// The kind of the life skill on her growth road; 0 for none.
   int LifeSkillType() const;
@@ -100,8 +103,6 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   int costItemID = 0;
   int costItemCount = 0;
 
-  /// Her first card. The card table sets it.
-  CardConfig* DefaultCard = nullptr;
   /// She has a growth road, and so is listed by the screens. The growth-road table sets it.
   bool IsOpen = false;
 
@@ -110,6 +111,7 @@ class HeroConfig : public SingletonConfig<int, HeroConfig> {
   void TakeRaceFromProfile();
   void ReadLastColumns(const RowCells& cells);
 
+  CardConfig* _defaultCard = nullptr;
   mutable std::vector<HeroConfig*> illustrateList;
   /// Made at the first call, of the heroines open then; a list that came out empty stays so.
   mutable std::optional<std::vector<std::shared_ptr<HeroBathrobe>>> bathrobeList;

@@ -9,7 +9,13 @@
 
 namespace vorda {
 
+int PaintingConfig::s_normalDialogPlayedCount = engine::FirstValue<s_normalDialogPlayedCount>(0);
+int PaintingConfig::s_angryDialogPlayIntervalCount =
+    engine::FirstValue<s_angryDialogPlayIntervalCount>(kFirstAngryInterval);
+int PokeRewardConfig::NeedFatigue = engine::FirstValue<NeedFatigue>(0);
+
 void PaintingConfig::InitInstance() {
+  CleanAngryMark();
   for (auto [row, cells] : ReadRows("PaintingConfig")) {
     row->ReadAreas(cells);
     row->ReadDialogs(cells);
@@ -115,20 +121,18 @@ DialogConfig* PaintingConfig::GetRandomBattleDialog() const { return ExtentionBa
 DialogConfig* PaintingConfig::GetHourlyDialog(int index) const { return ExtentionBase::GetAt(HourlyDialogs, index); }
 
 void PaintingConfig::CleanAngryMark() {
-  _()->s_normalDialogPlayedCount = 0;
-  _()->s_angryDialogPlayIntervalCount = kFirstAngryInterval;
+  s_normalDialogPlayedCount = 0;
+  s_angryDialogPlayIntervalCount = kFirstAngryInterval;
 }
 
-void PaintingConfig::IncreaseNormalDialogPlayedCount() { ++_()->s_normalDialogPlayedCount; }
+void PaintingConfig::IncreaseNormalDialogPlayedCount() { ++s_normalDialogPlayedCount; }
 
-bool PaintingConfig::CanPlayAngryDialog() {
-  return _()->s_normalDialogPlayedCount >= _()->s_angryDialogPlayIntervalCount;
-}
+bool PaintingConfig::CanPlayAngryDialog() { return s_normalDialogPlayedCount >= s_angryDialogPlayIntervalCount; }
 
 DialogConfig* PaintingConfig::GetAngryDialog(const PaintingConfig* cfg) {
   DialogConfig* line = cfg->GetRandomAngryDialog();
-  _()->s_angryDialogPlayIntervalCount = std::max(1, _()->s_angryDialogPlayIntervalCount - 1);
-  _()->s_normalDialogPlayedCount = 0;
+  s_angryDialogPlayIntervalCount = std::max(1, s_angryDialogPlayIntervalCount - 1);
+  s_normalDialogPlayedCount = 0;
   return line;
 }
 

@@ -105,16 +105,15 @@ class PaintingConfig : public SingletonConfig<PairKey<int, SceneType>, PaintingC
   void ReadResultLines(const RowCells& cells);
   static void InitDialogList(Dialogs& dialogList, const std::vector<int>& dialogIDs);
 
-  // On the table object, so that a reload starts them again.
-  int s_normalDialogPlayedCount = 0;
-  int s_angryDialogPlayIntervalCount = kFirstAngryInterval;
+  // Shared by all portraits; each load of the table starts them again.
+  static int s_normalDialogPlayedCount;
+  static int s_angryDialogPlayIntervalCount;
 };
 
 /// The one value of the poke feature, from the table's first row. The table keeps no rows.
 class PokeRewardConfig : public SingletonConfig<int, PokeRewardConfig> {
  public:
-  /// On the table object.
-  int NeedFatigue = 0;
+  static int NeedFatigue;
 
  private:
   void InitInstance() override;

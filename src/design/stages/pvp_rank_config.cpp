@@ -1,8 +1,11 @@
 #include "design/stages/pvp_rank_config.h"
 
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
 
 namespace vorda {
+
+int PVPRankConfig::MaxRank = engine::FirstValue<MaxRank>(0);
 
 void PVPRankConfig::InitInstance() {
   ReadTable("PvPRank", &PVPRankConfig::id);

@@ -24,7 +24,7 @@ class PVPRankConfig : public SingletonConfig<int, PVPRankConfig> {
   PVPRankConfig* GetConfigByScore(int score) const;
   /// The highest rank id of the table last read. Each load sets it anew, so that a reload after an update does not keep
   /// the rank of a table that is gone, which the arena would wait for ever to show as the last.
-  static inline int MaxRank = 0;
+  static int MaxRank;
 
   COLUMN_NAMED("RankID") int id = 0;
   COLUMN_NAMED("MinScore") int minScore = 0;

@@ -4,6 +4,7 @@
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/stage_config.h"
+#include "engine/object/global.h"
 #include "net/records/wanted_records.h"
 
 namespace vorda {
@@ -29,6 +30,8 @@ RewardTaskConfig::Bar RewardTaskConfig::BarOf(const Game::MufuStateData& state) 
   const bool atTop = state.MufuLevel >= _()->maxLevel;
   return {BarRow(state.MufuLevel), atTop ? state.MufuExtraExp : state.MufuExp};
 }
+
+std::map<int, int> RewardTaskDetailConfig::stageMap = engine::FirstValue<stageMap>();
 
 void RewardTaskDetailConfig::InitInstance() {
   // Made anew by each load: a stage kept from a task that a reload took away would still make its battles wanted ones,

@@ -68,7 +68,7 @@ class RewardTaskDetailConfig : public SingletonConfig<int, RewardTaskDetailConfi
   static bool IsWantedStage(int id);
   /// The first task of each stage of the table last read. Each load makes it anew, so that after an update a stage
   /// whose tasks are gone no longer counts as wanted.
-  static inline std::map<int, int> stageMap;
+  static std::map<int, int> stageMap;
 
   COLUMN int Number = 0;
   COLUMN_NAMED("Stage") int StageID = 0;

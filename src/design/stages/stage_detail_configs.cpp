@@ -5,9 +5,10 @@
 namespace vorda {
 namespace {
 
-/// Pairs two lists by position, as far as both reach. Of a repeated key the first counts.
+/// Pairs two lists by position, as far as both reach. Of a repeated key the first counts. No keys give no map.
 template <class Value>
-tsl::ordered_map<int, Value> PairUp(const std::vector<int>& keys, const std::vector<Value>& values) {
+std::optional<tsl::ordered_map<int, Value>> PairUp(const std::vector<int>& keys, const std::vector<Value>& values) {
+  if (keys.empty()) return std::nullopt;
   tsl::ordered_map<int, Value> pairs;
   for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) pairs.emplace(keys[i], values[i]);
   return pairs;
@@ -54,8 +55,9 @@ void NpcGroupConfig::InitInstance() {
 }
 
 bool NpcGroupConfig::GetSkillLv(int skillID, int& level) const {
-  const auto found = DicSkillDatas.find(skillID);
-  if (found == DicSkillDatas.end()) return false;
+  if (!DicSkillDatas) return false;
+  const auto found = DicSkillDatas->find(skillID);
+  if (found == DicSkillDatas->end()) return false;
   level = found->second;
   return true;
 }

@@ -3,6 +3,8 @@
 
 #include <tsl/ordered_map.h>
 
+#include <optional>
+
 #include "design/framework/table/singleton_config.h"
 #include "design/items/item.h"
 
@@ -69,12 +71,12 @@ class NpcGroupConfig : public SingletonConfig<int, NpcGroupConfig> {
   /// 0 for none.
   COLUMN_NAMED("npc_weapon") int npcWeapon = 0;
   COLUMN_NAMED("npc_weapon_lv") int npcWeaponLv = 0;
-  /// Levels by skill id.
-  tsl::ordered_map<int, int> DicSkillDatas;
+  /// Levels by skill id; none when the group names no skill.
+  std::optional<tsl::ordered_map<int, int>> DicSkillDatas;
   /// 2 shows the advanced portrait.
   int facade = 0;
-  /// What the weapon adds, by attribute number.
-  tsl::ordered_map<int, Fix64> DicWeaponAttrs;
+  /// What the weapon adds, by attribute number; none when the group names no attribute.
+  std::optional<tsl::ordered_map<int, Fix64>> DicWeaponAttrs;
 
  private:
   void InitInstance() override;

@@ -57,14 +57,16 @@ void AddRecord(std::vector<CommonStoryConfig>& records, SubStoryType source, int
 
 }  // namespace
 
+std::vector<StoryChapterConfig*> StoryChapterConfig::ChapterList = engine::FirstValue<ChapterList>();
+
 void StoryChapterConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("StoryChapter")) {
     Localise(row->Name, row->Desc);
     for (const int id : cells.Ints("subStory")) AddRecord(row->SubStoryConfs, row->subStoryType, id);
     TryAddItem(row->ID, row);
   }
-  chapterList = detail::RowsWhere(Rows(), &StoryChapterConfig::storyType, kMainStoryList);
-  std::ranges::stable_sort(chapterList, {}, &StoryChapterConfig::Order);
+  ChapterList = detail::RowsWhere(Rows(), &StoryChapterConfig::storyType, kMainStoryList);
+  std::ranges::stable_sort(ChapterList, {}, &StoryChapterConfig::Order);
 }
 
 bool StoryChapterConfig::IsUnlock() const {
@@ -81,7 +83,5 @@ uint16_t StoryChapterConfig::GetStoryGroupState(int firstStoryId) {
   }
   return static_cast<uint16_t>(engine::Global<PlayerStatePort>().mainStoryState(firstStoryId));
 }
-
-const std::vector<StoryChapterConfig*>& StoryChapterConfig::ChapterList() { return _()->chapterList; }
 
 }  // namespace vorda

@@ -15,8 +15,8 @@ class StoryChapterConfig : public SingletonConfig<int, StoryChapterConfig> {
   bool IsUnlock() const;
   /// The state of a story, or 0 until it and all that play straight on after it are passed.
   static uint16_t GetStoryGroupState(int firstStoryId);
-  /// The main-story chapters, by `Order`.
-  static const std::vector<StoryChapterConfig*>& ChapterList();
+  /// The main-story chapters, by `Order`; each load of the table makes it anew.
+  static std::vector<StoryChapterConfig*> ChapterList;
 
   COLUMN int ID = 0;
   COLUMN_NAMED("order") int Order = 0;
@@ -36,8 +36,6 @@ class StoryChapterConfig : public SingletonConfig<int, StoryChapterConfig> {
 
  private:
   void InitInstance() override;
-
-  std::vector<StoryChapterConfig*> chapterList;
 };
 
 }  // namespace vorda

@@ -15,7 +15,22 @@ constexpr int kNoGroup = -1;
 
 }  // namespace
 
+StoryConfig* StoryConfig::InitHeadStory = engine::FirstValue<InitHeadStory>(nullptr);
+StoryConfig* StoryConfig::InitHead2PartStory = engine::FirstValue<InitHead2PartStory>(nullptr);
+std::vector<StoryConfig*> StoryConfig::ListStoryGuide = engine::FirstValue<ListStoryGuide>();
+ScriptNameMap StoryConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+std::map<int, std::vector<int>> StoryConfig::levelUnlockMap = engine::FirstValue<levelUnlockMap>();
+std::map<int, std::vector<StoryConfig*>> StoryConfig::chapterStory = engine::FirstValue<chapterStory>();
+std::set<int> StoryConfig::storyJudgeList = engine::FirstValue<storyJudgeList>();
+
 void StoryConfig::InitInstance() {
+  InitHeadStory = nullptr;
+  InitHead2PartStory = nullptr;
+  ListStoryGuide = {};
+  xmlNameMap = {};
+  levelUnlockMap = {};
+  chapterStory = {};
+  storyJudgeList = {};
   for (auto [row, cells] : ReadRows("Story")) {
     Localise(row->Name, row->storyNumber, row->storyShow);
     row->needShowGuide = cells.Int("storyTitle") == 1;
@@ -35,7 +50,8 @@ void StoryConfig::Index(StoryConfig* story) {
   xmlNameMap.Set(story->storyPath, story->storyId);
   levelUnlockMap[story->level].push_back(story->storyId);
   const bool opensGroup = story->storyJudge != kNoGroup && storyJudgeList.insert(story->storyJudge).second;
-  if (opensGroup) chapterStory[story->chapterID].push_back(story);
+  std::vector<StoryConfig*>& chapterLine = chapterStory[story->chapterID];
+  if (opensGroup) chapterLine.push_back(story);
 }
 
 bool StoryConfig::IsPassed() const { return engine::Global<PlayerStatePort>().isMainStoryPassed(storyId); }

@@ -36,10 +36,10 @@ class StoryConfig : public SingletonConfig<int, StoryConfig> {
   /// The first story of the guide with a greater id; -1 when there is none.
   static int GetStoryGuide(int recordStoryID);
 
-  // On the table object.
-  StoryConfig* InitHeadStory = nullptr;
-  StoryConfig* InitHead2PartStory = nullptr;
-  std::vector<StoryConfig*> ListStoryGuide;
+  // Found by each load of the table, from its own rows.
+  static StoryConfig* InitHeadStory;
+  static StoryConfig* InitHead2PartStory;
+  static std::vector<StoryConfig*> ListStoryGuide;
 
   COLUMN int storyId = 0;
   COLUMN_NAMED("nextStory") int nextStoryId = 0;
@@ -80,10 +80,12 @@ class StoryConfig : public SingletonConfig<int, StoryConfig> {
   void InitInstance() override;
   void Index(StoryConfig* story);
 
-  ScriptNameMap xmlNameMap;
-  std::map<int, std::vector<int>> levelUnlockMap;
-  std::map<int, std::vector<StoryConfig*>> chapterStory;
-  std::set<int> storyJudgeList;
+  static ScriptNameMap xmlNameMap;
+  static std::map<int, std::vector<int>> levelUnlockMap;
+  /// By chapter: the first story of each group of the story line.
+  static std::map<int, std::vector<StoryConfig*>> chapterStory;
+  /// The groups that already have their first story.
+  static std::set<int> storyJudgeList;
 };
 
 }  // namespace vorda

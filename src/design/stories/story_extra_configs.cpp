@@ -5,6 +5,7 @@
 #include "design/stories/activity_story_configs.h"
 #include "design/stories/side_story_configs.h"
 #include "design/stories/story_config.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
@@ -37,6 +38,8 @@ int StoryRewardConfig::RewardIDOf(Game::StoryClass storyClass, int storyID) {
     default: return 0;
   }
 }
+
+StoryAssConfig* StoryAssConfig::InitStoryAssConfig = engine::FirstValue<InitStoryAssConfig>(nullptr);
 
 void StoryAssConfig::InitInstance() {
   ReadTable("StoryAss", &StoryAssConfig::path);

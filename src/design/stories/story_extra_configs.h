@@ -25,8 +25,8 @@ class StoryAssConfig : public SingletonConfig<std::string, StoryAssConfig> {
  public:
   // On the table object.
   StoryAssConfig* GetItem(std::string_view id) const;
-  /// The first row.
-  StoryAssConfig* InitStoryAssConfig = nullptr;
+  /// The first row of the last load.
+  static StoryAssConfig* InitStoryAssConfig;
 
   COLUMN std::string path;
   /// Its height on the screen.

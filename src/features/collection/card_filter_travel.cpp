@@ -30,7 +30,7 @@ int CardFilterTravel::GetLayout() const { return CardFilter::kLayout; }
 bool CardFilterTravel::FilterHero(const Hero& hero, std::vector<int>& sexes, std::vector<int>& races,
                                   std::vector<int>& weaponTypes) {
   const HeroConfig& config = *hero.Config;
-  const int weaponClass = config.DefaultCard ? static_cast<int>(config.DefaultCard->Class) : 0;
+  const int weaponClass = config.DefaultCard() ? static_cast<int>(config.DefaultCard()->Class) : 0;
   return CardFilter::FilterList(sexes, static_cast<int>(config.Gender) + 1) &&
          CardFilter::FilterList(races, config.HeroRace) && CardFilter::FilterList(weaponTypes, weaponClass);
 }

@@ -152,7 +152,7 @@ void PlayTokoyoCross::PlayCondition(int index, Action<> then) {
 void PlayTokoyoCross::ShowHeroine(const TokoyoHeroConfig& heroine) {
   const HeroConfig* hero = heroine.Hero();
   txtDlgName->SetText(hero ? hero->HeroName : "");
-  const int painting = hero && hero->DefaultCard ? hero->DefaultCard->PaintingID() : 0;
+  const int painting = hero && hero->DefaultCard() ? hero->DefaultCard()->PaintingID() : 0;
   rimgPainting->SetTexture(
       PaintingMgr::ShowUIPainting(painting, SceneType::Battle, false, Vector2(0), "", "", kPortraitLayer));
   txtDlgContent->SetText("");
@@ -162,7 +162,7 @@ void PlayTokoyoCross::ShowHeroine(const TokoyoHeroConfig& heroine) {
 void PlayTokoyoCross::Speak(const TokoyoHeroConfig& heroine, bool deciding, Action<> then) {
   const DialogConfig* line = deciding ? heroine.DecideDialog() : heroine.ConditionDialog();
   const HeroConfig* hero = heroine.Hero();
-  const std::string voice = hero && hero->DefaultCard ? hero->DefaultCard->IntrinsicPinyinName() : "";
+  const std::string voice = hero && hero->DefaultCard() ? hero->DefaultCard()->IntrinsicPinyinName() : "";
   aniEventLeft->GetGameObject()->SetActive(true);
   aniEventLeft->RePlay("fadeIn", 0, Bind(this, [this, line, voice, then] {
                          if (line) SoundManager::Instance()->Recite(voice, line->soundID, this, true);

@@ -73,8 +73,8 @@ bool GrowRoadMgr::IsSoundOpen(int heroId, int dialogId) {
 
 void GrowRoadMgr::PlaySound(const DialogConfig& dc) {
   const HeroConfig* hero = HeroConfig::_()->GetData(dc.HeroID);
-  if (!hero || !hero->DefaultCard) return;
-  SoundManager::Instance()->Recite(hero->DefaultCard->IntrinsicPinyinName(), dc.soundID, this, true);
+  if (!hero || !hero->DefaultCard()) return;
+  SoundManager::Instance()->Recite(hero->DefaultCard()->IntrinsicPinyinName(), dc.soundID, this, true);
 }
 
 int GrowRoadMgr::GetSoundWeight(int heroId, int dialogId, bool fromLottery) {

@@ -129,7 +129,7 @@ void GrowRoadMgr::PlayAwardItem() {
       const HeroConfig* hero = HeroConfig::_()->GetData(req.HeroID);
       const Handle<GrowRoadTree> tree = OpenTree();
       if (hero && tree) {
-        const int cardID = hero->DefaultCard ? hero->DefaultCard->CardId : 0;
+        const int cardID = hero->DefaultCard() ? hero->DefaultCard()->CardId : 0;
         HeroTalkSmallPanel::PlayDialog(awardID, cardID, tree->smallTalk->GetGameObject(), {0, 0}, {75, 200}, false);
       }
       break;

@@ -47,7 +47,7 @@ bool IsDone(const Game::HonjinTaskData& task) { return Made(task) >= Needed(task
 
 const CardConfig* DefaultCardOf(const TaskConfig& task) {
   const HeroConfig* giver = task.Hero();
-  return giver ? giver->DefaultCard : nullptr;
+  return giver ? giver->DefaultCard() : nullptr;
 }
 
 /// A tab's name is its index.

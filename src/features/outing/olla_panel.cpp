@@ -352,7 +352,7 @@ void OllaPanel::ShowStageRecord(const Game::OllaData& data) {
   UtilGame::ShowImage(btnGo->Source()->GetComponent<engine::Image>(), free ? kSetOut : kGoOn);
   ShowPart(btnGo->Source(), "Costtttt", free);
   if (!free) _selectHero = HeroConfig::_()->GetData(data.HeroID);
-  ShowHead(_selectHero ? _selectHero->DefaultCard : nullptr);
+  ShowHead(_selectHero ? _selectHero->DefaultCard() : nullptr);
   if (!free) UpdatebtnGo();
 }
 

@@ -76,7 +76,7 @@ void OllaPanel::ShowHostess() {
 
 void OllaPanel::ShowSD(const CardConfig* card) {
   const HeroConfig* hero = card ? card->HeroConf() : nullptr;
-  const CardConfig* look = hero && hero->DefaultCard ? hero->DefaultCard : card;
+  const CardConfig* look = hero && hero->DefaultCard() ? hero->DefaultCard() : card;
   if (_SDOllaAgent && look && _SDOllaAgent->GetGameObject()->Name() == look->HeroName()) return;
   UnloadShowSD();
   if (!look) return;
@@ -125,7 +125,7 @@ void OllaPanel::XDFSD() {
 }
 
 void OllaPanel::XDFSD_hero() {
-  const CardConfig* look = _selectHero ? _selectHero->DefaultCard : nullptr;
+  const CardConfig* look = _selectHero ? _selectHero->DefaultCard() : nullptr;
   if (look && _sdCardHeroBg && _sdCardHeroBg->GetGameObject()->Name() == look->HeroName()) return;
   UnloadXSFSD_Hero();
   const Handle<Transform> spot = Child(xuandifang, "bgsd/hero");

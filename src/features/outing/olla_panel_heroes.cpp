@@ -178,7 +178,7 @@ void OllaPanel::ShowHead(const CardConfig* card) {
     return ShowSD(nullptr);
   }
   _selectHero = hero->Config;
-  const CardConfig* look = hero->Config && hero->Config->DefaultCard ? hero->Config->DefaultCard : card;
+  const CardConfig* look = hero->Config && hero->Config->DefaultCard() ? hero->Config->DefaultCard() : card;
   if (const auto name = text("txtHeroName")) name->SetText(look->HeroName());
   if (const auto favor = text("favorIcon/favorLevel")) favor->SetText(std::to_string(hero->FavorLevel));
   if (bar && icon) ShowFatigue(RatioOf(*hero), bar->GetComponent<engine::Image>(), icon->GetComponent<engine::Image>());

@@ -358,7 +358,7 @@ void OllaPanel::Play(int heroid, bool suc) {
   SetPartText(jiesuan, "Dlg/name", hero ? ExtentionNorra::ToI18n(hero->HeroName) : "");
   SetPartText(jiesuan, "Dlg/value", line->Text());
   // Her line is her present series', her portrait her first card's.
-  const CardConfig* card = hero ? hero->DefaultCard : nullptr;
+  const CardConfig* card = hero ? hero->DefaultCard() : nullptr;
   const HonjinAssConfig* place = card ? HonjinAssConfig::_()->GetData(card->PaintingID()) : nullptr;
   if (!place) return;
   spineAnimation = UtilGame::SetCharater(RawImage->GetTransform(), card->PaintingID(), place->Common_Scale,

@@ -102,7 +102,7 @@ void DailyCheckinPanel::SetDetail(const Game::LongSigninData& answer) {
   FillGiftPack();
 
   if (heroine) {
-    if (heroine->DefaultCard) UtilGame::ShowImage(chara, kPicturePath + heroine->DefaultCard->PinyinName);
+    if (heroine->DefaultCard()) UtilGame::ShowImage(chara, kPicturePath + heroine->DefaultCard()->PinyinName);
     txtTitle->SetText(heroine->HeroName);
   }
   if (const Handle<AnimationEventController> events = Source()->GetComponent<AnimationEventController>()) {

@@ -335,8 +335,8 @@ void FriendPanel::ShowDetail(const Game::PlayerInfoData& shown) {
   _SelectUuid = info.UID;
   const HeroConfig* guard = HeroConfig::_()->GetData(info.GuardID);
   if (!guard) guard = HeroConfig::_()->GetData(kFallbackGuard);
-  if (guard && guard->DefaultCard) {
-    const int painting = guard->DefaultCard->PaintingID();
+  if (guard && guard->DefaultCard()) {
+    const int painting = guard->DefaultCard()->PaintingID();
     const HonjinAssConfig* framing = HonjinAssConfig::_()->GetData(painting);
     UtilGame::SetCharater(imgArtist, painting, framing ? framing->Common_Scale : 1, framing ? framing->ScreenRatio : 1,
                           "idle", SceneType::Normal);

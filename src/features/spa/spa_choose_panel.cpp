@@ -81,7 +81,7 @@ void ZoomSpa(bool in) {
 void ShowSpaPicture(const Handle<engine::Image>& image, const Hero* hero) {
   if (!image || !hero || !hero->Config) return;
   image->SetColor(hero->UnlockSpa() ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
-  const CardConfig* card = hero->Config->DefaultCard;
+  const CardConfig* card = hero->Config->DefaultCard();
   if (card) UtilGame::ShowImage(image, "UIMain/Img/spa/spa_" + card->PinyinName);
 }
 
@@ -327,9 +327,9 @@ void SpaChoosePanel::Play(int heroid) {
   painting->SetTouchArea(11);
   CBGameUIManager::Instance()->SetBillBoardActiveByScale(false);
   const HeroConfig* row = HeroConfig::_()->GetData(heroid);
-  if (row && row->DefaultCard) {
+  if (row && row->DefaultCard()) {
     if (const Handle<SoundManager> sound = SoundManager::Instance()) {
-      sound->Recite(row->DefaultCard->PinyinName, dialog->soundID, this, true);
+      sound->Recite(row->DefaultCard()->PinyinName, dialog->soundID, this, true);
     }
   }
 }

@@ -210,8 +210,8 @@ void SpaMgr::ShowSpaMilkRecovery(int slotid) {
   if (const Handle<Transform> viewport = ExtentionNorra::FindTransform(panel->Source(), "Viewport")) {
     if (const Handle<engine::Image> image = viewport->GetComponent<engine::Image>()) {
       image->SetColor(hero->UnlockSpa() ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
-      if (hero->Config && hero->Config->DefaultCard) {
-        UtilGame::ShowImage(image, "UIMain/Img/spa/spa_" + hero->Config->DefaultCard->PinyinName);
+      if (hero->Config && hero->Config->DefaultCard()) {
+        UtilGame::ShowImage(image, "UIMain/Img/spa/spa_" + hero->Config->DefaultCard()->PinyinName);
       }
     }
   }

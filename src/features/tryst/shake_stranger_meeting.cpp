@@ -86,9 +86,9 @@ Routine AnimationFinish(Handle<ShakeStrangerPanel> panel) {
   panel->RawImage2->GetGameObject()->SetActive(true);
   CoroutineMgr::Instance()->MyStartCoroutine(StartImageLove(panel));
   const HeroConfig* heroine = HeroConfig::_()->GetData(panel->m_HeroID);
-  if (!heroine || !heroine->DefaultCard) co_return;
+  if (!heroine || !heroine->DefaultCard()) co_return;
   panel->RawImage2->SetTexture(
-      PaintingMgr::ShowUISD(heroine->DefaultCard->CardId, Vector3(0), kChibiScale, kHeroineCamera));
+      PaintingMgr::ShowUISD(heroine->DefaultCard()->CardId, Vector3(0), kChibiScale, kHeroineCamera));
   panel->sdSpine2 = PaintingMgr::spineSDUI1;
   Loop(panel->sdSpine2, kIdle);
 }

@@ -70,8 +70,8 @@ void ShakeStrangerPanel::ActView::OnData() {
   // Only one reason shows: with no tryst left her fatigue does not matter.
   txtNoJinLi->SetActive(row.isTrystCount && !row.isfauigueCost);
   valueCount->SetText(Ratio(row.TrystsLeft(), row.heroData ? row.heroData->TrystMax : 0));
-  if (row.hc && row.hc->DefaultCard)
-    imgHero->SetSprite(UtilGame::LoadAtlasSprite(imgHero, row.hc->DefaultCard->IconHead()));
+  if (row.hc && row.hc->DefaultCard())
+    imgHero->SetSprite(UtilGame::LoadAtlasSprite(imgHero, row.hc->DefaultCard()->IconHead()));
   const bool player = row.HeroID() == HeroConfig::PlayerTreeHeroID;
   txtName->SetText(player ? ToI18n("player_road_name") : (row.hc ? row.hc->HeroName : ""));
   const float ratio = Fraction(row.cell->Fatigue, row.cell->FatigueMax);

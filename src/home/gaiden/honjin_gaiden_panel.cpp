@@ -131,23 +131,23 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
 void HonjinGaidenPanel::AddCandidate(std::vector<std::shared_ptr<GaidData>>& list, const HonjinGaidenConfig& story,
                                      const HonJinConfig& place) const {
   const HeroConfig* hero = place.HC ? place.HC : HeroConfig::_()->GetData(place.HID);
-  if (!hero || !hero->DefaultCard || !PlayerResources::Instance()->GetHero(hero->HeroID)) return;
+  if (!hero || !hero->DefaultCard() || !PlayerResources::Instance()->GetHero(hero->HeroID)) return;
   if (hero->Type == HeroType::NPC) {
     list.push_back(
-        std::make_shared<GaidData>(hero->DefaultCard, &place, &place, &story, true, false, HonjinEventType_None));
+        std::make_shared<GaidData>(hero->DefaultCard(), &place, &place, &story, true, false, HonjinEventType_None));
     return;
   }
   if (hero->Type != HeroType::Normal) return;
   std::vector<std::shared_ptr<HHEventCell>> cells;
   if (!RedAlert::_().GetHHEventCells(hero->HeroID, &cells) || cells.empty()) {
     list.push_back(
-        std::make_shared<GaidData>(hero->DefaultCard, nullptr, &place, &story, false, false, HonjinEventType_None));
+        std::make_shared<GaidData>(hero->DefaultCard(), nullptr, &place, &story, false, false, HonjinEventType_None));
     return;
   }
   const HonJinConfigType busy = BusyType(cells);
   const int standing = RedAlert::_().GeHonjinIDByHero(hero->HeroID);
   if (standing == -1) return;
-  list.push_back(std::make_shared<GaidData>(hero->DefaultCard, HonJinConfig::_()->GetData(standing), &place, &story,
+  list.push_back(std::make_shared<GaidData>(hero->DefaultCard(), HonJinConfig::_()->GetData(standing), &place, &story,
                                             true, false, busy));
 }
 

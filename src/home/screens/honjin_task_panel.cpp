@@ -55,10 +55,10 @@ void HonjinTaskPanel::Fresh(int taskid, Action<> accept, Action<> reject) {
   SetCaption(Aplly, config->HonjinTaskAplly);
   SetCaption(Rejet, config->HonjinTaskReject);
   const HeroConfig* hero = HeroConfig::_()->GetData(config->HeroID);
-  if (hero && hero->DefaultCard) {
+  if (hero && hero->DefaultCard()) {
     // Drawn by the painting of her default card, whose row also gives the scale: a heroine's paintings are not
     // numbered by her hero id, so drawing that id would leave the offer without a portrait.
-    const int painting = hero->DefaultCard->PaintingID();
+    const int painting = hero->DefaultCard()->PaintingID();
     const HonjinAssConfig* ass = HonjinAssConfig::_()->GetData(painting);
     UtilGame::SetCharater(Content->GetTransform(), painting, ass ? ass->Task_Scale : 1,
                           ass ? ass->Task_ScreenRatio : 1);

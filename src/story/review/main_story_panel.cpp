@@ -36,7 +36,7 @@ void MainStoryPanel::Init() {
       Bind(this, [this](Handle<GameObject>, const UiPointerEvent&) { OnBtnPreClick(); });
   UIEventListener::Get(_rootTrans->Find("btnNext")->GetGameObject())->onClick =
       Bind(this, [this](Handle<GameObject>, const UiPointerEvent&) { OnBtnNextClick(); });
-  chapterDataList = StoryChapterConfig::ChapterList();
+  chapterDataList = StoryChapterConfig::_()->ChapterList;
   dataNum = static_cast<int>(chapterDataList.size());
   dragMoveTool = GetGameObject()->AddComponent<DragMoveTool>();
   dragMoveTool->Init(_rootTrans->Find("btnMid")->GetComponent<CBButtonDrag>(),

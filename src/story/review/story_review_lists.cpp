@@ -47,7 +47,7 @@ void HeroStoryView::OnData(HeroStoryChapterConfig* const& row) {
   notget->GetGameObject()->SetActive(isCovered);
   btn->SetInteractable(!isCovered);
   const HeroConfig* hero = HeroConfig::_()->GetData(data->HeroID);
-  const CardConfig* card = hero ? hero->DefaultCard : nullptr;
+  const CardConfig* card = hero ? hero->DefaultCard() : nullptr;
   imgHero->SetSprite(
       UtilGame::LoadAtlasSprite(imgHero, std::string(kHeroPictures) + (card ? card->PinyinName : kSeveralHeroes)));
   txtName->SetText(hero ? hero->HeroName : ExtentionNorra::ToI18n("multi-story"));

@@ -729,7 +729,7 @@ TEST_F(OutingScreen, TheSettlementsLineIsHerPresentSeriesAndHerPortraitHerFirstC
   const std::shared_ptr<Hero> akari = store->GetHero(1);
   akari->CurrentSeriesConf = store->GetHero(2)->CurrentSeriesConf;
   const int worn = akari->CurrentSeriesConf->PaintingID;
-  const int first = akari->Config->DefaultCard->PaintingID();
+  const int first = akari->Config->DefaultCard()->PaintingID();
   ASSERT_NE(worn, first);
   panel->jiesuan->SetActive(true);
   panel->Play(1, true);
@@ -838,7 +838,7 @@ TEST_F(OutingScreen, AnOutingAgentsMoveWithoutAWalkNamesNone) {
 }
 
 TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
-  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard());
   const Handle<GameObject> pack = GameObject::Create("OllaLDPack");
   pack->GetTransform()->SetPosition({7, 2, 0});
   OllaStageAreaConfig spot = *OllaStageAreaConfig::_()->GetData(1);
@@ -879,7 +879,7 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
 
 // The copies are the whole figures, her speech bubble and its tree with them; a show ends only by its own close.
 TEST_F(OutingScreen, ThePairsCopiesAreWholeAndStayUntilTheShowIsOver) {
-  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard());
   GameObject::Create("OllaLDPack");
   panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
   Run(panel->_OllaTimeline->StageShow(panel));
@@ -895,7 +895,7 @@ TEST_F(OutingScreen, ThePairsCopiesAreWholeAndStayUntilTheShowIsOver) {
 }
 
 TEST_F(OutingScreen, TheWalkEndsByClosingTheAreaListWithItsAnimation) {
-  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard());
   GameObject::Create("OllaLDPack");
   panel->_targetOPArea = OllaPanel::OPArea{._cc = OllaStageAreaConfig::_()->GetData(1)};
   panel->gridxdf->SetActive(true);
@@ -1022,7 +1022,7 @@ TEST_F(OutingScreen, TheHelpTheStaminaTipAndTheHeroineListsArrowAnswerTheirContr
 TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneChoiceCastShadows) {
   const Handle<RectTransform> info = Part(panel->stageinfo, "Heroinfo").As<RectTransform>();
   const Vector3 placed = info->Position();
-  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard();
   panel->ShowSD(mio);
   test::StepFrames(2);
   EXPECT_EQ(info->Position(), placed) << "her figure does not move it";
@@ -1055,7 +1055,7 @@ TEST_F(OutingScreen, TheHeroinesInfoStandsWhereTheTableHasItAndThePairOnTheZoneC
 
 // Her info tells her name and favor level in words, and her fatigue only by its bar and icon.
 TEST_F(OutingScreen, TheHeroinesInfoWritesHerNameAndFavorLevelAlone) {
-  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard();
   panel->ShowHead(mio);
   const Handle<Transform> info = Part(panel->stageinfo, "Heroinfo");
   std::vector<std::string> written;
@@ -1068,7 +1068,7 @@ TEST_F(OutingScreen, TheHeroinesInfoWritesHerNameAndFavorLevelAlone) {
 
 // Her fatigue over its cap, a cap of 0 included, tells the bar's colour and the icon.
 TEST_F(OutingScreen, TheHeroinesFatigueColoursHerBarAndIconByItsShareOfTheCap) {
-  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard;
+  const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard();
   const std::shared_ptr<Hero> hero = store->GetHero(kMio);
   const Handle<Transform> info = Part(panel->stageinfo, "Heroinfo");
   const Handle<engine::Image> bar = info->Find("fatigue/track/bar")->GetComponent<engine::Image>();
@@ -1099,7 +1099,7 @@ TEST_F(OutingScreen, TheHeroinesFatigueColoursHerBarAndIconByItsShareOfTheCap) {
 // Without her info on the screen, her figure still takes her seat.
 TEST_F(OutingScreen, TheHeroinesFigureSitsAlsoWithoutHerInfo) {
   engine::DestroyNow(Part(panel->stageinfo, "Heroinfo")->GetGameObject());
-  panel->ShowHead(HeroConfig::_()->GetData(kMio)->DefaultCard);
+  panel->ShowHead(HeroConfig::_()->GetData(kMio)->DefaultCard());
   EXPECT_TRUE(panel->_SDOllaAgent);
   EXPECT_EQ(panel->_selectHero, HeroConfig::_()->GetData(kMio));
 }

@@ -244,7 +244,7 @@ TEST_F(Portrait, TheHourlyLineComesOncePerPartOfTheDayAndSurvivesADamagedNote) {
 TEST_F(Portrait, HerWelcomeIsHerOwnWhateverSheWears) {
   const auto akari = store->GetHero(store->RepresentHero());
   akari->CurrentSeriesConf = store->GetHero(2)->CurrentSeriesConf;
-  ASSERT_NE(akari->CurrentSeriesConf->PaintingID, akari->Config->DefaultCard->PaintingID());
+  ASSERT_NE(akari->CurrentSeriesConf->PaintingID, akari->Config->DefaultCard()->PaintingID());
   PaintingMgr::EnableWelcomeDialog();
   mgr->FirstShowHeroPainting(true);
   ASSERT_TRUE(mgr->GetDialogConfig());
@@ -255,7 +255,7 @@ TEST_F(Portrait, HerWelcomeIsHerOwnWhateverSheWears) {
 TEST_F(Portrait, HerGreetingsAreThoseOfThePaintingOfHerNumber) {
   PaintingConfig& own = *PaintingConfig::_()->GetData(store->RepresentHero(), SceneType::Normal);
   ASSERT_NE(&own, PaintingConfig::_()->GetData(
-                      store->GetHero(store->RepresentHero())->Config->DefaultCard->PaintingID(), SceneType::Normal));
+                      store->GetHero(store->RepresentHero())->Config->DefaultCard()->PaintingID(), SceneType::Normal));
   const PaintingConfig::Dialogs lines = own.FirstDialogs;
   DialogConfig* const chosen = own.HourlyDialogs.front();
   own.FirstDialogs = {chosen};

@@ -295,12 +295,13 @@ TEST_F(PortraitPanel, ContentFindsWhereTheBarFlashesByName) {
 
 TEST_F(PortraitPanel, WithoutHerChibiTheMealStillEndsAndTouchComesBack) {
   HeroConfig* row = HeroConfig::_()->GetData(kAkari);
-  CardConfig* card = std::exchange(row->DefaultCard, nullptr);
+  CardConfig* card = row->DefaultCard();
+  row->SetDefaultCard(nullptr);
   panel->PlayFeedAnimation();
   EXPECT_FALSE(panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
   EXPECT_FALSE(panel->Top->GetGameObject()->IsActiveInHierarchy());
   test::StepSeconds(4);
-  row->DefaultCard = card;
+  row->SetDefaultCard(card);
   EXPECT_TRUE(panel->Top->GetGameObject()->IsActiveInHierarchy()) << "the meal is over";
   EXPECT_TRUE(panel->Source()->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
 }

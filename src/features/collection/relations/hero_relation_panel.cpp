@@ -88,7 +88,7 @@ const Item* FirstItemOf(int rewardID) {
 }
 
 std::string HeadOfDefaultCard(const HeroConfig& hero) {
-  const CardSeriesDesign* series = hero.DefaultCard ? hero.DefaultCard->defaultSeriesConfig() : nullptr;
+  const CardSeriesDesign* series = hero.DefaultCard() ? hero.DefaultCard()->defaultSeriesConfig() : nullptr;
   return series ? series->IconHead : kDefaultHead;
 }
 

@@ -114,11 +114,11 @@ bool PaintingMgr::ShowHeroPainting(int heroID, SceneType sceneType, int dialogID
   if (heroID == 0) heroID = store->RepresentHero();
   SetHeroID(heroID);
   const HeroConfig* heroRow = HeroConfig::_()->GetData(heroID);
-  if (!heroRow || !heroRow->DefaultCard) {
+  if (!heroRow || !heroRow->DefaultCard()) {
     Close();
     return false;
   }
-  int paintingID = heroRow->DefaultCard->PaintingID();
+  int paintingID = heroRow->DefaultCard()->PaintingID();
   bool keepMove = false;
   if (const auto hero = store->GetHero(heroID)) {
     if (forceByScene) {

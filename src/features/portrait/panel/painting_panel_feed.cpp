@@ -317,8 +317,8 @@ void PaintingPanel::PlayFeedAnimation() {
     }
   }
   std::string heroChibi;
-  if (const HeroConfig* row = hero ? hero->Config : nullptr; row && row->DefaultCard) {
-    heroChibi = row->DefaultCard->SDResPath();
+  if (const HeroConfig* row = hero ? hero->Config : nullptr; row && row->DefaultCard()) {
+    heroChibi = row->DefaultCard()->SDResPath();
   }
   const bool eats =
       !heroChibi.empty() && UtilGame::CreateAnimationMono(heroChibi, Bind(this, &PaintingPanel::OnHeroineChibi));
