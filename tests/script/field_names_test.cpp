@@ -9,6 +9,8 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/stage/stage_manager.h"
+#include "core/time/time_clip.h"
+#include "core/time/timer_mgr.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "features/collection/card_filter_travel.h"
@@ -219,6 +221,22 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
     ASSERT_NE(found, nullptr) << type << "." << field;
     EXPECT_NE(found->field->staticAddress, nullptr) << type << "." << field;
   }
+}
+
+// The delayed calls' manager and the stopwatch keep their class-wide state where scripts find it, and a return to
+// start-up gives it back.
+TEST(FieldNames, ScriptsFindTheTimersClassWideState) {
+  const Handle<TimerMgr> timers = TimerMgr::Instance();
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    vorda.TimeClip.open = true
+    return vorda.TimerMgr.instance, vorda.TimeClip.LastTime
+  )");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].As<Handle<TimerMgr>>(), timers);
+  EXPECT_TRUE(TimeClip::open);
+  engine::ResetGlobals();
+  EXPECT_FALSE(TimeClip::open);
+  EXPECT_FALSE(VordaLua::DoString("return vorda.TimerMgr.instance").at(0).HasValue());
 }
 
 // Class-wide state, private or public, of a class or of a namespace: what a script writes is what the game reads, and

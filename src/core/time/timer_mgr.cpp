@@ -6,13 +6,7 @@
 #include "engine/object/time.h"
 
 namespace vorda {
-namespace {
-
-struct Registered {
-  Handle<TimerMgr> instance;
-};
-
-}  // namespace
+Handle<TimerMgr> TimerMgr::instance = engine::FirstValue<instance>();
 
 DelayTask::DelayTask(Action<> callback, float total, int repeatCount, bool isFrame)
     : isFrame(isFrame), totalTime(total), totalCount(repeatCount), callback(std::move(callback)) {}
@@ -29,7 +23,6 @@ bool DelayTask::Update(float delta) {
 }
 
 Handle<TimerMgr> TimerMgr::Instance() {
-  Handle<TimerMgr>& instance = engine::Global<Registered>().instance;
   if (!instance) instance = GameObject::Create("TimerMgr")->AddComponent<TimerMgr>();
   return instance;
 }
@@ -49,7 +42,6 @@ void TimerMgr::RemoveTimeTask(const std::shared_ptr<DelayTask>& task) {
 void TimerMgr::SetIsPause(bool value) { isPause = value; }
 
 void TimerMgr::OnCreate() {
-  Handle<TimerMgr>& instance = engine::Global<Registered>().instance;
   if (!instance) instance = this;
 }
 

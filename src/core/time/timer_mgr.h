@@ -51,6 +51,8 @@ class TimerMgr : public Component {
   void OnFixedStep() override;
   void OnFrame() override;
 
+  /// The manager that Instance gives: the first to wake, or else the one that Instance made.
+  static Handle<TimerMgr> instance;
   /// A removed task leaves a gap until the next tick, so that removing one from a callback shifts no other.
   std::vector<std::shared_ptr<DelayTask>> delayTaskList;
   bool isPause = false;
