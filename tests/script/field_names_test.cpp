@@ -27,6 +27,8 @@ namespace {
 TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   constexpr std::pair<std::string_view, std::string_view> kFields[] = {
       {"CBEventRegister", "_map"},
+      {"PaintingFSMSystem", "m_isPause"},
+      {"PaintingFSMSystem", "m_preState"},
       {"CEventTouchDistrubtion", "_activeCameras"},
       {"CEventTouchDistrubtion", "_current"},
       {"ScenePool", "_AdditivScenes"},

@@ -95,8 +95,8 @@ class FSMSystem {
 
   tsl::ordered_map<T, State> m_dicStates;
   State m_curState;
-  bool m_isPause = false;
-  T m_preState{};
+  REFLECTED bool m_isPause = false;
+  REFLECTED T m_preState{};
 };
 
 }  // namespace vorda
