@@ -29,6 +29,7 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
       {"CBEventRegister", "_map"},
       {"PaintingFSMSystem", "m_isPause"},
       {"PaintingFSMSystem", "m_preState"},
+      {"StringTools", "NULL"},
       {"CEventTouchDistrubtion", "_activeCameras"},
       {"CEventTouchDistrubtion", "_current"},
       {"ScenePool", "_AdditivScenes"},

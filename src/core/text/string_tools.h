@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/containers/object_pool.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 
@@ -15,7 +16,7 @@ class StringTools {
  public:
   static constexpr int MAX_COUNT = 10;
   static constexpr std::string_view Empty;
-  static constexpr char NULL_CHAR = '\0';
+  KNOWN_AS("NULL") static constexpr char NULL_CHAR = '\0';
 
   /// Without `showSign` even a negative number is written bare. Zero never has a sign.
   std::string_view Get(int num, bool showSign = false, bool ignorePositiveSign = false);
