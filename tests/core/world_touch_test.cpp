@@ -148,6 +148,15 @@ TEST_F(WorldTouch, FeedbackGoesOnWhileGesturesAreOff) {
   EXPECT_THAT(heard, ElementsAre("Effect/Prefabe/uieffect_dianji", "11"));
 }
 
+TEST(WorldTouchMembers, ScriptsFindTheSharedStateAsFieldsOfTheClass) {
+  for (const char* name : {"_curTouch", "_clickListeners", "_touchStartListeners", "_touchDownListeners",
+                           "_touchUpListeners", "_isSpecialStatus", "_specialObj"}) {
+    const engine::Class::Member* found = engine::ClassOf<Touches>().FindField(name);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_NE(found->field->staticAddress, nullptr) << name;
+  }
+}
+
 TEST(WorldTouchMembers, ScriptsReachTheStepsOfTheTapFeedback) {
   for (const char* name : {"HasAnyTouchUp", "GetTouchPos", "TouchSfx", "CanHandleTouch"}) {
     const auto methods = engine::ClassOf<Touches>().FindMethods(name).methods;

@@ -28,62 +28,55 @@ constexpr char kTapEffect[] = "Effect/Prefabe/uieffect_dianji";
 constexpr float kTapEffectSeconds = 1;
 constexpr float kTapEffectDistance = 10;
 
-/// The callbacks for one kind of event, by object.
-class Chains {
- public:
-  void Add(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-    // Objects are often destroyed without being unregistered.
-    std::erase_if(chains, [](const auto& entry) { return !entry.first; });
-    if (go) chains[go].push_back(std::move(call));
-  }
+bool Has(const TouchListeners& listeners, Handle<GameObject> go) { return go && listeners.contains(go); }
 
-  bool AddAtHead(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-    if (!Has(go)) return false;
-    chains[go].insert(chains[go].begin(), std::move(call));
-    return true;
-  }
+void Add(TouchListeners& listeners, Handle<GameObject> go, TouchEventDistrubtionCall call) {
+  if (go) listeners[go].push_back(std::move(call));
+}
 
-  void Remove(Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
-    if (!Has(go)) return;
-    Chain& chain = chains[go];
-    const auto latest = std::find(chain.rbegin(), chain.rend(), call);
-    if (latest != chain.rend()) chain.erase(std::next(latest).base());
-    if (chain.empty()) Drop(go);
-  }
+bool AddAtHead(TouchListeners& listeners, Handle<GameObject> go, TouchEventDistrubtionCall call) {
+  if (!Has(listeners, go)) return false;
+  auto& chain = listeners[go];
+  chain.insert(chain.begin(), std::move(call));
+  return true;
+}
 
-  void Drop(Handle<GameObject> go) { chains.erase(go); }
+void Remove(TouchListeners& listeners, Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
+  if (!Has(listeners, go)) return;
+  auto& chain = listeners[go];
+  const auto latest = std::find(chain.rbegin(), chain.rend(), call);
+  if (latest != chain.rend()) chain.erase(std::next(latest).base());
+  if (chain.empty()) listeners.erase(go);
+}
 
-  bool Has(Handle<GameObject> go) const { return go && chains.contains(go); }
+/// A destroyed object is absent here too, so its entry stays.
+void Drop(TouchListeners& listeners, Handle<GameObject> go) {
+  if (go) listeners.erase(go);
+}
 
-  void Run(Handle<GameObject> go) const {
-    if (!Has(go)) return;
-    // A copy, since a callback may change the chain.
-    for (const TouchEventDistrubtionCall& call : Chain(chains.at(go))) call(go);
-  }
-
- private:
-  using Chain = std::vector<TouchEventDistrubtionCall>;
-
-  std::map<Handle<GameObject>, Chain> chains;
-};
-
-struct SharedState {
-  Chains click, start, down, up;
-  std::optional<Gesture> curTouch;
-  bool isSpecialStatus = false;
-  Handle<GameObject> specialObj;
-};
-
-SharedState& Shared() { return engine::Global<SharedState>(); }
+void RunChain(const TouchListeners& listeners, Handle<GameObject> go) {
+  if (!Has(listeners, go)) return;
+  // A copy, since a callback may change the chain.
+  const std::vector<TouchEventDistrubtionCall> chain = listeners.at(go);
+  for (const TouchEventDistrubtionCall& call : chain) call(go);
+}
 
 /// Notes the first finger's event. False for any other finger.
-bool Follow(const Gesture& gesture) {
+bool Follow(const Gesture& gesture, std::optional<Gesture>& curTouch) {
   if (gesture.fingerIndex > 0) return false;
-  Shared().curTouch = gesture;
+  curTouch = gesture;
   return true;
 }
 
 }  // namespace
+
+std::optional<Gesture> CEventTouchDistrubtion::_curTouch = engine::FirstValue<_curTouch>();
+TouchListeners CEventTouchDistrubtion::_clickListeners = engine::FirstValue<_clickListeners>();
+TouchListeners CEventTouchDistrubtion::_touchStartListeners = engine::FirstValue<_touchStartListeners>();
+TouchListeners CEventTouchDistrubtion::_touchDownListeners = engine::FirstValue<_touchDownListeners>();
+TouchListeners CEventTouchDistrubtion::_touchUpListeners = engine::FirstValue<_touchUpListeners>();
+bool CEventTouchDistrubtion::_isSpecialStatus = engine::FirstValue<_isSpecialStatus>(false);
+Handle<GameObject> CEventTouchDistrubtion::_specialObj = engine::FirstValue<_specialObj>();
 
 void CEventTouchDistrubtion::OnCreate() { EndSpecialStatus(); }
 
@@ -121,24 +114,24 @@ void CEventTouchDistrubtion::GetTouchPos(Vector2& pos) {
 }
 
 void CEventTouchDistrubtion::On_TouchStart(const Gesture& gesture) {
-  if (!Follow(gesture)) return;
+  if (!Follow(gesture, _curTouch)) return;
   const Handle<GameObject> touched = Pick(gesture.position, kPressReach);
-  if (CanHandleTouch(touched)) Shared().start.Run(_current = touched);
+  if (CanHandleTouch(touched)) RunChain(_touchStartListeners, _current = touched);
 }
 
 void CEventTouchDistrubtion::On_TouchDown(const Gesture& gesture) {
-  if (!Follow(gesture)) return;
+  if (!Follow(gesture, _curTouch)) return;
   const Handle<GameObject> touched = Pick(gesture.position, kPressReach);
-  if (CanHandleTouch(touched)) Shared().down.Run(_current = touched);
+  if (CanHandleTouch(touched)) RunChain(_touchDownListeners, _current = touched);
 }
 
 void CEventTouchDistrubtion::On_TouchUp(const Gesture& gesture) {
-  if (!Follow(gesture)) return;
+  if (!Follow(gesture, _curTouch)) return;
   const Handle<GameObject> touched = Pick(gesture.position, kLiftReach);
   TouchSfx();
   if (!CanHandleTouch(touched)) return;
-  if (touched == _current && gesture.actionTime < ControlConf::MaxDurationForTap) Shared().click.Run(touched);
-  Shared().up.Run(touched);
+  if (touched == _current && gesture.actionTime < ControlConf::MaxDurationForTap) RunChain(_clickListeners, touched);
+  RunChain(_touchUpListeners, touched);
 }
 
 Handle<GameObject> CEventTouchDistrubtion::Pick(Vector2 screenPoint, float reach) const {
@@ -158,7 +151,7 @@ Handle<GameObject> CEventTouchDistrubtion::Pick(Vector2 screenPoint, float reach
 }
 
 bool CEventTouchDistrubtion::CanHandleTouch(Handle<GameObject> obj) {
-  return obj && (!Shared().isSpecialStatus || obj == Shared().specialObj);
+  return obj && (!_isSpecialStatus || obj == _specialObj);
 }
 
 void CEventTouchDistrubtion::TouchSfx() {
@@ -181,52 +174,52 @@ void CEventTouchDistrubtion::RemoveCamera(Handle<Camera> removeCamera) {
   if (found != _activeCameras.end()) _activeCameras.erase(found);
 }
 
-std::optional<Gesture> CEventTouchDistrubtion::CurTouch() { return Shared().curTouch; }
+std::optional<Gesture> CEventTouchDistrubtion::CurTouch() { return _curTouch; }
 
 void CEventTouchDistrubtion::SetEnabled(bool v) { Gestures::SwitchOn(v); }
 
 bool CEventTouchDistrubtion::IsEnable() { return Gestures::IsSwitchedOn(); }
 
 void CEventTouchDistrubtion::RegisterClickEvent(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-  Shared().click.Add(go, std::move(call));
+  Add(_clickListeners, go, std::move(call));
 }
 
 void CEventTouchDistrubtion::RegisterStartEvent(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-  Shared().start.Add(go, std::move(call));
+  Add(_touchStartListeners, go, std::move(call));
 }
 
 void CEventTouchDistrubtion::RegisterDownEvent(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-  Shared().down.Add(go, std::move(call));
+  Add(_touchDownListeners, go, std::move(call));
 }
 
 void CEventTouchDistrubtion::RegisterUpEvent(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-  Shared().up.Add(go, std::move(call));
+  Add(_touchUpListeners, go, std::move(call));
 }
 
 bool CEventTouchDistrubtion::RegisterClickEventAtHead(Handle<GameObject> go, TouchEventDistrubtionCall call) {
-  return Shared().click.AddAtHead(go, std::move(call));
+  return AddAtHead(_clickListeners, go, std::move(call));
 }
 
 void CEventTouchDistrubtion::UnRegisterClickEvent(Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
-  Shared().click.Remove(go, call);
+  Remove(_clickListeners, go, call);
 }
 
 void CEventTouchDistrubtion::UnRegisterStartEvent(Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
-  Shared().start.Remove(go, call);
+  Remove(_touchStartListeners, go, call);
 }
 
 void CEventTouchDistrubtion::UnRegisterDownEvent(Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
-  Shared().down.Remove(go, call);
+  Remove(_touchDownListeners, go, call);
 }
 
 void CEventTouchDistrubtion::UnRegisterUpEvent(Handle<GameObject> go, const TouchEventDistrubtionCall& call) {
-  Shared().up.Remove(go, call);
+  Remove(_touchUpListeners, go, call);
 }
 
-void CEventTouchDistrubtion::UnRegisterClickEvent(Handle<GameObject> go) { Shared().click.Drop(go); }
-void CEventTouchDistrubtion::UnRegisterStartEvent(Handle<GameObject> go) { Shared().start.Drop(go); }
-void CEventTouchDistrubtion::UnRegisterDownEvent(Handle<GameObject> go) { Shared().down.Drop(go); }
-void CEventTouchDistrubtion::UnRegisterUpEvent(Handle<GameObject> go) { Shared().up.Drop(go); }
+void CEventTouchDistrubtion::UnRegisterClickEvent(Handle<GameObject> go) { Drop(_clickListeners, go); }
+void CEventTouchDistrubtion::UnRegisterStartEvent(Handle<GameObject> go) { Drop(_touchStartListeners, go); }
+void CEventTouchDistrubtion::UnRegisterDownEvent(Handle<GameObject> go) { Drop(_touchDownListeners, go); }
+void CEventTouchDistrubtion::UnRegisterUpEvent(Handle<GameObject> go) { Drop(_touchUpListeners, go); }
 
 void CEventTouchDistrubtion::RegisterStartEvent(TouchHandler handler) {
   Gestures::TouchStart().Add(std::move(handler));
@@ -254,17 +247,16 @@ bool CEventTouchDistrubtion::IsTouchEffectEnabled(Handle<GameObject> target) {
 
 bool CEventTouchDistrubtion::StartSpecialStatus(Handle<GameObject> specialObj) {
   if (!specialObj) return false;
-  SharedState& shared = Shared();
-  shared.isSpecialStatus = true;
-  const bool isRegistered = shared.click.Has(specialObj) || shared.start.Has(specialObj) ||
-                            shared.down.Has(specialObj) || shared.up.Has(specialObj);
-  if (isRegistered) shared.specialObj = specialObj;
+  _isSpecialStatus = true;
+  const bool isRegistered = Has(_clickListeners, specialObj) || Has(_touchStartListeners, specialObj) ||
+                            Has(_touchDownListeners, specialObj) || Has(_touchUpListeners, specialObj);
+  if (isRegistered) _specialObj = specialObj;
   return isRegistered;
 }
 
 bool CEventTouchDistrubtion::EndSpecialStatus() {
-  Shared().isSpecialStatus = false;
-  return std::exchange(Shared().specialObj, nullptr) != nullptr;
+  _isSpecialStatus = false;
+  return std::exchange(_specialObj, nullptr) != nullptr;
 }
 
 }  // namespace vorda

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace vorda {
 /// Is given the object that was touched.
 using TouchEventDistrubtionCall = Action<Handle<GameObject>>;
 using TouchHandler = Action<const engine::Gesture&>;
+/// The callbacks for one kind of event, by object. An entry lasts while its chain has a callback.
+using TouchListeners = std::map<Handle<GameObject>, std::vector<TouchEventDistrubtionCall>>;
 
 /// Hands the first finger's touches to the world object under it, found by ray casts against box colliders. It also
 /// gives every lift of a finger its tap effect and its click sound.
@@ -97,6 +100,15 @@ class CEventTouchDistrubtion : public Component {
   std::vector<Handle<engine::Camera>> _activeCameras;
   /// The object that the finger was last seen on while down.
   Handle<GameObject> _current;
+
+  // Shared by every dispatcher, and kept for the whole process.
+  static std::optional<engine::Gesture> _curTouch;
+  static TouchListeners _clickListeners;
+  static TouchListeners _touchStartListeners;
+  static TouchListeners _touchDownListeners;
+  static TouchListeners _touchUpListeners;
+  static bool _isSpecialStatus;
+  static Handle<GameObject> _specialObj;
 };
 
 }  // namespace vorda
