@@ -77,12 +77,12 @@ TEST_F(SceneChanges, TheUiIsTidiedAroundTheLoad) {
 TEST_F(SceneChanges, TheLastSynchronousLoadIsCheckedOffWhenItReplacesTheScenes) {
   test::StartBundles();
   UtilScene::LoadScene("A", SceneMode::Additive);
-  EXPECT_TRUE(UtilScene::statics().s_initEvents);
-  EXPECT_EQ(UtilScene::statics().s_check_scene, "A");
+  EXPECT_TRUE(UtilScene::s_initEvents);
+  EXPECT_EQ(UtilScene::s_check_scene, "A");
   Run(UtilScene::LoadSceneAsync("B", SceneMode::Single, false));
-  EXPECT_EQ(UtilScene::statics().s_check_scene, "A");
+  EXPECT_EQ(UtilScene::s_check_scene, "A");
   UtilScene::LoadSceneNotCleanUI("C", SceneMode::Single);
-  EXPECT_EQ(UtilScene::statics().s_check_scene, "");
+  EXPECT_EQ(UtilScene::s_check_scene, "");
 }
 
 TEST_F(SceneChanges, EachLoadHoldsTheBundleUntilItsUnload) {

@@ -9,6 +9,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/stage/stage_manager.h"
+#include "core/scene/util_scene.h"
 #include "core/time/time_clip.h"
 #include "core/time/timer_mgr.h"
 #include "engine/object/global.h"
@@ -226,19 +227,22 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
   }
 }
 
-// The delayed calls' manager and the stopwatch keep their class-wide state where scripts find it, and a return to
-// start-up gives it back.
-TEST(FieldNames, ScriptsFindTheTimersClassWideState) {
+// The delayed calls' manager, the stopwatch and the scene loads keep their class-wide state where scripts find it, and
+// a return to start-up gives it back.
+TEST(FieldNames, ScriptsFindTheTimersAndTheSceneLoadsClassWideState) {
   const Handle<TimerMgr> timers = TimerMgr::Instance();
   const std::vector<Any> read = VordaLua::DoString(R"(
     vorda.TimeClip.open = true
-    return vorda.TimerMgr.instance, vorda.TimeClip.LastTime
+    vorda.UtilScene.s_check_scene = "MainCity"
+    return vorda.TimerMgr.instance, vorda.TimeClip.LastTime, vorda.UtilScene.s_initEvents
   )");
-  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read.size(), 3u);
   EXPECT_EQ(read[0].As<Handle<TimerMgr>>(), timers);
   EXPECT_TRUE(TimeClip::open);
+  EXPECT_EQ(UtilScene::s_check_scene, "MainCity");
   engine::ResetGlobals();
   EXPECT_FALSE(TimeClip::open);
+  EXPECT_EQ(UtilScene::s_check_scene, "");
   EXPECT_FALSE(VordaLua::DoString("return vorda.TimerMgr.instance").at(0).HasValue());
 }
 

@@ -27,7 +27,7 @@ namespace UtilScene {
 
 void LoadScene(const std::string& sceneName, SceneMode mode, bool clearUI) {
   InitSceneEvents();
-  statics().s_check_scene = sceneName;
+  s_check_scene = sceneName;
   TidyUI(clearUI);
   if (!IsPackaged(sceneName)) HoldBundleOf(sceneName);
   engine::Scenes::Load(sceneName, mode);
@@ -36,7 +36,7 @@ void LoadScene(const std::string& sceneName, SceneMode mode, bool clearUI) {
 
 void LoadSceneNotCleanUI(const std::string& sceneName, SceneMode mode) {
   InitSceneEvents();
-  statics().s_check_scene = sceneName;
+  s_check_scene = sceneName;
   TidyUI(false);
   HoldBundleOf(sceneName);
   engine::Scenes::Load(sceneName, mode);
@@ -55,14 +55,13 @@ Routine LoadSceneAsync(std::string sceneName, SceneMode mode, bool clearUI) {
 void PublicChangeSceneMethod() { engine::Global<UiPort>().setBillBoardActiveByScale(true); }
 
 void InitSceneEvents() {
-  if (statics().s_initEvents) return;
+  if (s_initEvents) return;
   engine::Scenes::OnLoaded().Add(&OnSceneLoadedCallback);
-  statics().s_initEvents = true;
+  s_initEvents = true;
 }
 
 void OnSceneLoadedCallback(Handle<engine::Scene> scene, SceneMode mode) {
-  std::string& checked = statics().s_check_scene;
-  if (mode == SceneMode::Single && !checked.empty() && checked == scene->Name()) checked.clear();
+  if (mode == SceneMode::Single && !s_check_scene.empty() && s_check_scene == scene->Name()) s_check_scene.clear();
 }
 
 }  // namespace UtilScene

@@ -21,13 +21,10 @@ inline constexpr char ScenePath[] = "scenes/{0}_bun";
 /// The scenes inside the application, which `LoadScene` takes no bundle for.
 inline const std::vector<std::string> s_ignoreScenes{"StartupScene"};
 
-struct Statics {
-  /// Whether `OnSceneLoadedCallback` hears the loads.
-  bool s_initEvents = false;
-  /// The scene of the last synchronous load until it has loaded in single mode; empty otherwise.
-  std::string s_check_scene;
-};
-inline Statics& statics() { return engine::Global<Statics>(); }
+/// Whether `OnSceneLoadedCallback` hears the loads.
+inline bool s_initEvents = engine::FirstValue<s_initEvents>(false);
+/// The scene of the last synchronous load until it has loaded in single mode; empty otherwise.
+inline std::string s_check_scene = engine::FirstValue<s_check_scene>();
 
 /// "StartupScene" ships inside the application and needs no bundle.
 void LoadScene(const std::string& sceneName, SceneMode mode = SceneMode::Single, bool clearUI = true);
