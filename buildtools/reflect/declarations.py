@@ -233,9 +233,10 @@ class Reader:
                 is_overloaded = methods.count(child.spelling) > 1
                 pointer = member_pointer(child, instance, arguments_of(instance, children)) if is_overloaded else ""
                 scope.inherited_methods.append((child.spelling, pointer))
-            elif child.kind == CursorKind.FIELD_DECL and "reflected" in marks_of(child):
+            elif child.kind in (CursorKind.FIELD_DECL, CursorKind.VAR_DECL) and "reflected" in marks_of(child):
                 is_public = child.access_specifier == AccessSpecifier.PUBLIC
-                scope.fields.append(Field(child.spelling, is_public, False, False, marks_of(child)))
+                is_static = child.kind == CursorKind.VAR_DECL
+                scope.fields.append(Field(child.spelling, is_public, is_static, False, marks_of(child)))
 
     def read_handle_target(self, type_):
         """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it."""

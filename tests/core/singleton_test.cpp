@@ -75,6 +75,8 @@ TEST(SingletonMono, ScriptsReachTheManagerUnderEachOfItsAccessors) {
     const std::vector<Any> found = VordaLua::DoString(Format("return vorda.SampleMgr.{0}()", accessor));
     EXPECT_TRUE(!found.empty() && found.front().As<Handle<SampleMgr>>().value_or(nullptr) == kept) << accessor;
   }
+  const std::vector<Any> field = VordaLua::DoString("return vorda.SampleMgr.instance");
+  EXPECT_TRUE(!field.empty() && field.front().As<Handle<SampleMgr>>().value_or(nullptr) == kept);
 }
 
 TEST(SingletonMono, OneInTheSceneIsFoundAndWoken) {

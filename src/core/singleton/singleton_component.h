@@ -27,11 +27,9 @@ class SingletonComponent : public Component {
   }
 
  private:
-  struct Slot {
-    Handle<T> instance;
-  };
+  static Handle<T>& Kept() { return _instance; }
 
-  static Handle<T>& Kept() { return engine::Global<Slot>().instance; }
+  REFLECTED static inline Handle<T> _instance = engine::FirstValue<_instance>();
 };
 
 }  // namespace vorda

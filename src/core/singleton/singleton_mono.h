@@ -87,17 +87,16 @@ class SingletonMono : public SingletonBase {
   }
 
  private:
-  struct Slot {
-    Handle<T> instance;
-  };
+  static Handle<T>& Kept() { return instance; }
 
-  static Handle<T>& Kept() { return engine::Global<Slot>().instance; }
+  /// The manager that Instance gives, or absent.
+  REFLECTED static inline Handle<T> instance = engine::FirstValue<instance>();
 
   [[gnu::noinline]] static Handle<T> FindOrCreate() {
     const Handle<T> found = UtilNorra::FindInScene<T>();
-    const Handle<T> instance = Kept() = found ? found : Create();
-    if (instance) instance->GetGameObject()->SetActive(true);
-    return instance;
+    const Handle<T> made = Kept() = found ? found : Create();
+    if (made) made->GetGameObject()->SetActive(true);
+    return made;
   }
 
   static Handle<T> Create() {

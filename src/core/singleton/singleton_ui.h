@@ -12,9 +12,8 @@ class SingletonUI : public SingletonMono<T> {
  public:
   /// Found once and kept while it lasts. Throws NullError while there is none.
   static Handle<Transform> UIRoot() {
-    Handle<Transform>& root = engine::Global<Slot>().uiRoot;
-    if (!root) root = engine::Scenes::FindObject("GameUIRoot")->GetTransform();
-    return root;
+    if (!uiRoot) uiRoot = engine::Scenes::FindObject("GameUIRoot")->GetTransform();
+    return uiRoot;
   }
 
  protected:
@@ -27,9 +26,7 @@ class SingletonUI : public SingletonMono<T> {
   }
 
  private:
-  struct Slot {
-    Handle<Transform> uiRoot;
-  };
+  REFLECTED static inline Handle<Transform> uiRoot = engine::FirstValue<uiRoot>();
 };
 
 }  // namespace vorda
