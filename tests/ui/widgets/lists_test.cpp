@@ -55,7 +55,7 @@ class ListsTest : public testing::Test {
   void ShowHidden(const std::string& scroller, size_t poolSize);
 
   void ShowList(const std::string& settings = "") {
-    Show(Scroller("list", "GridList: {itemTemplate: template, " + settings + "}"));
+    Show(Scroller("list", "GridList: {template: template, " + settings + "}"));
     screen->list->OnClick = [this](Handle<NumberedCell> cell) { clicks.push_back(*cell->Data()); };
   }
 
@@ -117,7 +117,7 @@ TEST_F(ListsTest, ALongListHasFewRowsAndKeepsItsSelectionThroughScrolling) {
 }
 
 TEST_F(ListsTest, AStretchedListSizesItsPoolToTheScreen) {
-  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template}"), "list, size: 400", "list, margin: 20"));
+  Show(ReplaceAll(Scroller("list", "GridList: {template: template}"), "list, size: 400", "list, margin: 20"));
   EXPECT_EQ(screen->list->gridView->cacheCount, 9);
   EXPECT_EQ(test::ScreenRectOf(screen->list->gridView).Min(), Vector2(20, 20));
 }
@@ -163,8 +163,8 @@ TEST_F(ListsTest, NewDataTakesTheCellsInTheOrderOfTheirNames) {
     return names;
   };
   // Rows of 30 in a view of 400, and five rows of three with one more row in the window.
-  Show(Scroller("list", "GridList: {itemTemplate: template, normalSize: 30}") + ", " +
-       Scroller("grid", "GridView: {itemTemplate: template, groupSize: 3}"));
+  Show(Scroller("list", "GridList: {template: template, normalSize: 30}") + ", " +
+       Scroller("grid", "GridView: {template: template, groupSize: 3}"));
   ASSERT_EQ(screen->list->gridView->cacheCount, 15);
   screen->list->SetData(Numbers(20), 0);
   EXPECT_THAT(namesOfTheFirst(screen->list->gridView), ElementsAre("item (0)", "item (1)", "item (10)", "item (11)"));
@@ -174,8 +174,8 @@ TEST_F(ListsTest, NewDataTakesTheCellsInTheOrderOfTheirNames) {
 
 // The cell joins the free ones and its listener is told before its index loses it.
 TEST_F(ListsTest, AFreedCellIsStillItsIndexsWhileItsListenerHearsOfIt) {
-  Show(Scroller("list", "GridList: {itemTemplate: template}") + ", " +
-       Scroller("grid", "GridView: {itemTemplate: template, groupSize: 3}"));
+  Show(Scroller("list", "GridList: {template: template}") + ", " +
+       Scroller("grid", "GridView: {template: template, groupSize: 3}"));
   screen->list->SetData(Numbers(3), 0);
   screen->grid->SetData(Ints(3), -1);
   const Handle<GridList> list = screen->list->gridView;
@@ -260,7 +260,7 @@ TEST_F(ListsTest, RowsAreCentredAndMakeRoomForTheUnfoldedOne) {
 TEST_F(ListsTest, RowsAndTheContentHangFromTheirUpperLeftCornerHoweverTheyAreLaidOut) {
   const std::string stretchedCell =
       ReplaceAll(kCell, "size: 100", "anchor: stretch_top, pivot: [0, 1], height: 90, margin: [10, 0, 30, 0]");
-  Show(ReplaceAll(Scroller("list", "GridList: {itemTemplate: template, offset: [8, 8]}", stretchedCell),
+  Show(ReplaceAll(Scroller("list", "GridList: {template: template, offset: [8, 8]}", stretchedCell),
                   "Content, anchor: top_left, size: 400", "Content, anchor: stretch_top, pivot: [0, 1], height: 400"));
   screen->list->SetData(Numbers(10), 0);
   const Handle<GridList> list = screen->list->gridView;
@@ -278,8 +278,8 @@ TEST_F(ListsTest, RowsAndTheContentHangFromTheirUpperLeftCornerHoweverTheyAreLai
 // Only a grid whose cells keep their places leaves them as its template has them.
 TEST_F(ListsTest, AGridLeavingItsCellsInPlaceLeavesTheirAnchors) {
   const std::string centred = ReplaceAll(kCell, "size: 100", "anchor: center, size: 100");
-  Show(Scroller("placed", "GridView: {itemTemplate: template}", centred) + ", " +
-       Scroller("kept", "GridView: {itemTemplate: template, ignorPos: true}", centred));
+  Show(Scroller("placed", "GridView: {template: template}", centred) + ", " +
+       Scroller("kept", "GridView: {template: template, ignorPos: true}", centred));
   const Handle<RectTransform> placed = test::Find(root, "placed/Viewport/Content/template");
   const Handle<RectTransform> kept = test::Find(root, "kept/Viewport/Content/template");
   EXPECT_EQ(placed->AnchorMin(), Vector2(0, 1));
@@ -294,7 +294,7 @@ TEST_F(ListsTest, ALoadedListIsAsLongAsItsViewBeforeItHasData) {
   std::string scrollers;
   for (const auto& [name, kind] : lists) {
     scrollers += (scrollers.empty() ? "" : ", ") +
-                 ReplaceAll(Scroller(name, kind + ": {itemTemplate: template, offset: [0, 60]}"),
+                 ReplaceAll(Scroller(name, kind + ": {template: template, offset: [0, 60]}"),
                             "Content, anchor: top_left, size: 400", "Content, anchor: top_left, size: 100");
   }
   Show(scrollers);
@@ -333,7 +333,7 @@ TEST_F(ListsTest, APickerFollowsTheFingerAndSettlesOnARow) {
 }
 
 TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
-  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true));
+  Show(Scroller("form", "GridFormMono: {template: template, groupSize: 3, itemWidth: 200}", kCell, true));
   screen->form->SetData(Numbers(7), -1);
   EXPECT_EQ(Shown(), Ints(7));
   EXPECT_THAT(Marked(), IsEmpty());
@@ -348,7 +348,7 @@ TEST_F(ListsTest, AFormHidesTheCellsPastItsDataAndScrollsSideways) {
 }
 
 TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
-  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 150}", kCell, true));
+  Show(Scroller("form", "GridFormMono: {template: template, groupSize: 3, itemWidth: 150}", kCell, true));
   for (const int count : {0, 4, 6}) {
     screen->form->SetData(Numbers(count), 0);
     EXPECT_EQ(Content()->Size(), Vector2(400, 400)) << count << " entries";
@@ -360,8 +360,8 @@ TEST_F(ListsTest, AFormShorterThanItsViewTakesTheViewsLength) {
 
 // A form of one column has no pitch across by then, so its cells are as narrow as that.
 TEST_F(ListsTest, AFormsCellsTakeItsPitchForTheirSize) {
-  Show(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 120, itemHeight: 80}") + ", " +
-       Scroller("column", "GridFormMono: {itemTemplate: template, itemWidth: 120, itemHeight: 80}"));
+  Show(Scroller("form", "GridFormMono: {template: template, groupSize: 3, itemWidth: 120, itemHeight: 80}") + ", " +
+       Scroller("column", "GridFormMono: {template: template, itemWidth: 120, itemHeight: 80}"));
   for (const auto& [form, size] : {std::pair("form", Vector2(120, 80)), std::pair("column", Vector2(0, 80))}) {
     const Handle<RectTransform> content = test::Find(root, std::string(form) + "/Viewport/Content");
     ASSERT_GT(content->ChildCount(), 0) << form;
@@ -373,9 +373,9 @@ TEST_F(ListsTest, AFormsCellsTakeItsPitchForTheirSize) {
 
 TEST_F(ListsTest, AListSwitchesItsImageOnToTakeDragsAndTheGridsOnlyHideTheirs) {
   const std::pair<std::string, std::string> lists[] = {
-      {"list", "GridList: {itemTemplate: template}"},
-      {"form", "GridFormMono: {itemTemplate: template, groupSize: 3}"},
-      {"grid", "GridView: {itemTemplate: template, groupSize: 4}"},
+      {"list", "GridList: {template: template}"},
+      {"form", "GridFormMono: {template: template, groupSize: 3}"},
+      {"grid", "GridView: {template: template, groupSize: 4}"},
   };
   std::string scrollers;
   for (const auto& [name, component] : lists) {
@@ -400,7 +400,7 @@ void ListsTest::ShowHidden(const std::string& scroller, size_t poolSize) {
 }
 
 TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
-  ShowHidden(Scroller("form", "GridFormMono: {itemTemplate: template, groupSize: 3, itemWidth: 200}", kCell, true), 9);
+  ShowHidden(Scroller("form", "GridFormMono: {template: template, groupSize: 3, itemWidth: 200}", kCell, true), 9);
   EXPECT_EQ(screen->form->itemDic.size(), 9u);
   screen->form->SetData(Numbers(7), 2);
   EXPECT_EQ(Content()->ChildCount(), 1 + 9);
@@ -412,7 +412,7 @@ TEST_F(ListsTest, AFormHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
 }
 
 TEST_F(ListsTest, AListHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
-  ShowHidden(Scroller("list", "GridList: {itemTemplate: template}"), 5);
+  ShowHidden(Scroller("list", "GridList: {template: template}"), 5);
   EXPECT_EQ(screen->list->itemDic.size(), 5u);
   screen->list->SetData(Numbers(7), 2);
   EXPECT_EQ(Content()->ChildCount(), 1 + 5);
@@ -425,7 +425,7 @@ TEST_F(ListsTest, AListHiddenWhenItsScreenIsBoundMakesItsCellsWithItsScreen) {
 
 TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   const std::string pair = ReplaceAll(kCell, "template", "a") + ", " + ReplaceAll(kCell, "template", "b");
-  Show(Scroller("groups", "GridList: {itemTemplate: template}",
+  Show(Scroller("groups", "GridList: {template: template}",
                 "{name: template, size: 100, children: [{name: childList, children: [" + pair + "]}]}"));
   for (const auto& [row, group] : screen->groups->groupDic) EXPECT_EQ(group->parent, screen->groups);
   screen->groups->SetData(Numbers(21), 3);
@@ -446,7 +446,7 @@ TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
 
 TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksTheClickedRowAgainWhenItIsBound) {
   using Cell = test::UnfoldingCell;
-  Show(Scroller("grid", "GridView: {itemTemplate: template, groupSize: 4, unfolderSize: 60}"));
+  Show(Scroller("grid", "GridView: {template: template, groupSize: 4, unfolderSize: 60}"));
   const auto grid = screen->grid;
   grid->OnClick = [&](int entry) { clicks.push_back(entry); };
   grid->SetData(Ints(10), -1);
@@ -497,7 +497,7 @@ TEST_F(ListsTest, AGridUnfoldsOneRowAndMarksTheClickedRowAgainWhenItIsBound) {
 
 // A new map leaves the cells where they stand, unknown to the grid, and the next data takes them all again.
 TEST_F(ListsTest, AGridStartingANewMapLosesNoCell) {
-  Show(Scroller("grid", "GridView: {itemTemplate: template, groupSize: 4}"));
+  Show(Scroller("grid", "GridView: {template: template, groupSize: 4}"));
   const Handle<GridView> grid = screen->grid->gridView;
   screen->grid->SetData(Ints(10), -1);
   grid->FreshSize(true);
@@ -516,7 +516,7 @@ TEST_F(ListsTest, AGridStartingANewMapLosesNoCell) {
 // New data measures the clip mask of the grid itself, and leaves those of its cells to themselves.
 TEST_F(ListsTest, AGridMeasuresItsOwnClipMaskForNewData) {
   const std::string cell = "{name: template, size: 100, components: {UIClipMask: {}}}";
-  Show(Scroller("grid", "GridView: {itemTemplate: template}, UIClipMask: {}", cell));
+  Show(Scroller("grid", "GridView: {template: template}, UIClipMask: {}", cell));
   const Handle<GridView> grid = screen->grid->gridView;
   screen->grid->SetData(Ints(3), -1);
   test::StepFrames();
@@ -530,7 +530,7 @@ TEST_F(ListsTest, AGridMeasuresItsOwnClipMaskForNewData) {
 }
 
 TEST_F(ListsTest, AShortGridCentresItself) {
-  Show(Scroller("grid", "GridView: {itemTemplate: template, isCenter: true}", kCell, true));
+  Show(Scroller("grid", "GridView: {template: template, isCenter: true}", kCell, true));
   screen->grid->SetData(Ints(2), -1);
   EXPECT_EQ(screen->grid->GetRectTransform()->Size().x, 200);
   EXPECT_EQ(screen->grid->Position().x, -40);

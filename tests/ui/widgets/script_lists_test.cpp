@@ -80,7 +80,7 @@ constexpr char kGridRow[] = R"(
   function OnRefresh() label:SetText(parentPanel:Name() .. Data.id) end)";
 
 TEST_F(ScriptLists, ARecycledRowDrawsItsEntryAndCanClickItself) {
-  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
+  Open("LuaGridList", Recycler("GridList: {template: row0, normalSize: 100}"), kGridRow);
   Run(R"(list:SetDatas({{id = 1}, {id = 2}}, -1)
          assert(list:GetItem(1):luaTable().Data.id == 2)
          list.OnClick = function(row) vorda.WorldEvent.Dispatcher("row", "clicked " .. row:Data().id) end)");
@@ -93,7 +93,7 @@ TEST_F(ScriptLists, ARecycledRowDrawsItsEntryAndCanClickItself) {
 
 // A row's table is a property: the row reads its hooks from whatever table it is given, and none leaves it without.
 TEST_F(ScriptLists, ARecycledRowTakesItsHooksFromTheTableThatItIsGiven) {
-  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kGridRow);
+  Open("LuaGridList", Recycler("GridList: {template: row0, normalSize: 100}"), kGridRow);
   Run(R"(list:SetDatas({{id = 1}}, -1)
          local row = list:GetItem(0)
          assert(not pcall(function() row.luaTable = {} end), "the table is set through its setter alone")
@@ -114,7 +114,7 @@ TEST_F(ScriptLists, ARecycledRowIsDisposedAsAViewBeforeItsScriptHearsOfIt) {
 #if !defined(__x86_64__)
   GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
 #endif
-  Open("LuaGridList", Recycler("GridList: {itemTemplate: row0, normalSize: 100}"), kHearsDisposal);
+  Open("LuaGridList", Recycler("GridList: {template: row0, normalSize: 100}"), kHearsDisposal);
   EXPECT_THAT(HeardAtDisposalOf("list:GetItem(0)"), ElementsAre("row view", "row script"));
 }
 
@@ -146,7 +146,7 @@ TEST_F(ScriptLists, AStaticRowIsReadiedAsAViewBeforeItsScriptHearsOfIt) {
 }
 
 TEST_F(ScriptLists, AFormSelectsTheEntryThatItIsGiven) {
-  Open("LuaGridForm", Recycler("GridFormMono: {itemTemplate: row0, groupSize: 1, itemWidth: 100, itemHeight: 100}"),
+  Open("LuaGridForm", Recycler("GridFormMono: {template: row0, groupSize: 1, itemWidth: 100, itemHeight: 100}"),
        kGridRow);
   Run("list:SetDatas({{id = 1}, {id = 2}}, 1); assert(list.selectedData.id == 2)");
   EXPECT_THAT(Shown(), ElementsAre("Shelf1", "Shelf2"));

@@ -24,7 +24,7 @@ class Recycler : public engine::UiComponent {
 
   Handle<engine::ScrollView> scrollRect;
   engine::Axis direction = engine::kVertical;
-  Handle<RectTransform> itemTemplate;
+  KNOWN_AS("template") Handle<RectTransform> itemTemplate;
   /// The length of the window, in rows or groups: one more than can show at once.
   int cacheCount = 4;
 
