@@ -55,6 +55,9 @@ TEST(XmlStringTest, CutsByWhatIsSeen) {
   LuaEnv lua;
   lua.DoString("seen = vorda.XmlString('ab$font(b){灯笼}cd'):GetCharByIndex(2)", "test");
   EXPECT_EQ(lua.Global().Get<int>("seen"), static_cast<int>(U'灯'));
+  // And a tag by its two halves, of which the closing one has the name alone.
+  lua.DoString("tag = vorda.FontTag('color=red'); halves = tag:BeginTag() .. tag:EndTag()", "test");
+  EXPECT_EQ(lua.Global().Get<std::string>("halves"), "<color=red></color>");
 }
 
 class TypewriterTest : public testing::Test {

@@ -41,6 +41,9 @@ class StringNode {
 struct FontTag {
   explicit FontTag(std::string_view v);
 
+  const std::string& BeginTag() const { return _beginTag; }
+  const std::string& EndTag() const { return _endTag; }
+
   std::string _beginTag;
   std::string _endTag;
 };
