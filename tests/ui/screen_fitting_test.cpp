@@ -19,7 +19,7 @@ namespace {
 
 class ScreenFitting : public testing::Test {
  protected:
-  ScreenFitting() { CanvasAdjust::_()->Adjust(); }
+  ScreenFitting() { CanvasAdjust::_->Adjust(); }
 
   const Handle<CBGameUIManager> ui = test::StartUi();
   const Handle<RectTransform> root = RectTransform::Of(ui->Root());
@@ -36,13 +36,19 @@ TEST_F(ScreenFitting, TheRootGrowsAlongOneAxisAndFillsTheHeight) {
     SCOPED_TRACE(screen.width);
     engine::Global<UiFrameworkPorts>().notchSize = [=] { return Vector2(300, screen.notch); };
     Screen::Resize(screen.width, screen.height);
-    CanvasAdjust::_()->Adjust();
+    CanvasAdjust::_->Adjust();
     EXPECT_LT(glm::distance(root->Size(), screen.size), 0.01);
     const Rect shown = test::ScreenRectOf(root);
     EXPECT_NEAR(shown.height, screen.height, 0.1);
     EXPECT_NEAR(test::ScreenRectOf(test::Find(ui->CanvasMask(), "left")).Max().x, shown.x, 0.1);
     EXPECT_NEAR(test::ScreenRectOf(test::Find(ui->CanvasMask(), "right")).x, shown.Max().x, 0.1);
   }
+}
+
+TEST_F(ScreenFitting, ScriptsReachTheOneFittingByItsClass) {
+  Screen::Resize(2160, 1080);
+  VordaLua::DoString("vorda.CanvasAdjust._.maxWidth = 1400; vorda.CanvasAdjust._:Adjust()");
+  EXPECT_NEAR(root->Size().x, 1400, 0.01);
 }
 
 TEST_F(ScreenFitting, TheDeveloperKeysHandTheFittingToTheScriptButNotWhileATextIsTyped) {

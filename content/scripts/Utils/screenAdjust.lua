@@ -5,7 +5,7 @@ local modes = {}
 
 --- The game's own way: clear of the notch, and no wider than the limit.
 function modes.adjustByScale()
-  vorda.CanvasAdjust._():Adjust()
+  vorda.CanvasAdjust._:Adjust()
 end
 
 --- Over the whole screen, however wide it is.

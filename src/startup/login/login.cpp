@@ -46,7 +46,7 @@ Routine Login::StartUp() {
   LuaEnvManager::_()->InitGlobalLuaFunc();
   FestraLua::Init();
   FPSViewer::Show();
-  CanvasAdjust::_()->Adjust();
+  CanvasAdjust::_->Adjust();
   UtilScene::LoadSceneNotCleanUI("MainCity");
   Branch();
 }

@@ -15,10 +15,6 @@ namespace {
 
 using namespace ScreenShape;
 
-struct Slot {
-  Handle<CanvasAdjust> instance;
-};
-
 /// Each side has a bar that touches the root's edge, and a wide one behind it.
 void PlaceSideBars(Handle<GameObject> bars, float rootWidth) {
   constexpr float kHalfBarWidth = 159, kGap = 5, kBarHeight = 2000;
@@ -37,7 +33,7 @@ void AdjustByScript(const char* mode) {
 
 }  // namespace
 
-Handle<CanvasAdjust> CanvasAdjust::_() { return engine::Global<Slot>().instance; }
+Handle<CanvasAdjust> CanvasAdjust::_ = engine::FirstValue<_>();
 
 void CanvasAdjust::PlaceRootCanvas(engine::CanvasSpace space, float viewHeight) {
   const Handle<engine::Canvas> canvas = CBGameUIManager::Instance()->RootCanvas();
@@ -66,7 +62,7 @@ void CanvasAdjust::Adjust() {
 }
 
 void CanvasAdjust::OnCreate() {
-  engine::Global<Slot>().instance = this;
+  _ = this;
   PlaceRootCanvas(engine::CanvasSpace::Screen, height);
 }
 

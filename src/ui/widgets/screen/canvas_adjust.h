@@ -9,7 +9,8 @@ namespace vorda {
 /// and within `maxWidth`; bars cover what is left at the sides.
 class CanvasAdjust : public Component {
  public:
-  static Handle<CanvasAdjust> _();
+  /// The one that the start-up made.
+  static Handle<CanvasAdjust> _;
   /// Puts the root canvas in that space, with its camera seeing `viewHeight` UI units at a hundredth of a world unit.
   static void PlaceRootCanvas(engine::CanvasSpace space, float viewHeight);
 
