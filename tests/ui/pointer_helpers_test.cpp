@@ -98,6 +98,14 @@ TEST_F(PointerHelpers, ScriptsReadWhetherThePressAnimates) {
   const auto tinted = VordaLua::DoString("return #animation.colorImage, #animation.labelList");
   EXPECT_EQ(tinted.at(0).As<int>(), 1) << "its own white image";
   EXPECT_EQ(tinted.at(1).As<int>(), 0);
+
+  // The length of the animation is one for all buttons, and scripts may change it.
+  VordaLua::DoString("vorda.ButtonAnimation.time = 0.3");
+  test::MoveTo({10, 10});
+  test::StepSeconds(0.2);
+  EXPECT_EQ(state(), std::pair(false, true));
+  test::StepSeconds(0.2);
+  EXPECT_EQ(state(), std::pair(false, false));
 }
 
 TEST_F(PointerHelpers, WithoutAButtonTheAnimationStillSettlesWhatItScales) {
@@ -117,6 +125,9 @@ TEST_F(PointerHelpers, AClickOnALinkNamesIt) {
   test::Tap(kMiddle + Vector2(15, 0));
   test::Tap(kMiddle + Vector2(15, 80));
   EXPECT_THAT(heard, ElementsAre("up", "1b", "up"));
+  VordaLua::Globals().Set("link", label->GetComponent<ButtonLink>());
+  EXPECT_TRUE(VordaLua::DoString("return link.m_Text").at(0).As<Handle<engine::Text>>() ==
+              label->GetComponent<engine::Text>());
 }
 
 TEST_F(PointerHelpers, ResettingEventsLeavesOnlyTheTemplatesListener) {

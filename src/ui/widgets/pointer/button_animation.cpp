@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/object/global.h"
 #include "engine/object/time.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/events/event_trigger.h"
@@ -30,6 +31,8 @@ void Tint(const auto& graphics, Color color) {
 }
 
 }  // namespace
+
+float ButtonAnimation::time = engine::FirstValue<time>(0.1f);
 
 void ButtonAnimation::OnEnable() {
   SetUp();

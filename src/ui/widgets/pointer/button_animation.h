@@ -18,8 +18,8 @@ namespace vorda {
 /// It listens through the object's event trigger, whose entries it replaces.
 class ButtonAnimation : public Component {
  public:
-  /// The real seconds that pressing, and releasing, takes.
-  static constexpr float time = 0.1f;
+  /// The real seconds that pressing, and releasing, takes, for every button.
+  static float time;
 
   /// What is scaled; the object itself unless it is set.
   Handle<RectTransform> trans;

@@ -38,7 +38,10 @@ void ScrollRectControl::OnDestroy() {
   if (const auto manager = CBGameUIManager::Instance()) manager->UnObjectLockTouch(GetGameObject());
 }
 
-Handle<engine::Text> ButtonLink::Text() const { return GetComponent<engine::Text>(); }
+Handle<engine::Text> ButtonLink::Text() const {
+  if (!m_Text) m_Text = GetComponent<engine::Text>();
+  return m_Text;
+}
 
 void ButtonLink::OnPointerClick(const UiPointerEvent& event) {
   if (event.button != engine::PointerButton::Primary || !Text()) return;

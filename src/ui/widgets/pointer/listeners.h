@@ -70,6 +70,10 @@ class ButtonLink : public Component, public engine::IPointerClickHandler {
   Handle<engine::Camera> UICamera;
   /// Is given the index and the id of the link.
   Action<int, const std::string&> onClick;
+
+ private:
+  /// Found on first use, and kept.
+  mutable Handle<engine::Text> m_Text;
 };
 
 }  // namespace vorda

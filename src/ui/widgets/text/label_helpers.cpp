@@ -33,6 +33,7 @@ Routine RevolvingText::Scrolling() {
   const float seconds = distance / kSpeed;
   isScrolling = true;
   for (;;) {
+    // The pass before may still have its last step to take in this frame, which would pull the text back to its end.
     Tweens::Kill(label);
     label->SetLocalPosition(start);
     Tweens::LocalMoveX(label, -distance, seconds)->SetEase(Ease::Linear);
