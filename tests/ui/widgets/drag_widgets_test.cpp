@@ -100,6 +100,13 @@ TEST_F(CarouselTest, ScriptsReadAWholeStepAndTheFade) {
   EXPECT_EQ(tool->canvasGroup->alpha, 1);
 }
 
+TEST_F(CarouselTest, ScriptsShowAMovePartOfItsWay) {
+  VordaLua::Globals().Set("tool", tool);
+  VordaLua::DoString("tool:Lerp(0.6, -1, false); tool:Lerp(0.3, -1, false)");
+  EXPECT_THAT(center->shown, ElementsAre(1, 0));
+  EXPECT_EQ(tool->headNodeOffset, 0);
+}
+
 TEST_F(CarouselTest, WithoutWrappingItStopsAtTheEnds) {
   tool->endless = false;
   DragBy(300);

@@ -50,8 +50,7 @@ void DragMoveTool::ChangeNext(int dir) {
 
 void DragMoveTool::ChangeHead(int index) {
   headNodeOffset = index;
-  // The turns only carry the pictures round: finishing a step here would move the entry just made current.
-  for (int turns = Wrap(index, static_cast<int>(dragObjList.size())); turns > 0; --turns) MovePositions(1, -1);
+  for (int turns = Wrap(index, static_cast<int>(dragObjList.size())); turns > 0; --turns) Lerp(1, -1, true);
   isAutoMoving = true;
   percent = 1;
   cancel = true;
@@ -88,10 +87,10 @@ void DragMoveTool::OnDrag(const UiPointerEvent& event) {
   percent = std::abs(percent);
   if (percent > kTapTolerance) hasMoved = true;
   ExtentionNorra::InActive(canvasGroup);
-  if (percent < 1) return Lerp();
+  if (percent < 1) return Lerp(percent, direction, false);
   // A whole step is drawn once a press and direction, and waits for the release.
   if (moveFinish && direction == oldDirection) return;
-  Lerp();
+  Lerp(1, direction, false);
   moveFinish = true;
   oldDirection = direction;
 }
@@ -108,7 +107,7 @@ void DragMoveTool::OnDragDown(const UiPointerEvent& event) {
     cancel = percent < kCommitPoint;
     isAutoMoving = true;
   } else {
-    Lerp();
+    Lerp(1, direction, false);
   }
 }
 
@@ -128,7 +127,7 @@ void DragMoveTool::StepAutoMove() {
   ExtentionNorra::InActive(canvasGroup);
   percent = engine::Clamp01(percent + Time::UnscaledDelta() * (cancel ? -timeScale : timeScale));
   if (percent == (cancel ? 0 : 1)) isAutoMoving = cancel = false;
-  Lerp();
+  Lerp(percent, direction, false);
 }
 
 void DragMoveTool::FadeIn() {
@@ -143,10 +142,15 @@ void DragMoveTool::FadeIn() {
   if (canvasGroup->alpha >= 1) changeAlpha = false;
 }
 
-void DragMoveTool::Lerp() {
+void DragMoveTool::Lerp(float percent, int direction, bool changeHead) {
   // A move of 0 steps is taken as one: with 0 its single step would never be counted as the last, so `direction` would
   // stay set and `finishMoveEvent` never come.
   const float steps = std::max(currentMoveStep, 1) * percent;
+  const float fraction = steps - std::floor(steps);
+  const float shown = fraction == 0 && percent > 0 ? 1 : fraction;
+  // Only the pictures are carried round: finishing a step here, as a move of several steps would, would move the entry
+  // just made current.
+  if (changeHead) return MovePositions(shown, direction);
   // Every step that the move has passed is completed here, not only one a call: a jump of several steps in a long frame
   // would otherwise stop short of its entry and never end, and a screen waiting for `finishMoveEvent` would wait for
   // ever. Counted beforehand, since the listener at the end of this move may begin another.
@@ -157,8 +161,7 @@ void DragMoveTool::Lerp() {
   }
   if (due > 0) return;
 
-  const float fraction = steps - std::floor(steps);
-  MovePositions(fraction == 0 && percent > 0 ? 1 : fraction, direction);
+  MovePositions(shown, direction);
   lerpEvent();
 }
 

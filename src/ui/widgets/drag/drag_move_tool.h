@@ -89,8 +89,9 @@ class DragMoveTool : public Component {
 
   void StepAutoMove();
   void FadeIn();
-  /// Shows the present move at `percent`, and completes the steps that it has passed.
-  void Lerp();
+  /// Shows a move at that part of its way, and completes the steps that it has passed. With `changeHead` the pictures
+  /// are only carried along.
+  void Lerp(float percent, int direction, bool changeHead);
   void MovePositions(float fraction, int towards);
   void FinishMove();
 
