@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/object/global.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "script/binding/lua_table.h"
@@ -149,6 +150,15 @@ TEST_F(SkinCarousel, IsDrivenByTheSkinScreensScript) {
     for _, skin in ipairs(filledByScript) do seen[skin + 1] = true end
     return #seen)");
   EXPECT_EQ(skins.at(0).Get<int>(), 3);
+}
+
+// The card filler is the screen script's, shared by every carousel: a return to start-up lets go of it with the
+// script it came from.
+TEST_F(SkinCarousel, AResetForgetsTheCardFillerThatTheScriptSet) {
+  VordaLua::DoString("vorda.SkinVars.initFunc = function(skin, card) end");
+  ASSERT_TRUE(SkinVars::initFunc);
+  engine::ResetGlobals();
+  EXPECT_FALSE(SkinVars::initFunc);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The skin screen's carousel of overlapping cards, which its script fills and reads.
 #pragma once
 
+#include "engine/object/global.h"
 #include "engine/scene/routine.h"
 #include "ui/displays/main_story_review_vars.h"
 
@@ -23,8 +24,8 @@ class SkinVars : public MainStoryReviewVars {
   Handle<MainStoryReviewVars> GetActionVars(int direction = 0) const override;
 
   /// Fills a card: called with the skin's index and the card whose place shows it. Shared by every carousel; the
-  /// skin screen's script sets it by name, so it is a field of the class, which a reset leaves as it is.
-  static inline Action<int, Handle<SkinVars>> initFunc;
+  /// skin screen's script sets it by name, so it is a field of the class, which a reset empties with that script.
+  static inline Action<int, Handle<SkinVars>> initFunc = engine::FirstValue<initFunc>();
 
   /// The place's sorting order at rest.
   int sortingOrder = 0;
