@@ -299,5 +299,16 @@ TEST(FieldNames, ScriptsReadCharacterArrayConstantsAsText) {
   EXPECT_THROW(VordaLua::DoString("vorda.RWSplashScreens.kStartupScene = 'Other'"), std::exception);
 }
 
+// Private members of the fixed-point numbers and of the shape and flag algorithms, which hot-fixes reach.
+TEST(FieldNames, ScriptsFindTheNumbersAndShapesPrivateMembers) {
+  for (const auto& [type, method] :
+       {std::pair{"Fix64", "AddOverflowHelper"}, std::pair{"Fix64", "CountLeadingZeroes"},
+        std::pair{"UnsafeFix64", "AddOverflowHelper"}, std::pair{"UnsafeFix64", "CountLeadingZeroes"},
+        std::pair{"CollisionCheck", "TestCollisionFullyOnSegment"}, std::pair{"Algo", "GetFlagCombs"}}) {
+    EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
+  }
+  EXPECT_NE(engine::GetClass("UnsafeFix64").FindField("m_rawValue"), nullptr);
+}
+
 }  // namespace
 }  // namespace vorda

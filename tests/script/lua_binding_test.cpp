@@ -64,7 +64,7 @@ TEST_F(LuaBinding, TheTablesFixedPointNumberIsAClassOfItsOwn) {
     local V = vorda.Vector2Int
     assert(V(3, 5):Equals(V(3, 5)) and not V(3, 5):Equals(V(5, 3)))
     assert(u:Equals(Unsafe.FromRaw(f:RawValue())) and f:Equals(-(Fix(2) / 3 * 1.5 - Fix.Pi)) and not f:Equals(Fix.One))
-    for _, name in ipairs({"FromLong", "FromFloat", "FromDouble", "ToLong", "ToFloat", "Encode", "m_rawValue"}) do
+    for _, name in ipairs({"FromLong", "FromFloat", "FromDouble", "ToLong", "ToFloat", "Encode"}) do
       assert(not pcall(function() return u[name] end), name)
     end
   )");

@@ -57,8 +57,6 @@ struct FlagValue {
   }
 };
 
-namespace detail {
-
 /// The bitwise OR of every choice of `count` flags, in the order of `MakeCombinations`: 2 of (1, 2, 4) give 3, 5, 6.
 /// Throws `std::out_of_range` unless `count` is between 1 and the number of flags, and `std::invalid_argument` for a
 /// count of 0 and no flags, which leaves nothing to combine.
@@ -78,8 +76,6 @@ inline std::vector<FlagValue> GetFlagCombs(int count, std::span<const FlagValue>
   for (const FlagValue other : GetFlagCombs(count, rest)) result.push_back(other);
   return result;
 }
-
-}  // namespace detail
 
 /// Every combination of the flags of T. A flag type lists no flags of its own here, so there are none to combine.
 template <class T>

@@ -9,7 +9,8 @@ namespace {
 
 bool IsWithin(Vector2 a, Vector2 b, float distance) { return glm::dot(a - b, a - b) <= distance * distance; }
 
-/// Whether the circle touches the segment somewhere between its ends.
+}  // namespace
+
 bool TestCollisionFullyOnSegment(const Circle& circle, Vector2 a, Vector2 b) {
   const Vector2 center = circle.scaleWorldCenter();
   const Vector2 along = b - a;
@@ -17,6 +18,8 @@ bool TestCollisionFullyOnSegment(const Circle& circle, Vector2 a, Vector2 b) {
   const float fromA = glm::dot(along, center - a);
   return toB > 0 && fromA > 0 && TestContain(circle, (a * toB + b * fromA) / glm::dot(along, along));
 }
+
+namespace {
 
 bool IsInAngularRange(const Sector& sector, Vector2 worldOffset) {
   const Vector2 local = ZYSwap::cast(Vector3(sector.parent->WorldToLocal() * Vector4(ZYSwap::cast(worldOffset), 0)));

@@ -58,7 +58,7 @@ Fix64 Fix64::operator/(Fix64 y) const {
   uint64_t quotient = 0;
 
   for (int bitPos = FRACTIONAL_PLACES + 1 - commonZeros; remainder != 0 && bitPos >= 0; --bitPos) {
-    const int shift = std::min(std::countl_zero(remainder), bitPos);
+    const int shift = std::min(CountLeadingZeroes(remainder), bitPos);
     remainder <<= shift;
     bitPos -= shift;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -141,6 +142,8 @@ class Fix64 {
   }
 
  private:
+  friend class UnsafeFix64;
+
   /// The four partial products of a multiplication, added with wrap-around.
   struct HalfProducts {
     int64_t sum = 0;
@@ -149,13 +152,17 @@ class Fix64 {
     /// The bits of the product of the integer parts that did not fit.
     int64_t topCarry = 0;
 
-    constexpr void Add(int64_t term) {
-      const auto next = static_cast<int64_t>(static_cast<uint64_t>(sum) + static_cast<uint64_t>(term));
-      carried |= (sum ^ term ^ next) < 0;
-      sum = next;
-    }
+    constexpr void Add(int64_t term) { sum = AddOverflowHelper(sum, term, carried); }
   };
 
+  /// The sum with wrap-around. Sets `overflow` when the addition carried into the sign bit; never clears it.
+  static constexpr int64_t AddOverflowHelper(int64_t x, int64_t y, bool& overflow) {
+    const auto sum = static_cast<int64_t>(static_cast<uint64_t>(x) + static_cast<uint64_t>(y));
+    overflow |= (x ^ y ^ sum) < 0;
+    return sum;
+  }
+  /// Of a number that is not zero.
+  static int CountLeadingZeroes(uint64_t x) { return std::countl_zero(x); }
   static constexpr HalfProducts MultiplyHalves(Fix64 x, Fix64 y);
   static constexpr Fix64 FromBits(uint64_t bits) { return FromRaw(static_cast<int64_t>(bits)); }
   static constexpr Fix64 Saturated(bool negative) { return FromRaw(negative ? MIN_VALUE : MAX_VALUE); }
@@ -252,9 +259,12 @@ class UnsafeFix64 {
 
  private:
   constexpr Fix64 Same() const { return Fix64(*this); }
+  static constexpr int64_t AddOverflowHelper(int64_t x, int64_t y, bool& overflow) {
+    return Fix64::AddOverflowHelper(x, y, overflow);
+  }
+  static int CountLeadingZeroes(uint64_t x) { return Fix64::CountLeadingZeroes(x); }
 
-  /// Scripts read it through `RawValue`, and a stored table holds its bytes.
-  UNREFLECTED int64_t m_rawValue = 0;
+  int64_t m_rawValue = 0;
 };
 
 constexpr Fix64::Fix64(UnsafeFix64 value) : m_rawValue(value.RawValue()) {}

@@ -264,10 +264,10 @@ TEST(Algo, ListsChoicesAndOrderingsInTheirFixedOrder) {
   EXPECT_EQ(Algo::MakePermutations(elements),
             (Lists{{1, 2, 4}, {1, 4, 2}, {2, 1, 4}, {2, 4, 1}, {4, 1, 2}, {4, 2, 1}}));
   const std::vector<Algo::FlagValue> flags{Algo::FlagValue(1), Algo::FlagValue(2), Algo::FlagValue(4)};
-  EXPECT_THAT(Algo::FlagValue::cast(Algo::detail::GetFlagCombs(2, flags)), ElementsAre(3, 5, 6));
-  EXPECT_THAT(Algo::FlagValue::cast(Algo::detail::GetFlagCombs(3, flags)), ElementsAre(7));
-  EXPECT_THROW(Algo::detail::GetFlagCombs(4, flags), std::out_of_range);
-  EXPECT_THROW(Algo::detail::GetFlagCombs(0, {}), std::invalid_argument) << "a fold over no flags";
+  EXPECT_THAT(Algo::FlagValue::cast(Algo::GetFlagCombs(2, flags)), ElementsAre(3, 5, 6));
+  EXPECT_THAT(Algo::FlagValue::cast(Algo::GetFlagCombs(3, flags)), ElementsAre(7));
+  EXPECT_THROW(Algo::GetFlagCombs(4, flags), std::out_of_range);
+  EXPECT_THROW(Algo::GetFlagCombs(0, {}), std::invalid_argument) << "a fold over no flags";
 }
 
 }  // namespace
