@@ -9,6 +9,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/record/festra_core_context.h"
 #include "battle/stage/stage_manager.h"
+#include "core/formula/expression_nodes.h"
 #include "core/scene/util_scene.h"
 #include "core/time/time_clip.h"
 #include "core/time/timer_mgr.h"
@@ -308,6 +309,36 @@ TEST(FieldNames, ScriptsFindTheNumbersAndShapesPrivateMembers) {
     EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
   EXPECT_NE(engine::GetClass("UnsafeFix64").FindField("m_rawValue"), nullptr);
+}
+
+// The nodes of a parsed formula, which scripts look up by name, with their fields and bases.
+TEST(FieldNames, ScriptsFindTheFormulaNodesAndTheirFields) {
+  const std::pair<const char*, std::vector<const char*>> kNodes[] = {
+      {"Number", {"m_Value"}},
+      {"Parameter", {"m_Value", "Name"}},
+      {"OperationSum", {"m_Values"}},
+      {"OperationProduct", {"m_Values"}},
+      {"OperationPower", {"m_Value", "m_Power"}},
+      {"OperationNegate", {"m_Value"}},
+      {"OperationReciprocal", {"m_Value"}},
+      {"MultiParameterList", {"m_Values"}},
+      {"CustomFunction", {"m_Params", "m_Delegate", "m_Name"}},
+      {"CustomNamedFunction", {"m_Params", "m_Delegate", "m_Name"}},
+      {"OperationEqual", {"m_p1", "m_p2"}},
+      {"OperationGreaterThan", {"m_p1", "m_p2"}},
+      {"OperationLessThan", {"m_p1", "m_p2"}},
+      {"OperationAnd", {"m_p1", "m_p2"}},
+      {"OperationOr", {"m_p1", "m_p2"}},
+  };
+  const engine::Class& value = engine::ClassOf<IValue>();
+  for (const auto& [type, fields] : kNodes) {
+    const engine::Class* found = engine::FindClass(type);
+    ASSERT_NE(found, nullptr) << type;
+    EXPECT_TRUE(found->IsA(value)) << type;
+    for (const char* field : fields) EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
+  }
+  EXPECT_TRUE(engine::ClassOf<Parameter>().IsA(engine::ClassOf<formula::Number>()));
+  EXPECT_TRUE(engine::ClassOf<Expression>().IsA(value));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
   if (isInstantValue) return instantValue;
   const Nesting nesting(originExpr);
   for (const auto& parameter : expression->Parameters()) {
-    const std::string_view name = parameter->Name();
+    const std::string_view name = parameter->Name;
     const Fix64 value = Zion::LookupValue(ctx, name, debugMode);
     parameter->SetValue(value);
     if (std::ranges::count(captureKey, name) > 0) capture(name, value);

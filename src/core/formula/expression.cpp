@@ -31,9 +31,9 @@ void Assign(std::span<const Fix64> args, std::span<Parameter* const> parameters)
 
 }  // namespace
 
-Parameter::Parameter(std::string name) : name(std::move(name)) {}
+Parameter::Parameter(std::string name) : Number(Fix64::Zero), Name(std::move(name)) {}
 
-std::string Parameter::ToString() const { return name + "[" + value.ToString() + "]"; }
+std::string Parameter::ToString() const { return Name + "[" + Value().ToString() + "]"; }
 
 Expression::Expression(std::shared_ptr<const IValue> tree, ParameterList parameters)
     : root(std::make_shared<Root>(std::move(tree))), parameters(std::move(parameters)) {}

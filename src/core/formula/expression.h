@@ -16,23 +16,34 @@ namespace vorda {
 class IValue {
  public:
   virtual ~IValue() = default;
-  virtual Fix64 Value() const = 0;
   virtual std::string ToString() const = 0;
+  virtual Fix64 Value() const = 0;
 };
 
-/// A variable of a formula. It starts at zero and keeps its value from one evaluation to the next.
-class Parameter final : public IValue {
- public:
-  explicit Parameter(std::string name);
+namespace formula {
 
-  const std::string& Name() const { return name; }
-  Fix64 Value() const override { return value; }
-  void SetValue(Fix64 newValue) { value = newValue; }
+/// A numeral of a formula, or the value of a parameter.
+class Number : public IValue {
+ public:
+  explicit Number(Fix64 value) : m_Value(value) {}
   std::string ToString() const override;
+  Fix64 Value() const override { return m_Value; }
+  void SetValue(Fix64 value) { m_Value = value; }
 
  private:
-  std::string name;
-  Fix64 value;
+  Fix64 m_Value;
+};
+
+}  // namespace formula
+
+/// A variable of a formula. It starts at zero and keeps its value from one evaluation to the next.
+class Parameter final : public formula::Number {
+ public:
+  explicit Parameter(std::string name);
+  std::string ToString() const override;
+
+  /// Set when it is made.
+  std::string Name;
 };
 
 using ExpressionDelegate = engine::Func<Fix64(std::span<const Fix64>)>;
@@ -40,8 +51,11 @@ using ExpressionDelegateExplicit = engine::Func<Fix64(const ExpressionBuffer&)>;
 using MultiResultDelegate = engine::Func<std::optional<std::vector<Fix64>>(std::span<const Fix64>)>;
 using MultiResultDelegateExplicit = engine::Func<std::optional<std::vector<Fix64>>(const ExpressionBuffer&)>;
 
+/// Is told the name it was called by, so one callable can serve a whole table of formulas.
+using NamedFunctionDelegate = engine::Func<Fix64(const std::string& name, const ExpressionBuffer& arguments)>;
+
 /// A parsed formula: set its parameters, then read `Value()`. Copies share the tree and the parameters.
-class Expression {
+class Expression final : public IValue {
  public:
   using ParameterList = std::vector<std::shared_ptr<Parameter>>;
 
@@ -56,10 +70,10 @@ class Expression {
   Parameter* FindParameter(std::string_view name) const;
 
   /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
-  Fix64 Value() const;
+  Fix64 Value() const override;
   /// The value of every item when the formula is a comma list; otherwise nothing.
   std::optional<std::vector<Fix64>> MultiValue() const;
-  std::string ToString() const;
+  std::string ToString() const override;
 
   /// Callables that assign their arguments to the parameters `names`, by position, and then evaluate. A name that the
   /// formula does not use swallows its argument; a parameter that gets no argument keeps its value.

@@ -28,102 +28,124 @@ R CallRegistered(const engine::Func<R(Args...)>& function, std::type_identity_t<
   return function(arguments...);
 }
 
-class Number final : public IValue {
+class OperationNegate final : public IValue {
  public:
-  explicit Number(Fix64 value) : value(value) {}
-  Fix64 Value() const override;
+  explicit OperationNegate(Node value) : m_Value(std::move(value)) {}
   std::string ToString() const override;
+  Fix64 Value() const override;
 
  private:
-  Fix64 value;
-};
-
-/// An operator in front of one operand.
-class PrefixOperation : public IValue {
- public:
-  std::string ToString() const override;
-
- protected:
-  PrefixOperation(const char* symbol, Node operand) : symbol(symbol), operand(std::move(operand)) {}
-  const char* symbol;
-  Node operand;
-};
-
-struct OperationNegate final : PrefixOperation {
-  explicit OperationNegate(Node operand) : PrefixOperation("-", std::move(operand)) {}
-  Fix64 Value() const override;
+  Node m_Value;
 };
 
 /// A formula's a/b is a * (1/b), rounded twice: 6/3 comes out two steps short of 2.
-struct OperationReciprocal final : PrefixOperation {
-  explicit OperationReciprocal(Node operand) : PrefixOperation("1/", std::move(operand)) {}
-  Fix64 Value() const override;
-};
-
-/// An operator between two or more operands.
-class InfixOperation : public IValue {
+class OperationReciprocal final : public IValue {
  public:
+  explicit OperationReciprocal(Node value) : m_Value(std::move(value)) {}
   std::string ToString() const override;
+  Fix64 Value() const override;
 
- protected:
-  InfixOperation(const char* symbol, Nodes operands) : symbol(symbol), operands(std::move(operands)) {}
-  Fix64 Left() const { return operands[0]->Value(); }
-  Fix64 Right() const { return operands[1]->Value(); }
-  const char* symbol;
-  Nodes operands;
+ private:
+  Node m_Value;
 };
 
-struct OperationSum final : InfixOperation {
-  explicit OperationSum(Nodes terms) : InfixOperation(" + ", std::move(terms)) {}
+class OperationSum final : public IValue {
+ public:
+  explicit OperationSum(Nodes values) : m_Values(std::move(values)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Nodes m_Values;
 };
 
-struct OperationProduct final : InfixOperation {
-  explicit OperationProduct(Nodes factors) : InfixOperation(" * ", std::move(factors)) {}
+class OperationProduct final : public IValue {
+ public:
+  explicit OperationProduct(Nodes values) : m_Values(std::move(values)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Nodes m_Values;
 };
 
 /// The exponent is read first and floored; it must be at least 1.
-struct OperationPower final : InfixOperation {
-  OperationPower(Node base, Node exponent) : InfixOperation("^", {base, exponent}) {}
+class OperationPower final : public IValue {
+ public:
+  OperationPower(Node value, Node power) : m_Value(std::move(value)), m_Power(std::move(power)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_Value;
+  Node m_Power;
 };
 
-struct OperationEqual final : InfixOperation {
-  OperationEqual(Node left, Node right) : InfixOperation(" == ", {left, right}) {}
+class OperationEqual final : public IValue {
+ public:
+  OperationEqual(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_p1;
+  Node m_p2;
 };
 
-struct OperationGreaterThan final : InfixOperation {
-  OperationGreaterThan(Node left, Node right) : InfixOperation(" > ", {left, right}) {}
+class OperationGreaterThan final : public IValue {
+ public:
+  OperationGreaterThan(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_p1;
+  Node m_p2;
 };
 
-struct OperationLessThan final : InfixOperation {
-  OperationLessThan(Node left, Node right) : InfixOperation(" < ", {left, right}) {}
+class OperationLessThan final : public IValue {
+ public:
+  OperationLessThan(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_p1;
+  Node m_p2;
 };
 
-struct OperationAnd final : InfixOperation {
-  OperationAnd(Node left, Node right) : InfixOperation(" && ", {left, right}) {}
+class OperationAnd final : public IValue {
+ public:
+  OperationAnd(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_p1;
+  Node m_p2;
 };
 
-struct OperationOr final : InfixOperation {
-  OperationOr(Node left, Node right) : InfixOperation(" || ", {left, right}) {}
+class OperationOr final : public IValue {
+ public:
+  OperationOr(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  std::string ToString() const override;
   Fix64 Value() const override;
+
+ private:
+  Node m_p1;
+  Node m_p2;
 };
 
 /// A comma list. As a value it is its first item.
 class MultiParameterList final : public IValue {
  public:
-  explicit MultiParameterList(Nodes items) : items(std::move(items)) {}
-  const Nodes& Parameters() const { return items; }
-  Fix64 Value() const override;
+  explicit MultiParameterList(Nodes values) : m_Values(std::move(values)) {}
+  const Nodes& Parameters() const { return m_Values; }
   std::string ToString() const override;
+  Fix64 Value() const override;
 
  private:
-  Nodes items;
+  Nodes m_Values;
 };
 
 /// A call of whatever was registered under `name` when the text was parsed. A constant is a call without an argument
@@ -131,13 +153,26 @@ class MultiParameterList final : public IValue {
 class CustomFunction final : public IValue {
  public:
   CustomFunction(std::string name, ExpressionDelegateExplicit function, std::optional<Nodes> arguments);
-  Fix64 Value() const override;
   std::string ToString() const override;
+  Fix64 Value() const override;
 
  private:
-  std::string name;
-  ExpressionDelegateExplicit function;
-  std::optional<Nodes> arguments;
+  std::optional<Nodes> m_Params;
+  ExpressionDelegateExplicit m_Delegate;
+  std::string m_Name;
+};
+
+/// A call of a named function, which is told the name it was called by.
+class CustomNamedFunction final : public IValue {
+ public:
+  CustomNamedFunction(std::string name, NamedFunctionDelegate function, std::optional<Nodes> arguments);
+  std::string ToString() const override;
+  Fix64 Value() const override;
+
+ private:
+  std::optional<Nodes> m_Params;
+  NamedFunctionDelegate m_Delegate;
+  std::string m_Name;
 };
 
 }  // namespace vorda::formula

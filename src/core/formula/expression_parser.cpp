@@ -49,9 +49,7 @@ void ExpressionParser::SetRandomDrawListener(Action<> listener) { random->onDraw
 void ExpressionParser::AddFunc(const std::string& name, Function function) { m_Funcs.Add(name, std::move(function)); }
 
 void ExpressionParser::AddNamedFunc(const std::string& name, NamedFunction function) {
-  m_NamedFunc.Add(name, [function = std::move(function), name](const ExpressionBuffer& arguments) {
-    return formula::CallRegistered(function, name, arguments);
-  });
+  m_NamedFunc.AddNamed(name, std::move(function));
 }
 
 void ExpressionParser::AddConst(const std::string& name, Constant constant) {

@@ -25,8 +25,7 @@ class ExpressionParser {
  public:
   using Constant = engine::Func<Fix64()>;
   using Function = ExpressionDelegateExplicit;
-  /// Is told the name it was called by, so one callable can serve a whole table of formulas.
-  using NamedFunction = engine::Func<Fix64(const std::string& name, const ExpressionBuffer& arguments)>;
+  using NamedFunction = NamedFunctionDelegate;
 
   /// Starts with the built-in functions and an unseeded generator.
   ExpressionParser();
@@ -56,7 +55,6 @@ class ExpressionParser {
 
   formula::NameTable m_Consts;
   formula::NameTable m_Funcs;
-  /// Each entry passes its own name on to the named function registered with it.
   formula::NameTable m_NamedFunc;
   std::shared_ptr<RandomSource> random;
 };

@@ -25,12 +25,20 @@ bool StartsWithIdentifierChar(std::string_view text) {
 }  // namespace
 
 void NameTable::Add(const std::string& name, ExpressionDelegateExplicit function) {
-  if (!IsLegalIdentifier(name)) throw ParseException("none legal identifier.");
-  const auto existing = std::ranges::find(entries, name, &Entry::name);
+  Put({name, std::move(function), {}});
+}
+
+void NameTable::AddNamed(const std::string& name, NamedFunctionDelegate function) {
+  Put({name, {}, std::move(function)});
+}
+
+void NameTable::Put(Entry entry) {
+  if (!IsLegalIdentifier(entry.name)) throw ParseException("none legal identifier.");
+  const auto existing = std::ranges::find(entries, entry.name, &Entry::name);
   if (existing != entries.end()) {
-    existing->function = std::move(function);
+    *existing = std::move(entry);
   } else {
-    entries.push_back({name, std::move(function)});
+    entries.push_back(std::move(entry));
   }
 }
 

@@ -12,19 +12,25 @@ namespace vorda::formula {
 /// Callables by name, in the order of their registration.
 class NameTable {
  public:
+  /// One of the two callables: a named function is told the name it was called by.
   struct Entry {
     std::string name;
     ExpressionDelegateExplicit function;
+    NamedFunctionDelegate named;
   };
 
-  /// Replaces an entry of that name in place. Throws `ParseException` for a name that is no legal identifier.
+  /// These replace an entry of that name in place. They throw `ParseException` for a name that is no legal
+  /// identifier.
   void Add(const std::string& name, ExpressionDelegateExplicit function);
+  void AddNamed(const std::string& name, NamedFunctionDelegate function);
   void Remove(const std::string& name);
 
   /// The first entry whose name stands at the start of `text` as a whole word; null when there is none.
   const Entry* FindAtStartOf(std::string_view text) const;
 
  private:
+  void Put(Entry entry);
+
   std::vector<Entry> entries;
 };
 

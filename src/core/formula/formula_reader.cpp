@@ -143,7 +143,9 @@ class Reader {
     if (!callee) return nullptr;
     const Node rest = Parse(text.substr(callee->name.size()));
     const auto* list = dynamic_cast<const MultiParameterList*>(rest.get());
-    return std::make_shared<CustomFunction>(callee->name, callee->function, list ? list->Parameters() : Nodes{rest});
+    Nodes arguments = list ? list->Parameters() : Nodes{rest};
+    if (callee->named) return std::make_shared<CustomNamedFunction>(callee->name, callee->named, std::move(arguments));
+    return std::make_shared<CustomFunction>(callee->name, callee->function, std::move(arguments));
   }
 
   Node ParseConstant(std::string_view text) const {

@@ -120,7 +120,7 @@ TEST_F(Formula, ArithmeticFaultsReachTheReaderOfTheValue) {
 TEST_F(Formula, NamesBecomeSharedParameters) {
   const Expression expression = parser.EvaluateExpression("maxhp + x.y + §x + Pi + a!=b + min伤害 + maxhp");
   std::vector<std::string> names;
-  for (const auto& parameter : expression.Parameters()) names.push_back(parameter->Name());
+  for (const auto& parameter : expression.Parameters()) names.push_back(parameter->Name);
   EXPECT_THAT(names, ElementsAre("maxhp", "x.y", "§x", "Pi", "a!=b", "min伤害"));
   expression.FindParameter("maxhp")->SetValue(Fix64(2));
   EXPECT_EQ(expression.Value(), Fix64(4));
@@ -309,7 +309,7 @@ TEST(ExpressionMembers, AParameterFoundByAScriptKeepsItsFormula) {
     local others = {}
     for i = 1, 1000 do others[i] = parser:EvaluateExpression("other" .. i) end
     parameter:SetValue(vorda.Fix64(2))
-    return parameter:Name(), tostring(parameter:Value()))lua");
+    return parameter.Name, tostring(parameter:Value()))lua");
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].As<std::string>(), "x");
   EXPECT_EQ(seen[1].As<std::string>(), "2");
