@@ -87,6 +87,18 @@ TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnl
   EXPECT_EQ(cards->GetCardCounts(), 5);
 }
 
+// Listing a heroine's looks reads each card's advanced series, which the card keeps from then on.
+TEST_F(CardTables, TheListOfLooksKeepsEachCardsAdvancedSeries) {
+  ProvideRows("CardSeriesDesign", "sid,stype,hid\n101,1,1\n101,2,1");
+  ProvideCards("cid,hid,type,SeriesID", {"1,1,1,101"});
+  const CardConfig* card = CardConfig::_()->GetData(1);
+  const CardSeriesDesign* advanced = CardSeriesDesign::_()->GetData(101, SkinType::Advance);
+  EXPECT_THAT(Each(CardConfig::_()->GetPaintingListByHeroID(1), &SkinInfo::SeriesID), ElementsAre(101));
+  CardSeriesDesign::InitOrReset(true);
+  EXPECT_NE(CardSeriesDesign::_()->GetData(101, SkinType::Advance), advanced);
+  EXPECT_EQ(card->AdvanceSeriesConfig(), advanced);
+}
+
 // The frames name the rarity by its name, as its class's number does not.
 TEST_F(CardTables, TheFramesOfACardNameItsRarityAndItsClassIconItsNumber) {
   ProvideCards("cid,hid,rarity,class", {"1,1,1,2", "2,1,4,5"});

@@ -250,11 +250,14 @@ const std::vector<CardConfig*>& CardConfig::GetCardListByIllustrate() const {
 }
 
 std::vector<SkinInfo> CardConfig::GetPaintingListByHeroID(int heroID) const {
-  // An advanced look shares the id of its series, so it never adds an entry.
   tsl::ordered_set<int> seen;
   std::vector<SkinInfo> series;
+  const auto add = [&](int seriesID) {
+    if (seen.insert(seriesID).second) series.push_back({.SeriesID = seriesID, .IsOpen = true});
+  };
   for (const CardConfig* card : GetCardListByHeroID(heroID)) {
-    if (seen.insert(card->SeriesID).second) series.push_back({.SeriesID = card->SeriesID, .IsOpen = true});
+    add(card->SeriesID);
+    if (const CardSeriesDesign* advanced = card->AdvanceSeriesConfig()) add(advanced->sid);
   }
   return series;
 }
