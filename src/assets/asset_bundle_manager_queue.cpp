@@ -80,9 +80,11 @@ void AssetBundleManager::LoadError(Handle<AssetBundleLoader> loader) { LoadCompl
 
 void AssetBundleManager::LoadComplete(Handle<AssetBundleLoader> loader) {
   std::erase(_currentLoadQueue, loader);
-  _progress.loader = loader;
-  _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
-  onProgress(_progress);
+  if (onProgress) {
+    _progress.loader = loader;
+    _progress.complete = _progress.total - static_cast<int>(_currentLoadQueue.size());
+    onProgress(_progress);
+  }
   if (!_nonCompleteLoaderSet.empty() || !_currentLoadQueue.empty()) return;
 
   _isCurrentLoading = false;

@@ -222,6 +222,17 @@ TEST_F(Bundles, ScriptsReadWhetherABatchIsUnderWay) {
   lua.DoString("assert(vorda.AssetBundleManager.Instance()._isCurrentLoading == false, 'the batch is over')", "test");
 }
 
+TEST_F(Bundles, TheProgressOfABatchIsFilledInOnlyForAListener) {
+  Start();
+  LuaEnv lua;
+  auto wait = manager->LoadAssetAsync<TextAsset>("many/3");
+  ASSERT_TRUE(Finish(wait));
+  lua.DoString(
+      "local progress = vorda.AssetBundleManager.Instance()._progress\n"
+      "assert(progress.total == 1 and progress.complete == 0 and progress.loader == nil, 'no listener')",
+      "test");
+}
+
 TEST_F(Bundles, EachRequestOfAnUnlistedBundleCountsInItsBatch) {
   Start();
   std::vector<int> totals;
