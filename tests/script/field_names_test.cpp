@@ -13,6 +13,7 @@
 #include "core/scene/util_scene.h"
 #include "core/time/time_clip.h"
 #include "core/time/timer_mgr.h"
+#include "design/framework/locale/i18n.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "features/collection/card_filter_travel.h"
@@ -223,6 +224,10 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"Herald", "kor"},
       {"Herald", "eventTable"},
       {"Herald", "permanentMessages"},
+      {"I18n", "_currentLocale"},
+      {"I18n", "_localePath"},
+      {"I18n", "_isLoggingMissing"},
+      {"I18n", "allDic"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class::Member* found = engine::GetClass(type).FindField(field);
@@ -261,6 +266,7 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
     vorda.StageManager.walkID = 12
     vorda.FestraEngine.captain = 2
     vorda.FestraEngine.OperationTips = false
+    vorda.I18n._currentLocale = "ja-JP"
   )");
   // The shop's row is its own, so it is read where the reflection row points.
   const engine::Class::Member* selectIndex = engine::GetClass("StorePanel").FindField("_SelectIndex");
@@ -273,6 +279,7 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
   EXPECT_EQ(StageManager::walkID, 12);
   EXPECT_EQ(FestraEngine::captain, 2);
   EXPECT_FALSE(FestraEngine::OperationTips);
+  EXPECT_EQ(I18n::GetLocale(), "ja-JP");
 
   engine::ResetGlobals();
   EXPECT_EQ(row, 0);
@@ -282,6 +289,7 @@ TEST(FieldNames, ScriptsWriteClassWideStateThatAResetGivesBack) {
   EXPECT_EQ(StageManager::walkID, -1) << "its first value, not an empty one";
   EXPECT_EQ(FestraEngine::captain, -1);
   EXPECT_TRUE(FestraEngine::OperationTips);
+  EXPECT_EQ(I18n::GetLocale(), "cn-CN");
   const std::vector<Any> read = VordaLua::DoString(
       "return vorda.StorePanel._SelectIndex, vorda.UtilGame._isMainCity, #vorda.CardFilterTravel._filterSex");
   ASSERT_EQ(read.size(), 3u);

@@ -48,7 +48,7 @@ TEST_F(Localisation, KeysResolveThroughTheirSheetsOnceBundlesAreReady) {
 TEST_F(Localisation, ConfigureKeepsWhetherMissingTextsAreLoggedWhereScriptsReadItAndStillLoads) {
   const engine::Class::Member* field = engine::ClassOf<I18n>().FindField("_isLoggingMissing");
   ASSERT_NE(field, nullptr);
-  bool& logging = *static_cast<bool*>(field->AddressIn({&engine::ClassOf<I18n>(), I18n::Instance()}));
+  const bool& logging = *static_cast<const bool*>(field->field->staticAddress);
   EXPECT_TRUE(logging);
   test::StartBundles();
   I18n::Configure("", "", false);

@@ -39,6 +39,12 @@ std::optional<int> LocaleKeyMap::Find(std::string_view key) const {
 
 const std::vector<std::string>& LocaleKeyMap::Keys() const { return keys.Keys(); }
 
+std::string I18n::_currentLocale = engine::FirstValue<_currentLocale>(std::string(LocaleFiles::kLocale));
+std::string I18n::_localePath = engine::FirstValue<_localePath>(std::string(LocaleFiles::kKeyFilePattern));
+bool I18n::_isLoggingMissing = engine::FirstValue<_isLoggingMissing>(true);
+LocaleKeyMap I18n::allDic = engine::FirstValue<allDic>();
+bool I18n::loading = engine::FirstValue<loading>(false);
+
 I18n* I18n::Instance() { return &engine::Global<I18n>(); }
 
 std::optional<std::string> I18n::__(std::string_view key) {
@@ -100,8 +106,7 @@ void I18n::InitPools(int index) {
 }
 
 void I18n::ReadConfig(int index) {
-  I18n& texts = *Instance();
-  for (const std::string_view name : LocaleFiles::SheetsOf(index)) texts.AddKeysOf(name, texts.allDic);
+  for (const std::string_view name : LocaleFiles::SheetsOf(index)) Instance()->AddKeysOf(name, allDic);
 }
 
 bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {
@@ -113,20 +118,20 @@ bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {
   return true;
 }
 
-std::string I18n::GetLocale() { return Instance()->_currentLocale; }
+std::string I18n::GetLocale() { return _currentLocale; }
 
 void I18n::SetLocale(std::string_view newLocale) {
-  if (!newLocale.empty()) Instance()->_currentLocale = newLocale;
+  if (!newLocale.empty()) _currentLocale = newLocale;
   Instance()->Init();
 }
 
 void I18n::SetPath(std::string_view localePath) {
-  if (!localePath.empty()) Instance()->_localePath = localePath;
+  if (!localePath.empty()) _localePath = localePath;
   Instance()->Init();
 }
 
 void I18n::Configure(std::string_view localePath, std::string_view newLocale, bool logMissing) {
-  Instance()->_isLoggingMissing = logMissing;
+  _isLoggingMissing = logMissing;
   SetPath(localePath);
   SetLocale(newLocale);
   Instance()->Init();

@@ -71,12 +71,13 @@ class I18n {
   /// False when the key file cannot be loaded.
   bool AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const;
 
-  std::string _currentLocale{LocaleFiles::kLocale};
-  std::string _localePath{LocaleFiles::kKeyFilePattern};
+  // Class-wide: the one instance carries nothing of its own.
+  static std::string _currentLocale;
+  static std::string _localePath;
   /// Set by `Configure` for scripts to read back; no look-up consults it.
-  bool _isLoggingMissing = true;
-  LocaleKeyMap allDic;
-  bool loading = false;
+  static bool _isLoggingMissing;
+  static LocaleKeyMap allDic;
+  static bool loading;
 };
 
 namespace KeyWordsHandler {
