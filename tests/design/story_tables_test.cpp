@@ -55,6 +55,13 @@ TEST_F(StoryTables, TheLookUpsFollowTableOrder) {
                                      {"StoryConfig", "chapterStory"},
                                      {"StoryConfig", "storyJudgeList"},
                                      {"StoryChapterConfig", "ChapterList"},
+                                     {"GaidenStoryConfig", "xmlNameMap"},
+                                     {"HeroStoryConfig", "xmlNameMap"},
+                                     {"ActivityStoryConfig", "xmlNameMap"},
+                                     {"ActivityTaleConfig", "xmlNameMap"},
+                                     {"TaleStoryConfig", "xmlNameMap"},
+                                     {"HeroStoryChapterConfig", "ChapterList"},
+                                     {"HeroStoryChapterConfig", "SortedHeroList"},
                                      {"StoryAssConfig", "InitStoryAssConfig"}}) {
     const engine::Class::Member* member = engine::GetClass(table).FindField(field);
     EXPECT_TRUE(member && member->field->staticAddress) << table << "." << field;
@@ -89,11 +96,11 @@ TEST_F(StoryTables, AHeroinesChaptersNumberTheirStories) {
   const HeroStoryChapterConfig* chapters = HeroStoryChapterConfig::_();
   EXPECT_THAT(Each(HeroStoryConfig::_()->Rows(), &HeroStoryConfig::IndexInChapter), ElementsAre(1, 3, 0, 0));
   EXPECT_THAT(Each(HeroStoryConfig::_()->Rows(), &HeroStoryConfig::HeroID), ElementsAre(2, 2, 2, 0));
-  EXPECT_THAT(Each(HeroStoryChapterConfig::SortedHeroList(), &HeroStoryChapterConfig::HeroID), ElementsAre(2, 1));
+  EXPECT_THAT(Each(HeroStoryChapterConfig::SortedHeroList, &HeroStoryChapterConfig::HeroID), ElementsAre(2, 1));
   LuaEnv lua;
-  lua.DoString("assert(#vorda.HeroStoryChapterConfig.SortedHeroList() == 2, 'scripts reach the class-wide list')",
+  lua.DoString("assert(#vorda.HeroStoryChapterConfig.SortedHeroList == 2, 'scripts reach the class-wide list')",
                "test");
-  EXPECT_EQ(HeroStoryChapterConfig::ChapterList().at(2).size(), 2u);
+  EXPECT_EQ(HeroStoryChapterConfig::ChapterList.at(2).size(), 2u);
   const auto second = chapters->GetStoryList(2, 2);
   ASSERT_TRUE(second);
   EXPECT_THAT(Each(*second, &HeroStoryConfig::ID), ElementsAre(3));

@@ -5,10 +5,16 @@
 #include "design/detail/row_queries.h"
 #include "design/detail/weights.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
+ScriptNameMap ActivityStoryConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+ScriptNameMap ActivityTaleConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+ScriptNameMap TaleStoryConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+
 void ActivityStoryConfig::InitInstance() {
+  xmlNameMap = {};
   for (auto [row, cells] : ReadRows("ActivityStory")) {
     Localise(row->Name);
     TryAddItem(row->storyId, row);
@@ -19,6 +25,7 @@ void ActivityStoryConfig::InitInstance() {
 int ActivityStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
 
 void ActivityTaleConfig::InitInstance() {
+  xmlNameMap = {};
   for (auto [row, cells] : ReadRows("ActivityTale")) {
     Localise(row->name);
     TryAddItem(row->id, row);
@@ -43,6 +50,7 @@ std::vector<CommonStoryConfig> ActivityTaleConfig::GetStoryListByHeroID(int hero
 }
 
 void TaleStoryConfig::InitInstance() {
+  xmlNameMap = {};
   for (auto [row, cells] : ReadRows("TaleStory")) {
     Localise(row->name);
     const auto& ids = cells.Ints("ItemID");

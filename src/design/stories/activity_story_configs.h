@@ -26,7 +26,7 @@ class ActivityStoryConfig : public SingletonConfig<int, ActivityStoryConfig> {
  private:
   void InitInstance() override;
 
-  ScriptNameMap xmlNameMap;
+  static ScriptNameMap xmlNameMap;
 };
 
 /// A tale that a heroine brings home.
@@ -54,7 +54,7 @@ class ActivityTaleConfig : public SingletonConfig<int, ActivityTaleConfig> {
  private:
   void InitInstance() override;
 
-  ScriptNameMap xmlNameMap;
+  static ScriptNameMap xmlNameMap;
 };
 
 /// A branch of a tale.
@@ -72,7 +72,7 @@ class TaleStoryConfig : public SingletonConfig<int, TaleStoryConfig> {
  private:
   void InitInstance() override;
 
-  ScriptNameMap xmlNameMap;
+  static ScriptNameMap xmlNameMap;
 };
 
 /// Texts for a group of an activity, of which one is drawn.

@@ -2,10 +2,18 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
+ScriptNameMap GaidenStoryConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+ScriptNameMap HeroStoryConfig::xmlNameMap = engine::FirstValue<xmlNameMap>();
+std::map<int, std::vector<HeroStoryChapterConfig*>> HeroStoryChapterConfig::ChapterList =
+    engine::FirstValue<ChapterList>();
+std::vector<HeroStoryChapterConfig*> HeroStoryChapterConfig::SortedHeroList = engine::FirstValue<SortedHeroList>();
+
 void GaidenStoryConfig::InitInstance() {
+  xmlNameMap = {};
   for (auto [row, cells] : ReadRows("GaidenStory")) {
     Localise(row->Name);
     TryAddItem(row->ID, row);
@@ -16,6 +24,7 @@ void GaidenStoryConfig::InitInstance() {
 int GaidenStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
 
 void HeroStoryConfig::InitInstance() {
+  xmlNameMap = {};
   for (auto [row, cells] : ReadRows("HeroStory")) {
     Localise(row->Title);
     TryAddItem(row->ID, row);
@@ -28,12 +37,14 @@ int HeroStoryConfig::HeroID() const { return HeroConf ? HeroConf->HeroID : 0; }
 int HeroStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
 
 void HeroStoryChapterConfig::InitInstance() {
+  ChapterList = {};
+  SortedHeroList = {};
   for (auto [row, cells] : ReadRows("HeroStoryChapter")) {
     Localise(row->Name, row->Desc);
     row->AdoptStories(cells.Ints("subStory"));
     TryAddItem({row->HeroID, row->ChapterID}, row);
-    if (!chapterList.contains(row->HeroID)) sortedHeroList.push_back(row);
-    chapterList[row->HeroID].push_back(row);
+    if (!ChapterList.contains(row->HeroID)) SortedHeroList.push_back(row);
+    ChapterList[row->HeroID].push_back(row);
   }
 }
 
@@ -50,12 +61,6 @@ void HeroStoryChapterConfig::AdoptStories(const std::vector<int>& ids) {
 }
 
 bool HeroStoryChapterConfig::IsUnlock() const { return true; }
-
-const std::map<int, std::vector<HeroStoryChapterConfig*>>& HeroStoryChapterConfig::ChapterList() {
-  return _()->chapterList;
-}
-
-const std::vector<HeroStoryChapterConfig*>& HeroStoryChapterConfig::SortedHeroList() { return _()->sortedHeroList; }
 
 HeroStoryChapterConfig* HeroStoryChapterConfig::GetDataByPageHeroID(int heroid, int pageid) const {
   return GetData({heroid, pageid});

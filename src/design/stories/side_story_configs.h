@@ -27,7 +27,7 @@ class GaidenStoryConfig : public SingletonConfig<int, GaidenStoryConfig> {
  private:
   void InitInstance() override;
 
-  ScriptNameMap xmlNameMap;
+  static ScriptNameMap xmlNameMap;
 };
 
 /// A story about one heroine.
@@ -53,7 +53,7 @@ class HeroStoryConfig : public SingletonConfig<int, HeroStoryConfig> {
  private:
   void InitInstance() override;
 
-  ScriptNameMap xmlNameMap;
+  static ScriptNameMap xmlNameMap;
 };
 
 /// A page of a heroine's stories.
@@ -61,10 +61,11 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
  public:
   bool IsUnlock() const;
 
+  // Made anew by each load.
   /// Each heroine's chapters, by her id.
-  static const std::map<int, std::vector<HeroStoryChapterConfig*>>& ChapterList();
+  static std::map<int, std::vector<HeroStoryChapterConfig*>> ChapterList;
   /// Each heroine's first chapter, in table order.
-  static const std::vector<HeroStoryChapterConfig*>& SortedHeroList();
+  static std::vector<HeroStoryChapterConfig*> SortedHeroList;
 
   // On the table object.
   HeroStoryChapterConfig* GetDataByPageHeroID(int heroid, int pageid) const;
@@ -85,9 +86,6 @@ class HeroStoryChapterConfig : public SingletonConfig<PairKey<int, int>, HeroSto
  private:
   void InitInstance() override;
   void AdoptStories(const std::vector<int>& ids);
-
-  std::map<int, std::vector<HeroStoryChapterConfig*>> chapterList;
-  std::vector<HeroStoryChapterConfig*> sortedHeroList;
 };
 
 }  // namespace vorda

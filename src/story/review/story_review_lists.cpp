@@ -87,7 +87,7 @@ void HeroStoryPanel::Init(Handle<GridViewPanel<HeroStoryView>> grid) {
   gridHero = grid;
   if (!std::exchange(firstShow, false)) return;
   std::vector<HeroStoryChapterConfig*> heroes;
-  for (HeroStoryChapterConfig* row : HeroStoryChapterConfig::SortedHeroList()) {
+  for (HeroStoryChapterConfig* row : HeroStoryChapterConfig::SortedHeroList) {
     const HeroConfig* hero = HeroConfig::_()->GetData(row->HeroID);
     if (row->HeroID < 1 || (hero && hero->IsOpen)) heroes.push_back(row);
   }

@@ -19,7 +19,7 @@ class StoryLists : public testing::Test {
 };
 
 TEST_F(StoryLists, AHeroPageListsItsStoriesByTheirNumber) {
-  const int hero = HeroStoryChapterConfig::SortedHeroList().front()->HeroID;
+  const int hero = HeroStoryChapterConfig::SortedHeroList.front()->HeroID;
   const std::vector<CommonStoryConfig> stories = UtilGame::GetStoryList(hero, 1);
   ASSERT_FALSE(stories.empty());
   EXPECT_TRUE(std::ranges::is_sorted(
@@ -37,7 +37,7 @@ TEST_F(StoryLists, AHomeBaseChapterListsItsStoriesWithoutAHeroine) {
 }
 
 TEST_F(StoryLists, AProgressCountsTheStoriesThatAreNotLocked) {
-  const int hero = HeroStoryChapterConfig::SortedHeroList().front()->HeroID;
+  const int hero = HeroStoryChapterConfig::SortedHeroList.front()->HeroID;
   int total = 0;
   int open = 0;
   for (int page = 1; page <= 4; ++page) {
