@@ -107,6 +107,18 @@ TEST_F(StoryTables, AHeroinesChaptersNumberTheirStories) {
   EXPECT_EQ(chapters->GetStoryList(2, 3), std::nullopt) << "a page that she does not have is none, not an empty list";
 }
 
+TEST_F(StoryTables, ScriptsFindEveryStoryByItsScriptTheLaterOfTwoWinning) {
+  ProvideRows("GaidenStory", "storyId,path\n1,side/a\n2,\n3,side/a\n3,side/b");
+  EXPECT_THAT(Each(std::vector<std::string>{"side/a", "side/b", "", "side/z"}, GaidenStoryConfig::GetStoryIDByXmlName),
+              ElementsAre(3, 3, 0, 0));
+  LuaEnv lua;
+  lua.DoString(
+      "local map = vorda.GaidenStoryConfig.xmlNameMap\n"
+      "assert(map['side/a'] == 3 and map['side/b'] == 3, 'a row whose key is taken still names its script')\n"
+      "assert(map[''] == 2, 'a story without a script is entered under the empty name')",
+      "test");
+}
+
 TEST_F(StoryTables, TalesAreNumberedAsListedAndTheirItemsNeedCounts) {
   ProvideRows("ActivityTale", "ID,NeedHeroID,IsShow\n1,1,1\n2,1,0\n3,2,1\n4,1,1");
   const auto tales = ActivityTaleConfig::GetStoryListByHeroID(1, true);

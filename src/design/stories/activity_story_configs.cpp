@@ -18,22 +18,26 @@ void ActivityStoryConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("ActivityStory")) {
     Localise(row->Name);
     TryAddItem(row->storyId, row);
-    xmlNameMap.Set(row->storyPath, row->storyId);
+    xmlNameMap[row->storyPath] = row->storyId;
   }
 }
 
-int ActivityStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int ActivityStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) {
+  return StoryOfScript(_()->xmlNameMap, xmlPath);
+}
 
 void ActivityTaleConfig::InitInstance() {
   xmlNameMap = {};
   for (auto [row, cells] : ReadRows("ActivityTale")) {
     Localise(row->name);
     TryAddItem(row->id, row);
-    xmlNameMap.Set(row->storyPath, row->id);
+    xmlNameMap[row->storyPath] = row->id;
   }
 }
 
-int ActivityTaleConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int ActivityTaleConfig::GetStoryIDByXmlName(const std::string& xmlPath) {
+  return StoryOfScript(_()->xmlNameMap, xmlPath);
+}
 
 std::vector<CommonStoryConfig> ActivityTaleConfig::GetStoryListByHeroID(int heroID, bool onlyMemoryPanel) {
   std::vector<CommonStoryConfig> records;
@@ -56,11 +60,11 @@ void TaleStoryConfig::InitInstance() {
     const auto& ids = cells.Ints("ItemID");
     row->items = detail::CountedItems(ids, cells.Ints("ItemCnt"));
     TryAddItem(row->id, row);
-    xmlNameMap.Set(row->storyPath, row->id);
+    xmlNameMap[row->storyPath] = row->id;
   }
 }
 
-int TaleStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int TaleStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return StoryOfScript(_()->xmlNameMap, xmlPath); }
 
 void ActivityInfoConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("ActivityInfo")) {

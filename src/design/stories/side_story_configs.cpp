@@ -17,24 +17,26 @@ void GaidenStoryConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("GaidenStory")) {
     Localise(row->Name);
     TryAddItem(row->ID, row);
-    xmlNameMap.Set(row->Path, row->ID);
+    xmlNameMap[row->Path] = row->ID;
   }
 }
 
-int GaidenStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int GaidenStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) {
+  return StoryOfScript(_()->xmlNameMap, xmlPath);
+}
 
 void HeroStoryConfig::InitInstance() {
   xmlNameMap = {};
   for (auto [row, cells] : ReadRows("HeroStory")) {
     Localise(row->Title);
     TryAddItem(row->ID, row);
-    xmlNameMap.Set(row->Path, row->ID);
+    xmlNameMap[row->Path] = row->ID;
   }
 }
 
 int HeroStoryConfig::HeroID() const { return HeroConf ? HeroConf->HeroID : 0; }
 
-int HeroStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int HeroStoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return StoryOfScript(_()->xmlNameMap, xmlPath); }
 
 void HeroStoryChapterConfig::InitInstance() {
   ChapterList = {};

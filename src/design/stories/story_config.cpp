@@ -47,7 +47,7 @@ void StoryConfig::Index(StoryConfig* story) {
   if (story->needShowGuide) ListStoryGuide.push_back(story);
   if (!InitHeadStory && HasFlag(story->storyType, StoryType::Head)) InitHeadStory = story;
   if (!InitHead2PartStory && HasFlag(story->storyType, StoryType::Head2Part)) InitHead2PartStory = story;
-  xmlNameMap.Set(story->storyPath, story->storyId);
+  xmlNameMap[story->storyPath] = story->storyId;
   levelUnlockMap[story->level].push_back(story->storyId);
   const bool opensGroup = story->storyJudge != kNoGroup && storyJudgeList.insert(story->storyJudge).second;
   std::vector<StoryConfig*>& chapterLine = chapterStory[story->chapterID];
@@ -91,7 +91,7 @@ std::vector<StoryConfig*> StoryConfig::GetDataListByChatperID(int chapter) {
   return line;
 }
 
-int StoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return _()->xmlNameMap.Find(xmlPath); }
+int StoryConfig::GetStoryIDByXmlName(const std::string& xmlPath) { return StoryOfScript(_()->xmlNameMap, xmlPath); }
 
 std::optional<std::vector<int>> StoryConfig::GetUnlockedList(int playerLevel) {
   const auto found = _()->levelUnlockMap.find(playerLevel);

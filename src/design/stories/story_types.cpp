@@ -4,10 +4,8 @@
 
 namespace vorda {
 
-void ScriptNameMap::Set(const std::string& scriptName, int storyId) { ids[scriptName] = storyId; }
-
-int ScriptNameMap::Find(const std::string& scriptName) const {
-  return scriptName.empty() ? 0 : ExtentionBase::_GetValue(ids, scriptName);
+int StoryOfScript(const ScriptNameMap& stories, const std::string& scriptName) {
+  return scriptName.empty() ? 0 : ExtentionBase::_GetValue(stories, scriptName);
 }
 
 }  // namespace vorda

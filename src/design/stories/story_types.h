@@ -35,14 +35,9 @@ struct CommonStoryConfig {
 };
 
 /// Tells which story a script belongs to. Of two stories with one script, the later counts.
-class ScriptNameMap {
- public:
-  void Set(const std::string& scriptName, int storyId);
-  /// 0 for an unknown or empty name.
-  int Find(const std::string& scriptName) const;
+using ScriptNameMap = std::map<std::string, int>;
 
- private:
-  std::map<std::string, int> ids;
-};
+/// The story of a script; 0 for an unknown or empty name.
+int StoryOfScript(const ScriptNameMap& stories, const std::string& scriptName);
 
 }  // namespace vorda
