@@ -106,6 +106,12 @@ TEST_F(ActivityTables, AnAwardsRowsAreGatheredWhenFirstAskedFor) {
   EXPECT_TRUE(gathered);
 }
 
+TEST_F(ActivityTables, ADropGroupWithoutItsStageColumnKeepsNoRow) {
+  test::ProvideRows("OperationDropGroup", "ID\n5", {"StageID"});
+  EXPECT_EQ(test::FirstMissingColumn([] { OperationDropGroup::InitOrReset(true); }), "StageID");
+  EXPECT_EQ(OperationDropGroup::_()->GetData(5), nullptr) << "the stage is read before the row is added";
+}
+
 TEST_F(ActivityTables, APagesButtonsTakeTheirPlacesOnlyWhereTheyHaveATitle) {
   test::ProvideRows("OperationShow", "ID,OperationID,BtnTitle1,BtnPos1,BtnTitle2,BtnPos2\n1,7,go,10|20,,30|40");
   OperationShowConfig* shows = OperationShowConfig::InitOrReset(true);

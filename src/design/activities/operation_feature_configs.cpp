@@ -31,8 +31,9 @@ int OperationDropGroup::GetDataID(int v) const {
 
 void OperationDropGroup::InitInstance() {
   for (auto [row, cells] : ReadRows("OperationDropGroup")) {
+    const int stageID = cells.Int("StageID");
     TryAddItem(row->ID, row);
-    const StageConfig* stage = StageConfig::_()->GetData(cells.Int("StageID"));
+    const StageConfig* stage = StageConfig::_()->GetData(stageID);
     if (stage) GetData(row->ID)->ChapterID.push_back(stage->chapterID);
   }
 }
