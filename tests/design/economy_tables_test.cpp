@@ -409,6 +409,10 @@ TEST_F(EconomyTables, TheSpecialSignInDayReadsItsIconsWhateverCardsItHas) {
   ASSERT_TRUE(WeeklySignConfig::_()->SSRConfig);
   EXPECT_EQ(WeeklySignConfig::_()->SSRConfig->id, 7);
   EXPECT_FALSE(WeeklySignConfig::_()->GetData(7)) << "the read stopped before the day was added";
+
+  test::ProvideTable("Checkin", "N,N\nID,Flag\n7,1");
+  EXPECT_EQ(test::FirstMissingColumn([] { WeeklySignConfig::InitOrReset(true); }), "RewardID");
+  EXPECT_FALSE(WeeklySignConfig::_()->SSRConfig) << "the rewards are read before the day is taken as the special one";
 }
 
 TEST_F(EconomyTables, TheSpecialSignInDayGivesEachCardTheIconAtItsPlaceIfThereIsOne) {

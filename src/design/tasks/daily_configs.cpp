@@ -43,20 +43,19 @@ std::string WeeklySignConfig::Dayth() const { return _ToI18nFormate("dayth", id)
 void WeeklySignConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("Checkin")) {
     row->isFlag = cells.Int("Flag") != 0;
+    const std::vector<int>& rewardIDs = cells.Ints("RewardID");
     if (row->isFlag) {
       SSRConfig = row;
-      ReadCardChoice(cells);
+      ReadCardChoice(rewardIDs, cells);
     } else {
-      const auto& ids = cells.Ints("RewardID");
-      row->rewardList = UtilGame::ParseItem(ids, cells.Ints("RewardCnt"));
+      row->rewardList = UtilGame::ParseItem(rewardIDs, cells.Ints("RewardCnt"));
       AutoSignList.push_back(row);
     }
     TryAddItem(row->id, row);
   }
 }
 
-void WeeklySignConfig::ReadCardChoice(const RowCells& cells) {
-  const std::vector<int>& cardIDs = cells.Ints("RewardID");
+void WeeklySignConfig::ReadCardChoice(const std::vector<int>& cardIDs, const RowCells& cells) {
   cardList.clear();
   const std::vector<std::string>& icons = cells.Strings("icons");
   for (size_t i = 0; i < cardIDs.size(); ++i) {

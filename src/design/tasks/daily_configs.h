@@ -83,7 +83,7 @@ class WeeklySignConfig : public SingletonConfig<int, WeeklySignConfig> {
 
  private:
   void InitInstance() override;
-  void ReadCardChoice(const RowCells& cells);
+  void ReadCardChoice(const std::vector<int>& cardIDs, const RowCells& cells);
 };
 
 }  // namespace vorda
