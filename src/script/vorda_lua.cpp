@@ -27,36 +27,32 @@ std::unique_ptr<LuaEnv> MakeEnv() {
   return env;
 }
 
-/// Made when the host is first touched, with its environment.
-struct Host {
-  Host() : _uiEnv(MakeEnv()) {
+void MakeEnvIfNone() {
+  if (_uiEnv) return;
+  _uiEnv = MakeEnv();
+  _luaFiles.clear();
+}
+
+/// Touching the host for the first time offers its ports and makes the environment.
+struct FirstTouch {
+  FirstTouch() {
     engine::Global<ScriptPort>().fullLuaGC = &FullLuaGC;
     engine::Global<DesignPorts>().loadScript = &LoadForTables;
+    MakeEnvIfNone();
   }
-
-  std::unique_ptr<LuaEnv> _uiEnv;
-  /// The chunks by script name.
-  std::unordered_map<std::string, std::string> _luaFiles;
-  /// What "VordaLuaEnv" returned. It is empty again once its environment is gone: kept, it would have
-  /// "CleanVordaLuaEnv" called in a disposed environment, so a new environment runs "VordaLuaEnv" and its
-  /// "InitVordaLuaEnv" anew.
-  LuaTable m_gameEnv;
-  /// The time between ticks, in seconds, and the time since the last.
-  static constexpr float s_timeInterval = 2;
-  float s_timeElapsed = 0;
 };
 
-Host& TheHost() { return engine::Global<Host>(); }
+void Touch() { engine::Global<FirstTouch>(); }
 
 LuaEnv& Env() {
   LazyInit();
-  return *TheHost()._uiEnv;
+  return *_uiEnv;
 }
 
 /// A copy, as the script may empty the cache while it runs. A miss is not cached.
 std::optional<std::string> Chunk(const std::string& luaFile) {
   LazyInit();
-  auto& cache = TheHost()._luaFiles;
+  auto& cache = _luaFiles;
   if (const auto cached = cache.find(luaFile); cached != cache.end()) return cached->second;
   const std::optional<std::string> chunk = VordaLuaLoader(luaFile);
   if (chunk) cache[luaFile] = *chunk;
@@ -65,11 +61,15 @@ std::optional<std::string> Chunk(const std::string& luaFile) {
 
 }  // namespace
 
+std::unique_ptr<LuaEnv> _uiEnv = engine::FirstValue<_uiEnv>();
+std::unordered_map<std::string, std::string> _luaFiles = engine::FirstValue<_luaFiles>();
+LuaTable m_gameEnv = engine::FirstValue<m_gameEnv>();
+float s_timeInterval = engine::FirstValue<s_timeInterval>(2);
+float s_timeElapsed = engine::FirstValue<s_timeElapsed>(0);
+
 void LazyInit() {
-  Host& host = TheHost();
-  if (host._uiEnv) return;
-  host._uiEnv = MakeEnv();
-  Clear();
+  Touch();
+  MakeEnvIfNone();
 }
 
 std::optional<std::string> VordaLuaLoader(const std::string& luaFile) { return VordaLuaPathResolver::ReadLua(luaFile); }
@@ -111,14 +111,14 @@ void Hotfix() { DoFileString("Hotfix/fix"); }
 void CleanHotfix() { DoFileString("Hotfix/unfix"); }
 
 void InitVordaEnv() {
-  if (TheHost().m_gameEnv) return;
-  TheHost().m_gameEnv = Require("VordaLuaEnv");
-  TheHost().m_gameEnv.Get<LuaFunction>("InitVordaLuaEnv").Call();
+  if (m_gameEnv) return;
+  m_gameEnv = Require("VordaLuaEnv");
+  m_gameEnv.Get<LuaFunction>("InitVordaLuaEnv").Call();
 }
 
-void CleanVordaEnv() { TheHost().m_gameEnv.Get<LuaFunction>("CleanVordaLuaEnv").Call(); }
+void CleanVordaEnv() { m_gameEnv.Get<LuaFunction>("CleanVordaLuaEnv").Call(); }
 
-void Clear() { TheHost()._luaFiles.clear(); }
+void Clear() { _luaFiles.clear(); }
 
 void CleanSomethingForLua() {
   Clear();
@@ -133,33 +133,42 @@ void CleanScriptFuncRefs() {
   FullGC();
 }
 
-bool AllScriptBridgesReleased() { return !TheHost()._uiEnv || Env().BridgeCount() == 0; }
+bool AllScriptBridgesReleased() {
+  Touch();
+  return !_uiEnv || _uiEnv->BridgeCount() == 0;
+}
 
 void CleanLuaEnv() {
+  Touch();
   Clear();
-  TheHost()._uiEnv.reset();
+  _uiEnv.reset();
 }
 
 void FullGC() {
-  if (!TheHost()._uiEnv) return;
+  Touch();
+  if (!_uiEnv) return;
   Env().Tick();
   Env().FullGc();
 }
 
 void FullLuaGC() {
-  if (!TheHost()._uiEnv) return;
+  Touch();
+  if (!_uiEnv) return;
   Env().FullGc();
   Env().Tick();
 }
 
-int GetLuaMemory() { return TheHost()._uiEnv ? Env().MemoryKilobytes() : 0; }
+int GetLuaMemory() {
+  Touch();
+  return _uiEnv ? _uiEnv->MemoryKilobytes() : 0;
+}
 
 bool Upadte(float fTime) {
-  Host& host = TheHost();
-  host.s_timeElapsed += fTime;
-  if (host.s_timeElapsed < Host::s_timeInterval) return false;
-  host.s_timeElapsed -= Host::s_timeInterval;
-  if (host._uiEnv) host._uiEnv->Tick();
+  Touch();
+  s_timeElapsed += fTime;
+  if (s_timeElapsed < s_timeInterval) return false;
+  s_timeElapsed -= s_timeInterval;
+  if (_uiEnv) _uiEnv->Tick();
   return true;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "script/binding/lua_env.h"
 #include "script/binding/lua_table.h"
 
 /// The host of the game's one script environment, which is made on first use and outlasts going back to the login.
@@ -12,6 +15,18 @@
 /// A script's name, such as "UIMain/HonJinPanel", is its path under content/scripts. A script that no bundle holds
 /// gives an absent result, silently. An error in a script reaches the caller as a `LuaError`.
 namespace vorda::VordaLua {
+
+/// The one environment: empty before it is made and after `CleanLuaEnv`.
+extern std::unique_ptr<LuaEnv> _uiEnv;
+/// The chunks by script name.
+extern std::unordered_map<std::string, std::string> _luaFiles;
+/// What "VordaLuaEnv" returned. It is empty again once its environment is gone: kept, it would have
+/// "CleanVordaLuaEnv" called in a disposed environment, so a new environment runs "VordaLuaEnv" and its
+/// "InitVordaLuaEnv" anew.
+extern LuaTable m_gameEnv;
+/// The time between ticks, in seconds, and the time since the last.
+extern float s_timeInterval;
+extern float s_timeElapsed;
 
 void LazyInit();
 

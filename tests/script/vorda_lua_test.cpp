@@ -184,6 +184,17 @@ TEST(ScriptTick, ComesEveryTwoSecondsAndWorksOffABacklogOneACall) {
   EXPECT_THAT(ticks, ElementsAre(false, true, true, true, false));
 }
 
+TEST(ScriptTick, ScriptsReadAndSetTheIntervalAndTheTimeSinceTheLastTick) {
+  VordaLua::Upadte(0.5f);
+  const std::vector<Any> read =
+      VordaLua::DoString("return vorda.VordaLua.s_timeInterval, vorda.VordaLua.s_timeElapsed");
+  EXPECT_EQ(read.at(0).As<float>(), 2.0f);
+  EXPECT_EQ(read.at(1).As<float>(), 0.5f);
+  VordaLua::DoString("vorda.VordaLua.s_timeInterval = 1");
+  EXPECT_TRUE(VordaLua::Upadte(0.5f));
+  EXPECT_FLOAT_EQ(VordaLua::s_timeElapsed, 0.0f);
+}
+
 TEST(ScriptPacking, NamesTheLineOfASyntaxError) {
   EXPECT_THAT(test::TryPackContent({{"scripts/bad.lua", "\n\nif then"}}), ElementsAre(HasSubstr("scripts/bad.lua:3")));
 }
