@@ -183,6 +183,11 @@ TEST_F(PanelManager, ALayoutHoldsOnePanelAndGoingBackReopensTheLast) {
   const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
   ui->OpenWindow("Aside");
   EXPECT_EQ(ui->OpenSubPanel<test::ProbeSubPanel>(-1)->parentPanel, probe);
+  EXPECT_EQ(VordaLua::DoString("return vorda.CBGameUIManager.Instance():GetPanel('ProbeSubPanel').parentPanel")
+                .at(0)
+                .As<Handle<ProbePanel>>(),
+            probe)
+      << "Scripts reach the host";
   const Handle<ICBPanel> next = probe->GotoPanel("Next");
   EXPECT_THAT(Shown(), ElementsAre("Aside", "ProbeSubPanel", "Next"));
   EXPECT_FALSE(probe) << "Being replaced is a real close";

@@ -14,7 +14,7 @@ class CBSubPanel : public CBView {
   REFLECTED virtual void Hide() { UnActive(); }
 
   /// Absent when the container is of another class.
-  Handle<ParentPanel> parentPanel;
+  REFLECTED Handle<ParentPanel> parentPanel;
 
  protected:
   void OnReady() override {
@@ -34,7 +34,7 @@ class SubPanel : public CBBridgePanelBase {
   REFLECTED virtual void Hide() { UnActive(); }
 
   /// Absent when the host is neither the container nor open.
-  Handle<ParentPanel> parentPanel;
+  REFLECTED Handle<ParentPanel> parentPanel;
 
  protected:
   void OnReady() override {
