@@ -115,7 +115,7 @@ function util.back()
     return false
   end
   while panel and not (press(panel:GetRectTransform()) or press_dim(panel)) do
-    if panel.IsSubPanel or panel.parentPanleName ~= "" then
+    if panel:IsSubPanel() or panel.parentPanleName ~= "" then
       panel = panel.fatherPanel or ui:GetPanel(panel.parentPanleName)
     elseif panel:PanelName() == "LihuiPanel" then
       panel = ui:PanelUnder(panel)

@@ -58,7 +58,7 @@ void ConditionView::SetData(const TokoyoCrossCondition* condition) {
 int PlayTokoyoCross::GetLayout() const { return kLayout; }
 
 void PlayTokoyoCross::OnReady() {
-  IsSubPanel = true;
+  SetIsSubPanel(true);
   btnIKnow->AddClickEvent(Bind(this, &PlayTokoyoCross::Close));
 }
 

@@ -32,7 +32,7 @@ bool LosesAt(const char* panelName) {
 int PlayTokoyoSplash::GetLayout() const { return kLayout; }
 
 void PlayTokoyoSplash::OnReady() {
-  IsSubPanel = true;
+  SetIsSubPanel(true);
   btnOk->AddClickEvent(Bind(this, &PlayTokoyoSplash::OnClick));
   bgAnyClick->AddClickEvent(Bind(this, &PlayTokoyoSplash::OnClick));
 }

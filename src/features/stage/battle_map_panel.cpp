@@ -464,7 +464,7 @@ void BattleMapPanel::OnSGDetail() {
 }
 
 void BattleMapPanel::onBack() {
-  if (CloseProtect) return;
+  if (CloseProtect()) return;
   CancelGuide("stageListShow");
   if (!InStageList()) {
     HonJinGod::Instance()->UnlockBattleBack();

@@ -400,8 +400,8 @@ void HonJinGod::CloseLockPanel() {
   const std::string locked = _lockPanelName.value_or("");
   if (locked.empty()) return;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-  if (const Handle<ICBPanel> panel = ui->GetPanel(locked); panel && panel->CloseProtect) {
-    panel->CloseProtect = false;
+  if (const Handle<ICBPanel> panel = ui->GetPanel(locked); panel && panel->CloseProtect()) {
+    panel->SetCloseProtect(false);
     ui->CloseWindow(locked);
   }
   _lockPanelName = "";

@@ -102,7 +102,7 @@ void CProcess::CloseAllUI() {
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   for (const Handle<CBBridgePanelBase> panel : _hideUI) {
     if (!panel) continue;
-    panel->CloseProtect = false;
+    panel->SetCloseProtect(false);
     ui->CloseWindow(panel->PanelName(), false);
   }
   _hideUI.clear();

@@ -188,6 +188,13 @@ TEST_F(PanelManager, ALayoutHoldsOnePanelAndGoingBackReopensTheLast) {
                 .As<Handle<ProbePanel>>(),
             probe)
       << "Scripts reach the host";
+  const std::vector<Any> sub = VordaLua::DoString(R"(
+    local panel = vorda.CBGameUIManager.Instance():GetPanel('ProbeSubPanel')
+    return panel._subPanel, panel:IsSubPanel(), panel.closeProtect, panel.cacheType)");
+  EXPECT_EQ(sub.at(0).As<bool>(), true);
+  EXPECT_EQ(sub.at(1).As<bool>(), true);
+  EXPECT_EQ(sub.at(2).As<bool>(), false);
+  EXPECT_EQ(sub.at(3).As<UICacheType>(), UICacheType::RemoveWhenClose);
   const Handle<ICBPanel> next = probe->GotoPanel("Next");
   EXPECT_THAT(Shown(), ElementsAre("Aside", "ProbeSubPanel", "Next"));
   EXPECT_FALSE(probe) << "Being replaced is a real close";
@@ -315,7 +322,7 @@ TEST_F(PanelManager, AScriptTrimsAParkedListAndTurnsParkingOffForEveryPanel) {
   ui->Registry()->needCachePanel["D"] = UICacheType::RemoveWhenBackToLogin;
   const Handle<ICBPanel> panel = ui->OpenWindow("D");
   CBUIManager::openUICache = true;
-  EXPECT_EQ(panel->CacheType, UICacheType::RemoveWhenClose);
+  EXPECT_EQ(panel->CacheType(), UICacheType::RemoveWhenClose);
 }
 
 TEST_F(PanelManager, AKeptObjectIsBoundAgainByANewPanel) {
@@ -430,12 +437,20 @@ TEST_F(PanelManager, RestoringAGivenListShowsEachOfItsPanels) {
   Start();
   const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
   probe->Close();
-  probe->CloseProtect = true;
+  probe->SetCloseProtect(true);
   ui->HideAllUI(std::vector<Handle<ICBPanel>>{probe});
   ASSERT_THAT(Shown(), IsEmpty());
   ui->RestoreAllUI();
   EXPECT_THAT(Shown(), ElementsAre("ProbePanel"));
-  EXPECT_FALSE(probe->CloseProtect);
+  EXPECT_FALSE(probe->CloseProtect());
+}
+
+TEST_F(PanelManager, AHotfixOfTheProtectionKeepsAPanelFromClosing) {
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe();
+  VordaLua::DoString("hotfix(vorda.CBBridgePanelBase, 'CloseProtect', function(self) return true end)");
+  probe->Close();
+  EXPECT_THAT(Shown(), ElementsAre("ProbePanel"));
 }
 
 TEST_F(PanelManager, TouchesOnTheUiCanBeAskedAboutAndLocked) {

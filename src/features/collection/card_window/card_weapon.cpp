@@ -111,7 +111,7 @@ void CardWeapon::OnReady() {
   btnSoul->AddClickEvent(Bind(this, &CardWeapon::OnSoul));
   btnInlay->AddClickEvent(Bind(this, &CardWeapon::OnInlay));
   btnInherit->AddClickEvent(Bind(this, &CardWeapon::OnInheritance));
-  IsSubPanel = true;
+  SetIsSubPanel(true);
   _TipsList = {ChangeWeaponTips, ChangeWeaponTipss};
   for (const Handle<AnimatorEvent> tip : _TipsList) tip->clipEvent = Bind(this, &CardWeapon::onAnimationClipEvent);
   WorldEvent::RegisterEvent(EventConfig::REFRESH_WEAPON_VIEW, Bind(this, &CardWeapon::OnRefreshWeaponView));

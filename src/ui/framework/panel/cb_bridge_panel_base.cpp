@@ -73,7 +73,7 @@ void CBBridgePanelBase::AddSubPanel(Handle<ICBPanel> subPanel) {
   subPanel->fatherPanel = this;
   subPanel->GetRectTransform()->SetParent(GetRectTransform());
   subPanel->GetRectTransform()->SetAsLastSibling();
-  subPanel->IsSubPanel = true;
+  subPanel->SetIsSubPanel(true);
 }
 
 void CBBridgePanelBase::UpdateOrder() {
@@ -160,9 +160,14 @@ void CBBridgePanelBase::Active() {
   CBView::Active();
 }
 
+bool CBBridgePanelBase::CloseProtect() const { return closeProtect; }
+
+void CBBridgePanelBase::SetCloseProtect(bool value) { closeProtect = value; }
+
 void CBBridgePanelBase::Show() {
   if (std::exchange(_isShow, true)) return;
-  if (std::exchange(CloseProtect, false)) {
+  if (CloseProtect()) {
+    SetCloseProtect(false);
     Active();
     OnUnlock();
   } else if (isCached) {

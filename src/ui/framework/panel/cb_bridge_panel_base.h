@@ -112,11 +112,14 @@ class CBBridgePanelBase : public CBView {
   /// A clip of the panel has passed an event; see CBAnimatorBase.
   virtual void OnAnimatorEvent(const std::string& eventName);
 
-  UICacheType CacheType = UICacheType::RemoveWhenClose;
+  UICacheType CacheType() const { return cacheType; }
+  void SetCacheType(UICacheType value) { cacheType = value; }
   /// A sub-panel neither closes the panels of its layout nor takes part in culling.
-  bool IsSubPanel = false;
+  bool IsSubPanel() const { return _subPanel; }
+  void SetIsSubPanel(bool value) { _subPanel = value; }
   /// No close affects the panel until it has been shown again.
-  bool CloseProtect = false;
+  virtual bool CloseProtect() const;
+  virtual void SetCloseProtect(bool value);
   /// Set from being parked until being shown again.
   bool isCached = false;
   /// The panel that this one sorts directly above.
@@ -154,8 +157,11 @@ class CBBridgePanelBase : public CBView {
   Handle<CBUIManager> _curMnager;
   Handle<CBBridgePanelBase> _prePanel;
   std::string _prePanelName;
+  bool _subPanel = false;
   float _width = 0;
   float _height = 0;
+  UICacheType cacheType = UICacheType::RemoveWhenClose;
+  bool closeProtect = false;
   UNREFLECTED std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
   UNREFLECTED std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;
   /// The order of each canvas of `renderDic` when this panel last placed its effects against it.

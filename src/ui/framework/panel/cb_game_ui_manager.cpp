@@ -38,7 +38,7 @@ Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, bool closeS
   if (IsIgnoredAtTop(key)) return panel;
   Ports().checkActivityShow(key);
   Ports().checkRedPoint(key);
-  if (panel && !panel->IsSubPanel) CheckTopPanel(key);
+  if (panel && !panel->IsSubPanel()) CheckTopPanel(key);
   return panel;
 }
 
@@ -88,7 +88,7 @@ Handle<ICBPanel> CBGameUIManager::GenarateUI(const std::string& key, int poolID)
   if (ui->HasPanel(key)) return ui->GetPanel(key, true);
   Owned<ICBPanel> panel = MakePanel(key);
   panel->SetName(key);
-  if (CBUIManager::openUICache && ui->needCachePanel.contains(key)) panel->CacheType = ui->needCachePanel.at(key);
+  if (CBUIManager::openUICache && ui->needCachePanel.contains(key)) panel->SetCacheType(ui->needCachePanel.at(key));
   return ui->Adopt(std::move(panel), poolID);
 }
 
@@ -120,7 +120,7 @@ void CBGameUIManager::CloseWindow(const std::string& key, bool realClose) {
   if (!panel) return;
   ui->ClosePanel(panel, realClose);
   OnPanelsChanged();
-  if (IsIgnoredAtTop(key) || panel->IsSubPanel) return;
+  if (IsIgnoredAtTop(key) || panel->IsSubPanel()) return;
   if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_()) scripts->closePanelLuaFunc.Call(key);
   CheckTopPanel();
 }
@@ -174,7 +174,7 @@ void CBGameUIManager::EnableWindow(const std::string& panelName) {
 }
 
 void CBGameUIManager::LockAndDisablePanel(const std::string& panelName) {
-  if (const Handle<ICBPanel> panel = GetPanel(panelName)) panel->CloseProtect = true;
+  if (const Handle<ICBPanel> panel = GetPanel(panelName)) panel->SetCloseProtect(true);
   DisableWindow(panelName);
 }
 
@@ -204,7 +204,7 @@ void CBGameUIManager::RestoreAllUI() {
   _hideAllUI = false;
   for (const Handle<ICBPanel> panel : std::exchange(_hideUI, {})) {
     if (!panel) continue;
-    panel->CloseProtect = false;
+    panel->SetCloseProtect(false);
     EnableWindow(panel->Name());
   }
 }

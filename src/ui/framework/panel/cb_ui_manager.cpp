@@ -137,7 +137,7 @@ Handle<ICBPanel> CBUIManager::OpenPanel(const std::string& uiName, bool closeSam
   if (!panel) return nullptr;
   panel->parentPanleName = parentPanelName;
   panel->Show();
-  if (closeSameLayer && !panel->IsSubPanel) {
+  if (closeSameLayer && !panel->IsSubPanel()) {
     const int layout = panel->Layout();
     CloseLowestFirst([&](ICBPanel& other) { return other.Layout() == layout && other.PanelName() != uiName; }, false);
   }
@@ -161,7 +161,7 @@ void CBUIManager::AddControlToPanel(Handle<ICBControl> control, const std::strin
 
 void CBUIManager::BeforeRemoveLayerUI(int layer, const std::string& panelName) {
   for (const Handle<ICBPanel> panel : AllPanels()) {
-    if (!panel || panel->IsSubPanel || panel->PanelName() == panelName) continue;
+    if (!panel || panel->IsSubPanel() || panel->PanelName() == panelName) continue;
     if (panel->Layout() == layer && panel->Remove()) panel->BeRemoveFromWindow();
   }
 }
@@ -171,7 +171,7 @@ void CBUIManager::ClosePanel(const std::string& uiName, bool realClose) { CloseP
 void CBUIManager::ClosePanel(Handle<ICBPanel> panel, bool realClose) { Close(panel, realClose, true); }
 
 void CBUIManager::Close(Handle<ICBPanel> panel, bool realClose, bool forGood) {
-  if (!panel || panel->CloseProtect || IsPanelInCache(panel)) return;
+  if (!panel || panel->CloseProtect() || IsPanelInCache(panel)) return;
   const Handle<PanelAnimation> animation = AnimationOf(panel);
   if (animation && !animation->ignorBackAnimation) {
     return animation->Close(Bind(this, [=, this] { FinishClose(panel, realClose, forGood); }));
@@ -185,7 +185,7 @@ void CBUIManager::Close(Handle<ICBPanel> panel, bool realClose, bool forGood) {
 void CBUIManager::ClosePanelAction(Handle<ICBPanel> panel, bool realClose) { FinishClose(panel, realClose, true); }
 
 void CBUIManager::FinishClose(Handle<ICBPanel> panel, bool realClose, bool forGood) {
-  const bool parks = !realClose && IsParkedOnClose(panel->CacheType);
+  const bool parks = !realClose && IsParkedOnClose(panel->CacheType());
   if (parks) AddCachePanel(panel);
   if (forGood) LetGoOfPictures(panel);
   panel->Hide();
@@ -197,7 +197,7 @@ void CBUIManager::CloseLowestFirst(const Func<bool(ICBPanel&)>& isToClose, bool 
   Panels panels = AllPanels();
   std::ranges::stable_sort(panels, sortPanel);
   for (const Handle<ICBPanel> panel : panels) {
-    if (!panel->IsSubPanel && isToClose(*panel)) Close(panel, true, forGood);
+    if (!panel->IsSubPanel() && isToClose(*panel)) Close(panel, true, forGood);
   }
 }
 
@@ -225,7 +225,7 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
   Panels panels = AllPanels();
   std::ranges::reverse(panels);
   for (const Handle<ICBPanel> panel : panels) {
-    if (!panel || panel->CloseProtect) continue;
+    if (!panel || panel->CloseProtect()) continue;
     if (Contains(names, panel->Name()) || Contains(protectedClosePanel, panel->Name())) continue;
     LetGoOfPictures(panel);
     panel->Hide();
@@ -236,7 +236,7 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
 void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(*GetPanelsFromCache(UICacheType::RemoveWhenSceneChange)); }
 
 bool CBUIManager::IsPanelInCache(Handle<ICBPanel> panel) const {
-  const auto list = panel ? uiDicCache.find(panel->CacheType) : uiDicCache.end();
+  const auto list = panel ? uiDicCache.find(panel->CacheType()) : uiDicCache.end();
   return list != uiDicCache.end() && Contains(list->second, panel);
 }
 
@@ -246,13 +246,13 @@ std::optional<CBUIManager::Panels> CBUIManager::GetPanelsFromCache(UICacheType t
 }
 
 void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
-  ClearCache(GetPanelsFromCache(panel->CacheType).value_or(Panels()), cachePanelNum);
+  ClearCache(GetPanelsFromCache(panel->CacheType()).value_or(Panels()), cachePanelNum);
   AddPanelToCache(panel);
 }
 
 void CBUIManager::AddPanelToCache(Handle<ICBPanel> panel) {
-  if (panel->CacheType == UICacheType::RemoveWhenClose) return;
-  uiDicCache[panel->CacheType].push_back(panel);
+  if (panel->CacheType() == UICacheType::RemoveWhenClose) return;
+  uiDicCache[panel->CacheType()].push_back(panel);
   panel->isCached = true;
 }
 

@@ -41,7 +41,7 @@ class SubPanel : public CBBridgePanelBase {
     CBBridgePanelBase::OnReady();
     parentPanel = Parent().template As<ParentPanel>();
     if (!parentPanel) parentPanel = CBGameUIManager::Instance()->GetPanel<ParentPanel>();
-    IsSubPanel = true;
+    SetIsSubPanel(true);
   }
 };
 

@@ -155,7 +155,7 @@ void CBView::Dispose() {
 
 void CBView::ReleaseSource() {
   if (!source) return;
-  if (!_panel || _panel->CacheType != UICacheType::RemovePanelClassButCacheUISource) return engine::Destroy(source);
+  if (!_panel || _panel->CacheType() != UICacheType::RemovePanelClassButCacheUISource) return engine::Destroy(source);
 
   // The panel's whole tree is kept for its next opening, so a child's object can at most be hidden.
   if (_panel == this) {
