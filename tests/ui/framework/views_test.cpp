@@ -347,6 +347,10 @@ TEST_F(Views, ASkeletonBridgeHearsTheEventsOfOneAnimation) {
   bridge->Play("raise", false);
   test::StepSeconds(1);
   EXPECT_THAT(TakeHooks(), ElementsAre("hit"));
+  VordaLua::Globals().Set("spine", bridge);
+  EXPECT_EQ(VordaLua::DoString("return spine._skAnimation").at(0).As<Handle<engine::SkeletonComponent>>(),
+            bridge->Source()->GetComponent<engine::SkeletonComponent>())
+      << "Scripts reach the skeleton";
 }
 
 TEST_F(Views, AnEffectIsFittedOnceHoweverOftenItPlays) {

@@ -31,7 +31,7 @@ class CBBridgeSpine : public CBView {
  private:
   UNREFLECTED void OnAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
 
-  UNREFLECTED Handle<engine::SkeletonComponent> _skAnimation;
+  Handle<engine::SkeletonComponent> _skAnimation;
   /// By animation and event.
   UNREFLECTED std::map<std::pair<std::string, std::string>, Signal<>> _eventMap;
 };
