@@ -445,6 +445,15 @@ TEST_F(Views, AListFillsItsCellsByPosition) {
   choices->SetActive(true);
   for (const int index : {0, 1, 1}) choices->At(index)->Dispatch("CLICK");
   EXPECT_THAT(TakeHooks(), ElementsAre("0", "1"));
+
+  // Scripts reach what the lists keep.
+  VordaLua::Globals().Set("row", row);
+  VordaLua::Globals().Set("choices", choices);
+  EXPECT_EQ(VordaLua::DoString("return #row._items .. ' ' .. row._itemCount .. ' ' .. row._sourceData[2] .. ' ' ..\n"
+                               "  row._items[2]._template .. ' ' .. choices._selected:Name()")
+                .at(0)
+                .As<std::string>(),
+            "3 2 9 9 1");
 }
 
 TEST_F(Views, AScriptCellBindsItsViews) {

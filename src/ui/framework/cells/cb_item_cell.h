@@ -35,7 +35,7 @@ class CBItemCell : public CBItemCellBase {
   virtual bool isChange(const T& value) { return true; }
   virtual void onTemplate(const T& value) {}
 
-  T _template{};
+  REFLECTED T _template{};
 };
 
 /// A cell that has a model, and knows the class of its container. It stores its template before `onTemplate` runs.

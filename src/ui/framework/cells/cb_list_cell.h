@@ -33,7 +33,7 @@ class REFLECTED CBListCell : public CBView {
   virtual Owned<itemType> MakeCell() { return MakeOwned<itemType>(); }
 
  private:
-  std::vector<Handle<itemType>> _items;
+  REFLECTED std::vector<Handle<itemType>> _items;
 };
 
 /// Shows a list of data by position. The cells beyond its end get a default template.
@@ -44,6 +44,7 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
 
   REFLECTED void SetSourceData(std::vector<sourceTemplateType> data) {
     _sourceData = std::move(data);
+    _itemCount = static_cast<int>(_sourceData.size());
     onSourceData();
   }
 
@@ -56,12 +57,11 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
 
   virtual void onSourceData() {
     for (int i = 0; i < this->Count(); ++i)
-      this->At(i)->SetTemplate(i < ItemCount() ? _sourceData[i] : sourceTemplateType{});
+      this->At(i)->SetTemplate(i < _itemCount ? _sourceData[i] : sourceTemplateType{});
   }
 
-  int ItemCount() const { return static_cast<int>(_sourceData.size()); }
-
-  std::vector<sourceTemplateType> _sourceData;
+  REFLECTED std::vector<sourceTemplateType> _sourceData;
+  REFLECTED int _itemCount = 0;
 };
 
 /// Buttons of which one is chosen: the last one clicked, or the first whenever the list is activated. Showing the
@@ -89,8 +89,8 @@ class REFLECTED CBSelectionListCell : public CBListCell<selectionItemType> {
   void OnDispose() override { _onSelectedCall.Clear(); }
 
  private:
-  Cell _selected;
-  Signal<Cell> _onSelectedCall;
+  REFLECTED Cell _selected;
+  REFLECTED Signal<Cell> _onSelectedCall;
 };
 
 }  // namespace vorda

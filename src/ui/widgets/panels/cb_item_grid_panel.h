@@ -30,7 +30,8 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
   }
 
   void onSourceData() override {
-    _gridLoop->maxIndex = this->ItemCount();
+    this->_itemCount = static_cast<int>(this->_sourceData.size());
+    _gridLoop->maxIndex = this->_itemCount;
     _gridLoop->InitList();
   }
 
@@ -45,12 +46,15 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
     _gridLoop->ConstraintCount = authored->ConstraintCount;
     _gridLoop->arrangeType = authored->arrangeType;
     _gridLoop->cullContent = false;
+    _gridLoop->minIndex = 0;
+    _gridLoop->maxIndex = 0;
     engine::Destroy(authored);
+    this->_itemCount = 0;
   }
 
   void RefreshItem(Handle<GameObject> item, int wrapIndex, int realIndex) {
-    const int count = this->ItemCount();
-    if (wrapIndex >= count) return;
+    const int count = this->_itemCount;
+    if (count < 1 || wrapIndex >= count) return;
     // A list that wraps around counts below 0 as well, where a plain remainder would read before the data.
     const sourceTemplateType entry = this->_sourceData[(realIndex % count + count) % count];
     const bool isPresent = !SharedList<sourceTemplateType>::IsNull(entry);
@@ -59,7 +63,7 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
     if (!isPresent) item->SetActive(false);
   }
 
-  Handle<gridType> _gridLoop;
+  REFLECTED Handle<gridType> _gridLoop;
 };
 
 }  // namespace vorda
