@@ -280,7 +280,7 @@ Handle<Bar> HeadHpBars::CloneBar(const Handle<Bar>& original, int index) {
   const Handle<GameObject> copy = engine::Instantiate(original->Source());
   CGameObjectTool::AddGamejectToParent(copy, Source());
   Owned<Bar> bar = MakeOwned<Bar>();
-  bar->IsAutoActive = true;
+  bar->SetIsAutoActive(true);
   const Handle<Bar> handle = bar;
   AddView(std::move(bar), copy);
   handle->SetActive(true);

@@ -119,6 +119,8 @@ TEST_F(Views, TheFullNameJoinsTheObjectsBetweenTheRootAndTheView) {
   const std::string path = view->FullName().substr(0, view->FullName().rfind('.'));
   EXPECT_THAT(view->FullName(), testing::EndsWith(probe->Name() + ".C.v"));
   EXPECT_EQ(VordaLua::DoString("return view._pathName").at(0).As<std::string>(), path);
+  VordaLua::DoString("view._isAutoActive = false");
+  EXPECT_FALSE(view->IsAutoActive()) << "the flag is kept under its own name";
   view->SetName("w");
   EXPECT_THAT(view->FullName(), testing::EndsWith(".C.v")) << "kept until it is made again";
   view->UpdateFullName();

@@ -45,7 +45,7 @@ Anchors AnchorsOf(UIPositionDefine preset) {
 
 }  // namespace
 
-CBView::CBView(std::string controlName, bool isAuto) : IsAutoActive(isAuto), _name(std::move(controlName)) {}
+CBView::CBView(std::string controlName, bool isAuto) : _name(std::move(controlName)), _isAutoActive(isAuto) {}
 
 CBView::~CBView() = default;
 

@@ -138,7 +138,8 @@ class CBView : public engine::Object {
 
   // These two are for the view's owner; the framework does not read them.
   Any UserData;
-  bool IsAutoActive;
+  bool IsAutoActive() const { return _isAutoActive; }
+  void SetIsAutoActive(bool value) { _isAutoActive = value; }
 
  protected:
   /// Once, when the view's fields are bound and its children are ready.
@@ -188,6 +189,7 @@ class CBView : public engine::Object {
   UIPositionDefine _UIPosition = UIPositionDefine::Center;
   /// The container has a box collider, which keeps touches from the world behind it.
   bool _isFullScreen = false;
+  bool _isAutoActive = true;
   bool _isDisposed = false;
   bool _isActiveUpdate = false;
   bool _isActiveLateUpdate = false;

@@ -86,7 +86,7 @@ class Binder {
     Owned<CBView> made(field.type->New().As<CBView>());
     // Named before it has its object, which keeps its own name: renamed to a path, it could no longer be found by it.
     made->SetName(field.info.isSelf ? object->Name() : field.info.controlName);
-    made->IsAutoActive = field.info.isAutoActive;
+    made->SetIsAutoActive(field.info.isAutoActive);
     Store(field, Handle<CBView>(made));
     const Handle<CBView> child = view->AddView(std::move(made), object);
     if (!field.info.isSelf) child->SetActive(field.info.isAutoVisible);
