@@ -3,6 +3,7 @@
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_path_resolver.h"
 #include "engine/io/file.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
@@ -267,6 +268,14 @@ TEST(ResumableDownload, OnlyABundlesDataCountsAndKeepsItsTransferAlive) {
     EXPECT_EQ(download->disconnectTime, stalledFor);
     EXPECT_EQ(download->totalDownLoadSize, counted);
   }
+}
+
+TEST(ResumableDownload, TheKeeperOfRequestsIsAStaticFieldThatScriptsFindByName) {
+  const engine::Class::Member* field = engine::ClassOf<DownlaodFile>().FindField("instance");
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->field->staticAddress);
+  const Handle<DownlaodFile> keeper = DownlaodFile::Instance();
+  EXPECT_EQ(*static_cast<const Handle<DownlaodFile>*>(field->field->staticAddress), keeper);
 }
 
 TEST(IniSection, KeepsTheFirstValueOfAKey) {

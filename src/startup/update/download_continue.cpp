@@ -21,14 +21,11 @@ constexpr float kKilobytesPerByte = 0.0009765625f;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr char kStalledSpeed[] = "0 kb/s";
 
-struct Slot {
-  Handle<DownlaodFile> instance;
-};
-
 }  // namespace
 
+Handle<DownlaodFile> DownlaodFile::instance = engine::FirstValue<instance>();
+
 Handle<DownlaodFile> DownlaodFile::Instance() {
-  Handle<DownlaodFile>& instance = engine::Global<Slot>().instance;
   if (!instance) instance = GameObject::Create("Download")->AddComponent<DownlaodFile>();
   return instance;
 }

@@ -39,6 +39,9 @@ class DownlaodFile : public Component {
  private:
   void OnCreate() override;
   void OnQuit();
+
+  /// The keeper that Instance gives, made on first use.
+  static Handle<DownlaodFile> instance;
 };
 
 /// Fetches one file of the patch at a time, resumably, and reports in the entry's state how it went: a failing answer
