@@ -68,7 +68,7 @@ void IWillBeBack::TearDownManagers() {
   UtilNorra::Init();
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (ui) ui->ClearUI();
-  // The scripts may not have started yet.
+  // The scripts may not have started yet, and a statement that failed would end the reset here, on the empty scene.
   VordaLua::DoString("if playerData then playerData:Clear() end");
   if (ui && ui->GetObjPool()) ui->GetObjPool()->ClearAllPool();
 }

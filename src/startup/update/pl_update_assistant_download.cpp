@@ -123,6 +123,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     try {
       md5 = DwonloadAbConfig::FileMD5(filePath);
     } catch (const engine::IoError&) {
+      // A file that cannot be read back fails its entry as a wrong file does, and the retry fetches it again.
       co_return FailEntry(ErrorDownType::AssetBundle, abName);
     }
     // An entry the new manifest does not list has no sum to hold the file to: it is refused as a wrong file, and
