@@ -12,6 +12,7 @@
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
 #include "startup/update/ini_section.h"
+#include "startup/update/pl_update_assistant.h"
 #include "startup/update/ver_update_info.h"
 #include "support/bundles.h"
 #include "support/frames.h"
@@ -276,6 +277,31 @@ TEST(ResumableDownload, TheKeeperOfRequestsIsAStaticFieldThatScriptsFindByName) 
   ASSERT_TRUE(field->field->staticAddress);
   const Handle<DownlaodFile> keeper = DownlaodFile::Instance();
   EXPECT_EQ(*static_cast<const Handle<DownlaodFile>*>(field->field->staticAddress), keeper);
+}
+
+// What outlives the start-up scene is kept in static fields of the updater's class, which scripts find by name.
+TEST(UpdaterState, TheClassWideFactsAndFlagsAreStaticFieldsThatScriptsFindByName) {
+  const engine::Class& updater = engine::ClassOf<PlUpdateAssistant>();
+  const auto read = [&updater]<typename T>(const char* name, const T*) -> const T* {
+    const engine::Class::Member* field = updater.FindField(name);
+    EXPECT_TRUE(field && field->field->staticAddress) << name;
+    return field && field->field->staticAddress ? static_cast<const T*>(field->field->staticAddress) : nullptr;
+  };
+  const bool* flag = nullptr;
+  for (const char* name :
+       {"isNormalAssetBundle", "_IsEmptyApk", "_IsUpdateABFinish", "_IsReView", "_IsFunctionOpenByReview"}) {
+    read(name, flag);
+  }
+  const int* abVer = read("m_ABVer", static_cast<const int*>(nullptr));
+  const std::string* downUrl = read("m_strDownUrl", static_cast<const std::string*>(nullptr));
+  const std::string* packVer = read("m_iPackVer", static_cast<const std::string*>(nullptr));
+  read("m_DeviceModelList", static_cast<const std::set<std::string>*>(nullptr));
+  read("_PlUpdateAssistant", static_cast<const Handle<PlUpdateAssistant>*>(nullptr));
+  ASSERT_TRUE(abVer && downUrl && packVer);
+  EXPECT_EQ(*abVer, PlUpdateAssistant::ABVer());
+  EXPECT_EQ(*abVer, 1) << "before any description is read";
+  EXPECT_EQ(*downUrl, "0");
+  EXPECT_EQ(packVer, &PlUpdateAssistant::PackVer());
 }
 
 TEST(IniSection, KeepsTheFirstValueOfAKey) {

@@ -21,7 +21,6 @@
 #include "platform/services/upload_mgr.h"
 #include "startup/login/login.h"
 #include "startup/update/asset_bundle_exception_tips.h"
-#include "startup/update/detail/class_wide.h"
 #include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/dwonload_ab_config.h"
@@ -32,15 +31,11 @@
 namespace vorda {
 namespace {
 
-detail::UpdaterClassWide& Shared() { return detail::Updater(); }
-
 void Show(const Handle<engine::Text>& text, bool shown) {
   if (text) text->GetGameObject()->SetActive(shown);
 }
 
 }  // namespace
-
-detail::UpdaterClassWide& detail::Updater() { return engine::Global<UpdaterClassWide>(); }
 
 std::shared_ptr<engine::HttpRequest> detail::UpdateRequest(const std::string& url) {
   const auto request = engine::HttpRequest::Get(url);
@@ -51,23 +46,34 @@ std::shared_ptr<engine::HttpRequest> detail::UpdateRequest(const std::string& ur
 PlUpdateAssistant::PlUpdateAssistant() = default;
 PlUpdateAssistant::~PlUpdateAssistant() = default;
 
-Handle<PlUpdateAssistant> PlUpdateAssistant::Instance() { return Shared()._PlUpdateAssistant; }
-bool PlUpdateAssistant::IsEmptyApk() { return Shared()._IsEmptyApk; }
-bool PlUpdateAssistant::IsUpdateABFinish() { return Shared()._IsUpdateABFinish; }
-bool PlUpdateAssistant::IsReView() { return Shared()._IsReView; }
-bool PlUpdateAssistant::IsFunctionOpenByReview() { return Shared()._IsFunctionOpenByReview; }
-const std::string& PlUpdateAssistant::PackVer() { return Shared().m_iPackVer; }
-int PlUpdateAssistant::ABVer() { return Shared().m_ABVer; }
-const std::set<std::string>& PlUpdateAssistant::DeviceModelList() { return Shared().m_DeviceModelList; }
+bool PlUpdateAssistant::isNormalAssetBundle = engine::FirstValue<isNormalAssetBundle>(true);
+std::string PlUpdateAssistant::m_iPackVer = engine::FirstValue<m_iPackVer>();
+int PlUpdateAssistant::m_ABVer = engine::FirstValue<m_ABVer>(1);
+std::string PlUpdateAssistant::m_strDownUrl = engine::FirstValue<m_strDownUrl>("0");
+std::set<std::string> PlUpdateAssistant::m_DeviceModelList = engine::FirstValue<m_DeviceModelList>();
+Handle<PlUpdateAssistant> PlUpdateAssistant::_PlUpdateAssistant = engine::FirstValue<_PlUpdateAssistant>();
+bool PlUpdateAssistant::_IsEmptyApk = engine::FirstValue<_IsEmptyApk>(false);
+bool PlUpdateAssistant::_IsUpdateABFinish = engine::FirstValue<_IsUpdateABFinish>(false);
+bool PlUpdateAssistant::_IsReView = engine::FirstValue<_IsReView>(false);
+bool PlUpdateAssistant::_IsFunctionOpenByReview = engine::FirstValue<_IsFunctionOpenByReview>(false);
+
+Handle<PlUpdateAssistant> PlUpdateAssistant::Instance() { return _PlUpdateAssistant; }
+bool PlUpdateAssistant::IsEmptyApk() { return _IsEmptyApk; }
+bool PlUpdateAssistant::IsUpdateABFinish() { return _IsUpdateABFinish; }
+bool PlUpdateAssistant::IsReView() { return _IsReView; }
+bool PlUpdateAssistant::IsFunctionOpenByReview() { return _IsFunctionOpenByReview; }
+const std::string& PlUpdateAssistant::PackVer() { return m_iPackVer; }
+int PlUpdateAssistant::ABVer() { return m_ABVer; }
+const std::set<std::string>& PlUpdateAssistant::DeviceModelList() { return m_DeviceModelList; }
 
 void PlUpdateAssistant::OnCreate() {
   m_DownloadContinue = GetComponent<DownloadContinue>();
   if (!m_DownloadContinue) m_DownloadContinue = GetGameObject()->AddComponent<DownloadContinue>();
-  Shared()._PlUpdateAssistant = Handle<PlUpdateAssistant>(this);
+  _PlUpdateAssistant = Handle<PlUpdateAssistant>(this);
   if (btnResourceRepair) btnResourceRepair->onClick.Add(Bind(this, &PlUpdateAssistant::OnClickResourceRepair));
 }
 
-void PlUpdateAssistant::OnDestroy() { Shared()._PlUpdateAssistant = {}; }
+void PlUpdateAssistant::OnDestroy() { _PlUpdateAssistant = {}; }
 
 void PlUpdateAssistant::OnFirstFrame() {
   if (txtTips) txtTips->SetText(Text("initGameing"));
@@ -192,7 +198,7 @@ void PlUpdateAssistant::SetPhase(UpdatePhase nowPhase, ErrorDownType errorDownTy
 }
 
 void PlUpdateAssistant::NewBundle() {
-  const std::string& url = Shared().m_strDownUrl;
+  const std::string& url = m_strDownUrl;
   const bool isAddress = url.starts_with("https://") || url.starts_with("http://");
   if (isAddress && engine::Device::OpenUrl(url)) return engine::Frame::RequestQuit();
   // The device has said in the log why it opened nothing. The player is told where to fetch the package from

@@ -63,6 +63,16 @@ class PlUpdateAssistant : public Component {
   /// The device models on which object caching is switched off.
   static const std::set<std::string>& DeviceModelList();
 
+  // What outlives the start-up scene: the facts of the last update description, and the process's flags.
+  /// Whether the bundle folder agrees with the server; when it does not and nothing is planned, the player goes back
+  /// through the start.
+  static bool isNormalAssetBundle;
+  static std::string m_iPackVer;
+  static int m_ABVer;
+  /// The address of a new app package; "0" until a description names one.
+  static std::string m_strDownUrl;
+  static std::set<std::string> m_DeviceModelList;
+
   // The phases and the check.
   void CallBackPermission();
   void CallBackPermissionGranted();
@@ -217,6 +227,12 @@ class PlUpdateAssistant : public Component {
   void OnFirstFrame() override;
   void OnDestroy() override;
   void OnFrame() override;
+
+  static Handle<PlUpdateAssistant> _PlUpdateAssistant;
+  static bool _IsEmptyApk;
+  static bool _IsUpdateABFinish;
+  static bool _IsReView;
+  static bool _IsFunctionOpenByReview;
 
   /// Logged when the size list cannot be read.
   static constexpr char kSizeListError[] = "size.txt配置解析错误";

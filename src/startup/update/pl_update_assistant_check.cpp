@@ -12,7 +12,6 @@
 #include "engine/ui/text/text.h"
 #include "platform/native/quarbel_native_utils.h"
 #include "startup/update/asset_bundle_exception_tips.h"
-#include "startup/update/detail/class_wide.h"
 #include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
@@ -31,8 +30,6 @@ constexpr float kBytesPerMebibyte = 1048576;
 /// well under a megabyte for the sample's content. A far longer one is no record of the update's: it is taken as an
 /// empty, damaged one, and not read.
 constexpr int64_t kMostRecordBytes = int64_t{16} << 20;
-
-detail::UpdaterClassWide& Shared() { return detail::Updater(); }
 
 std::string BundleFolder() { return DwonloadAbConfig::GetPersistentDataPath_FileStream(); }
 std::string InBundleFolder(const std::string& name) { return BundleFolder() + "/" + name; }
@@ -102,15 +99,14 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   co_await CheckLocalApkVersion();
   if (m_phase == UpdatePhase::Failed) co_return;
 
-  bool& isNormalAssetBundle = Shared().isNormalAssetBundle;
   isNormalAssetBundle = true;
-  if (!IsEmptyApk() && !m_SkipUpdate && m_iLocalApkVer < Shared().m_ABVer) {
+  if (!IsEmptyApk() && !m_SkipUpdate && m_iLocalApkVer < m_ABVer) {
     co_await CheckUpdateServerManifest();
     if (m_phase == UpdatePhase::Failed) co_return;
     isNormalAssetBundle = AssetBundleExceptionTips::Instance()->CompareApkVsServer(
         m_inApkManifest.get(), m_newManifest.get(), StreamingManiFestJson);
   }
-  m_totalUpdate = Shared().m_ABVer - m_assetbundleVersion;
+  m_totalUpdate = m_ABVer - m_assetbundleVersion;
   if (!IsEmptyApk() && m_SkipUpdate) co_return SetPhase(UpdatePhase::Success);
   if (m_totalUpdate <= 0) co_return Conclude();
 
@@ -122,7 +118,7 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
   if (m_phase == UpdatePhase::Failed) co_return;
   co_await CheckUpdateGetSizeTxt();
   if (m_phase == UpdatePhase::Failed) co_return;
-  if (m_dlingAbVer == Shared().m_ABVer) co_await GetFileList();
+  if (m_dlingAbVer == m_ABVer) co_await GetFileList();
 
   CreateDiffFileList();
   if (!ParseVerUpdateInfo()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::None);
@@ -131,7 +127,7 @@ Routine PlUpdateAssistant::CheckUpdateSteps(bool isIntact) {
 }
 
 void PlUpdateAssistant::Conclude() {
-  if (Shared().isNormalAssetBundle) {
+  if (isNormalAssetBundle) {
     // An update that was cut after its last file has every file in place: it only lacks its closing records.
     if (m_totalUpdate > 0 && !RecordFinishedUpdate()) return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
     SetPhase(UpdatePhase::Success);
@@ -198,9 +194,9 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
     SetPhase(UpdatePhase::Failed, ErrorDownType::UpdateResource);
     return false;
   }
-  Shared().m_iPackVer = iniSec->GetValue("PackVer");
-  Shared().m_ABVer = *abVer;
-  Shared().m_strDownUrl = iniSec->GetValue("UpdateUrl");
+  m_iPackVer = iniSec->GetValue("PackVer");
+  m_ABVer = *abVer;
+  m_strDownUrl = iniSec->GetValue("UpdateUrl");
   m_cdnUrlPrefix = iniSec->GetValue("CDNUrl");
   m_standbyCDNUrlPrefix = iniSec->GetValue("StandbyCDNUrl");
   m_overtopCount = ExtentionBase::ToInt(iniSec->GetValue("overtopCount"));
@@ -214,9 +210,9 @@ bool PlUpdateAssistant::ParseCopyRight(const CIniSection* iniSec) {
   }
   if (const std::string skip = iniSec->GetValue("SkipUpdate"); !skip.empty()) m_SkipUpdate = IsFlagSet(skip);
   m_DeviceIdListlistAry = ListOf(iniSec->GetValue("DeviceIdList"), ",");
-  Shared().m_DeviceModelList = ListOf(iniSec->GetValue("DeviceModelList"), "&");
+  m_DeviceModelList = ListOf(iniSec->GetValue("DeviceModelList"), "&");
   m_SkipUpdatePackVerList = ListOf(iniSec->GetValue("SkipUpdatePackVerList"), "&");
-  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, Shared().m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
+  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_cdnUrlPrefix, m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
 
   const PackageVersion packVer(PackVer());
   const std::string& appVersion = LoginInfo::Instance().serverConfig.AppVersion;
@@ -234,13 +230,13 @@ bool PlUpdateAssistant::ReView(const CIniSection* iniSec) {
   m_ReviewABVer = ExtentionBase::ToInt(iniSec->GetValue("ReviewABVer"));
   const bool reviewSkipUpdate = IsFlagSet(iniSec->GetValue("ReviewSkipUpdate"));
   if (const std::string open = iniSec->GetValue("IsFunctionOpenByReview"); !open.empty()) {
-    Shared()._IsFunctionOpenByReview = IsFlagSet(open);
+    _IsFunctionOpenByReview = IsFlagSet(open);
   }
   const bool listed = m_DeviceIdListlistAry.contains(engine::Device::UniqueIdentifier());
   m_severReviewVer = std::make_unique<PackageVersion>(m_ReviewVer);
   if (listed || *m_severReviewVer == *m_localAppVer) {
-    Shared().m_ABVer = m_ReviewABVer;
-    Shared()._IsReView = !listed;
+    m_ABVer = m_ReviewABVer;
+    _IsReView = !listed;
     m_cdnUrlPrefix =
         Format("{0}/{1}/{2}", iniSec->GetValue("ReviewUrl"), m_ReviewABVer, AssetBundlePathResolver::BundleSaveDirName);
     m_SkipUpdate = reviewSkipUpdate;
@@ -271,7 +267,7 @@ Routine PlUpdateAssistant::CheckLocalApkVersion() {
   co_await GetStreamingManifest();
   // A packaged manifest that cannot be read is neither copied into the bundle folder nor hidden by the reset's phase.
   if (m_phase == UpdatePhase::Failed) co_return;
-  if (m_iLocalApkVer >= Shared().m_ABVer || (isFirstDownLoad && StreamingManiFestJson) ||
+  if (m_iLocalApkVer >= m_ABVer || (isFirstDownLoad && StreamingManiFestJson) ||
       (m_iLocalApkVer >= m_assetbundleVersion && m_iLocalApkVer >= m_dlingAbVer)) {
     co_await CopyManifestToLocal();
   }
@@ -281,7 +277,7 @@ Routine PlUpdateAssistant::GetStreamingManifest() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(AssetBundlePathResolver().GetStreamingAssets(ManifestName()), text);
   StreamingManiFestJson = *text;
-  Shared()._IsEmptyApk = !StreamingManiFestJson;
+  _IsEmptyApk = !StreamingManiFestJson;
   if (!StreamingManiFestJson) co_return Log::Warning("down load CopyManifestToLocal");
   try {
     m_inApkManifest = std::make_unique<ABManifestData>(*StreamingManiFestJson);
@@ -301,7 +297,7 @@ Routine PlUpdateAssistant::CopyManifestToLocal() {
   } catch (const engine::IoError&) {
     co_return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles);
   }
-  if (Shared().isNormalAssetBundle) m_assetbundleVersion = m_iLocalApkVer;
+  if (isNormalAssetBundle) m_assetbundleVersion = m_iLocalApkVer;
   m_dlingAbVer = m_iLocalApkVer;
   isFirstDownLoad = false;
   if (!WriteVersionFile(m_iLocalApkVer, m_iLocalApkVer) || !CopyManifest(*StreamingManiFestJson)) {

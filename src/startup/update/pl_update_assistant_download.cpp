@@ -7,7 +7,6 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "startup/update/asset_bundle_exception_tips.h"
-#include "startup/update/detail/class_wide.h"
 #include "startup/update/detail/update_request.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
@@ -23,8 +22,6 @@ namespace {
 using FileState = stVerUpdateInfo::FileState;
 
 constexpr float kMegabytesPerKilobyte = 0.0009765625f;
-
-detail::UpdaterClassWide& Shared() { return detail::Updater(); }
 
 std::string BundleFolder() { return DwonloadAbConfig::GetPersistentDataPath_FileStream(); }
 
@@ -56,7 +53,7 @@ Routine PlUpdateAssistant::DownLoadAndRecord() {
     co_return Retry(true);
   }
   SetPhase(UpdatePhase::Success);
-  Shared()._IsUpdateABFinish = true;
+  _IsUpdateABFinish = true;
 }
 
 Routine PlUpdateAssistant::DownLoadAndUpdate() {
@@ -152,7 +149,7 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     ++downCurrentIndex;
     m_verUpdateInfoList->downloadedCount = i + 1;
     m_verUpdateInfoList->finishVersion = m_assetbundleVersion;
-    m_dlingAbVer = Shared().m_ABVer;
+    m_dlingAbVer = m_ABVer;
     // A version that cannot be written here costs no more than fetching the verified entries again after a cut:
     // the finished update's record is the one that must hold.
     UpdateAssetbundleVerInfo(abName);
@@ -176,8 +173,7 @@ void PlUpdateAssistant::ReTryDownloadCountAchieveMax() {
   ++reTryDownLoadCount;
   if (reTryDownLoadCount <= m_reTryDownLoadMaxCount) return;
   if (m_severReviewVer && m_localAppVer && *m_severReviewVer == *m_localAppVer) return;
-  m_cdnUrlPrefix =
-      Format("{0}/{1}/{2}", m_standbyCDNUrlPrefix, Shared().m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
+  m_cdnUrlPrefix = Format("{0}/{1}/{2}", m_standbyCDNUrlPrefix, m_ABVer, AssetBundlePathResolver::BundleSaveDirName);
   Report("usestandbycdn", reTryDownLoadFileName);
   reTryDownLoadCount = 0;
 }
@@ -206,7 +202,7 @@ bool PlUpdateAssistant::RecordFinishedUpdate() {
   // The plan is done: the sizes line stops here. The manifest goes before the version that points at it: a version
   // recorded over the old manifest would let the next start take the folder as up to date and run the new bundles by
   // the old manifest.
-  m_verUpdateInfoList->finishVersion = Shared().m_ABVer;
+  m_verUpdateInfoList->finishVersion = m_ABVer;
   m_verUpdateInfoList->downloadedCount = 0;
   return CopyManifest(m_newManifestJson) && UpdateAssetbundleVerInfo("");
 }
