@@ -142,6 +142,14 @@ TEST_F(ScriptHost, ScriptsReadTheDesignConstantsOfTheClass) {
   EXPECT_EQ(GlobalDesignConfig::DayBegin(), 6);
 }
 
+// The bus's dispatcher is made by its accessor, whoever asks first.
+TEST_F(ScriptHost, ScriptsMakeTheBusThroughItsAccessor) {
+  VordaLua::DoString(
+      "local bus = vorda.WorldEvent.instance()\n"
+      "assert(bus ~= nil and vorda.WorldEvent._instance ~= nil, 'no bus')\n"
+      "assert(bus:HasRegister('nobody listens') == false)");
+}
+
 TEST_F(ScriptHost, MakesTheChibisEmptyModelFactory) {
   VordaLua::DoString("assert(vorda.ModelFactory() ~= nil, 'no model factory')");
 }

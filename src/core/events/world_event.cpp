@@ -8,6 +8,8 @@ namespace {
 
 struct WorldBus final : CBEventDispatcher {};
 
+}  // namespace
+
 CBEventDispatcher& instance() {
   if (!_instance) {
     _instance = &engine::Global<WorldBus>();
@@ -15,8 +17,6 @@ CBEventDispatcher& instance() {
   }
   return *_instance;
 }
-
-}  // namespace
 
 void RegisterEvent(std::string_view eventId, EventCallBack call) { instance().RegisterEvent(eventId, std::move(call)); }
 void UnRegisterEvent(std::string_view eventId, const EventCallBack& call) { instance().UnRegisterEvent(eventId, call); }

@@ -15,6 +15,9 @@ namespace vorda::WorldEvent {
 /// The one dispatcher behind the bus, made on first use and never replaced; a return to start-up makes a new one.
 inline Handle<CBEventDispatcher> _instance;
 
+/// The dispatcher behind the bus, made here on first use. Features go through the functions below.
+CBEventDispatcher& instance();
+
 void RegisterEvent(std::string_view eventId, EventCallBack call);
 void UnRegisterEvent(std::string_view eventId, const EventCallBack& call);
 

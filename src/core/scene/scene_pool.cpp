@@ -18,7 +18,7 @@ Routine ScenePool::Load(std::vector<std::string> additivScenes) {
   }
   // The engine loads in the background at one priority only, so there is none to lower for the pool's scenes.
   // On the routine host, so that a scene under way is still hidden when the screen that wanted it has closed.
-  for (const std::string& name : added) co_await CoroutineMgr::Instance()->MyStartCoroutine(LoadLevel(name));
+  for (const std::string& name : added) co_await CoroutineMgr::Instance()->MyStartCoroutine(LoadLevel(name, true));
   _AdditivScenes.insert(_AdditivScenes.end(), added.begin(), added.end());
   co_await engine::EndOfFrame();
 }
@@ -53,14 +53,22 @@ void ScenePool::IUnloadLevels(bool dispose) {
 void ScenePool::UnloadLevels(bool dispose) { IUnloadLevels(dispose); }
 void ScenePool::Destory(bool dispose) { IUnloadLevels(dispose); }
 
-Routine ScenePool::LoadLevel(std::string sceneName) {
+Routine ScenePool::LoadLevel(std::string sceneName, bool /*allowSceneActivation*/) {
+  // The pool may be gone before its scene is: the screen that owns it can close while the scene loads.
+  const Handle<ScenePool> self = this;
   co_await engine::EndOfFrame();
   co_await CoroutineMgr::Instance()->MyStartCoroutine(UtilScene::LoadSceneAsync(sceneName, SceneMode::Additive, false));
   ChangeActive(Scenes::Find(sceneName), false);
-  co_await CoroutineMgr::Instance()->MyStartCoroutine(SetLoadedScene(sceneName));
+  if (self) co_await CoroutineMgr::Instance()->MyStartCoroutine(self->SetLoadedScene(sceneName));
 }
 
-Routine ScenePool::SetLoadedScene(std::string /*sceneName*/) { co_await engine::EndOfFrame(); }
+Routine ScenePool::SetLoadedScene(std::string sceneName) {
+  const Handle<ScenePool> self = this;
+  co_await engine::EndOfFrame();
+  if (!self) co_return;
+  self->asyncOperations[sceneName] = nullptr;
+  self->asyncOperations.erase(sceneName);
+}
 
 void ScenePool::ChangeActive(Handle<engine::Scene> scene, bool flag) {
   if (!scene) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,15 @@ class ScenePool : public engine::Object {
   void Destory(bool dispose);
 
  private:
-  static Routine LoadLevel(std::string sceneName);
-  /// Ends the loading of a scene at the end of the frame. The engine keeps no operation of its own to let go of.
-  static Routine SetLoadedScene(std::string sceneName);
+  /// `allowSceneActivation` changes nothing: a scene is always loaded whole.
+  Routine LoadLevel(std::string sceneName, bool allowSceneActivation);
+  /// Ends the loading of a scene at the end of the frame, letting go of its operation if one was kept.
+  Routine SetLoadedScene(std::string sceneName);
   static void ChangeActive(Handle<engine::Scene> scene, bool flag);
 
   std::vector<std::string> _AdditivScenes;
+  /// Nothing here stores an operation; ending a scene's loading takes its entry out.
+  std::map<std::string, std::shared_ptr<engine::SceneLoad>> asyncOperations;
   std::string _ActiveSceneName;
 };
 
