@@ -84,6 +84,7 @@ TEST(VisualHelpers, AWorldPointMapsToTheUiRootsUnits) {
   root->GetTransform()->SetLocalScale(Vector3(0.01f));
   engine::Global<UiPort>() = {.root = [=] { return root; }, .uiCamera = [=] { return ui; }};
   EXPECT_LT(glm::distance(GetUIPosition(world, {1, -2, 5}), Vector2(200, -400)), 0.01f);
+  EXPECT_LT(glm::distance(ExtentionNorra::_tempSize, Vector2(100)), 0.01f);
 }
 
 TEST(VisualHelpers, GreyComesAndGoes) {

@@ -162,7 +162,7 @@ TEST(FieldNames, ScriptsFindTheKeptLookupsUnderTheirOwnNames) {
       {"CBGameUIManager", "_actionPool"},   {"GroundBlockGroup", "m_cameraTrans"},
       {"GroundBlockGroup", "m_transCache"}, {"GroundBlock", "m_transCache"},
       {"GroundBlock", "m_goCache"},         {"GroundBlockFollowTarget", "m_transCache"},
-      {"ScenePool", "asyncOperations"},
+      {"ScenePool", "asyncOperations"},     {"ExtentionNorra", "_tempSize"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class* found = engine::FindClass(type);

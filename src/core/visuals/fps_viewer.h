@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class FPSViewer : public Component {
   static void Show();
 
   /// Where a hot-fix of Show keeps the overlay that it brings up.
-  static inline Handle<FPSViewer> view;
+  static inline Handle<FPSViewer> view = engine::FirstValue<view>();
 
   Handle<engine::Text> FPSText;
   float UpdateInterval = 0.5f;

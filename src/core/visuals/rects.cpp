@@ -57,13 +57,14 @@ std::array<Vector2, 4> GetWorldCorners(Handle<RectTransform> rtfm) {
   return {min, Vector2(min.x, max.y), max, Vector2(max.x, min.y)};
 }
 
-// The root's scale is read on each call rather than kept from the first: the window can be resized, which rescales
-// the root, and a scale kept from before would put the point elsewhere.
+// The root's scale is read again on each call rather than kept from the first: the window can be resized, which
+// rescales the root, and a scale kept from before would put the point elsewhere.
 Vector2 GetUIPosition(Handle<Camera> camera, Vector3 position) {
   const UiPort& ui = engine::Global<UiPort>();
   const Vector2 onScreen(camera->WorldToScreenPoint(position));
   const Vector2 onUi(ui.uiCamera()->ScreenToWorldPoint(Vector3(onScreen, 0)));
-  return onUi / Vector2(ui.root()->GetTransform()->WorldScale());
+  _tempSize = Vector2(1) / Vector2(ui.root()->GetTransform()->WorldScale());
+  return onUi * _tempSize;
 }
 
 }  // namespace ExtentionNorra

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/object/global.h"
 #include "engine/object/marks.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -47,6 +48,9 @@ NOT_FOR_SCRIPTS Handle<RectTransform> ParrentRect(Handle<Component> com);
 /// The box in the world around the rectangle, all rectangles below it, and the world's origin: lower left, upper left,
 /// upper right, lower right.
 NOT_FOR_SCRIPTS std::array<Vector2, 4> GetWorldCorners(Handle<RectTransform> rtfm);
+
+/// The reciprocal of the UI root's scale, as GetUIPosition last read it; (0, 0) before its first call.
+inline Vector2 _tempSize = engine::FirstValue<_tempSize>(Vector2(0));
 
 /// The point of the UI, in the units of its root, that covers what `camera` shows of a world point.
 NOT_FOR_SCRIPTS Vector2 GetUIPosition(Handle<engine::Camera> camera, Vector3 position);
