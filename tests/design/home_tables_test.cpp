@@ -5,6 +5,7 @@
 
 #include "design/framework/table/csv_mgr.h"
 #include "design/heroes/dialog_config.h"
+#include "design/heroes/hero_config.h"
 #include "design/home/dojo_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/home/hang_configs.h"
@@ -20,6 +21,7 @@
 #include "design/interface/panel_configs.h"
 #include "design/row_ids.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/tables.h"
@@ -177,6 +179,33 @@ TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
   EXPECT_THAT(Each(TaskFinishConfig::_()->Rows(), &TaskFinishConfig::TaskFinishTypeIcon),
               ElementsAre("UIMain/task/taskfinish4", "UIMain/task/taskfinish2", ""));
   EXPECT_EQ(TaskFinishConfig::InitTaskFinishConfig()->FinishID, 1);
+}
+
+TEST_F(HomeTables, ATaskKeepsItsHeroineAndAnAwardItsItemsWhereScriptsFindThem) {
+  ProvideRows("HeroDesign", "hid\n7");
+  ProvideRows("Task", "TaskID,HID\n1,7\n2,8");
+  ProvideRows("TaskAward", "AwardID,ItemID,Num\n4,10|20,3|5");
+  for (const auto& [table, field] : {std::pair{"TaskConfig", "hero"}, {"TaskAwardConfig", "itemList"}}) {
+    EXPECT_TRUE(engine::GetClass(table).FindField(field)) << table << "." << field;
+  }
+  const std::vector<Any> kept = VordaLua::DoString(
+      "local task = vorda.TaskConfig._():GetData(1) local before = task.hero task:Hero() "
+      "local award = vorda.TaskAwardConfig._():GetData(4) local made = #award.itemList award:ItemList() "
+      "return before == nil, task.hero.HeroID, made, #award.itemList");
+  ASSERT_EQ(kept.size(), 4u);
+  EXPECT_TRUE(kept[0].As<bool>()) << "looked up on first use";
+  EXPECT_EQ(kept[1].As<int>(), 7) << "and kept";
+  EXPECT_EQ(kept[2].As<int>(), 0) << "made on first use";
+  EXPECT_EQ(kept[3].As<int>(), 2);
+
+  const TaskAwardConfig* award = TaskAwardConfig::_()->GetData(4);
+  EXPECT_EQ(&award->ItemList(), &award->ItemList()) << "the same list each time";
+  EXPECT_THAT(Each(award->ItemList(), &Item::Count), ElementsAre(3, 5));
+  const TaskConfig* stranger = TaskConfig::_()->GetData(2);
+  EXPECT_EQ(stranger->Hero(), nullptr);
+  ProvideRows("HeroDesign", "hid\n7\n8");
+  HeroConfig::InitOrReset(true);
+  EXPECT_NE(stranger->Hero(), nullptr) << "a heroine the table lacked is looked up again";
 }
 
 TEST_F(HomeTables, APlaceWithoutKnownLinesHasNoList) {

@@ -28,7 +28,10 @@ const std::array<std::string, 3> TaskConfig::LoopStateIcon{"", "UIMain/task/sdb_
 const std::array<std::string, 3> TaskConfig::ChipStateIcon{"", "UIMain/task/sdb_txt_yinyuan",
                                                            "UIMain/task/sdb_txt_wanchegn"};
 
-HeroConfig* TaskConfig::Hero() const { return HeroConfig::_()->GetData(HeroID); }
+HeroConfig* TaskConfig::Hero() const {
+  if (!hero) hero = HeroConfig::_()->GetData(HeroID);
+  return hero;
+}
 
 std::string TaskConfig::ContentDes() const { return ExtentionNorra::ParseNewline(ToI18n(_contentDes)); }
 
@@ -97,10 +100,14 @@ void TaskFinishConfig::InitInstance() { ReadTable("TaskFinish", &TaskFinishConfi
 
 TaskAwardConfig* TaskAwardConfig::GetItem(int id) const { return GetData(id); }
 
+const vorda::ItemList& TaskAwardConfig::ItemList() const {
+  if (itemList.empty()) itemList = UtilGame::ParseItem(ItemID, Num);
+  return itemList;
+}
+
 void TaskAwardConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("TaskAward")) {
     detail::RequireParallel(cells, "ItemID", "Num");
-    row->ItemList = UtilGame::ParseItem(row->ItemID, row->Num);
     TryAddItem(row->AwardID, row);
   }
 }

@@ -71,6 +71,9 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
   std::string Question;
 
  private:
+  /// The row behind `Hero`, looked up on first use and kept; looked up again while the hero table lacks it.
+  mutable HeroConfig* hero = nullptr;
+
   void InitInstance() override;
   void ReadStories(const RowCells& cells);
   /// The columns between the scripts and the question, in their order.
@@ -99,16 +102,19 @@ class TaskAwardConfig : public SingletonConfig<int, TaskAwardConfig> {
  public:
   /// On the table object.
   TaskAwardConfig* GetItem(int id) const;
+  /// `ItemID` and `Num` as items, made on first use and kept.
+  const vorda::ItemList& ItemList() const;
 
   COLUMN int AwardID = 0;
   COLUMN std::vector<int> ItemID;
   COLUMN std::vector<int> Num;
-  /// Those two as items.
-  vorda::ItemList ItemList;
   COLUMN std::vector<int> InviteExItemID;
   COLUMN std::vector<int> InviteExNum;
 
  private:
+  /// The list behind `ItemList`.
+  mutable vorda::ItemList itemList;
+
   void InitInstance() override;
 };
 

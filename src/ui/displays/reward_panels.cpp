@@ -142,7 +142,7 @@ void RewardPanel::Fill(ItemList items, Action<> onClose, bool isGift, bool isext
 }
 
 void RewardPanel::ShowReward(const TaskAwardConfig* config, Action<> callback) {
-  ShowReward(config ? config->ItemList : ItemList(), std::move(callback));
+  ShowReward(config ? config->ItemList() : ItemList(), std::move(callback));
 }
 
 void RewardPanel::ShowReward(const RewardConfig* config, Action<> callback) {
