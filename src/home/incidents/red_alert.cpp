@@ -35,13 +35,17 @@ void SetWalkShopFinishTime(int64_t time) {
 
 }  // namespace
 
+RedAlert* RedAlert::_self = engine::FirstValue<_self>(nullptr);
+
 RedAlert& RedAlert::_() {
-  std::unique_ptr<RedAlert>& instance = engine::Global<Slot>().instance;
-  if (!instance) instance = std::make_unique<RedAlert>();
-  return *instance;
+  if (!_self) _self = (engine::Global<Slot>().instance = std::make_unique<RedAlert>()).get();
+  return *_self;
 }
 
-void RedAlert::Clear() { engine::Global<Slot>().instance.reset(); }
+void RedAlert::Clear() {
+  _self = nullptr;
+  engine::Global<Slot>().instance.reset();
+}
 
 RedAlert::RedAlert() = default;
 RedAlert::~RedAlert() = default;

@@ -108,6 +108,8 @@ class RedAlert {
   void Lock(int honjinid);
   void Unlock();
 
+  /// The single instance; none until the first use.
+  static RedAlert* _self;
   std::string errmsg;
   std::shared_ptr<Game::HonjinDateList> cacheHonjinDateList;
   tsl::ordered_map<int, HTaskCell> dicTaskData;

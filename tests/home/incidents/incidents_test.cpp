@@ -29,6 +29,7 @@
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -180,6 +181,15 @@ TEST_F(HomeLocations, ALockThatCouldNotBeSentIsAskedForAgain) {
   cache.Lock(5);
   EXPECT_EQ(cache._listLocks, -1) << "offline, nothing went out";
   cache.Unlock();
+}
+
+TEST_F(HomeLocations, ScriptsFindTheCacheOnItsClassUntilItIsDropped) {
+  const auto self = [] { return VordaLua::DoString("return vorda.RedAlert._self")[0]; };
+  EXPECT_EQ(self().As<RedAlert*>().value_or(nullptr), &cache);
+  RedAlert::Clear();
+  EXPECT_FALSE(self().As<RedAlert*>().value_or(nullptr)) << "back at the login, there is none";
+  EXPECT_NE(&RedAlert::_(), nullptr);
+  EXPECT_EQ(self().As<RedAlert*>().value_or(nullptr), &RedAlert::_()) << "the next use makes a new one";
 }
 
 using HomeLocks = SessionTest;
