@@ -38,6 +38,12 @@ class HonJinJournalPanel : public CBBridgePanelBase {
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
 
     static constexpr uint32_t titlecolro = 0x850000FF;
+    /// The text of a new entry, of one that added points and of one that took them; the change when it adds or takes.
+    uint32_t contentnewcolor = 0x850000FF;
+    uint32_t contentnormalcolor = 0x272020FF;
+    uint32_t contentsubcolor = 0x526BBDFF;
+    uint32_t addcolor = 0x983702FF;
+    uint32_t subcolor = 0x526BBDFF;
 
     void ShowHonjinFinishedDate();
     /// The builders of the five kinds and the activity change, on a line that carries a record.

@@ -43,6 +43,11 @@ class HonjinWelcomePanel : public CBBridgePanelBase {
     BIND Handle<GameObject> tDate;
     /// The part of `tData` that an entry writes into.
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
+    /// The text of an entry that added points and of one that took them; the change when it adds or takes.
+    uint32_t contentnormalcolor = 0x272020FF;
+    uint32_t contentsubcolor = 0x526BBDFF;
+    uint32_t addcolor = 0x983702FF;
+    uint32_t subcolor = 0x526BBDFF;
 
     void ShowHonjinFinishedDate();
     /// The builders of the five kinds and the activity change, on a line that carries a record.

@@ -143,7 +143,7 @@ void JournalLineWriter::ShowHonjinFinishedDate(JournalLogData& line) const {
   if (!line.cell) return;
   glow->SetActive(false);
   UtilGame::ShowImage(type, kIconChaxie);
-  content->SetColor(ToColor(colours.contentnormalcolor));
+  content->SetColor(ToColor(*colours.contentnormalcolor));
   // A line of no kind, of a location that is gone or of a flag that has no text writes an empty text (and a location
   // that is gone no change): cells are reused, and would go on showing the text of the line they showed before.
   switch (line.cell->Type) {
@@ -206,13 +206,15 @@ void JournalLineWriter::ValueShow(const JournalLogData& line) const {
     add->SetText("");
   } else if (change < 0) {
     add->SetText("-" + std::to_string(-static_cast<int64_t>(change)));
-    add->SetColor(ToColor(colours.subcolor));
-    content->SetColor(ToColor(colours.contentsubcolor));
+    add->SetColor(ToColor(*colours.subcolor));
+    content->SetColor(ToColor(*colours.contentsubcolor));
   } else {
     add->SetText("+" + std::to_string(change));
-    add->SetColor(ToColor(colours.addcolor));
-    content->SetColor(ToColor(colours.contentnormalcolor));
-    if (line.isnew && style == Style::Journal) content->SetColor(ToColor(colours.contentnewcolor));
+    add->SetColor(ToColor(*colours.addcolor));
+    content->SetColor(ToColor(*colours.contentnormalcolor));
+    if (line.isnew && style == Style::Journal && colours.contentnewcolor) {
+      content->SetColor(ToColor(*colours.contentnewcolor));
+    }
   }
 }
 

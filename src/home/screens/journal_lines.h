@@ -85,13 +85,14 @@ class JournalLineWriter {
     Welcome,
   };
 
-  /// The palette of both logs; only the journal marks a new line with `contentnewcolor`.
+  /// The cell's own colours, which scripts may change; only the journal's cell has, and marks a new line with,
+  /// `contentnewcolor`.
   struct Colours {
-    uint32_t contentnewcolor = 0x850000FF;
-    uint32_t contentnormalcolor = 0x272020FF;
-    uint32_t contentsubcolor = 0x526BBDFF;
-    uint32_t addcolor = 0x983702FF;
-    uint32_t subcolor = 0x526BBDFF;
+    const uint32_t* contentnewcolor = nullptr;
+    const uint32_t* contentnormalcolor = nullptr;
+    const uint32_t* contentsubcolor = nullptr;
+    const uint32_t* addcolor = nullptr;
+    const uint32_t* subcolor = nullptr;
   };
 
   Style style = Style::Journal;
@@ -107,7 +108,13 @@ class JournalLineWriter {
   /// A writer into the parts of a log cell, which the journal's and the welcome log's cells name alike.
   template <typename Cell>
   static JournalLineWriter For(Style style, Cell& cell) {
+    Colours colours{.contentnormalcolor = &cell.contentnormalcolor,
+                    .contentsubcolor = &cell.contentsubcolor,
+                    .addcolor = &cell.addcolor,
+                    .subcolor = &cell.subcolor};
+    if constexpr (requires { cell.contentnewcolor; }) colours.contentnewcolor = &cell.contentnewcolor;
     return {.style = style,
+            .colours = colours,
             .type = cell.type,
             .content = cell.content,
             .add = cell.add,

@@ -171,11 +171,13 @@ class JournalLine : public HomeLogs {
     journal->ReFresh();
     return journal->gridCard->Source();
   }();
-  JournalLineWriter writer{.colours = {.contentnewcolor = 0x850000FF,
-                                       .contentnormalcolor = 0x272020FF,
-                                       .contentsubcolor = 0x526BBDFF,
-                                       .addcolor = 0x983702FF,
-                                       .subcolor = 0x526BBDFF},
+  /// The colours of the journal's cell.
+  const uint32_t newColour = 0x850000FF, normalColour = 0x272020FF, takenColour = 0x526BBDFF, addColour = 0x983702FF;
+  JournalLineWriter writer{.colours = {.contentnewcolor = &newColour,
+                                       .contentnormalcolor = &normalColour,
+                                       .contentsubcolor = &takenColour,
+                                       .addcolor = &addColour,
+                                       .subcolor = &takenColour},
                            .type = test::Find<engine::Image>(cell, "type"),
                            .content = test::Find<engine::Text>(cell, "content"),
                            .add = test::Find<engine::Text>(cell, "add"),
@@ -255,6 +257,28 @@ TEST(JournalMembers, BothLogsCellsHaveTheBuildersOfEachKindForScripts) {
       EXPECT_TRUE(builders[0]->Parameters().empty()) << name;
     }
   }
+}
+
+TEST_F(HomeLogs, BothLogsCellsColourTheirLinesWithTheirOwnColoursWhichScriptsReach) {
+  for (const auto& [cell, names] :
+       {std::pair{&engine::ClassOf<HonJinJournalPanel::LogView>(),
+                  std::vector{"contentnewcolor", "contentnormalcolor", "contentsubcolor", "addcolor", "subcolor"}},
+        {&engine::ClassOf<HonjinWelcomePanel::LogView>(),
+         std::vector{"contentnormalcolor", "contentsubcolor", "addcolor", "subcolor"}}}) {
+    for (const char* name : names) EXPECT_TRUE(cell->FindField(name)) << cell->Name() << "." << name;
+  }
+  cache.listhonjinfinish = {Entry(Kind::HonjinFinishedType_Faker, 1, kMay3, 2)};
+  const Handle<HonJinJournalPanel> journal = ui->OpenWindow<HonJinJournalPanel>();
+  journal->ReFresh();
+  for (const Handle<HonJinJournalPanel::LogView>& view : journal->gridCard->GetItemList()) view->addcolor = 0x00FF00FF;
+  journal->ReFresh();
+  bool seen = false;
+  for (const auto& add : journal->gridCard->Source()->GetComponentsInChildren<engine::Text>()) {
+    if (add->GetText() != "+2") continue;
+    seen = true;
+    EXPECT_EQ(add->GetColor(), ExtentionNorra::ToColor(0x00FF00FF)) << "the cell's colour, as a script set it";
+  }
+  EXPECT_TRUE(seen);
 }
 
 TEST(JournalMembers, BothLogsHaveTheirDateLineInserterForScripts) {
