@@ -75,6 +75,10 @@ bool FailGuidePanel::ShowAfterDefeat() {
 void FailGuidePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   btnBack->AddClickEvent(Bind(this, &FailGuidePanel::onBack));
+  CleanMainCity();
+}
+
+void FailGuidePanel::CleanMainCity() {
   if (PaintingMgr::HasInstance()) PaintingMgr::Instance()->SetVisible(false);
   CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
   SetMainCityVisible(false);

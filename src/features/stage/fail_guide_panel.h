@@ -59,6 +59,10 @@ class FailGuidePanel : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
+
+ private:
+  /// Hides the main city and the portraits while the guide stands over them.
+  void CleanMainCity();
 };
 
 }  // namespace vorda

@@ -8,10 +8,12 @@
 #include "design/cards/card_config.h"
 #include "design/stages/stage_result_configs.h"
 #include "design/weapons/weapon_config.h"
+#include "home/main_city/main_city.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/kitchen/food.h"
 #include "player/weapon.h"
+#include "script/vorda_lua.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
@@ -107,6 +109,17 @@ TEST_F(TeamNarrowing, DropsOnlyTheFirstRowOfAGuide) {
 
 TEST_F(TeamNarrowing, NoColumnFillsTheModelNameThatAGuideHandsItsScreen) {
   for (const FailGuideConfig* row : FailGuideConfig::_()->GetDataList()) EXPECT_EQ(row->modelName, "") << row->id;
+}
+
+TEST(DefeatGuide, AScriptCleansTheMainCityAsTheGuideDoesWhenItIsBuilt) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<MainCity> city = MainCity::Instance();
+  ASSERT_TRUE(ui->OpenWindow("FailGuidePanel"));
+  EXPECT_FALSE(city->GetGameObject()->IsActiveSelf()) << "built over a hidden main city";
+  city->GetGameObject()->SetActive(true);
+  VordaLua::DoString("vorda.CBGameUIManager.Instance():GetPanel('FailGuidePanel'):CleanMainCity()");
+  EXPECT_FALSE(city->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
