@@ -52,6 +52,10 @@ void Play(Handle<engine::Animator> animator, std::string_view state) {
 
 // LevelUnlockItem
 
+void LevelUnlockItem::OnReady() { CBItemCell::OnReady(); }
+
+void LevelUnlockItem::onActive() { CBItemCell::onActive(); }
+
 void LevelUnlockItem::onTemplate(const OpenFunctionConfig* const& row) {
   CBItemCell::onTemplate(row);
   SetActive(row != nullptr);

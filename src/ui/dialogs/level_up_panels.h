@@ -30,6 +30,9 @@ class LevelUnlockItem : public CBItemCell<const OpenFunctionConfig*> {
   BIND Handle<engine::Text> itemName;
 
  protected:
+  // Its own, though they only run the base's: a hot-fix may replace them for this cell alone.
+  void OnReady() override;
+  void onActive() override;
   void onTemplate(const OpenFunctionConfig* const& row) override;
 };
 

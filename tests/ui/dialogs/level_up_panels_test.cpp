@@ -247,5 +247,13 @@ TEST(LevelUpMembers, BothButtonsAreHandedTheClickAsEveryClickHandlerIs) {
   }
 }
 
+TEST(LevelUpMembers, AnUnlockCellHasItsOwnHooksThatAHotFixReplacesForItAlone) {
+  for (const char* hook : {"OnReady", "onActive", "onTemplate"}) {
+    const engine::Class::Overloads own = engine::ClassOf<LevelUnlockItem>().FindMethods(hook);
+    EXPECT_FALSE(own.methods.empty()) << hook;
+    EXPECT_EQ(own.owner, &engine::ClassOf<LevelUnlockItem>()) << hook;
+  }
+}
+
 }  // namespace
 }  // namespace vorda
