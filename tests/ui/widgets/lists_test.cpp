@@ -8,6 +8,7 @@
 #include "engine/ui/layout/layout.h"
 #include "fixtures/list_screens.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/fingers.h"
 #include "support/frames.h"
 #include "support/ui.h"
@@ -608,6 +609,16 @@ TEST_F(ListsTest, ALoopCarriesItsCellsRoundWithinItsLimits) {
   EXPECT_TRUE(isLaidOut);
   EXPECT_EQ(shown, Ints(12));
   EXPECT_EQ(Content()->Child(3)->LocalPosition(), Vector3(150, -150, 0));
+  // Scripts see what the last initialisation took stock of: the content, and the view's size and world corners.
+  VordaLua::Globals().Set("loop", loop);
+  VordaLua::Globals().Set("content", Content());
+  const auto view = test::Find(root, "loop")->WorldCorners();
+  VordaLua::Globals().Set("upperLeft", view[1]);
+  VordaLua::Globals().Set("lowerRight", view[3]);
+  EXPECT_TRUE(VordaLua::DoString("return loop.mTrans == content and loop.mRTrans == content and loop.SR_size.x == 400 "
+                                 "and loop.conners[1] == upperLeft and loop.conners[4] == lowerRight")
+                  .at(0)
+                  .As<bool>());
 
   loop->PositionAtIndex(9, 0);
   EXPECT_EQ(Content()->AnchoredPosition().y, 400);

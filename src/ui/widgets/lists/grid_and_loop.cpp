@@ -9,6 +9,7 @@ using engine::kHorizontal;
 using engine::kVertical;
 
 void GridAndLoopBase::OnCreate() {
+  mRTrans = GetRectTransform();
   const Handle<GameObject> viewport = GetGameObject()->Parent();
   if (viewport && viewport->Parent()) mScroll = viewport->Parent()->GetComponent<engine::ScrollView>();
   mHorizontal = mScroll && mScroll->horizontal;
@@ -46,8 +47,16 @@ void GridAndLoopBase::InitValue() {
     cell.Width = CellSize().x;
     cell.Height = CellSize().y;
   }
+  mTrans = GetTransform();
   ConstraintCount = std::max(ConstraintCount, 1);
   minIndex = std::min(minIndex, maxIndex);
+  if (mScroll) {
+    const Handle<RectTransform> view = mScroll->GetRectTransform();
+    SR_size = view->Size();
+    const Vector2 half = SR_size / 2.0f;
+    const Vector2 corners[] = {{-half.x, half.y}, {half.x, half.y}, {-half.x, -half.y}, {half.x, -half.y}};
+    for (int i = 0; i < 4; ++i) conners[i] = {Vector2(view->TransformPoint({corners[i], 0})), 0};
+  }
   startPos = Vector2(GetTransform()->LocalPosition());
 }
 

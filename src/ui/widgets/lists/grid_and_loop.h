@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/ui/widgets/scroll_view.h"
@@ -74,14 +75,20 @@ class GridAndLoopBase : public engine::UiComponent {
   /// What the scroll view shows, in the content's space.
   Rect ViewArea() const;
 
+  /// The content's transform and rectangle.
+  Handle<Transform> mTrans;
+  Handle<RectTransform> mRTrans;
+  bool mHorizontal = false;
   std::vector<Handle<Transform>> mChild;
   /// Half the length of the loop.
   float extents = 0;
+  /// The scroll view's size, and its corners in the world: upper left, upper right, lower left, lower right.
+  Vector2 SR_size{0};
+  std::array<Vector3, 4> conners{};
+  Vector2 startPos{0};
   Handle<engine::ScrollView> mScroll;
 
  private:
-  bool mHorizontal = false;
-  Vector2 startPos{0};
   bool isStarted = false;
   Action<> initOver;
 };
