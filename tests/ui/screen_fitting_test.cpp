@@ -96,6 +96,12 @@ TEST_F(ScreenFitting, AnAdjustorAppliesItsStyleOnce) {
     EXPECT_LT(glm::distance(copy->Size(), test.size), 0.01);
     EXPECT_LT(glm::distance(Vector2(copy->LocalScale()), test.scale), 0.001);
   }
+  // Scripts find the rectangle that the adjustment used, and nothing on a plain object.
+  const Handle<GameObject> framed = GameObject::Create<RectTransform>("framed", root);
+  VordaLua::Globals().Set("framed", framed->AddComponent<UIBackgroundAdjustor>());
+  VordaLua::Globals().Set("plain", GameObject::Create("plain", root)->AddComponent<UIBackgroundAdjustor>());
+  VordaLua::Globals().Set("frame", RectTransform::Of(framed));
+  EXPECT_TRUE(VordaLua::DoString("return framed.rTran == frame and plain.rTran == nil").at(0).As<bool>());
 }
 
 }  // namespace

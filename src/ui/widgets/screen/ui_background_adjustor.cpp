@@ -47,9 +47,10 @@ void UIBackgroundAdjustor::OnCreate() {
 Handle<RectTransform> UIBackgroundAdjustor::OwnRect() const { return RectTransform::Of(GetGameObject()); }
 
 void UIBackgroundAdjustor::Adjust() {
-  if (OwnRect()) {
+  rTran = OwnRect();
+  if (rTran) {
     if (sprite_width == 0 || sprite_height == 0) return;
-    const Vector2 size = OwnRect()->SizeDelta();
+    const Vector2 size = rTran->SizeDelta();
     if (size.x < 2 * StandardWidth) sprite_width = std::max(StandardWidth, size.x);
     if (size.y < 2 * StandardHeight) sprite_height = std::max(StandardHeight, size.y);
     ApplyStyle();

@@ -70,6 +70,8 @@ class UIBackgroundAdjustor : public Component {
   Handle<RectTransform> OwnRect() const;
 
   float m_adjust_scale = 0;
+  /// The object's own rectangle, as the last adjustment found it.
+  Handle<RectTransform> rTran;
 };
 
 }  // namespace vorda
