@@ -171,6 +171,12 @@ TEST(DragMapTest, TheMapTrailsTheFingerWithinItsBounds) {
   frame->SetTarget(map);
   EXPECT_NEAR(frame->minCorner.x, -1000 - 0.3 * 667, 0.01);
   EXPECT_NEAR(frame->maxCorner.y, 500 + 0.3 * 375, 0.01);
+  VordaLua::Globals().Set("frame", frame);
+  EXPECT_TRUE(VordaLua::DoString("return frame.corners[3].x == 10 and frame.corners[1].y == -5 and frame.rtfm == "
+                                 "frame.Rtfm and frame.rtfm ~= nil")
+                  .at(0)
+                  .As<bool>())
+      << "scripts read the box that the bounds came from, and the frame";
 }
 
 }  // namespace

@@ -4,16 +4,21 @@
 
 namespace vorda {
 
+Handle<RectTransform> DragMap::Rtfm() {
+  if (!rtfm) rtfm = GetRectTransform();
+  return rtfm;
+}
+
 void DragMap::SetTarget(Handle<RectTransform> map) {
   constexpr float kUnitsPerWorldUnit = 100;
   // How far past the middle of the frame the map's edge may go, as a part of the way to the frame's edge.
   constexpr float kSlack = 0.3f;
 
   target = map;
-  const auto [bottomLeft, topLeft, topRight, bottomRight] = ExtentionNorra::GetWorldCorners(map);
+  corners = ExtentionNorra::GetWorldCorners(map);
   const Rect frame = Rtfm()->GetRect();
-  minCorner = -kUnitsPerWorldUnit * topRight + kSlack * frame.Min();
-  maxCorner = -kUnitsPerWorldUnit * bottomLeft + kSlack * frame.Max();
+  minCorner = -kUnitsPerWorldUnit * corners[2] + kSlack * frame.Min();
+  maxCorner = -kUnitsPerWorldUnit * corners[0] + kSlack * frame.Max();
 }
 
 void DragMap::UpdatePos(Vector2 position) { curPos = targetPos = position; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/rect_transform.h"
 
@@ -12,7 +14,7 @@ class DragMap : public engine::UiComponent,
                 public engine::IEndDragHandler {
  public:
   /// The frame.
-  Handle<RectTransform> Rtfm() const { return GetRectTransform(); }
+  Handle<RectTransform> Rtfm();
   /// Takes the map, and works out its bounds from where it and everything on it stand now.
   void SetTarget(Handle<RectTransform> map);
   /// Says where the next drag starts from, without moving the map.
@@ -35,6 +37,11 @@ class DragMap : public engine::UiComponent,
 
   Vector2 curPos{0};
   Vector2 targetPos{0};
+  /// Found on first use.
+  Handle<RectTransform> rtfm;
+  /// The world box around the map and everything on it, with the origin: lower left, upper left, upper right, lower
+  /// right.
+  std::array<Vector2, 4> corners{};
   bool isDrag = false;
 };
 
