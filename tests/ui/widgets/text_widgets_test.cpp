@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/ui.h"
 #include "ui/displays/tm_pro_input_filter.h"
@@ -131,6 +132,8 @@ TEST(TextWidgetsTest, APlainWriterShowsAtOnceAndReplaysItsLastText) {
   label->SetText("");
   writer->StartRoutine(writer->Play());
   EXPECT_EQ(label->GetText(), "a line");
+  VordaLua::Globals().Set("writer", writer);
+  EXPECT_TRUE(VordaLua::DoString("return writer._text").at(0).As<Handle<Text>>() == label);
 }
 
 TEST(TextWidgetsTest, TheSoftEdgeCountsHalfWidthsAndSkipsToTheNextRow) {

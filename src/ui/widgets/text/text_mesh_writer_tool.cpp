@@ -91,9 +91,9 @@ void TextMeshWriterTool::Finish(bool isInterrupted) {
 
 void UGUITextWriterTool::Play(const std::string& txt, Action<bool> playOver, float, int) {
   _goalTxt = txt;
-  const Handle<Text> label = GetComponent<Text>();
-  label->SetEnabled(true);
-  label->SetText(txt);
+  _text = GetComponent<Text>();
+  _text->SetEnabled(true);
+  _text->SetText(txt);
   playOver(false);
 }
 

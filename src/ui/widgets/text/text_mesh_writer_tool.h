@@ -73,6 +73,8 @@ class UGUITextWriterTool : public Component {
 
  private:
   std::string _goalTxt;
+  /// Found by every play.
+  Handle<engine::Text> _text;
 };
 
 }  // namespace vorda
