@@ -558,6 +558,8 @@ TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
   EXPECT_TRUE(screen->stack->itemList[0]->IsActive());
   EXPECT_FALSE(screen->stack->itemList[1]->IsActive());
   EXPECT_EQ(screen->stack->itemList[1]->rectTransform, screen->stack->itemList[1]->GetRectTransform());
+  stack->Resize();
+  EXPECT_EQ(stack->cacheCount, 5) << "a resize fits the window to the view again";
 }
 
 TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {

@@ -14,7 +14,7 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
 
   /// As every recycling list does, after the list's rectangle has changed; a list centred on it first takes its upper
   /// left corner for its pivot.
-  void Resize();
+  void Resize() override;
   /// The pool. Read it once, before the first data.
   std::vector<Handle<RectTransform>> CacheList();
 

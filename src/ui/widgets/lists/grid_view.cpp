@@ -92,6 +92,11 @@ void GridViewEx::Measure() {
   if (_InvariableItem) groupView -= _InvariableItem->Size()[direction] / GroupLength();
 }
 
+void GridViewEx::Resize() {
+  GridView::Measure();
+  DropPool();
+}
+
 void GridViewEx::OnAfterLoad() {
   Recycler::OnAfterLoad();
   if (scrollRect) FreshSize();

@@ -54,6 +54,8 @@ class GridViewEx : public GridView {
   void FreshGridView();
   /// The children of the content become the pool, and those that are shown are stacked.
   void FreshEditor() override;
+  /// Fits the window to the view as any grid does; only the stacking keeps the window that the panel set.
+  void Resize() override;
   using GridView::FreshSize;
   /// Starts a new, empty map and fits the content to the stack.
   void FreshSize();

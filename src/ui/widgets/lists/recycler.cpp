@@ -65,6 +65,10 @@ void Recycler::NameTemplate() {
 
 void Recycler::Resize() {
   Measure();
+  DropPool();
+}
+
+void Recycler::DropPool() {
   // Without a template the next read could make no new pool, and the list would have no cells at all.
   if (itemTemplate) pool.Stock({});
 }

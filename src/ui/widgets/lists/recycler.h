@@ -16,7 +16,7 @@ class Recycler : public engine::UiComponent {
  public:
   /// Fits the window to the list's rectangle and drops the pool, so that the next read makes one of the right size.
   /// It must come before a panel has read the pool.
-  void Resize();
+  virtual void Resize();
   /// Listens to the scroll view.
   virtual void OnValueChanged(Vector2 position) = 0;
   /// Makes the children of the content the pool, and lays them out as if they showed the first entries.
@@ -36,6 +36,8 @@ class Recycler : public engine::UiComponent {
   void PivotOnTopLeftIfCentred();
   void HangContentFromTopLeft();
   void NameTemplate();
+  /// Forgets the free cells, so that the next read of the pool copies the template anew.
+  void DropPool();
   /// Works out `cacheCount` and its kin from the list's rectangle.
   virtual void Measure() = 0;
   virtual void SetItemPosition(Handle<RectTransform> cell, int index) = 0;
