@@ -560,6 +560,8 @@ TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
   EXPECT_EQ(screen->stack->itemList[1]->rectTransform, screen->stack->itemList[1]->GetRectTransform());
   stack->Resize();
   EXPECT_EQ(stack->cacheCount, 5) << "a resize fits the window to the view again";
+  EXPECT_EQ(stack->content, Content());
+  EXPECT_EQ(stack->rectTransform, stack->GetRectTransform());
 }
 
 TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {

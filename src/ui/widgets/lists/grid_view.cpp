@@ -49,7 +49,9 @@ void GridView::SizeGroups(bool isLoading) {
 
 void GridView::OnAfterLoad() {
   Recycler::OnAfterLoad();
-  if (scrollRect) SizeGroups(true);
+  if (!scrollRect) return;
+  content = Content();
+  SizeGroups(true);
 }
 
 void GridView::FreshEditor() {
@@ -99,7 +101,9 @@ void GridViewEx::Resize() {
 
 void GridViewEx::OnAfterLoad() {
   Recycler::OnAfterLoad();
-  if (scrollRect) FreshSize();
+  if (!scrollRect) return;
+  content = Content();
+  FreshSize();
 }
 
 void GridViewEx::FreshGridView() {

@@ -19,6 +19,8 @@ class GridView : public GroupedGrid {
   void FreshSize(bool isRestGrid);
   void FreshEditor() override;
 
+  /// The scroll view's content, which holds the cells.
+  Handle<RectTransform> content;
   int unfolderIndex = -1;
   float unfolderSize = 0;
   /// Narrows and centres a grid that scrolls sideways when it is given too few entries to fill it.

@@ -36,6 +36,7 @@ void Recycler::OnAfterLoad() {
   if (!scrollRect) return engine::Destroy(Handle<Component>(this));
 
   direction = scrollRect->horizontal ? engine::kHorizontal : engine::kVertical;
+  rectTransform = GetRectTransform();
   PivotOnTopLeftIfCentred();
   HangContentFromTopLeft();
   NameTemplate();

@@ -23,6 +23,8 @@ class Recycler : public engine::UiComponent {
   virtual void FreshEditor();
 
   Handle<engine::ScrollView> scrollRect;
+  /// The list's own rectangle, which is the scroll view's.
+  Handle<RectTransform> rectTransform;
   engine::Axis direction = engine::kVertical;
   KNOWN_AS("template") Handle<RectTransform> itemTemplate;
   /// The length of the window, in rows or groups: one more than can show at once.
