@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "core/text/text.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/layout/layout.h"
 #include "fixtures/list_screens.h"
@@ -111,6 +112,16 @@ TEST_F(ListsTest, ALongListHasFewRowsAndKeepsItsSelectionThroughScrolling) {
   EXPECT_THAT(Marked(), ElementsAre(3));
   screen->list->Click(1);
   EXPECT_THAT(Marked(), ElementsAre(1));
+  // Scripts reach a cell's entry and the panel's handlers.
+  EXPECT_TRUE(engine::ClassOf<test::NumberedCell>().FindField("data"));
+  VordaLua::Globals().Set("list", screen->list);
+  VordaLua::Globals().Set("cell", screen->list->GetItem(2));
+  EXPECT_TRUE(VordaLua::DoString("list:OnItemClick(cell) return list.selectedIndex == 2").at(0).As<bool>());
+  EXPECT_THAT(Marked(), ElementsAre(2));
+  VordaLua::DoString("list:OnItemFresh(cell:GetRectTransform(), -1)");
+  EXPECT_FALSE(screen->list->GetItem(2));
+  screen->list->Click(1);
+  clicks.erase(clicks.end() - 2, clicks.end());
 
   screen->list->Select(199);
   EXPECT_EQ(Content()->AnchoredPosition().y, 19600);

@@ -78,7 +78,7 @@ class GridItem : public GridItemBase {
     parentPanel = GetParent<ParentPanel>();
   }
 
-  DataType data{};
+  REFLECTED DataType data{};
 };
 
 }  // namespace vorda

@@ -68,7 +68,7 @@ class GridPanel : public GridPanelBase {
   /// A cell that is not attached yet. A list of scripted cells gives each its script here.
   virtual Owned<ItemType> MakeItem() { return MakeOwned<ItemType>(); }
 
-  virtual void OnItemClick(Handle<ItemType> target) {
+  REFLECTED virtual void OnItemClick(Handle<ItemType> target) {
     if (selectedIndex >= 0 && selectView) selectView->UnSelect();
     target->Select();
     selectedData = target->Data();
@@ -77,7 +77,7 @@ class GridPanel : public GridPanelBase {
     OnClick(target);
   }
 
-  virtual void OnItemFresh(Handle<RectTransform> row, int index) {
+  REFLECTED virtual void OnItemFresh(Handle<RectTransform> row, int index) {
     if (row) BindItem(itemDic.at(row), index);
   }
 
