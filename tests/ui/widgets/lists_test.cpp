@@ -575,6 +575,26 @@ TEST_F(ListsTest, CellsOfDifferentSizesAreStackedInTheOrderOfTheData) {
   EXPECT_EQ(stack->rectTransform, stack->GetRectTransform());
 }
 
+TEST_F(ListsTest, ScriptsReachWhatThePanelsAndTheirCellsKeepAndDo) {
+  const struct {
+    const engine::Class& type;
+    std::vector<std::string> fields, methods;
+  } cases[] = {
+      {engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>(), {}, {"Remove", "OnItemFresh"}},
+      {engine::ClassOf<vorda::GridListPanel<test::NumberedCell>>(), {}, {"OnChangeSelect", "OnItemClick"}},
+      {engine::ClassOf<vorda::GridViewPanel<test::UnfoldingCell>>(), {"last"}, {"OnItemClick", "OnItemFresh"}},
+      {engine::ClassOf<test::UnfoldingCell>(), {"data"}, {"SetData", "OnData"}},
+      {engine::ClassOf<test::StackedCell>(), {"data"}, {"SetData"}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.type.Name());
+    for (const std::string& field : test.fields) EXPECT_TRUE(test.type.FindField(field)) << field;
+    for (const std::string& method : test.methods)
+      EXPECT_FALSE(test.type.FindMethods(method).methods.empty()) << method;
+  }
+  EXPECT_EQ(engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>().FindMethods("Remove").methods.size(), 2);
+}
+
 TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {
   Show("{name: clones, children: [{name: row}]}");
   const auto list = screen->clones;

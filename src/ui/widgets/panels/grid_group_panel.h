@@ -53,7 +53,7 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
 
   /// Removes the entry from the data too, and clicks the one that takes its place. With one cell to a row, the list
   /// moves the rows after it up and binds them again itself; with more, the rows in view are bound again here.
-  void Remove(int index) {
+  REFLECTED void Remove(int index) {
     if (!this->dataList.HasIndex(index)) return;
     this->RemoveEntry(index);
     if (RowCount() < gridView->DataCount()) gridView->RemoveItem(index / groupSize);
@@ -64,7 +64,7 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     }
     this->Click(this->ClampToData(index));
   }
-  void Remove(Handle<ItemType> item) { Remove(item->index); }
+  REFLECTED void Remove(Handle<ItemType> item) { Remove(item->index); }
   REFLECTED void RemoveSelected() { Remove(this->selectedIndex); }
 
   REFLECTED Handle<GridList> gridView;
@@ -80,7 +80,7 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
     gridView->OnItemFresh = Bind(this, &GridGroupPanel::OnItemFresh);
   }
 
-  void OnItemFresh(Handle<RectTransform> row, int rowIndex) override {
+  REFLECTED void OnItemFresh(Handle<RectTransform> row, int rowIndex) override {
     if (!row) return;
     const Handle<GridGroupItem<ItemType>> group = groupDic.at(row);
     const int first = rowIndex * groupSize;

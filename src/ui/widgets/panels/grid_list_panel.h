@@ -83,7 +83,7 @@ class REFLECTED GridListPanel : public GridPanel<ItemType> {
   }
 
   /// A picker has been dragged to that row.
-  virtual void OnChangeSelect(Handle<RectTransform> row, int index) {
+  REFLECTED virtual void OnChangeSelect(Handle<RectTransform> row, int index) {
     if (row) this->itemDic.at(row)->Click();
   }
 };

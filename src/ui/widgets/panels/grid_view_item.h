@@ -55,7 +55,7 @@ class GridViewItem : public GridViewItemBase {
   /// Null, or the type's default, without an entry.
   REFLECTED DataType Data() const { return data; }
 
-  void SetData(std::optional<DataType> newData, int group, int index) {
+  REFLECTED void SetData(std::optional<DataType> newData, int group, int index) {
     groupIndex = group;
     dataIndex = index;
     hasData = newData.has_value() || (kPlainValue && index >= 0);
@@ -72,12 +72,12 @@ class GridViewItem : public GridViewItemBase {
   }
 
   /// Shows or hides the cell. An override calls this first, and then draws the entry if the cell `HasData`.
-  virtual void OnData(const DataType& newData) {
+  REFLECTED virtual void OnData(const DataType& newData) {
     SetVisible(hasData);
     DropStateIfEmpty();
   }
 
-  DataType data{};
+  REFLECTED DataType data{};
 
  private:
   static constexpr bool kPlainValue = std::is_arithmetic_v<DataType> || std::is_enum_v<DataType>;
@@ -90,7 +90,7 @@ class GridViewExItem : public GridViewItem<DataType, ParentPanel> {
   using GridViewItem<DataType, ParentPanel>::GridViewItem;
 
   /// During `OnData`, `Data` is still the entry before.
-  void SetData(std::optional<DataType> newData, int group) {
+  REFLECTED void SetData(std::optional<DataType> newData, int group) {
     this->hasData = newData.has_value();
     DataType entry = newData ? std::move(*newData) : DataType();
     OnData(entry);

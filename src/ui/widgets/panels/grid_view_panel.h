@@ -45,8 +45,8 @@ class GridViewPanelBase : public CBView {
     gridView->OnItemFresh = Bind(this, &GridViewPanelBase::OnItemFresh);
   }
 
-  virtual void OnItemClick(Handle<ItemType> cell) { OnClick(cell->Data()); }
-  virtual void OnItemFresh(Handle<RectTransform> object, int index, int row) = 0;
+  REFLECTED virtual void OnItemClick(Handle<ItemType> cell) { OnClick(cell->Data()); }
+  REFLECTED virtual void OnItemFresh(Handle<RectTransform> object, int index, int row) = 0;
 
   std::unordered_map<Handle<RectTransform>, Handle<ItemType>> itemDic;
 };
@@ -129,7 +129,7 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
  private:
   static constexpr int kNoRow = -2;
 
-  Handle<ItemType> last;
+  REFLECTED Handle<ItemType> last;
   int selectGroupIndex = kNoRow;
 };
 
