@@ -680,8 +680,12 @@ TEST_F(ListsTest, AScrollBarListFillsEachRowAsItComesRound) {
            components: {UGUI_ComUnList: {m_itemParent: rows, m_item: row, m_sb: bar, m_itemHeight: 100, m_fixedColCount: 4,
                                           m_firstItemPos: [0, 20]}}})");
   const auto list = test::Find<UGUI_ComUnList>(root, "column");
-  std::vector<int> filled;
-  list->Init(10, [&](Handle<Transform>, int index) { filled.push_back(index); });
+  VordaLua::Globals().Set("column", list);
+  std::vector<int> filled, firstShown;
+  list->Init(10, [&](Handle<Transform>, int index) {
+    filled.push_back(index);
+    firstShown.push_back(VordaLua::DoString("return column.m_curShowStartIndex").at(0).As<int>().value());
+  });
   EXPECT_EQ(list->m_showArea, Vector2(100, 400));
   EXPECT_EQ(list->m_allItemArea, Vector2(0, 500));
   EXPECT_EQ(list->m_firstItemPos, Vector2(0, 120));
@@ -689,9 +693,12 @@ TEST_F(ListsTest, AScrollBarListFillsEachRowAsItComesRound) {
   for (int step = 1; step <= 20; ++step) list->m_sb->SetValue(step / 20.0f);
   EXPECT_EQ(filled, Ints(10));
 
+  EXPECT_THAT(firstShown, ElementsAre(0, 0, 0, 0, 0, 0, 1, 2, 3, 4)) << "a row is filled before the shown indices move";
   filled.clear();
+  firstShown.clear();
   for (int step = 19; step >= 0; --step) list->m_sb->SetValue(step / 20.0f);
   EXPECT_THAT(filled, ElementsAre(4, 3, 2, 1, 0));
+  EXPECT_THAT(firstShown, ElementsAre(5, 4, 3, 2, 1));
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ void UGUI_ComUnList::Recycle(Handle<Transform> row, int step) {
   row->SetLocalPosition({0, step > 0 ? m_lastItemPos.y : m_firstItemPos.y, 0});
   m_lastItemPos.y -= step * m_itemHeight;
   m_firstItemPos.y -= step * m_itemHeight;
+  // The row is filled while the shown indices still name the rows before the move.
+  m_updateItem(row, step > 0 ? m_curShowEndIndex + 1 : m_curShowStartIndex - 1);
   m_curShowStartIndex += step;
   m_curShowEndIndex += step;
-  m_updateItem(row, step > 0 ? m_curShowEndIndex : m_curShowStartIndex);
 }
 
 }  // namespace vorda
