@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/ui.h"
 #include "ui/widgets/choices/button_group.h"
@@ -111,6 +112,13 @@ TEST_F(ChoicesTest, TheFirstToggleExcludesTheOthers) {
   group->ReInit({2, 2});
   Tap("c");
   EXPECT_THAT(group->Selected(), ElementsAre(2)) << "a switch takes out one of its places at a time";
+
+  // Scripts hand the handling a toggle; none is none of the group's.
+  heard.clear();
+  VordaLua::Globals().Set("group", group);
+  VordaLua::DoString("group:onClick(group.list[2]) group:onClick(nil)");
+  EXPECT_THAT(heard, ElementsAre(1));
+  EXPECT_THAT(group->Selected(), ElementsAre(2, 1));
 }
 
 TEST_F(ChoicesTest, ToggleItemsReportTheirOwnIndex) {
@@ -163,6 +171,9 @@ TEST(WidgetFieldsTest, ScriptsFindTheStateOfWidgetsByName) {
   };
   for (const auto& [type, field] : fields) EXPECT_NE(engine::GetClass(type).FindField(field), nullptr) << type << field;
   EXPECT_FALSE(engine::GetClass("ToggleItemGroup").FindMethods("NotifySelected").methods.empty());
+  for (const char* group : {"ButtonGroup", "ButtonGroupEx"}) {
+    EXPECT_FALSE(engine::GetClass(group).FindMethods("Fresh").methods.empty()) << group;
+  }
   EXPECT_FALSE(engine::GetClass("RectTransformCorner").FindMethods("RectTransform").methods.empty());
   for (const char* step : {"Excute", "Reset"}) {
     EXPECT_FALSE(engine::GetClass("vorda::AnimationEventController::EventListener").FindMethods(step).methods.empty())

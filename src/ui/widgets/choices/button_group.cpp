@@ -9,7 +9,7 @@
 namespace vorda {
 namespace {
 
-void Fresh(const auto& buttons, int current) {
+void FreshAll(const auto& buttons, int current) {
   for (int index = 0; const auto item : buttons) item->Fresh(index++ == current);
 }
 
@@ -25,7 +25,7 @@ void Wire(auto* group) {
 }  // namespace
 
 void ButtonGroup::OnFirstFrame() {
-  Fresh(buttons, selectIndex);
+  Fresh();
   Wire(this);
 }
 
@@ -40,8 +40,10 @@ void ButtonGroup::Select(int index) {
 
 void ButtonGroup::SetState(int index) {
   selectIndex = index;
-  Fresh(buttons, index);
+  Fresh();
 }
+
+void ButtonGroup::Fresh() { FreshAll(buttons, selectIndex); }
 
 void ButtonGroup::Reselect() { OnClick(selectIndex); }
 
@@ -53,7 +55,7 @@ void ButtonGroupEx::OnFirstFrame() { Init(); }
 
 void ButtonGroupEx::Init() {
   if (std::exchange(isInit, true)) return;
-  Fresh(buttons, selected);
+  Fresh();
   Wire(this);
 }
 
@@ -66,8 +68,10 @@ void ButtonGroupEx::SetTags(int index) {
 
 void ButtonGroupEx::SetState(int index) {
   selected = index;
-  Fresh(buttons, index);
+  Fresh();
 }
+
+void ButtonGroupEx::Fresh() { FreshAll(buttons, selected); }
 
 void ButtonGroupEx::Backout() { SetState(preSelectIndex); }
 

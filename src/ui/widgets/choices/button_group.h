@@ -29,6 +29,7 @@ class ButtonGroup : public Component {
 
  private:
   void OnFirstFrame() override;
+  void Fresh();
 };
 
 /// A tab bar: a group whose taps sound, and whose listener can refuse one.
@@ -54,6 +55,7 @@ class ButtonGroupEx : public Component {
 
  private:
   void OnFirstFrame() override;
+  void Fresh();
 
   bool isInit = false;
   int preSelectIndex = 0;

@@ -21,8 +21,8 @@ bool RemoveFirst(std::vector<int>& indices, int index) {
 }  // namespace
 
 void ToggleGroupMono::OnFirstFrame() {
-  for (int index = 0; index < std::ssize(list); ++index) {
-    list[index]->onValueChanged.Add(Bind(this, [this, index](bool) { onClick(index); }));
+  for (const Handle<engine::Toggle> toggle : list) {
+    toggle->onValueChanged.Add(Bind(this, [this, toggle](bool) { onClick(toggle); }));
   }
 }
 
@@ -47,7 +47,10 @@ void ToggleGroupMono::Switch(std::vector<int> indices, bool isOn) {
 }
 
 // Each toggle that this switches off comes through here in its turn.
-void ToggleGroupMono::onClick(int index) {
+void ToggleGroupMono::onClick(Handle<engine::Toggle> toggle) {
+  const auto found = std::ranges::find(list, toggle);
+  if (found == list.end()) return;
+  const int index = static_cast<int>(found - list.begin());
   const bool wasSelected = RemoveFirst(*_selected, index);
   if (!wasSelected) {
     if (index == kAll) {

@@ -24,7 +24,7 @@ class ToggleGroupMono : public Component {
 
  private:
   void OnFirstFrame() override;
-  void onClick(int index);
+  void onClick(Handle<engine::Toggle> toggle);
   /// The list is taken by value, as switching changes the selection.
   void Switch(std::vector<int> indices, bool isOn);
 
