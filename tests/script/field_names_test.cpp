@@ -170,6 +170,7 @@ TEST(FieldNames, ScriptsFindTheKeptLookupsUnderTheirOwnNames) {
     EXPECT_NE(found->FindField(field), nullptr) << type << "." << field;
   }
   EXPECT_FALSE(engine::GetClass("CBM").FindMethods("addMode").methods.empty());
+  EXPECT_FALSE(engine::GetClass("FlyWordMgr").FindMethods("UIRoot").methods.empty());
   EXPECT_NE(engine::GetClass("CBM").FindField("_models"), nullptr);
 }
 

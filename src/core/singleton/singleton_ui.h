@@ -11,7 +11,7 @@ template <class T>
 class SingletonUI : public SingletonMono<T> {
  public:
   /// Found once and kept while it lasts. Throws NullError while there is none.
-  static Handle<Transform> UIRoot() {
+  REFLECTED static Handle<Transform> UIRoot() {
     if (!uiRoot) uiRoot = engine::Scenes::FindObject("GameUIRoot")->GetTransform();
     return uiRoot;
   }
