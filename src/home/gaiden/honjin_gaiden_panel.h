@@ -59,9 +59,10 @@ class HonjinGaidenPanel : public CBBridgePanelBase {
     BIND Handle<engine::Image> process;
     BIND Handle<engine::Text> value;
 
-    static constexpr uint32_t greencolor = 0x7EC72CFF;
-    static constexpr uint32_t yellowcolor = 0xFFAE00FF;
-    static constexpr uint32_t redcolor = 0xEC2121FF;
+    /// The fatigue bar's colours, from rested to worn out; scripts may change a cell's.
+    uint32_t greencolor = 0x7EC72CFF;
+    uint32_t yellowcolor = 0xFFAE00FF;
+    uint32_t redcolor = 0xEC2121FF;
 
    protected:
     void OnReady() override;

@@ -113,6 +113,14 @@ TEST(HomePanelMembers, ScriptsCloseTheDelegationScreenLaterByItsDelayedCloseWith
   EXPECT_EQ(delayed[0]->Parameters().size(), 1u);
 }
 
+TEST(HomePanelMembers, ScriptsReachTheFatigueColoursOfEachChoosersCell) {
+  for (const char* name : {"greencolor", "yellowcolor", "redcolor"}) {
+    const engine::Class::Member* colour = engine::ClassOf<HonjinGaidenPanel::ViewGaiden>().FindField(name);
+    ASSERT_TRUE(colour) << name;
+    EXPECT_FALSE(colour->field->staticAddress) << name << " is the cell's own";
+  }
+}
+
 TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFirst) {
   // Akari twice, Yuna busy with a task, Mio finished with hers, Shion away from the inn.
   test::ProvideRows("HonjinGaiden",
