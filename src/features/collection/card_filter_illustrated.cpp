@@ -10,16 +10,6 @@
 #include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
-namespace {
-
-struct WeaponChoice {
-  Action<> onClose;
-};
-
-WeaponChoice& Weapons() { return engine::Global<WeaponChoice>(); }
-
-}  // namespace
-
 std::vector<int> CardFilterIllustrated::_filterRarity = engine::FirstValue<_filterRarity>();
 std::vector<int> CardFilterIllustrated::_filterType = engine::FirstValue<_filterType>();
 
@@ -41,8 +31,8 @@ void CardFilterIllustrated::ResetFilters() {
 }
 
 void CardFilterIllustrated::Show(Action<> onClose) {
-  Weapons().onClose = std::move(onClose);
-  CBGameUIManager::Instance()->OpenWindow<CardFilterIllustrated>();
+  if (const Handle<CardFilterIllustrated> window = CBGameUIManager::Instance()->OpenWindow<CardFilterIllustrated>())
+    window->_Close = std::move(onClose);
 }
 
 void CardFilterIllustrated::OnReady() {
@@ -69,7 +59,7 @@ void CardFilterIllustrated::OnOk() {
   }
   _filterRarity = std::move(stars);
   _filterType = std::move(classes);
-  const Action<> callback = Weapons().onClose;
+  const Action<> callback = _Close;
   Close();
   if (callback) callback();
 }
@@ -77,7 +67,7 @@ void CardFilterIllustrated::OnOk() {
 void CardFilterIllustrated::OnClose() {
   filterRarity->ReInit(_filterRarity);
   filterType->ReInit(_filterType);
-  const Action<> callback = Weapons().onClose;
+  const Action<> callback = _Close;
   Close();
   if (callback) callback();
 }

@@ -37,6 +37,9 @@ class CardFilterIllustrated : public CBBridgePanelBase {
  private:
   void OnOk();
   void OnClose();
+
+  /// The caller's, run when the window closes.
+  Action<> _Close;
 };
 
 }  // namespace vorda

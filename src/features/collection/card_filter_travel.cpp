@@ -11,16 +11,6 @@
 #include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
-namespace {
-
-struct TravelChoice {
-  Action<const std::vector<std::shared_ptr<Hero>>&> onClose;
-};
-
-TravelChoice& Travel() { return engine::Global<TravelChoice>(); }
-
-}  // namespace
-
 std::vector<int> CardFilterTravel::_filterSex = engine::FirstValue<_filterSex>();
 std::vector<int> CardFilterTravel::_filterRace = engine::FirstValue<_filterRace>();
 std::vector<int> CardFilterTravel::_filterWeaponType = engine::FirstValue<_filterWeaponType>();
@@ -49,8 +39,8 @@ void CardFilterTravel::ResetFilters() {
 
 void CardFilterTravel::Show(Action<const std::vector<std::shared_ptr<Hero>>&> onClose,
                             const std::vector<std::vector<int>>&) {
-  Travel().onClose = std::move(onClose);
-  CBGameUIManager::Instance()->OpenWindow<CardFilterTravel>();
+  if (const Handle<CardFilterTravel> window = CBGameUIManager::Instance()->OpenWindow<CardFilterTravel>())
+    window->_Close = std::move(onClose);
 }
 
 void CardFilterTravel::OnReady() {
@@ -90,7 +80,7 @@ void CardFilterTravel::OnOk() {
   _filterSex = std::move(sexes);
   _filterRace = std::move(races);
   _filterWeaponType = std::move(weaponTypes);
-  const auto callback = Travel().onClose;
+  const auto callback = _Close;
   Close();
   if (callback) callback(result);
 }

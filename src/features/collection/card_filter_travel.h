@@ -43,6 +43,9 @@ class CardFilterTravel : public CBBridgePanelBase {
  private:
   void OnOk();
   void ShowSaved();
+
+  /// The caller's, given the heroines that pass.
+  Action<const std::vector<std::shared_ptr<Hero>>&> _Close;
 };
 
 }  // namespace vorda

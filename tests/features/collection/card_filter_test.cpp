@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "features/collection/card_filter_illustrated.h"
@@ -172,6 +173,13 @@ TEST_F(CardFilters, TheWeaponWindowKeepsAnEditWhileItStaysActive) {
   window->Active();
   EXPECT_THAT(window.As<CardFilterIllustrated>()->filterRarity->Selected(), testing::ElementsAre(0))
       << "activated anew, it shows the saved choice";
+}
+
+TEST(CardFilterMembers, EachWindowKeepsItsCallersCloseCallbackAsAFieldOfItsOwn) {
+  for (const engine::Class* window : {&engine::ClassOf<CardFilter>(), &engine::ClassOf<CardFilterIllustrated>(),
+                                      &engine::ClassOf<CardFilterTravel>()}) {
+    EXPECT_TRUE(window->FindField("_Close")) << window->Name();
+  }
 }
 
 TEST_F(CardFilters, ScriptsOpenTheHeroineWindowWithACardListsFilter) {

@@ -12,7 +12,9 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
 #include "features/collection/book/hero_card_book_panel.h"
+#include "features/collection/card_window/card_inherit.h"
 #include "features/collection/compose/compose_display.h"
+#include "features/collection/compose/compose_panel.h"
 #include "features/collection/confirm_again_panel.h"
 #include "features/collection/follow/fans_panel.h"
 #include "features/collection/follow/follow_panel.h"
@@ -212,6 +214,17 @@ TEST(FollowPanelMembers, ScriptsCanCallTheRedrawFromAFollowList) {
   const auto methods = engine::ClassOf<FollowPanel>().FindMethods("Fresh").methods;
   ASSERT_EQ(methods.size(), 1u);
   EXPECT_TRUE(methods[0]->calling);
+}
+
+TEST(CollectionMembers, TheCompositionListsCellAndTheInheritancesChoiceGoByTheirOwnNames) {
+  const engine::Class* cell = engine::FindClass("vorda::ComposePanel::CardView");
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell, &engine::ClassOf<ComposePanel::CardView>());
+  for (const char* shared : {"selectCard", "selectCardView"}) {
+    const engine::Class::Member* field = engine::ClassOf<CardInherit>().FindField(shared);
+    ASSERT_TRUE(field) << shared;
+    EXPECT_TRUE(field->field->staticAddress) << shared << " is the whole window's";
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "design/heroes/hero_config.h"
 #include "design/profile/icon_configs.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/canvas/image.h"
@@ -52,14 +53,6 @@ constexpr float kButtonDelay = 0.34f;
 constexpr char kShort[] = "FF0000FF";
 constexpr char kEnough[] = "FFFFFFFF";
 
-/// What the whole window shares: the chosen card and its cell.
-struct Choice {
-  std::shared_ptr<Card> selectCard;
-  Handle<CardInherit::CardView> selectCardView;
-};
-
-Choice& Chosen() { return engine::Global<Choice>(); }
-
 std::string L(std::string_view key) { return ExtentionNorra::ToI18n(key); }
 
 Handle<engine::Text> TextAt(Handle<Transform> panel, std::string_view path) {
@@ -82,6 +75,9 @@ bool ComesFirst(const std::shared_ptr<Card>& a, const std::shared_ptr<Card>& b) 
 
 }  // namespace
 
+std::shared_ptr<Card> CardInherit::selectCard = engine::FirstValue<selectCard>();
+Handle<CardInherit::CardView> CardInherit::selectCardView = engine::FirstValue<selectCardView>();
+
 // A candidate
 
 void CardInherit::CardView::OnReady() {
@@ -92,7 +88,7 @@ void CardInherit::CardView::OnReady() {
 
 void CardInherit::CardView::OnRefresh() {
   const std::shared_ptr<Card> card = Data();
-  imgSelect->SetActive(card == Chosen().selectCard);
+  imgSelect->SetActive(card == selectCard);
   ExtentionNorra::ClearChild(imgCard->GetGameObject());
   const bool away = PlayerResources::Instance()->IsCardInTokoyo(*card);
   UtilGame::CreateCard(imgCard, card.get(), away ? Action<>() : Action<>(Bind(this, &CardView::onSelectedSelf)));
@@ -107,7 +103,7 @@ void CardInherit::CardView::onSelectedSelf() {
   if (card->config->starMax < target->StarLevel || target->config->starMax < card->StarLevel) {
     return TipsToolPanel::Show(L("CardInheritMaxStar"), -1);
   }
-  if (const Handle<CardView> previous = Chosen().selectCardView) previous->imgSelect->SetActive(false);
+  if (const Handle<CardView> previous = selectCardView) previous->imgSelect->SetActive(false);
   _onClick(this);
   imgSelect->SetActive(true);
 }
@@ -120,7 +116,7 @@ bool CardInherit::canOpenWin(const std::shared_ptr<Card>& card) {
   return std::ranges::any_of(series, [&](const std::shared_ptr<Card>& other) { return other != card; });
 }
 
-std::shared_ptr<Card> CardInherit::SelectedCard() { return Chosen().selectCard; }
+std::shared_ptr<Card> CardInherit::SelectedCard() { return selectCard; }
 
 void CardInherit::OnReady() {
   CBBridgePanelBase::OnReady();
@@ -141,7 +137,8 @@ void CardInherit::onActive() {
 void CardInherit::OnDispose() {
   CBBridgePanelBase::OnDispose();
   WorldEvent::UnRegisterEvent(EventConfig::Sakura_EVENT, Bind(this, &CardInherit::updateStamina));
-  Chosen() = {};
+  selectCard = nullptr;
+  selectCardView = nullptr;
   PaintingMgr::ClearUIPainting(0);
   if (const Handle<GrowRoadDetailPanel> window = CBGameUIManager::Instance()->GetPanel<GrowRoadDetailPanel>()) {
     window->PropertyPanel->Fresh();
@@ -178,7 +175,7 @@ void CardInherit::DrawPainting(int index, int paintingID) {
 
 void CardInherit::showCardLeft() {
   const Handle<Transform> left = CardPanel(kLeft);
-  const bool chosen = Chosen().selectCard != nullptr;
+  const bool chosen = selectCard != nullptr;
   DrawPainting(kLeft, sCard->config->PaintingID());
   for (const char* part : {"txtLevel", "txtweapon", "txtname1", "stars"}) SetShown(left, part, chosen);
   SetShown(left, "tips", !chosen);
@@ -213,7 +210,7 @@ void CardInherit::ShowCard(const std::shared_ptr<Card>& card, const std::shared_
     UtilGame::CreateItem(weaponView, card->Weapon->config->WeaponPrototypeId, 1, false, {Any(card->Weapon), Any(1.0f)});
   }
 
-  const std::shared_ptr<Card>& chosen = Chosen().selectCard;
+  const std::shared_ptr<Card>& chosen = selectCard;
   if (index == kLeft && chosen) {
     const int painting = PaintingAt(*chosen, sCard->StarLevel);
     if (painting != leftPainting) DrawPainting(kLeft, leftPainting = painting);
@@ -240,12 +237,13 @@ void CardInherit::ShowCard(const std::shared_ptr<Card>& card, const std::shared_
 }
 
 void CardInherit::OnClick(Handle<CardView> item) {
-  Chosen() = {.selectCard = item->Data(), .selectCardView = item};
+  selectCard = item->Data();
+  selectCardView = item;
   if (std::exchange(isFirst, false)) {
     showCardLeft();
     behaviour->StartRoutine(EnableButton(this));
   }
-  ShowCard(Chosen().selectCard, sCard, kLeft);
+  ShowCard(selectCard, sCard, kLeft);
 }
 
 Routine CardInherit::EnableButton(Handle<CardInherit> self) {
@@ -255,7 +253,7 @@ Routine CardInherit::EnableButton(Handle<CardInherit> self) {
 }
 
 void CardInherit::OnConfirm() {
-  const std::shared_ptr<Card>& chosen = Chosen().selectCard;
+  const std::shared_ptr<Card>& chosen = selectCard;
   if (!chosen) return;
   std::string warning;
   if (sCard->config->Rarity < chosen->config->Rarity) warning = L("CardInheritConfirm2");
@@ -264,7 +262,7 @@ void CardInherit::OnConfirm() {
 }
 
 void CardInherit::OnInherit() {
-  const std::shared_ptr<Card> chosen = Chosen().selectCard;
+  const std::shared_ptr<Card> chosen = selectCard;
   const std::shared_ptr<Card> target = sCard;
   if (!chosen || !target) return;
   const int oldStar = target->StarLevel;

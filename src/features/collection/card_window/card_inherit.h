@@ -89,6 +89,9 @@ class CardInherit : public CBBridgePanelBase {
   static Routine EnableButton(Handle<CardInherit> self);
 
   std::shared_ptr<Card> sCard;
+  /// The chosen card, and its cell: the whole window shares them.
+  static std::shared_ptr<Card> selectCard;
+  static Handle<CardView> selectCardView;
   int leftPainting = -1;
   int rightPainting = -1;
   bool isFirst = true;

@@ -46,7 +46,7 @@ void ComposePanel::OnShow() {
   gridCard->SetData(std::move(chips), 0);
 }
 
-void ComposePanel::OnClick(Handle<ComposeCardView> cell) {
+void ComposePanel::OnClick(Handle<CardView> cell) {
   cardView = cell;
   chip = cell->Data();
   btnCompose->Source()->SetActive(chip.CanCompose());
@@ -78,13 +78,13 @@ void ComposePanel::OnCompose() {
                            composing.item->ItemID);
 }
 
-void ComposeCardView::OnReady() {
+void ComposePanel::CardView::OnReady() {
   GridItem::OnReady();
   selectComponent = imgSelect->GetTransform();
-  btnRarity->AddClickEvent(Bind(this, &ComposeCardView::Click));
+  btnRarity->AddClickEvent(Bind(this, &CardView::Click));
 }
 
-void ComposeCardView::OnRefresh() {
+void ComposePanel::CardView::OnRefresh() {
   const CardChip& shown = data;
   sliExp->SetValueWithoutNotify(shown.Progress());
   txtExp->SetText(shown.ProgressDes());

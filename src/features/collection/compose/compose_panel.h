@@ -16,33 +16,33 @@ namespace vorda {
 class ColorMono;
 class ComposePanel;
 
-/// A stack of chips; every stack can be chosen, whether it is enough or not.
-class ComposeCardView : public GridItem<CardChip, ComposePanel> {
- public:
-  BIND Handle<CBBridgeButton> btnRarity;
-  BIND Handle<engine::Image> imgRarity;
-  BIND Handle<engine::Image> imgIcon;
-  BIND Handle<engine::Image> imgClass;
-  BIND_INACTIVE Handle<GameObject> imgSelect;
-  BIND Handle<engine::Slider> sliExp;
-  BIND Handle<engine::Text> txtExp;
-
-  void OnRefresh() override;
-
- protected:
-  void OnReady() override;
-};
-
 class ComposePanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
 
-  void OnClick(Handle<ComposeCardView> cell);
+  /// A stack of chips; every stack can be chosen, whether it is enough or not.
+  class CardView : public GridItem<CardChip, ComposePanel> {
+   public:
+    BIND Handle<CBBridgeButton> btnRarity;
+    BIND Handle<engine::Image> imgRarity;
+    BIND Handle<engine::Image> imgIcon;
+    BIND Handle<engine::Image> imgClass;
+    BIND_INACTIVE Handle<GameObject> imgSelect;
+    BIND Handle<engine::Slider> sliExp;
+    BIND Handle<engine::Text> txtExp;
+
+    void OnRefresh() override;
+
+   protected:
+    void OnReady() override;
+  };
+
+  void OnClick(Handle<CardView> cell);
   void OnCompose();
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<CBBridgeButton> btnCompose;
-  BIND Handle<GridListPanel<ComposeCardView>> gridCard;
+  BIND Handle<GridListPanel<CardView>> gridCard;
   BIND Handle<engine::Text> txtCVName;
   BIND Handle<engine::Image> imgCardName;
   BIND Handle<engine::RawImage> imgCardArtist;
@@ -51,7 +51,7 @@ class ComposePanel : public CBBridgePanelBase {
   BIND Handle<ColorMono> colorRarity;
   BIND Handle<CBBridgeButton> btnHelp;
 
-  Handle<ComposeCardView> cardView;
+  Handle<CardView> cardView;
   CardChip chip;
 
  protected:
