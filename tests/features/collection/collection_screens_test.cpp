@@ -19,6 +19,7 @@
 #include "features/collection/follow/fans_panel.h"
 #include "features/collection/follow/follow_panel.h"
 #include "features/collection/hero_list_panel.h"
+#include "features/collection/relations/hero_relation_panel.h"
 #include "features/portrait/favor/fans_mgr.h"
 #include "player/card.h"
 #include "player/hero.h"
@@ -216,15 +217,31 @@ TEST(FollowPanelMembers, ScriptsCanCallTheRedrawFromAFollowList) {
   EXPECT_TRUE(methods[0]->calling);
 }
 
-TEST(CollectionMembers, TheCompositionListsCellAndTheInheritancesChoiceGoByTheirOwnNames) {
+TEST(CollectionMembers, TheCompositionListsCellTheSkillTagsAndTheInheritancesChoiceGoByTheirOwnNames) {
   const engine::Class* cell = engine::FindClass("vorda::ComposePanel::CardView");
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell, &engine::ClassOf<ComposePanel::CardView>());
+  for (const char* tag : {"vorda::CardSkill::TagItem", "vorda::CardSkillList::TagItem"}) {
+    EXPECT_TRUE(engine::FindClass(tag)) << tag;
+  }
   for (const char* shared : {"selectCard", "selectCardView"}) {
     const engine::Class::Member* field = engine::ClassOf<CardInherit>().FindField(shared);
     ASSERT_TRUE(field) << shared;
     EXPECT_TRUE(field->field->staticAddress) << shared << " is the whole window's";
   }
+}
+
+TEST(CollectionMembers, TheRelationsPanelKeepsItsClickEffectsByCountAndItsAnimationByName) {
+  const engine::Class& panel = engine::ClassOf<HeroRelationPanel>();
+  for (const char* name : {"_ClickEffect", "group1", "group2", "group3", "group4"}) {
+    const engine::Class::Member* field = panel.FindField(name);
+    ASSERT_TRUE(field) << name;
+    EXPECT_TRUE(field->field->staticAddress) << name << " is the class's";
+  }
+  EXPECT_THAT(HeroRelationPanel::_ClickEffect.at(2),
+              testing::ElementsAre("uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03",
+                                   "uieffect_herorelation_dianji04"));
+  EXPECT_TRUE(panel.FindField("_anim"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void ShowRatio(Handle<CBBridgeSlider> slider, int exp, int expMax) {
 
 // A tag
 
-void SkillTagItem::OnData(const TagData& entry) {
+void CardSkillList::TagItem::OnData(const TagData& entry) {
   GridViewItem::OnData(entry);
   if (!HasData()) return;
   UtilGame::ShowImage(imgTag, entry.strImgPath);

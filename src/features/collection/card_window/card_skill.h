@@ -26,21 +26,19 @@ class CBBridgeSlider;
 class CardSkill;
 class CardSkillList;
 
-/// A tag of a skill: its text on its background.
-class SkillTagItem : public GridViewItem<TagData> {
- public:
-  BIND Handle<engine::Image> imgTag;
-  BIND Handle<engine::Text> txtTag;
-
- protected:
-  void OnData(const TagData& entry) override;
-};
-
 /// The detail of one skill of the card, in the page of its kind. The square and the special skill have two pages: the
 /// description and the list of what each level brings.
 class CardSkillList : public CBBridgePanelBase {
  public:
-  using TagItem = SkillTagItem;
+  /// A tag of a skill: its text on its background.
+  class TagItem : public GridViewItem<TagData> {
+   public:
+    BIND Handle<engine::Image> imgTag;
+    BIND Handle<engine::Text> txtTag;
+
+   protected:
+    void OnData(const TagData& entry) override;
+  };
 
   /// Puts both two-page skills on their description.
   void Fresh();
@@ -126,6 +124,8 @@ class CardSkill : public GrowRoadDetailSub {
     int maxLevel = 0;
   };
 
+  /// A tag of an entry, drawn as the detail draws its tags.
+  class TagItem : public CardSkillList::TagItem {};
   /// The cell of one skill.
   class SkillItem : public GridViewItem<SkillInfo, CardSkill> {
    public:
@@ -148,7 +148,7 @@ class CardSkill : public GrowRoadDetailSub {
     BIND_INACTIVE Handle<engine::Text> txtExp;
     BIND_INACTIVE Handle<GameObject> imgMask;
     BIND Handle<CBBridgeButton> btnPlaySkill;
-    BIND Handle<GridViewPanel<SkillTagItem>> srvTag;
+    BIND Handle<GridViewPanel<TagItem>> srvTag;
     BIND Handle<GameObject> imgTxtBg;
 
    protected:
@@ -161,8 +161,6 @@ class CardSkill : public GrowRoadDetailSub {
 
     Action<Handle<SkillItem>> _Click;
   };
-
-  using TagItem = SkillTagItem;
 
   /// The last result of a skill advance that the server pushed: the skills that rose, with their levels before. The
   /// advance's script reads it by name, so it is a field of the class, which a reset leaves as it is.

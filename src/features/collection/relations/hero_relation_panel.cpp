@@ -42,14 +42,6 @@ constexpr char kClone[] = "(Clone)";
 constexpr int kLadderSlots = 6;
 /// The sets of controls that 1 to 4 relations use, from 0.
 constexpr std::array<std::array<int, 4>, 4> kSetsByCount{{{2}, {0, 2}, {0, 2, 3}, {0, 1, 2, 3}}};
-/// The click effect of a relation by how many there are and its place among them.
-constexpr std::array<std::array<const char*, 4>, 4> kClickEffects{{
-    {"uieffect_herorelation_dianji03"},
-    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03"},
-    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03", "uieffect_herorelation_dianji04"},
-    {"uieffect_herorelation_dianji01", "uieffect_herorelation_dianji02", "uieffect_herorelation_dianji03",
-     "uieffect_herorelation_dianji04"},
-}};
 /// The two parts of a click effect that are drawn over the head, and their order above it.
 constexpr std::array<std::pair<const char*, int>, 2> kClickEffectLayers{{{"burst", 1}, {"sparks", 11}}};
 constexpr float kStepSeconds = 1;
@@ -102,6 +94,7 @@ void HeroRelationPanel::OnReady() {
   btnBack->AddClickEvent(Bind(this, &HeroRelationPanel::Close));
   sets = {Set{Follow1, line1, award1, chara1}, Set{Follow2, line2, award2, chara2}, Set{Follow3, line3, award3, chara3},
           Set{Follow4, line4, award4, chara4}};
+  _anim = btnFavor;
 }
 
 std::vector<int> HeroRelationPanel::Relations() const {
@@ -339,7 +332,7 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
       click->SetActive(false);
       click->SetActive(true);
     } else if (const Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(
-                   Format("effect/prefabe/{0}", kClickEffects[count - 1][position - 1]), head->GetTransform())) {
+                   Format("effect/prefabe/{0}", _ClickEffect.at(count - 1).at(position - 1)), head->GetTransform())) {
       made->SetName("click");
       made->GetTransform()->SetLocalScale(Vector3(1));
       for (const auto& [part, offset] : kClickEffectLayers) {
@@ -368,11 +361,11 @@ Routine HeroRelationPanel::HeroRelationCallback(Handle<HeroRelationPanel> self) 
     }
     const auto& next = self->FanRelationAddDic();
     if (position - 1 < std::ssize(next)) self->ShowNextReward(set->chara, next.nth(position - 1)->first);
-    self->btnFavor->Play("HeroRelationLevelUp");
+    self->_anim->Play("HeroRelationLevelUp");
   }
   co_await engine::Seconds(kStepSeconds);
 
-  if (self) self->btnFavor->Play("Wait");
+  if (self) self->_anim->Play("Wait");
   const RewardConfig* reward = RewardConfig::_()->GetData(param);
   RewardPanel::ShowReward(reward ? reward->itemList : ItemList{});
   if (!self) co_return;

@@ -84,6 +84,18 @@ class HeroRelationPanel : public CBBridgePanelBase {
   int _HeroId = -1;
   bool isPlaying = false;
 
+  /// The click effects of a relation, under "effect/prefabe/", by its place among one to four relations.
+  static inline const std::vector<std::string> group1{"uieffect_herorelation_dianji03"};
+  static inline const std::vector<std::string> group2{"uieffect_herorelation_dianji01",
+                                                      "uieffect_herorelation_dianji03"};
+  static inline const std::vector<std::string> group3{
+      "uieffect_herorelation_dianji01", "uieffect_herorelation_dianji03", "uieffect_herorelation_dianji04"};
+  static inline const std::vector<std::string> group4{
+      "uieffect_herorelation_dianji01", "uieffect_herorelation_dianji02", "uieffect_herorelation_dianji03",
+      "uieffect_herorelation_dianji04"};
+  /// By how many relations there are, from one.
+  static inline const std::vector<std::vector<std::string>> _ClickEffect{group1, group2, group3, group4};
+
  protected:
   int GetLayout() const override;
   void OnReady() override;
@@ -101,6 +113,8 @@ class HeroRelationPanel : public CBBridgePanelBase {
   std::array<Set, 4> sets;
   std::optional<Game::HeroRelationRewardReq> _Req;
   Handle<GameObject> _SelectEffect;
+  /// The animation of `btnFavor`.
+  Handle<engine::Animator> _anim;
   std::optional<tsl::ordered_map<int, int>> nextRewards;
   std::optional<std::shared_ptr<Card>> maxStarCard;
 };
