@@ -82,6 +82,8 @@ class ChipView : public GridItem<CardChip, HeroListPanel> {
   static constexpr const char* _TipsEffectPath = "effect/prefabe/uieffect_HeroList";
 
   void OnRefresh() override;
+  /// Draws the stack: its card, its progress and, while it is enough, its glow.
+  void FreshData();
   /// The progress of the stack as it is now, drawn in place.
   void ShowProgress(const CardChip& chip);
 

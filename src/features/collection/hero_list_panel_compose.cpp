@@ -170,7 +170,9 @@ void ChipView::OnTap() {
   if (Data().CanCompose()) Click();
 }
 
-void ChipView::OnRefresh() {
+void ChipView::OnRefresh() { FreshData(); }
+
+void ChipView::FreshData() {
   const CardChip& chip = data;
   const Handle<GameObject> widget =
       UtilGame::CreateMiddleCardLottery(imgRarity, chip.config, Bind(this, &ChipView::OnTap), false);

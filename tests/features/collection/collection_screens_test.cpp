@@ -244,5 +244,9 @@ TEST(CollectionMembers, TheRelationsPanelKeepsItsClickEffectsByCountAndItsAnimat
   EXPECT_TRUE(panel.FindField("_anim"));
 }
 
+TEST(CollectionMembers, AChipStackIsDrawnByItsOwnFreshData) {
+  EXPECT_EQ(engine::ClassOf<ChipView>().FindMethods("FreshData").methods.size(), 1u);
+}
+
 }  // namespace
 }  // namespace vorda
