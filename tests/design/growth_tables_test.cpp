@@ -6,6 +6,7 @@
 #include "design/framework/table/csv_mgr.h"
 #include "design/growth/player_road_configs.h"
 #include "design/growth/warrior_road_configs.h"
+#include "engine/object/reflection.h"
 #include "support/bundles.h"
 #include "support/tables.h"
 
@@ -41,6 +42,13 @@ TEST_F(GrowthTables, ATableLackingColumnsNamesTheFirstInTheOrderOfItsColumns) {
     CSVMgr::CleanCSVInfoCache();  // each case leaves the sample's columns out anew
     ProvideRows(each.table, each.rows, each.without);
     EXPECT_EQ(test::FirstMissingColumn(each.read), each.firstMissing) << each.table;
+  }
+}
+
+TEST_F(GrowthTables, ScriptsFindTheRowListsOnTheClasses) {
+  for (const auto& [table, field] : {std::pair{"WarriorRoadConfig", "referDic"}, {"PlayerRoadConfig", "ItemsList"}}) {
+    const engine::Class::Member* member = engine::GetClass(table).FindField(field);
+    EXPECT_TRUE(member && member->field->staticAddress) << table << "." << field;
   }
 }
 

@@ -3,8 +3,11 @@
 #include "design/detail/list_cells.h"
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
 
 namespace vorda {
+
+std::vector<PlayerRoadConfig*> PlayerRoadConfig::ItemsList = engine::FirstValue<ItemsList>();
 
 const std::vector<PlayerRoadConfig*>& PlayerRoadConfig::GetItems() const { return ItemsList; }
 
@@ -13,6 +16,7 @@ PlayerRoadConfig* PlayerRoadConfig::GetSon(const PlayerRoadConfig* wtcs) const {
 }
 
 void PlayerRoadConfig::InitInstance() {
+  ItemsList = {};
   for (auto [row, cells] : ReadRows("PlayerRoad")) {
     detail::RequireParallel(cells, "unlockItemID", "unlockItemCnt");
     row->name = ToI18n(row->name);

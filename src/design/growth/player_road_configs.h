@@ -54,7 +54,8 @@ class PlayerRoadConfig : public SingletonConfig<int, PlayerRoadConfig> {
  private:
   void InitInstance() override;
 
-  std::vector<PlayerRoadConfig*> ItemsList;
+  /// Every row in table order, also one whose key repeats; each load of the table refills it.
+  static std::vector<PlayerRoadConfig*> ItemsList;
 };
 
 /// The icon and the effect of an award type.

@@ -6,10 +6,13 @@
 #include "design/detail/row_queries.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 
 using Game::WarriorRoadAwardType;
+
+std::map<int, std::vector<WarriorRoadConfig*>> WarriorRoadConfig::referDic = engine::FirstValue<referDic>();
 
 void WarriorRoadConfig::ParseAwardParam(std::string_view str, int& awardType, Fix64& awardParam) {
   const std::vector<std::string> sides = SplitAny(str, "=");
@@ -42,6 +45,7 @@ WarriorRoadConfig* WarriorRoadConfig::GetSon(const WarriorRoadConfig* wtcs) cons
 }
 
 void WarriorRoadConfig::InitInstance() {
+  referDic = {};
   for (auto [row, cells] : ReadRows("WarriorRoad")) {
     detail::RequireParallel(cells, "unlockItemID", "unlockItemCnt");
     row->name = ToI18n(row->name);

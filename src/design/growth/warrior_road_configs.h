@@ -60,7 +60,8 @@ class WarriorRoadConfig : public SingletonConfig<PairKey<int, int>, WarriorRoadC
  private:
   void InitInstance() override;
 
-  std::map<int, std::vector<WarriorRoadConfig*>> referDic;
+  /// Each heroine's rows in table order, also one whose key repeats; each load of the table refills it.
+  static std::map<int, std::vector<WarriorRoadConfig*>> referDic;
 };
 
 /// Something that the server counts, and that a node may require.

@@ -33,6 +33,12 @@ bool MeetsCondition(const WarriorRoadConfig& node) {
          _Get(Store().WarriorRoadConditionDic, node.conditionID) >= node.conditionCount;
 }
 
+/// The row that the table keeps under the node's key: the first of the rows that share it.
+const PlayerRoadConfig* KeptRow(const PlayerRoadConfig& node) { return PlayerRoadConfig::_()->GetData(node.gridID); }
+const WarriorRoadConfig* KeptRow(const WarriorRoadConfig& node) {
+  return WarriorRoadConfig::_()->GetItems(node.heroId, node.gridID);
+}
+
 /// The grid ids of those nodes of a tree that pass `test`, which is given the rows of either table.
 std::vector<int> NodesWhere(int heroId, auto test) {
   std::vector<int> grids;
@@ -98,7 +104,9 @@ std::vector<int> GrowRoadMgr::GetHeroCanUnlockGird(int heroId) {
   if (!hasTree) return {};
   const std::vector<int>& studied = GetHeroData(heroId)->WarriorRoad;
   return NodesWhere(heroId, [&](const auto* node) {
-    return !Contains(studied, node->gridID) && IsStudyed(heroId, node->parentID) && IsCanLock(node);
+    if (Contains(studied, node->gridID)) return false;
+    const auto* kept = KeptRow(*node);
+    return IsCanLock(kept) && IsStudyed(heroId, kept->parentID);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "player/store_fixture.h"
 #include "story/panels/story_panel.h"
 #include "support/panels.h"
+#include "support/tables.h"
 
 namespace vorda {
 namespace {
@@ -91,16 +92,26 @@ TEST_F(GrowRoad, IsRedUntilTheStudiableNodesHaveBeenSeen) {
 }
 
 TEST_F(GrowRoad, PointsAreTheStudiedIdsOfTheTreeAndANodeNumberedZeroIsStudiedOnlyOnTheRecord) {
-  WarriorRoadConfig& root = *WarriorRoadConfig::_()->GetItems(kAkari)->at(0);
+  const WarriorRoadConfig& root = *WarriorRoadConfig::_()->GetItems(kAkari)->at(0);
   ASSERT_EQ(root.parentID, 0);
-  road->GetHeroData(kAkari)->WarriorRoad = {root.gridID, 987654};
+  const int rootGrid = root.gridID;
+  road->GetHeroData(kAkari)->WarriorRoad = {rootGrid, 987654};
   EXPECT_EQ(road->GetRealOwnPoint(kAkari), 1) << "an id of no node of the tree is no point";
 
-  const int grid = std::exchange(root.gridID, 0);
-  road->GetHeroData(kAkari)->WarriorRoad = {grid};
+  test::ProvideRows("WarriorRoad", "heroId,gridID\n1,0");
+  WarriorRoadConfig::InitOrReset(true);
+  road->GetHeroData(kAkari)->WarriorRoad = {rootGrid};
   EXPECT_EQ(road->GetRealOwnPoint(kAkari), 0);
   EXPECT_THAT(road->GetHeroCanUnlockGird(kAkari), testing::Contains(0));
-  root.gridID = grid;
+}
+
+TEST_F(GrowRoad, ANodeWhoseKeyRepeatsIsJudgedByTheRowTheTableKeeps) {
+  // Akari has favor 5: the first row of node 1 asks too much of her, the second nothing.
+  test::ProvideRows("WarriorRoad", "heroId,gridID,needFavorLevel\n1,1,99\n1,1,0");
+  WarriorRoadConfig::InitOrReset(true);
+  ASSERT_EQ(WarriorRoadConfig::_()->GetItems(kAkari)->size(), 2);
+  road->GetHeroData(kAkari)->WarriorRoad = {};
+  EXPECT_THAT(road->GetHeroCanUnlockGird(kAkari), testing::IsEmpty());
 }
 
 TEST_F(GrowRoad, ARelationIsRedAlsoBehindAFinishedOne) {
