@@ -5,6 +5,7 @@
 #include "design/heroes/hero_profile_configs.h"
 #include "design/interface/open_function_config.h"
 #include "design/items/reward_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
@@ -72,6 +73,10 @@ TEST_F(GrowRoadScreens, AHeroineAwayFromHomeIsGreyAndLeadsNowhere) {
   test::StepFrames();
   for (const auto cell : panel->gridHero->GetItemList()) {
     if (cell->Data()._HC->HeroID != kYuna) continue;
+    // Scripts find the cell's record under its own name.
+    const engine::Class::Member* record = engine::ClassOf<GrowRoadPanel::GrowRoadView>().FindField("_GRHeroConfig");
+    ASSERT_TRUE(record && record->field);
+    EXPECT_EQ(cell->_GRHeroConfig._HC->HeroID, kYuna);
     EXPECT_TRUE(cell->notget->IsActiveSelf());
     EXPECT_EQ(cell->imgHero->GetColor(), GrowRoadPanel::diablecolor);
     EXPECT_EQ(cell->txtName->GetColor(), GrowRoadPanel::diablecolor);

@@ -139,7 +139,7 @@ void GrowRoadPanel::GrowRoadView::OnReady() {
 }
 
 void GrowRoadPanel::GrowRoadView::ShowMarks() {
-  const int heroId = data._HC->HeroID;
+  const int heroId = _GRHeroConfig._HC->HeroID;
   const bool redOpen = !Store().IsFunctionLocked(FunctionID::FetterHeroHuima, false);
   imgRed->GetGameObject()->SetActive(redOpen && GrowRoadMgr::Instance()->IsHeroRed(heroId));
   favorBuff->GetGameObject()->SetActive(FansMgr::_().IsfavorBuff(heroId));
@@ -147,6 +147,7 @@ void GrowRoadPanel::GrowRoadView::ShowMarks() {
 
 void GrowRoadPanel::GrowRoadView::OnData(const GRHeroConfig& record) {
   GridViewItem::OnData(record);
+  _GRHeroConfig = record;
   if (!HasData() || !record._HC) return;
   const HeroConfig& row = *record._HC;
   ShowMarks();
@@ -177,12 +178,12 @@ void GrowRoadPanel::GrowRoadView::OnData(const GRHeroConfig& record) {
 
 void GrowRoadPanel::GrowRoadView::OnChange() {
   GridViewItem::OnChange();
-  if (HasData() && data._HC) ShowMarks();
+  if (HasData() && _GRHeroConfig._HC) ShowMarks();
 }
 
 void GrowRoadPanel::GrowRoadView::OnCellClick() {
-  if (HasData() && data._HC && GrowRoadMgr::Instance()->IsOwn(data._HC->HeroID)) {
-    const int heroId = data._HC->HeroID;
+  if (HasData() && _GRHeroConfig._HC && GrowRoadMgr::Instance()->IsOwn(_GRHeroConfig._HC->HeroID)) {
+    const int heroId = _GRHeroConfig._HC->HeroID;
     if (GrowRoadMgr::IsPlayer(heroId)) {
       if (parentPanel) parentPanel->OpenPlayerTree();
     } else if (const LuaFunction script = VordaLua::Globals().GetInPath<LuaFunction>(kShowHeroFetter)) {

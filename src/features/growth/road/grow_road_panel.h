@@ -51,6 +51,8 @@ class GrowRoadPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<engine::Image> imgRed;
     BIND_INACTIVE Handle<engine::Image> favorBuff;
     BIND Handle<engine::Image> Icon_shanka;
+    /// The record that the cell was last given; scripts read it under this name.
+    GRHeroConfig _GRHeroConfig;
 
     void OnChange() override;
 
