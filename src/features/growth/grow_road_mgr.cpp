@@ -59,6 +59,8 @@ void GrowRoadMgr::UpdateGRData(const Game::HeroInfoData& data) {
     std::vector<Game::HeroInfo>& entries = *EntriesOf(*record, data.HeroInfoType);
     entries = AddNew(entries, {data.InfoID, Game::HeroInfoState::HeroInfoState_Unread});
   }
+  // The reports' answer hook is not called for an unlocked line: it would end the read on its way, whose answer an
+  // unlock is not.
   if (const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroId)) hero->UpdateHeroInfo(data);
 }
 

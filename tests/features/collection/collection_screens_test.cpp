@@ -158,11 +158,11 @@ TEST_F(CollectionScreens, AnEmptiedFollowSlotShowsNoHeroineAndOnePastTheListStay
   const Handle<FollowPanel> slots = ui->OpenWindow<FollowPanel>();
   test::StepFrames();
   const int heroine = store->GetAllHero().front()->HeroID;
-  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = heroine, .HeroID = heroine}});
+  FansMgr::_().HeroFollowListNtf(std::vector<Game::FollowData>{{.EffectHeroID = heroine, .HeroID = heroine}});
   const auto shown = [](Handle<GameObject> slot, const char* part) { return slot->FindChild(part)->IsActiveSelf(); };
   ASSERT_TRUE(shown(slots->t1, "showbg/show"));
   ASSERT_TRUE(shown(slots->t1, "headbg/head"));
-  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = 0, .HeroID = 0}});
+  FansMgr::_().HeroFollowListNtf(std::vector<Game::FollowData>{{.EffectHeroID = 0, .HeroID = 0}});
   EXPECT_FALSE(shown(slots->t1, "showbg/show")) << "the heroine who left";
   EXPECT_FALSE(shown(slots->t1, "headbg/head"));
   EXPECT_TRUE(shown(slots->t1, "select"));
@@ -175,10 +175,10 @@ TEST_F(CollectionScreens, AFollowSlotOfAHeroineNotOwnedKeepsWhatItShowed) {
   const Handle<FollowPanel> slots = ui->OpenWindow<FollowPanel>();
   test::StepFrames();
   const int heroine = store->GetAllHero().front()->HeroID;
-  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = heroine, .HeroID = heroine}});
+  FansMgr::_().HeroFollowListNtf(std::vector<Game::FollowData>{{.EffectHeroID = heroine, .HeroID = heroine}});
   const int notOwned = 999'999;
   ASSERT_FALSE(store->GetHero(notOwned));
-  FansMgr::_().HeroFollowListNtf({{.EffectHeroID = notOwned, .HeroID = notOwned}});
+  FansMgr::_().HeroFollowListNtf(std::vector<Game::FollowData>{{.EffectHeroID = notOwned, .HeroID = notOwned}});
   EXPECT_TRUE(slots->t1->FindChild("showbg/show")->IsActiveSelf());
   EXPECT_TRUE(slots->t1->FindChild("headbg/head")->IsActiveSelf());
   EXPECT_FALSE(slots->t1->FindChild("select")->IsActiveSelf()) << "the slot is filled";

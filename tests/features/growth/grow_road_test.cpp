@@ -8,6 +8,7 @@
 #include "features/portrait/favor/fans_mgr.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
+#include "script/vorda_lua.h"
 #include "story/panels/story_panel.h"
 #include "support/panels.h"
 #include "support/tables.h"
@@ -165,10 +166,18 @@ TEST_F(GrowRoad, MergesTrystsInTheirPlaces) {
 TEST_F(GrowRoad, TellsFollowersFromThoseTheyAffect) {
   test::EventLog events({FansMgr::FAN_EVENT});
   FansMgr& fans = FansMgr::_();
-  fans.HeroFollowListNtf({{.EffectHeroID = kAkari, .HeroID = kYuna}});
+  fans.HeroFollowListNtf(std::vector<Game::FollowData>{{.EffectHeroID = kAkari, .HeroID = kYuna}});
   EXPECT_TRUE(fans.IsFan(kAkari) && fans.IsContain(kYuna));
   EXPECT_FALSE(fans.IsFan(kYuna));
   EXPECT_EQ(fans.GetHero(1), nullptr);
+  EXPECT_EQ(events.Take().size(), 1);
+
+  // A push without a list, as a script may send it, changes nothing; an empty list empties the slots.
+  VordaLua::DoString("vorda.FansMgr._():HeroFollowListNtf(nil)");
+  EXPECT_EQ(fans.GetHeros().size(), 1);
+  EXPECT_TRUE(events.Take().empty());
+  fans.HeroFollowListNtf(std::vector<Game::FollowData>{});
+  EXPECT_TRUE(fans.GetHeros().empty());
   EXPECT_EQ(events.Take().size(), 1);
 }
 

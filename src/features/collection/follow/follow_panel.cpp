@@ -130,7 +130,8 @@ void FollowPanel::ChooseFor(int index, bool filled) {
 }
 
 void FollowPanel::change() {
-  // A new choice starts without a target, so that OK without a tap sends nothing.
+  // A new choice starts without a target, so that OK without a tap sends nothing. The chooser's cells are drawn anew
+  // for the slot, and a cell kept from the choice before would send the heroine it shows now, whom nobody tapped.
   targetselect = nullptr;
   SlotPanel->SetActive(false);
   SelectPanel->SetActive(true);

@@ -8,8 +8,9 @@
 
 namespace vorda {
 
-void FansMgr::HeroFollowListNtf(const std::vector<Game::FollowData>& data) {
-  Heros = data;
+void FansMgr::HeroFollowListNtf(const std::optional<std::vector<Game::FollowData>>& data) {
+  if (!data) return;
+  Heros = *data;
   WorldEvent::Dispatcher(FAN_EVENT);
 }
 

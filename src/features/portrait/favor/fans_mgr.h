@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/events/event_config.h"
@@ -13,7 +14,8 @@ class FansMgr : public SingletonN<FansMgr> {
  public:
   static constexpr const char* FAN_EVENT = EventConfig::FAN_EVENT;
 
-  void HeroFollowListNtf(const std::vector<Game::FollowData>& data);
+  /// Replaces the slots with the pushed list, and says so; a push without a list changes nothing.
+  void HeroFollowListNtf(const std::optional<std::vector<Game::FollowData>>& data);
   const std::vector<Game::FollowData>& GetHeros() const;
   /// Null outside the list; good until the next push.
   const Game::FollowData* GetHero(int index) const;
