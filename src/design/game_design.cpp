@@ -20,7 +20,9 @@ struct SpecialTables {
 
 DesignLoader& Loader() {
   struct GameLoader : DesignLoader {
-    GameLoader() : DesignLoader(DesignRegistry::Tables(), {&InitSpecialCSVInfoes, +[] { InitSpecialConfigs(true); }}) {}
+    GameLoader()
+        : DesignLoader(DesignRegistry::Tables(), {&InitSpecialCSVInfoes, +[] { InitSpecialConfigs(true); }},
+                       GameDesign::loaded) {}
   };
   return engine::Global<GameLoader>();
 }

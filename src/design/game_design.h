@@ -4,10 +4,14 @@
 
 #include "design/framework/table/csv_info_indexer.h"
 #include "design/framework/table/design_loader.h"
+#include "engine/object/global.h"
 
 /// Loads the design data: the tables of `design_registry.h`, the five tables that have no class, and the global
 /// constants. A failure in a reader reaches the caller, and the data then count as not loaded.
 namespace vorda::GameDesign {
+
+/// Set as a load starts; cleared by a reload, and by a load that throws or is stopped before its end.
+inline bool loaded = engine::FirstValue<loaded>(false);
 
 /// Loads everything now, unless a load has finished or is running.
 void Init();

@@ -61,6 +61,16 @@ TEST(GameDesign, ScriptsReachTheLoadsLastTwoSteps) {
   }
 }
 
+TEST(GameDesign, ScriptsSeeAndClearTheLoadedFlag) {
+  const engine::Class::Member* flag = engine::GetClass("vorda::GameDesign").FindField("loaded");
+  ASSERT_NE(flag, nullptr);
+  test::StartBundles();
+  GameDesign::Init();
+  EXPECT_TRUE(GameDesign::loaded);
+  GameDesign::loaded = false;
+  EXPECT_FALSE(GameDesign::IsLoaded()) << "the flag is the loader's own";
+}
+
 TEST(GameDesign, ARepeatedKeyFailsTheLoad) {
   test::StartBundles();
   test::ProvideTable("Combat", "KS\nid\nduel\nduel");

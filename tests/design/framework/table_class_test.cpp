@@ -262,10 +262,13 @@ class DesignLoading : public testing::Test {
 
   std::string log;
   Handle<Component> host = GameObject::Create("host")->GetTransform();
-  DesignLoader loader{{&StreetConfig::TheStore(), nullptr, &LanternConfig::TheStore()}, {[this] {
+  bool loaded = false;
+  DesignLoader loader{{&StreetConfig::TheStore(), nullptr, &LanternConfig::TheStore()},
+                      {[this] {
                         loader.Load();
                         log += "special ";
-                      }}};
+                      }},
+                      loaded};
 };
 
 TEST_F(DesignLoading, TakesOneStepInEachFrameAndOnlyOnce) {

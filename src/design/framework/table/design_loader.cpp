@@ -1,5 +1,6 @@
 #include "design/framework/table/design_loader.h"
 
+#include <optional>
 #include <utility>
 
 #include "design/framework/table/table_store.h"
@@ -8,23 +9,23 @@ namespace vorda {
 
 using engine::NextFrame;
 
-DesignLoader::DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps)
-    : tables(std::move(tables)), specialSteps(std::move(specialSteps)) {}
-
-bool DesignLoader::IsLoaded() const { return finished || !runningLoad.expired(); }
+DesignLoader::DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps, bool& loaded)
+    : tables(std::move(tables)), specialSteps(std::move(specialSteps)), loaded(loaded) {}
 
 void DesignLoader::Invalidate() {
-  finished = false;
-  runningLoad.reset();
+  ++generation;
+  loaded = false;
 }
 
 // A load counts as done only once it has finished: one that threw or was stopped part-way, marked as loaded, would
 // turn every later load away, and the steps it never reached (in steps, the special tables and constants come last)
 // would stay empty for the whole session, for the stage loader and the battle to read as nothing.
-std::shared_ptr<void> DesignLoader::BeginLoad() {
-  const auto token = std::make_shared<bool>();
-  runningLoad = token;
-  return token;
+DesignLoader::Running::Running(DesignLoader& loader) : loader(loader), generation(++loader.generation) {
+  loader.loaded = true;
+}
+
+DesignLoader::Running::~Running() {
+  if (!finished && loader.generation == generation) loader.loaded = false;
 }
 
 // A load that reads anew empties every table before the first one is read, rather than each at its own place: a
@@ -39,17 +40,18 @@ void DesignLoader::UnloadTables() const {
 
 void DesignLoader::Load() {
   if (IsLoaded()) return;
-  const auto running = BeginLoad();
+  Running running(*this);
   UnloadTables();
   for (const Action<>& step : specialSteps) step();
   for (TableStore* table : tables) {
     if (table) table->Instance();
   }
-  finished = true;
+  running.Finish();
 }
 
 Routine DesignLoader::LoadInSteps(OnLoadConfigProgress callback, bool reset) {
-  const auto running = IsLoaded() ? nullptr : BeginLoad();
+  std::optional<Running> running;
+  if (!IsLoaded()) running.emplace(*this);
   co_await NextFrame();
   if (!running) co_return;
 
@@ -67,7 +69,7 @@ Routine DesignLoader::LoadInSteps(OnLoadConfigProgress callback, bool reset) {
     callback(++index, totalCount);
     co_await NextFrame();
   }
-  finished = true;
+  running->Finish();
 }
 
 }  // namespace vorda

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/object/action.h"
@@ -17,11 +16,12 @@ using OnLoadConfigProgress = Action<int /*index*/, int /*totalCount*/>;
 /// does not count, and the next one starts over.
 class UNREFLECTED DesignLoader {
  public:
-  /// An absent table is skipped, but still counts as a step.
-  DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps);
+  /// An absent table is skipped, but still counts as a step. `loaded` is the flag the loader keeps, which its owner
+  /// holds where content finds it.
+  DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps, bool& loaded);
 
   /// True from the start of a load on, so that a reader which asks for a load does not start a second one.
-  bool IsLoaded() const;
+  bool IsLoaded() const { return loaded; }
   /// Makes the next load run in full.
   void Invalidate();
 
@@ -31,15 +31,29 @@ class UNREFLECTED DesignLoader {
   Routine LoadInSteps(OnLoadConfigProgress callback, bool reset);
 
  private:
-  /// The load counts as running while the result is held.
-  std::shared_ptr<void> BeginLoad();
+  /// One load from its start: sets `loaded`, and unless the load has finished, its end clears it again, as long as no
+  /// later load or `Invalidate` came in between.
+  class Running {
+   public:
+    explicit Running(DesignLoader& loader);
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running();
+    void Finish() { finished = true; }
+
+   private:
+    DesignLoader& loader;
+    int generation;
+    bool finished = false;
+  };
+
   /// All before any is refilled, or a reader would pick up old rows of the tables after it.
   void UnloadTables() const;
 
   std::vector<TableStore*> tables;
   std::vector<Action<>> specialSteps;
-  std::weak_ptr<void> runningLoad;
-  bool finished = false;
+  bool& loaded;
+  int generation = 0;
 };
 
 }  // namespace vorda
