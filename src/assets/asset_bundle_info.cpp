@@ -50,11 +50,11 @@ void AssetBundleInfo::AddDependency(Handle<AssetBundleInfo> target) {
 }
 
 void AssetBundleInfo::ResetLifeTime() {
-  if (isReady) _readyTime = Time::Now();
+  if (_isReady) _readyTime = Time::Now();
 }
 
 bool AssetBundleInfo::isUnused() {
-  if (!isReady) return false;
+  if (!_isReady) return false;
   // The references come first, so that dead owners do not pile up on a bundle that a count holds.
   return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - _readyTime > minLifeTime;
 }

@@ -29,6 +29,10 @@ class AssetBundleInfo : public engine::Object {
   /// In lower case.
   const std::string& bundleName() const { return data.name; }
   int refCount() const { return _refCount; }
+  /// Loaded, and the record complete; its loader makes it ready when it completes. A record that is not
+  /// ready is never unloaded by the check, and keeps its minimum life unstarted.
+  bool isReady() const { return _isReady; }
+  void SetIsReady(bool value) { _isReady = value; }
 
   void Retain();
   void Release();
@@ -65,9 +69,6 @@ class AssetBundleInfo : public engine::Object {
 
   /// In seconds of game time.
   float minLifeTime = 5;
-  /// Loaded, and the record complete; its loader makes it ready when it completes. A record that is not
-  /// ready is never unloaded by the check, and keeps its minimum life unstarted.
-  bool isReady = false;
   /// The names of the loaded bundles that depend on this one.
   std::vector<std::string> depChildren;
   Action<> onUnloaded;
@@ -84,6 +85,7 @@ class AssetBundleInfo : public engine::Object {
   AssetBundleData data;
   Owned<engine::Bundle> bundle;
   double _readyTime = 0;
+  bool _isReady = false;
   int _refCount = 0;
   std::vector<Handle<AssetBundleInfo>> deps;
   std::vector<Handle<engine::Object>> references;

@@ -141,7 +141,7 @@ void MobileAssetBundleLoader::ComplateThis() {
   if (bundleInfo) return;
   state = State_Complete;
   bundleInfo = bundleManager->CreateBundleInfo(this, nullptr, std::move(_bundle));
-  bundleInfo->isReady = true;
+  bundleInfo->SetIsReady(true);
   bundleInfo->onUnloaded = Bind(this, &MobileAssetBundleLoader::OnBundleUnload);
   for (const Handle<AssetBundleLoader> dependency : depLoaders) bundleInfo->AddDependency(dependency->BundleInfo());
 }

@@ -343,7 +343,7 @@ TEST_F(Bundles, ScriptsSeeTheStepsOfCompletionAndFailureInOrder) {
   Start();
   VordaLua::DoString(R"(
     readyWhenTaking, failures = {}, 0
-    hotfix(vorda.AssetBundleInfo, 'AddDependency', function(self) readyWhenTaking[#readyWhenTaking + 1] = self.isReady end)
+    hotfix(vorda.AssetBundleInfo, 'AddDependency', function(self) readyWhenTaking[#readyWhenTaking + 1] = self:isReady() end)
     hotfix(vorda.MobileAssetBundleLoader, 'ErrorThis', function(self)
       failures = failures + 1
       self.state = vorda.LoadState.State_Error
@@ -430,8 +430,8 @@ TEST_F(Bundles, ARecordThatIsNotReadyStaysLoaded) {
   lua.Global().Set("record", record);
   lua.Global().Set("name", record->bundleName());
   lua.DoString(R"(
-    assert(record.isReady and record:bundleName() == name and record:refCount() == 0)
-    record.isReady = false
+    assert(record:isReady() and record._isReady and record:bundleName() == name and record:refCount() == 0)
+    record._isReady = false
     assert(not record:isUnused())
   )",
                "test");
