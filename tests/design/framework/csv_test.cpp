@@ -11,6 +11,7 @@
 #include "fixtures/sample_tables.h"
 #include "script/binding/lua_env.h"
 #include "script/vorda_lua.h"
+#include "support/bundles.h"
 #include "support/fix64_printer.h"
 
 namespace vorda {
@@ -222,6 +223,18 @@ TEST(Csv, ScriptsGetNilForATextOrListFromAColumnOfAnotherKind) {
     assert(byId:GetStringArrayData(5, 'ss')[2] == 'b')
   )",
                "test");
+  CSVMgr::CleanCSVInfoCache();
+}
+
+// The cache is dropped by its clean-up and made anew by the next table asked for; scripts see it by its name.
+TEST(Csv, TheCacheIsDroppedByItsCleanUpAndMadeByTheNextRead) {
+  ASSERT_NE(engine::ClassOf<CSVMgr>().FindField("s_dicSCVInfoCache"), nullptr);
+  LuaEnv lua;
+  CSVMgr::CleanCSVInfoCache();
+  lua.DoString("assert(vorda.CSVMgr.s_dicSCVInfoCache == nil, 'dropped')", "test");
+  test::StartBundles();
+  EXPECT_NE(CSVMgr::GetCSVData(CSVMgr::PathOf("Combat")), nullptr);
+  lua.DoString("assert(vorda.CSVMgr.s_dicSCVInfoCache ~= nil, 'made anew')", "test");
   CSVMgr::CleanCSVInfoCache();
 }
 

@@ -11,12 +11,9 @@
 #include "engine/object/global.h"
 
 namespace vorda {
-namespace {
+std::optional<CSVMgr::Tables> CSVMgr::s_dicSCVInfoCache = engine::FirstValue<s_dicSCVInfoCache>(Tables{});
 
-/// The tables by path, null for a path that gave none. Their bundles are held in the bundle manager's own name.
-struct Cache {
-  std::map<std::string, std::shared_ptr<const CSVInfo>, std::less<>> tables;
-};
+namespace {
 
 std::shared_ptr<const CSVInfo> Load(const std::string& path) {
   const auto bundles = AssetBundleManager::Instance();
@@ -33,7 +30,8 @@ CSVMgr* CSVMgr::_() { return Instance(); }
 std::string CSVMgr::PathOf(std::string_view tableName) { return fmt::format("global/config/db/{}", tableName); }
 
 std::shared_ptr<const CSVInfo> CSVMgr::GetCSVData(std::string_view key, bool /*fromLua*/) {
-  auto& tables = engine::Global<Cache>().tables;
+  if (!s_dicSCVInfoCache) s_dicSCVInfoCache.emplace();
+  Tables& tables = *s_dicSCVInfoCache;
   if (const auto cached = tables.find(key); cached != tables.end()) return cached->second;
   const std::string path(key);
   return tables[path] = Load(path);
@@ -47,7 +45,8 @@ std::shared_ptr<const CSVInfo> CSVMgr::Require(std::string_view tableName) {
 
 void CSVMgr::Provide(CSVInfo table) {
   const std::string path = PathOf(table.name);
-  engine::Global<Cache>().tables[path] = std::make_shared<const CSVInfo>(std::move(table));
+  if (!s_dicSCVInfoCache) s_dicSCVInfoCache.emplace();
+  (*s_dicSCVInfoCache)[path] = std::make_shared<const CSVInfo>(std::move(table));
 }
 
 void CSVMgr::BeginDoSomeSettings(bool bReinit) {
@@ -55,11 +54,11 @@ void CSVMgr::BeginDoSomeSettings(bool bReinit) {
 }
 
 void CSVMgr::CleanCSVInfoCache() {
-  const Cache cache = std::exchange(engine::Global<Cache>(), {});
+  const std::optional<Tables> cache = std::exchange(s_dicSCVInfoCache, std::nullopt);
   // A manager that was reset in the meantime has dropped its bundles already.
-  if (!engine::Global<BundlePort>().inited()) return;
+  if (!cache || !engine::Global<BundlePort>().inited()) return;
   const auto bundles = AssetBundleManager::Instance();
-  for (const auto& [path, table] : cache.tables) bundles->UnloadAsset(bundles, path);
+  for (const auto& [path, table] : *cache) bundles->UnloadAsset(bundles, path);
 }
 
 }  // namespace vorda

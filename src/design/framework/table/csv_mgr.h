@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,12 @@ class CSVMgr {
   /// Opens a design load. One that reloads starts with an empty cache.
   static void BeginDoSomeSettings(bool bReinit);
   static void CleanCSVInfoCache();
+
+ private:
+  using Tables = std::map<std::string, std::shared_ptr<const CSVInfo>, std::less<>>;
+  /// The tables by path, null for a path that gave none; absent after a clean-up until the next table is asked for.
+  /// Their bundles are held in the bundle manager's own name.
+  static std::optional<Tables> s_dicSCVInfoCache;
 };
 
 }  // namespace vorda
