@@ -183,6 +183,14 @@ TEST_F(ScriptLists, ALoopingGridGivesItsFewCellsTheEntriesInView) {
     test::StepFrames();
   }
   EXPECT_THAT(Shown(), testing::AllOf(testing::IsSupersetOf({"g", "h"}), testing::Not(testing::Contains("a"))));
+
+  // A count that a script sets beyond the data shows the data and reads nothing past its end.
+  Run("list._itemCount = 40; list:GridLoop().maxIndex = 40");
+  for (int y = 650; y <= 1600; y += 50) {
+    test::Find(object, "list")->SetAnchoredPosition({0, y});
+    test::StepFrames();
+  }
+  for (const std::string& shown : Shown()) EXPECT_THAT(shown, testing::MatchesRegex("[a-h]"));
 }
 
 }  // namespace

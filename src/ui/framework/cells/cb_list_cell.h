@@ -57,8 +57,11 @@ class REFLECTED CBListItemCell : public CBListCell<itemType> {
 
   virtual void onSourceData() {
     for (int i = 0; i < this->Count(); ++i)
-      this->At(i)->SetTemplate(i < _itemCount ? _sourceData[i] : sourceTemplateType{});
+      this->At(i)->SetTemplate(i < shownCount() ? _sourceData[i] : sourceTemplateType{});
   }
+
+  /// How many of the data the cells show: the count, which a script may set beyond the data, held to the data.
+  int shownCount() const { return std::min(_itemCount, static_cast<int>(_sourceData.size())); }
 
   REFLECTED std::vector<sourceTemplateType> _sourceData;
   REFLECTED int _itemCount = 0;

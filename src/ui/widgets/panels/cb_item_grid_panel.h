@@ -53,7 +53,7 @@ class REFLECTED CBItemGridPanel : public CBListItemCell<itemType, sourceTemplate
   }
 
   void RefreshItem(Handle<GameObject> item, int wrapIndex, int realIndex) {
-    const int count = this->_itemCount;
+    const int count = this->shownCount();
     if (count < 1 || wrapIndex >= count) return;
     // A list that wraps around counts below 0 as well, where a plain remainder would read before the data.
     const sourceTemplateType entry = this->_sourceData[(realIndex % count + count) % count];
