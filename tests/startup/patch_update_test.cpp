@@ -297,6 +297,8 @@ TEST_F(PatchUpdate, AFileWithTheWrongDigestIsDeletedAndFetchedAgain) {
   Download();
   ASSERT_EQ(updater->m_phase, Phase::Failed);
   EXPECT_FALSE(engine::File::Exists(Saved("patch/extra_bun")));
+  // Taken out of the total once; the size of the entry in hand stays until the retry fetches it again.
+  EXPECT_GT(updater->m_DownloadContinue->m_currentDownLoadSize, 0);
   const int resumeAt = updater->downCurrentIndex;
   Tips()->OnClickOK();
   Await([this] { return updater->m_phase == Phase::Success; });

@@ -255,7 +255,7 @@ class PlUpdateAssistant : public Component {
   void Conclude();
   void AskToDownload(bool isIntact);
   void Repair();
-  /// Ends the pass for a failed entry, with the downloaded file of a bad one deleted.
+  /// Ends the pass for a failed entry, with the size that it had added taken out of the total again.
   void FailEntry(ErrorDownType type, const std::string& abName);
 };
 

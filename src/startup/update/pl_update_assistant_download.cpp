@@ -155,12 +155,12 @@ Routine PlUpdateAssistant::DownLoadAndUpdate() {
     UpdateAssetbundleVerInfo(abName);
     reTryDownLoadCount = 0;
   }
-  if (!RecordFinishedUpdate()) co_return FailEntry(ErrorDownType::LocalFiles, "");
+  // Every entry is verified and counted: only the closing records failed, and no size is taken back.
+  if (!RecordFinishedUpdate()) co_return SetPhase(UpdatePhase::Failed, ErrorDownType::LocalFiles, true, "");
 }
 
 void PlUpdateAssistant::FailEntry(ErrorDownType type, const std::string& abName) {
   if (m_DownloadContinue) m_DownloadContinue->totalDownLoadSize -= m_DownloadContinue->m_currentDownLoadSize;
-  if (m_DownloadContinue) m_DownloadContinue->m_currentDownLoadSize = 0;
   SetPhase(UpdatePhase::Failed, type, true, abName);
 }
 
