@@ -91,8 +91,10 @@ void MobileAssetBundleLoader::FindDepLoaders() {
 }
 
 void MobileAssetBundleLoader::LoadDepends() {
-  FindDepLoaders();
-  RefreshPrority();
+  if (depLoaders.empty()) {
+    FindDepLoaders();
+    RefreshPrority();
+  }
   _currentLoadingDepCount = 1;  // This loop's own, since a dependency may report before the next has been counted.
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
     if (dependency->isComplete()) continue;

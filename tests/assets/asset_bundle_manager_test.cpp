@@ -367,6 +367,25 @@ TEST_F(Bundles, ScriptsSeeTheStepsOfCompletionAndFailureInOrder) {
   EXPECT_EQ(seen[2].Get<std::int64_t>(), 2) << "each failed request goes through the failure step";
 }
 
+// A loader whose dependency loaders a failed synchronous load has made leaves their priorities as they are when it
+// starts: only the making of that list raises them, and a priority written since stands.
+TEST_F(Bundles, AStartAfterAFailedSynchronousLoadLeavesTheDependenciesPriorities) {
+  Start();
+  engine::File::WriteAllText(Cached("game/shared_bun"), "damaged");
+  test::ExpectError("game/shared_bun");
+  EXPECT_FALSE(manager->LoadAsset<AssetLibrary>(manager, "game/Top"));
+  const std::vector<Any> seen = VordaLua::DoString(R"(
+    local manager = vorda.AssetBundleManager.Instance()
+    local top, first = manager:FindLoader('game/top_bun'), manager:FindLoader('game/first_bun')
+    top:SetPriority(5)
+    first:SetPriority(1)
+    top:Start()
+    return first:Priority()
+  )");
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Get<std::int64_t>(), 1);
+}
+
 TEST_F(Bundles, RemoveAllEndsTheBatchAndTakesHeldAssetsToo) {
   Start();
   const auto held = manager->LoadAsset<AssetLibrary>(manager, "game/Top");
