@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/object/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -128,6 +131,25 @@ TEST_F(PointerHelpers, AClickOnALinkNamesIt) {
   VordaLua::Globals().Set("link", label->GetComponent<ButtonLink>());
   EXPECT_TRUE(VordaLua::DoString("return link.m_Text").at(0).As<Handle<engine::Text>>() ==
               label->GetComponent<engine::Text>());
+}
+
+TEST_F(PointerHelpers, ALinkIsFoundThroughTheCameraThatTheLabelIsGiven) {
+  const Handle<GameObject> label =
+      Show("text: '<link=a>one</link><link=b>two</link>', align: Center, tappable: true, components: {ButtonLink: {}}");
+  const Handle<ButtonLink> link = label->GetComponent<ButtonLink>();
+  link->onClick = [&](int index, const std::string& id) { heard.push_back(std::to_string(index) + id); };
+  const Handle<engine::Canvas> root = engine::Canvas::Above(label)->Root();
+  const Handle<engine::Camera> camera =
+      GameObject::Create("camera", root->GetTransform())->AddComponent<engine::Camera>();
+  camera->cullingMask = engine::Layers::Mask("UI");
+  camera->orthographic = false;
+  root->SetWorldCamera(camera);
+  test::StepFrames(2);
+  const Vector2 second = test::ScreenRectOf(label->GetComponent<engine::Text>()).Center() + Vector2(15, 0);
+  test::Tap(second);
+  link->UICamera = camera;
+  test::Tap(second);
+  EXPECT_THAT(heard, ElementsAre("1b"));
 }
 
 TEST_F(PointerHelpers, ResettingEventsLeavesOnlyTheTemplatesListener) {

@@ -45,7 +45,7 @@ Handle<engine::Text> ButtonLink::Text() const {
 
 void ButtonLink::OnPointerClick(const UiPointerEvent& event) {
   if (event.button != engine::PointerButton::Primary || !Text()) return;
-  const int index = Text()->LinkAt(event.position, UICamera ? UICamera : event.camera);
+  const int index = Text()->LinkAt(event.position, UICamera);
   // A copy, as the listener may change the text.
   if (index >= 0) onClick(index, std::string(Text()->LinkId(index)));
 }

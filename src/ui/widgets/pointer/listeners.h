@@ -66,7 +66,7 @@ class ButtonLink : public Component, public engine::IPointerClickHandler {
 
   void OnPointerClick(const UiPointerEvent& event) override;
 
-  /// Unless it is set, the camera that showed what was clicked.
+  /// The camera that renders the label; the template sets it.
   Handle<engine::Camera> UICamera;
   /// Is given the index and the id of the link.
   Action<int, const std::string&> onClick;
