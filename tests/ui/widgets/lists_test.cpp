@@ -582,9 +582,12 @@ TEST_F(ListsTest, ScriptsReachWhatThePanelsAndTheirCellsKeepAndDo) {
   } cases[] = {
       {engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>(), {}, {"Remove", "OnItemFresh"}},
       {engine::ClassOf<vorda::GridListPanel<test::NumberedCell>>(), {}, {"OnChangeSelect", "OnItemClick"}},
-      {engine::ClassOf<vorda::GridViewPanel<test::UnfoldingCell>>(), {"last"}, {"OnItemClick", "OnItemFresh"}},
+      {engine::ClassOf<vorda::GridViewPanel<test::UnfoldingCell>>(),
+       {"last", "selectGroupIndex"},
+       {"OnItemClick", "OnItemFresh"}},
       {engine::ClassOf<test::UnfoldingCell>(), {"data"}, {"SetData", "OnData"}},
       {engine::ClassOf<test::StackedCell>(), {"data"}, {"SetData"}},
+      {engine::ClassOf<test::ClonedView>(), {"data"}, {"SetData"}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.type.Name());
@@ -593,6 +596,7 @@ TEST_F(ListsTest, ScriptsReachWhatThePanelsAndTheirCellsKeepAndDo) {
       EXPECT_FALSE(test.type.FindMethods(method).methods.empty()) << method;
   }
   EXPECT_EQ(engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>().FindMethods("Remove").methods.size(), 2);
+  EXPECT_EQ(engine::ClassOf<vorda::ListPanel<test::ClonedView>>().FindMethods("Deselect").methods.size(), 2);
 }
 
 TEST_F(ListsTest, ACloningListGrowsAndKeepsOneSelection) {

@@ -130,7 +130,7 @@ class REFLECTED GridViewPanel : public GridViewPanelBase<ItemType, GridView> {
   static constexpr int kNoRow = -2;
 
   REFLECTED Handle<ItemType> last;
-  int selectGroupIndex = kNoRow;
+  REFLECTED int selectGroupIndex = kNoRow;
 };
 
 /// The view of a `GridViewEx`, with cells that are `GridViewExItem`s: one for every entry.

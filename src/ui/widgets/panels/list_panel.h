@@ -61,13 +61,13 @@ class ListView : public ListViewBase {
 
   REFLECTED TemplateData Data() const { return data; }
 
-  void SetData(std::optional<TemplateData> newData, int newIndex) {
+  REFLECTED void SetData(std::optional<TemplateData> newData, int newIndex) {
     data = newData ? std::move(*newData) : TemplateData();
     Rebind(newData.has_value(), newIndex);
   }
 
  protected:
-  TemplateData data{};
+  REFLECTED TemplateData data{};
 };
 
 /// A short list without recycling. It copies its first child once for each entry and keeps the copies; a layout group
@@ -87,7 +87,7 @@ class REFLECTED ListPanel : public ListPanelBase {
     Select(index);
   }
 
-  void Select(int index) override {
+  REFLECTED void Select(int index) override {
     if (index < 0 || index >= std::ssize(childList)) return;
     if (selectView && selectView->index != index) selectView->Deselect();
     selectView = childList[index];
@@ -95,11 +95,11 @@ class REFLECTED ListPanel : public ListPanelBase {
     OnSelect(index);
   }
 
-  void Deselect(int index) override {
+  REFLECTED void Deselect(int index) override {
     if (selectView && selectView->index == index) Deselect();
   }
 
-  void Deselect() {
+  REFLECTED void Deselect() {
     if (!selectView) return;
     selectView->Deselect();
     lastSelect = std::exchange(selectView, nullptr);
