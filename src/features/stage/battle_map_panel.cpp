@@ -600,11 +600,8 @@ void BattleMapPanel::StageView::OnReady() {
 }
 
 void BattleMapPanel::StageView::Select() {
-  const bool wasSelected = IsSelected;
   GridItem::Select();
-  if (!wasSelected && HasData()) {
-    if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(UI::ui_battle_slide);
-  }
+  if (const Handle<SoundManager> sound = SoundManager::Instance()) sound->PlayUISFX(UI::ui_battle_slide);
 }
 
 void BattleMapPanel::StageView::OnRefresh() {

@@ -9,10 +9,12 @@
 #include "design/stages/stage_config.h"
 #include "design/stories/story_config.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
+#include "platform/sound/sound_manager.h"
 #include "player/progress/chapter_wrap.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -158,6 +160,26 @@ TEST_F(ChapterMap, TheStoryGuideNamesTheNextStoryInAChapterNotOpenYet) {
   EXPECT_TRUE(map->btnStoryGuide->Source()->IsActiveSelf()) << "the guide waited for the chapter to open";
   EXPECT_EQ(map->txtSGTitle->GetText(), chapter->IndexName() + "   " + chapter->Name());
   gate->NeedLevel = level;
+}
+
+// The slide sound goes with every selection of a stage, also of the one already selected, as a script may ask.
+TEST_F(ChapterMap, SelectingAStagePlaysTheSlideSoundEachTime) {
+  const Handle<BattleMapPanel> map = OpenFirstChapter();
+  const Handle<BattleMapPanel::StageView> selected = map->gridStage->selectView;
+  ASSERT_TRUE(selected && selected->IsSelected);
+  const Handle<SoundManager> sound = SoundManager::Instance();
+  ASSERT_TRUE(sound);
+  const auto slideCue = [&] {
+    std::string cue;
+    for (const auto source : sound->GetGameObject()->GetComponents<engine::AudioSource>()) {
+      if (source->CueName() == "ui_battle_slide") cue = source->CueName();
+    }
+    return cue;
+  };
+  sound->PlayUISFX(UI::ui_click);
+  ASSERT_EQ(slideCue(), "");
+  selected->Select();
+  EXPECT_EQ(slideCue(), "ui_battle_slide");
 }
 
 // She has 11 of the normal stages' 12 stars, and none of the hard ones'.
