@@ -247,11 +247,17 @@ game.wait_for("FinishPanel/anyClick", 20)
 game.advance(2)
 local wanted = game.find("FinishPanel/characterExp/wantedExp"):GetComponent("CanvasGroup")
 assert(wanted.alpha == 1, "the wanted level shows with the player's")
--- Its bar is the board's: the row that repeats, filled with the experience gathered at the highest level.
+-- The board counts what the task earned at the highest level; the result's bar is that level's own first row, filled
+-- with the level's own experience, which stands as it was.
 local earned = vorda.RewardTaskDetailConfig._():GetData(task.MufuID).RewardExp
 assert(store.mufuStateData.MufuExtraExp == (gathered + earned) % loop.Exp, "the task's experience is gathered")
-game.wait(function() return game.text("FinishPanel/characterExp/wantedExp/txtWantedExp") == wanted_figure(" / ") end,
-  "the wanted bar to reach the experience gathered")
+local own
+for _, row in ipairs(vorda.RewardTaskConfig._():GetDataList()) do
+  if row.Level == top and row.ID == 1 then own = row end
+end
+local own_figure = store.mufuStateData.MufuExp .. " / " .. own.Exp
+game.wait(function() return game.text("FinishPanel/characterExp/wantedExp/txtWantedExp") == own_figure end,
+  "the wanted bar to show the level's own experience")
 assert(game.find("FinishPanel/starGroup"):GetComponent("CanvasGroup").alpha == 0, "no challenges")
 pictures("wanted_result")
 game.leave_results(nil, nil, function()

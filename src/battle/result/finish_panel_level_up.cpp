@@ -358,6 +358,9 @@ void FinishPanelLevelUp::InitPlayerData() {
   if (Result()) SetText(txtExpPlayerUp, "+" + std::to_string(Result()->PlayerExp + Result()->FirstPlayerExp));
 }
 
+// The bar of a wanted level fills that level's first row.
+const RewardTaskConfig* FinishPanelLevelUp::WantedRow(int level) { return RewardTaskConfig::_()->GetData({level, 1}); }
+
 void FinishPanelLevelUp::ShowWantedExp(const RewardTaskConfig* row, double exp) {
   if (!row) return;
   SetFill(imgWantedExpPlayerBar, Fraction(exp, row->Exp));
@@ -366,8 +369,7 @@ void FinishPanelLevelUp::ShowWantedExp(const RewardTaskConfig* row, double exp) 
 
 void FinishPanelLevelUp::InitWantedPlayerData() {
   const Game::MufuStateData& before = Stage().mufuStateData;
-  const auto [row, exp] = RewardTaskConfig::BarOf(before);
-  ShowWantedExp(row, exp);
+  ShowWantedExp(WantedRow(before.MufuLevel), before.MufuExp);
   SetText(txtWantedLV, std::to_string(before.MufuLevel));
   const RewardTaskDetailConfig* task =
       Stage().mufuData ? RewardTaskDetailConfig::_()->GetData(Stage().mufuData->MufuID) : nullptr;
@@ -437,25 +439,16 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
   const Game::MufuStateData& before = Stage().mufuStateData;
   const Game::MufuStateData& now = Player().mufuStateData;
   int level = before.MufuLevel;
-  auto [row, start] = RewardTaskConfig::BarOf(before);
-  double exp = start;
-  const int target = RewardTaskConfig::BarOf(now).exp;
-  // At the highest level the bar fills up once more when the battle earned the gift that repeats: the experience
-  // gathered there starts again below where it stood, and the bar would otherwise end at once on the old value.
-  bool lapLeft = level >= RewardTaskConfig::_()->maxLevel &&
-                 (now.MufuExtraExp < before.MufuExtraExp || (now.MufuExtraReward && !before.MufuExtraReward));
-  while (row && row->Exp > 0 && !_PlayerExpSkip && (level < now.MufuLevel || lapLeft || exp < target)) {
+  const RewardTaskConfig* row = WantedRow(level);
+  double exp = before.MufuExp;
+  const int target = now.MufuExp;
+  while (row && row->Exp > 0 && !_PlayerExpSkip && (level < now.MufuLevel || exp < target)) {
     exp += engine::Time::Delta() * expSpeed * 0.5f;
     if (exp >= row->Exp) {
+      ++level;
+      SetText(txtWantedLV, LevelText(level));
+      row = WantedRow(level);
       exp = 0;
-      if (level < now.MufuLevel) {
-        ++level;
-        SetText(txtWantedLV, LevelText(level));
-        row = RewardTaskConfig::BarRow(level);
-        if (!row) break;
-      } else {
-        lapLeft = false;
-      }
     }
     ShowWantedExp(row, exp);
     co_await engine::NextFrame();
@@ -464,7 +457,7 @@ engine::Routine FinishPanelLevelUp::WantedExpPlayer() {
   // value it reached, and a level without a row changes nothing.
   if (row && _PlayerExpSkip && level != now.MufuLevel) {
     SetText(txtWantedLV, LevelText(now.MufuLevel));
-    ShowWantedExp(RewardTaskConfig::BarRow(now.MufuLevel), target);
+    ShowWantedExp(WantedRow(now.MufuLevel), target);
   } else {
     ShowWantedExp(row, exp);
   }

@@ -100,6 +100,7 @@ class FinishPanelLevelUp : public Component {
   void InitPlayerData();
   void InitWantedPlayerData();
   /// The wanted bar and its figure; nothing without the row.
+  static const RewardTaskConfig* WantedRow(int level);
   void ShowWantedExp(const RewardTaskConfig* row, double exp);
   void ShowPlayerExp(int exp, int expMax);
   int LargestGain(size_t from, size_t to) const;

@@ -450,15 +450,14 @@ TEST_F(FinishPanelTest, ThePoolBarStartsEmptyBesideThePoolsCount) {
 }
 
 TEST_F(FinishPanelTest, ASkippedWantedBarShowsTheFinalLevel) {
-  // Levels 1 and 2 need 100 and 200; level 3 is the highest, whose bar fills the row that loops, of 400, with the
-  // experience gathered there, as the board's does.
+  // Levels 1, 2 and 3 need 100, 200 and 300; each level's bar fills its own row with its own experience.
   struct Case {
     Game::MufuStateData now;
     std::string level, figure;
   };
   for (const auto& [now, level, figure] :
        {Case{{.MufuLevel = 2, .MufuExp = 120}, "Lv.2", "120 / 200"},
-        Case{{.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 30}, "Lv.3", "30 / 400"}}) {
+        Case{{.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 30}, "Lv.3", "120 / 300"}}) {
     stage->IsWantedBattle = true;
     stage->mufuStateData = {.MufuLevel = 1, .MufuExp = 40};
     store->mufuStateData = now;
@@ -497,8 +496,8 @@ TEST_F(FinishPanelTest, ALevelWithoutItsRowLeavesItsBarAsTheFillLeftIt) {
   for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->GetText(), filled[i]) << i;
 }
 
-TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGatheredThere) {
-  // The battle's 50 took 380 of 400 past the repeating gift, to 30.
+TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarShowsThatLevelsOwnRowAndExperience) {
+  // The server counts what a battle earns there apart, and leaves the level's own experience as it stood.
   stage->IsWantedBattle = true;
   stage->mufuStateData = {.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 380};
   store->mufuStateData = {.MufuLevel = 3, .MufuExp = 120, .MufuExtraExp = 30, .MufuExtraReward = true};
@@ -507,7 +506,7 @@ TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGathe
   section->FillLevelUpData();
   const auto figure = test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedExp");
   const auto bar = test::Find<engine::Image>(section->GetGameObject(), "wantedExp/imgWantedExp/imgWantedExpPlayerBar");
-  EXPECT_EQ(figure->GetText(), "380 / 400");
+  EXPECT_EQ(figure->GetText(), "120 / 300");
   section->PlayerLevelUp();
   float fullest = 0;
   ASSERT_TRUE(test::StepUntil(
@@ -516,9 +515,8 @@ TEST_F(FinishPanelTest, AtTheHighestWantedLevelTheBarFillsWithTheExperienceGathe
         return section->IsPlayerExpDone();
       },
       10));
-  EXPECT_GT(fullest, 0.99f) << "the bar runs through the gift";
-  EXPECT_EQ(figure->GetText(), "30 / 400");
-  EXPECT_FLOAT_EQ(bar->FillAmount(), 30.0f / 400.0f);
+  EXPECT_FLOAT_EQ(fullest, 120.0f / 300.0f) << "the bar does not move";
+  EXPECT_EQ(figure->GetText(), "120 / 300");
   EXPECT_EQ(test::Find<engine::Text>(section->GetGameObject(), "wantedExp/txtWantedLV")->GetText(), "3");
 }
 
