@@ -211,6 +211,27 @@ TEST_F(ListsTest, AFreedCellIsStillItsIndexsWhileItsListenerHearsOfIt) {
   EXPECT_FALSE(grid->GetItem(1));
 }
 
+// Scripts read a list's map from data index to row and its free rows, and a grid's free cells, under their names.
+TEST_F(ListsTest, ScriptsReadTheRowsOfEveryIndexAndTheFreeOnes) {
+  Show(Scroller("list", "GridList: {template: template}") + ", " +
+       Scroller("grid", "GridView: {template: template, groupSize: 3}"));
+  screen->list->SetData(Numbers(3), 0);
+  screen->grid->SetData(Ints(4), -1);
+  const Handle<GridList> list = screen->list->gridView;
+  VordaLua::Globals().Set("list", list);
+  VordaLua::Globals().Set("grid", screen->grid->gridView);
+  VordaLua::Globals().Set("second", list->GetItem(1));
+  EXPECT_TRUE(VordaLua::DoString("return #list.dataList == 3 and list.dataList[2] == second and #list.cacheList == 2 "
+                                 "and #grid.childList == 15 - 6")
+                  .at(0)
+                  .As<bool>());
+
+  list->RemoveItem(0);
+  ASSERT_EQ(list->dataList.size(), 2);
+  EXPECT_EQ(list->dataList[0], list->GetItem(0));
+  EXPECT_TRUE(VordaLua::DoString("return list.dataList[1] == second and #list.cacheList == 3").at(0).As<bool>());
+}
+
 TEST_F(ListsTest, AContentLeftShorterThanItsViewIsHeldByItsEnd) {
   ShowList();
   screen->list->SetData(Numbers(6), 0);

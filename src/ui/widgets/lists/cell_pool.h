@@ -9,10 +9,12 @@
 namespace vorda {
 
 /// The few objects with which a recycling list shows any number of entries. Each is either free or bound to one data
-/// index. Nothing here depends on the length of the data: the bound cells are kept by index rather than in an array
-/// with an entry for every data item, so the list's free and bound cells are read through `Free` and `Bound`.
+/// index. The free cells are a list of the component's own, which scripts read under its name; the bound ones are kept
+/// here by index.
 class UNREFLECTED CellPool {
  public:
+  explicit CellPool(std::vector<Handle<RectTransform>>& free) : free(free) {}
+
   struct Binding {
     int index;
     Handle<RectTransform> cell;
@@ -46,7 +48,7 @@ class UNREFLECTED CellPool {
   void ForgetBound();
 
  private:
-  std::vector<Handle<RectTransform>> free;
+  std::vector<Handle<RectTransform>>& free;
   std::vector<Binding> bound;
 };
 

@@ -46,19 +46,23 @@ void GridList::Measure() {
 
 int GridList::PoolSize() const { return cacheCount; }
 
+int GridList::CellCount() const {
+  return static_cast<int>(cacheList.size() + std::ranges::count_if(dataList, [](auto row) { return row != nullptr; }));
+}
+
 void GridList::SetData(int count) {
   const float places = centerType == CenterType::CenterViewCount ? std::trunc(viewCount) : viewCount;
   offsetIndex = centerType == CenterType::None ? 0 : (places - count) * 0.5f;
-  while (!pool.Bound().empty()) CollectItem(pool.Bound().front().index);
+  for (int index = 0; index < DataCount(); ++index) CollectItem(index);
   pool.SortFreeByName();
-  dataCount = count;
+  dataList.assign(std::max(count, 0), nullptr);
   FreshSize();
 }
 
-int GridList::DataCount() const { return dataCount; }
+int GridList::DataCount() const { return static_cast<int>(dataList.size()); }
 
 void GridList::Select(int index, bool isReset) {
-  selectIndex = Clamp(index, 0, dataCount - 1);
+  selectIndex = Clamp(index, 0, DataCount() - 1);
   // A picker leaves its window alone for as long as it can, since it is about to glide.
   const int firstToMoveWindow = dataIndex + (isAutoChangeSelect ? std::max(cacheCount - 1, 1) : 1);
   if (selectIndex < dataIndex) {
@@ -86,10 +90,9 @@ void GridList::AdjustPosition(bool isReset) {
 void GridList::RemoveItem(int index) {
   if (IsInvalidIndex(index)) return;
   CollectItem(index);
-  pool.CloseGap(index);
-  --dataCount;
-  for (const CellPool::Binding binding : std::vector(pool.Bound())) {
-    if (binding.index >= index) OnItemFresh(binding.cell, binding.index);
+  dataList.erase(dataList.begin() + index);
+  for (int moved = index; moved < DataCount(); ++moved) {
+    if (const Handle<RectTransform> row = dataList[moved]) OnItemFresh(row, moved);
   }
   FreshSize();
 
@@ -103,7 +106,9 @@ void GridList::RemoveItem(int index) {
 }
 
 void GridList::RefreshData() {
-  while (const auto index = pool.FirstOutside(dataIndex, dataIndex + cacheCount)) CollectItem(*index);
+  for (int index = 0; index < DataCount(); ++index) {
+    if (index < dataIndex || index >= dataIndex + cacheCount) CollectItem(index);
+  }
   for (int index = dataIndex; index < dataIndex + cacheCount; ++index) FreshItem(index);
 }
 
@@ -112,23 +117,29 @@ void GridList::RefreshData(int newDataIndex) {
 }
 
 void GridList::CollectItem(int index) {
-  pool.Release(index, [this](Handle<RectTransform> row) { OnItemFresh(row, -1); });
+  if (IsInvalidIndex(index) || !dataList[index]) return;
+  // The row is still its index's while the listener hears of it.
+  const Handle<RectTransform> row = dataList[index];
+  cacheList.push_back(row);
+  OnItemFresh(row, -1);
+  dataList[index] = nullptr;
 }
 
 void GridList::FreshItem(int index) {
   if (IsInvalidIndex(index)) return;
-  Handle<RectTransform> row = pool.At(index);
+  Handle<RectTransform> row = dataList[index];
   if (!row) {
-    row = pool.Take(index);
-    if (!row) return;
+    if (cacheList.empty()) return;
+    row = dataList[index] = cacheList.front();
+    cacheList.erase(cacheList.begin());
     OnItemFresh(row, index);
   }
   SetItemPosition(row, index);
 }
 
-Handle<RectTransform> GridList::GetItem(int index) const { return pool.At(index); }
+Handle<RectTransform> GridList::GetItem(int index) const { return IsInvalidIndex(index) ? nullptr : dataList[index]; }
 
-bool GridList::IsInvalidIndex(int index) const { return index < 0 || index >= dataCount; }
+bool GridList::IsInvalidIndex(int index) const { return index < 0 || index >= DataCount(); }
 
 float GridList::GetPosition(int index, bool isReal) {
   if (offsetIndex < 0) offsetIndex = 0;
@@ -155,7 +166,7 @@ void GridList::FreshSize() {
 
 void GridList::SizeContent() {
   // A picker must be able to bring its last row to the start of the view.
-  float length = normalSize * dataCount + (isAutoChangeSelect ? ViewLength() : offset.y);
+  float length = normalSize * DataCount() + (isAutoChangeSelect ? ViewLength() : offset.y);
   if (canUnfolder) length += unfolderSize;
   // Never shorter than the view, so that the scroll range is never negative.
   Content()->SetSizeAlong(direction, std::max(length, ViewLength()));
@@ -165,11 +176,11 @@ float GridList::Reachable(float distance) const { return Clamp(distance, 0.0f, S
 
 void GridList::OnValueChanged(Vector2 position) {
   const float distance = std::max(ScrollDistance(), 0.0f);
-  ExtentionNorra::SafeSetActive(nextTips, dataCount > viewCount && IsBeforeEnd(position));
-  if (dataCount > cacheCount || dataIndex > 0) RefreshData(WindowAt(distance));
+  ExtentionNorra::SafeSetActive(nextTips, DataCount() > viewCount && IsBeforeEnd(position));
+  if (DataCount() > cacheCount || dataIndex > 0) RefreshData(WindowAt(distance));
 
-  if (!isDragging || !isAutoChangeSelect || dataCount == 0) return;
-  const int nearest = std::min(engine::RoundToInt(distance / normalSize), dataCount - 1);
+  if (!isDragging || !isAutoChangeSelect || DataCount() == 0) return;
+  const int nearest = std::min(engine::RoundToInt(distance / normalSize), DataCount() - 1);
   if (nearest != selectIndex) OnChangeSelect(GetItem(nearest), nearest);
 }
 
@@ -184,7 +195,7 @@ int GridList::WindowAt(float distance) const {
   return firstShown > dataIndex + 1 ? std::min(dataIndex + 1, LastWindow()) : dataIndex;
 }
 
-int GridList::LastWindow() const { return dataCount - cacheCount; }
+int GridList::LastWindow() const { return DataCount() - cacheCount; }
 
 void GridList::OnBeginDrag(const UiPointerEvent&) {
   isDragging = true;
@@ -193,14 +204,14 @@ void GridList::OnBeginDrag(const UiPointerEvent&) {
 
 void GridList::OnEndDrag(const UiPointerEvent&) {
   isDragging = false;
-  if (!isAutoChangeSelect || dataCount == 0 || ScrollDistance() < 0) return;
+  if (!isAutoChangeSelect || DataCount() == 0 || ScrollDistance() < 0) return;
 
   // The picker takes the fling over, so that it ends on a row.
   const float speed = -Along(scrollRect->Velocity()[direction]);
   scrollRect->StopMovement();
   const float rest = ScrollDistance() + CoastingDistance(speed, scrollRect->decelerationRate);
   const int inWindow = Clamp(engine::RoundToInt(rest / normalSize), dataIndex, dataIndex + cacheCount - 1);
-  const int index = Clamp(inWindow, 0, dataCount - 1);
+  const int index = Clamp(inWindow, 0, DataCount() - 1);
   OnChangeSelect(GetItem(index), index);
 }
 

@@ -8,6 +8,8 @@ namespace vorda {
 /// selection follows the scrolling. Screens use it through a `GridListPanel`.
 class GridList : public Recycler, public engine::IBeginDragHandler, public engine::IEndDragHandler {
  public:
+  GridList() : Recycler(cacheList) {}
+
   /// How a list that does not fill its view is centred: in the view, or among the whole rows that the view has room
   /// for.
   enum class CenterType { None, CenterView, CenterViewCount };
@@ -72,6 +74,10 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// The shift of the first row, in rows, that centres a short list. A list with more rows than fit has it negative
   /// until a position is worked out, which takes it for 0 and keeps that.
   float offsetIndex = -1;
+  /// The free rows, in the order in which they will be taken.
+  std::vector<Handle<RectTransform>> cacheList;
+  /// The row of every data index, or none.
+  std::vector<Handle<RectTransform>> dataList;
 
   /// A row has been bound to an index, or with -1 freed.
   Action<Handle<RectTransform>, int> OnItemFresh;
@@ -82,6 +88,7 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   void OnCreate() override;
   void Measure() override;
   int PoolSize() const override;
+  int CellCount() const override;
 
   /// The start of the window that suits a scroll distance.
   int WindowAt(float distance) const;
@@ -94,7 +101,6 @@ class GridList : public Recycler, public engine::IBeginDragHandler, public engin
   /// The content's length for the data: never shorter than the view.
   void SizeContent();
 
-  int dataCount = 0;
   bool isDragging = false;
 };
 

@@ -38,11 +38,15 @@ class GroupedGrid : public Recycler {
   /// How many groups fit into the view.
   float groupView = 4;
   int groupCount = 0;
+  /// The free cells, in the order in which they will be taken.
+  std::vector<Handle<RectTransform>> childList;
 
   /// After every scroll: 0 at the start and 1 at the end.
   Action<float> OnProgress;
 
  protected:
+  GroupedGrid() : Recycler(childList) {}
+
   void Measure() override;
   int PoolSize() const override;
   void SetItemPosition(Handle<RectTransform> cell, int index) override;

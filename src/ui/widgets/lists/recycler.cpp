@@ -99,7 +99,7 @@ std::vector<Handle<RectTransform>> Recycler::ReadPool(int samples) {
   Measure();
   // The bound cells count too: read again while they are bound, the pool would be copied anew beside them, and grow by
   // a whole pool at every read.
-  if (itemTemplate && pool.Size() <= samples) {
+  if (itemTemplate && CellCount() <= samples) {
     ExtentionNorra::InActive(itemTemplate);
     std::vector<Handle<RectTransform>> cells;
     for (int i = 0; i < PoolSize(); ++i) cells.push_back(MakeCell(Format("item ({0})", i)));

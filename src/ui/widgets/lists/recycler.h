@@ -31,6 +31,9 @@ class Recycler : public engine::UiComponent {
   int cacheCount = 4;
 
  protected:
+  /// The free cells are kept in that list of the component's own.
+  explicit Recycler(std::vector<Handle<RectTransform>>& freeCells) : pool(freeCells) {}
+
   void OnAfterLoad() override;
   void OnCreate() override;
 
@@ -45,6 +48,8 @@ class Recycler : public engine::UiComponent {
   virtual void SetItemPosition(Handle<RectTransform> cell, int index) = 0;
   /// The number of cells that fill the window.
   virtual int PoolSize() const = 0;
+  /// The cells there are, free or bound.
+  virtual int CellCount() const { return pool.Size(); }
   virtual Handle<RectTransform> MakeCell(const std::string& cellName);
 
   /// The free cells. A pool of no more than `samples` is first replaced by copies of the template.
