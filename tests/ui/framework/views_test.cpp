@@ -479,6 +479,13 @@ TEST_F(Views, AScriptCellBindsItsViews) {
                 .front()
                 .As<std::string>(),
             "truetruenil");
+  // Disposal drops the table alone: the hooks stay as they were read.
+  EXPECT_EQ(VordaLua::DoString("local t = _G['UIMain/Cell']\n"
+                               "cell:OnDispose()\n"
+                               "return tostring(cell._table) .. tostring(cell._onTemplate == t.onTemplate)")
+                .front()
+                .As<std::string>(),
+            "niltrue");
   EXPECT_THROW(CBLuaCell("Missing"), std::invalid_argument);
 }
 

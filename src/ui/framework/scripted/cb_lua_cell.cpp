@@ -48,7 +48,6 @@ void CBLuaCell::onTemplate(const Any& value) {
 void CBLuaCell::OnDispose() {
   CBItemCell::OnDispose();
   CallHook(_OnDispose);
-  for (LuaFunction* hook : {&_OnReady, &_onActive, &_onUnActive, &_onTemplate, &_OnDispose}) *hook = {};
   _table = {};
 }
 
