@@ -123,8 +123,7 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
     }
   }
   std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->Before(*b); });
-  // Hidden again when there are candidates: a note that nobody can go, over a list of heroines, is wrong.
-  EmptyHint->SetActive(list.empty());
+  if (list.empty()) EmptyHint->SetActive(true);
   gridCard->SetData(std::move(list), -1);
 }
 
@@ -181,7 +180,7 @@ void HonjinGaidenPanel::ViewGaiden::OnData() {
   GridItem::OnData();
   if (!HasData() || !Data()) return;
   const GaidData& entry = *Data();
-  UtilGame::ShowImage(imgIcon, entry._cc->IconHead());
+  imgIcon->SetSprite(UtilGame::LoadAtlasSprite(imgIcon, entry._cc->IconHead()));
   imgBusying->GetGameObject()->SetActive(false);
   imgLow->SetActive(false);
   imgbuzu->SetActive(false);

@@ -37,7 +37,7 @@ class HonJinJournalPanel : public CBBridgePanelBase {
     /// The part of `tData` that an entry writes into; a blank line hides it.
     BIND_PATH("tData/detail") Handle<RectTransform> entry;
 
-    static constexpr uint32_t titlecolro = 0x850000FF;
+    uint32_t titlecolro = 0x850000FF;
     /// The text of a new entry, of one that added points and of one that took them; the change when it adds or takes.
     uint32_t contentnewcolor = 0x850000FF;
     uint32_t contentnormalcolor = 0x272020FF;
@@ -79,8 +79,8 @@ class HonJinJournalPanel : public CBBridgePanelBase {
   BIND Handle<GameObject> rulertip;
   BIND Handle<GridListPanel<LogView>> gridCard;
 
-  static constexpr uint32_t nousecolor = 0xD6C6A5FF;
-  static constexpr uint32_t usecolor = 0x562B1EFF;
+  uint32_t nousecolor = 0xD6C6A5FF;
+  uint32_t usecolor = 0x562B1EFF;
 
   void ReFresh();
   void FreshLog();

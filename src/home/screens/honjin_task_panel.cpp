@@ -67,7 +67,11 @@ void HonjinTaskPanel::Fresh(int taskid, Action<> accept, Action<> reject) {
   content->SetText(config->Question);
   actadd->SetText("+" + std::to_string(config->ActivityAdd));
   const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(taskid);
-  UtilGame::ShowImage(tasktype, finish ? finish->TaskFinishTypeIcon() : "");
+  if (finish) {
+    tasktype->SetSprite(UtilGame::LoadAtlasSprite(tasktype, finish->TaskFinishTypeIcon()));
+  } else {
+    UtilGame::ShowImage(tasktype, "");
+  }
   NormalAward();
 }
 

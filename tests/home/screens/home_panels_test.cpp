@@ -7,14 +7,17 @@
 #include "design/home/task_configs.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "home/gaiden/honjin_gaiden_panel.h"
 #include "home/incidents/red_alert.h"
+#include "home/screens/hon_jin_journal_panel.h"
 #include "home/screens/honjin_dele_panel.h"
 #include "home/screens/honjin_task_panel.h"
 #include "player/hero.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
@@ -58,9 +61,11 @@ TEST_F(HomePanels, TheOfferShowsTheFavourFirstThenTheItemsThatFitAndForgetsAnEar
                     "91,2|3|7|11|12|14,1|1|1|1|1|1,nil,nil\n"
                     "92,2,5,3,5\n");
   test::ProvideRows("TaskAwardFavor", "Kind,Level,AddFavor\n7,20,15\n");
+  test::ProvideRows("TaskFinish", "FinishID,EventID\n902,0\n");
   TaskConfig::InitOrReset(true);
   TaskAwardConfig::InitOrReset(true);
   TaskAwardFavorConfig::InitOrReset(true);
+  TaskFinishConfig::InitOrReset(true);
 
   const Handle<HonjinTaskPanel> offer = ui->OpenWindow<HonjinTaskPanel>();
   int accepted = 0;
@@ -69,10 +74,14 @@ TEST_F(HomePanels, TheOfferShowsTheFavourFirstThenTheItemsThatFitAndForgetsAnEar
   EXPECT_EQ(offer->cost->GetText(), "-2");
   EXPECT_EQ(offer->actadd->GetText(), "+4");
   EXPECT_THAT(Slots(*offer), ElementsAre(10, 2, 3, 7, 11));
+  EXPECT_TRUE(offer->tasktype->GetSprite()) << "a task without a finish row shows a blank icon";
 
   // A task of the second type gives its ordinary items even to a heroine whose invitation is open.
   store->GetHero(1)->SetUnlockInviteEx(true);
+  // Its finish row is of no kind with an icon: the load of the empty name fails, and the icon has no picture.
+  test::ExpectError("不合法的asset path []");
   offer->Fresh(902, nullptr, nullptr);
+  EXPECT_FALSE(offer->tasktype->GetSprite());
   test::StepFrames(1);
   EXPECT_THAT(Slots(*offer), ElementsAre(2, 0, 0, 0, 0));
 
@@ -111,6 +120,16 @@ TEST(HomePanelMembers, ScriptsCloseTheDelegationScreenLaterByItsDelayedCloseWith
   ASSERT_EQ(delayed.size(), 1u);
   EXPECT_FALSE(delayed[0]->Is(engine::Method::kStatic));
   EXPECT_EQ(delayed[0]->Parameters().size(), 1u);
+}
+
+TEST(HomePanelMembers, ScriptsReachTheJournalsColoursOnThePanelAndOnEachCell) {
+  for (const auto& [type, name] : {std::pair{&engine::ClassOf<HonJinJournalPanel>(), "nousecolor"},
+                                   {&engine::ClassOf<HonJinJournalPanel>(), "usecolor"},
+                                   {&engine::ClassOf<HonJinJournalPanel::LogView>(), "titlecolro"}}) {
+    const engine::Class::Member* colour = type->FindField(name);
+    ASSERT_TRUE(colour) << name;
+    EXPECT_FALSE(colour->field->staticAddress) << name << " is set at construction, one per object";
+  }
 }
 
 TEST(HomePanelMembers, ScriptsReachTheFatigueColoursOfEachChoosersCell) {
@@ -157,11 +176,11 @@ TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFir
   EXPECT_EQ(chooser->txtActivityAdd->GetText(), "+5");
   EXPECT_EQ(chooser->txtFatigueCost->GetText(), "-0");
 
-  // A side story without candidates says so, and a later one with candidates hides it again.
+  // A side story without candidates shows the note; filling the panel never takes it down again.
   chooser->RefreshAll(99, 1);
   EXPECT_TRUE(chooser->EmptyHint->IsActiveSelf());
   chooser->RefreshAll(8, 1);
-  EXPECT_FALSE(chooser->EmptyHint->IsActiveSelf());
+  EXPECT_TRUE(chooser->EmptyHint->IsActiveSelf());
 
   // Shion comes home: the cells are filled anew, and each takes taps exactly when its heroine could go.
   std::vector<Game::HonjinDate> later = places;
