@@ -178,7 +178,9 @@ TEST_F(HomeTables, TaskIconsFollowTheKindAndTheState) {
   ProvideRows("TaskFinish", "FinishID,EventID\n1,5\n2,1\n3,0");
   EXPECT_THAT(Each(TaskFinishConfig::_()->Rows(), &TaskFinishConfig::TaskFinishTypeIcon),
               ElementsAre("UIMain/task/taskfinish4", "UIMain/task/taskfinish2", ""));
-  EXPECT_EQ(TaskFinishConfig::InitTaskFinishConfig()->FinishID, 1);
+  const std::vector<Any> first = VordaLua::DoString("return vorda.TaskFinishConfig.InitTaskFinishConfig.FinishID");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].As<int>(), 1) << "scripts read the first row kept on the class";
 }
 
 TEST_F(HomeTables, ATaskKeepsItsHeroineAndAnAwardItsItemsWhereScriptsFindThem) {

@@ -5,6 +5,7 @@
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
 #include "design/stories/side_story_configs.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
@@ -91,12 +92,14 @@ std::string TaskFinishConfig::TaskFinishTypeIcon() const {
   }
 }
 
-TaskFinishConfig* TaskFinishConfig::InitTaskFinishConfig() {
-  for (TaskFinishConfig* row : _()->Rows()) return row;
-  return nullptr;
+void TaskFinishConfig::InitInstance() {
+  engine::ForgetAtReset<InitTaskFinishConfig>();
+  InitTaskFinishConfig = nullptr;
+  for (const auto [row, cells] : ReadRows("TaskFinish")) {
+    if (!InitTaskFinishConfig) InitTaskFinishConfig = row;
+    TryAddItem(row->FinishID, row);
+  }
 }
-
-void TaskFinishConfig::InitInstance() { ReadTable("TaskFinish", &TaskFinishConfig::FinishID); }
 
 TaskAwardConfig* TaskAwardConfig::GetItem(int id) const { return GetData(id); }
 

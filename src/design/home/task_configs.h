@@ -84,8 +84,9 @@ class TaskConfig : public SingletonConfig<int, TaskConfig> {
 /// A condition that finishes a task.
 class TaskFinishConfig : public SingletonConfig<int, TaskFinishConfig> {
  public:
-  /// The first row of the table; null for an empty table.
-  static TaskFinishConfig* InitTaskFinishConfig();
+  /// The first row read; null for an empty table. For scripts.
+  static inline TaskFinishConfig* InitTaskFinishConfig = nullptr;
+
   std::string TaskFinishTypeIcon() const;
 
   COLUMN int FinishID = 0;
