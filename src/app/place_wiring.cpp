@@ -138,7 +138,7 @@ void WireHome(HomePorts& ports) {
     }
   };
   ports.openDispatchBoard = [] {
-    const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", "HonJinPanel");
+    const Handle<ICBPanel> opened = CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel");
     if (const Handle<PrincessDailyPanel> board = opened.As<PrincessDailyPanel>()) board->RefreshData();
   };
   ports.refreshDispatchBoard = [] {

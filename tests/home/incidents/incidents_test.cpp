@@ -608,6 +608,14 @@ TEST_F(Courtyard, TheTanukiComesOnceItsStoryIsPassedAndShowsItsStateOnlyWhenAske
   EXPECT_EQ(MarkOf(tanuki), "");
 }
 
+TEST_F(Courtyard, TheSideStoryScreenOpensOnItsOwnWithoutAWindowToGoBackTo) {
+  EXPECT_FALSE(incidents->ClickGaiden(101));
+  const Handle<CBBridgePanelBase> board =
+      CBGameUIManager::Instance()->GetPanel("PrincessDailyPanel").As<CBBridgePanelBase>();
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->PrePanelName(), "");
+}
+
 TEST_F(Courtyard, AnActivityGainThatFliesShowsOnTheScreensOpenAsItSetsOut) {
   GameObject::Create(HonJinGod::uieffect_huoyuedu_feixing, god->GetTransform());
   std::vector<int> gains;
