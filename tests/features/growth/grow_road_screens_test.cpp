@@ -270,13 +270,17 @@ TEST_F(PlayerTips, ANodeBehindAnUnstudiedParentShowsItsConditions) {
   EXPECT_EQ(tips->locked1->GetText(), "Innkeeper level 5");
 }
 
-TEST_F(PlayerTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {
+// An empty cost cell reads as an empty list: the node is shown like any other, with nothing to pay.
+TEST_F(PlayerTips, ANodeWithoutCostsShowsItsTips) {
   PlayerRoadConfig free = *PlayerRoadConfig::_()->GetData(2);
   free.unlockItemID.clear();
   free.unlockItemCnt.clear();
   tips->Locked(&free);
-  EXPECT_EQ(tips->txtSpName->GetText(), "One More Companion") << "the first node's name";
-  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf());
+  EXPECT_EQ(tips->Road(), &free);
+  EXPECT_EQ(tips->txtSpName->GetText(), free.name);
+  EXPECT_FALSE(tips->btnStudy->Source()->IsActiveSelf()) << "the node before it is not studied";
+  EXPECT_TRUE(tips->locked->IsActiveSelf());
+  EXPECT_FALSE(tips->xiaohao->IsActiveSelf());
 }
 
 TEST_F(PlayerTips, StudyingMovesTheCellAndTheSelectionOn) {

@@ -261,15 +261,19 @@ TEST_F(NodeTips, CostCountersSitByTheirNumber) {
   EXPECT_EQ(tips->he->GetGameObject()->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(150, -108));
 }
 
-TEST_F(NodeTips, ANodeWithoutCostsLeavesTheTipsAsTheyWere) {
-  const std::string shown = tips->Text->GetText();
+// An empty cost cell reads as an empty list: the node is shown like any other, with nothing to pay.
+TEST_F(NodeTips, ANodeWithoutCostsShowsItsTips) {
   WarriorRoadConfig free = Row(Game::WarriorRoadAwardType::WarriorRoadAwardType_FatigueMax, {"2000"});
+  free.name = "Free node";
   free.unlockItemID.clear();
   free.unlockItemCnt.clear();
   tips->Locked(&free);
-  EXPECT_EQ(tips->Road(), &free);
-  EXPECT_EQ(tips->Text->GetText(), shown);
-  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf()) << "the first node's study is still offered";
+  EXPECT_EQ(tips->txtSpName->GetText(), "Free node");
+  EXPECT_EQ(tips->Text->GetText(), tips->GetDes(&free));
+  EXPECT_TRUE(tips->btnStudy->Source()->IsActiveSelf());
+  EXPECT_TRUE(tips->xiaohao->IsActiveSelf());
+  for (const auto& counter : {tips->huang, tips->qi, tips->xing, tips->he, tips->zhiling})
+    EXPECT_FALSE(counter->GetGameObject()->IsActiveSelf());
 }
 
 // The lines met read as those not met do, in the tips' own colour.

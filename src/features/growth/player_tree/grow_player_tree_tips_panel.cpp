@@ -76,8 +76,6 @@ void GrowPlayerTreeTipsPanel::Unlocked(const PlayerRoadConfig* road) {
 
 void GrowPlayerTreeTipsPanel::Locked(const PlayerRoadConfig* road) {
   _road = road;
-  // A node without a list of costs leaves the tips as they were.
-  if (road->unlockItemCnt.empty()) return;
   ShowNodeName(road->name);
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();

@@ -97,8 +97,6 @@ void GrowTreeTipsPanel::Unlocked(const WarriorRoadConfig* road) {
 
 void GrowTreeTipsPanel::Locked(const WarriorRoadConfig* road) {
   _road = road;
-  // A node without a list of costs leaves the tips as they were.
-  if (road->unlockItemCnt.empty()) return;
   ShowNodeName(road->name);
   Text->SetText(GetDes(road));
   const Handle<GrowRoadMgr> growth = GrowRoadMgr::Instance();
