@@ -326,6 +326,8 @@ void GrowRoadTree::OpenTips() {
 void GrowRoadTree::RefreshTips(const WarriorRoadConfig* row) {
   const Game::HeroData* data = GrowRoadMgr::Instance()->GetHeroData(heroid);
   if (!data || !row) return;
+  // Closed by their blank, the tips are gone; the next node touched brings them back, since without them nothing on
+  // the tree could be studied until the tree itself was closed.
   if (!tips) {
     // The portrait lives in the tips, which a refresh without growth data could not open.
     OpenTips();
