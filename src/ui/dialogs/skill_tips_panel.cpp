@@ -19,7 +19,7 @@ const SkillLevelUpConfig* LevelRow(int skillId, int level) {
 
 }  // namespace
 
-void SkillTipsTagItem::OnRefresh() {
+void SkillTipsPanel::TagItem::OnRefresh() {
   txtTag->SetText(Data().strTag);
   UtilGame::ShowImage(imgTag, Data().strImgPath);
 }

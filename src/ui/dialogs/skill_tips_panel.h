@@ -14,21 +14,19 @@ namespace vorda {
 class Card;
 class CBBridgeButton;
 
-/// One tag of a skill.
-class SkillTipsTagItem : public ListView<TagData> {
- public:
-  BIND Handle<engine::Text> txtTag;
-  BIND Handle<engine::Image> imgTag;
-
- protected:
-  void OnRefresh() override;
-};
-
 /// What one skill of a card does, in the layout of its kind.
 class SkillTipsPanel : public CBBridgePanelBase {
  public:
   using CBBridgePanelBase::CBBridgePanelBase;
-  using TagItem = SkillTipsTagItem;
+  /// One tag of a skill.
+  class TagItem : public ListView<TagData> {
+   public:
+    BIND Handle<engine::Text> txtTag;
+    BIND Handle<engine::Image> imgTag;
+
+   protected:
+    void OnRefresh() override;
+  };
 
   /// `card` may be absent, for a skill of the design data alone.
   static void Show(int skillId, const Card* card, int cardRarity);
@@ -51,10 +49,10 @@ class SkillTipsPanel : public CBBridgePanelBase {
   BIND Handle<engine::Image> imgSihunSkillIcon;
   BIND Handle<engine::Text> txtSihunSkillName;
   BIND Handle<engine::Text> txtSihunSkillDesc;
-  BIND Handle<ListPanel<SkillTipsTagItem>> SquareSrvTag;
-  BIND Handle<ListPanel<SkillTipsTagItem>> SpSrvTag;
-  BIND Handle<ListPanel<SkillTipsTagItem>> PassiveSrvTag;
-  BIND Handle<ListPanel<SkillTipsTagItem>> SihunSrvTag;
+  BIND Handle<ListPanel<TagItem>> SquareSrvTag;
+  BIND Handle<ListPanel<TagItem>> SpSrvTag;
+  BIND Handle<ListPanel<TagItem>> PassiveSrvTag;
+  BIND Handle<ListPanel<TagItem>> SihunSrvTag;
   BIND Handle<engine::Text> txtDisposeType;
   BIND Handle<engine::Text> txtAttackType;
   BIND Handle<engine::Image> imgAttackType;
@@ -71,7 +69,7 @@ class SkillTipsPanel : public CBBridgePanelBase {
     Handle<engine::Image> icon;
     Handle<engine::Text> name;
     Handle<engine::Text> desc;
-    Handle<ListPanel<SkillTipsTagItem>> tags;
+    Handle<ListPanel<TagItem>> tags;
   };
 
   void Fill(const Layout& layout, const SkillConfig& skill, int level, bool withBreak, bool sihun);

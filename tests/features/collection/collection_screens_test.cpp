@@ -221,7 +221,8 @@ TEST(CollectionMembers, TheCompositionListsCellTheSkillTagsAndTheInheritancesCho
   const engine::Class* cell = engine::FindClass("vorda::ComposePanel::CardView");
   ASSERT_TRUE(cell);
   EXPECT_EQ(cell, &engine::ClassOf<ComposePanel::CardView>());
-  for (const char* tag : {"vorda::CardSkill::TagItem", "vorda::CardSkillList::TagItem"}) {
+  for (const char* tag :
+       {"vorda::CardSkill::TagItem", "vorda::CardSkillList::TagItem", "vorda::SkillTipsPanel::TagItem"}) {
     EXPECT_TRUE(engine::FindClass(tag)) << tag;
   }
   for (const char* shared : {"selectCard", "selectCardView"}) {

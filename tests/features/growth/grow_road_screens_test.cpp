@@ -178,7 +178,7 @@ TEST_F(GrowRoadScreens, EveryTalentsDescriptionFitsOneLineInTheTips) {
 }
 
 // Akari's first bond, with Yuna, has three levels.
-TEST_F(GrowRoadScreens, ABondWithEveryLevelClaimedSaysSoOnItsCardWithNoNextReward) {
+TEST_F(GrowRoadScreens, ABondWithEveryLevelClaimedHidesItsNextRewardTitleIconAndCount) {
   GrowRoadMgr::Instance()->GetHeroData(kAkari)->HeroRelations = {{12, 3}};
   const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
   panel->Fresh(kAkari);
@@ -186,7 +186,7 @@ TEST_F(GrowRoadScreens, ABondWithEveryLevelClaimedSaysSoOnItsCardWithNoNextRewar
   const Handle<Transform> card = panel->chara1->GetTransform()->Find("Image");
   const Handle<GameObject> title = card->Find("txtAwardTitle")->GetGameObject();
   EXPECT_EQ(title->GetComponent<engine::Text>()->GetText(), "Every level is claimed.");
-  EXPECT_TRUE(title->IsActiveInHierarchy()) << "the title is read";
+  EXPECT_FALSE(title->IsActiveSelf()) << "no next reward is offered";
   EXPECT_FALSE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(card->Find("nextAwardTxtCount")->GetGameObject()->IsActiveSelf());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/cards/skill_config.h"
+#include "engine/object/global.h"
 #include "features/collection/card_window/grow_road_detail_sub.h"
 #include "net/records/card_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -163,8 +164,8 @@ class CardSkill : public GrowRoadDetailSub {
   };
 
   /// The last result of a skill advance that the server pushed: the skills that rose, with their levels before. The
-  /// advance's script reads it by name, so it is a field of the class, which a reset leaves as it is.
-  static inline Game::SkillAdvanceResultList BreakOutSkillResult;
+  /// advance's script reads it by name, so it is a field of the class.
+  static inline Game::SkillAdvanceResultList BreakOutSkillResult = engine::FirstValue<BreakOutSkillResult>();
 
   void Fresh();
   std::vector<SkillInfo> GetSkillList();

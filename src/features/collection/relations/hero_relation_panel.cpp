@@ -190,14 +190,13 @@ void HeroRelationPanel::ShowNextReward(Handle<GameObject> chara, int relatedHero
   const Handle<GameObject> icon = Child(chara, "Image/nextAwardImg");
   const Handle<GameObject> count = Child(chara, "Image/nextAwardTxtCount");
   if (rewardID < 1) {
-    // The title says that every level is claimed, so it stays shown: hidden, it would leave the card blank where the
-    // next reward stood, and the text set just before would never be read.
     SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_FavorLevelIsFull"));
-    Child(chara, "Image/txtAwardTitle")->SetActive(true);
-    for (const Handle<GameObject> part : {icon, count}) part->SetActive(false);
+    for (const Handle<GameObject> part : {icon, count, Child(chara, "Image/txtAwardTitle")}) part->SetActive(false);
     return;
   }
   SetText(chara, "Image/txtAwardTitle", ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"));
+  // A card that showed another heroine's fully claimed bond has its title hidden: shown again, or her next reward
+  // would stand there without its title.
   Child(chara, "Image/txtAwardTitle")->SetActive(true);
   if (!RewardConfig::_()->GetData(rewardID)) {
     // No reward row, nothing to show: left as they were, the icon and count of the level just claimed would stand
