@@ -199,6 +199,16 @@ TEST_F(CollectionScreens, AStackOfChipsGoesByItsNeed) {
   EXPECT_TRUE(CardChip::SortAll(chip(30), chip(12)));
 }
 
+TEST_F(CollectionScreens, ComposingFromTheListLeavesTheNewCardDisplaysMarkToItsOwnCheck) {
+  const Handle<ComposePanel> panel = ui->OpenWindow<ComposePanel>();
+  panel->chip = *CardChip::Of(std::make_shared<Item>(30011, 20));
+  for (const bool marked : {false, true}) {
+    ComposeDisplay::isNew = marked;
+    panel->OnCompose();
+    EXPECT_EQ(ComposeDisplay::isNew, marked);
+  }
+}
+
 TEST_F(CollectionScreens, TheNewCardNamesHerVoiceActorAsTheTableGaveIt) {
   // The table's name is already in the player's language; here it happens to be a key of the texts as well.
   const std::shared_ptr<Card> card = store->CardList().front();

@@ -137,6 +137,8 @@ void GrowRoadDetailPanel::UpdateDlg() {
   portraits->SetTouchArea(PaintingMgr::AllClose);
   PaintingMgr::SafeClose();
   portraits->SetShowSmallDlg(true);
+  // The place saved is the small bubble's own, the one that is borrowed: saved before it is chosen, it would be the
+  // large bubble's, and the small one would be left there when it goes home.
   if (const Handle<RectTransform> bubble = portraits->dialogTrans().As<RectTransform>()) {
     // Borrowed again (shown again, or redrawn), it keeps where it came from: saving now would save the borrowed place,
     // and the bubble would not find its way home.
@@ -194,7 +196,7 @@ void GrowRoadDetailPanel::FreshCard(const std::shared_ptr<Card>& shown) {
   UtilGame::ShowImage(imgCardRarityType, card.config->cardRarityTypePath());
   imgStarUpRed->GetGameObject()->SetActive(card.CanStarUp());
   imgSkillRed->GetGameObject()->SetActive(card.CanChangeSkin());
-  ShowLockImage();
+  ShowLockImage(card);
   const Handle<PaintingMgr> portraits = Portraits();
   if (!portraits) return;
   portraits->isShowUIPainting = true;
@@ -230,10 +232,8 @@ void GrowRoadDetailPanel::OnReconnected(const CBEvent&) {
   Fresh(std::move(cards), index, nullptr);
 }
 
-void GrowRoadDetailPanel::ShowLockImage() {
-  const std::shared_ptr<Card> shown = card();
-  if (!shown) return;
-  UtilGame::ShowImage(btnLock->Source()->GetComponent<engine::Image>(), shown->IsLock ? kLocked : kUnlocked);
+void GrowRoadDetailPanel::ShowLockImage(const Card& shown) {
+  UtilGame::ShowImage(btnLock->Source()->GetComponent<engine::Image>(), shown.IsLock ? kLocked : kUnlocked);
 }
 
 void GrowRoadDetailPanel::Page(int step) {
@@ -285,7 +285,7 @@ void GrowRoadDetailPanel::OnLockChanged() {
   // The answer can come in the frame that closed the window, whose buttons are gone by then.
   if (IsDead()) return;
   btnLock->GetButton()->SetInteractable(true);
-  ShowLockImage();
+  if (const std::shared_ptr<Card> shown = card()) ShowLockImage(*shown);
 }
 
 void GrowRoadDetailPanel::OnInherit() {

@@ -98,7 +98,7 @@ class GrowRoadDetailPanel : public CBBridgePanelBase {
   void OnLockChanged();
   /// Takes the window's cards from the store again once a reconnect's login has brought them anew.
   void OnReconnected(const CBEvent&);
-  void ShowLockImage();
+  void ShowLockImage(const Card& shown);
   void OnInherit();
   void OnIllustrate();
   void OnCardBook();

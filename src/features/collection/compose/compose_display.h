@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/object/global.h"
 #include "engine/scene/routine.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
@@ -26,7 +27,7 @@ class ComposeDisplay : public CBBridgePanelBase {
 
   /// The card to show; cleared when the display goes.
   static std::shared_ptr<Card> card;
-  static inline bool isNew = false;
+  static inline bool isNew = engine::FirstValue<isNew>(false);
   /// A card is new to the player while her heroine has never had it.
   static void CheckNewCard(int cardID);
   void SetCloseCallback(Action<> callback);

@@ -65,8 +65,7 @@ void ComposePanel::OnClick(Handle<CardView> cell) {
 void ComposePanel::OnCompose() {
   if (!chip.item) return;
   const CardChip composing = chip;
-  ComposeDisplay::isNew = PlayerResources::Instance()->CheckNewCard(composing.config->CardId);
-  const bool isNew = ComposeDisplay::isNew;
+  const bool isNew = PlayerResources::Instance()->CheckNewCard(composing.config->CardId);
   ComposeProtocol::SendRPC(Bind(this,
                                 [composing, isNew](int uid) {
                                   const std::shared_ptr<Card> card = PlayerResources::Instance()->GetCard(uid);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "design/interface/open_function_config.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/canvas/raw_image.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/collection/hero_list_panel.h"
@@ -129,6 +131,17 @@ TEST_F(CardWindow, TheLockedStarUpTabIsRefusedAndThePreviousTabStays) {
   EXPECT_EQ(window->PropertyPanel->TabIndex(), 0);
   EXPECT_EQ(window->PropertyPanel->btnGroup->selected, 0) << "the bar goes back to the first tab";
   EXPECT_TRUE(ui->GetPanel("TipsToolPanel")) << "the lock's tip";
+}
+
+TEST_F(CardWindow, ACardDrawnByHandShowsItsOwnLock) {
+  ASSERT_GE(cards.size(), 2u);
+  window->Fresh(cards, 0, nullptr);
+  cards[0]->IsLock = false;
+  cards[1]->IsLock = true;
+  window->FreshCard(cards[1]);
+  const Handle<engine::Image> lock = window->btnLock->Source()->GetComponent<engine::Image>();
+  ASSERT_TRUE(lock->GetSprite());
+  EXPECT_THAT(lock->GetSprite()->Name(), testing::EndsWith("common_btn_lock"));
 }
 
 TEST_F(CardWindow, TheWindowHangsTheSmallBubbleUnderThePortraitAndGivesItBack) {
