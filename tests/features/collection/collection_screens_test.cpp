@@ -240,6 +240,7 @@ TEST(CollectionMembers, TheCompositionListsCellTheSkillTagsAndTheInheritancesCho
     ASSERT_TRUE(field) << shared;
     EXPECT_TRUE(field->field->staticAddress) << shared << " is the whole window's";
   }
+  EXPECT_TRUE(engine::ClassOf<CardInherit::CardView>().FindField("panel")) << "a choice finds its window by name";
 }
 
 TEST(CollectionMembers, TheRelationsPanelKeepsItsClickEffectsByCountAndItsAnimationByName) {

@@ -84,6 +84,7 @@ void CardInherit::CardView::OnReady() {
   GridItem::OnReady();
   selectComponent = imgSelect->GetTransform();
   mask = Source()->GetComponentInParent<UIImageMask>();
+  panel = CBGameUIManager::Instance()->GetPanel(kPanelName).As<CardInherit>();
 }
 
 void CardInherit::CardView::OnRefresh() {
@@ -98,7 +99,7 @@ void CardInherit::CardView::OnRefresh() {
 
 void CardInherit::CardView::onSelectedSelf() {
   const std::shared_ptr<Card> card = Data();
-  const std::shared_ptr<Card> target = parentPanel ? parentPanel->TargetCard() : nullptr;
+  const std::shared_ptr<Card> target = panel ? panel->TargetCard() : nullptr;
   if (!card || !target) return;
   if (card->config->starMax < target->StarLevel || target->config->starMax < card->StarLevel) {
     return TipsToolPanel::Show(L("CardInheritMaxStar"), -1);

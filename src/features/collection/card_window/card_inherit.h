@@ -42,6 +42,8 @@ class CardInherit : public CBBridgePanelBase {
 
    private:
     Handle<UIImageMask> mask;
+    /// The window, looked up by its name when the cell is ready.
+    Handle<CardInherit> panel;
   };
 
   static constexpr char kPanelName[] = "CardInherit";
