@@ -105,6 +105,7 @@ TEST_F(CarouselTest, ScriptsShowAMovePartOfItsWay) {
   VordaLua::DoString("tool:Lerp(0.6, -1, false); tool:Lerp(0.3, -1, false)");
   EXPECT_THAT(center->shown, ElementsAre(1, 0));
   EXPECT_EQ(tool->headNodeOffset, 0);
+  EXPECT_EQ(VordaLua::DoString("return tool.dragObjList[2].objIndex").at(0).As<int>(), 1);
 }
 
 TEST_F(CarouselTest, WithoutWrappingItStopsAtTheEnds) {

@@ -49,7 +49,7 @@ class DragMoveTool : public Component {
   static int Wrap(int value, int count);
 
   /// Position 1 is the centre.
-  UNREFLECTED std::vector<Owned<DragMoveObj>> dragObjList;
+  std::vector<Owned<DragMoveObj>> dragObjList;
   /// The current entry, before it is wrapped into the data.
   int headNodeOffset = 0;
   /// Automatic moves per second.
