@@ -23,7 +23,7 @@ int Card::GetCardStateInLineup() const { return engine::Global<PlayerPorts>().li
 
 bool Card::CanLineupInTower() const {
   if (!engine::Global<PlayerPorts>().isTowerLineup()) return true;
-  const Handle<LuaEnvManager> scripts = LuaEnvManager::_();
+  const Handle<LuaEnvManager> scripts = LuaEnvManager::_;
   return !scripts || !scripts->towerFunction || scripts->towerFunction.Call<bool>(instanceID);
 }
 

@@ -34,6 +34,7 @@ void ExcuteLuaOnStart::Call(const std::string& str, bool setTips) {
 void ExcuteLuaOnStart::OnFirstFrame() { Excute(); }
 
 void ExcuteLuaOnStart::OnDestroy() {
+  // Both sets, whatever the name says now: handlers registered under an earlier name must not outlive the component.
   for (const Events& events : {kResBarEvents, kTopPanelEvents}) {
     for (const std::string_view event : events)
       WorldEvent::UnRegisterEvent(event, Bind(this, &ExcuteLuaOnStart::UpdateRes));

@@ -7,10 +7,6 @@
 namespace vorda {
 namespace {
 
-struct Current {
-  Handle<LuaEnvManager> manager;
-};
-
 constexpr std::pair<LuaFunction LuaEnvManager::*, std::string_view> kGlobalFunctions[] = {
     {&LuaEnvManager::towerFunction, "CanCardLineupToTokoyoTower"},
     {&LuaEnvManager::closePanelLuaFunc, "closePanelCallback"},
@@ -23,7 +19,7 @@ constexpr std::pair<LuaFunction LuaEnvManager::*, std::string_view> kGlobalFunct
 
 }  // namespace
 
-Handle<LuaEnvManager> LuaEnvManager::_() { return engine::Global<Current>().manager; }
+Handle<LuaEnvManager> LuaEnvManager::_ = engine::FirstValue<_>();
 
 void LuaEnvManager::InitGlobalLuaFunc() {
   const LuaTable globals = VordaLua::Globals();
@@ -42,9 +38,8 @@ void LuaEnvManager::Clean() {
 void LuaEnvManager::OnFirstFrame() {
   // It outlives the start-up scene, which the home scene replaces. Each load of the start-up scene brings a new one,
   // which takes over.
-  Handle<LuaEnvManager>& current = engine::Global<Current>().manager;
-  if (current && current != this) engine::Destroy(current->GetGameObject());
-  current = this;
+  if (_ && _ != this) engine::Destroy(_->GetGameObject());
+  _ = this;
   GetGameObject()->MakePersistent();
 }
 

@@ -12,7 +12,7 @@ namespace vorda {
 class LuaEnvManager : public Component {
  public:
   /// The one that started last; absent before that.
-  static Handle<LuaEnvManager> _();
+  static Handle<LuaEnvManager> _;
 
   /// Binds the fields to what "main" has just defined.
   void InitGlobalLuaFunc();

@@ -128,7 +128,7 @@ void CleanSomethingForLua() {
 }
 
 void CleanScriptFuncRefs() {
-  if (const Handle<LuaEnvManager> manager = LuaEnvManager::_()) manager->Clean();
+  if (const Handle<LuaEnvManager> manager = LuaEnvManager::_) manager->Clean();
   Clear();
   FullGC();
 }

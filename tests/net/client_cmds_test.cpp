@@ -191,7 +191,7 @@ TEST_F(Pushes, TheActivityListIsAnnouncedAndToldToTheScripts) {
       "changes, playerData = 0, {}; ActivityHelper = {checkActivityChange = function() changes = changes + 1 end}");
   GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
   test::StepFrames();
-  LuaEnvManager::_()->InitGlobalLuaFunc();
+  LuaEnvManager::_->InitGlobalLuaFunc();
   test::EventLog events({"update_activie"});
   cmds.OperationActivityNtf(cmd, {});
   EXPECT_TRUE(store->operationList);

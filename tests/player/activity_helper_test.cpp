@@ -27,7 +27,7 @@ class ActivityMarks : public StoreTest {
       })");
     GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
     test::StepFrames();
-    LuaEnvManager::_()->InitGlobalLuaFunc();
+    LuaEnvManager::_->InitGlobalLuaFunc();
     store->operationList = Game::OperationList{.Operations = {1, 3}};
   }
 

@@ -234,7 +234,8 @@ TEST(ScriptGlue, TheManagerBindsGlobalsAndRunsTheBackKey) {
   const auto manager = GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
   manager->WritePlayerData("early", "lost");
   test::HitKey(engine::Key::Escape);
-  LuaEnvManager::_()->InitGlobalLuaFunc();
+  // Scripts find the manager where compiled code does.
+  VordaLua::DoString("vorda.LuaEnvManager._:InitGlobalLuaFunc()");
   manager->WritePlayerData("mode", "ten");
   EXPECT_EQ(Global<int>("backs"), 1);
   EXPECT_EQ(manager->activityShowParseStr.Call<int>("four"), 4);

@@ -28,7 +28,7 @@ void LockUI(bool lock) { CBGameUIManager::Instance()->LockUI(lock); }
 }  // namespace
 
 void HonJinCamera::refreshLegacy() {
-  if (m_checkLegacy || !LuaEnvManager::_()) return;
+  if (m_checkLegacy || !LuaEnvManager::_) return;
   const auto ask = VordaLua::Globals().GetInPath<LuaFunction>("DeviceTools.UseCaptureScreenBuredEffect");
   if (!ask) return;
   m_legacy = ask.Call<bool>(engine::Device::OperatingSystem());

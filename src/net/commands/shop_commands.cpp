@@ -85,7 +85,7 @@ void ClientCmds::OperationActivityNtf(Command& cmd, const Game::OperationList& d
   ActivityHelper::CheckActivityShow(-1, -1);
   OperationShowConfig::_()->SyncOperationFromNet(data);
   WorldEvent::Dispatcher(EventConfig::UPDATE_ACTIVIE);
-  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_(); scripts && scripts->checkActivityChange) {
+  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_; scripts && scripts->checkActivityChange) {
     scripts->checkActivityChange.Call();
   }
 }

@@ -13,7 +13,7 @@ namespace {
 
 /// The scripts, once the player has logged in; absent before.
 Handle<LuaEnvManager> ScriptsAfterLogin() {
-  return PlayerResources::Instance()->HasLogin() ? LuaEnvManager::_() : nullptr;
+  return PlayerResources::Instance()->HasLogin() ? LuaEnvManager::_ : nullptr;
 }
 
 }  // namespace
@@ -42,8 +42,7 @@ void ActivityHelper::ParseStr(const std::string& str, bool show, const std::stri
 }
 
 void ActivityHelper::CheckActivityChapterShowByType(const ChapterConfig* chapter, bool hard, bool show) {
-  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_())
-    scripts->activityShowByChapter.Call(chapter, hard, show);
+  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_) scripts->activityShowByChapter.Call(chapter, hard, show);
 }
 
 std::optional<std::vector<Handle<GameObject>>> ActivityHelper::ParseShareStr(std::string_view str, bool hide) {

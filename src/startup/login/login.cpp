@@ -43,7 +43,7 @@ Routine Login::StartUp() {
   SwitchCaches();
   VordaLua::Hotfix();
   VordaLua::DoFileString("main");
-  LuaEnvManager::_()->InitGlobalLuaFunc();
+  LuaEnvManager::_->InitGlobalLuaFunc();
   FestraLua::Init();
   FPSViewer::Show();
   CanvasAdjust::_->Adjust();

@@ -294,7 +294,7 @@ TEST_F(TokoyoScreens, TheLayerChoiceAsksForItsDropActivitiesBeforeItShowsTheStar
     end})");
   GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
   test::StepFrames();
-  LuaEnvManager::_()->InitGlobalLuaFunc();
+  LuaEnvManager::_->InitGlobalLuaFunc();
   const Handle<PlayTokoyoSelect> choice = ui->Open<PlayTokoyoSelect>();
   test::StepFrames(3);
   const std::string shown = choice->starList->Item(0)->txtStar->GetText();

@@ -58,7 +58,7 @@ TEST_F(RedPoints, TheEventsAreHeardFromTheFirstUseAndNotAgainOnceAReturnToTheLog
     ActivityHelper = {parseUIStr = function() drawn = drawn + 1 end})");
   GameObject::Create("scripts")->AddComponent<LuaEnvManager>();
   test::StepFrames();
-  LuaEnvManager::_()->InitGlobalLuaFunc();
+  LuaEnvManager::_->InitGlobalLuaFunc();
   const auto drawnAfterAChange = [] {
     const int before = VordaLua::Globals().Get<int>("drawn");
     WorldEvent::Dispatcher("update_friend");

@@ -95,7 +95,7 @@ void LotteryPanel::DoLottery(bool ten) {
     if (costItem == kShopTicket) {
       UtilGame::ShowBuyItem(kShopTicket, nullptr, false);
     } else if (costItem == kPremiumTicket) {
-      LuaEnvManager::_()->WritePlayerData("QuickBuyLotteryPanel_BtnType", std::to_string(price));
+      LuaEnvManager::_->WritePlayerData("QuickBuyLotteryPanel_BtnType", std::to_string(price));
       CBGameUIManager::Instance()->OpenWindow("QuickBuyLotteryPanel", false, -1);
     } else {
       UtilGame::ShowGainWay(costItem);

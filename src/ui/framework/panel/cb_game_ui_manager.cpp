@@ -121,7 +121,7 @@ void CBGameUIManager::CloseWindow(const std::string& key, bool realClose) {
   ui->ClosePanel(panel, realClose);
   OnPanelsChanged();
   if (IsIgnoredAtTop(key) || panel->IsSubPanel()) return;
-  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_()) scripts->closePanelLuaFunc.Call(key);
+  if (const Handle<LuaEnvManager> scripts = LuaEnvManager::_) scripts->closePanelLuaFunc.Call(key);
   CheckTopPanel();
 }
 
