@@ -254,6 +254,8 @@ TEST_F(PanelManager, TheManagerKnowsTheEventSystemOfItsRoot) {
   VordaLua::DoString(
       "local found = vorda.CBGameUIManager.Instance().eventSystem\n"
       "assert(found and found:GetGameObject().name == 'EventSystem', tostring(found))");
+  // The instance that was found is kept where scripts read it.
+  VordaLua::DoString("assert(vorda.CBGameUIManager._instance == vorda.CBGameUIManager.Instance())");
 }
 
 TEST_F(PanelManager, AParkedPanelComesBackAsItWas) {

@@ -41,6 +41,8 @@ class CBGameUIManager : public Component {
 
   /// Absent until the start-up scene has been loaded.
   static Handle<CBGameUIManager> Instance();
+  /// The one that `Instance` found last.
+  static Handle<CBGameUIManager> _instance;
 
   /// Scripts know it by the name of the field that holds it.
   KNOWN_AS("_ui") Handle<CBUIManager> Registry() const { return ui; }

@@ -30,10 +30,6 @@ namespace {
 using engine::Canvas;
 using engine::GraphicRaycaster;
 
-struct Slot {
-  Handle<CBGameUIManager> instance;
-};
-
 Vector2 ReferenceSize() {
   return CBGameUIManager::Instance()->GetComponent<engine::CanvasScaler>()->referenceResolution;
 }
@@ -59,12 +55,13 @@ CBGameUIManager::CBGameUIManager()
 
 CBGameUIManager::~CBGameUIManager() = default;
 
+Handle<CBGameUIManager> CBGameUIManager::_instance = engine::FirstValue<_instance>();
+
 Handle<CBGameUIManager> CBGameUIManager::Instance() {
-  Handle<CBGameUIManager>& instance = engine::Global<Slot>().instance;
-  if (!instance || !instance->GetGameObject()->IsActiveInHierarchy()) {
-    instance = engine::Scenes::FindComponent<CBGameUIManager>();
+  if (!_instance || !_instance->GetGameObject()->IsActiveInHierarchy()) {
+    _instance = engine::Scenes::FindComponent<CBGameUIManager>();
   }
-  return instance;
+  return _instance;
 }
 
 void CBGameUIManager::OnCreate() {
