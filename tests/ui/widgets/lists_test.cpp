@@ -211,7 +211,7 @@ TEST_F(ListsTest, AFreedCellIsStillItsIndexsWhileItsListenerHearsOfIt) {
   EXPECT_FALSE(grid->GetItem(1));
 }
 
-// Scripts read a list's map from data index to row and its free rows, and a grid's free cells, under their names.
+// Scripts read the maps from data index to row or cell, and the free ones, under their names.
 TEST_F(ListsTest, ScriptsReadTheRowsOfEveryIndexAndTheFreeOnes) {
   Show(Scroller("list", "GridList: {template: template}") + ", " +
        Scroller("grid", "GridView: {template: template, groupSize: 3}"));
@@ -221,8 +221,10 @@ TEST_F(ListsTest, ScriptsReadTheRowsOfEveryIndexAndTheFreeOnes) {
   VordaLua::Globals().Set("list", list);
   VordaLua::Globals().Set("grid", screen->grid->gridView);
   VordaLua::Globals().Set("second", list->GetItem(1));
+  VordaLua::Globals().Set("fourth", screen->grid->gridView->GetItem(3));
   EXPECT_TRUE(VordaLua::DoString("return #list.dataList == 3 and list.dataList[2] == second and #list.cacheList == 2 "
-                                 "and #grid.childList == 15 - 6")
+                                 "and #grid.childList == 15 - 6 and #grid.gridTrans == 2 and #grid.gridTrans[1] == 3 "
+                                 "and grid.gridTrans[2][1] == fourth")
                   .at(0)
                   .As<bool>());
 

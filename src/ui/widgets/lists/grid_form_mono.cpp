@@ -15,7 +15,7 @@ void GridFormMono::SetData(int count, int selectIndex) {
 void GridFormMono::FreshPosition(int) { PlaceBoundCells(); }
 
 void GridFormMono::FreshSize() {
-  pool.ForgetBound();
+  StartMap();
   // Never shorter than the form, in play too, so that the scroll range is never negative.
   SizeContent(std::max(GroupsLength(), ViewLength()));
 }

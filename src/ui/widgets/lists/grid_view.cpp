@@ -37,7 +37,7 @@ void GridView::FreshPosition(int index) {
 }
 
 void GridView::FreshSize(bool isRestGrid) {
-  if (isRestGrid) pool.ForgetBound();
+  if (isRestGrid) StartMap();
   SizeGroups(false);
 }
 
@@ -132,7 +132,7 @@ void GridViewEx::FreshEditor() {
 }
 
 void GridViewEx::FreshSize() {
-  pool.ForgetBound();
+  StartMap();
   SizeContent(direction == kVertical ? std::abs(offset.height - stackedLength)
                                      : std::max(stackedLength + offset.width, ViewLength()));
   stackedLength = 0;

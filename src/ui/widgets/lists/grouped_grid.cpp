@@ -19,8 +19,15 @@ void GroupedGrid::Measure() {
 
 int GroupedGrid::PoolSize() const { return groupSize * cacheCount; }
 
+int GroupedGrid::CellCount() const {
+  int count = static_cast<int>(childList.size());
+  for (const auto& group : gridTrans)
+    count += static_cast<int>(std::ranges::count_if(group, [](auto cell) { return cell != nullptr; }));
+  return count;
+}
+
 void GroupedGrid::Regroup(int count, int selectIndex) {
-  while (!pool.Bound().empty()) CollectGroup(pool.Bound().front().index / groupSize);
+  for (int group = 0; group < std::ssize(gridTrans); ++group) CollectGroup(group);
   // By number, not letter by letter: a cell that takes its index from its name, as a draw's result does, must be bound
   // to that index, also in a grid of more than ten cells, where "item (10)" would take the third entry.
   pool.SortFree();
@@ -38,8 +45,8 @@ void GroupedGrid::Reveal(int selectIndex) {
 
 void GroupedGrid::SetGroupIndex(int index) {
   if (std::exchange(groupIndex, index) == index) return;
-  while (const auto outside = pool.FirstOutside(index * groupSize, (index + cacheCount) * groupSize)) {
-    CollectGroup(*outside / groupSize);
+  for (int group = 0; group < std::ssize(gridTrans); ++group) {
+    if (group < index || group >= index + cacheCount) CollectGroup(group);
   }
   BindWindow();
 }
@@ -51,25 +58,44 @@ void GroupedGrid::BindWindow() {
 void GroupedGrid::InitGroup(int group) {
   if (group < 0 || group >= groupCount) return;
   for (int index = group * groupSize; index < (group + 1) * groupSize; ++index) {
-    Handle<RectTransform> cell = pool.At(index);
-    if (!cell) {
-      cell = pool.Take(index);
-      if (!cell) return;
-      Report(cell, index, group);
+    Handle<RectTransform>* const slot = Slot(index);
+    if (!slot) return;
+    if (!*slot) {
+      if (childList.empty()) return;
+      *slot = childList.front();
+      childList.erase(childList.begin());
+      Report(*slot, index, group);
     }
-    if (PlacesCells()) SetItemPosition(cell, index);
+    if (PlacesCells()) SetItemPosition(*slot, index);
   }
 }
 
 void GroupedGrid::FreshGroup(int group) { InitGroup(group); }
 
 void GroupedGrid::CollectGroup(int group) {
+  const Handle<RectTransform>* const first = Slot(group * groupSize);
+  if (group < 0 || !first || !*first) return;
   for (int index = group * groupSize; index < (group + 1) * groupSize; ++index) {
-    pool.Release(index, [this](Handle<RectTransform> cell) { Report(cell, -1, -1); });
+    Handle<RectTransform>* const slot = Slot(index);
+    if (!slot || !*slot) continue;
+    // The cell is still its index's while the listener hears of it.
+    childList.push_back(*slot);
+    Report(*slot, -1, -1);
+    *slot = nullptr;
   }
 }
 
-Handle<RectTransform> GroupedGrid::GetItem(int dataIndex) const { return pool.At(dataIndex); }
+Handle<RectTransform> GroupedGrid::GetItem(int dataIndex) const {
+  Handle<RectTransform>* const slot = const_cast<GroupedGrid*>(this)->Slot(dataIndex);
+  return slot ? *slot : nullptr;
+}
+
+Handle<RectTransform>* GroupedGrid::Slot(int dataIndex) {
+  if (dataIndex < 0 || groupSize <= 0) return nullptr;
+  const int group = dataIndex / groupSize, place = dataIndex % groupSize;
+  if (group >= std::ssize(gridTrans) || place >= std::ssize(gridTrans[group])) return nullptr;
+  return &gridTrans[group][place];
+}
 
 Vector2 GroupedGrid::GetPosition(int dataIndex) const {
   return GetPosition(dataIndex / groupSize, dataIndex % groupSize);
@@ -86,7 +112,20 @@ void GroupedGrid::SetItemPosition(Handle<RectTransform> cell, int index) {
 }
 
 void GroupedGrid::PlaceBoundCells() {
-  for (const CellPool::Binding& binding : pool.Bound()) SetItemPosition(binding.cell, binding.index);
+  for (int group = 0; group < std::ssize(gridTrans); ++group) {
+    for (int place = 0; place < std::ssize(gridTrans[group]); ++place) {
+      if (const Handle<RectTransform> cell = gridTrans[group][place]) SetItemPosition(cell, group * groupSize + place);
+    }
+  }
+}
+
+void GroupedGrid::StartMap() {
+  for (const auto& group : gridTrans) {
+    for (const Handle<RectTransform> cell : group) {
+      if (cell && std::ranges::find(childList, cell) == childList.end()) childList.push_back(cell);
+    }
+  }
+  gridTrans.assign(std::max(groupCount, 0), std::vector<Handle<RectTransform>>(std::max(groupSize, 0)));
 }
 
 void GroupedGrid::OnValueChanged(Vector2 position) {

@@ -40,6 +40,8 @@ class GroupedGrid : public Recycler {
   int groupCount = 0;
   /// The free cells, in the order in which they will be taken.
   std::vector<Handle<RectTransform>> childList;
+  /// The cell of every place of every group, or none.
+  std::vector<std::vector<Handle<RectTransform>>> gridTrans;
 
   /// After every scroll: 0 at the start and 1 at the end.
   Action<float> OnProgress;
@@ -49,6 +51,7 @@ class GroupedGrid : public Recycler {
 
   void Measure() override;
   int PoolSize() const override;
+  int CellCount() const override;
   void SetItemPosition(Handle<RectTransform> cell, int index) override;
 
   /// A cell has been bound, or with -1 for both freed.
@@ -66,12 +69,17 @@ class GroupedGrid : public Recycler {
   /// The second half, once the content has its size: binds the window, and scrolls to the selection.
   void Reveal(int selectIndex);
   void PlaceBoundCells();
+  /// Starts a new, empty map without a word to anyone. A cell that leaves it joins the free cells, unless it is among
+  /// them already, so that none is lost from both.
+  void StartMap();
   void SizeContent(float length);
   /// Of all groups and the margin.
   float GroupsLength() const;
   float GroupLength() const;
 
  private:
+  /// The place of a data index in the map; none past its end.
+  Handle<RectTransform>* Slot(int dataIndex);
   int ClampWindow(int group) const;
   void BindWindow();
 };

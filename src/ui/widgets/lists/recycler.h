@@ -49,7 +49,7 @@ class Recycler : public engine::UiComponent {
   /// The number of cells that fill the window.
   virtual int PoolSize() const = 0;
   /// The cells there are, free or bound.
-  virtual int CellCount() const { return pool.Size(); }
+  virtual int CellCount() const = 0;
   virtual Handle<RectTransform> MakeCell(const std::string& cellName);
 
   /// The free cells. A pool of no more than `samples` is first replaced by copies of the template.
