@@ -31,9 +31,9 @@ std::string LorkeAsset::ToString() const { return Format("{0} v.{1}", assetPath,
 
 void LorkeAsset::clear() { *this = {}; }
 
-std::string LorkeBundleVersion::getBundleUrl(std::string_view bundleName, int& bundleVersion) const {
+std::string LorkeBundleVersion::getBundleUrl(std::string_view bundlename, int& bundleVersion) const {
   const auto offered =
-      std::ranges::find_if(assets, [&](const AssetVersion& asset) { return asset.enable && asset.name == bundleName; });
+      std::ranges::find_if(assets, [&](const AssetVersion& asset) { return asset.enable && asset.name == bundlename; });
   bundleVersion = offered == assets.end() ? 0 : offered->version;
   return offered == assets.end() ? "" : ftpServer + offered->partialUrl;
 }

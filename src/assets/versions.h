@@ -22,6 +22,7 @@ struct BuildVersion {
   std::string ShortVersion() const;
   /// Whether this is the later version.
   bool GreaterThan(const BuildVersion& other) const;
+  BuildVersion Clone() const { return *this; }
 
   int Major = 0;
   int Minor = 0;
@@ -32,6 +33,7 @@ struct BuildVersion {
 /// One bundle on the file server.
 struct AssetVersion {
   std::string ToString() const;
+  AssetVersion Clone() const { return *this; }
 
   std::string name;
   std::string partialUrl;
@@ -42,6 +44,7 @@ struct AssetVersion {
 /// A reference to one asset.
 struct LorkeAsset {
   std::string ToString() const;
+  LorkeAsset Clone() const { return *this; }
   void clear();
 
   std::string bundleUrl;
@@ -64,7 +67,7 @@ class LorkeVersion : public engine::Asset {
 class LorkeBundleVersion : public engine::Asset {
  public:
   /// The address and the version of the first enabled bundle of that name; the empty text and 0 when there is none.
-  std::string getBundleUrl(std::string_view bundleName, int& bundleVersion) const;
+  std::string getBundleUrl(std::string_view bundlename, int& bundleVersion) const;
   std::string ToString() const;
 
   BuildVersion buildVersion;

@@ -109,7 +109,8 @@ TEST(FieldNames, ScriptsFindTheKeptStateAndTheStepsUnderTheirOwnNames) {
   }
   for (const auto& [type, method] :
        {std::pair{"AssetBundleManager", "CheckPreReleasePoolFull"}, std::pair{"AssetBundleInfo", "UnloadBundle"},
-        std::pair{"ABManifestData", "Dispose"}}) {
+        std::pair{"ABManifestData", "Dispose"}, std::pair{"BuildVersion", "Clone"}, std::pair{"AssetVersion", "Clone"},
+        std::pair{"LorkeAsset", "Clone"}}) {
     EXPECT_FALSE(engine::GetClass(type).FindMethods(method).methods.empty()) << type << "." << method;
   }
 }
@@ -230,6 +231,10 @@ TEST(FieldNames, ScriptsFindTheBattlesClassWideStateAsFields) {
       {"I18n", "_localePath"},
       {"I18n", "_isLoggingMissing"},
       {"I18n", "allDic"},
+      {"I18n", "instance"},
+      {"I18n", "locales"},
+      {"I18n", "cnCfg"},
+      {"StringPoolManager", "s_manager"},
   };
   for (const auto& [type, field] : kFields) {
     const engine::Class::Member* found = engine::GetClass(type).FindField(field);

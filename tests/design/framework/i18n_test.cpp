@@ -97,6 +97,40 @@ TEST_F(Localisation, ScriptsLoadTheSheetsOfALocaleByItsIndex) {
   EXPECT_EQ(ToI18n("hello"), "Hello");
 }
 
+// The known locales and their sheets are class-wide state that scripts read and change: a locale found at a position
+// without a row of sheets loads nothing.
+TEST_F(Localisation, ScriptsSeeTheKnownLocalesAndTheirSheets) {
+  test::StartBundles();
+  LuaEnv lua;
+  lua.DoString(R"(
+    assert(vorda.I18n.instance == vorda.I18n.Instance(), 'the one instance')
+    assert(vorda.I18n.locales[1] == 'cn-CN' and vorda.I18n.locales[2] == 'ja-JP', 'the known locales')
+    assert(#vorda.I18n.cnCfg == 1 and #vorda.I18n.cnCfg[1] == 10, 'one row of ten sheets')
+    assert(vorda.I18n.cnCfg[1][9] == '9_cn-CN-UI', 'the interface sheet')
+    vorda.I18n.locales = {'ja-JP', 'cn-CN'}
+  )",
+               "test");
+  EXPECT_EQ(ToI18n("hello"), "hello") << "the locale in use has no row of sheets now";
+  lua.DoString(R"(
+    vorda.I18n.locales = {'cn-CN'}
+    vorda.I18n.cnCfg = {{'10_cn-CN-voice'}}
+  )",
+               "test");
+  EXPECT_EQ(ToI18n("hello"), "") << "a sequence of one file has no slot for file number 10, so no pool";
+  EXPECT_EQ(I18n::Instance()->AllDic().Find("hello"), 9);
+  EXPECT_EQ(I18n::Instance()->AllDic().Find("first"), std::nullopt) << "only the voice sheet was read";
+}
+
+TEST_F(Localisation, TheStoreOfPoolsIsMadeOnFirstUseAndDroppedByDestroy) {
+  LuaEnv lua;
+  lua.DoString("assert(vorda.StringPoolManager.s_manager == nil, 'none before the first use')", "test");
+  StringPoolManager::Instance();
+  lua.DoString("assert(vorda.StringPoolManager.s_manager ~= nil, 'made by the first use')", "test");
+  StringPoolManager::DestroyInstance();
+  lua.DoString("assert(vorda.StringPoolManager.s_manager == nil, 'dropped')", "test");
+  EXPECT_NE(StringPoolManager::Instance(), nullptr);
+}
+
 TEST_F(Localisation, AListedKeyWhoseTextThePoolsLackHasNoText) {
   test::StartBundles();
   EXPECT_EQ(I18n::Instance()->__("hello"), "Hello");

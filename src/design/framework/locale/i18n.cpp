@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/content_gaps.h"
@@ -14,9 +15,6 @@
 
 namespace vorda {
 namespace {
-
-/// The position of the one locale with texts among the known ones.
-constexpr int kLocaleIndex = 0;
 
 FormatArg ArgOf(const engine::Any& value) {
   if (const auto* text = value.Find<std::string>()) return *text;
@@ -39,17 +37,21 @@ std::optional<int> LocaleKeyMap::Find(std::string_view key) const {
 
 const std::vector<std::string>& LocaleKeyMap::Keys() const { return keys.Keys(); }
 
+std::shared_ptr<I18n> I18n::instance = engine::FirstValue<instance>(std::shared_ptr<I18n>(new I18n()));
+std::vector<std::string> I18n::locales = engine::FirstValue<locales>({std::string(LocaleFiles::kLocale), "ja-JP"});
+std::vector<std::vector<std::string>> I18n::cnCfg =
+    engine::FirstValue<cnCfg>({std::vector<std::string>(LocaleFiles::kNames.begin(), LocaleFiles::kNames.end())});
 std::string I18n::_currentLocale = engine::FirstValue<_currentLocale>(std::string(LocaleFiles::kLocale));
 std::string I18n::_localePath = engine::FirstValue<_localePath>(std::string(LocaleFiles::kKeyFilePattern));
 bool I18n::_isLoggingMissing = engine::FirstValue<_isLoggingMissing>(true);
 LocaleKeyMap I18n::allDic = engine::FirstValue<allDic>();
 bool I18n::loading = engine::FirstValue<loading>(false);
 
-I18n* I18n::Instance() { return &engine::Global<I18n>(); }
+I18n* I18n::Instance() { return instance.get(); }
 
 std::optional<std::string> I18n::__(std::string_view key) {
   if (key.empty()) return "";
-  Init();
+  InitConfig(false);
   const std::optional<int> keyIndex = allDic.Find(key);
   if (!keyIndex || *keyIndex < 0) engine::Global<ContentGaps>().onTextMissing(key);
   return keyIndex ? KeyWordsHandler::Translate(key, *keyIndex) : KeyWordsHandler::Translate(key);
@@ -69,7 +71,7 @@ std::string I18n::__(std::string_view key, const std::vector<engine::Any>& args)
 
 std::optional<std::string> I18n::Find(std::string_view key) {
   if (key.empty()) return std::nullopt;
-  Init();
+  InitConfig(false);
   const int keyIndex = allDic.Find(key).value_or(-1);
   // A listed key whose text is missing formats as the empty text.
   if (keyIndex >= 0) return StringPoolExtension::FromPool(keyIndex).value_or("");
@@ -77,14 +79,20 @@ std::optional<std::string> I18n::Find(std::string_view key) {
   return std::nullopt;
 }
 
-void I18n::Init(bool /*bReinit*/) {
-  if (!allDic.Keys().empty() || _currentLocale != LocaleFiles::kLocale) return;
+void I18n::Init(bool bReinit) { InitConfig(bReinit); }
+
+void I18n::InitConfig(bool /*bReinit*/) {
+  if (!allDic.Keys().empty()) return;
+  const auto locale = std::ranges::find(locales, _currentLocale);
+  if (locale == locales.end()) return;
+  const auto index = static_cast<size_t>(locale - locales.begin());
+  if (index >= cnCfg.size()) return;
   // The dialog that reports missing bundles asks for texts too, before the bundles are ready or in mid-load.
   if (loading || !engine::Global<BundlePort>().inited()) return;
   loading = true;
   try {
-    InitPools(kLocaleIndex);
-    ReadConfig(kLocaleIndex);
+    InitPools(static_cast<int>(index));
+    ReadConfig(static_cast<int>(index));
   } catch (...) {
     loading = false;
     throw;
@@ -95,18 +103,21 @@ void I18n::Init(bool /*bReinit*/) {
 void I18n::Reinit() {
   allDic = {};
   StringPoolManager::Instance()->ResetDatas();
-  Init();
+  InitConfig(false);
 }
 
+// Scripts may name a locale without sheets: it has none to load.
 void I18n::InitPools(int index) {
-  const std::span<const std::string_view> names = LocaleFiles::SheetsOf(index);
+  if (!std::in_range<size_t>(index) || std::cmp_greater_equal(index, cnCfg.size())) return;
+  const std::vector<std::string>& names = cnCfg[index];
   int fileIndex = 0;
-  for (const std::string_view name : names)
+  for (const std::string& name : names)
     StringPoolManager::Instance()->RuntimeInit(name, static_cast<int>(names.size()), fileIndex++);
 }
 
 void I18n::ReadConfig(int index) {
-  for (const std::string_view name : LocaleFiles::SheetsOf(index)) Instance()->AddKeysOf(name, allDic);
+  if (!std::in_range<size_t>(index) || std::cmp_greater_equal(index, cnCfg.size())) return;
+  for (const std::string& name : cnCfg[index]) Instance()->AddKeysOf(name, allDic);
 }
 
 bool I18n::AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const {
@@ -122,19 +133,19 @@ std::string I18n::GetLocale() { return _currentLocale; }
 
 void I18n::SetLocale(std::string_view newLocale) {
   if (!newLocale.empty()) _currentLocale = newLocale;
-  Instance()->Init();
+  InitConfig(false);
 }
 
 void I18n::SetPath(std::string_view localePath) {
   if (!localePath.empty()) _localePath = localePath;
-  Instance()->Init();
+  InitConfig(false);
 }
 
 void I18n::Configure(std::string_view localePath, std::string_view newLocale, bool logMissing) {
   _isLoggingMissing = logMissing;
   SetPath(localePath);
   SetLocale(newLocale);
-  Instance()->Init();
+  InitConfig(false);
 }
 
 LocaleKeyMap I18n::ReadsingleConfig(std::string_view filename) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -65,14 +66,22 @@ class I18n {
   const LocaleKeyMap& AllDic() const;
 
  private:
+  I18n() = default;
+
   // The steps of a load, for the locale at `index` among the known ones; only the first has sheets.
+  static void InitConfig(bool bReinit);
   static void InitPools(int index);
   static void ReadConfig(int index);
   /// False when the key file cannot be loaded.
   bool AddKeysOf(std::string_view filename, LocaleKeyMap& keyMap) const;
 
   // Class-wide: the one instance carries nothing of its own.
+  static std::shared_ptr<I18n> instance;
+  /// A locale's position here is its row in `cnCfg`.
+  static std::vector<std::string> locales;
   static std::string _currentLocale;
+  /// The sheets of each locale, by its position in `locales`.
+  static std::vector<std::vector<std::string>> cnCfg;
   static std::string _localePath;
   /// Set by `Configure` for scripts to read back; no look-up consults it.
   static bool _isLoggingMissing;

@@ -13,9 +13,14 @@ std::vector<std::string> StringPool::ToArray() const { return m_listString; }
 
 std::vector<std::string> StringPool::CloneList() const { return m_listString; }
 
-StringPoolManager* StringPoolManager::Instance() { return &engine::Global<StringPoolManager>(); }
+std::shared_ptr<StringPoolManager> StringPoolManager::s_manager = engine::FirstValue<s_manager>();
 
-void StringPoolManager::DestroyInstance() { *Instance() = {}; }
+StringPoolManager* StringPoolManager::Instance() {
+  if (!s_manager) s_manager = std::make_shared<StringPoolManager>();
+  return s_manager.get();
+}
+
+void StringPoolManager::DestroyInstance() { s_manager = nullptr; }
 
 void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, int fileIndex) {
   if (m_init) return;
@@ -34,7 +39,11 @@ void StringPoolManager::RuntimeInit(std::string_view fileName, int fileCount, in
 
 // The count starts again too: it is the sum over the pools loaded, and kept, it would grow by a whole load with each
 // reload.
-void StringPoolManager::ResetDatas() { *this = {}; }
+void StringPoolManager::ResetDatas() {
+  m_init = false;
+  for (std::vector<std::string>& pool : m_listRuntime) pool.clear();
+  i18nTotalCount = 0;
+}
 
 std::optional<std::string_view> StringPoolManager::GetValue(int keyIndex) const {
   if (!m_init || keyIndex < 0) return std::nullopt;

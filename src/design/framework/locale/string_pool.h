@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class StringPoolManager {
   int i18nTotalCount = 0;
 
  private:
+  /// Made by the first `Instance`, dropped by `DestroyInstance`.
+  static std::shared_ptr<StringPoolManager> s_manager;
+
   bool m_init = false;
   std::vector<std::vector<std::string>> m_listRuntime;
 };
