@@ -76,7 +76,7 @@ void AssetBundleInfo::Dispose() {
     }
     dependency->Release();
   }
-  onUnloaded();
+  onUnloaded(Handle<AssetBundleInfo>(this));
 }
 
 Handle<engine::Bundle> AssetBundleInfo::GetBundle() const { return bundle; }

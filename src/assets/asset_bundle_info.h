@@ -71,7 +71,9 @@ class AssetBundleInfo : public engine::Object {
   float minLifeTime = 5;
   /// The names of the loaded bundles that depend on this one.
   std::vector<std::string> depChildren;
-  Action<> onUnloaded;
+  /// Told which record was disposed; its loader sets it.
+  using OnUnloadedHandler = Action<Handle<AssetBundleInfo>>;
+  OnUnloadedHandler onUnloaded;
 
  private:
   friend class AssetBundleManager;

@@ -154,7 +154,7 @@ void MobileAssetBundleLoader::ErrorThis() {
   engine::Global<AssetPorts>().showBundleError(Entry().name);
 }
 
-void MobileAssetBundleLoader::OnBundleUnload() {
+void MobileAssetBundleLoader::OnBundleUnload(Handle<AssetBundleInfo> /*abi*/) {
   bundleInfo = nullptr;
   state = State_None;
   SetPriority(0);

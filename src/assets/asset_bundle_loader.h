@@ -95,7 +95,7 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   void ComplateThis();
   /// The load failed for good: the error dialog comes up.
   void ErrorThis();
-  void OnBundleUnload();
+  void OnBundleUnload(Handle<AssetBundleInfo> abi);
 
   friend class AssetBundleManager;
 

@@ -466,12 +466,16 @@ TEST_F(Bundles, ABundleLoadedAsAnotherUnloadsStaysOutOfTheCheck) {
   test::StepSeconds(kPastMinimumLife);
   engine::Scenes::Unload(engine::Scenes::Active());
   Handle<TextAsset> loadedMeanwhile;
-  manager->GetAssetBundleInfo("many/0")->onUnloaded = [&] {
+  const Handle<AssetBundleInfo> first = manager->GetAssetBundleInfo("many/0");
+  Handle<AssetBundleInfo> told;
+  first->onUnloaded = [&](Handle<AssetBundleInfo> abi) {
+    told = abi;
     for (int i = 15; i < 25; ++i) loadedMeanwhile = manager->LoadAsset<TextAsset>(fmt::format("many/{}", i));
   };
   manager->UnloadUnusedBundle(false);
   EXPECT_EQ(std::count(assets.begin(), assets.end(), nullptr), 15);
   EXPECT_TRUE(loadedMeanwhile && IsLoaded("many/24"));
+  EXPECT_TRUE(told == first) << "the record tells which it is";
 }
 
 TEST_F(Bundles, PreloadHoldsAScenesBundlesUntilReleased) {
