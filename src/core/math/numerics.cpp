@@ -3,15 +3,16 @@
 #include <bit>
 #include <chrono>
 #include <limits>
-#include <random>
 #include <stdexcept>
+
+#include "engine/object/global.h"
 
 namespace vorda::Numerics {
 
+std::mt19937 rnd = engine::FirstValue<rnd>(
+    std::mt19937(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())));
+
 int GetRandomInt(int min, int max) {
-  // Made at the first draw, and seeded from the clock: its draws take none of the general generator's.
-  static std::mt19937 rnd{
-      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())};
   if (min > max) throw std::out_of_range("min");
   if (min == max) return min;
   return std::uniform_int_distribution<int>(min, max - 1)(rnd);

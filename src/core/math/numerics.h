@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace vorda::Numerics {
+
+/// The generator of `GetRandomInt`, seeded from the clock: its draws take none of the general generator's.
+extern std::mt19937 rnd;
 
 /// Uniform in [min, max), or `min` for equal bounds, from a generator of its own; never from a battle's seed. Throws
 /// `std::out_of_range` when `min` is greater than `max`.

@@ -6,6 +6,7 @@
 
 #include "core/math/mersenne_twister.h"
 #include "engine/object/random.h"
+#include "engine/object/reflection.h"
 
 namespace vorda {
 namespace {
@@ -17,6 +18,16 @@ TEST(Numerics, PowersAndRandomBounds) {
   EXPECT_EQ(Numerics::SquareInt(46341), -2147479015);
   EXPECT_EQ(Numerics::GetRandomInt(5, 5), 5);
   EXPECT_THROW(Numerics::GetRandomInt(6, 5), std::out_of_range);
+}
+
+// The draws come from the class-wide generator that hot-fixes find by its name.
+TEST(Numerics, RandomIntegersComeFromTheClassWideGenerator) {
+  ASSERT_NE(engine::GetClass("vorda::Numerics").FindField("rnd"), nullptr);
+  const std::mt19937 before = Numerics::rnd;
+  std::mt19937 copy = before;
+  const int drawn = Numerics::GetRandomInt(0, 1000);
+  EXPECT_EQ(drawn, std::uniform_int_distribution<int>(0, 999)(copy));
+  EXPECT_NE(Numerics::rnd, before) << "the draw advanced it";
 }
 
 TEST(Numerics, RandomIntegersLeaveTheGeneralGeneratorsSequenceAsItWas) {
