@@ -21,7 +21,7 @@ bool AddOnce(std::vector<T>& list, const T& item) {
 }  // namespace
 
 AssetBundleInfo::AssetBundleInfo(Handle<AssetBundleManager> manager, AssetBundleData data, Owned<engine::Bundle> bundle)
-    : manager(manager), data(std::move(data)), bundle(std::move(bundle)) {}
+    : bundleName(data.name), manager(manager), data(std::move(data)), bundle(std::move(bundle)) {}
 
 AssetBundleInfo::~AssetBundleInfo() = default;
 
@@ -46,7 +46,7 @@ void AssetBundleInfo::RetainByActiveScene() { Retain(engine::Scenes::Active()); 
 void AssetBundleInfo::AddDependency(Handle<AssetBundleInfo> target) {
   if (!target || !AddOnce(deps, target)) return;
   target->Retain();
-  target->depChildren.push_back(bundleName());
+  target->depChildren.push_back(bundleName);
 }
 
 void AssetBundleInfo::ResetLifeTime() {
@@ -70,7 +70,7 @@ void AssetBundleInfo::Dispose() {
   UnloadBundle();
   for (const Handle<AssetBundleInfo> dependency : deps) {
     if (!dependency) continue;
-    if (const auto child = std::ranges::find(dependency->depChildren, bundleName());
+    if (const auto child = std::ranges::find(dependency->depChildren, bundleName);
         child != dependency->depChildren.end()) {
       dependency->depChildren.erase(child);
     }

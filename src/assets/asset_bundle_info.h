@@ -26,8 +26,6 @@ class AssetBundleInfo : public engine::Object {
   AssetBundleInfo(Handle<AssetBundleManager> manager, AssetBundleData data, Owned<engine::Bundle> bundle);
   ~AssetBundleInfo() override;
 
-  /// In lower case.
-  const std::string& bundleName() const { return data.name; }
   int refCount() const { return _refCount; }
   /// Loaded, and the record complete; its loader makes it ready when it completes. A record that is not
   /// ready is never unloaded by the check, and keeps its minimum life unstarted.
@@ -67,6 +65,8 @@ class AssetBundleInfo : public engine::Object {
   static void ResetShader(Handle<engine::Material> mat);
   static void ResetShader(const std::vector<Handle<engine::Material>>& materials);
 
+  /// In lower case: the key of the manager's loaded records.
+  std::string bundleName;
   /// In seconds of game time.
   float minLifeTime = 5;
   /// The names of the loaded bundles that depend on this one.

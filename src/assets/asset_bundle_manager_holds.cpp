@@ -27,6 +27,7 @@ Handle<AssetBundleInfo> AssetBundleManager::CreateBundleInfo(Handle<MobileAssetB
                MakeOwned<AssetBundleInfo>(this, loader->Entry(), std::move(assetBundle));
   }
   abi->data = loader->Entry();
+  abi->bundleName = abi->data.name;
   abi->bundle = std::move(assetBundle);
   return abi;
 }
@@ -122,7 +123,7 @@ int AssetBundleManager::UnloadPass(std::vector<std::string>& names, int& unloade
 }
 
 void AssetBundleManager::RemoveBundleInfo(Handle<AssetBundleInfo> abi) {
-  const std::string bundleName = abi->bundleName();
+  const std::string bundleName = abi->bundleName;
   abi->Dispose();
   _loadedAssetBundle.erase(bundleName);
 }

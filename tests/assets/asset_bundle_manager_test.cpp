@@ -120,7 +120,7 @@ TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
   engine::File::WriteAllText(Cached("abmanifest.txt"), R"({"Infoes": [{"ABName": "many_bun"}]})");
   Start();
   EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
-  EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->bundleName(), "many_bun");
+  EXPECT_EQ(manager->GetAssetBundleInfo("Many/7")->bundleName, "many_bun");
 }
 
 TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
@@ -187,8 +187,8 @@ TEST_F(Bundles, ASharedDependencyLoadsOnceAndLeavesLast) {
   EXPECT_TRUE(first->lorkeVersion && first->lorkeVersion == second->lorkeVersion);
   const Handle<AssetBundleInfo> shared = manager->GetAssetBundleInfo("game/Shared");
   EXPECT_EQ(shared->refCount(), 2);
-  const std::string firstName = manager->GetAssetBundleInfo("game/First")->bundleName();
-  const std::string secondName = manager->GetAssetBundleInfo("game/Second")->bundleName();
+  const std::string firstName = manager->GetAssetBundleInfo("game/First")->bundleName;
+  const std::string secondName = manager->GetAssetBundleInfo("game/Second")->bundleName;
   EXPECT_THAT(shared->depChildren, ElementsAre(firstName, secondName));
 
   engine::Destroy(owner);
@@ -204,7 +204,7 @@ TEST_F(Bundles, ABatchGoesByPriorityAndThenByAge) {
   std::vector<std::string> order;
   manager->onProgress = [&](const AssetBundleLoadProgress& progress) {
     order.push_back(
-        fmt::format("{} {}/{}", progress.loader->BundleInfo()->bundleName(), progress.complete, progress.total));
+        fmt::format("{} {}/{}", progress.loader->BundleInfo()->bundleName, progress.complete, progress.total));
   };
   manager->LoadAssetAsync<TextAsset>("many/2", 1);
   manager->LoadAssetAsync<TextAsset>("many/1", 1);
@@ -447,9 +447,9 @@ TEST_F(Bundles, ARecordThatIsNotReadyStaysLoaded) {
   LuaEnv lua;
   const Handle<AssetBundleInfo> record = manager->GetAssetBundleInfo("many/0");
   lua.Global().Set("record", record);
-  lua.Global().Set("name", record->bundleName());
+  lua.Global().Set("name", record->bundleName);
   lua.DoString(R"(
-    assert(record:isReady() and record._isReady and record:bundleName() == name and record:refCount() == 0)
+    assert(record:isReady() and record._isReady and record.bundleName == name and record:refCount() == 0)
     record._isReady = false
     assert(not record:isUnused())
   )",
