@@ -87,6 +87,15 @@ TEST_F(CardTables, TheDefaultCardIsTheFirstOfAnyTypeAndListsHoldOrdinaryCardsOnl
   EXPECT_EQ(cards->GetCardCounts(), 5);
 }
 
+// The hero table read again alone has heroes without a default card until the cards are read again.
+TEST_F(CardTables, ACardWhoseHeroHasNoDefaultCardHasNoIntrinsicName) {
+  ProvideRows("HeroDesign", "hid\n1");
+  HeroConfig::InitOrReset(true);
+  CardConfig card;
+  card.HeroId = 1;
+  EXPECT_EQ(card.IntrinsicPinyinName(), "");
+}
+
 // Listing a heroine's looks reads each card's advanced series, which the card keeps from then on.
 TEST_F(CardTables, TheListOfLooksKeepsEachCardsAdvancedSeries) {
   ProvideRows("CardSeriesDesign", "sid,stype,hid\n101,1,1\n101,2,1");
@@ -178,7 +187,7 @@ TEST_F(CardTables, ExperienceSums) {
   EXPECT_EQ(levels->GetExpCardForLevel(3, 2), 0);
 
   const std::pair<int64_t, int> levelByExp[] = {{0, 1},   {1, 2},   {100, 2}, {300, 3},
-                                                {301, 4}, {600, 4}, {601, 3}, {int64_t{1} << 40, 3}};
+                                                {301, 4}, {600, 4}, {601, 4}, {int64_t{1} << 40, 4}};
   for (const auto [exp, level] : levelByExp) EXPECT_EQ(CardConfig::_()->GetLevelByExp(exp), level) << exp;
 }
 

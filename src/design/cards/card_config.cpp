@@ -107,7 +107,11 @@ std::string CardConfig::HeroName() const { return HeroConf()->HeroName; }
 
 std::string CardConfig::ArtNameImage() const { return HeroConf()->ArtNameImage; }
 
-std::string CardConfig::IntrinsicPinyinName() const { return HeroConf()->DefaultCard()->PinyinName; }
+// A reload of the hero table alone leaves its heroes without a default card until the card table is read again.
+std::string CardConfig::IntrinsicPinyinName() const {
+  const CardConfig* defaultCard = HeroConf()->DefaultCard();
+  return defaultCard ? defaultCard->PinyinName : std::string();
+}
 
 std::string CardConfig::BaseSkillName() const { return SkillName(squareskillid); }
 
@@ -271,8 +275,9 @@ int CardConfig::GetLevelByExp(int64_t exp) const {
   const CardUpgradeConfig* levels = CardUpgradeConfig::_();
   int level = 1;
   while (levels->GetTotalCardExpForLevel(level) < exp) {
-    // Past the last level the total no longer grows: more experience than the whole table holds.
-    if (level > levels->maxLevel) return std::max(levels->maxLevel, 1);
+    // Past the last level the total no longer grows: more experience than the whole table holds stays at the level
+    // that the whole table's experience gives.
+    if (level > levels->maxLevel) return level;
     ++level;
   }
   return level;
