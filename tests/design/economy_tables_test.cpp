@@ -80,6 +80,24 @@ TEST_F(EconomyTables, TheFirstRecoveryRowEverReadStaysTheTablesOwnThroughAReload
   EXPECT_EQ(read[0].As<int>(), 120) << "scripts read the row";
 }
 
+// The table-wide row is taken as the row is made, before its cells are read.
+TEST_F(EconomyTables, ARecoveryLoadThatFailsOnAColumnHasAlreadyTakenItsFirstRow) {
+  ProvideRows("RecoverItem", "ItemID,RecoverMax\n7,120", {"RecoverMax"});
+  EXPECT_ANY_THROW(RecoverItemConfig::_());
+  ASSERT_TRUE(RecoverItemConfig::InitOllaObjectConfig);
+  EXPECT_EQ(RecoverItemConfig::InitOllaObjectConfig->ItemID, 7);
+}
+
+// The forced flag belongs to the step that reads the touch mask, before the later columns.
+TEST_F(EconomyTables, ALastTutorialStepWhoseLoadFailsAfterItsTouchMaskHasItClosed) {
+  ProvideRows("GuideBigStep", "ID\n1");
+  ProvideRows("GuideConfig", "ID,belongBigStep,nextID,closeClickMask\n11,1,-1,0", {"forceClick"});
+  EXPECT_ANY_THROW(GuideConfig::_());
+  const auto& steps = GuideBigStepConfig::_()->GetData(1)->SubStepConfigs;
+  ASSERT_TRUE(steps && steps->size() == 1);
+  EXPECT_TRUE(steps->front()->IsCloseTouchMaskImmediately);
+}
+
 TEST_F(EconomyTables, TheLargestPurchaseNumberIsFoundWhenFirstAskedFor) {
   ProvideRows("PriceChange", "ID,BuyTimes,NeedCount\n5,1,10\n5,2,20\n5,3,30\n6,1,7");
   const auto maxTimes = [] { return VordaLua::DoString("return vorda.PriceChangeConfig._()._MaxTimes")[0].As<int>(); };

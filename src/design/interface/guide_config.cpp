@@ -70,7 +70,6 @@ void GuideConfig::InitInstance() {
     row->JoinBigStep(cells.Int("belongBigStep"), GetData(previousID));
     row->ReadTriggers(cells);
     row->ReadAfterTriggers(cells);
-    if (row->NextID == EndID) row->IsCloseTouchMaskImmediately = true;
     TryAddItem(row->ID, row);
     previousID = row->ID;
   }
@@ -111,7 +110,7 @@ void GuideConfig::ReadAfterTriggers(const RowCells& cells) {
   HighLightSize = PointOf(cells.Ints("highLightSize")).value_or(Vector2{});
   _clickObjCameraName = cells.String("camera");
   CameraLookAt = PointOf(cells.Ints("cameraLookAt"));
-  IsCloseTouchMaskImmediately = cells.Flag("closeClickMask");
+  IsCloseTouchMaskImmediately = cells.Flag("closeClickMask") || NextID == EndID;
   IsForceClick = cells.Flag("forceClick");
   GuideStory = cells.String("guideStory");
   GuideImages = cells.Strings("guideImages");

@@ -14,9 +14,17 @@ RewardWrap::RewardWrap(RewardConfig* config) : config(config) {}
 
 RecoverItemConfig* RecoverItemConfig::InitOllaObjectConfig = engine::FirstValue<InitOllaObjectConfig>(nullptr);
 
+// The table-wide row is taken before the row's cells are read, so a load that fails on a row still leaves it set.
 void RecoverItemConfig::InitInstance() {
-  ReadTable("RecoverItem", &RecoverItemConfig::ItemID);
-  if (!InitOllaObjectConfig && !Rows().empty()) InitOllaObjectConfig = Rows()[0];
+  const TableRows<RecoverItemConfig> rows = ReadRows("RecoverItem");
+  for (int index = 0; index < rows.RowCount(); ++index) {
+    RecoverItemConfig* row = NewRow();
+    if (!InitOllaObjectConfig) InitOllaObjectConfig = row;
+    const RowCells cells = rows.CellsAt(index);
+    row->ItemID = cells.Int("ItemID");
+    row->RecoverMax = cells.Int("RecoverMax");
+    TryAddItem(row->ItemID, row);
+  }
 }
 
 }  // namespace vorda

@@ -33,8 +33,8 @@ class RecoverItemConfig : public SingletonConfig<int, RecoverItemConfig> {
   /// The first row that was ever read; a reload does not move it.
   static RecoverItemConfig* InitOllaObjectConfig;
 
-  COLUMN int ItemID = 0;
-  COLUMN int RecoverMax = 0;
+  int ItemID = 0;
+  int RecoverMax = 0;
 
  private:
   void InitInstance() override;
