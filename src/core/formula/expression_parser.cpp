@@ -62,9 +62,21 @@ void ExpressionParser::RemoveFunc(const std::string& name) { m_Funcs.Remove(name
 void ExpressionParser::RemoveConst(const std::string& name) { m_Consts.Remove(name); }
 
 Expression ExpressionParser::EvaluateExpression(std::string_view text) const {
-  return formula::ReadFormula(text, {m_Funcs, m_NamedFunc, m_Consts});
+  return formula::ReadFormula(text, Names());
 }
 
 Fix64 ExpressionParser::Evaluate(std::string_view text) const { return EvaluateExpression(text).Value(); }
+
+bool ExpressionParser::IsLegalIdentifierChar(char32_t c) { return formula::IsLegalIdentifierChar(c); }
+
+bool ExpressionParser::IsLegalIdentifier(const std::string& name) { return formula::IsLegalIdentifier(name); }
+
+bool ExpressionParser::ValidIdentifier(const std::string& text) const { return formula::ValidIdentifier(text, Names()); }
+
+int ExpressionParser::FindClosingBracket(const std::string& text, int start, char32_t opening, char32_t closing) {
+  if (start < 0) return -1;
+  const size_t found = formula::FindClosingBracket(text, static_cast<size_t>(start), opening, closing);
+  return found == std::string::npos ? -1 : static_cast<int>(found);
+}
 
 }  // namespace vorda

@@ -48,10 +48,18 @@ class ExpressionParser {
   /// The value of `text` with every parameter zero.
   Fix64 Evaluate(std::string_view text) const;
 
+  /// The tests of names and brackets that parsing uses.
+  static bool IsLegalIdentifierChar(char32_t c);
+  static bool IsLegalIdentifier(const std::string& name);
+  bool ValidIdentifier(const std::string& text) const;
+  /// The index of the `closing` character that closes the `opening` one at `start`; -1 when the text ends first.
+  static int FindClosingBracket(const std::string& text, int start, char32_t opening, char32_t closing);
+
  private:
   struct RandomSource;
 
   void AddBuiltIns();
+  UNREFLECTED formula::Names Names() const { return {m_Funcs, m_NamedFunc, m_Consts}; }
 
   formula::NameTable m_Consts;
   formula::NameTable m_Funcs;

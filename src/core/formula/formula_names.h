@@ -24,6 +24,7 @@ class NameTable {
   void Add(const std::string& name, ExpressionDelegateExplicit function);
   void AddNamed(const std::string& name, NamedFunctionDelegate function);
   void Remove(const std::string& name);
+  bool Contains(std::string_view name) const;
 
   /// The first entry whose name stands at the start of `text` as a whole word; null when there is none.
   const Entry* FindAtStartOf(std::string_view text) const;
@@ -41,10 +42,19 @@ struct UNREFLECTED Names {
   const NameTable& constants;
 };
 
+/// A letter or a decimal digit of any script, by its general category, or "_"; a letter number, a mark or a symbol is
+/// none.
+bool IsLegalIdentifierChar(char32_t c);
+
 /// Whether every character is a letter or digit of any script, or "_".
 bool IsLegalIdentifier(std::string_view name);
 
-/// Whether `text` can name a parameter: it has no space and starts with an ASCII letter, "§" or "$".
-bool ValidIdentifier(std::string_view text);
+/// Whether `text`, trimmed, can name a parameter: it has no space, starts with an ASCII letter, "§" or "$", and is the
+/// name of no constant or function (named functions are not asked).
+bool ValidIdentifier(std::string_view text, const Names& names);
+
+/// The byte index of the `closing` character that closes the `opening` one at `start`, counting nested pairs; npos
+/// when the text ends first.
+size_t FindClosingBracket(std::string_view text, size_t start, char32_t opening, char32_t closing);
 
 }  // namespace vorda::formula

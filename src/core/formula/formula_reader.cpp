@@ -28,15 +28,6 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
   return pieces;
 }
 
-size_t FindClosingBracket(std::string_view text, size_t opening) {
-  int depth = 0;
-  for (size_t i = opening; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && --depth == 0) return i;
-  }
-  return kNowhere;
-}
-
 /// Reads one formula. There are no tokens: every bracket is cut out and replaced by a placeholder "&N;", then the text
 /// is cut at the loosest operator it holds and the pieces are read in the same way.
 ///
@@ -86,7 +77,7 @@ class Reader {
   std::string SubstituteBrackets(std::string_view piece) {
     std::string text(piece);
     for (size_t opening; (opening = text.find('(')) != kNowhere;) {
-      const size_t closing = FindClosingBracket(text, opening);
+      const size_t closing = FindClosingBracket(text, opening, '(', ')');
       if (closing == kNowhere || closing == opening + 1) throw ParseException("Bracket not closed!");
       bracketHeap.push_back(text.substr(opening + 1, closing - opening - 1));
       text.replace(opening, closing - opening + 1, fmt::format("&{};", bracketHeap.size() - 1));
@@ -183,7 +174,7 @@ class Reader {
   }
 
   Node ParseParameter(const std::string& name) {
-    if (!ValidIdentifier(name)) return nullptr;
+    if (!ValidIdentifier(name, names)) return nullptr;
     const auto known = std::ranges::find(parameters, name, &Parameter::Name);
     return known != parameters.end() ? *known : parameters.emplace_back(std::make_shared<Parameter>(name));
   }

@@ -253,6 +253,32 @@ TEST(ExpressionMembers, AFormulaCallingWhatAScriptRegisteredAsNothingFailsRather
   }
 }
 
+TEST(ExpressionMembers, ScriptsTestNamesAndBracketsAsTheParserDoes) {
+  const std::vector<Any> results = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    parser:AddConst("ten", function() return vorda.Fix64(10) end)
+    parser:AddNamedFunc("row", function() return vorda.Fix64(1) end)
+    local valid = {}
+    for _, name in ipairs({"abs", "ten", "row", " hp ", "x.y", "Pi", "_x", "2x", "a b", ""}) do
+      valid[#valid + 1] = tostring(parser:ValidIdentifier(name))
+    end
+    local Parser = vorda.ExpressionParser
+    return table.concat(valid, ","), Parser.IsLegalIdentifier("a_1"), Parser.IsLegalIdentifier("a-b"),
+           Parser.IsLegalIdentifierChar(95), Parser.IsLegalIdentifierChar(45),
+           Parser.FindClosingBracket("max(a, (b))", 3, 40, 41), Parser.FindClosingBracket("(1", 0, 40, 41),
+           Parser.FindClosingBracket("[x[y]]", 2, 91, 93))lua");
+  ASSERT_EQ(results.size(), 8u);
+  EXPECT_EQ(results[0].As<std::string>(), "false,false,true,true,true,true,false,false,false,false")
+      << "constants and functions are no parameters; named functions are not asked";
+  EXPECT_TRUE(results[1].Get<bool>());
+  EXPECT_FALSE(results[2].Get<bool>());
+  EXPECT_TRUE(results[3].Get<bool>());
+  EXPECT_FALSE(results[4].Get<bool>());
+  EXPECT_EQ(results[5].As<int>(), 10);
+  EXPECT_EQ(results[6].As<int>(), -1);
+  EXPECT_EQ(results[7].As<int>(), 4);
+}
+
 // A script can write a buffer's length, though a call never makes one outside its slots.
 TEST(ExpressionMembers, AParserKeepsItsConstantsFunctionsAndNamedFunctionsInThatOrder) {
   std::vector<std::string_view> names;
