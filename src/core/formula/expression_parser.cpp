@@ -71,7 +71,9 @@ bool ExpressionParser::IsLegalIdentifierChar(char32_t c) { return formula::IsLeg
 
 bool ExpressionParser::IsLegalIdentifier(const std::string& name) { return formula::IsLegalIdentifier(name); }
 
-bool ExpressionParser::ValidIdentifier(const std::string& text) const { return formula::ValidIdentifier(text, Names()); }
+bool ExpressionParser::ValidIdentifier(const std::string& text) const {
+  return formula::ValidIdentifier(text, Names());
+}
 
 int ExpressionParser::FindClosingBracket(const std::string& text, int start, char32_t opening, char32_t closing) {
   if (start < 0) return -1;
