@@ -101,7 +101,7 @@ void AssetBundleManager::LoadManifest(std::string_view json) {
   // A patch may have moved an asset to another bundle.
   _dicPathToBundleName.clear();
   _dicPathToAssetName.clear();
-  _depInfoReader.Read(json);
+  _depInfoReader.emplace().Read(json);
 }
 
 void AssetBundleManager::RequireInited() const {
@@ -119,8 +119,7 @@ void AssetBundleManager::ExtractPath(std::string_view path, std::string& bundleN
   if (path.find('/') == std::string_view::npos) return;
   const std::string key = engine::AssetPath::Key(path);
   bundleName = key + BundleSuffix;
-  if (!_depInfoReader.ContainsAssetBundle(bundleName))
-    bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
+  if (!ListedBundle(bundleName)) bundleName = std::string(engine::AssetPath::Folder(key)) + BundleSuffix;
   assetName = engine::AssetPath::Name(key);
   _dicPathToBundleName[std::string(path)] = bundleName;
   _dicPathToAssetName[std::string(path)] = assetName;
@@ -134,7 +133,11 @@ AssetBundleManager::AssetAddress AssetBundleManager::AddressOf(std::string_view 
 
 bool AssetBundleManager::IsReadyForLoadImmediately(const std::string& bundleName) const {
   if (const Handle<AssetBundleLoader> loader = FindLoader(bundleName); loader && loader->isComplete()) return true;
-  return _depInfoReader.ContainsAssetBundle(bundleName) && !IsBusy(bundleName);
+  return ListedBundle(bundleName) && !IsBusy(bundleName);
+}
+
+const AssetBundleData* AssetBundleManager::ListedBundle(std::string_view bundleName) const {
+  return _depInfoReader ? _depInfoReader->GetAssetBundleInfo(bundleName) : nullptr;
 }
 
 bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
@@ -142,7 +145,7 @@ bool AssetBundleManager::IsBusy(const std::string& bundleName) const {
     const Handle<AssetBundleLoader> loader = FindLoader(name);
     return loader && loader->isLoading();
   };
-  const AssetBundleData* data = _depInfoReader.GetAssetBundleInfo(bundleName);
+  const AssetBundleData* data = ListedBundle(bundleName);
   return isLoading(bundleName) || (data && std::ranges::any_of(data->dependencies, isLoading));
 }
 

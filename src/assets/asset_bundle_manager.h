@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -66,7 +67,8 @@ class AssetBundleManager : public Component {
   bool Inited() const { return _inited; }
   /// The last reading of the manifest failed, and nothing has read it since.
   bool InitFailed() const { return initFailed; }
-  const AssetBundleDataReader& depInfoReader() const { return _depInfoReader; }
+  /// Null until a manifest has been read.
+  const AssetBundleDataReader* depInfoReader() const { return _depInfoReader ? &*_depInfoReader : nullptr; }
 
   /// `user` holds the bundle until it is destroyed or calls UnloadAsset. For an object template, `T` is GameObject or
   /// a component of its root.
@@ -181,6 +183,8 @@ class AssetBundleManager : public Component {
                                                  const Func<Handle<GameObject>(Handle<GameObject>)>& instantiate);
   Handle<AssetBundleInfo> LoadImmediately(const std::string& bundleName);
   bool IsReadyForLoadImmediately(const std::string& bundleName) const;
+  /// The manifest's entry of the bundle; none before a manifest has been read.
+  const AssetBundleData* ListedBundle(std::string_view bundleName) const;
   /// The bundle or one of its direct dependencies is loading asynchronously.
   bool IsBusy(const std::string& bundleName) const;
 
@@ -216,7 +220,7 @@ class AssetBundleManager : public Component {
   bool _inited = false;
   bool loadingDepInfo = false;
   bool initFailed = false;
-  AssetBundleDataReader _depInfoReader;
+  std::optional<AssetBundleDataReader> _depInfoReader;
   /// The path caches: an asset's path as a caller gave it, to its bundle's name and to its own.
   std::map<std::string, std::string, std::less<>> _dicPathToBundleName;
   std::map<std::string, std::string, std::less<>> _dicPathToAssetName;

@@ -25,7 +25,7 @@ Handle<AssetBundleLoader> AssetBundleManager::FindLoader(const std::string& bund
 Handle<AssetBundleLoader> AssetBundleManager::CreateLoader(const std::string& bundleName) {
   if (bundleName.empty()) return nullptr;
   if (const Handle<AssetBundleLoader> cached = FindLoader(bundleName)) return cached;
-  if (const AssetBundleData* data = _depInfoReader.GetAssetBundleInfo(bundleName)) {
+  if (const AssetBundleData* data = ListedBundle(bundleName)) {
     // Under the manifest's name, as the manifest is read without regard to case: a second spelling of a name gets the
     // same loader, where a loader of its own would load the bundle a second time and replace its record.
     Owned<AssetBundleLoader>& listed = _loaderCache[data->name];

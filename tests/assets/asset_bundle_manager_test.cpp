@@ -100,8 +100,10 @@ TEST_F(Bundles, AManifestReadCutShortByAResetIsReadAgainNextTime) {
 TEST_F(Bundles, AManagerDeclaredReadyStillReadsTheManifestWhenAsked) {
   // A test scene declares the manager ready before the start-up reads the manifest.
   manager->Init();
+  EXPECT_FALSE(manager->depInfoReader()) << "no manifest has been read";
   Start();
-  EXPECT_TRUE(manager->depInfoReader().ContainsAssetBundle("many/7_bun"));
+  ASSERT_TRUE(manager->depInfoReader());
+  EXPECT_TRUE(manager->depInfoReader()->ContainsAssetBundle("many/7_bun"));
   EXPECT_TRUE(manager->LoadAsset<TextAsset>("Many/7"));
 }
 
@@ -124,8 +126,10 @@ TEST_F(Bundles, ANewManifestCanMoveAnAssetToItsFoldersBundle) {
 }
 
 TEST_F(Bundles, ScriptsResolveAPathToItsBundleAndAsset) {
-  Start();
   LuaEnv lua;
+  lua.DoString(R"(assert(vorda.AssetBundleManager.Instance():depInfoReader() == nil, "no manifest has been read"))",
+               "before");
+  Start();
   lua.DoString(R"(
     local manager = vorda.AssetBundleManager.Instance()
     assert(vorda.AssetBundleManager.s_instance == manager, "the one manager is registered")

@@ -145,7 +145,8 @@ Handle<GameObject> HonJinCache::StoryCompanion(const SDConfig& sdc, Handle<GameO
   const std::string path = "art/sd_yan/" + name;
   const Handle<AssetBundleManager> bundles = AssetBundleManager::Instance();
   Handle<AssetBundleInfo> bundle = bundles->GetAssetBundleInfo(path);
-  if (!bundle && bundles->depInfoReader().ContainsAssetBundle("art/sd_yan_bun")) {
+  const AssetBundleDataReader* manifest = bundles->depInfoReader();
+  if (!bundle && manifest && manifest->ContainsAssetBundle("art/sd_yan_bun")) {
     bundle = bundles->LoadAssetBundle("art/sd_yan_bun");
   }
   if (!bundle || !bundle->Contains(name)) return nullptr;
