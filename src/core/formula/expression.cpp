@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/formula/expression_nodes.h"
+#include "engine/object/object.h"
 
 namespace vorda {
 namespace {
@@ -38,6 +39,11 @@ std::string Parameter::ToString() const { return Name + "[" + Value().ToString()
 Expression::Expression(std::shared_ptr<const IValue> tree, ParameterList parameters)
     : root(std::make_shared<Root>(std::move(tree))), parameters(std::move(parameters)) {}
 
+const IValue& Expression::ExpressionTree() const {
+  if (!root->tree) throw engine::NullError("The expression has no tree");
+  return *root->tree;
+}
+
 Parameter* Expression::FindParameter(std::string_view name) const {
   const auto found = std::ranges::find(parameters, name, &Parameter::Name);
   return found == parameters.end() ? nullptr : found->get();
@@ -46,7 +52,7 @@ Parameter* Expression::FindParameter(std::string_view name) const {
 // The tree is held while it is read: a function that it calls may give the expression another.
 Fix64 Expression::Value() const {
   const std::shared_ptr<const IValue> tree = root->tree;
-  return tree->Value();
+  return formula::ValueOf(tree);
 }
 
 std::optional<std::vector<Fix64>> Expression::MultiValue() const {
@@ -54,11 +60,11 @@ std::optional<std::vector<Fix64>> Expression::MultiValue() const {
   const auto* list = dynamic_cast<const formula::MultiParameterList*>(tree.get());
   if (!list) return std::nullopt;
   std::vector<Fix64> values;
-  for (const formula::Node& item : list->Parameters()) values.push_back(item->Value());
+  for (const formula::Node& item : list->Parameters()) values.push_back(formula::ValueOf(item));
   return values;
 }
 
-std::string Expression::ToString() const { return root->tree->ToString(); }
+std::string Expression::ToString() const { return formula::ToStringOf(root->tree); }
 
 ExpressionDelegate Expression::ToDelegate(const std::vector<std::string>& names) const {
   return PositionalCall<&Expression::Invoke>(*this, names);

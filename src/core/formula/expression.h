@@ -61,7 +61,8 @@ class Expression final : public IValue {
 
   Expression(std::shared_ptr<const IValue> tree, ParameterList parameters);
 
-  const IValue& ExpressionTree() const { return *root->tree; }
+  /// Throws when a script has given the expression no tree.
+  const IValue& ExpressionTree() const;
   /// The copies, and the callables made from them, evaluate the new tree from then on.
   void SetExpressionTree(std::shared_ptr<const IValue> tree) { root->tree = std::move(tree); }
   /// One entry per name, in the order in which the text first uses them.

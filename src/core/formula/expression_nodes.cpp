@@ -4,27 +4,55 @@
 
 #include <stdexcept>
 
+#include "engine/object/object.h"
+
 namespace vorda::formula {
 namespace {
+
+/// Far beyond the trees that the reader builds, whose texts it keeps to a thousand levels of brackets, and well within
+/// the stack.
+constexpr int kMaxDepth = 20000;
+
+/// How many operands the reads on this thread are inside.
+thread_local int depth = 0;
+
+/// One level of the reads for as long as it lasts.
+class Level {
+ public:
+  Level() {
+    if (depth == kMaxDepth) throw std::length_error("A formula's tree is too deep");
+    ++depth;
+  }
+  Level(const Level&) = delete;
+  Level& operator=(const Level&) = delete;
+  ~Level() { --depth; }
+};
+
+template <class Result>
+Result Descend(const Node& operand, Result (IValue::*read)() const) {
+  if (!operand) throw engine::NullError("A formula's node has no operand");
+  const Level level;
+  return ((*operand).*read)();
+}
 
 std::string Join(const Nodes& nodes, std::string_view separator) {
   std::string text;
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (i > 0) text += separator;
-    text += nodes[i]->ToString();
+    text += ToStringOf(nodes[i]);
   }
   return text;
 }
 
 std::string Binary(const Node& p1, std::string_view symbol, const Node& p2) {
-  return fmt::format("( {}{}{} )", p1->ToString(), symbol, p2->ToString());
+  return fmt::format("( {}{}{} )", ToStringOf(p1), symbol, ToStringOf(p2));
 }
 
 /// The arguments' values in a new buffer, so that an argument that was not given reads as zero.
 ExpressionBuffer ValuesOf(const Nodes& arguments) {
   ExpressionBuffer values(static_cast<int>(arguments.size()));
   int slot = 0;
-  for (const Node& argument : arguments) values.Set(slot++, argument->Value());
+  for (const Node& argument : arguments) values.Set(slot++, ValueOf(argument));
   return values;
 }
 
@@ -34,21 +62,25 @@ std::string CallText(const std::string& name, const std::optional<Nodes>& argume
 
 }  // namespace
 
+Fix64 ValueOf(const Node& operand) { return Descend(operand, &IValue::Value); }
+
+std::string ToStringOf(const Node& operand) { return Descend(operand, &IValue::ToString); }
+
 std::string Number::ToString() const { return m_Value.ToString(); }
 
-std::string OperationNegate::ToString() const { return fmt::format("( -{} )", m_Value->ToString()); }
+std::string OperationNegate::ToString() const { return fmt::format("( -{} )", ToStringOf(m_Value)); }
 
-Fix64 OperationNegate::Value() const { return -m_Value->Value(); }
+Fix64 OperationNegate::Value() const { return -ValueOf(m_Value); }
 
-std::string OperationReciprocal::ToString() const { return fmt::format("( 1/{} )", m_Value->ToString()); }
+std::string OperationReciprocal::ToString() const { return fmt::format("( 1/{} )", ToStringOf(m_Value)); }
 
-Fix64 OperationReciprocal::Value() const { return Fix64::One / m_Value->Value(); }
+Fix64 OperationReciprocal::Value() const { return Fix64::One / ValueOf(m_Value); }
 
 std::string OperationSum::ToString() const { return fmt::format("( {} )", Join(m_Values, " + ")); }
 
 Fix64 OperationSum::Value() const {
   Fix64 sum = Fix64::Zero;
-  for (const Node& term : m_Values) sum += term->Value();
+  for (const Node& term : m_Values) sum += ValueOf(term);
   return sum;
 }
 
@@ -56,19 +88,19 @@ std::string OperationProduct::ToString() const { return fmt::format("( {} )", Jo
 
 Fix64 OperationProduct::Value() const {
   Fix64 product = Fix64::One;
-  for (const Node& factor : m_Values) product *= factor->Value();
+  for (const Node& factor : m_Values) product *= ValueOf(factor);
   return product;
 }
 
 std::string OperationPower::ToString() const { return Binary(m_Value, "^", m_Power); }
 
 Fix64 OperationPower::Value() const {
-  int32_t exponent = static_cast<int32_t>(m_Power->Value().ToLong());
+  int32_t exponent = static_cast<int32_t>(ValueOf(m_Power).ToLong());
   if (exponent < 1) {
-    throw std::out_of_range(fmt::format("Power Index less than 1 is NOT supported. {0}", m_Power->Value().ToString()));
+    throw std::out_of_range(fmt::format("Power Index less than 1 is NOT supported. {0}", ValueOf(m_Power).ToString()));
   }
   Fix64 power = Fix64::One;
-  for (Fix64 base = m_Value->Value(); exponent != 0; exponent >>= 1, base *= base) {
+  for (Fix64 base = ValueOf(m_Value); exponent != 0; exponent >>= 1, base *= base) {
     if (exponent & 1) power *= base;
   }
   return power;
@@ -77,35 +109,35 @@ Fix64 OperationPower::Value() const {
 std::string OperationEqual::ToString() const { return Binary(m_p1, " == ", m_p2); }
 
 Fix64 OperationEqual::Value() const {
-  const Fix64 left = m_p1->Value();
-  return FromTruth(left == m_p2->Value());
+  const Fix64 left = ValueOf(m_p1);
+  return FromTruth(left == ValueOf(m_p2));
 }
 
 std::string OperationGreaterThan::ToString() const { return Binary(m_p1, " > ", m_p2); }
 
 Fix64 OperationGreaterThan::Value() const {
-  const Fix64 left = m_p1->Value();
-  return FromTruth(left > m_p2->Value());
+  const Fix64 left = ValueOf(m_p1);
+  return FromTruth(left > ValueOf(m_p2));
 }
 
 std::string OperationLessThan::ToString() const { return Binary(m_p1, " < ", m_p2); }
 
 Fix64 OperationLessThan::Value() const {
-  const Fix64 left = m_p1->Value();
-  return FromTruth(left < m_p2->Value());
+  const Fix64 left = ValueOf(m_p1);
+  return FromTruth(left < ValueOf(m_p2));
 }
 
 std::string OperationAnd::ToString() const { return Binary(m_p1, " && ", m_p2); }
 
-Fix64 OperationAnd::Value() const { return FromTruth(IsTrue(m_p1->Value()) && IsTrue(m_p2->Value())); }
+Fix64 OperationAnd::Value() const { return FromTruth(IsTrue(ValueOf(m_p1)) && IsTrue(ValueOf(m_p2))); }
 
 std::string OperationOr::ToString() const { return Binary(m_p1, " || ", m_p2); }
 
-Fix64 OperationOr::Value() const { return FromTruth(IsTrue(m_p1->Value()) || IsTrue(m_p2->Value())); }
+Fix64 OperationOr::Value() const { return FromTruth(IsTrue(ValueOf(m_p1)) || IsTrue(ValueOf(m_p2))); }
 
 std::string MultiParameterList::ToString() const { return Join(m_Values, ", "); }
 
-Fix64 MultiParameterList::Value() const { return m_Values.empty() ? Fix64::Zero : m_Values.front()->Value(); }
+Fix64 MultiParameterList::Value() const { return m_Values.empty() ? Fix64::Zero : ValueOf(m_Values.front()); }
 
 CustomFunction::CustomFunction(std::string name, ExpressionDelegateExplicit function, std::optional<Nodes> arguments)
     : m_Params(std::move(arguments)), m_Delegate(std::move(function)), m_Name(std::move(name)) {}

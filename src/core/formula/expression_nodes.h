@@ -21,6 +21,11 @@ using Nodes = std::vector<Node>;
 constexpr bool IsTrue(Fix64 value) { return value > Fix64::Zero; }
 constexpr Fix64 FromTruth(bool truth) { return truth ? Fix64::One : Fix64::Zero; }
 
+/// The value and the text of an operand. A script can build a node without an operand, or a tree that holds itself
+/// or that is deeper than the stack can follow: these throw, as a missing callable does, where they would crash.
+Fix64 ValueOf(const Node& operand);
+std::string ToStringOf(const Node& operand);
+
 /// Calls what was registered for a formula. Nothing registered is an error of the caller's, not a value of zero.
 template <class R, class... Args>
 R CallRegistered(const engine::Func<R(Args...)>& function, std::type_identity_t<Args>... arguments) {

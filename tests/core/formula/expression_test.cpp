@@ -279,6 +279,33 @@ TEST(ExpressionMembers, ScriptsTestNamesAndBracketsAsTheParserDoes) {
   EXPECT_EQ(results[7].As<int>(), 4);
 }
 
+// A script builds nodes itself: one without an operand, a tree that holds itself, or one deeper than the stack can
+// follow fails as the script's error, where reading it would crash.
+TEST(ExpressionMembers, ATreeThatAScriptBuiltWithoutAnOperandOrTooDeepFailsRatherThanCrash) {
+  const char* const cases[] = {
+      "return vorda.OperationNegate(nil):Value()",
+      "return vorda.OperationPower(vorda.Number(2), nil):ToString()",
+      "return vorda.OperationEqual(nil, vorda.Number(1)):Value()",
+      "local node = vorda.OperationNegate(vorda.Number(1)); node.m_Value = nil; return node:Value()",
+      "return vorda.Expression(nil, {}):Value()",
+      "return vorda.Expression(nil, {}):ExpressionTree():ToString()",
+      // Each cycle is broken again after the read, so that it leaves nothing behind.
+      "local node = vorda.OperationNegate(vorda.Number(1)); node.m_Value = node\n"
+      "local ok, failure = pcall(node.Value, node); node.m_Value = nil; if not ok then error(failure) end",
+      "local formula = vorda.Expression(vorda.Number(1), {}); formula:SetExpressionTree(formula)\n"
+      "local ok, failure = pcall(formula.ToString, formula); formula:SetExpressionTree(nil)\n"
+      "if not ok then error(failure) end",
+      "local node = vorda.Number(1); for i = 1, 30000 do node = vorda.OperationSum({node}) end; return node:Value()",
+  };
+  for (const char* script : cases) EXPECT_THROW(VordaLua::DoString(script), LuaError) << script;
+
+  const std::vector<Any> deep = VordaLua::DoString(
+      "local node = vorda.Number(1); for i = 1, 10000 do node = vorda.OperationNegate(node) end\n"
+      "return tostring(node:Value()), #node:ToString()");
+  ASSERT_EQ(deep.size(), 2u);
+  EXPECT_EQ(deep[0].As<std::string>(), "1") << "an even count of negations";
+}
+
 // A script can write a buffer's length, though a call never makes one outside its slots.
 TEST(ExpressionMembers, AParserKeepsItsConstantsFunctionsAndNamedFunctionsInThatOrder) {
   std::vector<std::string_view> names;
