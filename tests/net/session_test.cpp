@@ -4,6 +4,7 @@
 #include "devserver/handler.h"
 #include "devserver/server/account_store.h"
 #include "engine/io/pending_io.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "net/ports.h"
@@ -200,6 +201,17 @@ TEST_F(Login, ScriptsSeeTheHeldRecordAndTheCallbacks) {
   EXPECT_EQ(held[0].As<std::string>(), "7.5");
   EXPECT_EQ(held[1].As<bool>(), true);
   EXPECT_EQ(held[2].As<int>(), LOGIN_PLATFORM);
+}
+
+// The login's callbacks are the caller's, and scripts set them by name: a return to start-up lets go of them.
+TEST_F(Login, AResetForgetsTheCallbacksThatAScriptSet) {
+  VordaLua::DoString(
+      "vorda.LoginProtocol._successCallback = function() end\n"
+      "vorda.LoginProtocol._failedCallback = function(code) end");
+  ASSERT_TRUE(LoginProtocol::_successCallback && LoginProtocol::_failedCallback);
+  engine::ResetGlobals();
+  EXPECT_FALSE(LoginProtocol::_successCallback);
+  EXPECT_FALSE(LoginProtocol::_failedCallback);
 }
 
 // The held record goes out under the code that the login type names, which a script may change; an unknown one sends

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/action.h"
+#include "engine/object/global.h"
 #include "net/records/login_records.h"
 #include "net/session/login_user_data.h"
 #include "net/transport/request_codes.h"
@@ -30,8 +31,8 @@ class LoginProtocol {
   static void ReturnLoginUI();
 
   /// Called once when the login succeeds, or fails; each preparation sets both.
-  static inline Action<> _successCallback;
-  static inline Action<int16_t> _failedCallback;
+  static inline Action<> _successCallback = engine::FirstValue<_successCallback>();
+  static inline Action<int16_t> _failedCallback = engine::FirstValue<_failedCallback>();
   /// The code under which the held record goes out: the account login's, which each preparation sets, or the debug
   /// login's where a script sets it. Under any other code it does not go out.
   static inline int16_t _loginType = ServerGWCmdsCodes::LOGIN_PLATFORM;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "net/records/equip_records.h"
 #include "player/weapon.h"
 #include "ui/framework/cells/cb_item_cell.h"
@@ -109,7 +110,7 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   /// Set by the opener; cleared when the screen is disposed.
   static inline std::shared_ptr<Weapon> weapon;
   /// Set by the opener; run each time the player closes the screen.
-  static inline Action<> CloseAction;
+  static inline Action<> CloseAction = engine::FirstValue<CloseAction>();
 
   using CBBridgePanelBase::CBBridgePanelBase;
 

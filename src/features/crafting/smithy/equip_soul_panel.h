@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/framework/panel/sub_panel.h"
 #include "ui/widgets/panels/grid_form_panel.h"
@@ -64,7 +65,7 @@ class EquipSoulPanel : public CBBridgePanelBase {
   /// Set by the opener; cleared when the screen is disposed.
   static inline std::shared_ptr<Weapon> weapon;
   /// Set by the opener; run each time the player closes the screen.
-  static inline Action<> CloseAction;
+  static inline Action<> CloseAction = engine::FirstValue<CloseAction>();
 
   using CBBridgePanelBase::CBBridgePanelBase;
 

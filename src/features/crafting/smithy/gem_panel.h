@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "net/records/equip_records.h"
 #include "ui/framework/cells/cb_list_cell.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -120,7 +121,7 @@ class GemPanel : public CBBridgePanelBase {
   /// Set by the opener; cleared when the player leaves the screen.
   static inline std::shared_ptr<Weapon> curWeapon;
   /// Set by the opener; run once when the player leaves the screen.
-  static inline Action<> CloseAction;
+  static inline Action<> CloseAction = engine::FirstValue<CloseAction>();
 
   /// Whether the weapon's star level takes the gem.
   static bool Fits(const Weapon& weapon, const Gem& gem);

@@ -11,6 +11,7 @@
 #include "design/weapons/weapon_config.h"
 #include "design/weapons/weapon_forging_config.h"
 #include "design/weapons/weapon_growth_configs.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
@@ -27,6 +28,7 @@
 #include "player/player_resources.h"
 #include "player/weapon.h"
 #include "script/binding/lua_env.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -198,6 +200,19 @@ TEST_F(Smithy, ScriptsHandTheWeaponScreensTheirWeaponAndCloseActionByName) {
   test::StepFrames(2);
   EXPECT_FALSE(EquipEnhancePanel::weapon) << "cleared when the screen is disposed";
   EXPECT_TRUE(EquipEnhancePanel::CloseAction) << "kept for the next time the screen closes";
+}
+
+// The close actions are the openers', which scripts set by name: a return to start-up lets go of them with the script.
+TEST_F(Smithy, AResetForgetsTheCloseActionsThatTheScriptSet) {
+  VordaLua::DoString(
+      "vorda.EquipEnhancePanel.CloseAction = function() end\n"
+      "vorda.EquipSoulPanel.CloseAction = function() end\n"
+      "vorda.GemPanel.CloseAction = function() end");
+  ASSERT_TRUE(EquipEnhancePanel::CloseAction && EquipSoulPanel::CloseAction && GemPanel::CloseAction);
+  engine::ResetGlobals();
+  EXPECT_FALSE(EquipEnhancePanel::CloseAction);
+  EXPECT_FALSE(EquipSoulPanel::CloseAction);
+  EXPECT_FALSE(GemPanel::CloseAction);
 }
 
 // Leaving runs the opener's action, which still finds itself in the field, and only then clears it.
