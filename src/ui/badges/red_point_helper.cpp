@@ -31,10 +31,14 @@ const PlayerResources& Player() { return *PlayerResources::Instance(); }
 
 }  // namespace
 
+std::unique_ptr<RedPointHelper> RedPointHelper::_ins = engine::FirstValue<_ins>();
+
 RedPointHelper& RedPointHelper::_() {
-  RedPointHelper& helper = engine::Global<RedPointHelper>();
-  helper.init();
-  return helper;
+  if (!_ins) {
+    _ins = std::make_unique<RedPointHelper>();
+    _ins->init();
+  }
+  return *_ins;
 }
 
 void RedPointHelper::init() {

@@ -2,6 +2,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,10 @@ class RedPointHelper : public engine::Object {
 
   using Check = Action<const std::string&>;
 
-  /// The one instance, set up on first use.
+  /// The one instance, made and set up on first use.
   static RedPointHelper& _();
+  /// The one instance, once `_` has made it.
+  static std::unique_ptr<RedPointHelper> _ins;
 
   void init();
   /// Registers a further kind; fill the list it returns with the names of the panels that run its check.

@@ -76,11 +76,21 @@ TEST_F(RedPoints, TheEventsAreHeardFromTheFirstUseAndNotAgainOnceAReturnToTheLog
 
 TEST(RedPointRegistry, IsKeptInStaticFieldsOfTheClassThatScriptsFindByName) {
   const engine::Class& helper = engine::ClassOf<RedPointHelper>();
-  for (const char* name : {"paras", "panelDic"}) {
+  for (const char* name : {"paras", "panelDic", "_ins"}) {
     const engine::Class::Member* field = helper.FindField(name);
     ASSERT_TRUE(field) << name;
     EXPECT_TRUE(field->field->staticAddress) << name;
   }
+}
+
+// Scripts find the one instance in its field; a return to start-up lets go of it, and the next use makes it anew.
+TEST_F(RedPoints, TheOneInstanceIsTheFieldsUntilAReset) {
+  EXPECT_EQ(RedPointHelper::_ins.get(), &helper);
+  EXPECT_EQ(VordaLua::DoString("return vorda.RedPointHelper._ins.childName").at(0).As<std::string>(), "RedPoint");
+  engine::ResetGlobals();
+  EXPECT_FALSE(RedPointHelper::_ins);
+  test::StartBundles();
+  EXPECT_EQ(&RedPointHelper::_(), RedPointHelper::_ins.get());
 }
 
 TEST_F(RedPoints, AKindIsRegisteredOnce) {
