@@ -37,6 +37,7 @@ void WireHome(ScreenPorts& ports) {
   ports.setHomeJumpPanel = [](const std::string& panelName) { Home()->SetJumpName(panelName); };
   ports.isHomeScene = [](const std::string& sceneName) { return Home()->IsHJ(sceneName); };
   ports.backToHome = [] { return Home()->BackHonjin(); };
+  ports.isHomeEntering = [] { return Home()->IsLoadingHonjin(); };
   ports.hideMainCity = &MainCity::S_Hide;
   ports.openJournal = [] {
     if (const Handle<HonJinJournalPanel> journal = CBGameUIManager::Instance()->OpenWindow<HonJinJournalPanel>()) {

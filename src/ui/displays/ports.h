@@ -38,6 +38,8 @@ struct ScreenPorts {
   Func<bool(const std::string& sceneName)> isHomeScene;
   /// Asks the home base to go back to its remembered place; false when it cannot.
   Func<bool()> backToHome;
+  /// Whether the home base is on its way into a place; it lets a waiting switch go on when it gets there or gives up.
+  Func<bool()> isHomeEntering;
   Action<> hideMainCity;
   Action<> openJournal;
 

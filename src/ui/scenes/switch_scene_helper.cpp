@@ -157,17 +157,19 @@ void Open() {
   if (IsHomeBaseScene() && _targetPanel == kHomePanel) {
     Ports().openHomeWindow();
   } else if (_targetPanel == kHomePanel) {
-    if (!BackHonjin()) {
-      // Nothing would ever release the wait: give the switch up and leave the screens as they are.
+    if (BackHonjin()) {
+      if (!UtilGame::IsMainCity()) {
+        Ports().hideMainCity();
+        CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
+        Ports().hidePortrait();
+      }
+      _waitScene = true;
+      _wait = false;
+    } else if (_wait && !Ports().isHomeEntering()) {
+      // Refused by a home base that is not on its way anywhere: nothing would ever release the wait, so the switch is
+      // given up and the screens are left as they are. An entry under way releases it when it ends.
       return Dispose();
     }
-    if (!UtilGame::IsMainCity()) {
-      Ports().hideMainCity();
-      CBGameUIManager::Instance()->CloseWindow("PaintingPanel");
-      Ports().hidePortrait();
-    }
-    _waitScene = true;
-    _wait = false;
   }
   if (preload) preload->ChangeScene(AssetPreload::SceneID::MainCity);
   RunOnce(_action);

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/global.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "ui/displays/ports.h"
 
 namespace vorda {
 namespace {
@@ -86,6 +88,34 @@ TEST_F(SceneSwitch, AWayHomeThatIsClosedGivesTheSwitchUp) {
   SwitchSceneHelper::Open("SampleShelfPanel", nullptr, nullptr, false, nullptr);
   test::StepFrames(2);
   EXPECT_TRUE(ui->GetPanel("SampleShelfPanel"));
+}
+
+// A home base on its way into a place refuses the way back, and lets the waiting switch go on once it gets there.
+TEST_F(SceneSwitch, AWayHomeRefusedDuringAnEntryWaitsForTheEntry) {
+  ScreenPorts& ports = engine::Global<ScreenPorts>();
+  ports.backToHome = [] { return false; };
+  ports.isHomeEntering = [] { return true; };
+  ui->OpenWindow("SampleLetterPanel");
+  SwitchSceneHelper::Open("HonJinPanel", Note("load"), Note("follow-up"), true, Note("done"));
+  EXPECT_THAT(heard, ElementsAre("load"));
+  EXPECT_FALSE(ui->GetPanel("SampleLetterPanel"));
+  test::StepSeconds(1);
+  EXPECT_FALSE(SwitchSceneHelper::IsDisposed());
+
+  SwitchSceneHelper::SetWaitFlag(false);
+  test::StepSeconds(0.6);
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
+}
+
+// A switch that does not wait goes on past a refused way home, as any other does.
+TEST_F(SceneSwitch, AWayHomeRefusedToASwitchThatDoesNotWaitStillEnds) {
+  ui->OpenWindow("SampleLetterPanel");
+  SwitchSceneHelper::Open("HonJinPanel", Note("load"), Note("follow-up"), false, Note("done"));
+  EXPECT_FALSE(ui->GetPanel("SampleLetterPanel"));
+  test::StepSeconds(0.6);
+  EXPECT_THAT(heard, ElementsAre("load", "follow-up", "done"));
+  EXPECT_TRUE(SwitchSceneHelper::IsDisposed());
 }
 
 }  // namespace
