@@ -20,9 +20,12 @@ struct SpecialTables {
 
 DesignLoader& Loader() {
   struct GameLoader : DesignLoader {
-    GameLoader()
-        : DesignLoader(DesignRegistry::Tables(), {&InitSpecialCSVInfoes, +[] { InitSpecialConfigs(true); }},
-                       GameDesign::loaded) {}
+    GameLoader() : GameLoader(DesignRegistry::Tables()) {}
+    explicit GameLoader(const std::vector<TableStore*>& tables)
+        : DesignLoader(tables, ConfigInitFuncList, {&InitSpecialCSVInfoes, +[] { InitSpecialConfigs(true); }},
+                       GameDesign::loaded) {
+      ConfigInitFuncList = InitFuncsOf(tables);
+    }
   };
   return engine::Global<GameLoader>();
 }

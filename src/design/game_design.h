@@ -13,6 +13,10 @@ namespace vorda::GameDesign {
 /// Set as a load starts; cleared by a reload, and by a load that throws or is stopped before its end.
 inline bool loaded = engine::FirstValue<loaded>(false);
 
+/// The tables that a load reads, in its order, one entry for each class of `design_registry.h`. Made with the loader,
+/// at the first load or look at the flag.
+inline std::vector<ConfigInitFunc> ConfigInitFuncList = engine::FirstValue<ConfigInitFuncList>();
+
 /// Loads everything now, unless a load has finished or is running.
 void Init();
 void Reinit();

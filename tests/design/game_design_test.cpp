@@ -61,6 +61,26 @@ TEST(GameDesign, ScriptsReachTheLoadsLastTwoSteps) {
   }
 }
 
+// The load reads each table through the entry at its place in the list, which content finds by name and may replace.
+TEST(GameDesign, ALoadReadsTheTablesThroughTheListOfEntries) {
+  ASSERT_NE(engine::GetClass("vorda::GameDesign").FindField("ConfigInitFuncList"), nullptr);
+  test::StartBundles();
+  GameDesign::IsLoaded();
+  ASSERT_EQ(GameDesign::ConfigInitFuncList.size(), DesignRegistry::Tables().size());
+  int calls = 0;
+  bool reset = true;
+  const ConfigInitFunc first = GameDesign::ConfigInitFuncList[0];
+  GameDesign::ConfigInitFuncList[0] = [&](bool bReset) {
+    ++calls;
+    reset = bReset;
+    return first(bReset);
+  };
+  GameDesign::Init();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(reset) << "a load empties its tables up front and then reads each";
+  EXPECT_NE(first(false), nullptr) << "the entry gives its table object";
+}
+
 TEST(GameDesign, ScriptsSeeAndClearTheLoadedFlag) {
   const engine::Class::Member* flag = engine::GetClass("vorda::GameDesign").FindField("loaded");
   ASSERT_NE(flag, nullptr);

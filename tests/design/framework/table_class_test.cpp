@@ -263,7 +263,10 @@ class DesignLoading : public testing::Test {
   std::string log;
   Handle<Component> host = GameObject::Create("host")->GetTransform();
   bool loaded = false;
-  DesignLoader loader{{&StreetConfig::TheStore(), nullptr, &LanternConfig::TheStore()},
+  std::vector<TableStore*> tables{&StreetConfig::TheStore(), nullptr, &LanternConfig::TheStore()};
+  std::vector<ConfigInitFunc> initFuncs = DesignLoader::InitFuncsOf(tables);
+  DesignLoader loader{tables,
+                      initFuncs,
                       {[this] {
                         loader.Load();
                         log += "special ";

@@ -9,8 +9,21 @@ namespace vorda {
 
 using engine::NextFrame;
 
-DesignLoader::DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps, bool& loaded)
-    : tables(std::move(tables)), specialSteps(std::move(specialSteps)), loaded(loaded) {}
+DesignLoader::DesignLoader(std::vector<TableStore*> tables, const std::vector<ConfigInitFunc>& initFuncs,
+                           std::vector<Action<>> specialSteps, bool& loaded)
+    : tables(std::move(tables)), initFuncs(initFuncs), specialSteps(std::move(specialSteps)), loaded(loaded) {}
+
+std::vector<ConfigInitFunc> DesignLoader::InitFuncsOf(const std::vector<TableStore*>& tables) {
+  std::vector<ConfigInitFunc> initFuncs;
+  for (TableStore* table : tables) {
+    initFuncs.push_back([table](bool bReset) -> SingletonConfigBase* {
+      if (!table) return nullptr;
+      if (bReset) table->Unload();
+      return table->Instance();
+    });
+  }
+  return initFuncs;
+}
 
 void DesignLoader::Invalidate() {
   ++generation;
@@ -38,14 +51,18 @@ void DesignLoader::UnloadTables() const {
   }
 }
 
+// A copy of the entry: a reader may change the list.
+void DesignLoader::ReadTable(size_t index) const {
+  const ConfigInitFunc init = initFuncs[index];
+  init(false);
+}
+
 void DesignLoader::Load() {
   if (IsLoaded()) return;
   Running running(*this);
   UnloadTables();
   for (const Action<>& step : specialSteps) step();
-  for (TableStore* table : tables) {
-    if (table) table->Instance();
-  }
+  for (size_t index = 0; index < initFuncs.size(); ++index) ReadTable(index);
   running.Finish();
 }
 
@@ -56,10 +73,10 @@ Routine DesignLoader::LoadInSteps(OnLoadConfigProgress callback, bool reset) {
   if (!running) co_return;
 
   if (reset) UnloadTables();
-  const int totalCount = static_cast<int>(tables.size() + specialSteps.size());
+  const int totalCount = static_cast<int>(initFuncs.size() + specialSteps.size());
   int index = 0;
-  for (TableStore* table : tables) {
-    if (table) table->Instance();
+  for (size_t table = 0; table < initFuncs.size(); ++table) {
+    ReadTable(table);
     callback(++index, totalCount);
     co_await NextFrame();
   }

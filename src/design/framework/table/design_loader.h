@@ -7,18 +7,26 @@
 
 namespace vorda {
 
+class SingletonConfigBase;
 class TableStore;
 
 /// Told how many steps of a load are done, and of how many.
 using OnLoadConfigProgress = Action<int /*index*/, int /*totalCount*/>;
+/// Reads one table unless it is read, or with `bReset`, empties it and reads it anew; gives its table object.
+using ConfigInitFunc = Func<SingletonConfigBase*(bool /*bReset*/)>;
 
 /// Loads a fixed list of tables and some further steps, at once or spread over frames. A load that throws or is stopped
 /// does not count, and the next one starts over.
 class UNREFLECTED DesignLoader {
  public:
-  /// An absent table is skipped, but still counts as a step. `loaded` is the flag the loader keeps, which its owner
-  /// holds where content finds it.
-  DesignLoader(std::vector<TableStore*> tables, std::vector<Action<>> specialSteps, bool& loaded);
+  /// An absent table is skipped, but still counts as a step. Each step of the tables calls the entry of `initFuncs` at
+  /// its place; `tables` are what a reset empties. `initFuncs` and `loaded` are kept by the loader's owner where
+  /// content finds them, and content may change them.
+  DesignLoader(std::vector<TableStore*> tables, const std::vector<ConfigInitFunc>& initFuncs,
+               std::vector<Action<>> specialSteps, bool& loaded);
+
+  /// One entry for each table, in the same order; an absent table reads nothing.
+  static std::vector<ConfigInitFunc> InitFuncsOf(const std::vector<TableStore*>& tables);
 
   /// True from the start of a load on, so that a reader which asks for a load does not start a second one.
   bool IsLoaded() const { return loaded; }
@@ -50,7 +58,11 @@ class UNREFLECTED DesignLoader {
   /// All before any is refilled, or a reader would pick up old rows of the tables after it.
   void UnloadTables() const;
 
+  /// Reads the table at `index`, with the entry that is there now.
+  void ReadTable(size_t index) const;
+
   std::vector<TableStore*> tables;
+  const std::vector<ConfigInitFunc>& initFuncs;
   std::vector<Action<>> specialSteps;
   bool& loaded;
   int generation = 0;
