@@ -206,7 +206,7 @@ void CGMotionAction::BeginStep() {
   UtilGame::ShowImageCG(image, ReplaceAll(step.source, "\\", "/"));
   SetCGMotionLayer(image);
   if (static_cast<int>(m_MotionItemList.size()) == moveCompleteCount + 1) {
-    CoroutineMgr::Instance()->MyStartCoroutine(ShowMaskObj(image, 0.6f * step.movePostionTime));
+    CoroutineMgr::Instance()->MyStartCoroutine(ShowMaskObj(image));
   }
   const Handle<Transform> placement = image->GetTransform();
   placement->SetLocalPosition(ConvertVector3(step.startPostion));
@@ -241,8 +241,8 @@ void CGMotionAction::SetCGMotionLayer(Handle<engine::Image> image) {
   }
 }
 
-Routine CGMotionAction::ShowMaskObj(Handle<engine::Image> image, float seconds) {
-  co_await engine::Wait{.kind = engine::Wait::For::GameTime, .seconds = seconds};
+Routine CGMotionAction::ShowMaskObj(Handle<engine::Image> image) {
+  co_await engine::Wait{.kind = engine::Wait::For::GameTime, .seconds = 0.6f * currentMotion->movePostionTime};
   SetMaskObjParamater(image);
 }
 

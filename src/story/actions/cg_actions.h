@@ -112,7 +112,8 @@ class CGMotionAction : public StoryActionBase<CGMotionMeta> {
   bool IsTimeOver() const;
   void BeginStep();
   void SetCGMotionLayer(Handle<engine::Image> image);
-  Routine ShowMaskObj(Handle<engine::Image> image, float seconds);
+  /// Arranges the bars for the image once the current step's move is well under way.
+  Routine ShowMaskObj(Handle<engine::Image> image);
   void SetMaskObjParamater(Handle<engine::Image> image);
 
   bool isMovePostion = true;

@@ -1,5 +1,6 @@
 #include "story/actions/cg_actions.h"
 
+#include "engine/object/reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
@@ -80,6 +81,13 @@ TEST_F(CGMotions, ScriptsReadTheStepsOfAMotionAndWhatItsEndFades) {
   for (size_t i = 2; i < 8; ++i) EXPECT_EQ(read.at(i).As<bool>(), false) << i;
   const Handle<StoryPanel> panel = Panel();
   EXPECT_EQ(VordaLua::DoString("return fade._topMask").at(0).As<Handle<engine::Image>>(), panel->MaskImageTop);
+}
+
+// A hot-fix that replaces the delayed arrangement of the bars is handed the image alone: the wait is the step's own.
+TEST(CGMotionMembers, TheDelayedBarsTakeTheImageAlone) {
+  const auto overloads = engine::ClassOf<CGMotionAction>().FindMethods("ShowMaskObj").methods;
+  ASSERT_EQ(overloads.size(), 1u);
+  EXPECT_EQ(overloads[0]->Parameters().size(), 1u);
 }
 
 }  // namespace
