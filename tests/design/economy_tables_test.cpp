@@ -440,6 +440,12 @@ TEST_F(EconomyTables, TheSpecialSignInDayGivesEachCardTheIconAtItsPlaceIfThereIs
   EXPECT_THAT(Each(WeeklySignConfig::_()->cardList, &SSRCard::icon), ElementsAre("a", "b", std::nullopt));
 }
 
+TEST_F(EconomyTables, ScriptsMakeACardOfTheSpecialDayFromItsCardAndIcon) {
+  const auto made = VordaLua::DoString("local c = vorda.SSRCard(nil, 'icon_a') return c.icon, c.config == nil");
+  EXPECT_EQ(made.at(0).As<std::string>(), "icon_a");
+  EXPECT_TRUE(made.at(1).As<bool>());
+}
+
 TEST_F(EconomyTables, ATableLackingSeveralColumnsNamesTheFirstThatItsRowsRead) {
   struct Case {
     std::string table;

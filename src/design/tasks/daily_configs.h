@@ -61,6 +61,8 @@ class DailyTaskConfig : public SingletonConfig<int, DailyTaskConfig> {
 
 /// A card that the weekly sign-in offers, and its picture there, if the row gives one.
 struct SSRCard {
+  SSRCard(CardConfig* config, std::optional<std::string> icon) : config(config), icon(std::move(icon)) {}
+
   CardConfig* config = nullptr;
   std::optional<std::string> icon;
 };
