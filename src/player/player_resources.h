@@ -144,7 +144,7 @@ class PlayerResources : public SingletonMono<PlayerResources> {
   void SetHasLogin(bool value) { _hasLogin = value; }
   bool _hasLogin = false;
   int RenameCount() const { return _renameCount; }
-  void SetRenameCount(int value) { _renameCount = value; }
+  void SetRenameCount(int value);
   int _renameCount = 0;
   std::string Sign;
   int IconID = 0;

@@ -318,6 +318,20 @@ TEST_F(PlayerStore, SetsThePokesLeftThroughTheirOwnSetter) {
   EXPECT_EQ(pokes[0].Get<int>(), 4);
 }
 
+TEST_F(PlayerStore, ALoginSetsTheRenamesLeftThroughTheirSetter) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  snapshot.RenameCount = 3;
+  VordaLua::DoString(
+      "renames = nil; hotfix(vorda.PlayerResources, 'SetRenameCount', function(self, count) renames = count end)");
+  Reload();
+  const std::vector<Any> renames = VordaLua::DoString("return renames");
+  VordaLua::DoString("hotfix(vorda.PlayerResources, 'SetRenameCount', nil)");
+  ASSERT_FALSE(renames.empty());
+  EXPECT_EQ(renames[0].Get<int>(), 3);
+}
+
 TEST_F(PlayerStore, StoresAndAnnouncesAnItemByItsType) {
   struct Case {
     const char* what;

@@ -152,7 +152,7 @@ void PlayerResources::FillFeatures(const Game::PlayerWrap& player) {
 void PlayerResources::FillProfile(const Game::PlayerWrap& player) {
   IconID = player.IconID;
   IconBorder = player.IconBorder;
-  _renameCount = player.RenameCount;
+  SetRenameCount(player.RenameCount);
   UnlockIcon = player.UnlockIcon;
   UnlockBorder = player.UnlockBorder;
   unlockWeaponList = {player.UnlockWeapon.begin(), player.UnlockWeapon.end()};

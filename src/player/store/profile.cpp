@@ -18,6 +18,8 @@ void PlayerResources::SetPlayerId(int64_t value) {
 
 std::string PlayerResources::PlayerName() const { return _playerName; }
 
+void PlayerResources::SetRenameCount(int value) { _renameCount = value; }
+
 void PlayerResources::SetPlayerName(const std::string& value) {
   _playerName = value;
   WorldEvent::Dispatcher(EventConfig::RENAME_EVENT);
