@@ -1,6 +1,7 @@
 #include "home/chibi/task_agent.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "assets/asset_bundle_manager.h"
 #include "assets/pictures.h"
@@ -17,6 +18,12 @@ namespace {
 
 constexpr char kHomeLayer[] = "HonJin";
 constexpr char kUnseenLayer[] = "IngorRenderLayer";
+
+/// A copy of the template at `path`. A missing template is a fault of the content's.
+Handle<GameObject> Instantiate(const std::string& path, Handle<Transform> parent = nullptr) {
+  if (Handle<GameObject> made = AssetBundleManager::Instance()->InstantiatePrefab(path, parent)) return made;
+  throw std::logic_error("no object template at " + path);
+}
 
 }  // namespace
 
@@ -43,8 +50,7 @@ void TaskAgent::PlayOneShot() {
   _SDAgent->SetIsOpenTask(!comma.empty());
   _lastItemName = comma;
   if (comma.empty()) return;
-  _TGo = AssetBundleManager::Instance()->InstantiatePrefab(comma, GetTransform());
-  if (!_TGo) return;
+  _TGo = Instantiate(comma, GetTransform());
   _TGo->SetName(comma);
   ExtentionNorra::SetLayer(_TGo, engine::Layers::Index(kHomeLayer));
   _TGo->GetTransform()->SetLocalPosition(_SDAgent->taskheightoffset +
@@ -101,8 +107,7 @@ void TaskAgent::SetEffect(const std::string& res, float offset_x, float offset_y
   CloseM();
   _lastres = res;
   const std::string path = res + (PlayerResources::Instance()->isNight() ? "_n" : "_d");
-  _MoGo = AssetBundleManager::Instance()->InstantiatePrefab(path);
-  if (!_MoGo) return;
+  _MoGo = Instantiate(path);
   _MoGo->SetName(res);
   if (FineBone("headtop", topPos)) {
     _MoGo->GetTransform()->SetPosition(topPos + Vector3(offset_x / 100, offset_y / 100, 0));

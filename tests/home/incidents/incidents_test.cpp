@@ -309,6 +309,14 @@ class Courtyard : public HomeLocations {
   Handle<IncidentMgr> incidents = IncidentMgr::Instance();
 };
 
+TEST_F(Courtyard, AMarkOrHeadEffectWithoutItsTemplateIsAFaultThatIsRaised) {
+  const Handle<SDAgent> chibi = ChibiAt(103);
+  ASSERT_TRUE(chibi && chibi->_HJEvent);
+  chibi->_HJEvent->comma = "no/such/mark";
+  EXPECT_THROW(chibi->_TaskAgent->PlayOneShot(), std::logic_error);
+  EXPECT_THROW(chibi->_TaskAgent->SetEffect("no/such/effect", 0, 0), std::logic_error);
+}
+
 TEST_F(Courtyard, TheEntryWaitsForOneNamedChibiPerLiveLocationOfTheZone) {
   EXPECT_FALSE(god->IsLoadingHonjin());
   std::vector<int> shown;
