@@ -67,10 +67,12 @@ Routine TaskNotifyMono::Notifying(Handle<TaskNotifyMono> mono) {
   while (true) {
     co_await engine::Seconds(1);
     const int id = HonJinGod::Instance()->PopNotify();
+    if (!mono) continue;
     const auto& tasks = RedAlert::_().dicTaskData;
     const auto found = tasks.find(id);
-    if (found == tasks.end() || !found->second.data || !mono) continue;
-    const std::shared_ptr<Game::HonjinTaskData> data = found->second.data;
+    mono->data = found == tasks.end() ? HTaskCell{} : found->second;
+    if (!mono->data.data) continue;
+    const std::shared_ptr<Game::HonjinTaskData> data = mono->data.data;
     const TaskConfig* task = TaskConfig::_()->GetItem(data->TaskID);
     const TaskFinishConfig* finish = TaskFinishConfig::_()->GetData(data->TaskFinishID);
     if (!task || !finish || !CountsSomething(finish->EventID) || !mono->_TaskNotifyPanel) continue;

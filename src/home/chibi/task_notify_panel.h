@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/routine.h"
+#include "home/incidents/red_alert.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ class TaskNotifyPanel : public CBBridgePanelBase {
 class TaskNotifyMono : public Component {
  public:
   Handle<TaskNotifyPanel> _TaskNotifyPanel;
+  /// The task last looked up; empty when the id was not a task.
+  HTaskCell data;
 
  protected:
   void OnFirstFrame() override;

@@ -88,6 +88,14 @@ TEST(HomeTaskNotify, EachCountingTaskInTheQueueHasItsWholeShowAndNoOtherKindIsSh
   EXPECT_GT(inView["3/5"], 1.8);
   EXPECT_GT(inView["1/2"], 1.8) << "the second is not cut short by the first";
   EXPECT_EQ(god->PopNotify(), -1);
+  const Handle<TaskNotifyMono> mono = panel->Source()->GetComponent<TaskNotifyMono>();
+  ASSERT_TRUE(mono);
+  EXPECT_FALSE(mono->data.data) << "the last id, 999, is no task";
+
+  god->PushNotify(301);
+  test::StepSeconds(1.1);
+  ASSERT_TRUE(mono->data.data);
+  EXPECT_EQ(mono->data.data->TaskID, 301) << "the entry last looked up";
 }
 
 }  // namespace
