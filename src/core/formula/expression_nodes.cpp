@@ -66,6 +66,77 @@ Fix64 ValueOf(const Node& operand) { return Descend(operand, &IValue::Value); }
 
 std::string ToStringOf(const Node& operand) { return Descend(operand, &IValue::ToString); }
 
+void Release(Node& operand) {
+  // The list of the outermost release on this thread, which the destructors below it add their operands to.
+  thread_local std::vector<Node>* releasing = nullptr;
+  if (!operand) return;
+  if (releasing) {
+    releasing->push_back(std::move(operand));
+    return;
+  }
+  std::vector<Node> released;
+  released.push_back(std::move(operand));
+  releasing = &released;
+  while (!released.empty()) {
+    Node last = std::move(released.back());
+    released.pop_back();
+    last.reset();
+  }
+  releasing = nullptr;
+}
+
+void Release(Nodes& operands) {
+  for (Node& operand : operands) Release(operand);
+}
+
+OperationNegate::~OperationNegate() { Release(m_Value); }
+
+OperationReciprocal::~OperationReciprocal() { Release(m_Value); }
+
+OperationSum::~OperationSum() { Release(m_Values); }
+
+OperationProduct::~OperationProduct() { Release(m_Values); }
+
+OperationPower::~OperationPower() {
+  Release(m_Value);
+  Release(m_Power);
+}
+
+OperationEqual::~OperationEqual() {
+  Release(m_p1);
+  Release(m_p2);
+}
+
+OperationGreaterThan::~OperationGreaterThan() {
+  Release(m_p1);
+  Release(m_p2);
+}
+
+OperationLessThan::~OperationLessThan() {
+  Release(m_p1);
+  Release(m_p2);
+}
+
+OperationAnd::~OperationAnd() {
+  Release(m_p1);
+  Release(m_p2);
+}
+
+OperationOr::~OperationOr() {
+  Release(m_p1);
+  Release(m_p2);
+}
+
+MultiParameterList::~MultiParameterList() { Release(m_Values); }
+
+CustomFunction::~CustomFunction() {
+  if (m_Params) Release(*m_Params);
+}
+
+CustomNamedFunction::~CustomNamedFunction() {
+  if (m_Params) Release(*m_Params);
+}
+
 std::string Number::ToString() const { return m_Value.ToString(); }
 
 std::string OperationNegate::ToString() const { return fmt::format("( -{} )", ToStringOf(m_Value)); }

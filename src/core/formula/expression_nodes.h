@@ -25,6 +25,10 @@ constexpr Fix64 FromTruth(bool truth) { return truth ? Fix64::One : Fix64::Zero;
 /// or that is deeper than the stack can follow: these throw, as a missing callable does, where they would crash.
 Fix64 ValueOf(const Node& operand);
 std::string ToStringOf(const Node& operand);
+/// Lets go of an operand, and of the operands below it one by one rather than each inside the last, so that a tree
+/// that a script built deeper than the stack is freed without following it down.
+void Release(Node& operand);
+void Release(Nodes& operands);
 
 /// Calls what was registered for a formula. Nothing registered is an error of the caller's, not a value of zero.
 template <class R, class... Args>
@@ -36,6 +40,7 @@ R CallRegistered(const engine::Func<R(Args...)>& function, std::type_identity_t<
 class OperationNegate final : public IValue {
  public:
   explicit OperationNegate(Node value) : m_Value(std::move(value)) {}
+  ~OperationNegate() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -47,6 +52,7 @@ class OperationNegate final : public IValue {
 class OperationReciprocal final : public IValue {
  public:
   explicit OperationReciprocal(Node value) : m_Value(std::move(value)) {}
+  ~OperationReciprocal() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -57,6 +63,7 @@ class OperationReciprocal final : public IValue {
 class OperationSum final : public IValue {
  public:
   explicit OperationSum(Nodes values) : m_Values(std::move(values)) {}
+  ~OperationSum() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -67,6 +74,7 @@ class OperationSum final : public IValue {
 class OperationProduct final : public IValue {
  public:
   explicit OperationProduct(Nodes values) : m_Values(std::move(values)) {}
+  ~OperationProduct() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -78,6 +86,7 @@ class OperationProduct final : public IValue {
 class OperationPower final : public IValue {
  public:
   OperationPower(Node value, Node power) : m_Value(std::move(value)), m_Power(std::move(power)) {}
+  ~OperationPower() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -89,6 +98,7 @@ class OperationPower final : public IValue {
 class OperationEqual final : public IValue {
  public:
   OperationEqual(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  ~OperationEqual() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -100,6 +110,7 @@ class OperationEqual final : public IValue {
 class OperationGreaterThan final : public IValue {
  public:
   OperationGreaterThan(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  ~OperationGreaterThan() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -111,6 +122,7 @@ class OperationGreaterThan final : public IValue {
 class OperationLessThan final : public IValue {
  public:
   OperationLessThan(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  ~OperationLessThan() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -122,6 +134,7 @@ class OperationLessThan final : public IValue {
 class OperationAnd final : public IValue {
  public:
   OperationAnd(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  ~OperationAnd() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -133,6 +146,7 @@ class OperationAnd final : public IValue {
 class OperationOr final : public IValue {
  public:
   OperationOr(Node p1, Node p2) : m_p1(std::move(p1)), m_p2(std::move(p2)) {}
+  ~OperationOr() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -146,6 +160,7 @@ class MultiParameterList final : public IValue {
  public:
   explicit MultiParameterList(Nodes values) : m_Values(std::move(values)) {}
   const Nodes& Parameters() const { return m_Values; }
+  ~MultiParameterList() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -158,6 +173,7 @@ class MultiParameterList final : public IValue {
 class CustomFunction final : public IValue {
  public:
   CustomFunction(std::string name, ExpressionDelegateExplicit function, std::optional<Nodes> arguments);
+  ~CustomFunction() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 
@@ -171,6 +187,7 @@ class CustomFunction final : public IValue {
 class CustomNamedFunction final : public IValue {
  public:
   CustomNamedFunction(std::string name, NamedFunctionDelegate function, std::optional<Nodes> arguments);
+  ~CustomNamedFunction() override;
   std::string ToString() const override;
   Fix64 Value() const override;
 

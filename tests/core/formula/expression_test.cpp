@@ -304,6 +304,11 @@ TEST(ExpressionMembers, ATreeThatAScriptBuiltWithoutAnOperandOrTooDeepFailsRathe
       "return tostring(node:Value()), #node:ToString()");
   ASSERT_EQ(deep.size(), 2u);
   EXPECT_EQ(deep[0].As<std::string>(), "1") << "an even count of negations";
+
+  // Far deeper than the stack can follow, and freed all the same.
+  VordaLua::DoString(
+      "local node = vorda.Number(1); for i = 1, 1000000 do node = vorda.OperationNegate(node) end\n"
+      "node = nil; collectgarbage(); collectgarbage()");
 }
 
 // A script can write a buffer's length, though a call never makes one outside its slots.
