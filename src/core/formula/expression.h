@@ -9,6 +9,7 @@
 
 #include "core/formula/expression_buffer.h"
 #include "engine/object/action.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 
@@ -69,6 +70,8 @@ class Expression final : public IValue {
   const ParameterList& Parameters() const { return parameters; }
   /// Null when the formula does not use the name.
   Parameter* FindParameter(std::string_view name) const;
+  /// The list that the parser adds to while it reads the formula.
+  UNREFLECTED ParameterList& ParametersBeingRead() { return parameters; }
 
   /// Allocates nothing. Throws on division by zero, the root of a negative number or an exponent below 1.
   Fix64 Value() const override;

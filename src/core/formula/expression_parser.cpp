@@ -61,8 +61,26 @@ void ExpressionParser::RemoveFunc(const std::string& name) { m_Funcs.Remove(name
 
 void ExpressionParser::RemoveConst(const std::string& name) { m_Consts.Remove(name); }
 
+// The bracket list starts empty for each formula. Were the texts of a formula that failed kept in it, the next could
+// name them with a placeholder written by hand, and be given their text.
 Expression ExpressionParser::EvaluateExpression(std::string_view text) const {
-  return formula::ReadFormula(text, Names());
+  m_BracketHeap.clear();
+  m_Context = std::make_shared<Expression>(nullptr, Expression::ParameterList());
+  m_Context->SetExpressionTree(Parse(std::string(text)));
+  const Expression expression = *std::exchange(m_Context, nullptr);
+  m_BracketHeap.clear();
+  return expression;
+}
+
+// A script may call it outside a parse, where there is no formula to add parameters to.
+std::shared_ptr<const IValue> ExpressionParser::Parse(const std::string& text) const {
+  if (!m_Context) throw ParseException("No formula is being parsed");
+  return formula::ParseFormula(text, Names(), m_BracketHeap, m_Context->ParametersBeingRead());
+}
+
+std::string ExpressionParser::SubstitudeBracket(const std::string& text, int index) const {
+  if (index < 0) throw ParseException("Bracket not closed!");
+  return formula::SubstitudeBracket(text, static_cast<size_t>(index), m_BracketHeap);
 }
 
 Fix64 ExpressionParser::Evaluate(std::string_view text) const { return EvaluateExpression(text).Value(); }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/formula/expression.h"
 #include "core/formula/formula_names.h"
@@ -48,6 +49,11 @@ class ExpressionParser {
   /// The value of `text` with every parameter zero.
   Fix64 Evaluate(std::string_view text) const;
 
+  /// The steps of `EvaluateExpression`. `Parse` reads a piece of the formula being parsed, and throws `ParseException`
+  /// when no formula is. `SubstitudeBracket` cuts the bracket that opens at `index` out into the bracket list.
+  std::shared_ptr<const IValue> Parse(const std::string& text) const;
+  std::string SubstitudeBracket(const std::string& text, int index) const;
+
   /// The tests of names and brackets that parsing uses.
   static bool IsLegalIdentifierChar(char32_t c);
   static bool IsLegalIdentifier(const std::string& name);
@@ -61,9 +67,13 @@ class ExpressionParser {
   void AddBuiltIns();
   UNREFLECTED formula::Names Names() const { return {m_Funcs, m_NamedFunc, m_Consts}; }
 
+  /// The texts cut out of the brackets of the formula being parsed.
+  mutable std::vector<std::string> m_BracketHeap;
   formula::NameTable m_Consts;
   formula::NameTable m_Funcs;
   formula::NameTable m_NamedFunc;
+  /// The formula being parsed, while `EvaluateExpression` runs.
+  mutable std::shared_ptr<Expression> m_Context;
   std::shared_ptr<RandomSource> random;
 };
 

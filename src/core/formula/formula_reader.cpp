@@ -34,14 +34,9 @@ std::vector<std::string> Pieces(std::string_view text, char separator) {
 /// Each `Parse...` rule answers null when the text is not of its form.
 class Reader {
  public:
-  explicit Reader(const Names& names) : names(names) {}
+  Reader(const Names& names, std::vector<std::string>& bracketHeap, Expression::ParameterList& parameters)
+      : names(names), bracketHeap(bracketHeap), parameters(parameters) {}
 
-  Expression Read(std::string_view text) {
-    const Node tree = Parse(text);
-    return {tree, std::move(parameters)};
-  }
-
- private:
   Node Parse(std::string_view piece) {
     if (depth == kMaxDepth) throw ParseException("Formula nested too deeply");
     ++depth;
@@ -50,6 +45,7 @@ class Reader {
     return node;
   }
 
+ private:
   Node ParseForm(std::string_view piece) {
     const std::string text = SubstituteBrackets(Trim(piece));
     // From the loosest binding to the tightest.
@@ -76,12 +72,7 @@ class Reader {
 
   std::string SubstituteBrackets(std::string_view piece) {
     std::string text(piece);
-    for (size_t opening; (opening = text.find('(')) != kNowhere;) {
-      const size_t closing = FindClosingBracket(text, opening, '(', ')');
-      if (closing == kNowhere || closing == opening + 1) throw ParseException("Bracket not closed!");
-      bracketHeap.push_back(text.substr(opening + 1, closing - opening - 1));
-      text.replace(opening, closing - opening + 1, fmt::format("&{};", bracketHeap.size() - 1));
-    }
+    for (size_t opening; (opening = text.find('(')) != kNowhere;) text = SubstitudeBracket(text, opening, bracketHeap);
     return text;
   }
 
@@ -181,14 +172,24 @@ class Reader {
 
   const Names& names;
   int depth = 0;
-  std::vector<std::string> bracketHeap;
-  Expression::ParameterList parameters;
+  std::vector<std::string>& bracketHeap;
+  Expression::ParameterList& parameters;
 };
 
 }  // namespace
 
-// Each formula has brackets of its own. Were the list kept across formulas, a formula read after one that failed could
-// name that one's bracket with a placeholder written by hand, and be given its text.
-Expression ReadFormula(std::string_view text, const Names& names) { return Reader(names).Read(text); }
+Node ParseFormula(std::string_view text, const Names& names, std::vector<std::string>& bracketHeap,
+                  Expression::ParameterList& parameters) {
+  return Reader(names, bracketHeap, parameters).Parse(text);
+}
+
+std::string SubstitudeBracket(std::string_view text, size_t opening, std::vector<std::string>& bracketHeap) {
+  const size_t closing = FindClosingBracket(text, opening, '(', ')');
+  if (closing == kNowhere || closing <= opening + 1) throw ParseException("Bracket not closed!");
+  bracketHeap.emplace_back(text.substr(opening + 1, closing - opening - 1));
+  std::string rewritten(text);
+  rewritten.replace(opening, closing - opening + 1, fmt::format("&{};", bracketHeap.size() - 1));
+  return rewritten;
+}
 
 }  // namespace vorda::formula

@@ -311,14 +311,36 @@ TEST(ExpressionMembers, ATreeThatAScriptBuiltWithoutAnOperandOrTooDeepFailsRathe
       "node = nil; collectgarbage(); collectgarbage()");
 }
 
+// Outside a parse there is no formula for `Parse` to add parameters to.
+TEST(ExpressionMembers, ScriptsCutBracketsIntoTheParsersListWhichEachFormulaStartsAfresh) {
+  const std::vector<Any> results = VordaLua::DoString(R"lua(
+    local parser = vorda.ExpressionParser()
+    local first = parser:SubstitudeBracket("max(a, (b))", 3)
+    local second = parser:SubstitudeBracket("(1)+(2)", 4)
+    local heap = parser.m_BracketHeap
+    local parsed = pcall(function() return parser:Parse("1") end)
+    local value = parser:Evaluate("max(1, (2)) + 1")
+    return first, second, table.concat(heap, ";"), #heap, parsed, #parser.m_BracketHeap, tostring(value))lua");
+  ASSERT_EQ(results.size(), 7u);
+  EXPECT_EQ(results[0].As<std::string>(), "max&0;");
+  EXPECT_EQ(results[1].As<std::string>(), "(1)+&1;");
+  EXPECT_EQ(results[2].As<std::string>(), "a, (b);2");
+  EXPECT_EQ(results[3].Get<std::int64_t>(), 2);
+  EXPECT_FALSE(results[4].Get<bool>());
+  EXPECT_EQ(results[5].Get<std::int64_t>(), 0) << "emptied when the formula is read";
+  EXPECT_EQ(results[6].As<std::string>(), "3");
+}
+
 // A script can write a buffer's length, though a call never makes one outside its slots.
 TEST(ExpressionMembers, AParserKeepsItsConstantsFunctionsAndNamedFunctionsInThatOrder) {
   std::vector<std::string_view> names;
   for (const auto& member : engine::ClassOf<ExpressionParser>().fields) names.push_back(member.field->name);
-  EXPECT_THAT(names, testing::IsSupersetOf({"m_Consts", "m_Funcs", "m_NamedFunc"}));
+  EXPECT_THAT(names, testing::IsSupersetOf({"m_BracketHeap", "m_Consts", "m_Funcs", "m_NamedFunc", "m_Context"}));
   const auto at = [&](std::string_view name) { return std::ranges::find(names, name) - names.begin(); };
+  EXPECT_LT(at("m_BracketHeap"), at("m_Consts"));
   EXPECT_LT(at("m_Consts"), at("m_Funcs"));
   EXPECT_LT(at("m_Funcs"), at("m_NamedFunc"));
+  EXPECT_LT(at("m_NamedFunc"), at("m_Context"));
 }
 
 TEST(ExpressionMembers, ABufferWhoseLengthAScriptWroteOutOfRangeWalksOnlyItsSlots) {
