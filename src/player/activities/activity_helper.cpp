@@ -50,7 +50,8 @@ std::optional<std::vector<Handle<GameObject>>> ActivityHelper::ParseShareStr(std
   std::vector<Handle<GameObject>> shown;
   for (const std::string& entry : SplitAny(str, "|")) {
     const std::vector<std::string> fields = SplitAny(entry, ";");
-    // A "Hide" that names no object hides nothing, and the share goes on with the entries after it.
+    // A "Hide" without a second field has no path to read: it hides nothing, and the share goes on with the entries
+    // after it.
     if (fields.size() >= 2 && fields[0] == "Hide") HandleShareStr(fields[1], hide, shown);
   }
   return shown;
