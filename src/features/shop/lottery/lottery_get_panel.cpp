@@ -85,7 +85,8 @@ void LotteryDataItem::onSelectedSelf() { _onClick(this); }
 void LotteryDataItem::OnData(const Game::LotteryData& entry) {
   GridViewItem::OnData(entry);
   // The card of an earlier fill goes, also when the new entry has a card: built over it, the new card would leave the
-  // one before under it, one more at every fill.
+  // one before under it, one more at every fill. Its new mark goes with it, or a cell without a card would call new
+  // the card that it showed before.
   if (cardWidget) engine::Destroy(std::exchange(cardWidget, nullptr));
   const ItemConfig* item = HasData() ? ItemConfig::_()->GetData(entry.ItemID) : nullptr;
   card = item && item->ItemType == ItemType::GOODS_TYPE_CARD ? CardConfig::_()->GetData(entry.ItemID) : nullptr;
