@@ -1,5 +1,7 @@
 #include "features/activities/activity_child.h"
 
+#include <utility>
+
 #include "assets/pictures.h"
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
@@ -85,9 +87,11 @@ void ActivityChild::OnSetOperationID() {
   ActivityBaseChild::OnSetOperationID();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   const bool leads = activity && !activity->JumpList.empty();
-  // A page shared with an activity that leads somewhere keeps no way there for one that does not.
-  btnGoto->Source()->SetActive(leads);
+  // Without a way onwards the button stays as the template has it, but a page shared with an activity that leads
+  // somewhere keeps no way there for one that does not: its click reads the jumps of the activity shown now.
+  if (leads || std::exchange(_gotoBound, false)) btnGoto->Source()->SetActive(leads);
   if (leads) {
+    _gotoBound = true;
     btnGoto->UnRegisterEvent(CBEventView::CLICK);
     btnGoto->AddClickEvent(Bind(this, [this] {
       const OperationConfig* shown = OperationConfig::_()->GetData(OperationID());

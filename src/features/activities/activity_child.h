@@ -57,6 +57,10 @@ class ActivityChild : public ActivityBaseChild {
   void OnSetOperationID() override;
   /// Draws the first display row, once for each binding. An override calls it first, or keeps its guard.
   virtual void Refresh();
+
+ private:
+  /// The go-to button was shown and bound for the activity before.
+  bool _gotoBound = false;
 };
 
 // Pages that differ from the usual one only by their templates.

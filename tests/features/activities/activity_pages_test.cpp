@@ -186,6 +186,14 @@ TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
   EXPECT_THAT(shown(), ElementsAre(true, true, false));
 }
 
+TEST_F(ReboundPages, APageLeavesItsGoToButtonAsItsTemplateHasItForAnActivityThatLeadsNowhere) {
+  ASSERT_TRUE(OperationConfig::_()->GetData(9)->JumpList.empty());
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  page->btnGoto->Source()->SetActive(true);  // as a template may show it
+  page->SetOperationID(9);
+  EXPECT_TRUE(page->btnGoto->Source()->IsActiveSelf());
+}
+
 TEST_F(ReboundPages, ThreePicturesAreDrawnForTheActivityThatHasThem) {
   const Handle<ActivityItemPanelTmp> page = Open<ActivityItemPanelTmp>();
   page->SetOperationID(7);  // two rows: too few to draw
