@@ -1,6 +1,7 @@
 #include "features/activities/activity_fixed_pages.h"
 
 #include <array>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "design/activities/operation_config.h"
@@ -172,12 +173,14 @@ void ActivityEventPvpOp::Refresh() {
   const bool drawn = OperationShowConfig::GetOperationShowConfig(OperationID()).has_value();
   const OperationConfig* activity = OperationConfig::_()->GetData(OperationID());
   const Handle<CBBridgeButton> buttons[] = {btnGoto1, btnGoto2};
-  // The second and third jumps, hidden by the template until an activity has them. A page bound again to another
-  // activity hides the ways of the one before: shown, they would lead to that activity's screens.
+  // The second and third jumps; a button that an activity does not call for stays as the template has it. A page
+  // bound again to another activity hides the ways of the one before: shown, they would lead to that activity's
+  // screens.
   for (int i = 0; i < 2; ++i) {
     const bool leads = drawn && activity && i + 1 < std::ssize(activity->JumpList);
-    buttons[i]->Source()->SetActive(leads);
+    if (leads || std::exchange(m_furtherShown[i], false)) buttons[i]->Source()->SetActive(leads);
     if (!leads) continue;
+    m_furtherShown[i] = true;
     const int jumpID = activity->JumpList[i + 1];
     Rebind(buttons[i], Bind(this, [this, jumpID] { GoToJump(OperationID(), jumpID, false); }));
   }

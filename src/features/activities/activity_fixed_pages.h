@@ -1,6 +1,7 @@
 // Activity pages whose templates fix the layout: strips of pictures with dots, reward strips, and a gacha button.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "design/items/item.h"
@@ -115,6 +116,10 @@ class ActivityEventPvpOp : public ActivityStripOp {
 
  protected:
   void Refresh() override;
+
+ private:
+  /// Each of the two buttons was shown and bound for the activity before.
+  std::array<bool, 2> m_furtherShown{};
 };
 
 }  // namespace vorda

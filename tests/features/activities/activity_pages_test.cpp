@@ -170,6 +170,16 @@ TEST_F(ReboundPages, APageOfPicturesShowsItsFurtherWaysAsItsTemplateHasThemUntil
   EXPECT_FALSE(page->btnGoto2->Source()->IsActiveSelf());
 }
 
+TEST_F(ReboundPages, APageOfPicturesLeavesTheFurtherWaysThatNoJumpCallsForAsItsTemplateHasThem) {
+  OperationConfig::_()->GetData(6)->JumpList = {7};
+  const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
+  page->btnGoto1->Source()->SetActive(true);  // as a template may show them
+  page->btnGoto2->Source()->SetActive(true);
+  page->SetOperationID(6);
+  EXPECT_TRUE(page->btnGoto1->Source()->IsActiveSelf());
+  EXPECT_TRUE(page->btnGoto2->Source()->IsActiveSelf());
+}
+
 TEST_F(ReboundPages, APageKeepsNoWayOnwardsOfTheActivityBefore) {
   OperationConfig::_()->GetData(6)->JumpList = {7, 1, 4};
   const Handle<ActivityEventPvpOp> page = Open<ActivityEventPvpOp>();
