@@ -198,7 +198,8 @@ class OllaPanel : public CBBridgePanelBase {
   /// Fades to the chosen area's zone.
   void ExchangeScene();
   void ReFresh(const std::string& scenename);
-  Routine OnSceneLoaded(Handle<engine::Scene> scene);
+  /// The mode that the scene came in by is not read.
+  Routine OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mode);
   /// False when the zone cannot be shown, which gives the choice back.
   bool LoadedScene();
   Routine changecam();

@@ -134,10 +134,10 @@ void OllaPanel::ReFresh(const std::string& scenename) {
   // A zone whose scene the pool lacks would be waited for for ever behind the mask, and no other zone could be picked.
   if (!scene) return AbandonSwitch();
   _LoadScene = scenename;
-  CoroutineMgr::Instance()->MyStartCoroutine(OnSceneLoaded(scene));
+  CoroutineMgr::Instance()->MyStartCoroutine(OnSceneLoaded(scene, engine::SceneMode::Additive));
 }
 
-Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene) {
+Routine OllaPanel::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode /*mode*/) {
   // The screen may close, or another zone be picked, between any two frames of the load: it is then no longer ours.
   const auto stillLoading = [&] { return scene && scene->Name() == _LoadScene; };
   co_await engine::EndOfFrame();

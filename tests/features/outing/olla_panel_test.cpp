@@ -498,7 +498,7 @@ TEST_F(OutingScreen, AZoneThatArrivesAfterTheAreasWereOfferedAfreshStillEndsTheS
   panel->_isSceneLoadFinished = false;
   panel->_LoadScene = "pond";
   panel->_targetOPArea.reset();
-  Run(panel->OnSceneLoaded(scene));
+  Run(panel->OnSceneLoaded(scene, engine::SceneMode::Additive));
   test::StepFrames(4);
   EXPECT_TRUE(panel->_isSceneLoadFinished) << "picks are taken again";
 }
@@ -618,6 +618,13 @@ TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlagsAndTheAre
   EXPECT_TRUE(panel->_LoadScene.empty());
   EXPECT_TRUE(panel->_isSceneLoaded);
   EXPECT_TRUE(panel->targetOPArea());
+}
+
+TEST(OutingScene, ItsArrivalIsHandedTheSceneAndTheModeItCameInBy) {
+  // Scripts call the arrival as the scene loader calls its listeners.
+  const auto arrival = engine::ClassOf<OllaPanel>().FindMethods("OnSceneLoaded").methods;
+  ASSERT_EQ(arrival.size(), 1u);
+  EXPECT_EQ(arrival[0]->Parameters().size(), 2u);
 }
 
 TEST_F(OutingScreen, TheAreaListTakesItsStagesBackgroundAndABlankWithoutOne) {
