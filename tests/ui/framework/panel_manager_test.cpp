@@ -231,6 +231,18 @@ TEST_F(PanelManager, OpeningFromAPanelRemembersTheWayBackEvenWhenLocked) {
   EXPECT_EQ(ui->Back("ProbePanel")->Name(), "Next");
 }
 
+// A panel opened from another keeps that very panel as the one it came from, also when the source is parked.
+TEST_F(PanelManager, OpeningFromAPanelKeepsThatPanel) {
+  AddPanel("Next");
+  Start();
+  const Handle<ProbePanel> probe = OpenProbe(UICacheType::RemoveWhenSceneChange);
+  ui->CloseWindow("ProbePanel");
+  ASSERT_FALSE(ui->GetPanel("ProbePanel")) << "parked";
+  const Handle<ICBPanel> next = ui->OpenWindow("Next", Handle<ICBPanel>(probe), true, false);
+  EXPECT_EQ(next->PrePanel(), probe);
+  EXPECT_EQ(next->PrePanelName(), "ProbePanel");
+}
+
 // Going back reopens a panel with the full opening, saying that it comes from going back; a hot-fix sees that.
 TEST_F(PanelManager, GoingBackReopensSayingSo) {
   AddPanel("Next");

@@ -60,7 +60,8 @@ Handle<ICBPanel> CBBridgePanelBase::GotoPanel(const std::string& panelName, bool
 
 void CBBridgePanelBase::SetPrePanel(Handle<ICBPanel> previous) {
   _prePanel = previous;
-  if (previous) _prePanelName = previous->PanelName();
+  // A source that closed as this panel opened is still read, until the frame ends, so that going back finds it.
+  if (previous.Id() != engine::ObjectId() && !previous.IsFreed()) _prePanelName = previous->PanelName();
 }
 
 void CBBridgePanelBase::SetPrePanelName(const std::string& previous) {

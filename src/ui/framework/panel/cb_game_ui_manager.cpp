@@ -56,16 +56,13 @@ Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, const Actio
 
 Handle<ICBPanel> CBGameUIManager::OpenWindow(const std::string& key, Handle<ICBPanel> sourcePanel, bool closeSameLayer,
                                              bool isLockBelow) {
-  // By name, since the source may have closed a moment ago, or be closed by this very opening.
-  if (sourcePanel.Id() != engine::ObjectId() && !sourcePanel.IsFreed()) {
-    const std::string source = sourcePanel->Name();
-    const Handle<ICBPanel> panel = OpenWindow(key, source, closeSameLayer, isLockBelow);
-    // Also when the opening gave nothing.
-    _openPanelDic[key] = source;
-    return panel;
-  }
-  const Handle<ICBPanel> panel = OpenWindow(key, closeSameLayer);
-  if (panel) panel->SetPrePanel(nullptr);
+  // The source's name is read first: this very opening may close it.
+  const bool isGiven = sourcePanel.Id() != engine::ObjectId() && !sourcePanel.IsFreed();
+  const std::string source = isGiven ? sourcePanel->Name() : "";
+  const Handle<ICBPanel> panel = OpenWindow(key, closeSameLayer, isLockBelow, nullptr);
+  if (panel) panel->SetPrePanel(sourcePanel);
+  // Also when the opening gave nothing.
+  if (isGiven) _openPanelDic[key] = source;
   return panel;
 }
 
