@@ -431,7 +431,10 @@ TEST_F(PanelManager, HidingAllSparesTheStoryAndRestoresTheOrder) {
   Start();
   ui->GenarateUI("B");
   for (const char* name : {"StoryPanel", "A", "B"}) ui->OpenWindow(name, false);
+  // Hiding all protects and disables each panel itself, not through the lock, which a hot-fix may change.
+  VordaLua::DoString("hotfix(vorda.CBGameUIManager, 'LockAndDisablePanel', function() end)");
   ui->HideAllUI();
+  VordaLua::DoString("hotfix(vorda.CBGameUIManager, 'LockAndDisablePanel', nil)");
   EXPECT_THAT(Shown(), ElementsAre("StoryPanel"));
   const auto scriptSees = [] {
     const auto read =

@@ -187,7 +187,9 @@ void CBGameUIManager::HideAllUI(std::optional<std::vector<Handle<ICBPanel>>> lis
   }
   std::vector<Handle<ICBPanel>> panels = GetActivePanels();
   for (const Handle<ICBPanel> panel : panels) {
-    if (panel->Name() != "StoryPanel") LockAndDisablePanel(panel->Name());
+    if (panel->Name() == "StoryPanel") continue;
+    panel->SetCloseProtect(true);
+    DisableWindow(panel->Name());
   }
   std::ranges::stable_sort(panels, {}, [](Handle<ICBPanel> panel) { return panel->baseCanvasSortingOrder(); });
   _hideUI = std::move(panels);
