@@ -243,6 +243,32 @@ TEST_F(PanelManager, OpeningFromAPanelKeepsThatPanel) {
   EXPECT_EQ(next->PrePanelName(), "ProbePanel");
 }
 
+// Scripts read the registry's lists and a panel's recorded orders.
+TEST_F(PanelManager, ScriptsReadTheRegistryAndThePanelsOrders) {
+  Start();
+  OpenProbe(UICacheType::RemoveWhenSceneChange);
+  ui->CloseWindow("ProbePanel");
+  VordaLua::DoString(R"(
+    local panel = vorda.CBGameUIManager.Instance():GetPanel('ProbePanel', true)
+    local registry = panel:CurManager()
+    assert(registry._uiMap.ProbePanel == panel, 'registered')
+    local parked = 0
+    for _, list in pairs(registry._uiDicCache) do parked = parked + #list end
+    assert(parked == 0, 'taken out of its cache as it was found')
+    assert(registry.uiLayer == 5 and registry.ignorLyaer > 5, tostring(registry.ignorLyaer))
+    local orders = 0
+    for canvas, order in pairs(panel.cacheSortingOrder) do orders = orders + 1 end
+    assert(orders > 0 and next(panel.renderDic) == nil, 'the authored orders, and no effects'))");
+}
+
+// A return to start-up switches the panel cache on again, whatever a script made of it.
+TEST_F(PanelManager, AResetSwitchesThePanelCacheOnAgain) {
+  VordaLua::DoString("vorda.CBUIManager.openUICache = false");
+  ASSERT_FALSE(CBUIManager::openUICache);
+  engine::ResetGlobals();
+  EXPECT_TRUE(CBUIManager::openUICache);
+}
+
 // Going back reopens a panel with the full opening, saying that it comes from going back; a hot-fix sees that.
 TEST_F(PanelManager, GoingBackReopensSayingSo) {
   AddPanel("Next");

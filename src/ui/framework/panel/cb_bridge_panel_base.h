@@ -162,8 +162,8 @@ class CBBridgePanelBase : public CBView {
   float _height = 0;
   UICacheType cacheType = UICacheType::RemoveWhenClose;
   bool closeProtect = false;
-  UNREFLECTED std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
-  UNREFLECTED std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;
+  std::map<Handle<engine::Canvas>, int> cacheSortingOrder;
+  std::map<Handle<engine::Renderer>, Handle<engine::Canvas>> renderDic;
   /// The order of each canvas of `renderDic` when this panel last placed its effects against it.
   UNREFLECTED std::map<Handle<engine::Canvas>, int> effectCanvasOrder;
 };

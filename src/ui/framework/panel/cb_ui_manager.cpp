@@ -56,7 +56,9 @@ void LetGoOfPictures(Handle<ICBPanel> panel) {
 CBUIManager::CBUIManager()
     : needCachePanel(PanelTables::CacheTypes()),
       fullSreenPanel(PanelTables::FullScreenPanels()),
-      protectedClosePanel(PanelTables::ProtectedPanels()) {}
+      protectedClosePanel(PanelTables::ProtectedPanels()),
+      uiLayer(engine::Layers::Index("UI")),
+      ignorLyaer(engine::Layers::Index(kIgnoreLayer)) {}
 
 Handle<ICBPanel> CBUIManager::Adopt(Owned<ICBPanel> panel, int poolID) {
   const Handle<ICBPanel> adopted = ownPanels.emplace_back(std::move(panel));
@@ -75,13 +77,13 @@ Handle<ICBPanel> CBUIManager::Adopt(Owned<ICBPanel> panel, int poolID) {
 
 void CBUIManager::AddPanel(Handle<ICBPanel> panel) {
   if (HasPanel(panel->PanelName())) throw std::logic_error("There is already a panel named " + panel->PanelName());
-  uiMap[panel->PanelName()] = panel;
+  _uiMap[panel->PanelName()] = panel;
 }
 
 void CBUIManager::Unregister(ICBPanel& panel) {
   RemovePanelFromCache(&panel);
-  const auto entry = uiMap.find(panel.PanelName());
-  if (entry != uiMap.end() && entry->second == &panel) uiMap.erase(entry);
+  const auto entry = _uiMap.find(panel.PanelName());
+  if (entry != _uiMap.end() && entry->second == &panel) _uiMap.erase(entry);
   std::erase_if(ownPanels, [&](const Owned<ICBPanel>& owned) { return owned.get() == &panel || owned->IsDead(); });
 }
 
@@ -90,16 +92,16 @@ void CBUIManager::Destroy(Handle<ICBPanel> panel) {
   Unregister(*panel);
 }
 
-void CBUIManager::Clear() { uiMap.clear(); }
+void CBUIManager::Clear() { _uiMap.clear(); }
 
 Handle<ICBPanel> CBUIManager::Find(const std::string& panelName) const {
-  const auto found = uiMap.find(panelName);
-  return found == uiMap.end() ? nullptr : found->second;
+  const auto found = _uiMap.find(panelName);
+  return found == _uiMap.end() ? nullptr : found->second;
 }
 
 CBUIManager::Panels CBUIManager::AllPanels() const {
   Panels panels;
-  for (const auto& [name, panel] : uiMap) {
+  for (const auto& [name, panel] : _uiMap) {
     if (panel) panels.push_back(panel);
   }
   return panels;
@@ -236,13 +238,13 @@ void CBUIManager::CloseAllPanelButPanel(const std::vector<std::string>& names) {
 void CBUIManager::ClearPanelWhenChangeScene() { ClearCache(*GetPanelsFromCache(UICacheType::RemoveWhenSceneChange)); }
 
 bool CBUIManager::IsPanelInCache(Handle<ICBPanel> panel) const {
-  const auto list = panel ? uiDicCache.find(panel->CacheType()) : uiDicCache.end();
-  return list != uiDicCache.end() && Contains(list->second, panel);
+  const auto list = panel ? _uiDicCache.find(panel->CacheType()) : _uiDicCache.end();
+  return list != _uiDicCache.end() && Contains(list->second, panel);
 }
 
 std::optional<CBUIManager::Panels> CBUIManager::GetPanelsFromCache(UICacheType type) const {
   if (type == UICacheType::RemoveWhenClose) return std::nullopt;
-  return uiDicCache.contains(type) ? uiDicCache.at(type) : Panels();
+  return _uiDicCache.contains(type) ? _uiDicCache.at(type) : Panels();
 }
 
 void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
@@ -252,12 +254,12 @@ void CBUIManager::AddCachePanel(Handle<ICBPanel> panel) {
 
 void CBUIManager::AddPanelToCache(Handle<ICBPanel> panel) {
   if (panel->CacheType() == UICacheType::RemoveWhenClose) return;
-  uiDicCache[panel->CacheType()].push_back(panel);
+  _uiDicCache[panel->CacheType()].push_back(panel);
   panel->isCached = true;
 }
 
 void CBUIManager::RemovePanelFromCache(Handle<ICBPanel> panel) {
-  for (auto& [type, parked] : uiDicCache) std::erase(parked, panel);
+  for (auto& [type, parked] : _uiDicCache) std::erase(parked, panel);
 }
 
 bool CBUIManager::ClearCache(const Panels& list, int count) {
@@ -274,17 +276,16 @@ bool CBUIManager::ClearCache(const Panels& list, int count) {
   return excess > 0;
 }
 
-void CBUIManager::ClearCachePanel() { uiDicCache.clear(); }
+void CBUIManager::ClearCachePanel() { _uiDicCache.clear(); }
 
 void CBUIManager::MarkTopPanelLayer(const std::string& openPanelName) {
   Panels panels = ActiveFullScreenPanels();
   std::ranges::stable_sort(panels, sortPanel2);
   if (!panels.empty()) Uncover(panels.front(), openPanelName);
-  const int ignoreLayer = engine::Layers::Index(kIgnoreLayer);
   for (std::size_t i = 1; i < panels.size(); ++i) {
     // The hooks of the panel on top may have closed this one.
     const Handle<GameObject> covered = panels[i] ? panels[i]->Source() : nullptr;
-    if (covered && covered->Layer() != ignoreLayer) CGameObjectTool::SetGOWholeLayer(covered, ignoreLayer);
+    if (covered && covered->Layer() != ignorLyaer) CGameObjectTool::SetGOWholeLayer(covered, ignorLyaer);
   }
 
   const Handle<GameObject> rig = engine::Global<UiFrameworkPorts>().homeCameraRig();
@@ -295,8 +296,8 @@ void CBUIManager::MarkTopPanelLayer(const std::string& openPanelName) {
 
 void CBUIManager::Uncover(Handle<ICBPanel> panel, const std::string& openPanelName) {
   const Handle<GameObject> object = panel->Source();
-  if (object->Layer() == engine::Layers::kUi) return;
-  CGameObjectTool::SetGOWholeLayer(object, engine::Layers::kUi);
+  if (object->Layer() == uiLayer) return;
+  CGameObjectTool::SetGOWholeLayer(object, uiLayer);
   if (panel->Name() != openPanelName) panel->BackShow();
   engine::Global<UiFrameworkPorts>().refreshClipMasks(object);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/constants.h"
+#include "engine/object/global.h"
 #include "engine/object/type_name.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 
@@ -89,7 +90,7 @@ class CBUIManager : public engine::Object {
   static bool sortPanel2(Handle<ICBPanel> a, Handle<ICBPanel> b);
 
   /// Off, every new panel is `RemoveWhenClose`. Scripts know it as a field of the class.
-  static inline bool openUICache = true;
+  static inline bool openUICache = engine::FirstValue<openUICache>(true);
   int cachePanelNum = 5;
   std::map<std::string, UICacheType> needCachePanel;
   std::vector<std::string> fullSreenPanel;
@@ -97,6 +98,9 @@ class CBUIManager : public engine::Object {
   std::vector<std::string> protectedClosePanel;
   /// A new panel need not sort above these.
   std::vector<std::string> tmpIngorPanelList;
+  int uiLayer;
+  /// No camera draws it.
+  int ignorLyaer;
 
  private:
   Handle<ICBPanel> Find(const std::string& panelName) const;
@@ -115,9 +119,11 @@ class CBUIManager : public engine::Object {
   /// A covered home base's cameras draw nothing; uncovered, each gets back the mask that it had when first seen.
   void SwitchHomeCameras(Handle<GameObject> rig, bool isCovered);
 
-  UNREFLECTED tsl::ordered_map<std::string, Handle<ICBPanel>> uiMap;
+  /// Every registered panel, by name, in the order of registration.
+  tsl::ordered_map<std::string, Handle<ICBPanel>> _uiMap;
   UNREFLECTED std::vector<Owned<ICBPanel>> ownPanels;
-  UNREFLECTED std::map<UICacheType, Panels> uiDicCache;
+  /// The parked panels of each cache type, the oldest first.
+  std::map<UICacheType, Panels> _uiDicCache;
   /// The mask that each camera of the home base had when it was first seen, by the camera's name.
   std::map<std::string, std::uint32_t> cameraMask;
 };
