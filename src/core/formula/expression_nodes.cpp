@@ -9,9 +9,9 @@
 namespace vorda::formula {
 namespace {
 
-/// Far beyond the trees that the reader builds, whose texts it keeps to a thousand levels of brackets, and well within
-/// the stack.
-constexpr int kMaxDepth = 20000;
+/// Twice the deepest tree that the reader builds, which keeps a text to a thousand levels of brackets and operators,
+/// and well within the stack, also where each level's frames are larger, as in a build that checks every access.
+constexpr int kMaxDepth = 2000;
 
 /// How many operands the reads on this thread are inside.
 thread_local int depth = 0;

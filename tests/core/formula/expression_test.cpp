@@ -300,7 +300,7 @@ TEST(ExpressionMembers, ATreeThatAScriptBuiltWithoutAnOperandOrTooDeepFailsRathe
   for (const char* script : cases) EXPECT_THROW(VordaLua::DoString(script), LuaError) << script;
 
   const std::vector<Any> deep = VordaLua::DoString(
-      "local node = vorda.Number(1); for i = 1, 10000 do node = vorda.OperationNegate(node) end\n"
+      "local node = vorda.Number(1); for i = 1, 1500 do node = vorda.OperationNegate(node) end\n"
       "return tostring(node:Value()), #node:ToString()");
   ASSERT_EQ(deep.size(), 2u);
   EXPECT_EQ(deep[0].As<std::string>(), "1") << "an even count of negations";
