@@ -73,15 +73,16 @@ void NamePanel::OnSend() {
 
 void NamePanel::OnServerNameOK(const CBEvent& e) {
   nameframe->SetActive(false);
-  CBGameUIManager::Instance()->StartRoutine(ShowCoroutine(this));
+  CBGameUIManager::Instance()->StartRoutine(ShowCoroutine());
   const PlayerResources& player = *PlayerResources::Instance();
   if (const Handle<SDKManager> sdk = SDKManager::Instance()) {
     sdk->Bridge().CreateRole(std::to_string(player.PlayerId()), player.PlayerName());
   }
 }
 
-Routine NamePanel::ShowCoroutine(Handle<NamePanel> self) {
-  if (!self) co_return;
+Routine NamePanel::ShowCoroutine() {
+  // The routine runs on the UI manager, which outlives the panel; the handle tells whether the panel is still there.
+  const Handle<NamePanel> self(this);
   if (const Action<> close = std::exchange(self->OnClose, nullptr)) close();
   co_await engine::Seconds(kCloseDelay);
   if (self) self->Close();

@@ -32,7 +32,8 @@ class NamePanel : public CBBridgePanelBase {
   void OnHide() override;
 
  private:
-  static Routine ShowCoroutine(Handle<NamePanel> self);
+  /// Resumes the opener at once and closes the panel a moment later.
+  Routine ShowCoroutine();
   void OnRandom();
   void OnSend();
   void OnServerNameOK(const CBEvent& e);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "engine/ui/widgets/button.h"
 #include "net/session_fixture.h"
 #include "net/transport/request_codes.h"
@@ -55,6 +56,14 @@ TEST_F(Naming, ThePlatformsNicknameIsOfferedFirst) {
   test::StepFrames();
   HeadStory2PartManager::Nickname3rdParty.clear();
   EXPECT_EQ(panel->inputName->Value(), "Hana");
+}
+
+// Scripts start the closing routine on a panel, as the panel itself does.
+TEST(NamePanelMembers, TheClosingRoutineIsAMethodOfThePanelWithoutArguments) {
+  const auto closing = engine::ClassOf<NamePanel>().FindMethods("ShowCoroutine").methods;
+  ASSERT_EQ(closing.size(), 1u);
+  EXPECT_FALSE(closing[0]->Is(engine::Method::kStatic));
+  EXPECT_TRUE(closing[0]->Parameters().empty());
 }
 
 }  // namespace
