@@ -215,12 +215,12 @@ void DailyTaskPanel::HeroView::OnData() {
   UtilGame::ShowImage(shown, row.iconRes);
   imgHead->GetTransform()->Parent()->GetGameObject()->SetActive(row.isHead());
   imgIcon->GetTransform()->Parent()->GetGameObject()->SetActive(!row.isHead());
-  FreshState();
 }
 
 // The count and the bar are written at every stage: a recycled cell that left them to a task under way would show a
 // claimable or claimed task with the count of the task that it showed before.
-void DailyTaskPanel::HeroView::FreshState() {
+void DailyTaskPanel::HeroView::OnRefresh() {
+  if (!HasRow()) return;
   using enum Game::HeroTaskState;
   const HeroTask& task = *Data();
   const TaskStage stage = task.status == HeroTaskState_None        ? TaskStage::UnderWay

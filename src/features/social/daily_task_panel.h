@@ -67,10 +67,11 @@ class DailyTaskPanel : public CBBridgePanelBase {
    protected:
     void OnReady() override;
     void OnData() override;
+    /// The badges, the count and the bar of the task's state.
+    void OnRefresh() override;
 
    private:
     bool HasRow();
-    void FreshState();
     void OnReceive();
   };
 

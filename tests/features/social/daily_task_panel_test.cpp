@@ -120,6 +120,27 @@ TEST(DailyTaskCells, ACellGivenAHeroineTaskWithoutARowDoesNothingWhenTapped) {
   EXPECT_TRUE(ui->GetPanel<DailyTaskPanel>());
 }
 
+// A heroine task's cell draws its state again whenever it is refreshed, not only when it is given a task.
+TEST(DailyTaskCells, AHeroineTaskCellRefreshedDrawsTheTasksStateAgain) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const HeroTaskConfig* row = *HeroTaskConfig::_()->Rows().begin();
+  store->RefreshHeroTask({.TaskID = row->id, .Status = 1, .Process = row->Goal()});
+  VordaLua::DoString("vorda.DailyTaskPanel.InitOpenIndex = 1");
+  const Handle<DailyTaskPanel> panel = ui->OpenWindow<DailyTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<DailyTaskPanel::HeroView>> cells = panel->gridHero->GetItemList();
+  ASSERT_FALSE(cells.empty());
+  const Handle<DailyTaskPanel::HeroView> cell = cells.front();
+  ASSERT_EQ(cell->Data()->config, row);
+  ASSERT_TRUE(cell->imgCanFinish->GetGameObject()->IsActiveSelf());
+
+  store->RefreshHeroTask({.TaskID = row->id, .Status = 2, .Process = row->Goal()});
+  cell->Refresh();
+  EXPECT_FALSE(cell->imgCanFinish->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(cell->imgFinish->GetGameObject()->IsActiveSelf());
+}
+
 class HeroTaskClaims : public SessionTest {
  protected:
   HeroTaskClaims() { LogIn(); }
