@@ -301,9 +301,7 @@ void NewbieTaskPanel::NewbieTaskView::OnReady() {
   btn->AddClickEvent(Bind(this, &NewbieTaskView::Click));
 }
 
-void NewbieTaskPanel::NewbieTaskView::OnData() {
-  GridItem::OnData();
-  if (!HasData()) return;
+void NewbieTaskPanel::NewbieTaskView::OnRefresh() {
   const NewbieTask& task = *Data();
   const std::string name = task.config->Name();
   switch (task.status) {
@@ -322,16 +320,11 @@ void NewbieTaskPanel::NewbieTaskView::OnData() {
       for (const Handle<engine::Text>& text : {txtNameAccept1, txtNameAccept2}) text->SetText(name);
       for (const Handle<engine::Text>& text : {txtProgress1, txtProgress2}) text->SetText(task.ProgressDes());
   }
-  ShowIf(imgRed, task.IsRed());
-}
-
-void NewbieTaskPanel::NewbieTaskView::OnRefresh() {
-  if (!HasData()) return;
-  const Game::NewbieTaskState state = Data()->status;
-  const Handle<RectTransform> mark = state == NewbieTaskState_Finish ? imgSelectFinish
-                                     : state == NewbieTaskState_None ? imgSelectLock
-                                                                     : imgSelectAccept;
+  const Handle<RectTransform> mark = task.status == NewbieTaskState_Finish ? imgSelectFinish
+                                     : task.status == NewbieTaskState_None ? imgSelectLock
+                                                                           : imgSelectAccept;
   ShowIf(mark, IsSelected);
+  ShowIf(imgRed, task.IsRed());
 }
 
 }  // namespace vorda

@@ -84,8 +84,7 @@ class NewbieTaskPanel : public CBBridgePanelBase {
 
    protected:
     void OnReady() override;
-    void OnData() override;
-    /// The selection mark of the look shown follows the row's selection.
+    /// The look of the task's state, whose selection mark follows the row's selection, and the red dot.
     void OnRefresh() override;
   };
 

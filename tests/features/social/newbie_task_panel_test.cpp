@@ -1,6 +1,9 @@
 #include "features/social/newbie_task_panel.h"
 
+#include "design/tasks/newbie_configs.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "player/player_resources.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -26,6 +29,28 @@ TEST(NewbieTaskChests, StandWhereTheTemplatePlacesThem) {
     EXPECT_EQ(chest->AnchorMax(), Vector2(placed[k], 0.5f)) << k;
   }
   EXPECT_TRUE(panel->animatorEvent);
+}
+
+// A task row draws its task's state again each time it is refreshed, as a tap on another row refreshes it.
+TEST(NewbieTaskRows, ARefreshedRowDrawsTheTasksStateAgain) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<NewbieTaskPanel> panel = ui->OpenWindow<NewbieTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<NewbieTaskPanel::NewbieTaskView>> rows = panel->gridTask->GetItemList();
+  ASSERT_FALSE(rows.empty());
+  const Handle<NewbieTaskPanel::NewbieTaskView> row = rows.front();
+  ASSERT_TRUE(row->HasData());
+  const std::shared_ptr<NewbieTask> task = row->Data();
+
+  store->RefreshNewbieTask({.NewbieTaskID = task->config->id, .Status = 2, .Process = 0});
+  row->Refresh();
+  EXPECT_TRUE(row->GetRectTransform()->Child(1)->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(row->txtProgress1->GetText(), task->ProgressDes());
+  store->RefreshNewbieTask({.NewbieTaskID = task->config->id, .Status = 4, .Process = task->config->Goal()});
+  row->Refresh();
+  EXPECT_TRUE(row->GetRectTransform()->Child(2)->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(row->GetRectTransform()->Child(1)->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
