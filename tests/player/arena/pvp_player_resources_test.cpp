@@ -2,6 +2,7 @@
 #include "player/arena/pvp_player_resources.h"
 
 #include "design/weapons/weapon_config.h"
+#include "engine/object/reflection.h"
 #include "player/arena/pvp_model.h"
 #include "player/card.h"
 #include "player/hero.h"
@@ -111,6 +112,11 @@ TEST_F(ArenaOpponent, AnOpponentWithoutAFullTeamShowsEmptySlots) {
   Game::PlayerWrap scoreless = Opponent();
   scoreless.Items.clear();
   EXPECT_EQ(PVPPlayerResources(scoreless).Score(), 0);
+}
+
+// Scripts find the offer under the model's own name for it.
+TEST(ArenaOffer, ScriptsReachTheOfferedOpponents) {
+  EXPECT_TRUE(engine::ClassOf<PVPModel>().FindField("targets"));
 }
 
 TEST_F(ArenaOpponent, AnOfferReplacesTheLastWhileAFightKeepsItsOpponent) {
