@@ -230,12 +230,14 @@ std::string RedPoliceTest::CaptureFolder() {
 void RedPoliceTest::LocalRunCallBack() {
   if (_LocalStatus != LocalStatus::Stop) return;
   CollectHonjinData();
-  _cRunHJ = CoroutineMgr::Instance()->MyStartCoroutine(_RunHJ(this));
+  _cRunHJ = CoroutineMgr::Instance()->MyStartCoroutine(_RunHJ());
   content->SetActive(false);
   Local->SetActive(false);
 }
 
-Routine RedPoliceTest::_RunHJ(Handle<RedPoliceTest> self) {
+Routine RedPoliceTest::_RunHJ() {
+  // The walk goes on when the panel closes: the handle tells whether the panel is still there.
+  const Handle<RedPoliceTest> self(this);
   for (const Handle<SDAgent> agent : engine::Scenes::FindComponents<SDAgent>()) {
     if (agent->GetGameObject()->Name().starts_with("cache")) continue;
     agent->GetTransform()->SetLocalScale(Vector3(0));

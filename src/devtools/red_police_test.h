@@ -109,7 +109,7 @@ class RedPoliceTest : public CBBridgePanelBase {
   void onUpdate() override;
 
  private:
-  static Routine _RunHJ(Handle<RedPoliceTest> self);
+  Routine _RunHJ();
 
   /// No step changes it: a walk starts only from the list's controls, which it hides.
   LocalStatus _LocalStatus = LocalStatus::Stop;

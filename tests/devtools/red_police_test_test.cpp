@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "home/incidents/hh_map_cell.h"
 #include "home/incidents/red_alert.h"
@@ -62,6 +63,14 @@ TEST(RedPoliceTest, PutsItsPicturesBesideTheDataFolder) {
   const std::string folder = RedPoliceTest::CaptureFolder();
   EXPECT_TRUE(folder.ends_with("/profile/RedPoliceTest/")) << folder;
   EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// Scripts start the walk on the panel, as its button does.
+TEST(RedPoliceTest, TheWalkIsAMethodOfThePanelWithoutArguments) {
+  const auto walk = engine::ClassOf<RedPoliceTest>().FindMethods("_RunHJ").methods;
+  ASSERT_EQ(walk.size(), 1u);
+  EXPECT_FALSE(walk[0]->Is(engine::Method::kStatic));
+  EXPECT_TRUE(walk[0]->Parameters().empty());
 }
 
 }  // namespace
