@@ -115,9 +115,7 @@ TEST_F(ArenaOpponent, AnOpponentWithoutAFullTeamShowsEmptySlots) {
 }
 
 // Scripts find the offer under the model's own name for it.
-TEST(ArenaOffer, ScriptsReachTheOfferedOpponents) {
-  EXPECT_TRUE(engine::ClassOf<PVPModel>().FindField("targets"));
-}
+TEST(ArenaOffer, ScriptsReachTheOfferedOpponents) { EXPECT_TRUE(engine::ClassOf<PVPModel>().FindField("targets")); }
 
 TEST_F(ArenaOpponent, AnOfferReplacesTheLastWhileAFightKeepsItsOpponent) {
   PVPModel::SetData({Opponent(), Opponent()});
