@@ -235,9 +235,10 @@ void RedPoliceTest::LocalRunCallBack() {
   Local->SetActive(false);
 }
 
-Routine RedPoliceTest::_RunHJ() {
-  // The walk goes on when the panel closes: the handle tells whether the panel is still there.
-  const Handle<RedPoliceTest> self(this);
+// A routine of the panel's own would stop with the panel; the walk is one of the class, told of the panel by a handle.
+Routine RedPoliceTest::_RunHJ() { return Walk(this); }
+
+Routine RedPoliceTest::Walk(Handle<RedPoliceTest> self) {
   for (const Handle<SDAgent> agent : engine::Scenes::FindComponents<SDAgent>()) {
     if (agent->GetGameObject()->Name().starts_with("cache")) continue;
     agent->GetTransform()->SetLocalScale(Vector3(0));

@@ -109,7 +109,9 @@ class RedPoliceTest : public CBBridgePanelBase {
   void onUpdate() override;
 
  private:
+  /// The walk, which goes on when the panel closes.
   Routine _RunHJ();
+  static Routine Walk(Handle<RedPoliceTest> self);
 
   /// No step changes it: a walk starts only from the list's controls, which it hides.
   LocalStatus _LocalStatus = LocalStatus::Stop;
