@@ -70,13 +70,13 @@ void DebugConsole::Clear() {
   entries.clear();
 }
 
-ConsoleLetterbox DebugConsole::Letterbox(Vector2 screen) {
-  if (screen.x / screen.y < kNativeWidth / kNativeHeight) {
-    const float scale = screen.x / kNativeWidth;
-    return {scale, {0, (screen.y - kNativeHeight * scale) / 2}};
+ConsoleLetterbox DebugConsole::Letterbox(Vector2 screen, Vector2 native) {
+  if (screen.x / screen.y < native.x / native.y) {
+    const float scale = screen.x / native.x;
+    return {scale, {0, (screen.y - native.y * scale) / 2}};
   }
-  const float scale = screen.y / kNativeHeight;
-  return {scale, {(screen.x - kNativeWidth * scale) / 2, 0}};
+  const float scale = screen.y / native.y;
+  return {scale, {(screen.x - native.x * scale) / 2, 0}};
 }
 
 std::string DebugConsole::FormatTime(double seconds) {
@@ -136,7 +136,7 @@ void DebugConsole::OnGui() {
 
 void DebugConsole::BeginUIResizing() {
   _didResizeUI = true;
-  letterbox = Letterbox(engine::Screen::Size());
+  letterbox = Letterbox(engine::Screen::Size(), NativeResolution);
   _guiScaleFactor = letterbox.scale;
 }
 
@@ -182,11 +182,11 @@ void DebugConsole::ConsoleWindow() {
     }
     ImGui::EndChild();
   }
-  if (ImGui::Button("Clear")) Clear();
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Clear the contents of the console.");
+  if (ImGui::Button(clearLabel.text.c_str())) Clear();
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", clearLabel.tooltip.c_str());
   ImGui::SameLine();
-  ImGui::Checkbox("Collapse", &collapse);
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("Hide repeated messages.");
+  ImGui::Checkbox(collapseLabel.text.c_str(), &collapse);
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", collapseLabel.tooltip.c_str());
   ImGui::SetNextItemWidth(-1);
   ImGui::InputText("##MyTextField", &command);
   // Its place as dragged, back in the console's coordinates.

@@ -37,7 +37,13 @@ class DebugConsole : public Component {
     LogType type = LogType::Log;
   };
 
-  /// The virtual screen that the window is laid out on.
+  /// A control's caption and the tip shown while the pointer is over it.
+  struct GuiContent {
+    std::string text;
+    std::string tooltip;
+  };
+
+  /// The virtual screen that the window is laid out on, unless a scene sets `NativeResolution`.
   static constexpr float kNativeWidth = 480;
   static constexpr float kNativeHeight = 320;
   /// Past this many messages, the oldest `kTrimmed` go.
@@ -52,7 +58,7 @@ class DebugConsole : public Component {
   std::vector<ConsoleMessage> VisibleEntries() const;
   void Clear();
 
-  static ConsoleLetterbox Letterbox(Vector2 screenSize);
+  static ConsoleLetterbox Letterbox(Vector2 screenSize, Vector2 nativeSize = {kNativeWidth, kNativeHeight});
   /// "[ hh : mm : ss ] \t", the hours not cut to two digits.
   static std::string FormatTime(double seconds);
   /// The time since start-up as the last frame took it, and the local date and time.
@@ -65,8 +71,12 @@ class DebugConsole : public Component {
   bool collapse = false;
   /// Nothing reads it; scenes may set it.
   bool outputlog = true;
+  GuiContent clearLabel{"Clear", "Clear the contents of the console."};
+  GuiContent collapseLabel{"Collapse", "Hide repeated messages."};
   /// In the console's coordinates.
   Rect windowRect{0, 30, 480, 320};
+  /// The virtual screen that the window is laid out on.
+  Vector2 NativeResolution{kNativeWidth, kNativeHeight};
   /// What the text field holds. Nothing runs it.
   TRANSIENT std::string command;
 

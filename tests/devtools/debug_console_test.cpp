@@ -3,6 +3,7 @@
 #include "core/util/platform.h"
 #include "devtools/dev_tools.h"
 #include "engine/gui/gui_overlay.h"
+#include "engine/object/reflection.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
@@ -162,6 +163,13 @@ TEST(DebugConsole, LetterboxesItsLayoutOnAnyScreen) {
   EXPECT_FLOAT_EQ(tall.scale, 1024.0f / 480);
   EXPECT_FLOAT_EQ(tall.offset.x, 0);
   EXPECT_FLOAT_EQ(tall.offset.y, (768 - 320 * 1024.0f / 480) / 2);
+}
+
+// Scenes set the captions and the virtual screen under these names.
+TEST(DebugConsole, ScenesReachItsCaptionsAndItsVirtualScreen) {
+  for (const char* name : {"clearLabel", "collapseLabel", "NativeResolution"}) {
+    EXPECT_TRUE(engine::ClassOf<DebugConsole>().FindField(name)) << name;
+  }
 }
 
 TEST(DebugConsole, FormatsTimesInHoursMinutesAndSeconds) {
