@@ -42,7 +42,7 @@ namespace {
 void WireTutorial(PlayerPorts& ports) {
   ports.startTutorial = &GuideManager::Init;
   ports.tutorialStepDone = &GuideManager::OnServerNtf;
-  ports.setInitialTaskFinished = &GuideManager::SetInitTaskFinish;
+  ports.setInitialTaskFinished = [](bool finished) { GuideManager::InitTaskFinish = finished; };
   ports.isTutorialOver = &GuideManager::IsGuideOver;
   ports.tutorialDayNight = &GuideManager::WorldDayNight;
   ports.tutorialLockTips = [](int funcID) -> std::optional<std::string> {

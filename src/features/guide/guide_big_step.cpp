@@ -95,7 +95,7 @@ Verdict MeetsEntry(GuideEnums::TriggerType type, const std::optional<std::string
       return Of(static_cast<bool>(engine::Scenes::FindObject(Format("GameUIRoot/BillBoard/{0} (SDAgent)", param))));
     case StoryID: return Of(Player().IsMainStoryPassed(ExtentionBase::ToInt(param)));
     case InitOver: return Of(parameter && GuideManager::HasTrigger(*parameter));
-    case InitTaskFinish: return Of(GuideManager::InitTaskFinish());
+    case InitTaskFinish: return Of(GuideManager::InitTaskFinish);
     case FunctionIDOpen: return Of(Player().IsFunctionOpen(ExtentionBase::ToInt(param), false, false));
     case HonjinAreaLoadOver: return Of(HomeAreaReady(ExtentionBase::ToInt(param)));
     case StepLoop: return Verdict::Neither;

@@ -51,37 +51,33 @@ Handle<GuidePanel> OpenGuidePanel() {
 
 }  // namespace
 
-GuideManager::Statics& GuideManager::Shared() { return engine::Global<Statics>(); }
-
 void GuideManager::Init(const std::vector<Game::IntPairWrap>& guideSteps, bool initTaskFinish) {
-  Statics& shared = Shared();
   // A later login appends them again; only membership is ever tested.
-  shared._mutexPanels.insert(shared._mutexPanels.end(), kMutexPanels.begin(), kMutexPanels.end());
-  shared._ignorePanels.insert(shared._ignorePanels.end(), kIgnorePanels.begin(), kIgnorePanels.end());
+  _mutexPanels.insert(_mutexPanels.end(), kMutexPanels.begin(), kMutexPanels.end());
+  _ignorePanels.insert(_ignorePanels.end(), kIgnorePanels.begin(), kIgnorePanels.end());
   // What the last login left on screen belongs to it: a restriction kept in force would lock every panel of this one,
   // and the kept touch records name objects that are gone.
-  shared._currentGuideConf = nullptr;
-  shared._canvasGroupBackup.clear();
-  shared._specialUI = nullptr;
-  shared._specialUIStatus = CanvasGroupStatus::None;
-  shared._isBlockTouch = false;
-  shared._preTriggerPanel.reset();
+  _currentGuideConf = nullptr;
+  _canvasGroupBackup.clear();
+  _specialUI = nullptr;
+  _specialUIStatus = CanvasGroupStatus::None;
+  _isBlockTouch = false;
+  _preTriggerPanel.reset();
   InitGuideStep(guideSteps);
-  shared.InitTaskFinish = initTaskFinish;
+  InitTaskFinish = initTaskFinish;
   if (IsGuideOver()) return;
   Over();
   RegisterHandlers();
 }
 
 void GuideManager::InitGuideStep(const std::vector<Game::IntPairWrap>& guideSteps) {
-  Statics& shared = Shared();
-  shared._todoBigSteps.clear();
-  shared._triggerList.clear();
+  _todoBigSteps.clear();
+  _triggerList.clear();
   std::vector<const GuideBigStepConfig*> rows;
   for (const GuideBigStepConfig* row : GuideBigStepConfig::_()->Rows()) rows.push_back(row);
   // Stored from the last row to the first: later walks run in that order.
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    shared._todoBigSteps[(*row)->ID] = std::make_shared<GuideBigStep>(*row);
+    _todoBigSteps[(*row)->ID] = std::make_shared<GuideBigStep>(*row);
   }
   for (const Game::IntPairWrap& saved : guideSteps) {
     if (const std::shared_ptr<GuideBigStep> bigStep = Find(saved.Key)) bigStep->InitServerSubStep(saved.Value);
@@ -101,12 +97,12 @@ void GuideManager::Over() {
 }
 
 std::shared_ptr<GuideBigStep> GuideManager::Find(int bigStepID) {
-  const auto& steps = Shared()._todoBigSteps;
+  const auto& steps = _todoBigSteps;
   const auto found = steps.find(bigStepID);
   return found == steps.end() ? nullptr : found->second;
 }
 
-bool GuideManager::IsGuideOver() { return Shared()._todoBigSteps.empty(); }
+bool GuideManager::IsGuideOver() { return _todoBigSteps.empty(); }
 
 bool GuideManager::IsBigStepOver(int bigStepID) {
   const std::shared_ptr<GuideBigStep> bigStep = Find(bigStepID);
@@ -117,19 +113,15 @@ void GuideManager::OnServerNtf(const Game::IntPairWrap& data) {
   if (const std::shared_ptr<GuideBigStep> bigStep = Find(data.Key)) bigStep->ServerSubStepID = data.Value;
 }
 
-bool GuideManager::InitTaskFinish() { return Shared().InitTaskFinish; }
-
-void GuideManager::SetInitTaskFinish(bool value) { Shared().InitTaskFinish = value; }
-
 bool GuideManager::IsTempLock(int funcId, std::string& lockTips) {
-  for (const auto& [id, bigStep] : Shared()._todoBigSteps) {
+  for (const auto& [id, bigStep] : _todoBigSteps) {
     if (bigStep->IsTempLock(funcId, lockTips)) return true;
   }
   return false;
 }
 
 GuideBigStepConfig::WorldDayNight GuideManager::WorldDayNight() {
-  const auto& steps = Shared()._todoBigSteps;
+  const auto& steps = _todoBigSteps;
   const auto lowest = std::ranges::min_element(steps, {}, [](const auto& entry) { return entry.first; });
   return lowest == steps.end() ? GuideBigStepConfig::WorldDayNight::None : lowest->second->WorldDayNight();
 }
@@ -139,9 +131,9 @@ bool GuideManager::IsShowing() {
   return panel && panel->Source() && panel->Source()->IsActiveInHierarchy();
 }
 
-const GuideConfig* GuideManager::CurrentGuideConf() { return Shared()._currentGuideConf; }
+const GuideConfig* GuideManager::CurrentGuideConf() { return _currentGuideConf; }
 
-void GuideManager::SetCurrentGuideConf(const GuideConfig* conf) { Shared()._currentGuideConf = conf; }
+void GuideManager::SetCurrentGuideConf(const GuideConfig* conf) { _currentGuideConf = conf; }
 
 void GuideManager::RaiseTrigger(TriggerType type, std::string param, Handle<engine::GameObject> paramGO) {
   if (IsGuideOver()) return;
@@ -165,13 +157,12 @@ void GuideManager::RaiseStageSave(int32_t stageID) {
 
 void GuideManager::OnTrigger(const CBEvent& evt) {
   const GuideTrigger trigger = evt.Body.Get<GuideTrigger>();
-  Statics& shared = Shared();
   if (trigger.triggerType == TriggerType::NewPanel) {
-    if (IsAmong(shared._mutexPanels, trigger.param)) CloseGuide();
+    if (IsAmong(_mutexPanels, trigger.param)) CloseGuide();
     if (IsIgnorePanel(trigger.param)) return;
-    if (shared._isBlockTouch) OnNewPanel(trigger.param);
+    if (_isBlockTouch) OnNewPanel(trigger.param);
   }
-  if (trigger.triggerType == TriggerType::InitOver && !trigger.param.empty()) shared._triggerList.push_back(trigger);
+  if (trigger.triggerType == TriggerType::InitOver && !trigger.param.empty()) _triggerList.push_back(trigger);
   if (PlayerResources::Instance()->CanUnseal()) return;
   const std::shared_ptr<GuideBigStep> chosen = ChooseBigStep(trigger);
   if (!chosen) {
@@ -180,17 +171,17 @@ void GuideManager::OnTrigger(const CBEvent& evt) {
   }
   const GuideConfig* current = chosen->CurrentSubStepConfig();
   if (IsShowing() && CurrentGuideConf() == current) return;
-  if (trigger.triggerType == TriggerType::NewPanel) shared._preTriggerPanel = trigger.param;
+  if (trigger.triggerType == TriggerType::NewPanel) _preTriggerPanel = trigger.param;
   ShowGuide(current);
 }
 
 std::shared_ptr<GuideBigStep> GuideManager::ChooseBigStep(const GuideTrigger& trigger) {
   std::vector<std::shared_ptr<GuideBigStep>> steps;
-  for (const auto& [id, bigStep] : Shared()._todoBigSteps) steps.push_back(bigStep);
+  for (const auto& [id, bigStep] : _todoBigSteps) steps.push_back(bigStep);
   std::shared_ptr<GuideBigStep> chosen;
   // Every big step is asked, since asking may end one.
   for (const std::shared_ptr<GuideBigStep>& bigStep : steps) {
-    if (!bigStep->CanShowGuide(&trigger, Shared()._preTriggerPanel)) continue;
+    if (!bigStep->CanShowGuide(&trigger, _preTriggerPanel)) continue;
     if (!chosen || bigStep->Config()->ID < chosen->Config()->ID) chosen = bigStep;
   }
   return chosen;
@@ -201,20 +192,20 @@ void GuideManager::OnNewPanel(const std::string& panelName) {
   if (panels) DisableUITouch(panels->GetPanel(panelName), "");
 }
 
-bool GuideManager::IsIgnorePanel(const std::string& panelName) { return IsAmong(Shared()._ignorePanels, panelName); }
+bool GuideManager::IsIgnorePanel(const std::string& panelName) { return IsAmong(_ignorePanels, panelName); }
 
 void GuideManager::OnTriggerCancel(const CBEvent& evt) {
   const std::optional<GuideTrigger> trigger = evt.Body.As<GuideTrigger>();
   if (!trigger || trigger->triggerType != TriggerType::InitOver || trigger->param.empty()) return;
-  std::erase_if(Shared()._triggerList, [&](const GuideTrigger& entry) { return entry.param == trigger->param; });
+  std::erase_if(_triggerList, [&](const GuideTrigger& entry) { return entry.param == trigger->param; });
 }
 
 bool GuideManager::HasTrigger(const std::string& param) {
-  return std::ranges::find(Shared()._triggerList, param, &GuideTrigger::param) != Shared()._triggerList.end();
+  return std::ranges::find(_triggerList, param, &GuideTrigger::param) != _triggerList.end();
 }
 
 Handle<engine::GameObject> GuideManager::GetTriggerGameObject(const GuideConfig* conf) {
-  const std::vector<GuideTrigger>& announced = Shared()._triggerList;
+  const std::vector<GuideTrigger>& announced = _triggerList;
   for (size_t i = 0; i < conf->TriggerType.size(); ++i) {
     if (conf->TriggerType[i] != TriggerType::InitOver) continue;
     for (auto entry = announced.rbegin(); entry != announced.rend(); ++entry) {
@@ -258,29 +249,26 @@ void GuideManager::StepNextGuide(bool isBroken) {
   const std::shared_ptr<GuideBigStep> bigStep = Find(conf->BigStepConfig->ID);
   if (!bigStep) return;
   bigStep->StepNextGuide(false);
-  if (bigStep->CurrentGuideID() != conf->ID &&
-      bigStep->CanShowGuide(&Shared()._triggerNow, Shared()._preTriggerPanel)) {
+  if (bigStep->CurrentGuideID() != conf->ID && bigStep->CanShowGuide(&_triggerNow, _preTriggerPanel)) {
     ShowGuide(bigStep->CurrentSubStepConfig());
   }
   if (bigStep->IsOver() && CurrentGuideConf()->BigStepConfig == bigStep->Config()) CloseGuide();
 }
 
 void GuideManager::OnSaveEvent(const CBEvent& evt) {
-  Statics& shared = Shared();
-  shared._tmpTodoBigSteps.clear();
-  for (const auto& [id, bigStep] : shared._todoBigSteps) {
-    if (bigStep->CheckStartCondition()) shared._tmpTodoBigSteps.push_back(bigStep);
+  _tmpTodoBigSteps.clear();
+  for (const auto& [id, bigStep] : _todoBigSteps) {
+    if (bigStep->CheckStartCondition()) _tmpTodoBigSteps.push_back(bigStep);
   }
   // A copy, since handling may end big steps; and the handlers may save again, which refills the scratch list.
-  const std::vector<std::shared_ptr<GuideBigStep>> started = shared._tmpTodoBigSteps;
+  const std::vector<std::shared_ptr<GuideBigStep>> started = _tmpTodoBigSteps;
   for (const std::shared_ptr<GuideBigStep>& bigStep : started) bigStep->OnSaveEvent(evt);
 }
 
 void GuideManager::OnBigStepOver(int bigStepID) {
-  Statics& shared = Shared();
-  shared._todoBigSteps.erase(bigStepID);
-  shared._isBlockTouch = false;
-  shared._preTriggerPanel.reset();
+  _todoBigSteps.erase(bigStepID);
+  _isBlockTouch = false;
+  _preTriggerPanel.reset();
 }
 
 }  // namespace vorda

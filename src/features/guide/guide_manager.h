@@ -10,6 +10,7 @@
 #include "core/events/cb_event.h"
 #include "design/interface/guide_config.h"
 #include "design/interface/guide_events.h"
+#include "engine/object/global.h"
 #include "engine/object/handle.h"
 #include "net/records/common_records.h"
 
@@ -60,8 +61,8 @@ class GuideManager {
   static bool IsBigStepOver(int bigStepID);
   /// Push TUTORIAL_NTF: the server now holds that sub-step of that big step.
   static void OnServerNtf(const Game::IntPairWrap& data);
-  static bool InitTaskFinish();
-  static void SetInitTaskFinish(bool value);
+  /// The player's initial task is finished.
+  static inline bool InitTaskFinish = engine::FirstValue<InitTaskFinish>(false);
   /// Whether the running tutorial keeps the function closed for now; its tip goes to `lockTips`.
   static bool IsTempLock(int funcId, std::string& lockTips);
   /// Ask only while the guide is not over.
@@ -109,26 +110,23 @@ class GuideManager {
   static void ClearCanvasGroupInfo();
 
  private:
-  /// What lasts for the whole process; `Init` resets it for each login.
-  struct Statics {
-    std::vector<CanvasGroupInfo> _canvasGroupBackup;
-    Handle<engine::GameObject> _specialUI;
-    CanvasGroupStatus _specialUIStatus = CanvasGroupStatus::None;
-    const GuideConfig* _currentGuideConf = nullptr;
-    bool InitTaskFinish = false;
-    std::optional<std::string> _preTriggerPanel;
-    bool _isBlockTouch = false;
-    tsl::ordered_map<int, std::shared_ptr<GuideBigStep>> _todoBigSteps;
-    std::vector<GuideTrigger> _triggerList;
-    /// Asks whether a sub-step can show at once.
-    GuideTrigger _triggerNow{TriggerType::Now, ""};
-    std::vector<std::shared_ptr<GuideBigStep>> _tmpTodoBigSteps;
-    /// Panels whose arrival closes the overlay.
-    std::vector<std::string> _mutexPanels;
-    /// Panels that never start a guide and whose touches are never restricted.
-    std::vector<std::string> _ignorePanels;
-  };
-  static Statics& Shared();
+  // What lasts for the whole process; `Init` resets most of it for each login.
+  static inline std::vector<CanvasGroupInfo> _canvasGroupBackup = engine::FirstValue<_canvasGroupBackup>();
+  static inline Handle<engine::GameObject> _specialUI = engine::FirstValue<_specialUI>();
+  static inline CanvasGroupStatus _specialUIStatus = engine::FirstValue<_specialUIStatus>(CanvasGroupStatus::None);
+  static inline const GuideConfig* _currentGuideConf = engine::FirstValue<_currentGuideConf>(nullptr);
+  static inline std::optional<std::string> _preTriggerPanel = engine::FirstValue<_preTriggerPanel>();
+  static inline bool _isBlockTouch = engine::FirstValue<_isBlockTouch>(false);
+  static inline tsl::ordered_map<int, std::shared_ptr<GuideBigStep>> _todoBigSteps =
+      engine::FirstValue<_todoBigSteps>();
+  static inline std::vector<GuideTrigger> _triggerList = engine::FirstValue<_triggerList>();
+  /// Asks whether a sub-step can show at once.
+  static inline GuideTrigger _triggerNow = engine::FirstValue<_triggerNow>(GuideTrigger(TriggerType::Now, ""));
+  static inline std::vector<std::shared_ptr<GuideBigStep>> _tmpTodoBigSteps = engine::FirstValue<_tmpTodoBigSteps>();
+  /// Panels whose arrival closes the overlay.
+  static inline std::vector<std::string> _mutexPanels = engine::FirstValue<_mutexPanels>();
+  /// Panels that never start a guide and whose touches are never restricted.
+  static inline std::vector<std::string> _ignorePanels = engine::FirstValue<_ignorePanels>();
 
   static std::shared_ptr<GuideBigStep> Find(int bigStepID);
   static void InitGuideStep(const std::vector<Game::IntPairWrap>& guideSteps);

@@ -42,38 +42,37 @@ Handle<engine::CanvasGroup> GroupBelowRoot(const std::string& path) {
 
 void GuideManager::StartSpecialTouch(Handle<GameObject> specialObj) {
   if (!specialObj) return;
-  Shared()._isBlockTouch = true;
+  _isBlockTouch = true;
   const bool isWorldObject = CEventTouchDistrubtion::StartSpecialStatus(specialObj);
   DisableUITouchExcept(isWorldObject ? nullptr : specialObj);
 }
 
 void GuideManager::EndSpecialTouch() {
-  Shared()._isBlockTouch = false;
+  _isBlockTouch = false;
   CEventTouchDistrubtion::EndSpecialStatus();
   EnableUITouch();
 }
 
 void GuideManager::DisableUITouchExcept(Handle<GameObject> specialUIObj) {
-  Statics& shared = Shared();
   const std::string path = PathBelowRoot(specialUIObj);
   const Handle<CBGameUIManager> panels = CBGameUIManager::Instance();
   if (panels) {
     for (const Handle<ICBPanel>& panel : panels->GetActivePanels()) DisableUITouch(panel, path);
   }
-  if (!specialUIObj || specialUIObj == shared._specialUI) return;
-  shared._specialUI = specialUIObj;
-  const auto record = std::ranges::find(shared._canvasGroupBackup, path, &CanvasGroupInfo::path);
-  const bool recorded = record != shared._canvasGroupBackup.end();
+  if (!specialUIObj || specialUIObj == _specialUI) return;
+  _specialUI = specialUIObj;
+  const auto record = std::ranges::find(_canvasGroupBackup, path, &CanvasGroupInfo::path);
+  const bool recorded = record != _canvasGroupBackup.end();
   if (recorded) {
-    shared._specialUIStatus = record->status;
-    shared._canvasGroupBackup.erase(record);
+    _specialUIStatus = record->status;
+    _canvasGroupBackup.erase(record);
   }
   Handle<engine::CanvasGroup> group = specialUIObj->GetComponent<engine::CanvasGroup>();
   if (!group) {
     group = specialUIObj->AddComponent<engine::CanvasGroup>();
-    if (!recorded) shared._specialUIStatus = CanvasGroupStatus::None;
+    if (!recorded) _specialUIStatus = CanvasGroupStatus::None;
   } else if (!recorded) {
-    shared._specialUIStatus = BackupCanvasGroupInfo(group);
+    _specialUIStatus = BackupCanvasGroupInfo(group);
   }
   group->blocksRaycasts = true;
   group->ignoreParentGroups = true;
@@ -81,8 +80,7 @@ void GuideManager::DisableUITouchExcept(Handle<GameObject> specialUIObj) {
 
 void GuideManager::DisableUITouch(Handle<ICBPanel> panel, std::string specialObjPath) {
   if (!panel || IsIgnorePanel(panel->PanelName())) return;
-  const Statics& shared = Shared();
-  if (!specialObjPath.empty() && shared._specialUI) specialObjPath = PathBelowRoot(shared._specialUI);
+  if (!specialObjPath.empty() && _specialUI) specialObjPath = PathBelowRoot(_specialUI);
   for (const auto& [path, group] : GetPanelCanvasGroupInfo(panel)) {
     if (!path.empty() && path == specialObjPath) continue;
     if (group) {
@@ -90,9 +88,8 @@ void GuideManager::DisableUITouch(Handle<ICBPanel> panel, std::string specialObj
       group->blocksRaycasts = false;
       continue;
     }
-    const bool known = std::ranges::any_of(shared._canvasGroupBackup, [&](const CanvasGroupInfo& record) {
-      return record.path == path || !record.canvasGroup;
-    });
+    const bool known = std::ranges::any_of(
+        _canvasGroupBackup, [&](const CanvasGroupInfo& record) { return record.path == path || !record.canvasGroup; });
     if (known) continue;
     const Handle<GameObject> object = FindBelowRoot(path);
     if (!object) continue;
@@ -122,7 +119,7 @@ tsl::ordered_map<std::string, Handle<engine::CanvasGroup>> GuideManager::GetPane
 }
 
 bool GuideManager::ContainsCanvasGroupInfo(Handle<engine::CanvasGroup> group, const std::string& path) {
-  return std::ranges::any_of(Shared()._canvasGroupBackup, [&](const CanvasGroupInfo& record) {
+  return std::ranges::any_of(_canvasGroupBackup, [&](const CanvasGroupInfo& record) {
     return (group && record.canvasGroup == group) || record.path == path;
   });
 }
@@ -138,7 +135,7 @@ GuideManager::CanvasGroupStatus GuideManager::BackupCanvasGroupInfo(Handle<engin
 
 void GuideManager::AddCanvasGroupInfo(Handle<engine::CanvasGroup> group, const std::string& path,
                                       CanvasGroupStatus status) {
-  Shared()._canvasGroupBackup.push_back({group, path, status});
+  _canvasGroupBackup.push_back({group, path, status});
 }
 
 void GuideManager::RestoreCanvasGroupInfo(Handle<engine::CanvasGroup> group, CanvasGroupStatus status) {
@@ -153,7 +150,7 @@ void GuideManager::RestoreCanvasGroupInfo(Handle<engine::CanvasGroup> group, Can
 }
 
 void GuideManager::EnableUITouch() {
-  for (const CanvasGroupInfo& record : Shared()._canvasGroupBackup) {
+  for (const CanvasGroupInfo& record : _canvasGroupBackup) {
     Handle<engine::CanvasGroup> group = record.canvasGroup;
     if (!group) group = GroupBelowRoot(record.path);
     if (!group) group = GroupBelowRoot("UIPool/" + record.path);
@@ -164,16 +161,15 @@ void GuideManager::EnableUITouch() {
 }
 
 void GuideManager::RestoreSpecialUITouch() {
-  Statics& shared = Shared();
-  if (!shared._specialUI) return;
-  RestoreCanvasGroupInfo(shared._specialUI->GetComponent<engine::CanvasGroup>(), shared._specialUIStatus);
+  if (!_specialUI) return;
+  RestoreCanvasGroupInfo(_specialUI->GetComponent<engine::CanvasGroup>(), _specialUIStatus);
   // Once restored the target is forgotten, so that the next forced sub-step on it is exempted afresh and no later
   // restore reapplies a stale status. Kept, a second forced sub-step on the same target would switch off the groups
   // above it without exempting it again, and the tap that the guide waits for could never come.
-  shared._specialUI = nullptr;
-  shared._specialUIStatus = CanvasGroupStatus::None;
+  _specialUI = nullptr;
+  _specialUIStatus = CanvasGroupStatus::None;
 }
 
-void GuideManager::ClearCanvasGroupInfo() { Shared()._canvasGroupBackup.clear(); }
+void GuideManager::ClearCanvasGroupInfo() { _canvasGroupBackup.clear(); }
 
 }  // namespace vorda

@@ -169,7 +169,7 @@ TEST_F(Guide, APushForAnUnknownBigStepChangesNothingAndANewLoginForgetsTheShownS
 TEST_F(Guide, EachLoginAppendsThePanelListsThatScriptsReadAndExtend) {
   LogIn({});
   LogIn({});
-  VordaLua::DoString("guide = vorda.GuideManager.Shared()");
+  VordaLua::DoString("guide = vorda.GuideManager");
   const std::vector<Any> counts = VordaLua::DoString(
       "return #guide._mutexPanels, #guide._ignorePanels, guide._mutexPanels[4], guide._triggerNow.param");
   EXPECT_EQ(counts.at(0).As<int64_t>(), 6);
