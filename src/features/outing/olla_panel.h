@@ -400,6 +400,8 @@ class OllaPanel : public CBBridgePanelBase {
   int oldCurExp = 0;
   /// A step is being played.
   bool _IsYanchu = false;
+  /// How many times the warning of a stage under way was shown; only the latest hides it.
+  UNREFLECTED int warningsShown = 0;
   BIND_INACTIVE Handle<engine::RawImage> rawImge;
   BIND_INACTIVE Handle<engine::Image> SceneMask;
   BIND_INACTIVE Handle<GameObject> theadname;

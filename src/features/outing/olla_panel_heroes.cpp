@@ -117,9 +117,13 @@ void OllaPanel::HeroCellView::OnData() {
 void OllaPanel::OpenHeroChoice() {
   const Game::OllaData* data = StageData();
   if (data && data->HeroID > 0) {
-    // Her outing is under way: the heroine cannot change.
+    // Her outing is under way: the heroine cannot change. Each tap shows the warning for its full second, so the hide
+    // of an earlier tap, which cannot be called off, leaves a later one standing.
     warning->SetActive(true);
-    UtilGame::DOTimer(1.0f, Bind(this, [this] { warning->SetActive(false); }));
+    const int shown = ++warningsShown;
+    UtilGame::DOTimer(1.0f, Bind(this, [this, shown] {
+                        if (shown == warningsShown) warning->SetActive(false);
+                      }));
     return;
   }
   LoadCardSelect();

@@ -266,6 +266,19 @@ TEST_F(OutingScreen, TheChoiceOfAStageUnderWayWarnsForASecondOverTheStagePanel) 
   EXPECT_FALSE(panel->warning->IsActiveSelf());
 }
 
+// A second tap just before the first's warning goes keeps it for a full second of its own.
+TEST_F(OutingScreen, ASecondTapOnAStageUnderWayKeepsTheWarningForItsOwnSecond) {
+  store->dicOllaData[kStage].HeroID = kMio;
+  panel->ReFreshStageShow();
+  panel->OpenHeroChoice();
+  test::StepSeconds(0.8);
+  panel->OpenHeroChoice();
+  test::StepSeconds(0.5);
+  EXPECT_TRUE(panel->warning->IsActiveSelf());
+  test::StepSeconds(0.6);
+  EXPECT_FALSE(panel->warning->IsActiveSelf());
+}
+
 // A tired heroine earns half: going out asks first, with the outing's own cancel caption.
 TEST_F(OutingScreen, GoingOutWithATiredHeroineAsksFirst) {
   const OllaStageConfig* stage = panel->Stage();
