@@ -229,6 +229,8 @@ void OllaPanel::onClose() {
   Listen(false);
 }
 
+void OllaPanel::onClose(const CBEvent&) { onClose(); }
+
 void OllaPanel::CLear(bool dispose) {
   ClearCacheScene(dispose);
   PlayerResources::Instance()->UnloadAllSD();

@@ -107,6 +107,10 @@ class OllaPanel : public CBBridgePanelBase {
     BIND Handle<engine::Image> head;
     BIND Handle<engine::Text> value;
     BIND Handle<engine::Text> favorLevel;
+    /// The fatigue bar's colours, as RRGGBBAA.
+    static constexpr uint32_t greencolor = 0x7EC72CFF;
+    static constexpr uint32_t yellowcolor = 0xFFAE00FF;
+    static constexpr uint32_t redcolor = 0xEC2121FF;
 
    protected:
     void OnReady() override;
@@ -142,7 +146,9 @@ class OllaPanel : public CBBridgePanelBase {
 
   // ---- the stage choice: olla_panel.cpp
 
+  /// Leaves the screen. A control or a script may hand in its event, which is not read.
   void onClose();
+  void onClose(const CBEvent& e);
   /// Wires the zone choice's controls and the leave popup's.
   void ReadyXdf();
   /// Forgets the heroine and her figure; `dispose` when the screen closes.
@@ -434,9 +440,9 @@ class OllaPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> tItemXQFly;
   BIND Handle<GameObject> afterlayer;
 
-  static constexpr uint32_t greencolor = 0x7EC72CFF;
-  static constexpr uint32_t yellowcolor = 0xFFAE00FF;
-  static constexpr uint32_t redcolor = 0xEC2121FF;
+  static constexpr uint32_t greencolor = HeroCellView::greencolor;
+  static constexpr uint32_t yellowcolor = HeroCellView::yellowcolor;
+  static constexpr uint32_t redcolor = HeroCellView::redcolor;
 
  protected:
   int GetLayout() const override;

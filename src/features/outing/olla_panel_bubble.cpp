@@ -25,7 +25,7 @@ constexpr char kBubbleTree[] = "AI/SDBubble";
 Handle<engine::BehaviourTree> BubbleTreeOf(Handle<GameObject> figure) {
   Handle<engine::BehaviourTree> found;
   for (const Handle<engine::BehaviourTree> tree : figure->GetComponents<engine::BehaviourTree>()) {
-    if (tree->GetAsset() && tree->GetAsset()->Name().find("SDBubble") != std::string::npos) found = tree;
+    if (tree->GetAsset() && tree->GetAsset()->Name().starts_with("SDBubble")) found = tree;
   }
   if (found) return found;
   found = figure->AddComponent<engine::BehaviourTree>();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "assets/pictures.h"
+#include "core/events/cb_event.h"
 #include "core/time/coroutine_mgr.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
@@ -23,6 +24,7 @@
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/io/json.h"
 #include "engine/object/reflection.h"
+#include "engine/object/serializer.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -50,6 +52,7 @@
 #include "player/hero.h"
 #include "player/store_fixture.h"
 #include "story/panels/story_panel.h"
+#include "support/content.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -621,6 +624,12 @@ TEST_F(OutingScreen, LeavingWhileAZoneFadesInEndsTheSwitchAndTakesPicksOnTheNext
   EXPECT_TRUE(!panel || panel->_isSceneLoadFinished) << "picks are taken again";
 }
 
+TEST_F(OutingScreen, ScriptsLeaveTheScreenWithTheControlsEventOrWithoutOne) {
+  panel->likai->SetActive(true);
+  EXPECT_TRUE(engine::CallMethod(*panel, "onClose", std::array{Any(CBEvent{})}));
+  EXPECT_FALSE(panel->likai->IsActiveSelf());
+}
+
 // A clear forgets the zone's scene and leaves its flags to the zone switch: the next pick holds confirmations back
 // until its own zone has arrived. The area chosen is forgotten by the next offer, and picked anew only by a tap.
 TEST_F(OutingScreen, TheStageResetForgetsTheZonesSceneAndLeavesItsFlagsAndTheAreaChosen) {
@@ -897,6 +906,23 @@ TEST_F(OutingScreen, ThePairWalkInFromTheLeftOnTheirAgentsCommands) {
   EXPECT_FALSE(heroine);
 }
 
+// Only a tree whose asset's name begins with "SDBubble" speaks her lines; another that merely holds the word is not
+// restarted for them.
+TEST_F(OutingScreen, TheBubbleRestartsItsOwnTreeAndNoTreeThatOnlyHoldsItsName) {
+  panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard());
+  const Handle<GameObject> figure = panel->_SDOllaAgent->GetGameObject();
+  const size_t trees = figure->GetComponents<engine::BehaviourTree>().size();
+  const Owned<engine::Asset> other =
+      engine::LoadDataAsset("AI/NotSDBubble", test::Yaml("type: BehaviourTreeAsset\nroot: {task: Idle}"));
+  const Handle<engine::BehaviourTree> stranger = figure->AddComponent<engine::BehaviourTree>();
+  stranger->startWhenEnabled = false;
+  stranger->SetAsset(Handle<engine::Asset>(other).As<engine::BehaviourTreeAsset>());
+  panel->updatebubble(true);
+  EXPECT_FALSE(stranger->IsRunning());
+  EXPECT_EQ(figure->GetComponents<engine::BehaviourTree>().size(), trees + 1) << "her own tree is found again";
+  Destroy(stranger);
+}
+
 // The copies are the whole figures, her speech bubble and its tree with them; a show ends only by its own close.
 TEST_F(OutingScreen, ThePairsCopiesAreWholeAndStayUntilTheShowIsOver) {
   panel->ShowSD(HeroConfig::_()->GetData(kMio)->DefaultCard());
@@ -1087,6 +1113,12 @@ TEST_F(OutingScreen, TheHeroinesInfoWritesHerNameAndFavorLevelAlone) {
 }
 
 // Her fatigue over its cap, a cap of 0 included, tells the bar's colour and the icon.
+TEST(OutingHeroineCell, ContentReachesItsFatigueColours) {
+  for (const char* colour : {"greencolor", "yellowcolor", "redcolor"}) {
+    EXPECT_TRUE(engine::ClassOf<OllaPanel::HeroCellView>().FindField(colour)) << colour;
+  }
+}
+
 TEST_F(OutingScreen, TheHeroinesFatigueColoursHerBarAndIconByItsShareOfTheCap) {
   const CardConfig* mio = HeroConfig::_()->GetData(kMio)->DefaultCard();
   const std::shared_ptr<Hero> hero = store->GetHero(kMio);
