@@ -93,6 +93,14 @@ void ActivityItemPanelTmp::onActive() {
   ScrollView->pageTo(0);
 }
 
+void ActivityItemPanelTmp::OnHide() { ActivityChild::OnHide(); }
+
+void ActivityItemPanelTmp::onUnActive() { ActivityChild::onUnActive(); }
+
+void ActivityItemPanelTmp::OnDispose() { ActivityChild::OnDispose(); }
+
+int ActivityItemPanelTmp::GetLayout() const { return ActivityChild::GetLayout(); }
+
 void ActivityItemPanelTmp::RefreshImage() {
   if (m_initImage || OperationID() < 1) return;
   m_initImage = true;
@@ -111,18 +119,6 @@ void ActivityItemPanelTmp::RefreshImage() {
 
 // ActivityStripOp
 
-void ActivityStripOp::OnReady() {
-  ActivityChild::OnReady();
-  ScrollView->OnPageChanged = Bind(this, &ActivityStripOp::OnPageChangedCallback);
-}
-
-void ActivityStripOp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
-
-void ActivityStripOp::onActive() {
-  ActivityChild::onActive();
-  ScrollView->pageTo(0);
-}
-
 bool ActivityStripOp::DrawStripOnce() {
   if (_initImage || OperationID() < 1) return false;
   _initImage = true;
@@ -135,6 +131,20 @@ bool ActivityStripOp::DrawStripOnce() {
 }
 
 // ActivityHiddenTreasureOp
+
+void ActivityHiddenTreasureOp::OnReady() {
+  ActivityChild::OnReady();
+  ScrollView->OnPageChanged = Bind(this, &ActivityHiddenTreasureOp::OnPageChangedCallback);
+}
+
+void ActivityHiddenTreasureOp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
+
+void ActivityHiddenTreasureOp::onActive() {
+  ActivityChild::onActive();
+  ScrollView->pageTo(0);
+}
+
+void ActivityHiddenTreasureOp::OnSetOperationID() { ActivityChild::OnSetOperationID(); }
 
 void ActivityHiddenTreasureOp::Refresh() { DrawStripOnce(); }
 
@@ -166,6 +176,20 @@ void ActivityFudai::Refresh() {
 }
 
 // ActivityEventPvpOp
+
+void ActivityEventPvpOp::OnReady() {
+  ActivityChild::OnReady();
+  ScrollView->OnPageChanged = Bind(this, &ActivityEventPvpOp::OnPageChangedCallback);
+}
+
+void ActivityEventPvpOp::OnPageChangedCallback(int index) { Points->SetIndexSelectd(index); }
+
+void ActivityEventPvpOp::onActive() {
+  ActivityChild::onActive();
+  ScrollView->pageTo(0);
+}
+
+void ActivityEventPvpOp::OnSetOperationID() { ActivityChild::OnSetOperationID(); }
 
 void ActivityEventPvpOp::Refresh() {
   if (!DrawStripOnce()) return;

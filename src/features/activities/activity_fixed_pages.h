@@ -52,6 +52,10 @@ class ActivityItemPanelTmp : public ActivityChild {
   void OnReady() override;
   void OnShow() override;
   void onActive() override;
+  void OnHide() override;
+  void onUnActive() override;
+  void OnDispose() override;
+  int GetLayout() const override;
   void OnSetOperationID() override;
 
  private:
@@ -61,7 +65,8 @@ class ActivityItemPanelTmp : public ActivityChild {
   bool m_initImage = false;
 };
 
-/// A page of up to three pictures on a strip with its dots, drawn once for its activity.
+/// A page of up to three pictures on a strip with its dots, drawn once for its activity. Each page has its own hooks,
+/// which scripts reach and replace as that page's.
 class ActivityStripOp : public ActivityChild {
  public:
   BIND Handle<engine::Image> BgImage1;
@@ -71,9 +76,6 @@ class ActivityStripOp : public ActivityChild {
   BIND Handle<ActivityPageView> ScrollView;
 
  protected:
-  void OnReady() override;
-  void onActive() override;
-  void OnPageChangedCallback(int index);
   /// Draws the strip and the help button the first time the page has its activity; false when it drew nothing.
   bool DrawStripOnce();
 
@@ -85,7 +87,13 @@ class ActivityStripOp : public ActivityChild {
 /// Up to three pictures on a strip; the help goes by the first row that has a help text.
 class ActivityHiddenTreasureOp : public ActivityStripOp {
  protected:
+  void OnReady() override;
+  void onActive() override;
+  void OnSetOperationID() override;
   void Refresh() override;
+
+ private:
+  void OnPageChangedCallback(int index);
 };
 
 /// One picture with the rewards that the activity adds to the daily tasks.
@@ -115,9 +123,13 @@ class ActivityEventPvpOp : public ActivityStripOp {
   BIND_INACTIVE Handle<CBBridgeButton> btnGoto2;
 
  protected:
+  void OnReady() override;
+  void onActive() override;
+  void OnSetOperationID() override;
   void Refresh() override;
 
  private:
+  void OnPageChangedCallback(int index);
   /// Each of the two buttons was shown and bound for the activity before.
   std::array<bool, 2> m_furtherShown{};
 };

@@ -54,6 +54,10 @@ void StoreCardDetailPanel::OnReady() {
   btnBlank->AddClickEvent(Bind(this, &StoreCardDetailPanel::onBlank));
 }
 
+void StoreCardDetailPanel::OnShow() { CBBridgePanelBase::OnShow(); }
+
+void StoreCardDetailPanel::OnHide() { CBBridgePanelBase::OnHide(); }
+
 void StoreCardDetailPanel::OpenFor(StoreConfig* row, Handle<StoreListItem> cell, Action<int> confirmAction,
                                    Action<> refresh) {
   // A panel kept from an earlier opening would otherwise show the earlier pack, or buy it.

@@ -74,8 +74,10 @@ class StoreCardDetailPanel : public CBBridgePanelBase {
   Action<> PanelFreshCallback;
 
  protected:
-  int GetLayout() const override;
   void OnReady() override;
+  void OnShow() override;
+  void OnHide() override;
+  int GetLayout() const override;
 
  private:
   void OpenFor(StoreConfig* row, Handle<StoreListItem> cell, Action<int> confirmAction, Action<> refresh);

@@ -45,6 +45,8 @@ void WalkStorePanel::OnShow() {
       UtilTime::UpdateTimePerSecond(Player()->WalkShopFinishTime, Bind(this, &WalkStorePanel::ShowTime), kLeaveFormat));
 }
 
+void WalkStorePanel::OnHide() { CBBridgePanelBase::OnHide(); }
+
 void WalkStorePanel::ShowItems() {
   std::vector<int> currencies;
   goods = WalkStoreConfig::_()->GetItems(Player()->walkShop, currencies);

@@ -42,9 +42,10 @@ class WalkStorePanel : public CBBridgePanelBase {
   Handle<StoreListItemBase> selectedItem;
 
  protected:
-  int GetLayout() const override;
   void OnReady() override;
   void OnShow() override;
+  void OnHide() override;
+  int GetLayout() const override;
 
  private:
   void LeaveForHome();

@@ -38,6 +38,21 @@ TEST(ActivityPanelMembers, ScriptsReadAndSetWhetherThePopUpsOpenedItAsAFieldOfIt
   EXPECT_EQ(flag->field->staticAddress, &ActivityPanel::IS_AUTO_TRIGGER);
 }
 
+template <class Page>
+void ExpectOwnMethods(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    EXPECT_EQ(engine::ClassOf<Page>().FindMethods(name).owner, &engine::ClassOf<Page>()) << name;
+  }
+}
+
+TEST(ActivityPanelMembers, EachPageOfPicturesHasItsOwnHooksForScriptsToReplace) {
+  ExpectOwnMethods<ActivityItemPanelTmp>({"OnReady", "OnShow", "onActive", "OnHide", "onUnActive", "OnDispose",
+                                          "GetLayout", "OnSetOperationID", "RefreshImage", "OnPageChangedCallback"});
+  ExpectOwnMethods<ActivityHiddenTreasureOp>(
+      {"OnReady", "onActive", "OnSetOperationID", "Refresh", "OnPageChangedCallback"});
+  ExpectOwnMethods<ActivityEventPvpOp>({"OnReady", "onActive", "OnSetOperationID", "Refresh", "OnPageChangedCallback"});
+}
+
 TEST(ActivityPanelMembers, ScriptsReadAndSetTheRecordOfASignInPage) {
   const engine::Class& page = engine::ClassOf<ActivitySignOp>();
   const auto setter = page.FindMethods("SetSignData").methods;

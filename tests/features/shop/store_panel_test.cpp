@@ -5,6 +5,7 @@
 #include "design/activities/operation_config.h"
 #include "design/shop/store_config.h"
 #include "design/shop/store_type_configs.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@
 #include "features/shop/store_card_detail_panel.h"
 #include "features/shop/store_item_detail_panel.h"
 #include "features/shop/store_list_item.h"
+#include "features/shop/walk_store_panel.h"
 #include "net/commands/client_cmds.h"
 #include "net/records/shop_records.h"
 #include "net/transport/simple_rpc.h"
@@ -43,6 +45,18 @@ constexpr int kPantry = 101;
 constexpr int kPackOffer = 1014;
 /// The festival, whose trail sells for a while.
 constexpr int kFestival = 1;
+
+template <class Panel>
+void ExpectOwnHooks(std::initializer_list<const char*> hooks) {
+  for (const char* hook : hooks) {
+    EXPECT_EQ(engine::ClassOf<Panel>().FindMethods(hook).owner, &engine::ClassOf<Panel>()) << hook;
+  }
+}
+
+TEST(ShopMembers, ThePackDetailAndTheTraderHaveTheirOwnHooksForScriptsToReplace) {
+  ExpectOwnHooks<StoreCardDetailPanel>({"OnReady", "OnShow", "OnHide", "GetLayout"});
+  ExpectOwnHooks<WalkStorePanel>({"OnReady", "OnShow", "OnHide", "GetLayout"});
+}
 
 class Shop : public testing::Test {
  protected:
