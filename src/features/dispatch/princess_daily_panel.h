@@ -64,8 +64,9 @@ class PrincessDailyPanel : public CBBridgePanelBase {
 
   /// One heroine of the heroine chooser.
   struct GaidenSDCell {
-    /// The one already set, free, rested, not a helper, then the less tired; ties in any order.
-    bool Before(const GaidenSDCell& other) const;
+    /// Below 0 when this heroine comes first: the one already set, free, rested, not a helper, then the less tired;
+    /// 0 for a tie, which the list keeps in any order.
+    int CompareTo(const GaidenSDCell& other) const;
 
     const CardSeriesDesign* _cc = nullptr;
     const HonJinConfig* _hjc = nullptr;

@@ -140,17 +140,18 @@ void PrincessDailyPanel::RefreshAll(const HonjinGaidenConfig& hgc, int pos) {
                     .isLow = hero->Fatigue >= hero->FatigueMax,
                     .isGOUGOU = setPlace && setPlace->HID == place->HID});
   }
-  std::ranges::stable_sort(list, [](const GaidenSDCell& a, const GaidenSDCell& b) { return a.Before(b); });
+  std::ranges::stable_sort(list, [](const GaidenSDCell& a, const GaidenSDCell& b) { return a.CompareTo(b) < 0; });
   EmptyHint->SetActive(list.empty());
   arrow->SetActive(std::ssize(list) > kScrollHintFrom);
   xuanrengridCard->SetData(std::move(list), -1);
 }
 
-bool PrincessDailyPanel::GaidenSDCell::Before(const GaidenSDCell& other) const {
+int PrincessDailyPanel::GaidenSDCell::CompareTo(const GaidenSDCell& other) const {
   const auto rank = [](const GaidenSDCell& cell) {
     return std::tuple(!cell.isGOUGOU, cell.isBusying, cell.isLow, cell.isNPC, cell._hero ? cell._hero->Fatigue : 0);
   };
-  return rank(*this) < rank(other);
+  const auto order = rank(*this) <=> rank(other);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 void PrincessDailyPanel::OnScroll(Vector2 position) { arrow->SetActive(position.y > kListEnd); }

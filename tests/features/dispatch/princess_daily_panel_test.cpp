@@ -10,6 +10,7 @@
 #include "design/activities/operation_config.h"
 #include "design/home/gaiden_configs.h"
 #include "design/items/item_config.h"
+#include "engine/object/reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/image.h"
@@ -298,10 +299,12 @@ TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
       {._hero = tired(0), .isBusying = true},  // away
   };
   for (size_t i = 1; i < heroines.size(); ++i) {
-    EXPECT_TRUE(heroines[i - 1].Before(heroines[i])) << i;
-    EXPECT_FALSE(heroines[i].Before(heroines[i - 1])) << i;
+    EXPECT_EQ(heroines[i - 1].CompareTo(heroines[i]), -1) << i;
+    EXPECT_EQ(heroines[i].CompareTo(heroines[i - 1]), 1) << i;
   }
-  EXPECT_FALSE(rested.Before(rested)) << "a tie";
+  EXPECT_EQ(rested.CompareTo(rested), 0) << "a tie";
+  // Scripts order the heroines through the same member as the jobs.
+  EXPECT_FALSE(engine::ClassOf<Heroine>().FindMethods("CompareTo").methods.empty());
 
   using Job = PrincessDailyPanel::GaidenConfigCell;
   const std::vector<Job> jobs = {
