@@ -3,6 +3,7 @@
 #include "core/text/format.h"
 #include "core/time/util_time.h"
 #include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
 #include "design/exploration/tokoyo_cross_data.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/dialog_config.h"
@@ -152,7 +153,7 @@ void PlayTokoyoCross::PlayCondition(int index, Action<> then) {
 void PlayTokoyoCross::ShowHeroine(const TokoyoHeroConfig& heroine) {
   const HeroConfig* hero = heroine.Hero();
   txtDlgName->SetText(hero ? hero->HeroName : "");
-  const int painting = hero && hero->DefaultCard() ? hero->DefaultCard()->PaintingID() : 0;
+  const int painting = hero && hero->seriesConfig ? hero->seriesConfig->PaintingID : 0;
   rimgPainting->SetTexture(
       PaintingMgr::ShowUIPainting(painting, SceneType::Battle, false, Vector2(0), "", "", kPortraitLayer));
   txtDlgContent->SetText("");
