@@ -29,10 +29,14 @@ int ActData::GetOrder() const { return HeroID() + 1; }
 
 int ActData::TrystsLeft() const { return heroData ? heroData->TrystMax - heroData->TrystCount : 0; }
 
-bool ActData::operator<(const ActData& other) const {
-  if (isCanYaoYue != other.isCanYaoYue) return isCanYaoYue;
-  if (fatigue != other.fatigue) return fatigue > other.fatigue;
-  return GetOrder() < other.GetOrder();
+int ActData::CompareTo(const ActData& other) const {
+  if (isCanYaoYue != other.isCanYaoYue) return isCanYaoYue ? -1 : 1;
+  if (fatigue != other.fatigue) return fatigue > other.fatigue ? -1 : 1;
+  return GetOrder() < other.GetOrder() ? -1 : GetOrder() > other.GetOrder() ? 1 : 0;
+}
+
+int ActDataYaoYue::CompareTo(const ActDataYaoYue& other) const {
+  return state > other.state ? -1 : state < other.state ? 1 : 0;
 }
 
 namespace TrystRows {
@@ -61,7 +65,7 @@ std::vector<ActData> Heroines(int heroRace, const std::vector<TrystConfig*>& try
     row.isCanYaoYue = row.isTrystCount && row.isfauigueCost;
     rows.push_back(std::move(row));
   }
-  std::stable_sort(rows.begin(), rows.end());
+  std::ranges::stable_sort(rows, [](const ActData& a, const ActData& b) { return a.CompareTo(b) < 0; });
   return rows;
 }
 
@@ -93,7 +97,7 @@ std::vector<ActDataYaoYue> TrystsOf(int heroID, const std::vector<TrystConfig*>&
                     .heroData = heroData});
   }
   // Only the states are ordered; the screen promises nothing among equals.
-  std::ranges::stable_sort(rows, std::greater{}, &ActDataYaoYue::state);
+  std::ranges::stable_sort(rows, [](const ActDataYaoYue& a, const ActDataYaoYue& b) { return a.CompareTo(b) < 0; });
   return rows;
 }
 

@@ -36,8 +36,8 @@ struct ActData {
   /// Her hero id + 1; 1 without a heroine.
   int GetOrder() const;
   int TrystsLeft() const;
-  /// Those who can go first, then the higher fatigue, then the lower hero id.
-  bool operator<(const ActData& other) const;
+  /// Below 0 when this row comes first: those who can go, then the higher fatigue, then the lower hero id.
+  int CompareTo(const ActData& other) const;
 };
 
 /// One of a heroine's trysts: locked (-1), new (0) or done (any other state).
@@ -58,6 +58,8 @@ struct ActDataYaoYue {
   const Game::HeroData* heroData = nullptr;
 
   int GetOrder() const { return ID; }
+  /// Below 0 when this row comes first: the higher state; 0 between equal states, which keep no order.
+  int CompareTo(const ActDataYaoYue& other) const;
 };
 
 namespace TrystRows {

@@ -2,6 +2,7 @@
 
 #include "core/util/values.h"
 #include "design/home/tryst_configs.h"
+#include "engine/object/reflection.h"
 #include "features/growth/grow_road_mgr.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
@@ -49,6 +50,19 @@ TEST_F(TrystLists, ThoseWhoCanGoComeFirstThenTheMostFatigueThenTheLowestId) {
   store->GetHero(kAkari)->Fatigue = 90;
   GrowRoadMgr::Instance()->GetHeroData(kAkari)->TrystCount = 3;
   EXPECT_THAT(Ids(TrystRows::Heroines(0, trysts)), ElementsAre(kYuna, kMio, kAkari, kKaede, 6, 7));
+}
+
+TEST(TrystOrder, ScriptsCompareTheRowsOfBothListsAsTheListsSortThem) {
+  EXPECT_FALSE(engine::ClassOf<ActData>().FindMethods("CompareTo").methods.empty());
+  EXPECT_FALSE(engine::ClassOf<ActDataYaoYue>().FindMethods("CompareTo").methods.empty());
+  const ActDataYaoYue done{.state = 1}, fresh{.state = 0}, locked{.state = -1};
+  EXPECT_EQ(done.CompareTo(fresh), -1);
+  EXPECT_EQ(locked.CompareTo(fresh), 1);
+  EXPECT_EQ(fresh.CompareTo(ActDataYaoYue{.ID = 9, .state = 0}), 0) << "equal states";
+  const ActData able{.fatigue = 1, .isCanYaoYue = true}, tired{.fatigue = 50};
+  EXPECT_EQ(able.CompareTo(tired), -1);
+  EXPECT_EQ(tired.CompareTo(able), 1);
+  EXPECT_EQ(tired.CompareTo(tired), 0);
 }
 
 TEST_F(TrystLists, TheFilterTakesOneRaceAndNoHeroineOfAnotherType) {
