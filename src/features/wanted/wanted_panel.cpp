@@ -84,6 +84,8 @@ void WantedPanel::OnReady() {
   levList->OnClick = Bind(this, &WantedPanel::ClickItem);
   btnLeft->AddClickEvent(Bind(this, [this] { Step(-1); }));
   btnRight->AddClickEvent(Bind(this, [this] { Step(1); }));
+  // The window's own back button, which the back key presses, leads to the chapter map that opens the board:
+  // unbound, it would leave the player no way off a screen that covers everything.
   btnBack->AddClickEvent(Bind(this, [] { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }));
   btnGoWeapon->AddClickEvent(Bind(this, &WantedPanel::OnForgeTap));
   btnNextUpdate->AddClickEvent(Bind(this, [this] { ShowBubble(false); }));
