@@ -25,7 +25,10 @@ void AnimationData::ChooseAnimation() {
   clipNum = pick >= count ? -1 : static_cast<int>(pick);
 }
 
-Handle<AnimationClip> AnimationData::currentClip() const { return clipNum < 0 ? clip : extraClips[clipNum]; }
+// A pick that a script writes past the alternatives takes the main clip, as -1 does, where it would read past them.
+Handle<AnimationClip> AnimationData::currentClip() const {
+  return clipNum < 0 || clipNum >= static_cast<int>(extraClips.size()) ? clip : extraClips[clipNum];
+}
 
 void Actor::OnCreate() {
   skeleton = GetComponent<engine::SkeletonAnimator>();

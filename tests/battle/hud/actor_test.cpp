@@ -1,5 +1,6 @@
 #include "battle/hud/actor.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -85,6 +86,22 @@ TEST_F(ActorTest, EveryPlayRaisesTheClassWideBeginEventThatScriptsSubscribeTo) {
   EXPECT_EQ(begun.at(0).As<std::string>(), "attack idle") << "an unknown clip plays nothing, and nothing ends or loops";
   lua.DoString("vorda.Actor.OnAnimationBegin:Remove(onBegin)", "test");
   EXPECT_TRUE(Actor::OnAnimationBegin.Empty());
+}
+
+// A script that writes the pick of a play outside the alternatives leaves the actor on the main clip.
+TEST_F(ActorTest, APickThatAScriptSetsOutsideTheAlternativesPlaysTheMainClip) {
+  LuaEnv lua;
+  for (const char* pick : {"3", "4", "1000000000", "-7"}) {
+    lua.DoString(fmt::format("function onBegin(played) played.clipNum = {} end\n"
+                             "vorda.Actor.OnAnimationBegin:Add(onBegin)",
+                             pick),
+                 "test");
+    actor->Play("attack");
+    lua.DoString("vorda.Actor.OnAnimationBegin:Remove(onBegin)", "test");
+    actor->DoSomeUpdate(0.1f);
+    actor->Play("idle");
+    EXPECT_EQ(actor->GetAnimationData("attack")->currentClip(), Handle<AnimationClip>(attack)) << pick;
+  }
 }
 
 TEST_F(ActorTest, ABlendOfMinusOneTakesThatOfTheClipPlaying) {
