@@ -160,7 +160,8 @@ void NightTalkPanel::NextTalk() {
   _uiEffect->GetGameObject()->SetActive(false);
   ++_currentTalkIndex;
   const std::vector<std::string>& lines = Meta().talk;
-  if (_currentTalkIndex < static_cast<int>(lines.size())) {
+  // A script may set the index below the lines, which reads nothing and ends the talk as one past them does.
+  if (_currentTalkIndex >= 0 && _currentTalkIndex < static_cast<int>(lines.size())) {
     _talkContent = ReplaceAll(lines[_currentTalkIndex], "\\n", "\n");
     if (const auto writer = _label->GetComponent<TextMeshWriterTool>()) {
       writer->Play(_talkContent, Bind(this, &NightTalkPanel::onMoveComplete), _lineDelayTime, 0, 0);

@@ -1,5 +1,6 @@
 #include "story/panels/night_talk_panel.h"
 
+#include "script/vorda_lua.h"
 #include "story/story_fixture.h"
 
 namespace vorda {
@@ -55,6 +56,21 @@ TEST_F(NightTalk, InAutoPlayATapGoesOnAtOnceAndTheAdvanceThatWasDueDoesNotCutThe
   EXPECT_TRUE(Screen()->_label->GetGameObject()->IsActiveSelf());
   EXPECT_EQ(Screen()->_label->GetText(), "A second, longer line.");
   EXPECT_TRUE(Screen()->_backImage->GetGameObject()->IsActiveSelf()) << "the picture variant, between white flashes";
+}
+
+// A script that moves the line shown outside the lines ends the talk at the next tap, and the story goes on.
+TEST_F(NightTalk, ALineIndexThatAScriptSetsOutsideTheLinesEndsTheTalk) {
+  for (const char* index : {"-5", "2", "1000000000"}) {
+    PlayNightTalk("<talk><System.String>One.</System.String><System.String>Two.</System.String></talk>");
+    test::StepSeconds(1.5);
+    ASSERT_TRUE(LineDone()) << index;
+    VordaLua::DoString(
+        fmt::format("vorda.CBGameUIManager.Instance():GetPanel('NightTalkPanel')._currentTalkIndex = {}", index));
+    TapMask();
+    test::StepSeconds(2);
+    EXPECT_FALSE(Screen()) << index;
+    EXPECT_THAT(Line(), testing::HasSubstr("After.")) << index;
+  }
 }
 
 TEST_F(NightTalk, ClosingItEarlyLetsTheStoryGoOnOnce) {
