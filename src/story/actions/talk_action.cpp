@@ -225,7 +225,8 @@ void TalkAction::OnNext(const CBEvent& evt) { NextPage(); }
 void TalkAction::NextPage() {
   if (!_talkContentList) return;
   ++_currentTalkIndex;
-  const bool isOver = _currentTalkIndex >= static_cast<int>(_talkContentList->size());
+  // A script may set the index below the pages, which shows none and ends the line as one past them does.
+  const bool isOver = _currentTalkIndex < 0 || _currentTalkIndex >= static_cast<int>(_talkContentList->size());
   _targetPanel->talking->Stop(false);
   if (isOver) {
     EndTalk();

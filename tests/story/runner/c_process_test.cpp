@@ -150,6 +150,18 @@ TEST_F(StoryRunner, ALineShowsItsSpeakerAndPagesOnTaps) {
   EXPECT_THAT(ends, ElementsAre("complete"));
 }
 
+// A hot-fix that moves the page shown below the pages ends the line at the next tap, and the story goes on.
+TEST_F(StoryRunner, APageIndexThatAScriptSetsBelowThePagesEndsTheLine) {
+  VordaLua::DoString(R"(hotfix(vorda.TalkAction, "OnPageShown", function(self) self._currentTalkIndex = -5 end))");
+  Play(Talk("Akari", "One\nTwo") + Talk("", "Three"));
+  test::StepFrames();
+  EXPECT_EQ(Line(), "One");
+  Tap();
+  test::StepFrames();
+  VordaLua::DoString(R"(hotfix(vorda.TalkAction, "OnPageShown", nil))");
+  EXPECT_EQ(Line(), "Three");
+}
+
 TEST_F(StoryRunner, ColourTagsAreClosedAndReopenedAcrossPages) {
   EXPECT_THAT(TalkAction::SplitPages("a<color=#FF0000>b<color=#00FF00AA>c\nd</color>e</color>\nf"),
               ElementsAre("a<color=#FF0000>b<color=#00FF00AA>c</color></color>",
