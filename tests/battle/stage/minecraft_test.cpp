@@ -115,6 +115,20 @@ TEST_F(MinecraftTest, EqualNeighboursLinkInRunsOfThreeAndAUseTakesTheWholeRun) {
   EXPECT_EQ(bar->ActionList().size(), 1u);
 }
 
+// A block that a script gives a hero position outside the team has no owner: a tap on it casts nothing and it stays.
+TEST_F(MinecraftTest, ABlockOfAPositionOutsideTheTeamThatAScriptSetsCastsNothing) {
+  const Handle<Minecraft> bar = CreateBar(false);
+  bar->CreateBlock(0);
+  ASSERT_TRUE(test::StepUntil([&] { return AllArrived(*bar, 1); }, 5));
+  VordaLua::Globals().Set("cell", bar->ActionList()[0]);
+  for (const int position : {3, -1, 1000000000}) {
+    VordaLua::DoString("cell.skillData.PositionInTeam = " + std::to_string(position));
+    bar->PlaySkill(0);
+    test::StepSeconds(1);
+    EXPECT_EQ(bar->ActionList().size(), 1u) << position;
+  }
+}
+
 TEST_F(MinecraftTest, ASpecialBlockComesAtFullMpAndCostsItBack) {
   const Handle<Zaku> hero = FestraEngine::heroList[0];
   hero->card = std::make_shared<Card>();
