@@ -31,7 +31,8 @@ void TutorialGraph::OnAfterLoad() {
   }
 }
 
-bool TutorialGraphRunner::IsOver() const { return !graph || step >= static_cast<int>(graph->steps.size()); }
+// A step that a script sets below the first is over as well, where the next advance would read before the steps.
+bool TutorialGraphRunner::IsOver() const { return !graph || step < 0 || step >= static_cast<int>(graph->steps.size()); }
 
 void TutorialGraphRunner::OnFirstFrame() {
   if (!graph) return;

@@ -23,6 +23,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "player/card.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/fix64_printer.h"
 #include "support/frames.h"
@@ -324,6 +325,22 @@ TEST_F(ChironTest, AnEventRaisedByACallCountsForTheWaitAfterIt) {
   test::StepFrames();
   EXPECT_TRUE(runner->IsOver());
   EXPECT_FALSE(driver->spEnabled);
+}
+
+// A step that a script sets outside the graph reads no step past either end: the graph is over.
+TEST_F(ChironTest, AStepThatAScriptSetsOutsideTheGraphEndsIt) {
+  const Handle<Chiron> driver = CreateDriver();
+  for (const int step : {-3, 2, 1000000000}) {
+    const Handle<TutorialGraphRunner> runner = GameObject::Create("lesson")->AddComponent<TutorialGraphRunner>();
+    runner->target = driver->GetGameObject();
+    runner->graph = Graph(R"({"type": "TutorialGraph", "steps": [{"wait": "NEVER"}, {"wait": "NEVER"}]})");
+    test::StepFrames();
+    VordaLua::Globals().Set("runner", runner);
+    VordaLua::DoString("runner.step = " + std::to_string(step));
+    test::StepFrames();
+    TutorialEvents::Raise("NEVER");
+    EXPECT_TRUE(runner->IsOver()) << step;
+  }
 }
 
 TEST_F(ChironTest, AGraphRefusesAStepOfTwoKindsAndSaysWhenItsTargetCannotAct) {
