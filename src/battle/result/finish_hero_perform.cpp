@@ -48,7 +48,7 @@ Handle<engine::SkeletonGraphic> GraphicOf(Handle<RectTransform> portrait) {
 }
 
 float Evaluate(const std::vector<FinishHeroPerform::CurveSet>& sets, int set, int index, float time, float otherwise) {
-  if (set >= std::ssize(sets) || index >= std::ssize(sets[set]._Idx)) return otherwise;
+  if (set < 0 || set >= std::ssize(sets) || index >= std::ssize(sets[set]._Idx)) return otherwise;
   return sets[set]._Idx[index].Evaluate(time);
 }
 
@@ -130,24 +130,27 @@ Vector2 FinishHeroPerform::Target(int posIdx) const {
 void FinishHeroPerform::SetStartPos(int posIdx, int heroIdx) {
   const FinishFlashHeroConfig::Positions set =
       FinishFlashHeroConfig::_()->GetRadomSet(_RamdomSet).value_or(FinishFlashHeroConfig::Positions{});
-  if (posIdx >= std::ssize(set) || set[posIdx].size() < 2 || heroIdx >= std::ssize(_heroSpineList)) return;
+  if (posIdx >= std::ssize(set) || set[posIdx].size() < 2 || !HasPortrait(heroIdx)) return;
   const float halfWidth = static_cast<float>(engine::Screen::Width() / 2);
   const float halfHeight = static_cast<float>(engine::Screen::Height() / 2);
   _heroSpineList[heroIdx]->SetLocalPosition(
       Vector3(set[posIdx][0] * (halfWidth + kOffScreen), set[posIdx][1] * (halfHeight + kOffScreen), 0));
   // The centre heroine takes on the colour of the heroine placed last, and stays unseen until her own flight.
   const auto from = GraphicOf(_heroSpineList[heroIdx]);
-  const auto centre = _Center < std::ssize(_heroSpineList) ? GraphicOf(_heroSpineList[_Center]) : nullptr;
+  const auto centre = HasPortrait(_Center) ? GraphicOf(_heroSpineList[_Center]) : nullptr;
   if (from && centre) centre->SetColor(from->GetColor().WithAlpha(0));
 }
 
+// The centre and the set of curves are fields that a script may set outside their lists as the entry plays.
+bool FinishHeroPerform::HasPortrait(int heroIdx) const { return heroIdx >= 0 && heroIdx < std::ssize(_heroSpineList); }
+
 float FinishHeroPerform::Alpha(int heroIdx) const {
-  const auto graphic = heroIdx < std::ssize(_heroSpineList) ? GraphicOf(_heroSpineList[heroIdx]) : nullptr;
+  const auto graphic = HasPortrait(heroIdx) ? GraphicOf(_heroSpineList[heroIdx]) : nullptr;
   return graphic ? graphic->GetColor().a : 0;
 }
 
 void FinishHeroPerform::SetAlpha(int heroIdx, float alpha) {
-  if (heroIdx >= std::ssize(_heroSpineList)) return;
+  if (!HasPortrait(heroIdx)) return;
   if (const auto graphic = GraphicOf(_heroSpineList[heroIdx])) {
     Color color = graphic->GetColor();
     color.a = alpha;
@@ -160,9 +163,10 @@ engine::Routine FinishHeroPerform::Performance(int posIdx, int heroIdx) {
 }
 
 engine::Routine FinishHeroPerform::PerformCenter() {
-  const int last = _PosCurve.empty() ? 0 : static_cast<int>(_PosCurve[_RamdomSet]._Idx.size()) - 1;
+  const bool inSets = _RamdomSet >= 0 && _RamdomSet < std::ssize(_PosCurve);
+  const int last = inSets ? static_cast<int>(_PosCurve[_RamdomSet]._Idx.size()) - 1 : 0;
   co_await FlyAlong(last, _Center, _CenterTime, true);
-  if (_Center >= std::ssize(_heroSpineList)) co_return;
+  if (!HasPortrait(_Center)) co_return;
   const Handle<RectTransform> portrait = _heroSpineList[_Center];
   if (_mask) _mask->SetActive(true);
   for (float u = 0; u < 1;) {
@@ -175,7 +179,7 @@ engine::Routine FinishHeroPerform::PerformCenter() {
 }
 
 engine::Routine FinishHeroPerform::FlyAlong(int posIdx, int heroIdx, float duration, bool center) {
-  if (heroIdx >= std::ssize(_heroSpineList)) co_return;
+  if (!HasPortrait(heroIdx)) co_return;
   const Handle<RectTransform> portrait = _heroSpineList[heroIdx];
   const Vector2 target = Target(posIdx);
   const Vector3 origin = portrait->LocalPosition();
@@ -191,7 +195,7 @@ engine::Routine FinishHeroPerform::FlyAlong(int posIdx, int heroIdx, float durat
 }
 
 engine::Routine FinishHeroPerform::Exit() {
-  if (_Center >= std::ssize(_heroSpineList)) co_return;
+  if (!HasPortrait(_Center)) co_return;
   const Handle<RectTransform> portrait = _heroSpineList[_Center];
   const float step = engine::Time::Delta() / _CenterFadeOutTime;
   for (float alpha = Alpha(_Center); alpha > 0;) {

@@ -52,6 +52,7 @@ class FinishHeroPerform : public Component {
   Vector2 Target(int posIdx) const;
   void SetAlpha(int heroIdx, float alpha);
   float Alpha(int heroIdx) const;
+  bool HasPortrait(int heroIdx) const;
 
   std::vector<Handle<engine::RectTransform>> _heroSpineList;
   int _Center = 0;

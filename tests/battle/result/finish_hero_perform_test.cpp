@@ -7,6 +7,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -64,6 +65,22 @@ TEST_F(FinishHeroPerformTest, TheCentreHeroineTakesTheColourOfTheHeroinePlacedBe
   const Color centre =
       perform->Portraits()[1]->GetGameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true)->GetColor();
   EXPECT_EQ(centre.WithAlpha(1), tint) << "the second side heroine's colour, placed while she was tinted";
+}
+
+// A centre or a set of curves that a script sets outside its list as the entry plays reads nothing past either end.
+TEST_F(FinishHeroPerformTest, ACentreOrCurveSetThatAScriptSetsOutsideItsListLetsTheEntryEnd) {
+  VordaLua::Globals().Set("perform", perform);
+  for (const char* field : {"_Center", "_RamdomSet"}) {
+    for (const int value : {-5, 3, 1000000000}) {
+      bool done = false;
+      CoroutineMgr::Instance()->MyStartCoroutine(perform->Flash(
+          true, [&] { done = true; }, 1));
+      test::StepFrames(2);
+      VordaLua::DoString(fmt::format("perform.{} = {}", field, value));
+      EXPECT_TRUE(test::StepUntil([&] { return done; }, 10)) << field << " " << value;
+      test::StepSeconds(1.5);
+    }
+  }
 }
 
 TEST_F(FinishHeroPerformTest, ADefeatBringsOnlyTheCentreHeroine) {
