@@ -379,9 +379,11 @@ void BattlePanel::PlayHeroLines() {
     }
   }
   const int count = std::ssize(m_listHeroPaintingIDs);
-  const int id = m_playHeroLinesCount < count ? m_listHeroPaintingIDs[m_playHeroLinesCount]
-                 : count > 0                  ? ExtentionBase::GetRandom(m_listHeroPaintingIDs)
-                                              : 0;
+  // A script may set the count below nothing, which reads no line before the list and takes a random one as past it.
+  const bool inList = m_playHeroLinesCount >= 0 && m_playHeroLinesCount < count;
+  const int id = inList      ? m_listHeroPaintingIDs[m_playHeroLinesCount]
+                 : count > 0 ? ExtentionBase::GetRandom(m_listHeroPaintingIDs)
+                             : 0;
   if (const Handle<BattleShowPanel> show = ShowPanel()) show->PlayLinesEffect(id);
   ++m_playHeroLinesCount;
 }

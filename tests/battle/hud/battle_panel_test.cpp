@@ -354,6 +354,21 @@ TEST_F(BattlePanelTest, AHeroinesLinePutsHerFaceOnItsMark) {
   EXPECT_NEAR(placed.y, mark.y, 0.5f);
 }
 
+// A count of lines played that a script sets below nothing reads no line before the heroines' list, even an empty one.
+TEST_F(BattlePanelTest, ALinesCountThatAScriptSetsBelowNothingReadsNoLineBeforeTheList) {
+  VordaLua::Globals().Set("battle", panel);
+  VordaLua::DoString("battle.m_playHeroLinesCount = -3; battle:PlayHeroLines()");
+  EXPECT_TRUE(panel->HeroLineIds().empty()) << "the list is made only for the first line";
+  ASSERT_TRUE(panel->ShowPanel());
+  EXPECT_TRUE(panel->ShowPanel()->Source()->IsActiveSelf());
+  VordaLua::DoString("battle.m_playHeroLinesCount = 0; battle:PlayHeroLines(); battle.m_playHeroLinesCount = -3");
+  const std::vector<int> lines = panel->HeroLineIds();
+  ASSERT_FALSE(lines.empty());
+  VordaLua::DoString("battle:PlayHeroLines()");
+  EXPECT_EQ(VordaLua::DoString("return battle.m_playHeroLinesCount").at(0).As<int>(), -2);
+  EXPECT_EQ(panel->HeroLineIds(), lines);
+}
+
 TEST_F(BattlePanelTest, AWaveBeforeTheLastShowsItsNumbersWithoutSlowingTheBattle) {
   WaveStarts(2, 3);
   EXPECT_EQ(panel->round->Text(), "2/3");
