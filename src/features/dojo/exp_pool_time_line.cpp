@@ -30,13 +30,6 @@ namespace {
 /// The home-base figure of the melee stage; -1 for none.
 constexpr int kWoodFigure = 99997;
 constexpr int kNoFigure = -1;
-/// By (melee 0, ranged 2) + (night 1, day 0).
-constexpr const char* BgRes[] = {"UIMain/Img/Bg/exppool/Exppool_bg_04", "UIMain/Img/Bg/exppool/Exppool_bg_03",
-                                 "UIMain/Img/Bg/exppool/Exppool_bg_02", "UIMain/Img/Bg/exppool/Exppool_bg_01"};
-/// By `Relation`: the partner's pose, his bubble and hers.
-constexpr const char* relationcarddo[] = {"win", "B_sit01", "B_recline01"};
-constexpr int relationtrainqp[] = {11, 12, 13};
-constexpr int relationtcardqp[] = {14, 15, 16};
 constexpr int kVoiceSuccess = 11;
 constexpr int kVoiceGreatSuccess = 12;
 constexpr float kMix = 0.2f;
@@ -128,7 +121,7 @@ void ExpPoolTimeLine::ShowEqup(int honjinid, Handle<Transform> root) {
 
 void ExpPoolTimeLine::ShowBg(int id) {
   const int index = (id == kWoodFigure ? 0 : 2) + (PlayerResources::Instance()->isNight() ? 1 : 0);
-  UtilGame::ShowImage(_attach_bg, BgRes[index]);
+  UtilGame::ShowImage(_attach_bg, std::string(BgRes[index]));
 }
 
 void ExpPoolTimeLine::ShowHero(std::shared_ptr<Card> c, Handle<Transform> root) {
@@ -170,7 +163,7 @@ void ExpPoolTimeLine::SetTrain(const TrainConfig* row, Handle<Transform> root) {
     PlaceChibi(chibi, at);
     if (at) chibi->GetTransform()->SetLocalScale(at->LocalScale() * 100.0f);
     self->RefreshRelation();
-    chibi->Play(relationcarddo[static_cast<int>(self->_Relation)], true, 1, kMix);
+    chibi->Play(std::string(relationcarddo[static_cast<int>(self->_Relation)]), true, 1, kMix);
   });
 }
 

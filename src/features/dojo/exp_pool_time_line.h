@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "design/cards/card_enums.h"
 #include "design/home/hang_configs.h"
 #include "engine/scene/game_object.h"
@@ -34,6 +37,15 @@ class ExpPoolTimeLine : public Component {
   void RefreshRelation();
   void effectbone(int motionstag, std::shared_ptr<engine::Skeleton> skeleton, Handle<Transform> root);
   static engine::Routine _Dis(Handle<ExpPoolTimeLine> self, Handle<ExppoolPanel> panel);
+
+  /// By (melee 0, ranged 2) + (night 1, day 0).
+  static constexpr std::array<std::string_view, 4> BgRes{
+      "UIMain/Img/Bg/exppool/Exppool_bg_04", "UIMain/Img/Bg/exppool/Exppool_bg_03",
+      "UIMain/Img/Bg/exppool/Exppool_bg_02", "UIMain/Img/Bg/exppool/Exppool_bg_01"};
+  /// By `Relation`: the partner's pose, his bubble and hers.
+  static constexpr std::array<std::string_view, 3> relationcarddo{"win", "B_sit01", "B_recline01"};
+  static constexpr std::array<int, 3> relationtrainqp{11, 12, 13};
+  static constexpr std::array<int, 3> relationtcardqp{14, 15, 16};
 
   Handle<Transform> _bigScuceees;
   Handle<Transform> _Scuceees;

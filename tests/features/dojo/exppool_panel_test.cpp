@@ -11,6 +11,7 @@
 #include "design/cards/card_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/canvas/image.h"
@@ -229,6 +230,17 @@ TEST_F(ExpPoolScreen, APartnersPortraitIsTheHeroinesOwnAtHerOwnPlacing) {
   }
   ASSERT_TRUE(portrait);
   EXPECT_FLOAT_EQ(portrait->GetTransform()->LocalScale().x, 0.5f);
+}
+
+// Scripts read the stage's tables of backgrounds, poses and bubbles on the class.
+TEST(ExpPoolStageTables, TheBackgroundsPosesAndBubblesAreTheClasssOwnTables) {
+  const engine::Class& stage = engine::ClassOf<ExpPoolTimeLine>();
+  for (const char* name : {"BgRes", "relationcarddo", "relationtrainqp", "relationtcardqp"}) {
+    const engine::Class::Member* member = stage.FindField(name);
+    EXPECT_TRUE(member && member->field->staticAddress) << name;
+  }
+  EXPECT_EQ(ExpPoolTimeLine::BgRes[3], "UIMain/Img/Bg/exppool/Exppool_bg_01");
+  EXPECT_EQ(ExpPoolTimeLine::relationcarddo[static_cast<int>(Relation::Hate)], "B_recline01");
 }
 
 }  // namespace
