@@ -165,7 +165,8 @@ void Dojo1Panel::onExpClick(const CBEvent& /*e*/) {
     PopTipsPanel::Show(ToI18n("exppool_desc_lock"), nullptr);
     return;
   }
-  // The pool's way back leads here again.
+  // The window goes while the pool is open, and the pool's way back opens it again: left open below the full-screen
+  // pool, its buttons would draw over the pool's and take their taps, the pool's way back among them.
   GotoPanel<ExppoolPanel>();
 }
 
