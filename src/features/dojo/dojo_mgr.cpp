@@ -351,9 +351,7 @@ void DojoMgr::UnloadHangSD() {
   dicSlotSDAgent.clear();
   for (const auto& [id, sda] : _sdMood) DestroyChibi(sda);
   _sdMood.clear();
-  for (const auto& [pos, board] : dicPosBB) {
-    if (board) engine::Destroy(board->GetGameObject());
-  }
+  for (const auto& [pos, board] : dicPosBB) DestroyBoardNamed(pos);
   dicPosBB.clear();
 }
 
@@ -419,8 +417,13 @@ void DojoMgr::UpdateSlot(CardHangOP op, int pos, float lasttime) {
 void DojoMgr::RemoveBB(int pos) {
   const auto found = dicPosBB.find(pos);
   if (found == dicPosBB.end()) return;
-  if (found->second) engine::Destroy(found->second->GetGameObject());
+  DestroyBoardNamed(pos);
   dicPosBB.erase(found);
+}
+
+void DojoMgr::DestroyBoardNamed(int pos) {
+  const Handle<GameObject> root = CBGameUIManager::Instance()->BillBoard();
+  if (const Handle<GameObject> board = root ? root->FindChild(std::to_string(pos)) : nullptr) engine::Destroy(board);
 }
 
 void DojoMgr::EnableBB(bool flag) {

@@ -114,6 +114,8 @@ class DojoMgr : public SingletonMono<DojoMgr> {
 
  private:
   void DestroyChibi(Handle<SDAgent> sda);
+  /// The billboard root's child named by the post.
+  void DestroyBoardNamed(int pos);
   /// Asks the window over the dojo to run one of its end-of-stay functions for the card.
   void CallWindow(const std::string& function, int carduid) const;
 

@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
+#include "features/dojo/dojo_mgr.h"
+#include "home/chibi/sd_agent.h"
 #include "support/frames.h"
 #include "support/panels.h"
 
@@ -62,6 +64,29 @@ TEST_F(DojoBoard, TheBarIsTheTimeLeftOverTheStaysLength) {
     test::StepFrames(1);
     EXPECT_NEAR(board->_sliderrrrrr->Value(), shown, 0.01f) << "a stay of " << length;
   }
+}
+
+// The dojo takes a post's billboard down as the billboard root's child named by the post.
+TEST(DojoBoards, APostsBillboardIsTheRootsChildOfItsName) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<DojoMgr> dojo = DojoMgr::Instance();
+  const Handle<SDAgent> chibi = GameObject::Create("1401")->AddComponent<SDAgent>();
+  const Handle<GameObject> root = ui->BillBoard();
+  dojo->AddBB(1, 1401, chibi, 100);
+  const Handle<GameObject> renamed = root->FindChild("1401");
+  ASSERT_TRUE(renamed);
+  renamed->SetName("elsewhere");
+  dojo->RemoveBB(1401);
+  test::StepFrames(1);
+  EXPECT_TRUE(renamed) << "a billboard that no longer bears the post's name is not the post's to destroy";
+
+  dojo->AddBB(1, 1401, chibi, 100);
+  ASSERT_TRUE(root->FindChild("1401"));
+  EXPECT_NE(root->FindChild("1401"), renamed) << "the post let its old billboard go";
+  dojo->UnloadHangSD();
+  test::StepFrames(1);
+  EXPECT_FALSE(root->FindChild("1401"));
+  EXPECT_TRUE(renamed);
 }
 
 }  // namespace
