@@ -27,6 +27,7 @@
 #include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {

@@ -18,6 +18,7 @@ namespace vorda {
 
 class CBBridgeButton;
 class CBBridgeLabel;
+class CBBridgeTextue;
 class Hero;
 class SpaHangData;
 
@@ -95,7 +96,7 @@ class SpaLockTipsPanel : public CBBridgePanelBase {
   void onClose();
 
   BIND Handle<CBBridgeLabel> message;
-  BIND Handle<engine::Image> bg;
+  BIND Handle<CBBridgeTextue> bg;
   BIND Handle<CBBridgeButton> screenBtn;
 
  protected:

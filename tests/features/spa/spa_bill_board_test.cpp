@@ -16,6 +16,7 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
+#include "ui/framework/bridges/image_bridges.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -66,6 +67,11 @@ class LockTip : public testing::Test {
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<SpaLockTipsPanel> tip;
 };
+
+TEST_F(LockTip, ItsBackgroundIsTheViewOfTheTemplatesImage) {
+  ASSERT_TRUE(tip->bg);
+  EXPECT_EQ(tip->bg->Textue(), tip->bg->Source()->GetComponent<engine::Image>());
+}
 
 TEST_F(LockTip, IsAsWideAsItsCharactersAtTheFontsSizeWithinTheTemplateAndTheScreen) {
   const float perCharacter = static_cast<float>(tip->message->FontSize());
