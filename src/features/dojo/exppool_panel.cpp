@@ -308,7 +308,7 @@ void ExppoolPanel::ShowNextCard() {
   SetText(charator, "levelbg/explast", std::to_string(left));
   SetText(charator, "levelbg/levelend", std::to_string(level) + "/" + std::to_string(cap));
   // Both sides are cards of design data, without the weapon that the owned card wears, so that the gain is the
-  // level's alone.
+  // level's alone: against the owned card, her weapon's values would come off the gain and could show it below 0.
   const std::shared_ptr<Card> then = Pool()->GetCard(*card, level);
   const std::shared_ptr<Card> now = Pool()->GetCard(*card, card->Level);
   for (int row = 1; row <= 4; ++row) {
