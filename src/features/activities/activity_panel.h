@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/object/global.h"
 #include "player/tasks/activity_task.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
@@ -39,7 +40,7 @@ class ActivityPanel : public CBBridgePanelBase {
 
   /// Set by whoever opens the screen as a step of the pop-ups on entering the home base; the screen goes on with them
   /// when it closes itself. Scripts read and set it by name.
-  static inline bool IS_AUTO_TRIGGER = false;
+  static inline bool IS_AUTO_TRIGGER = engine::FirstValue<IS_AUTO_TRIGGER>(false);
 
   /// Lists the activities again and shows that one, or else the first.
   void JumpOpration(int id);

@@ -6,6 +6,7 @@
 #include "design/activities/operation_config.h"
 #include "design/activities/operation_show_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/image.h"
@@ -36,6 +37,12 @@ TEST(ActivityPanelMembers, ScriptsReadAndSetWhetherThePopUpsOpenedItAsAFieldOfIt
   const engine::Class::Member* flag = engine::ClassOf<ActivityPanel>().FindField("IS_AUTO_TRIGGER");
   ASSERT_NE(flag, nullptr);
   EXPECT_EQ(flag->field->staticAddress, &ActivityPanel::IS_AUTO_TRIGGER);
+}
+
+TEST(ActivityPanelMembers, AReturnToStartUpForgetsThatThePopUpsOpenedIt) {
+  ActivityPanel::IS_AUTO_TRIGGER = true;
+  engine::ResetGlobals();
+  EXPECT_FALSE(ActivityPanel::IS_AUTO_TRIGGER);
 }
 
 template <class Page>

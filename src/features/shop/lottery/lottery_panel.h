@@ -2,6 +2,7 @@
 // for the draw and hands the result to the reveal.
 #pragma once
 
+#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "net/records/gacha_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -17,7 +18,7 @@ class LotteryPanel : public CBBridgePanelBase {
  public:
   /// The pool page that the script shows first. Set just before opening the screen; it falls back to 0 whenever the
   /// screen goes inactive.
-  static inline int lotteryOffset = 0;
+  static inline int lotteryOffset = engine::FirstValue<lotteryOffset>(0);
 
   void OnOneClick();
   void OnTenClick();

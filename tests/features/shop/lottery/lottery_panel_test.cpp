@@ -7,6 +7,7 @@
 #include "core/util/preferences.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/shop/lottery_configs.h"
+#include "engine/object/global.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
@@ -63,6 +64,12 @@ class DrawScreen : public testing::Test {
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<PlayerResources> store = test::LogInAs(WithSunTickets(3));
 };
+
+TEST(DrawScreenMembers, AReturnToStartUpSetsThePageShownFirstBackToTheDefault) {
+  LotteryPanel::lotteryOffset = 3;
+  engine::ResetGlobals();
+  EXPECT_EQ(LotteryPanel::lotteryOffset, 0);
+}
 
 TEST_F(DrawScreen, APremiumDrawIsAskedAboutUntilItsBoxIsTickedAndThenNotAgainThatDay) {
   const Handle<LotteryPanel> panel = ui->OpenWindow<LotteryPanel>();
