@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "core/util/platform.h"
 #include "engine/gui/gui_overlay.h"
@@ -135,12 +136,18 @@ void DebugConsole::OnGui() {
 }
 
 void DebugConsole::BeginUIResizing() {
+  stack.push_back(guiMatrix);
   _didResizeUI = true;
   letterbox = Letterbox(engine::Screen::Size(), NativeResolution);
   _guiScaleFactor = letterbox.scale;
+  guiMatrix = glm::scale(glm::translate(stack.back(), glm::vec3(letterbox.offset, 0)), glm::vec3(letterbox.scale));
 }
 
-void DebugConsole::EndUIResizing() { _didResizeUI = false; }
+void DebugConsole::EndUIResizing() {
+  guiMatrix = stack.back();
+  stack.pop_back();
+  _didResizeUI = false;
+}
 
 void DebugConsole::DrawDebugButton() {
   constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
@@ -174,12 +181,19 @@ void DebugConsole::ConsoleWindow() {
     const float below = ImGui::GetWindowPos().y + ImGui::GetWindowHeight() - engine::Screen::Size().y;
     const float footer = 2 * ImGui::GetFrameHeightWithSpacing() + std::max(0.0f, below);
     ImGui::BeginChild("entries", {0, -footer});
+    // Scrolled from `scrollPos` only where something set it since the last pass: the wheel scrolls it otherwise.
+    if (scrollPos != scrolledPos) {
+      ImGui::SetScrollX(scrollPos.x);
+      ImGui::SetScrollY(scrollPos.y);
+    }
     for (const ConsoleMessage& entry : VisibleEntries()) {
       ImGui::PushStyleColor(ImGuiCol_Text, ColorOf(entry.type));
       if (ShowsStackTrace(entry.type)) ImGui::TextWrapped("%s", entry.stackTrace.c_str());
       ImGui::TextWrapped("%s", entry.message.c_str());
       ImGui::PopStyleColor();
     }
+    scrollPos = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    scrolledPos = scrollPos;
     ImGui::EndChild();
   }
   if (ImGui::Button(clearLabel.text.c_str())) Clear();

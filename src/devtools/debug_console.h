@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
+#include "engine/object/math.h"
 #include "engine/scene/game_object.h"
 
 namespace engine {
@@ -67,6 +69,8 @@ class DebugConsole : public Component {
   void UpdateHelper();
 
   engine::Key toggleKey = engine::Key{'`'};
+  /// Where the message list is scrolled to; setting it scrolls the list.
+  Vector2 scrollPos{0};
   bool show = false;
   bool collapse = false;
   /// Nothing reads it; scenes may set it.
@@ -104,11 +108,17 @@ class DebugConsole : public Component {
   float _guiScaleFactor = -1;
   bool _didResizeUI = false;
   ConsoleLetterbox letterbox;
+  /// The transform that the console's drawing goes through: the letterbox while its pass runs.
+  engine::Matrix4 guiMatrix{1};
+  /// The scroll that the list had at the end of the last pass.
+  Vector2 scrolledPos{0};
   /// Where the window stood after the last pass, and at what scale.
   Rect placedRect{0, 0, 0, 0};
   float placedScale = -1;
   /// Seconds since start-up, in real time, as the last frame took it.
-  static inline float FTime = 0;
+  static inline float FTime = engine::FirstValue<FTime>(0);
+  /// The GUI transforms saved by the passes that resize, restored last first.
+  static inline std::vector<engine::Matrix4> stack = engine::FirstValue<stack>();
 };
 
 }  // namespace vorda

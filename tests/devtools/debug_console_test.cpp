@@ -1,5 +1,7 @@
 #include "devtools/debug_console.h"
 
+#include <fmt/format.h>
+
 #include "core/util/platform.h"
 #include "devtools/dev_tools.h"
 #include "engine/gui/gui_overlay.h"
@@ -165,10 +167,27 @@ TEST(DebugConsole, LetterboxesItsLayoutOnAnyScreen) {
   EXPECT_FLOAT_EQ(tall.offset.y, (768 - 320 * 1024.0f / 480) / 2);
 }
 
+TEST(DebugConsole, ScrollsItsListToWhereScrollPosIsSet) {
+  engine::Screen::Resize(1334, 750);
+  UtilForMacro::SetOpenLog(true);
+  const Handle<DebugConsole> console = AddConsole();
+  console->show = true;
+  for (int i = 0; i < 150; ++i) console->HandleLog(fmt::format("line {}", i), "", LogType::Log);
+  test::StepFrames();
+  EXPECT_FLOAT_EQ(console->scrollPos.y, 0);
+  console->scrollPos = {0, 40};
+  test::StepFrames(2);
+  EXPECT_FLOAT_EQ(console->scrollPos.y, 40);
+}
+
 // Scenes set the captions and the virtual screen under these names.
 TEST(DebugConsole, ScenesReachItsCaptionsAndItsVirtualScreen) {
-  for (const char* name : {"clearLabel", "collapseLabel", "NativeResolution"}) {
+  for (const char* name : {"clearLabel", "collapseLabel", "NativeResolution", "scrollPos"}) {
     EXPECT_TRUE(engine::ClassOf<DebugConsole>().FindField(name)) << name;
+  }
+  for (const char* name : {"stack", "FTime"}) {
+    const engine::Class::Member* field = engine::ClassOf<DebugConsole>().FindField(name);
+    EXPECT_TRUE(field && field->field->staticAddress) << name;
   }
 }
 
