@@ -197,8 +197,8 @@ void NewbieTaskPanel::RefreshTask() {
     btnJump->SetActive(row.jumpID != 0);
     txtTaskProgress->SetText(task.ProgressDes());
     imgTaskProgress->SetFillAmount(task.progress);
+    ShowIf(imgTaskProgress, true);
   }
-  ShowIf(imgTaskProgress, underWay);
   ShowOnlyChild(rtfmState, static_cast<int>(task.status));
 }
 

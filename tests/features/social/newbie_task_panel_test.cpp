@@ -2,6 +2,7 @@
 
 #include "design/tasks/newbie_configs.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "player/player_resources.h"
@@ -51,6 +52,29 @@ TEST(NewbieTaskRows, ARefreshedRowDrawsTheTasksStateAgain) {
   row->Refresh();
   EXPECT_TRUE(row->GetRectTransform()->Child(2)->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(row->GetRectTransform()->Child(1)->GetGameObject()->IsActiveSelf());
+}
+
+// The detail's bar is shown for a task under way and left alone otherwise: the state's own look holds it, and hides it
+// with the rest of that look.
+TEST(NewbieTaskDetail, ShowsTheBarOfATaskUnderWayAndLeavesItForTheOtherStates) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  const Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
+  const Handle<NewbieTaskPanel> panel = ui->OpenWindow<NewbieTaskPanel>();
+  test::StepFrames();
+  const std::vector<Handle<NewbieTaskPanel::NewbieTaskView>> rows = panel->gridTask->GetItemList();
+  ASSERT_FALSE(rows.empty());
+  ASSERT_TRUE(rows.front()->HasData());
+  const std::shared_ptr<NewbieTask> task = rows.front()->Data();
+  panel->selectTask = task;
+
+  store->RefreshNewbieTask({.NewbieTaskID = task->config->id, .Status = 2, .Process = 0});
+  panel->RefreshTask();
+  EXPECT_TRUE(panel->imgTaskProgress->GetGameObject()->IsActiveSelf());
+  store->RefreshNewbieTask({.NewbieTaskID = task->config->id, .Status = 3, .Process = task->config->Goal()});
+  panel->RefreshTask();
+  EXPECT_TRUE(panel->imgTaskProgress->GetGameObject()->IsActiveSelf());
+  EXPECT_FALSE(panel->rtfmState->Child(2)->GetGameObject()->IsActiveSelf());
+  EXPECT_TRUE(panel->rtfmState->Child(3)->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace
