@@ -40,7 +40,7 @@ game.go_home()
 local battle, stage = start_first_stage()
 game.shot("battle_start")
 -- Her tutorial is behind her, so the first stage's map teaches her nothing: no spirit, and the bar deals as usual.
-assert(vorda.GuideManager.IsGuideOver() and not vorda.Chiron.Instance(), "the first stage teaches the skill blocks again")
+assert(vorda.GuideManager.IsGuideOver() and not vorda.Chiron.Instance, "the first stage teaches the skill blocks again")
 
 -- A battle is framed for the screen that it begins on, and a resized screen keeps that framing: it sees as high as
 -- before, so the first wave and the heroines stand within the screen that the battle is laid out for and within a

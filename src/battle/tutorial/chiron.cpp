@@ -25,30 +25,22 @@
 namespace vorda {
 namespace {
 
-struct Driver {
-  Handle<Chiron> instance;
-};
-
-Handle<Chiron>& Current() { return engine::Global<Driver>().instance; }
-
 constexpr int kSpiritTrack = 0;
 
 }  // namespace
 
-Handle<Chiron> Chiron::Instance() { return Current(); }
-
 void Chiron::Dismiss() {
-  if (const Handle<Chiron> driver = Current()) {
-    Current() = nullptr;
+  if (const Handle<Chiron> driver = Instance) {
+    Instance = nullptr;
     Destroy(driver->GetGameObject());
   }
 }
 
-bool Chiron::AllowsTimedBlocks() { return !Instance() || Instance()->normalGenWhenTutorial; }
+bool Chiron::AllowsTimedBlocks() { return !Instance || Instance->normalGenWhenTutorial; }
 
-bool Chiron::AllowsTap(int index) { return !Instance() || Instance()->MayTap(index); }
+bool Chiron::AllowsTap(int index) { return !Instance || Instance->MayTap(index); }
 
-bool Chiron::AllowsSp() { return !Instance() || Instance()->spEnabled; }
+bool Chiron::AllowsSp() { return !Instance || Instance->spEnabled; }
 
 void Chiron::Raise(const std::string& name) { TutorialEvents::Raise(name); }
 
@@ -64,8 +56,8 @@ void Chiron::RaiseApply(int positionInTeam, bool special, int combo) {
 // Life.
 
 void Chiron::OnCreate() {
-  if (Current()) return;
-  Current() = this;
+  if (Instance) return;
+  Instance = this;
   if (!spiritTrans) return;
   if (const Handle<Transform> found = spiritTrans->Find("spirit"))
     spirit = found->GetComponent<engine::SkeletonGraphic>();
@@ -74,7 +66,7 @@ void Chiron::OnCreate() {
 }
 
 void Chiron::OnDestroy() {
-  if (Current() == Handle<Chiron>(this)) Current() = nullptr;
+  if (Instance == Handle<Chiron>(this)) Instance = nullptr;
 }
 
 Handle<BattlePanel> Chiron::battlePanel() {

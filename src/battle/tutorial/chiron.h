@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/object/global.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/skeleton/track_entry.h"
@@ -22,8 +23,8 @@ class Voxel;
 /// blocks come on their timer, which may be tapped and whether the heroes' MP may rise.
 class Chiron : public engine::Component {
  public:
-  /// The driver of the running battle: the first one made while none lives.
-  static Handle<Chiron> Instance();
+  /// The driver of the running battle: the first one made while none lives; absent once it is destroyed.
+  static inline Handle<Chiron> Instance = engine::FirstValue<Instance>();
   /// Takes the driver and its graphs out of the scene, so that the battle runs normally.
   static void Dismiss();
 

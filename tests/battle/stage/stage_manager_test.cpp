@@ -125,10 +125,10 @@ TEST_F(StageManagerTest, AStageOverLeavesTheTutorialDriverToItsScene) {
   stage->IsSpecialBattle = true;  // no end report to send
   stage->Finish(true, 1);
   test::StepFrames();
-  EXPECT_EQ(Chiron::Instance(), driver) << "the driver goes with the battle's scene";
+  EXPECT_EQ(Chiron::Instance, driver) << "the driver goes with the battle's scene";
   UtilScene::LoadScene("Empty", SceneMode::Single, false);
   test::StepFrames();
-  EXPECT_FALSE(Chiron::Instance());
+  EXPECT_FALSE(Chiron::Instance);
 }
 
 TEST_F(StageManagerTest, ADevelopersEndComesAfterFiveSeconds) {

@@ -15,6 +15,7 @@
 #include "battle/tutorial/tutorial_graph.h"
 #include "core/scene/util_scene.h"
 #include "engine/io/json.h"
+#include "engine/object/reflection.h"
 #include "engine/object/serializer.h"
 #include "engine/scene/scene.h"
 #include "engine/skeleton/animation_state.h"
@@ -109,17 +110,25 @@ class ChironTest : public testing::Test {
 };
 
 TEST_F(ChironTest, TheFirstDriverStaysInChargeAndAGoneOneCountsAsNone) {
-  EXPECT_FALSE(Chiron::Instance());
+  EXPECT_FALSE(Chiron::Instance);
   EXPECT_TRUE(Chiron::AllowsTimedBlocks()) << "a battle without a tutorial runs as usual";
   const Handle<Chiron> first = CreateDriver();
   const Handle<Chiron> second = CreateDriver();
-  EXPECT_EQ(Chiron::Instance(), first);
+  EXPECT_EQ(Chiron::Instance, first);
   EXPECT_FALSE(Chiron::AllowsTimedBlocks());
   engine::Destroy(first->GetGameObject());
   test::StepFrames();
-  EXPECT_FALSE(Chiron::Instance());
+  EXPECT_FALSE(Chiron::Instance);
   EXPECT_TRUE(Chiron::AllowsTimedBlocks());
   EXPECT_TRUE(second);
+}
+
+// Scripts find the driver of the running battle as a static field of its class.
+TEST_F(ChironTest, ScriptsFindTheDriverAsAStaticField) {
+  const Handle<Chiron> driver = CreateDriver();
+  const engine::Class::Member* field = engine::ClassOf<Chiron>().FindField("Instance");
+  ASSERT_TRUE(field && field->field->staticAddress);
+  EXPECT_EQ(*static_cast<const Handle<Chiron>*>(field->field->staticAddress), driver);
 }
 
 TEST_F(ChironTest, TheBarsEventsAreRaisedWithoutADriverToo) {
