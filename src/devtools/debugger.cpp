@@ -20,10 +20,6 @@
 namespace vorda {
 namespace {
 
-struct TheDebugger {
-  Handle<Debugger> instance;
-};
-
 constexpr std::int64_t kMega = 1'000'000;
 constexpr std::int64_t kKilo = 1000;
 const ImVec2 kButton{100, 90};
@@ -48,11 +44,9 @@ void LabelAt(const std::string& text, float x, float y) {
 Debugger::Debugger() = default;
 Debugger::~Debugger() = default;
 
-Handle<Debugger> Debugger::_() { return engine::Global<TheDebugger>().instance; }
-
 void Debugger::OnFirstFrame() {
   timeleft = updateInterval;
-  engine::Global<TheDebugger>().instance = this;
+  _ = this;
 }
 
 void Debugger::OnEnable() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/global.h"
 #include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 
@@ -23,7 +24,8 @@ class Debugger : public Component {
   Debugger();
   ~Debugger() override;
 
-  static Handle<Debugger> _();
+  /// The overlay, from when it starts.
+  static inline Handle<Debugger> _ = engine::FirstValue<_>();
 
   void UpdateUsed();
   /// One sample of the frame rate a pass; a reading every `updateInterval` of game time.

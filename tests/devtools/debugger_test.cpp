@@ -24,6 +24,15 @@ TEST(Debugger, ReadsTheFrameRateEveryHalfSecond) {
   EXPECT_NE(debugger->sUserMemory.find("AllMemory:"), std::string::npos);
 }
 
+// Scripts find the overlay, once it has started, as a static field of its class.
+TEST(Debugger, ScriptsFindTheStartedOverlayAsAStaticField) {
+  const Handle<Debugger> debugger = AddDebugger(false);
+  test::StepFrames();
+  const engine::Class::Member* field = engine::ClassOf<Debugger>().FindField("_");
+  ASSERT_TRUE(field && field->field->staticAddress);
+  EXPECT_EQ(*static_cast<const Handle<Debugger>*>(field->field->staticAddress), debugger);
+}
+
 TEST(Debugger, APausedGameGivesNoReading) {
   const Handle<Debugger> debugger = AddDebugger(true);
   engine::Time::SetScale(0);

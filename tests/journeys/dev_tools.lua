@@ -14,7 +14,7 @@ game.shot("dev_switches_off")
 
 vorda.DevTools.Start(true, true)
 game.advance()
-local overlay = vorda.Debugger._()
+local overlay = vorda.Debugger._
 
 --- A point of the tools' layout, whose y runs down from the top, as the journey's screen point.
 local function at(x, y) return {x, vorda.Screen.Height() - y} end
