@@ -55,17 +55,23 @@ void SetMaterialAlpha(const Handle<engine::Image>& image, float alpha) {
 /// do: that would close this screen, which covers the home base and stays.
 void ResumeHome() { HonJinGod::Instance()->EndRun(); }
 
-Routine PlayeTips(std::string msg, float seconds) {
-  co_await engine::Seconds(seconds);
+}  // namespace
+
+// The timed steps, each a routine on the shared host: it waits, then acts on the panel if it is still there.
+
+Routine ShakeStrangerPanel::PlayeTips(std::string msg, float s) {
+  co_await engine::Seconds(s);
   PopTipsPanel::Show(msg, nullptr);
 }
 
-Routine WaitAnimation(Handle<ShakeStrangerPanel> panel) {
+Routine ShakeStrangerPanel::WaitAnimation() {
+  const Handle<ShakeStrangerPanel> panel = this;
   co_await engine::Seconds(1.5f);
   if (panel) panel->StartStory();
 }
 
-Routine StartImageLove(Handle<ShakeStrangerPanel> panel) {
+Routine ShakeStrangerPanel::StartImageLove() {
+  const Handle<ShakeStrangerPanel> panel = this;
   co_await engine::Seconds(0.8f);
   if (!panel) co_return;
   panel->ImageLove->GetGameObject()->SetActive(true);
@@ -77,14 +83,15 @@ Routine StartImageLove(Handle<ShakeStrangerPanel> panel) {
       group->EditorSetting(StageCfg::GlobalEffect);
     }
   }
-  CoroutineMgr::Instance()->MyStartCoroutine(WaitAnimation(panel));
+  CoroutineMgr::Instance()->MyStartCoroutine(panel->WaitAnimation());
 }
 
-Routine AnimationFinish(Handle<ShakeStrangerPanel> panel) {
+Routine ShakeStrangerPanel::AnimationFinish() {
+  const Handle<ShakeStrangerPanel> panel = this;
   co_await engine::Seconds(0.5f);
   if (!panel) co_return;
   panel->RawImage2->GetGameObject()->SetActive(true);
-  CoroutineMgr::Instance()->MyStartCoroutine(StartImageLove(panel));
+  CoroutineMgr::Instance()->MyStartCoroutine(panel->StartImageLove());
   const HeroConfig* heroine = HeroConfig::_()->GetData(panel->m_HeroID);
   if (!heroine || !heroine->DefaultCard()) co_return;
   panel->RawImage2->SetTexture(
@@ -93,14 +100,13 @@ Routine AnimationFinish(Handle<ShakeStrangerPanel> panel) {
   Loop(panel->sdSpine2, kIdle);
 }
 
-Routine StartPlayAnimation(Handle<ShakeStrangerPanel> panel) {
+Routine ShakeStrangerPanel::StartPlayAnimation() {
+  const Handle<ShakeStrangerPanel> panel = this;
   co_await engine::Seconds(1.0f);
   if (!panel) co_return;
   panel->m_StartPlayNextBg = true;
   Loop(panel->sdSpine, kWalk);
 }
-
-}  // namespace
 
 void ShakeStrangerPanel::PlayAnimation() {
   meetingOver = false;
@@ -121,7 +127,7 @@ void ShakeStrangerPanel::PlayAnimation() {
   sdSpine = PaintingMgr::spineSDUI1;
   Loop(sdSpine, kIdle);
   // Without its row the pictures cannot scroll: the heroine comes at once.
-  CoroutineMgr::Instance()->MyStartCoroutine(m_BgIconData ? StartPlayAnimation(this) : AnimationFinish(this));
+  CoroutineMgr::Instance()->MyStartCoroutine(m_BgIconData ? StartPlayAnimation() : AnimationFinish());
 }
 
 void ShakeStrangerPanel::RestImgPostion() {
@@ -166,7 +172,7 @@ void ShakeStrangerPanel::ScrollPicture(int index) {
 void ShakeStrangerPanel::OnPictureMoved() {
   if (++executeCount != kPictures) return;
   Loop(sdSpine, kIdle);
-  CoroutineMgr::Instance()->MyStartCoroutine(AnimationFinish(this));
+  CoroutineMgr::Instance()->MyStartCoroutine(AnimationFinish());
 }
 
 void ShakeStrangerPanel::StartStory() {

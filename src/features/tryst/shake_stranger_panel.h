@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/routine.h"
 #include "features/tryst/tryst_rows.h"
 #include "ui/displays/goods/item_tips.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -91,6 +92,13 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   void SeeSBCloseDelegate(Handle<CProcess> process);
   /// Plays the tryst's story; one that cannot be made ends the meeting at once.
   void StartStory();
+  // Its timed steps, in their order; each waits, then acts.
+  Routine StartPlayAnimation();
+  Routine AnimationFinish();
+  Routine StartImageLove();
+  Routine WaitAnimation();
+  /// Floats `msg` after `s` seconds.
+  static Routine PlayeTips(std::string msg, float s);
 
   BIND Handle<CBBridgeButton> BtnClose;
   BIND_INACTIVE Handle<CBBridgeButton> BtnBack;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "design/home/tryst_configs.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/widgets/slider.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -28,6 +29,13 @@ TEST(TrystScreen, TheEndOfAMeetingFloatsItsActivityGainFromTheNextFrame) {
   EXPECT_FALSE(ui->GetPanel<PopTipsPanel>()) << "the gain floats as a tip that waits for the next frame";
   test::StepFrames(1);
   EXPECT_TRUE(ui->GetPanel<PopTipsPanel>());
+}
+
+TEST(TrystScreen, ScriptsReachEachTimedStepOfTheMeeting) {
+  const auto& screen = engine::ClassOf<ShakeStrangerPanel>();
+  for (const char* step : {"StartPlayAnimation", "AnimationFinish", "StartImageLove", "WaitAnimation", "PlayeTips"}) {
+    EXPECT_FALSE(screen.FindMethods(step).methods.empty()) << step;
+  }
 }
 
 // Without a story the meeting still ends: the overlay goes and the gains float.
