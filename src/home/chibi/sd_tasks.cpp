@@ -326,6 +326,9 @@ void SearchPoint::OnStart() {
       }
     }
   }
+  // The list is a tree variable, which may lose points behind the patrol: the index goes round those left.
+  const int count = static_cast<int>(points.size());
+  waypointIndex = (waypointIndex % count + count) % count;
   destination.Set(points[waypointIndex]->Position());
 }
 

@@ -134,6 +134,24 @@ TEST_F(ChibiTasks, PatrolPointsStartAtTheNearestAndAdvanceWithinTheSquaredDistan
   EXPECT_EQ(tree->GetVariable("goal").Get<Vector3>(), Vector3(9, 0, 0)) << "0.09 is below 0.1: on to the next";
 }
 
+// Points that the tree's variable loses after the patrol has passed them: the patrol goes on among those left.
+TEST_F(ChibiTasks, PatrolPointsThatShrinkBehindThePatrolLeaveItAmongThoseLeft) {
+  std::vector<Handle<Transform>> points;
+  for (const float x : {5.0f, 1.0f, 9.0f}) {
+    points.push_back(GameObject::Create("point")->GetTransform());
+    points.back()->SetPosition({x, 0, 0});
+  }
+  object->GetTransform()->SetPosition({1, 0, 0});
+  const auto tree = Run("{task: Repeater, child: {task: SearchPoint, waypoints: $points, destination: $goal}}",
+                        ", points: [], goal: [0, 0, 0]");
+  tree->SetVariable("points", engine::Any(points));
+  test::StepFrames(2);
+  ASSERT_EQ(tree->GetVariable("goal").Get<Vector3>(), Vector3(9, 0, 0));
+  tree->SetVariable("points", engine::Any(std::vector<Handle<Transform>>(points.begin(), points.begin() + 1)));
+  test::StepFrames(2);
+  EXPECT_EQ(tree->GetVariable("goal").Get<Vector3>(), Vector3(5, 0, 0));
+}
+
 TEST_F(ChibiTasks, TaggedObjectsAreLookedUpAtEachStartAndForgottenAtTheEnd) {
   const Handle<GameObject> near = GameObject::Create("lantern");
   near->SetTag("Light");
