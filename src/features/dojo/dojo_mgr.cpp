@@ -94,7 +94,7 @@ void DojoMgr::UpdateHandData() {
     if (slot != dicSlotHand.end()) {
       DojoHangData& entry = dicSlotHand.at(record->Pos);
       entry._hd = record;
-      // A stay that has run out shows as over by its time (`StateOf`), whatever the push says.
+      // A stay that has run out shows as over on its billboard by its time (`RefreshSlot`), whatever the push says.
       entry.Set_op(record->CardUID < 1 ? CardHangOP::HangOP_None : CardHangOP::HangOP_Start);
       continue;
     }

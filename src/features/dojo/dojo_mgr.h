@@ -48,7 +48,7 @@ class DojoMgr : public SingletonMono<DojoMgr> {
   /// A pushed slot.
   void CacheHangData(const Game::DojoData& record);
   void RemoveHangData(int CardUID);
-  /// Keeps the result of a stay that ended, and shows it in the dojo's window that asked for it.
+  /// Keeps the result of a stay that ended; the acknowledgement of its finish shows it in the window that asked.
   void OnDojoResult(const Game::DojoFinishResult& data);
   void DojoStartCallBack();
   void DojoFinishCallBack();
