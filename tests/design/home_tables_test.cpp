@@ -117,6 +117,26 @@ TEST_F(HomeTables, ChibiIdlesAndBubblesAreReadyWhenLoaded) {
   EXPECT_THROW(SDEventConfig::InitOrReset(true), TableError);
 }
 
+// A chibi is kept first by its name: a row that repeats an id under a new name is listed, one that repeats a name is
+// not.
+TEST_F(HomeTables, ChibisAreListedByNameAndFoundByEitherKeyAlsoFromScripts) {
+  ProvideRows("SD", "id,name\n1,one\n1,two\n2,one");
+  const SDConfig* chibis = SDConfig::InitOrReset(true);
+  EXPECT_THAT(Each(chibis->GetDataList(), &SDConfig::name), ElementsAre("one", "two"));
+  EXPECT_EQ(SDConfig::LoadSD(1)->name, "one");
+  EXPECT_EQ(SDConfig::LoadSD(2)->name, "one") << "the row whose name was taken, by its own id";
+
+  ProvideRows("SD", "id,name\n5,five");
+  const std::vector<Any> read = VordaLua::DoString(
+      "local chibis = vorda.SDConfig.InitOrReset(true) "
+      "return chibis:GetData('five').id, chibis:GetData(5).name, chibis:ContainsKey('one'), chibis:ContainsKey(5)");
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0].As<int>(), 5) << "a script reads the table again";
+  EXPECT_EQ(read[1].As<std::string>(), "five");
+  EXPECT_EQ(read[2].As<bool>(), false);
+  EXPECT_EQ(read[3].As<bool>(), true);
+}
+
 TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
   const auto chibis = [] { SDConfig::InitOrReset(true); };
   const auto events = [] { SDEventConfig::InitOrReset(true); };

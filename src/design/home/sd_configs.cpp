@@ -28,8 +28,8 @@ SDConfig* SDConfig::LoadSD(std::string_view name) { return _()->GetData(name); }
 void SDConfig::InitInstance() {
   for (auto [row, cells] : ReadRows("SD")) {
     row->resFullName = row->res + "/sd";
-    TryAddItem(row->id, row);
     TryAddItem(row->name, row);
+    TryAddItem(row->id, row);
   }
 }
 

@@ -5,8 +5,8 @@
 
 namespace vorda {
 
-/// A chibi figure, by id and by name.
-class SDConfig : public SingletonConfigKey2<int, std::string, SDConfig> {
+/// A chibi figure, by name and by id.
+class SDConfig : public SingletonConfigKey2<std::string, int, SDConfig> {
  public:
   static SDConfig* LoadSD(int id);
   static SDConfig* LoadSD(std::string_view name);

@@ -50,7 +50,7 @@ class DesignTable : public SingletonConfigBase {
   REFLECTED static T* Instance() { return _(); }
 
   /// With `bReset` the table is read anew. The old rows stay valid, but are no longer in it.
-  static T* InitOrReset(bool bReset) {
+  REFLECTED static T* InitOrReset(bool bReset) {
     if (bReset) TheStore().Unload();
     return _();
   }
@@ -64,8 +64,10 @@ class DesignTable : public SingletonConfigBase {
   /// The same list, for callers that handle rows without knowing their class.
   REFLECTED UntypedRows GetObjectList() const { return TheStore().dataDic.Rows(); }
   /// The rows by key; null until the reader has made the dictionary.
-  const RowDictionary<K>* DataDic() const { return TheStore().dataDic.IsOpen() ? &TheStore().dataDic : nullptr; }
-  const RowDictionary<K>* GetDataDic() const { return DataDic(); }
+  REFLECTED const RowDictionary<K>* DataDic() const {
+    return TheStore().dataDic.IsOpen() ? &TheStore().dataDic : nullptr;
+  }
+  REFLECTED const RowDictionary<K>* GetDataDic() const { return DataDic(); }
   /// The rows of these keys, in their order, through the class's own `GetData`. A key without a row is skipped.
   std::vector<T*> RowsOf(const std::vector<K>& keys) const {
     std::vector<T*> rows;
@@ -128,13 +130,17 @@ class SingletonConfig : public detail::DesignTable<K, T, detail::NoSecondKey> {
 };
 
 /// A table whose rows also have a unique second key, of another type. Its reader adds each row under both.
+///
+/// The key types of its overloads are spelled whole: the reflection tables name them outside the namespace.
 template <class K1, class K2, class T>
 class SingletonConfigKey2 : public detail::DesignTable<K1, T, RowDictionary<K2>> {
  public:
-  T* GetData(const KeyView<K1>& key) const { return this->Find(key); }
-  T* GetData(const KeyView<K2>& key) const { return static_cast<T*>(this->TheStore().k2DataDic.Find(key)); }
-  bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
-  bool ContainsKey(const KeyView<K2>& key) const { return GetData(key) != nullptr; }
+  REFLECTED T* GetData(const vorda::KeyView<K1>& key) const { return this->Find(key); }
+  REFLECTED T* GetData(const vorda::KeyView<K2>& key) const {
+    return static_cast<T*>(this->TheStore().k2DataDic.Find(key));
+  }
+  REFLECTED bool ContainsKey(const vorda::KeyView<K1>& key) const { return GetData(key) != nullptr; }
+  REFLECTED bool ContainsKey(const vorda::KeyView<K2>& key) const { return GetData(key) != nullptr; }
   /// The rows by either key; null until the reader has made the dictionaries.
   const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
   const RowDictionary<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
@@ -148,11 +154,11 @@ class SingletonConfigKey2 : public detail::DesignTable<K1, T, RowDictionary<K2>>
 template <class K1, class K2, class T>
 class SingletonConfigMultiKey2 : public detail::DesignTable<K1, T, RowGroups<K2>> {
  public:
-  T* GetData(const KeyView<K1>& key) const { return this->Find(key); }
+  REFLECTED T* GetData(const vorda::KeyView<K1>& key) const { return this->Find(key); }
   /// The group's rows in table order; none for an unknown key.
   RowRange<T> GetData(const KeyView<K2>& key) const { return RowRange<T>(this->TheStore().k2DataDic.Find(key)); }
-  bool ContainsKey(const KeyView<K1>& key) const { return GetData(key) != nullptr; }
-  bool ContainsKey(const KeyView<K2>& key) const { return !GetData(key).empty(); }
+  REFLECTED bool ContainsKey(const vorda::KeyView<K1>& key) const { return GetData(key) != nullptr; }
+  REFLECTED bool ContainsKey(const vorda::KeyView<K2>& key) const { return !GetData(key).empty(); }
   /// The rows by first key, and the groups by second key; null until the reader has made the dictionaries.
   const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
   const RowGroups<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
