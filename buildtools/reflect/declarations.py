@@ -74,6 +74,8 @@ class Scope:
 class Declarations:
     scopes: dict = dataclasses.field(default_factory=dict)
     enums: dict = dataclasses.field(default_factory=dict)
+    # A member alias of a class names a class or enumeration a second time: its qualified name, and the type's.
+    aliases: dict = dataclasses.field(default_factory=dict)
 
 
 def marks_of(cursor):
@@ -201,6 +203,8 @@ class Reader:
             self.read_constructor(cursor, scope)
         elif cursor.kind == CursorKind.CXX_BASE_SPECIFIER:
             self.read_base(cursor, scope)
+        elif cursor.kind in (CursorKind.TYPE_ALIAS_DECL, CursorKind.TYPEDEF_DECL) and scope.is_class:
+            self.read_alias(cursor, scope)
 
     def read_class(self, cursor):
         name, marks = spell(cursor.type), marks_of(cursor)
@@ -246,6 +250,12 @@ class Reader:
         if "<" in target.spelling and is_usable(target) and "reflected" in marks_of(definition_of(target)):
             scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
             self.read_template(target, scope)
+
+    def read_alias(self, cursor, scope):
+        target = cursor.underlying_typedef_type.get_canonical()
+        is_named = target.kind in (TypeKind.RECORD, TypeKind.ENUM) and "<" not in target.spelling
+        if is_named and "unreflected" not in marks_of(cursor) and not UNSPELLABLE.search(target.spelling):
+            self.found.aliases[f"{scope.name}::{cursor.spelling}"] = target.spelling
 
     def read_constructor(self, cursor, scope):
         is_special = cursor.is_copy_constructor() or cursor.is_move_constructor()

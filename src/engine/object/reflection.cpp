@@ -67,6 +67,16 @@ struct Registry {
       }
       sorted.push_back(&type);
     }
+    for (const ReflectionUnit* unit = firstUnit; unit; unit = unit->next) {
+      for (const Alias& alias : unit->aliases) AddAlias(alias);
+    }
+  }
+
+  /// Only under its full name, so that a plain name still finds the declaration itself.
+  void AddAlias(const Alias& alias) {
+    if (const Class* type = FindOrNull(classesByName, alias.target))
+      classesByName.try_emplace(alias.qualifiedName, type);
+    if (const Enum* type = FindOrNull(enumsByName, alias.target)) enumsByName.try_emplace(alias.qualifiedName, type);
   }
 
   void Add(const ClassRow& row) {
@@ -156,8 +166,9 @@ bool TryCall(const Method& method, void* self, std::span<const Any> arguments) {
 
 }  // namespace
 
-ReflectionUnit::ReflectionUnit(std::span<const ClassRow> classes, std::span<const Enum> enums)
-    : classes(classes), enums(enums), next(std::exchange(firstUnit, this)) {}
+ReflectionUnit::ReflectionUnit(std::span<const ClassRow> classes, std::span<const Enum> enums,
+                               std::span<const Alias> aliases)
+    : classes(classes), enums(enums), aliases(aliases), next(std::exchange(firstUnit, this)) {}
 
 std::optional<std::string_view> Marks::Find(std::string_view name) const {
   for (std::string_view rest = text; !rest.empty();) {

@@ -194,12 +194,19 @@ Pointer CreateByName(std::string_view name) {
 /// Calls the first method of that name that accepts the arguments, and drops its result. False when there is none.
 bool CallMethod(const Object& object, std::string_view name, std::span<const Any> arguments = {});
 
+/// A second name of a class or enumeration, which a class gives it by a member alias (`using Kind = vorda::Kind;`).
+struct UNREFLECTED Alias {
+  std::string_view qualifiedName;
+  std::string_view target;
+};
+
 /// The tables of one generated file, which defines one of these to make them known.
 struct UNREFLECTED ReflectionUnit {
-  ReflectionUnit(std::span<const ClassRow> classes, std::span<const Enum> enums);
+  ReflectionUnit(std::span<const ClassRow> classes, std::span<const Enum> enums, std::span<const Alias> aliases);
 
   std::span<const ClassRow> classes;
   std::span<const Enum> enums;
+  std::span<const Alias> aliases;
   const ReflectionUnit* next;
 };
 

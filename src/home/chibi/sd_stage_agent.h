@@ -68,6 +68,9 @@ class SDStageAgent : public Component {
 /// the people met in an area. Its tree's `SDOllaAction` reports each command done, to its one listener.
 class SDOllaAgent : public SDStageAgent {
  public:
+  /// Outing content names the command kinds and the queued record as the outing agent's own.
+  using SDStageCmd = vorda::SDStageCmd;
+  using CmdCacheData = vorda::CmdCacheData;
   using SDOllaAgentDone = Action<Handle<SDOllaAgent>, SDStageCmd>;
 
   void Done(Handle<SDOllaAgent> sdsa, SDStageCmd cmd);

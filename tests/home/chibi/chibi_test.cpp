@@ -27,6 +27,7 @@
 #include "home/walk/mahatten.h"
 #include "home/walk/wow.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "story/panels/story_panel.h"
 #include "story/runner/c_process.h"
 #include "story/runner/c_story_model.h"
@@ -392,6 +393,23 @@ TEST(ChibiStageCommands, QueuedCommandsComeOutInOrderAndThenTheMarker) {
   EXPECT_THAT(keys, testing::ElementsAre("isCmd", "overtoidle", "cmdAnimation", "playCount", ""));
   EXPECT_EQ(agent->Pop().key, "_done");
   EXPECT_EQ(agent->_SDStageCmd, SDStageCmd::Null) << "queued commands leave the pending kind alone";
+}
+
+TEST(ChibiStageCommands, ScriptsFindTheCommandKindsAndTheRecordUnderTheOutingAgentAsUnderTheirOwnNames) {
+  const std::vector<Any> results = VordaLua::DoString(R"(
+    local marker = vorda.SDOllaAgent.CmdCacheData("_done")
+    return vorda.SDOllaAgent.SDStageCmd.Move, vorda.SDStageCmd.Move, marker.cmd == vorda.SDOllaAgent.SDStageCmd.Null,
+           marker.key, vorda.CmdCacheData("end").value
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].As<int>(), static_cast<int>(SDStageCmd::Move));
+  EXPECT_EQ(results[1].As<int>(), static_cast<int>(SDStageCmd::Move));
+  EXPECT_TRUE(results[2].As<bool>());
+  EXPECT_EQ(results[3].As<std::string>(), "_done");
+  EXPECT_EQ(results[4].As<std::string>(), "end");
+  EXPECT_EQ(engine::FindClass("vorda::SDOllaAgent::CmdCacheData"), &engine::ClassOf<CmdCacheData>());
+  EXPECT_EQ(engine::FindEnum("vorda::SDOllaAgent::SDStageCmd"), &engine::EnumOf<SDStageCmd>());
+  EXPECT_EQ(engine::FindEnum("SDStageCmd"), &engine::EnumOf<SDStageCmd>());
 }
 
 }  // namespace
