@@ -204,7 +204,8 @@ void JobCell::ShowHeader(const HonjinGaidenConfig& tier) {
 
 void JobCell::ShowProgressDialog(int tierIndex) const {
   const std::vector<const HonjinGaidenConfig*> tiers = GaidenCenter::GetGaidenConfigCellArray(data._GaidenID);
-  if (tierIndex >= static_cast<int>(tiers.size())) return;
+  // A script may call it with any index: one outside the tiers would read past them.
+  if (tierIndex < 0 || tierIndex >= static_cast<int>(tiers.size())) return;
   const HonjinGaidenConfig& tier = *tiers[tierIndex];
   const auto first = std::ranges::find_if(
       tiers, [&tier](const HonjinGaidenConfig* other) { return other->UnlockParam == tier.UnlockParam; });

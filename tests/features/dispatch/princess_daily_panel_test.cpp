@@ -18,10 +18,12 @@
 #include "engine/ui/widgets/button.h"
 #include "net/records/activity_records.h"
 #include "player/hero.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
+#include "ui/dialogs/dialog_panel.h"
 
 namespace vorda {
 namespace {
@@ -257,6 +259,19 @@ TEST_F(ErrandBoard, ATierShowsTheTimeOptionAtItsOwnPlaceAndATierBeyondTheOptions
   const ItemConfig* favor = ItemConfig::_()->GetData(HonjinGaidenAwardConfig::_()->GetData(16)->ItemID.front());
   EXPECT_EQ(picture(2)->GetSprite(), UtilGame::LoadAtlasSprite(picture(2), favor->Icon)) << "the third option";
   EXPECT_NE(picture(3)->GetSprite(), UtilGame::LoadAtlasSprite(picture(3), favor->Icon)) << "no fourth option";
+}
+
+// The progress dialog of a tier that a script names outside the job's tiers shows nothing.
+TEST_F(ErrandBoard, TheProgressDialogOfATierOutsideTheJobShowsNothing) {
+  const Handle<JobCell> cell = Job(Open(), 1);
+  ASSERT_TRUE(cell);
+  VordaLua::Globals().Set("cell", cell);
+  VordaLua::DoString("for _, tier in ipairs({-1, -100000, 4, 100000}) do cell:ShowProgressDialog(tier) end");
+  test::StepFrames();
+  EXPECT_FALSE(ui->GetPanel<DialogPanel>());
+  VordaLua::DoString("cell:ShowProgressDialog(0)");
+  test::StepFrames();
+  EXPECT_TRUE(ui->GetPanel<DialogPanel>()) << "the first tier's progress";
 }
 
 TEST_F(ErrandBoard, TheSideStoryActivityCutsTheFatigueCostToItsShortestDecimal) {
