@@ -131,6 +131,10 @@ void PlayerLevelUpPanel::ShowFunctions(int playerLevel) {
   Play(_Animator, "finishLevelUp02");
 }
 
+void PlayerLevelUpPanel::OnShow() { CBBridgePanelBase::OnShow(); }
+
+void PlayerLevelUpPanel::OnDispose() { CBBridgePanelBase::OnDispose(); }
+
 void PlayerLevelUpPanel::onActive() {
   CBBridgePanelBase::onActive();
   if (_CBAnimatorBase) _CBAnimatorBase->_CBBridgePanelBase = this;

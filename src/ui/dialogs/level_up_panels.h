@@ -65,6 +65,9 @@ class PlayerLevelUpPanel : public CBBridgePanelBase {
  protected:
   int GetLayout() const override;
   void OnReady() override;
+  // Its own, though they only run the base's: a hot-fix may replace them for this panel alone.
+  void OnShow() override;
+  void OnDispose() override;
   void onActive() override;
   void OnHide() override;
   void OnUnlock() override;

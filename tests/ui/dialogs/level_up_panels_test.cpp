@@ -247,6 +247,14 @@ TEST(LevelUpMembers, BothButtonsAreHandedTheClickAsEveryClickHandlerIs) {
   }
 }
 
+TEST(LevelUpMembers, ThePanelHasItsOwnHooksThatAHotFixReplacesForItAlone) {
+  for (const char* hook : {"OnReady", "OnShow", "OnHide", "OnUnlock", "OnDispose", "onActive", "OnAnimatorEvent"}) {
+    const engine::Class::Overloads own = engine::ClassOf<PlayerLevelUpPanel>().FindMethods(hook);
+    EXPECT_FALSE(own.methods.empty()) << hook;
+    EXPECT_EQ(own.owner, &engine::ClassOf<PlayerLevelUpPanel>()) << hook;
+  }
+}
+
 TEST(LevelUpMembers, AnUnlockCellHasItsOwnHooksThatAHotFixReplacesForItAlone) {
   for (const char* hook : {"OnReady", "onActive", "onTemplate"}) {
     const engine::Class::Overloads own = engine::ClassOf<LevelUnlockItem>().FindMethods(hook);
