@@ -249,11 +249,12 @@ void NewOpenDoorSpa::PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, bo
   animator->SetFloat("revert", bOpen ? 1 : -1);
   animator->Play(kDoorState, 0, bOpen ? 0.0f : 1.0f);
   CoroutineMgr::Instance()->MyStartCoroutine(
-      OnDoorCloseFinished(this, m_doorAnimTime + kDoorPause, std::move(OnFinishCallback), bCloseAfterFinish));
+      OnDoorCloseFinished(m_doorAnimTime + kDoorPause, std::move(OnFinishCallback), bCloseAfterFinish));
 }
 
-Routine NewOpenDoorSpa::OnDoorCloseFinished(Handle<NewOpenDoorSpa> door, float fDelay, Action<> OnFinishCallback,
-                                            bool bCloseAfterFinish) {
+Routine NewOpenDoorSpa::OnDoorCloseFinished(float fDelay, Action<> OnFinishCallback, bool bCloseAfterFinish) {
+  // Taken before the wait: the panel may be gone when it ends.
+  const Handle<NewOpenDoorSpa> door = this;
   co_await engine::Seconds(fDelay);
   if (OnFinishCallback) OnFinishCallback();
   if (bCloseAfterFinish && door) door->Close();
@@ -270,6 +271,8 @@ void NewOpenDoorSpa::OnShow() {
   CBBridgePanelBase::OnShow();
   engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kNoTouchArea);
 }
+
+void NewOpenDoorSpa::OnHide() { CBBridgePanelBase::OnHide(); }
 
 void NewOpenDoorSpa::OnDispose() {
   engine::Global<UiFrameworkPorts>().setPaintingTouchArea(kTouchAreas);

@@ -84,8 +84,8 @@ class ShowerGelPanel : public CBBridgePanelBase {
 class NewOpenDoorSpa : public CBBridgePanelBase {
  public:
   void PlayDoorAnimation(bool bOpen, Action<> OnFinishCallback, bool bCloseAfterFinish);
-  static Routine OnDoorCloseFinished(Handle<NewOpenDoorSpa> door, float fDelay, Action<> OnFinishCallback,
-                                     bool bCloseAfterFinish);
+  /// Runs on the shared host, so that the panel may go while it waits.
+  Routine OnDoorCloseFinished(float fDelay, Action<> OnFinishCallback, bool bCloseAfterFinish);
 
   BIND Handle<engine::Animator> animator;
   float m_doorAnimTime = 0;
@@ -93,6 +93,8 @@ class NewOpenDoorSpa : public CBBridgePanelBase {
  protected:
   void OnReady() override;
   void OnShow() override;
+  // Its own, though it only runs the base's: a hot-fix may replace it for this panel alone.
+  void OnHide() override;
   void OnDispose() override;
 };
 

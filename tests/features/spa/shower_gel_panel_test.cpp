@@ -5,6 +5,7 @@
 
 #include "design/home/hang_configs.h"
 #include "design/items/item_config.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -128,6 +129,16 @@ TEST(SpaDoor, TimesItsAnimationByTheControllersFirstClip) {
   const Handle<NewOpenDoorSpa> door = ui->OpenWindow<NewOpenDoorSpa>(false, false);
   ASSERT_TRUE(door);
   EXPECT_FLOAT_EQ(door->m_doorAnimTime, 2);
+}
+
+TEST(SpaDoor, ScriptsFindItsWaitAsAMethodOfTheDoorAndItsOwnHooks) {
+  const engine::Class::Overloads wait = engine::ClassOf<NewOpenDoorSpa>().FindMethods("OnDoorCloseFinished");
+  ASSERT_EQ(wait.methods.size(), 1u);
+  EXPECT_FALSE(wait.methods.front()->Is(engine::Method::kStatic));
+  EXPECT_EQ(wait.methods.front()->Parameters().size(), 3u) << "the delay, the callback and whether to close";
+  for (const char* hook : {"OnReady", "OnShow", "OnHide", "OnDispose"}) {
+    EXPECT_EQ(engine::ClassOf<NewOpenDoorSpa>().FindMethods(hook).owner, &engine::ClassOf<NewOpenDoorSpa>()) << hook;
+  }
 }
 
 }  // namespace
