@@ -378,7 +378,9 @@ void CardWeapon::WeaponView::OnReady() {
   }));
 }
 
-void CardWeapon::WeaponView::OnRefresh() {
+void CardWeapon::WeaponView::OnData() {
+  GridItem::OnData();
+  if (!HasData() || !data) return;
   const bool demount = data->InstanceID == -1;
   imgDemount->SetActive(demount);
   weaponView->GetGameObject()->SetActive(!demount);

@@ -32,7 +32,7 @@ class CardWeapon : public WeaponView {
   /// A weapon of the list, or the entry that takes the card's weapon off.
   class WeaponView : public GridItem<std::shared_ptr<Weapon>, CardWeapon> {
    public:
-    void OnRefresh() override;
+    void OnData() override;
 
     BIND Handle<GameObject> imgDemount;
     BIND Handle<RectTransform> weaponView;

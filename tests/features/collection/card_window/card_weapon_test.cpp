@@ -7,6 +7,7 @@
 
 #include "design/framework/locale/to_i18n.h"
 #include "design/weapons/weapon_config.h"
+#include "engine/object/reflection.h"
 #include "features/collection/card_window/grow_road_detail_panel.h"
 #include "features/collection/card_window/hero_property.h"
 #include "features/crafting/smithy/card_weapon_change.h"
@@ -111,6 +112,12 @@ TEST_F(WeaponTab, AnotherWeaponOfTheListIsTakenUpOnlyOnceTheDialogIsAnswered) {
   EXPECT_NE(card->Weapon, other) << "not before the answer";
   dialog->okCallBack();
   EXPECT_EQ(card->Weapon, other);
+}
+
+TEST(WeaponTabCell, DrawsItsWeaponInItsOwnDataHookThatAHotFixReplaces) {
+  const engine::Class::Overloads own = engine::ClassOf<CardWeapon::WeaponView>().FindMethods("OnData");
+  EXPECT_FALSE(own.methods.empty());
+  EXPECT_EQ(own.owner, &engine::ClassOf<CardWeapon::WeaponView>());
 }
 
 }  // namespace
