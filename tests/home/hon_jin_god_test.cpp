@@ -406,7 +406,7 @@ TEST_F(HomeHub, ThePanoramaIsMeasuredAndDrawnIntoOnePictureCutAtItsEdge) {
 
 TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {
   EXPECT_FALSE(HonJinApi::Quit());
-  EXPECT_EQ(HonJinApi::errorcode(), "_isStage == false");
+  EXPECT_EQ(HonJinApi::errorcode, "_isStage == false");
   EXPECT_TRUE(HonJinApi::Enter()) << "with no manager, nothing is saved";
   Go(HonJinTopology::honjin);
   const Handle<engine::Camera> camera = HonJinManager::_()->_CameraController->GameCamera();
@@ -421,6 +421,20 @@ TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {
   EXPECT_TRUE(HonJinApi::Quit());
   EXPECT_TRUE(camera->cullingMask.Has(0));
   EXPECT_EQ(HonJinManager::_()->_LookAt->Position().x, 3);
+}
+
+TEST_F(HomeHub, ScriptsReadWhatAStoryEntrySavedOfTheCamera) {
+  Go(HonJinTopology::honjin);
+  const Handle<engine::Camera> camera = HonJinManager::_()->_CameraController->GameCamera();
+  ASSERT_TRUE(camera);
+  ASSERT_TRUE(HonJinApi::Enter());
+  const std::vector<Any> saved = VordaLua::DoString("return vorda.HonJinApi._isStage, vorda.HonJinApi._defaultSize");
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved[0].As<bool>(), true);
+  EXPECT_FLOAT_EQ(static_cast<float>(saved[1].As<double>().value_or(-1)), camera->orthographicSize);
+  ASSERT_TRUE(HonJinApi::Quit());
+  EXPECT_FALSE(HonJinApi::Quit());
+  EXPECT_EQ(VordaLua::DoString("return vorda.HonJinApi.errorcode").at(0).As<std::string>(), "_isStage == false");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ using enum Game::CardHangOP;
 /// Body, drag and special.
 constexpr int kTouchAreas = 1 + 2 + 8;
 
-Handle<SpaCamera> Camera() {
+Handle<SpaCamera> TheSpaCamera() {
   const Handle<HonJinManager> manager = HonJinManager::_();
   return manager ? manager->GetComponent<SpaCamera>() : nullptr;
 }
@@ -53,7 +53,7 @@ void SpaMgr::ShowPainting(std::shared_ptr<SpaHangData> lhd) {
   const HangHonjinConfig* row =
       HangHonjinConfig::_()->GetItem(HangHonjinConfig::GetKey(heroid, card->second->CardId, kTopology), errmsg);
   if (!row) return;
-  if (const Handle<SpaCamera> camera = Camera()) camera->EnableSpa(false, Bind(this, &SpaMgr::Done));
+  if (const Handle<SpaCamera> camera = TheSpaCamera()) camera->EnableSpa(false, Bind(this, &SpaMgr::Done));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(heroid);
   int dialog = -1;
   // A row without lines is read as one of no lines.

@@ -95,18 +95,13 @@ Routine HonJinCamera::Blur() {
 namespace HonJinApi {
 namespace {
 
-struct StoryCamera {
-  Vector3 _defaultLookAt{0};
-  bool _isStage = false;
-  std::string errorcode;
-  engine::CameraController2D::UpdateMode _cameraUpdateType{};
-  float _defaultSize = 0;
-  /// What Enter saved; Quit puts back only that. After an Enter that found no home base, putting back would give the
-  /// camera a size of 0 and turn the view to the origin.
+/// What Enter saved; Quit puts back only that. After an Enter that found no home base, putting back would give the
+/// camera a size of 0 and turn the view to the origin.
+struct Saved {
   bool saved = false;
 };
 
-StoryCamera& S() { return engine::Global<StoryCamera>(); }
+bool& saved() { return engine::Global<Saved>().saved; }
 
 Handle<engine::Camera> GameCamera(const HonJinManager& manager) {
   return manager._CameraController ? manager._CameraController->GameCamera() : nullptr;
@@ -115,53 +110,51 @@ Handle<engine::Camera> GameCamera(const HonJinManager& manager) {
 }  // namespace
 
 bool Enter() {
-  if (S()._isStage) return true;
+  if (_isStage) return true;
   if (const Handle<HonJinManager> manager = HonJinManager::_()) {
-    if (manager->_LookAt) S()._defaultLookAt = manager->_LookAt->Position();
-    if (manager->_CameraController) S()._cameraUpdateType = manager->_CameraController->updateMode;
+    if (manager->_LookAt) _defaultLookAt = manager->_LookAt->Position();
+    if (manager->_CameraController) _cameraUpdateType = manager->_CameraController->updateMode;
     const Handle<engine::Camera> camera = GameCamera(*manager);
     if (!camera) return false;
-    S()._defaultSize = camera->orthographicSize;
+    _defaultSize = camera->orthographicSize;
     camera->cullingMask = camera->cullingMask.bits & ~1u;
-    S().saved = true;
+    saved() = true;
   }
-  S()._isStage = true;
+  _isStage = true;
   return true;
 }
 
 bool Quit() {
-  if (!S()._isStage) {
-    S().errorcode = "_isStage == false";
+  if (!_isStage) {
+    errorcode = "_isStage == false";
     return false;
   }
   const Handle<HonJinManager> manager = HonJinManager::_();
-  if (manager && S().saved) {
-    if (manager->_LookAt) manager->_LookAt->SetPosition(S()._defaultLookAt);
-    if (manager->_CameraController) manager->_CameraController->updateMode = S()._cameraUpdateType;
+  if (manager && saved()) {
+    if (manager->_LookAt) manager->_LookAt->SetPosition(_defaultLookAt);
+    if (manager->_CameraController) manager->_CameraController->updateMode = _cameraUpdateType;
     const Handle<engine::Camera> camera = GameCamera(*manager);
     if (!camera) return false;
     camera->cullingMask = camera->cullingMask.bits | 1u;
-    camera->orthographicSize = S()._defaultSize;
+    camera->orthographicSize = _defaultSize;
   }
-  S()._isStage = false;
-  S().saved = false;
+  _isStage = false;
+  saved() = false;
   return true;
 }
 
-bool IsStage() { return S()._isStage; }
+bool IsStage() { return _isStage; }
 
-void SetLookAt(Vector2 lookAt) { S()._defaultLookAt = Vector3(lookAt, 0); }
+void SetLookAt(Vector2 lookAt) { _defaultLookAt = Vector3(lookAt, 0); }
 
 bool CameraSyncMoveTo(Vector3 position) {
   const Handle<HonJinManager> manager = HonJinManager::_();
-  if (!S()._isStage || !manager || !manager->_LookAt) return false;
+  if (!_isStage || !manager || !manager->_LookAt) return false;
   manager->_LookAt->SetPosition(position);
   return true;
 }
 
 bool IsNull(Handle<engine::Object> object) { return !object; }
-
-const std::string& errorcode() { return S().errorcode; }
 
 }  // namespace HonJinApi
 }  // namespace vorda

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/camera/camera_controller_2d.h"
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/scene/routine.h"
@@ -53,6 +55,18 @@ class HonJinCamera : public Component {
 /// Lends the home camera to a story played inside the home base, and gives it back as it was.
 namespace HonJinApi {
 
+// What a story's entry saved, where scripts read it; a return to start-up puts it back as it is here.
+
+/// Where the view goes back to when the story ends.
+inline Vector3 _defaultLookAt = engine::FirstValue<_defaultLookAt>(Vector3(0));
+/// A story owns the home camera.
+inline bool _isStage = engine::FirstValue<_isStage>(false);
+/// The last diagnostic.
+inline std::string errorcode = engine::FirstValue<errorcode>();
+inline engine::CameraController2D::UpdateMode _cameraUpdateType = engine::FirstValue<_cameraUpdateType>();
+/// The game camera's size before the story.
+inline float _defaultSize = engine::FirstValue<_defaultSize>(0.0f);
+
 /// Story mode is on.
 bool Enter();
 /// Story mode was on and has been left.
@@ -63,8 +77,6 @@ void SetLookAt(Vector2 lookAt);
 /// In story mode, puts the view there at once.
 bool CameraSyncMoveTo(Vector3 position);
 bool IsNull(Handle<engine::Object> object);
-/// The last diagnostic.
-const std::string& errorcode();
 
 }  // namespace HonJinApi
 }  // namespace vorda
