@@ -315,6 +315,7 @@ TEST(Bridges, ScriptsFindTheirComponentsUnderTheirNames) {
       {&engine::ClassOf<CBBridgeRawTexture>(), {"_textue"}},
       {&engine::ClassOf<CBBridgeSlider>(), {"_slider"}},
       {&engine::ClassOf<CBBridgeInput>(), {"_input"}},
+      {&engine::ClassOf<CBBridgeSpine>(), {"_skAnimation", "_eventMap"}},
       {&engine::ClassOf<CBSpriteBridge>(), {"_width", "_height", "_spriteName"}},
       {&engine::ClassOf<CBBridgeButton>(),
        {"_isAllowDrag", "_allowTouchPass", "_castHit", "_isEnable", "_isInit", "_dispatcher", "_button"}},

@@ -13,7 +13,7 @@ void CBBridgeSpine::Play(const std::string& animationName, bool loop) {
 
 void CBBridgeSpine::AddAnimationEvent(const std::string& animationName, const std::string& eventName,
                                       Action<> callback) {
-  _eventMap[{animationName, eventName}].Add(std::move(callback));
+  _eventMap[animationName][eventName].Add(std::move(callback));
 }
 
 void CBBridgeSpine::OnReady() {
@@ -24,8 +24,10 @@ void CBBridgeSpine::OnReady() {
 }
 
 void CBBridgeSpine::OnAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event) {
-  const auto found = _eventMap.find({entry.AnimationName(), event.name});
-  if (found != _eventMap.end()) found->second();
+  const auto animation = _eventMap.find(entry.AnimationName());
+  if (animation == _eventMap.end()) return;
+  const auto found = animation->second.find(event.name);
+  if (found != animation->second.end()) found->second();
 }
 
 }  // namespace vorda

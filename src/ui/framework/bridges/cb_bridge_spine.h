@@ -32,8 +32,8 @@ class CBBridgeSpine : public CBView {
   UNREFLECTED void OnAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
 
   Handle<engine::SkeletonComponent> _skAnimation;
-  /// By animation and event.
-  UNREFLECTED std::map<std::pair<std::string, std::string>, Signal<>> _eventMap;
+  /// By animation, then by event.
+  std::map<std::string, std::map<std::string, Signal<>>> _eventMap;
 };
 
 }  // namespace vorda
