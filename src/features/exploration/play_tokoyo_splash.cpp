@@ -53,6 +53,8 @@ void PlayTokoyoSplash::Play(int type, Action<> onClose, const ItemList& itemList
   imgBg->SetColor(clrBg->Item(variant));
   imgIcon->SetSprite(sprName->Item(variant));
   callback = std::move(onClose);
+  // A splash shown again while a result counted down would be closed by that count-down, mid-fade, and run the new
+  // callback early.
   SetActiveUpdate(false);
   if (!IsResult(type)) {
     animatorEvent->Play("fadeIn",

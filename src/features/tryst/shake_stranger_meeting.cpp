@@ -75,7 +75,8 @@ Routine ShakeStrangerPanel::StartImageLove() {
   co_await engine::Seconds(0.8f);
   if (!panel) co_return;
   panel->ImageLove->GetGameObject()->SetActive(true);
-  // Made once, on the holder's layer, in the order of the effects over everything; later trysts show it again.
+  // Made once, on the holder's layer, in the order of the effects over everything; later trysts show it again. It is
+  // loaded at the size of the interface, as effects are authored in world units and would be too small to see.
   if (panel->ImageLove->ChildCount() == 0) {
     const Handle<GameObject> heart = UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject());
     if (const Handle<EffectGroup> group = heart ? heart->GetComponent<EffectGroup>() : nullptr) {
