@@ -453,6 +453,11 @@ local walk = game.wait_panel("WalkStorePanel")
 shots("trader")
 assert(game.text("WalkStorePanel/leaveTip"):find("%d%d:%d%d"), "how long he stays")
 assert(game.find("WalkStorePanel/coins/btnAdd"), "his currencies can be bought more of")
+local GOLD, DIAMONDS = 2, 1
+for cell, id in pairs({coins = GOLD, diamonds = DIAMONDS}) do
+  assert(walk[cell]:Data() == id, cell .. " shows its currency")
+  assert(walk[cell].txtCurrencyCount:GetText() == tostring(store:GetItemCount(id)), cell .. " shows the count held")
+end
 
 local WALK_SHOP_BUY = vorda.ServerCSCmdsCodes.WALK_SHOP_BUY
 local cell = walk.srvItems:GetItemList()[1]

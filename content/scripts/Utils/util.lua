@@ -186,6 +186,27 @@ function util.initResList(bar, ids)
   for index = shown, root:ChildCount() - 1 do root:Child(index):GetGameObject():SetActive(false) end
 end
 
+--- The view of an open panel, or of one of its views, whose object is `object`.
+local function view_of(object)
+  local function search(view)
+    if view:Source() == object then return view end
+    for _, control in ipairs(view:GetAllControls()) do
+      local found = control ~= view and search(control)
+      if found then return found end
+    end
+  end
+  for _, panel in ipairs(vorda.CBGameUIManager.Instance():GetActivePanels()) do
+    local found = search(panel)
+    if found then return found end
+  end
+end
+
+--- For a currency cell that a template holds by itself: the cell shows the item of id `itemId` ("2").
+function util.showsCurrency(object, itemId)
+  local cell = view_of(object)
+  if cell then cell:SetData(tonumber(itemId), 0, 0) end
+end
+
 --- Opens the gift-pack screen on a sub shop of the shop's gift-pack page, over the screen that asks, as the shop is.
 function util.GoGiftPack(subShop)
   local ui = vorda.CBGameUIManager.Instance()

@@ -7,7 +7,6 @@
 #include "engine/ui/text/text.h"
 #include "features/shop/store_item_detail_panel.h"
 #include "home/hub/hon_jin_god.h"
-#include "net/records/constants.h"
 #include "net/requests/shop_protocols.h"
 #include "player/player_resources.h"
 #include "ui/dialogs/tips_panels.h"
@@ -32,10 +31,6 @@ void WalkStorePanel::OnReady() {
   CBBridgePanelBase::OnReady();
   for (const Handle<StoreListItemBase> cell : *srvItems) cell->AddClickEvent(Bind(this, &WalkStorePanel::onClick));
   btnBack->AddClickEvent(Bind(this, &WalkStorePanel::onBack));
-  // A template cannot name the currency of a cell it holds, so the panel gives its two cells theirs: without it both
-  // would show a coin and a count of 0.
-  coins->SetData(Game::GOODS_ID::GOODS_ID_GOLD, 0, 0);
-  diamonds->SetData(Game::GOODS_ID::GOODS_ID_RMB, 0, 0);
 }
 
 void WalkStorePanel::OnShow() {

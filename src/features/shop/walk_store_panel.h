@@ -36,7 +36,7 @@ class WalkStorePanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<GridViewPanel<StoreListItemBase>> srvItems;
   BIND Handle<engine::Text> leaveTip;
-  /// What the trader takes, with the way to buy more.
+  /// What the trader takes, with the way to buy more. The template gives each its item.
   BIND Handle<CurrencyItem> coins;
   BIND Handle<CurrencyItem> diamonds;
   Handle<StoreListItemBase> selectedItem;

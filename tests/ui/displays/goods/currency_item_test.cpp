@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "design/shop/store_type_configs.h"
+#include "engine/ui/text/text.h"
 #include "features/shop/store_panel.h"
 #include "features/shop/walk_store_panel.h"
+#include "net/records/constants.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -22,6 +25,20 @@ class CurrencyCells : public testing::Test {
   Handle<CBGameUIManager> ui = test::StartUi();
   Handle<PlayerResources> store = test::LogInAs(test::SampleSnapshot("veteran"));
 };
+
+// The trader's template gives its two cells their items; the panel fills none.
+TEST_F(CurrencyCells, TheWalkingTradersCellsShowTheGoldAndDiamondsHeld) {
+  VordaLua::InitVordaEnv();
+  VordaLua::DoFileString("main");
+  const Handle<WalkStorePanel> trader = ui->OpenWindow<WalkStorePanel>();
+  ASSERT_TRUE(trader);
+  test::StepFrames();
+  const auto count = [&](int itemId) { return std::to_string(store->GetItemCount(itemId)); };
+  EXPECT_EQ(trader->coins->Data(), Game::GOODS_ID::GOODS_ID_GOLD);
+  EXPECT_EQ(trader->coins->txtCurrencyCount->GetText(), count(Game::GOODS_ID::GOODS_ID_GOLD));
+  EXPECT_EQ(trader->diamonds->Data(), Game::GOODS_ID::GOODS_ID_RMB);
+  EXPECT_EQ(trader->diamonds->txtCurrencyCount->GetText(), count(Game::GOODS_ID::GOODS_ID_RMB));
+}
 
 TEST_F(CurrencyCells, OnlyTheWalkingTradersOfferAWayToBuyMore) {
   const Handle<WalkStorePanel> trader = ui->OpenWindow<WalkStorePanel>();
