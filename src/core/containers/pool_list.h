@@ -80,7 +80,10 @@ class PoolList : public std::vector<T> {
     return FindIndex(index, count, [&](const T& element) { return element == item; });
   }
   int LastIndexOf(const T& item) const { return LastIndexOf(item, Count() - 1, Count()); }
-  int LastIndexOf(const T& item, int index) const { return LastIndexOf(item, index, index + 1); }
+  int LastIndexOf(const T& item, int index) const {
+    if (index >= Count()) throw std::out_of_range("index");
+    return LastIndexOf(item, index, index + 1);
+  }
   int LastIndexOf(const T& item, int index, int count) const {
     if (this->empty()) return -1;
     return FindLastIndex(index, count, [&](const T& element) { return element == item; });
@@ -131,9 +134,11 @@ class PoolList : public std::vector<T> {
   int FindLastIndex(int startIndex, const Match& match) const {
     return FindLastIndex(startIndex, startIndex + 1, match);
   }
-  /// Searches the `count` elements that end at `startIndex`, backwards.
+  /// Searches the `count` elements that end at `startIndex`, backwards. Only an empty list starts at -1.
   int FindLastIndex(int startIndex, int count, const Match& match) const {
-    if (this->empty() ? startIndex != -1 : startIndex >= Count()) throw std::out_of_range("startIndex");
+    if (this->empty() ? startIndex != -1 : startIndex < 0 || startIndex >= Count()) {
+      throw std::out_of_range("startIndex");
+    }
     CheckRange(startIndex - count + 1, count);
     for (int i = startIndex; i > startIndex - count; --i) {
       if (match((*this)[i])) return i;

@@ -114,6 +114,11 @@ TEST(PoolList, SearchesAnswerMinusOneOrTheDefaultAndRangesOutsideThrow) {
   EXPECT_THROW(list.IndexOf(1, 3, 3), std::out_of_range);
   EXPECT_THROW(list.LastIndexOf(1, 2, 4), std::out_of_range);
   EXPECT_THROW(list.FindLastIndex(5, isOne), std::out_of_range);
+  EXPECT_THROW(list.FindLastIndex(-1, isOne), std::out_of_range);
+  EXPECT_THROW(list.LastIndexOf(1, -1, 0), std::out_of_range);
+  EXPECT_THROW(PoolList<int>().LastIndexOf(1, 0), std::out_of_range);
+  EXPECT_EQ(PoolList<int>().LastIndexOf(1, -1), -1);
+  EXPECT_EQ(PoolList<int>().FindLastIndex(-1, 0, isOne), -1);
   EXPECT_THROW(list.Insert(6, 0), std::out_of_range);
   EXPECT_THROW(list.RemoveAt(5), std::out_of_range);
   EXPECT_THROW(list.RemoveRange(4, 2), std::out_of_range);
