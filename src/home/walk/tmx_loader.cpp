@@ -105,7 +105,8 @@ void TMXLoader::LoadTMLLayer(std::string_view text) {
     _Map.map.Create(RequiredInt(child, "width"), RequiredInt(child, "height"), RequiredInt(child, "offsetx"),
                     RequiredInt(child, "offsety"));
     const XmlNode* cells = FirstElement(child);
-    ReadCells(cells ? cells->InnerText() : "");
+    if (!cells) throw std::invalid_argument("<layer name=\"groud\"> holds no cell data");
+    ReadCells(cells->InnerText());
   });
   _Map.map.Dump();
 }

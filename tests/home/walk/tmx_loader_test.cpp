@@ -77,6 +77,9 @@ TEST(HomeWalkTmx, MissingOrMalformedValuesFailTheLoad) {
   EXPECT_THROW(loader.LoadMap(Map("1", R"(<objectgroup name="waypoint"><object name="1" y="2"/></objectgroup>)")),
                std::invalid_argument);
   EXPECT_THROW(loader.LoadMap("<map><layer name=\"groud\" width=\"3\"/></map>"), std::invalid_argument);
+  // A ground layer without its data element.
+  EXPECT_THROW(loader.LoadMap(R"(<map><layer name="groud" width="3" height="2" offsetx="0" offsety="0"/></map>)"),
+               std::invalid_argument);
   EXPECT_ANY_THROW(loader.LoadMap("<map><layer"));
 }
 
