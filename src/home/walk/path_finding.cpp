@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/text/format.h"
 #include "engine/object/global.h"
 
 namespace vorda {
@@ -561,7 +562,7 @@ int OpenListCapacity() { return Shared().openNodes.Capacity(); }
 
 namespace TiledExtension {
 
-std::string PointToString(const Point& pos) { return fmt::format("({}, {})", pos.x, pos.y); }
+std::string PointToString(const Point& pos) { return Format(PointFormat, pos.x, pos.y); }
 
 Vector3 CellToWorld(const Point& point, const GridPlacement& m) {
   return {m._x_left + static_cast<float>(point.x % m._cellx) * kCellSize,

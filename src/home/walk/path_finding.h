@@ -42,6 +42,12 @@ struct Node {
 namespace Pathfinding {
 /// Eight neighbours, or four.
 enum class DistanceType { Euclidean, Manhattan };
+
+/// Compares nodes by their IDs, for scripts that keep sets of them.
+struct PathNodeIDComparer {
+  bool Equals(int x, int y) const { return x == y; }
+  int GetHashCode(int obj) const { return obj; }
+};
 }  // namespace Pathfinding
 
 /// A table of cell values by column, then row.
@@ -95,6 +101,8 @@ class BinaryHeap {
  public:
   static constexpr int D = 4;
   static constexpr float GrowthFactor = 2;
+  /// Entries of equal `fCost` are ordered by `hCost` too.
+  static constexpr bool SortHScores = true;
   static constexpr int kMaxSize = 1 << 18;
 
   explicit BinaryHeap(int capacity);
@@ -157,6 +165,7 @@ struct GridPlacement {
 namespace TiledExtension {
 
 inline constexpr float kCellSize = 0.32f;
+inline constexpr char PointFormat[] = "({0}, {1})";
 
 /// "(3, 7)".
 std::string PointToString(const Point& pos);

@@ -282,6 +282,18 @@ TEST(WalkGridOpenList, PopsByCostWithTheTwoTieRules) {
   EXPECT_THROW(heap.Pop(), std::out_of_range);
 }
 
+TEST(WalkGridSearch, ScriptsFindTheNodeIdComparerAndTheHeapsTieRule) {
+  const engine::Class* comparer = engine::FindClass("PathNodeIDComparer");
+  ASSERT_TRUE(comparer);
+  EXPECT_FALSE(comparer->FindMethods("Equals").methods.empty());
+  EXPECT_FALSE(comparer->FindMethods("GetHashCode").methods.empty());
+  const Pathfinding::PathNodeIDComparer ids;
+  EXPECT_TRUE(ids.Equals(30002, 30002));
+  EXPECT_FALSE(ids.Equals(30002, 20003));
+  EXPECT_EQ(ids.GetHashCode(30002), 30002);
+  EXPECT_TRUE(engine::ClassOf<BinaryHeap>().FindField("SortHScores"));
+}
+
 TEST(WalkGridPlaces, CellsAndWorldPositionsConvert) {
   const GridPlacement m{._x_left = 1, ._y_top = 2, ._cellx = 10, ._celly = 5};
   EXPECT_EQ(TiledExtension::PointToString({3, 7}), "(3, 7)");
