@@ -302,6 +302,7 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
                                                                       position, attacker.GetTransform()->Rotation());
   if (!particle) return;
   particle->SetActive(true);
+  particle->SetName(option.ParticleCachedName());
   FestraEngine::SetParticleMirror(*this, particle);
   // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own. A test
   // battle is silent unless its developer switch asks for the hits' sounds.

@@ -11,6 +11,7 @@
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/character_config.h"
+#include "battle/content/hit_options.h"
 #include "battle/content/move_info.h"
 #include "battle/content/particle_info.h"
 #include "battle/content/projectile_data.h"
@@ -51,6 +52,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/clock/clock.h"
 #include "engine/io/file.h"
+#include "engine/io/json.h"
 #include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/physics/box_collider.h"
@@ -289,6 +291,21 @@ TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreR
   test::StepFrames(2);
   EXPECT_FALSE(stars->IsActiveSelf());
   EXPECT_EQ(FestraEngine::GetCachedParticle("stun"), stars);
+}
+
+// A hit particle taken from the cache is named again with the name it is cached under, whatever it was called there.
+TEST_F(FestraEngineTest, AHitParticleTakesTheNameItIsCachedUnder) {
+  StartHarness(7);
+  const Handle<GameObject> spark = FestraEngine::GetCachedParticle("hit_spark");
+  ASSERT_TRUE(spark);
+  spark->SetName("renamed");
+  FestraEngine::RecycleParticle(spark, false);
+  const auto source = engine::Template::Load("hit_spark", engine::Json::Parse("{}"));
+  HitParticleEffectOptions option;
+  option.hitParticle = source.get();
+  FestraEngine::heroList[0]->PlayHitParticle(option, *FestraEngine::aiList[0], Vector3(1, 0, 0));
+  EXPECT_TRUE(spark->IsActiveSelf());
+  EXPECT_EQ(spark->Name(), "hit_spark");
 }
 
 TEST_F(FestraEngineTest, ACampsTargetsAreItsFoesThenItsFriendsEachOnce) {
