@@ -54,9 +54,8 @@ void AssetBundleInfo::ResetLifeTime() {
 }
 
 bool AssetBundleInfo::isUnused() {
-  if (!_isReady) return false;
-  // The references come first, so that dead owners do not pile up on a bundle that a count holds.
-  return UpdateReference() == 0 && _refCount <= 0 && Time::Now() - _readyTime > minLifeTime;
+  if (!_isReady || _refCount > 0) return false;
+  return UpdateReference() == 0 && Time::Now() - _readyTime > minLifeTime;
 }
 
 void AssetBundleInfo::UnloadBundle() {

@@ -100,17 +100,17 @@ void MobileAssetBundleLoader::LoadDepends() {
     if (dependency->isComplete()) continue;
     ++_currentLoadingDepCount;
     // One that fails counts as finished, and this bundle is loaded without it.
-    dependency->onComplete.Add(Bind(this, [this](Handle<AssetBundleInfo>) { OnDepComplete(); }));
+    dependency->onComplete.Add(Bind(this, &MobileAssetBundleLoader::OnDepComplete));
     dependency->Start();
   }
-  OnDepComplete();
+  OnDepComplete(nullptr);
 }
 
 void MobileAssetBundleLoader::CheckDepComplete() {
   if (_currentLoadingDepCount == 0) bundleManager->Enqueue(this);
 }
 
-void MobileAssetBundleLoader::OnDepComplete() {
+void MobileAssetBundleLoader::OnDepComplete(Handle<AssetBundleInfo> /*abi*/) {
   --_currentLoadingDepCount;
   CheckDepComplete();
 }

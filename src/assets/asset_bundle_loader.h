@@ -87,7 +87,8 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   void LoadDepends();
   /// Queues the file load once every dependency has reported.
   void CheckDepComplete();
-  void OnDepComplete();
+  /// A dependency has reported, with its record or none; one that failed counts as finished all the same.
+  void OnDepComplete(Handle<AssetBundleInfo> abi);
   Routine LoadCoroutine();
   /// Takes the outcome of opening the file.
   void Settle(Owned<engine::Bundle> loaded);

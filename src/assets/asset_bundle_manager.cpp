@@ -52,8 +52,10 @@ void AssetBundleManager::OnCreate() {
 }
 
 void AssetBundleManager::OnFrame() {
-  CheckNewLoaders();
-  CheckQueue();
+  if (_isCurrentLoading) {
+    CheckNewLoaders();
+    CheckQueue();
+  }
   if (Time::Now() < nextUnusedCheck) return;
   nextUnusedCheck = Time::Now() + kUnusedCheckInterval;
   CheckUnusedBundle();

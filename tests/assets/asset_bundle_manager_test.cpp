@@ -158,6 +158,9 @@ TEST(BundleMembers, ScriptsReachTheStepsOfLoadingAndUnloading) {
       EXPECT_TRUE(methods[0]->calling) << name;
     }
   }
+  const auto told = engine::ClassOf<MobileAssetBundleLoader>().FindMethods("OnDepComplete").methods;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0]->Parameters().size(), 1u) << "a hot-fix is given the record that the dependency reported";
 }
 
 TEST_F(Bundles, EachCopyHoldsItsTemplatesBundle) {
@@ -461,6 +464,45 @@ TEST_F(Bundles, ARecordThatIsNotReadyStaysLoaded) {
   manager->UnloadUnusedBundle(false);
   EXPECT_TRUE(kept);
   EXPECT_FALSE(gone);
+}
+
+// A count answers the unused test before the owners are looked at, so their pruning waits for the count to go.
+TEST_F(Bundles, TheUnusedTestPrunesTheOwnersOnlyOnceNoCountHolds) {
+  Start();
+  const Handle<GameObject> owner = GameObject::Create("owner");
+  ASSERT_TRUE(manager->LoadAsset<TextAsset>(owner, "many/0"));
+  const Handle<AssetBundleInfo> record = manager->GetAssetBundleInfo("many/0");
+  const engine::Class::Member* field = engine::ClassOf<AssetBundleInfo>().FindField("references");
+  ASSERT_TRUE(field);
+  const auto& references =
+      *static_cast<const std::vector<Handle<engine::Object>>*>(field->field->AddressIn(record.Get()));
+  record->Retain();
+  engine::Destroy(owner);
+  test::StepSeconds(kPastMinimumLife);
+  EXPECT_FALSE(record->isUnused());
+  EXPECT_EQ(references.size(), 1u) << "the lapsed owner stays while the count holds";
+  record->Release();
+  EXPECT_TRUE(record->isUnused());
+  EXPECT_TRUE(references.empty());
+}
+
+// The file loads are started only while a batch is under way: a loader that a script starts on its own waits for
+// the next batch.
+TEST_F(Bundles, ALoaderStartedOutsideABatchWaitsForTheNext) {
+  Start();
+  auto first = manager->LoadAssetAsync<TextAsset>("many/0");
+  ASSERT_TRUE(Finish(first));
+  test::StepSeconds(kPastMinimumLife);
+  ASSERT_FALSE(IsLoaded("many/0"));
+  int reports = 0;
+  manager->onProgress = [&](const AssetBundleLoadProgress&) { ++reports; };
+  VordaLua::DoString("vorda.AssetBundleManager.Instance():FindLoader('many/0_bun'):Start()");
+  test::StepFrames(3);
+  EXPECT_EQ(reports, 0);
+  EXPECT_FALSE(IsLoaded("many/0"));
+  auto second = manager->LoadAssetAsync<TextAsset>("many/1");
+  ASSERT_TRUE(Finish(second));
+  EXPECT_EQ(reports, 2) << "the waiting load went with the batch";
 }
 
 TEST_F(Bundles, ABundleLoadedAsAnotherUnloadsStaysOutOfTheCheck) {
