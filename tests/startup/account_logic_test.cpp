@@ -623,6 +623,25 @@ TEST(AccountMembers, ScriptsFindThePanelsAndTheFilesTheAccountWorksWith) {
   }
 }
 
+// Scripts read the account's fields in their order, and a hot-fix may change the password lock of an account.
+TEST(AccountMembers, TheFieldsStandInTheirOrderAndTheLockIsTheAccountsOwn) {
+  const engine::Class& accounts = engine::ClassOf<AccountLogic>();
+  const std::vector<std::string_view> listed = {
+      "m_bindType", "m_SdkLoginType", "fileName",         "certPath",   "showaccount",
+      "accountID",  "cert",           "recordPanelPanel", "loginPanel", "m_LoginTypeIsBindDic",
+      "m_init",     "setPwdTime",     "fixedTime"};
+  std::vector<std::string_view> declared;
+  for (const engine::Class::Member& member : accounts.fields) {
+    if (std::ranges::find(listed, member.field->name) != listed.end()) declared.push_back(member.field->name);
+  }
+  EXPECT_EQ(declared, listed);
+  const engine::Class::Member* lock = accounts.FindField("fixedTime");
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(lock->field->Is(engine::Field::kConst));
+  const Handle<AccountLogic> instance = AccountLogic::Instance();
+  EXPECT_EQ(*static_cast<int*>(lock->AddressIn({&accounts, instance.Get()})), 3600);
+}
+
 TEST_F(Accounts, AnUnreachableServerToastsAndCountsAFailure) {
   PointAt("http://127.0.0.1:9/");
   test::AllowError("The account operation");

@@ -34,8 +34,6 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// Under the persistent folder; the certificate's is its name in the credential store.
   static constexpr char kAccountFileName[] = "LoginAccountConfig.bytes";
   static constexpr char kCertName[] = "Cert.bytes";
-  /// Seconds of server time for which the password cannot be set again.
-  static constexpr int fixedTime = 3600;
 
   void OnAwake() override;
 
@@ -158,8 +156,10 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// The login panel whose account controls are wired.
   Handle<LoginPanel> loginPanel;
   std::map<std::string, bool> m_LoginTypeIsBindDic;
-  int64_t setPwdTime = 0;
   bool m_init = false;
+  int64_t setPwdTime = 0;
+  /// Seconds of server time for which the password cannot be set again.
+  int fixedTime = 3600;
   /// What kept the last GetLocalAccount from the account file.
   enum class LocalTrouble { None, Damaged, Unreadable, Unwritable };
   LocalTrouble localTrouble = LocalTrouble::None;
