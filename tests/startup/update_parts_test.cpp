@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <tsl/ordered_map.h>
 
 #include "assets/ab_manifest_data.h"
 #include "assets/asset_bundle_path_resolver.h"
 #include "engine/io/file.h"
+#include "engine/io/http_request.h"
 #include "engine/object/reflection.h"
+#include "engine/object/type.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
@@ -277,6 +280,14 @@ TEST(ResumableDownload, TheKeeperOfRequestsIsAStaticFieldThatScriptsFindByName) 
   ASSERT_TRUE(field->field->staticAddress);
   const Handle<DownlaodFile> keeper = DownlaodFile::Instance();
   EXPECT_EQ(*static_cast<const Handle<DownlaodFile>*>(field->field->staticAddress), keeper);
+}
+
+// Scripts find each running request by its address, as the request itself.
+TEST(ResumableDownload, TheKeeperHoldsTheRequestsByTheirAddresses) {
+  using Requests = tsl::ordered_map<std::string, std::shared_ptr<engine::HttpRequest>>;
+  const engine::Class::Member* field = engine::ClassOf<DownlaodFile>().FindField("listRequest");
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->field->type, &engine::detail::kType<Requests>);
 }
 
 // What outlives the start-up scene is kept in static fields of the updater's class, which scripts find by name.

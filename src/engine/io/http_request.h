@@ -59,6 +59,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   /// Limits the whole exchange to this many seconds of real time. 0, the default, sets no limit.
   void SetTimeout(float seconds);
   void SetSink(std::shared_ptr<HttpSink> sink);
+  /// What the body is handed to; null when the request holds it.
+  const std::shared_ptr<HttpSink>& Sink() const { return sink; }
   /// A body longer than this fails the request, held or given to a sink, so that no answer takes more memory or disk
   /// than its caller expects. A sink's body is not bounded unless this is set.
   void SetMostBytes(int64_t bytes);

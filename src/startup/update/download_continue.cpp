@@ -34,34 +34,44 @@ void DownlaodFile::OnCreate() { engine::Frame::OnQuit().Add(Bind(this, &Downlaod
 
 void DownlaodFile::OnQuit() {
   // The partial files stay for the next start.
-  for (auto& [url, running] : listRequest) running.handler->OnDispose();
+  for (auto& [url, request] : listRequest) HandlerOf(*request)->OnDispose();
   listRequest.clear();
 }
 
-DownlaodFile::Running DownlaodFile::StartDownload(const std::string& url, const std::string& savePath,
-                                                  int64_t mostBytes) {
-  if (const auto found = listRequest.find(url); found != listRequest.end()) return found->second;
-  Running running{detail::UpdateRequest(url), std::make_shared<_DownloadHandler>(savePath)};
-  running.request->SetHeader("Range", "bytes=" + std::to_string(running.handler->DownedLength()) + "-");
-  running.request->SetSink(running.handler);
-  running.request->SetMostBytes(mostBytes);
-  running.request->Send();
-  listRequest[url] = running;
-  return running;
+std::shared_ptr<_DownloadHandler> DownlaodFile::StartDownload(const std::string& url, const std::string& savePath,
+                                                              std::shared_ptr<engine::HttpRequest>& request,
+                                                              int64_t mostBytes) {
+  if (const auto found = listRequest.find(url); found != listRequest.end()) {
+    request = found->second;
+    return HandlerOf(*request);
+  }
+  const auto handler = std::make_shared<_DownloadHandler>(savePath);
+  request = detail::UpdateRequest(url);
+  request->SetHeader("Range", "bytes=" + std::to_string(handler->DownedLength()) + "-");
+  request->SetSink(handler);
+  request->SetMostBytes(mostBytes);
+  request->Send();
+  listRequest[url] = request;
+  return handler;
+}
+
+std::shared_ptr<_DownloadHandler> DownlaodFile::HandlerOf(const engine::HttpRequest& request) {
+  // Every request of the keeper is given its handler as it starts.
+  return std::static_pointer_cast<_DownloadHandler>(request.Sink());
 }
 
 void DownlaodFile::StopDownload(const std::string& url) {
   std::vector<std::string> urls;
   if (url.empty()) {
-    for (const auto& [running, _] : listRequest) urls.push_back(running);
+    for (const auto& [address, _] : listRequest) urls.push_back(address);
   } else if (listRequest.contains(url)) {
     urls.push_back(url);
   }
   for (const std::string& stopped : urls) {
-    const Running running = listRequest[stopped];
+    const std::shared_ptr<engine::HttpRequest> request = listRequest[stopped];
     listRequest.erase(stopped);
-    running.handler->OnDispose();
-    running.request->Abort();
+    HandlerOf(*request)->OnDispose();
+    request->Abort();
   }
 }
 
@@ -75,12 +85,12 @@ void DownloadContinue::StartDownload(const std::string& url, const std::string& 
   m_currentDownLoadSize = 0;
   disconnectTime = 0;
   m_info->fileState = FileState::Loading;
-  const DownlaodFile::Running running = DownlaodFile::Instance()->StartDownload(url, dwonfilePath, m_info->MostBytes());
-  m_handler = running.handler;
+  std::shared_ptr<engine::HttpRequest> request;
+  m_handler = DownlaodFile::Instance()->StartDownload(url, dwonfilePath, request, m_info->MostBytes());
   if (!m_handler) return;
-  if (running.request->IsNetworkError()) {
+  if (request->IsNetworkError()) {
     m_info->fileState = FileState::LocalNetWorkError;
-  } else if (HttpResponseCode::IsResponseAssetBundleSuccessflly(running.request->ResponseCode())) {
+  } else if (HttpResponseCode::IsResponseAssetBundleSuccessflly(request->ResponseCode())) {
     m_handler->RegisteProgressBack(Bind(this, &DownloadContinue::Progress1));
     m_handler->RegisteReceiveTotalLengthBack(Bind(this, &DownloadContinue::Total));
     m_handler->RegisteCompleteBack(Bind(this, &DownloadContinue::Complete));
@@ -147,21 +157,21 @@ void DownloadContinue::UpdateListRequest() {
   auto& listRequest = DownlaodFile::Instance()->listRequest;
   std::vector<std::string> finished;
   std::vector<std::string> restarts;
-  for (const auto& [url, running] : listRequest) {
-    const int code = running.request->ResponseCode();
+  for (const auto& [url, request] : listRequest) {
+    const int code = request->ResponseCode();
     // A partial file that the server's copy does not extend was left by a cut after its last byte, or belongs to an
     // older copy: it is fetched again from the start.
-    const bool stale = code == kRangeNotSatisfiable && running.handler->DownedLength() > 0;
+    const bool stale = code == kRangeNotSatisfiable && DownlaodFile::HandlerOf(*request)->DownedLength() > 0;
     if (!stale && !HttpResponseCode::IsResponseAssetBundleSuccessflly(code) && m_info) {
       m_info->fileState = FileState::ServerNetWorkError;
     }
     // A transfer the server broke off ends without completion and without a failing answer: the stall timer tells.
-    if (!running.request->IsDone()) continue;
+    if (!request->IsDone()) continue;
     finished.push_back(url);
     if (stale) restarts.push_back(url);
   }
   for (const std::string& url : restarts) {
-    const std::shared_ptr<_DownloadHandler> handler = listRequest[url].handler;
+    const std::shared_ptr<_DownloadHandler> handler = DownlaodFile::HandlerOf(*listRequest[url]);
     handler->OnDispose();
     engine::File::Delete(handler->DirectoryPath() + "/" + handler->FileNameTemp());
     listRequest.erase(url);

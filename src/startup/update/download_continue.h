@@ -19,22 +19,20 @@ struct stVerUpdateInfo;
 /// The keeper of every running resumable request, one per address.
 class DownlaodFile : public Component {
  public:
-  struct Running {
-    std::shared_ptr<engine::HttpRequest> request;
-    std::shared_ptr<_DownloadHandler> handler;
-  };
-
   /// Made on first use, on an object of its own.
   static Handle<DownlaodFile> Instance();
 
   /// Starts fetching the rest of the file at `url` into `savePath`, asking only for the bytes that an earlier attempt
   /// did not leave; or hands back the request that already runs for it. An answer longer than `mostBytes` fails, so
-  /// that a wrong or endless answer cannot fill the device.
-  Running StartDownload(const std::string& url, const std::string& savePath, int64_t mostBytes);
+  /// that a wrong or endless answer cannot fill the device. Gives the request's handler.
+  std::shared_ptr<_DownloadHandler> StartDownload(const std::string& url, const std::string& savePath,
+                                                  std::shared_ptr<engine::HttpRequest>& request, int64_t mostBytes);
+  /// The handler that a request of the keeper writes its file with.
+  static std::shared_ptr<_DownloadHandler> HandlerOf(const engine::HttpRequest& request);
   /// Ends the request for the address, or every request for the empty address. The partial files stay.
   void StopDownload(const std::string& url);
 
-  TRANSIENT tsl::ordered_map<std::string, Running> listRequest;
+  TRANSIENT tsl::ordered_map<std::string, std::shared_ptr<engine::HttpRequest>> listRequest;
 
  private:
   void OnCreate() override;
