@@ -34,12 +34,6 @@ const HonjinGaidenConfig* TierOf(const Game::HonjinGaiden& slot) {
   return HonjinGaidenConfig::_()->GetData({slot.GaidenID, slot.SeriesID});
 }
 
-/// The reward popup of a claim, a little after its answer.
-Routine _award(ItemList rewards) {
-  co_await engine::Seconds(kRewardDelay);
-  if (!rewards.empty()) RewardPanel::ShowReward(rewards, nullptr, false, false, false);
-}
-
 }  // namespace
 
 void Cell::OnReady() {
@@ -200,6 +194,11 @@ void Cell::OnClaim() {
 
 void Cell::Gaiden_AWARD(ItemList rewardList) {
   CoroutineMgr::Instance()->MyStartCoroutine(_award(std::move(rewardList)));
+}
+
+Routine Cell::_award(ItemList rewardList) {
+  co_await engine::Seconds(kRewardDelay);
+  if (!rewardList.empty()) RewardPanel::ShowReward(rewardList, nullptr, false, false, false);
 }
 
 // The companion part

@@ -89,6 +89,8 @@ class PrincessDailyPanel : public CBBridgePanelBase {
    public:
     /// Starts the reward popup of a claim, a little after its answer.
     void Gaiden_AWARD(ItemList rewardList);
+    /// The reward popup itself: waits a little, then shows the list, if it holds anything.
+    static Routine _award(ItemList rewardList);
 
     BIND_INACTIVE Handle<GameObject> imgEmpty;
     BIND_INACTIVE Handle<GameObject> imgNormal;

@@ -331,5 +331,14 @@ TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
   EXPECT_EQ(jobs[0].CompareTo(jobs[0]), 0) << "a tie";
 }
 
+// Scripts reach the board's timed steps under their names, the slot's reward popup among them.
+TEST(ErrandBoardRoutines, ScriptsReachEachTimedStep) {
+  const auto& board = engine::ClassOf<PrincessDailyPanel>();
+  for (const char* step : {"_start", "DelayDone", "_ShowAA"}) {
+    EXPECT_FALSE(board.FindMethods(step).methods.empty()) << step;
+  }
+  EXPECT_FALSE(engine::ClassOf<PrincessDailyPanel::GaidenCellView>().FindMethods("_award").methods.empty());
+}
+
 }  // namespace
 }  // namespace vorda
