@@ -75,10 +75,12 @@ Routine ShakeStrangerPanel::StartImageLove() {
   co_await engine::Seconds(0.8f);
   if (!panel) co_return;
   panel->ImageLove->GetGameObject()->SetActive(true);
-  // Made once, on the holder's layer, in the order of the effects over everything; later trysts show it again. It is
-  // loaded at the size of the interface, as effects are authored in world units and would be too small to see.
+  // Made once, on the holder's layer, in the order of the effects over everything, which it keeps when the screen is
+  // sorted again; later trysts show it again. It is loaded at the size of the interface, as effects are authored in
+  // world units and would be too small to see.
   if (panel->ImageLove->ChildCount() == 0) {
-    const Handle<GameObject> heart = UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject());
+    const Handle<GameObject> heart =
+        UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject(), nullptr, 1, true, false);
     if (const Handle<EffectGroup> group = heart ? heart->GetComponent<EffectGroup>() : nullptr) {
       group->EditorSetting();
       group->EditorSetting(StageCfg::GlobalEffect);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/stage/stage_cfg.h"
+#include "core/time/coroutine_mgr.h"
 #include "design/home/tryst_configs.h"
 #include "engine/object/reflection.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/widgets/slider.h"
 #include "player/hero.h"
 #include "player/player_resources.h"
@@ -35,6 +38,31 @@ TEST(TrystScreen, ScriptsReachEachTimedStepOfTheMeeting) {
   const auto& screen = engine::ClassOf<ShakeStrangerPanel>();
   for (const char* step : {"StartPlayAnimation", "AnimationFinish", "StartImageLove", "WaitAnimation", "PlayeTips"}) {
     EXPECT_FALSE(screen.FindMethods(step).methods.empty()) << step;
+  }
+}
+
+// The heart keeps the order of the effects over everything when the screen is sorted again over another panel, as a
+// later tryst shows it again.
+TEST(TrystScreen, TheHeartKeepsItsOrderWhenTheScreenIsSortedAgain) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  ui->OpenWindow("PrincessDailyPanel");
+  test::StepFrames(2);
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  panel->m_TryC = *TrystConfig::_()->Rows().begin();
+  CoroutineMgr::Instance()->MyStartCoroutine(panel->StartImageLove());
+  test::StepSeconds(1);
+  const auto heart = panel->ImageLove->GetGameObject()->GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(heart.empty());
+  std::vector<int> orders;
+  for (const auto& renderer : heart) orders.push_back(renderer->sortingOrder);
+  ui->CloseWindow("PrincessDailyPanel");
+  panel->UpdateOrder();
+  for (size_t i = 0; i < heart.size(); ++i) {
+    EXPECT_GT(heart[i]->sortingOrder, StageCfg::GlobalEffect - 10) << i;
+    EXPECT_EQ(heart[i]->sortingOrder, orders[i]) << i;
   }
 }
 
