@@ -199,10 +199,10 @@ void PrincessDailyPanel::ShowStage() {
                   }));
 }
 
-void PrincessDailyPanel::ShowStartTip() { CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(this, kStartClosing)); }
+void PrincessDailyPanel::ShowStartTip() { CoroutineMgr::Instance()->MyStartCoroutine(DelayDone(kStartClosing)); }
 
-Routine PrincessDailyPanel::DelayDone(Handle<PrincessDailyPanel> panel, float wait) {
-  if (!panel) co_return;
+Routine PrincessDailyPanel::DelayDone(float wait) {
+  const Handle<PrincessDailyPanel> panel = this;
   SetShown(panel->startplay, true);
   EnableAnimator(panel->startplay, true);
   co_await engine::Seconds(wait);
@@ -235,7 +235,8 @@ void PrincessDailyPanel::ShowFinishTip(bool flag) {
 
 void PrincessDailyPanel::ShowActiveAdd(int numadd) { _numadd = numadd; }
 
-Routine PrincessDailyPanel::_ShowAA(Handle<PrincessDailyPanel> panel) {
+Routine PrincessDailyPanel::_ShowAA() {
+  const Handle<PrincessDailyPanel> panel = this;
   co_await engine::NextFrame();
   if (!panel || panel->_numadd <= 0) co_return;
   SetShown(panel->activAdd, true);
@@ -258,7 +259,7 @@ Routine PrincessDailyPanel::ShowClaim() {
   panel->ShowFinishTip(true);
   co_await engine::Seconds(kFinishTipShown);
   if (!panel) co_return;
-  co_await _ShowAA(panel);
+  co_await panel->_ShowAA();
   if (!panel) co_return;
   panel->ShowFinishTip(false);
   panel->CloseChoosers();

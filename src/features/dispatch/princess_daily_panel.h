@@ -90,7 +90,7 @@ class PrincessDailyPanel : public CBBridgePanelBase {
     /// Starts the reward popup of a claim, a little after its answer.
     void Gaiden_AWARD(ItemList rewardList);
     /// The reward popup itself: waits a little, then shows the list, if it holds anything.
-    static Routine _award(ItemList rewardList);
+    Routine _award(ItemList rewardList);
 
     BIND_INACTIVE Handle<GameObject> imgEmpty;
     BIND_INACTIVE Handle<GameObject> imgNormal;
@@ -195,7 +195,7 @@ class PrincessDailyPanel : public CBBridgePanelBase {
   void ShowStartTip();
   void ShowActiveAdd(int numadd);
   /// Shows the activity gain stored last, for a second.
-  static Routine _ShowAA(Handle<PrincessDailyPanel> panel);
+  Routine _ShowAA();
   /// The finish of a claim on the open panel: its tip, then the activity gained, then the slots again.
   static Routine ShowClaim();
 
@@ -214,7 +214,7 @@ class PrincessDailyPanel : public CBBridgePanelBase {
   float ShowPreStage();
   void ShowStage();
   static Routine _start(float wait);
-  static Routine DelayDone(Handle<PrincessDailyPanel> panel, float wait);
+  Routine DelayDone(float wait);
 
   BIND Handle<CBBridgeButton> btnBack;
   BIND Handle<CBBridgeButton> btnTryst;

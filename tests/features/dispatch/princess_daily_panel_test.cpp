@@ -331,13 +331,19 @@ TEST_F(ErrandBoard, HeroinesAndJobsGoByTheirRulesInTurn) {
   EXPECT_EQ(jobs[0].CompareTo(jobs[0]), 0) << "a tie";
 }
 
-// Scripts reach the board's timed steps under their names, the slot's reward popup among them.
-TEST(ErrandBoardRoutines, ScriptsReachEachTimedStep) {
+// Scripts reach the board's timed steps under their names and with their own parameters alone, on the board or the
+// slot that runs them; the start's first step finds the open board itself.
+TEST(ErrandBoardRoutines, ScriptsReachEachTimedStepWithItsOwnParameters) {
   const auto& board = engine::ClassOf<PrincessDailyPanel>();
-  for (const char* step : {"_start", "DelayDone", "_ShowAA"}) {
-    EXPECT_FALSE(board.FindMethods(step).methods.empty()) << step;
+  const auto& slot = engine::ClassOf<PrincessDailyPanel::GaidenCellView>();
+  for (const auto& [type, step, parameters] :
+       {std::tuple{&board, "DelayDone", 1u}, {&board, "_ShowAA", 0u}, {&slot, "_award", 1u}}) {
+    const auto methods = type->FindMethods(step).methods;
+    ASSERT_EQ(methods.size(), 1u) << step;
+    EXPECT_FALSE(methods[0]->Is(engine::Method::kStatic)) << step;
+    EXPECT_EQ(methods[0]->Parameters().size(), parameters) << step;
   }
-  EXPECT_FALSE(engine::ClassOf<PrincessDailyPanel::GaidenCellView>().FindMethods("_award").methods.empty());
+  EXPECT_FALSE(board.FindMethods("_start").methods.empty());
 }
 
 }  // namespace
