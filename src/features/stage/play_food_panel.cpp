@@ -39,6 +39,7 @@ bool InChapterOrder(const ChapterConfig* x, const ChapterConfig* y) {
 
 void PlayFoodPanel::OnReady() {
   engine::ForgetAtReset<chapterList>();
+  stageInfo->ShareControls(*this);
   btnBack->AddClickEvent(Bind(this, &PlayFoodPanel::onBack));
   btnRes2->AddClickEvent(
       Bind(this, [this] { UtilGame::ShowBuyItem(kFoodTicket, Bind(this, &PlayFoodPanel::ShowTicketCount), false); }));

@@ -84,6 +84,20 @@ class PlayFoodPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<FoodStageView>> gridStage;
   BIND_INACTIVE Handle<GameObject> detail;
   BIND Handle<StageDetailView> stageInfo;
+  // The detail's controls, as the detail binds them.
+  Handle<engine::Image> imgBoss;
+  Handle<engine::Text> txtBossName;
+  Handle<engine::Text> txtBossLevel;
+  Handle<engine::Text> txtOrder;
+  Handle<engine::Text> txtName;
+  Handle<GameObject> imgFirstReward;
+  Handle<GameObject> imgNormalReward;
+  Handle<UList<ItemTips>> rewardList;
+  Handle<CBBridgeButton> btnBossTag;
+  Handle<GameObject> bossTagDetail;
+  Handle<Transform> tagIcon2;
+  Handle<Transform> tagDes;
+  Handle<UList<BuffView>> buffList;
   BIND Handle<engine::Text> txtDay;
   BIND Handle<engine::Text> txtItemCount;
   BIND Handle<engine::Text> txtItemCount1;

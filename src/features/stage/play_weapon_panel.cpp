@@ -28,6 +28,7 @@ constexpr std::array<const char*, 6> kClassNames{"Knife", "Tachi", "Naginata", "
 
 void PlayWeaponPanel::OnReady() {
   engine::ForgetAtReset<chapter>();
+  stageInfo->ShareControls(*this);
   btnBack->AddClickEvent(Bind(this, &PlayWeaponPanel::onBack));
   btnReadyBattle->AddClickEvent(Bind(this, &PlayWeaponPanel::StartStage));
   imgBossBgButton->AddClickEvent(Bind(this, &PlayWeaponPanel::HideTips));

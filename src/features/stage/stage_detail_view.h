@@ -38,6 +38,25 @@ class StageDetailView : public CBView {
   /// `tagSprites` is the list's sprite set of the boss tags, by tag, which every look but the food list's draws from.
   void Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites = nullptr);
   void HideTips();
+  /// Gives `panel` the same controls under their own names, where its scripts look for them.
+  template <class Panel>
+  void ShareControls(Panel& panel) const {
+    if constexpr (requires { panel.imgBossBg; }) panel.imgBossBg = imgBossBg;
+    panel.imgBoss = imgBoss;
+    panel.txtBossName = txtBossName;
+    panel.txtBossLevel = txtBossLevel;
+    panel.txtOrder = txtOrder;
+    panel.txtName = txtName;
+    panel.imgFirstReward = imgFirstReward;
+    panel.imgNormalReward = imgNormalReward;
+    panel.rewardList = rewardList;
+    panel.btnBossTag = btnBossTag;
+    panel.bossTagDetail = bossTagDetail;
+    if constexpr (requires { panel.tagIcon; }) panel.tagIcon = tagIcon;
+    panel.tagIcon2 = tagIcon2;
+    panel.tagDes = tagDes;
+    panel.buffList = buffList;
+  }
 
   BIND_OPTIONAL Handle<engine::Image> imgBossBg;
   BIND Handle<engine::Image> imgBoss;

@@ -247,6 +247,30 @@ TEST_F(PlayStages, TheStoryAndTriggerListsOfferTheirCurrencyAndHelpButtonsToTheS
   }
 }
 
+TEST_F(PlayStages, TheFoodAndWeaponListsOfferTheirStageDetailControlsToTheScripts) {
+  PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
+  const std::pair<const char*, const char*> lists[] = {{"PlayFoodPanel", ""}, {"PlayWeaponPanel", "imgBossBg tagIcon"}};
+  for (const auto& [panel, ownControls] : lists) {
+    CBGameUIManager::Instance()->OpenWindow(panel);
+    test::StepFrames(2);
+    VordaLua::Globals().Set("listName", std::string(panel));
+    VordaLua::Globals().Set("controls", std::string("imgBoss txtBossName txtBossLevel txtOrder txtName imgFirstReward "
+                                                    "imgNormalReward rewardList btnBossTag bossTagDetail tagIcon2 "
+                                                    "tagDes buffList ") +
+                                            ownControls);
+    const std::vector<Any> missing = VordaLua::DoString(R"(
+      local list = vorda.CBGameUIManager.Instance():GetPanel(listName)
+      local missing = ""
+      for name in controls:gmatch("%S+") do
+        if list[name] == nil then missing = missing .. name .. " " end
+      end
+      return missing)");
+    ASSERT_EQ(missing.size(), 1u) << panel;
+    EXPECT_EQ(missing[0].As<std::string>(), "") << panel;
+  }
+  PlayWeaponPanel::chapter = nullptr;
+}
+
 TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
   ChapterConfig* food = ChapterConfig::_()->ChaptersOf(BattlePlayType::Food).back();
   VordaLua::Globals().Set("foodChapter", food->id);
