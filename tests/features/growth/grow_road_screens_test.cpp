@@ -3,6 +3,7 @@
 #include "design/growth/player_road_configs.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/hero_profile_configs.h"
+#include "design/heroes/hero_relation_config.h"
 #include "design/interface/open_function_config.h"
 #include "design/items/reward_config.h"
 #include "engine/object/reflection.h"
@@ -200,6 +201,21 @@ TEST_F(GrowRoadScreens, ABondsNextRewardWithoutItemsStillShowsItsIcon) {
   test::StepFrames();
   const Handle<Transform> card = panel->chara1->GetTransform()->Find("Image");
   EXPECT_TRUE(card->Find("nextAwardImg")->GetGameObject()->IsActiveSelf());
+}
+
+// A level whose reward is of neither kind shows neither an item nor a rise of the cap: its entry stays as made.
+TEST_F(GrowRoadScreens, ALadderEntryOfAnUnknownRewardKindKeepsItsTemplatesLook) {
+  HeroRelationRewardConfig::_()->GetData({12, 1})->RewardType =
+      static_cast<HeroRelationRewardConfig::HeroRelationRewardType>(0);
+  const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
+  panel->Fresh(kAkari);
+  test::StepFrames();
+  const Handle<Transform> entry = panel->award1->Find("awardTemp(Clone)/reward1/awardItemTemp(Clone)");
+  ASSERT_NE(entry, nullptr);
+  for (const char* part : {"imgAwardItem", "imgAwardTips"}) {
+    EXPECT_EQ(entry->Find(part)->GetGameObject()->IsActiveSelf(), panel->awardItemTemp->FindChild(part)->IsActiveSelf())
+        << part;
+  }
 }
 
 TEST_F(GrowRoadScreens, ABondsDetailsButtonKeepsTheListenersItHad) {

@@ -228,19 +228,22 @@ void HeroRelationPanel::FreshAward(const std::vector<HeroRelationRewardConfig*>&
                                 ExtentionNorra::ToI18n(Format("FavorStage{0}", row.Level))));
     Child(entry, "imgAwardItem/imgGet")->SetActive(index < claimed);
     Child(entry, "imgGetTxt")->SetActive(index < claimed);
-    const bool isItem = row.RewardType == RewardType::Item;
-    Child(entry, "imgAwardItem")->SetActive(isItem);
-    Child(entry, "imgAwardTips")->SetActive(!isItem);
     const int param = row.RewardParam.empty() ? 0 : row.RewardParam[0];
-    if (isItem) {
+    if (row.RewardType == RewardType::Item) {
+      Child(entry, "imgAwardItem")->SetActive(true);
+      Child(entry, "imgAwardTips")->SetActive(false);
       if (const Item* item = FirstItemOf(param)) {
         ShowImage(entry, "imgAwardItem/AwardItemImg", item->Config ? item->Config->SmallIcon() : "");
         SetText(entry, "imgAwardItem/txtAwardItemCount", "x" + std::to_string(item->Count));
       }
-    } else if (const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId)) {
-      ShowImage(entry, "imgAwardTips/mask/headIcon", HeadOfDefaultCard(*hero));
-      SetText(entry, "imgAwardTips/txtAwardTips",
-              Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"), param));
+    } else if (row.RewardType == RewardType::FavorLevelMax) {
+      Child(entry, "imgAwardTips")->SetActive(true);
+      Child(entry, "imgAwardItem")->SetActive(false);
+      if (const HeroConfig* hero = HeroConfig::_()->GetData(_HeroId)) {
+        ShowImage(entry, "imgAwardTips/mask/headIcon", HeadOfDefaultCard(*hero));
+        SetText(entry, "imgAwardTips/txtAwardTips",
+                Format(ExtentionNorra::ToI18n("_txt_HeroRelationPanel_txtAwardTitle_0"), param));
+      }
     }
   }
   const Handle<Transform> home = parent;
