@@ -100,7 +100,7 @@ class TokoyoPanel : public CBBridgePanelBase {
   void EndEvent();
   bool TryPlayPreStory();
   bool TryPlayPostStory();
-  static bool CanStory(int id);
+  bool CanStory(int id);
   void PlayStory(const GaidenStoryConfig* nextStory);
   void OnStoryFinish(Handle<CProcess> process);
   void OnStoryClose(Handle<CProcess> process);

@@ -101,6 +101,15 @@ TEST_F(TokoyoScreens, ScriptsReadTheFixedLabels) {
   EXPECT_EQ(read.at(1).As<bool>(), true);
 }
 
+TEST_F(TokoyoScreens, ScriptsAskTheScreenWhetherAStoryIsStillUnread) {
+  const int story = TokoyoWayPointConfig::_()->GetData(kFork)->PreStoryID;
+  VordaLua::Globals().Set("screen", Open());
+  VordaLua::Globals().Set("story", story);
+  const auto read = VordaLua::DoString("return screen:CanStory(story), screen:CanStory(0)");
+  EXPECT_EQ(read.at(0).As<bool>(), true);
+  EXPECT_EQ(read.at(1).As<bool>(), false);
+}
+
 TEST_F(TokoyoScreens, EachScreenHasAModelOfItsOwnName) {
   EXPECT_EQ(CBM::GetModel("vorda::TokoyoModel"), PlayTokoyoPanel::Model());
   EXPECT_EQ(CBM::GetModel("vorda::OperationTokoyoModel"), OperationTokoyoPanel::Model());
