@@ -22,15 +22,8 @@ constexpr float kListPadding = 10;
 /// Where the list sits over the lineup, whichever button opened it.
 constexpr Vector2 kBesideLineup{490, -100};
 
-struct Registry {
-  std::vector<Handle<CBBridgeButton>> buttons;
-  Handle<PotionPanel> open;
-};
-
-Registry& TheRegistry() { return engine::Global<Registry>(); }
-
 void ShowButtons(bool shown) {
-  for (const Handle<CBBridgeButton> button : TheRegistry().buttons) {
+  for (const Handle<CBBridgeButton> button : PotionPanel::btnPotion) {
     // A screen's button may be destroyed with its screen before the screen lets it go.
     if (button && button->Source()) button->Source()->SetActive(shown);
   }
@@ -38,43 +31,39 @@ void ShowButtons(bool shown) {
 
 }  // namespace
 
-Handle<PotionPanel> PotionPanel::instance() { return TheRegistry().open; }
-
 int PotionPanel::GetLayout() const { return kLayout; }
 
 void PotionPanel::Regist(Handle<CBBridgeButton> potionBtn) {
-  Registry& registry = TheRegistry();
-  if (registry.buttons.empty()) WorldEvent::RegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
-  registry.buttons.push_back(potionBtn);
+  if (btnPotion.empty()) WorldEvent::RegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
+  btnPotion.push_back(potionBtn);
   potionBtn->AddClickEvent([potionBtn] { btnClick(potionBtn); });
   OnUpdate(CBEvent());
 }
 
 void PotionPanel::UnRegist(Handle<CBBridgeButton> potionBtn) {
-  Registry& registry = TheRegistry();
   if (potionBtn) potionBtn->UnRegisterEvent(CBEventView::CLICK);
-  std::erase(registry.buttons, potionBtn);
-  if (registry.buttons.empty()) WorldEvent::UnRegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
+  std::erase(btnPotion, potionBtn);
+  if (btnPotion.empty()) WorldEvent::UnRegisterEvent(EventConfig::POTION_UPDATE_EVENT, &PotionPanel::OnUpdate);
   CloseOpen();
 }
 
 void PotionPanel::CloseOpen() {
-  if (const Handle<PotionPanel> open = std::exchange(TheRegistry().open, nullptr)) open->Close();
+  if (const Handle<PotionPanel> open = std::exchange(instance, nullptr)) open->Close();
 }
 
 void PotionPanel::OnUpdate(const CBEvent&) {
   const bool holdsAny = !PlayerResources::Instance()->Potions.empty();
   ShowButtons(holdsAny);
   if (!holdsAny) return CloseOpen();
-  if (instance()) UpdateGrid();
+  if (instance) UpdateGrid();
 }
 
 void PotionPanel::btnClick(Handle<CBBridgeButton> potionBtn) {
-  if (!instance()) {
+  if (!instance) {
     const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
-    TheRegistry().open = ui->OpenWindow<PotionPanel>();
-    if (!instance()) return;
-    const Handle<RectTransform> list = instance()->detailContent;
+    instance = ui->OpenWindow<PotionPanel>();
+    if (!instance) return;
+    const Handle<RectTransform> list = instance->detailContent;
     if (const Handle<RectTransform> rect = potionBtn->GetRectTransform()) {
       const Vector3 scale = rect->WorldScale();
       const Vector3 half{rect->Size().x * 0.5f * scale.x, rect->Size().y * 0.5f * scale.y, 0};
@@ -88,7 +77,7 @@ void PotionPanel::btnClick(Handle<CBBridgeButton> potionBtn) {
 void PotionPanel::UpdateGrid() {
   std::vector<Game::PotionData> potions = PlayerResources::Instance()->Potions;
   std::ranges::stable_sort(potions, {}, &Game::PotionData::SeriesID);
-  const Handle<PotionPanel> open = instance();
+  const Handle<PotionPanel> open = instance;
   const float height = std::ssize(potions) * kRowHeight + kListPadding;
   open->gridItem->SetData(std::move(potions), 0);
   const Handle<RectTransform> rect = open->gridItem->GetRectTransform();
@@ -96,6 +85,7 @@ void PotionPanel::UpdateGrid() {
 }
 
 void PotionPanel::OnReady() {
+  CBBridgePanelBase::OnReady();
   btnBg->AddClickEvent(Bind(this, [] { CloseOpen(); }));
   PaintingMgr::SafeSetTouchAreaInside(PaintingMgr::AllClose);
 }
@@ -104,6 +94,8 @@ void PotionPanel::OnDispose() {
   CBBridgePanelBase::OnDispose();
   PaintingMgr::SafeSetTouchAreaInside(PaintingMgr::Body);
 }
+
+void PotionPanel::PotionItemView::OnReady() { GridItem::OnReady(); }
 
 void PotionPanel::PotionItemView::OnData() {
   GridItem::OnData();

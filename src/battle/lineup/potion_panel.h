@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/object/global.h"
 #include "net/records/equip_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
@@ -35,6 +36,7 @@ class PotionPanel : public CBBridgePanelBase {
     BIND Handle<engine::Text> txt_functionDetail;
 
    protected:
+    void OnReady() override;
     void OnData() override;
   };
 
@@ -46,12 +48,14 @@ class PotionPanel : public CBBridgePanelBase {
   static void btnClick(Handle<CBBridgeButton> potionBtn);
   static void OnUpdate(const CBEvent& event);
   static void UpdateGrid();
-  /// The open list.
-  static Handle<PotionPanel> instance();
 
   BIND Handle<CBBridgeButton> btnBg;
   BIND Handle<RectTransform> detailContent;
   BIND Handle<GridListPanel<PotionItemView>> gridItem;
+  /// The open list, or none.
+  static inline Handle<PotionPanel> instance = engine::FirstValue<instance>();
+  /// The buttons of the screens that show potions.
+  static inline std::vector<Handle<CBBridgeButton>> btnPotion = engine::FirstValue<btnPotion>();
 
  protected:
   int GetLayout() const override;

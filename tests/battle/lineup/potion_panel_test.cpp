@@ -4,6 +4,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
 #include "features/stage/hon_jin_zone_panel.h"
@@ -58,7 +59,7 @@ TEST_F(Potions, TheListIsSortedBySeriesAndClosesWhenTheLastGoes) {
         {.SeriesID = 2, .PotionEndTime = now + 5}});
   PotionPanel::btnClick(first);
   test::StepFrames(2);
-  const Handle<PotionPanel> open = PotionPanel::instance();
+  const Handle<PotionPanel> open = PotionPanel::instance;
   ASSERT_TRUE(open);
   EXPECT_FLOAT_EQ(open->gridItem->GetRectTransform()->Size().y, 220);
   EXPECT_EQ(open->gridItem->dataList.At(0)->SeriesID, 1);
@@ -71,13 +72,13 @@ TEST_F(Potions, TheListIsSortedBySeriesAndClosesWhenTheLastGoes) {
   // Unregistering one button closes the list, and the other still opens it.
   PotionPanel::UnRegist(second);
   test::StepFrames();
-  EXPECT_FALSE(PotionPanel::instance());
+  EXPECT_FALSE(PotionPanel::instance);
   PotionPanel::btnClick(first);
   test::StepFrames();
-  EXPECT_TRUE(PotionPanel::instance());
+  EXPECT_TRUE(PotionPanel::instance);
 
   Push({});
-  EXPECT_FALSE(PotionPanel::instance());
+  EXPECT_FALSE(PotionPanel::instance);
   EXPECT_FALSE(first->Source()->IsActiveSelf());
   PotionPanel::UnRegist(first);
 }
@@ -95,9 +96,9 @@ TEST_F(Potions, TheListFollowsThePushesWhileAButtonIsRegisteredEvenOneThatIsGone
   Push({{.SeriesID = 1, .PotionEndTime = store->CurServerTime() + 60}});
   PotionPanel::btnClick(kept);
   test::StepFrames();
-  ASSERT_TRUE(PotionPanel::instance());
+  ASSERT_TRUE(PotionPanel::instance);
   Push({});
-  EXPECT_FALSE(PotionPanel::instance()) << "the button that was never unregistered keeps the list listening";
+  EXPECT_FALSE(PotionPanel::instance) << "the button that was never unregistered keeps the list listening";
 
   // A button whose object went with its screen is passed over.
   const Handle<CBBridgeButton> wrecked = MakeButton("wrecked");
@@ -106,6 +107,28 @@ TEST_F(Potions, TheListFollowsThePushesWhileAButtonIsRegisteredEvenOneThatIsGone
   test::StepFrames();
   Push({{.SeriesID = 1, .PotionEndTime = store->CurServerTime() + 60}});
   EXPECT_FALSE(wrecked->Source());
+}
+
+// Scripts and hot-fixes reach the open list and the registered buttons by name, and replace the row's own hooks.
+TEST_F(Potions, TheOpenListAndTheButtonsAreStaticFieldsThatScriptsFindByName) {
+  const engine::Class& panel = engine::ClassOf<PotionPanel>();
+  const engine::Class::Member* open = panel.FindField("instance");
+  const engine::Class::Member* buttons = panel.FindField("btnPotion");
+  ASSERT_TRUE(open && open->field->staticAddress);
+  ASSERT_TRUE(buttons && buttons->field->staticAddress);
+  const Handle<CBBridgeButton> button = MakeButton("potion");
+  PotionPanel::Regist(button);
+  Push({{.SeriesID = 1, .PotionEndTime = store->CurServerTime() + 60}});
+  PotionPanel::btnClick(button);
+  test::StepFrames();
+  EXPECT_EQ(*static_cast<const std::vector<Handle<CBBridgeButton>>*>(buttons->field->staticAddress),
+            std::vector<Handle<CBBridgeButton>>{button});
+  EXPECT_TRUE(*static_cast<const Handle<PotionPanel>*>(open->field->staticAddress));
+  PotionPanel::UnRegist(button);
+  EXPECT_FALSE(*static_cast<const Handle<PotionPanel>*>(open->field->staticAddress));
+
+  const engine::Class& row = engine::ClassOf<PotionPanel::PotionItemView>();
+  EXPECT_EQ(row.FindMethods("OnReady").owner, &row);
 }
 
 }  // namespace
