@@ -70,6 +70,8 @@ void WeaponForgingPanel::OnShow() {
   GridWeaponStar->SetData(WeaponForgingConfig::GetStarList(), 0);
 }
 
+void WeaponForgingPanel::OnHide() { CBBridgePanelBase::OnHide(); }
+
 // Choosing what to forge
 
 void WeaponForgingPanel::OnStarClick(Handle<ActView> cell) {

@@ -126,8 +126,6 @@ class WeaponForgingPanel : public CBBridgePanelBase {
     void OnData() override;
   };
 
-  static constexpr int MaxCount = 10;
-
   using CBBridgePanelBase::CBBridgePanelBase;
 
   // Choosing what to forge.
@@ -255,11 +253,6 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnBatchOk;
   BIND Handle<CBBridgeButton> anyClickBatchOK;
   BIND Handle<UList<ItemTips>> itemList;
-  BIND Handle<GridFormPanel<ActView>> GridWeaponStar;
-  BIND Handle<GridFormPanel<ClassView>> GridWeaponClass;
-  BIND_PATH("chosenormalProbPanel/dialog/grid") Handle<GridFormPanel<ChoseNormalProbView>> GridChoseNormalProb;
-  BIND_PATH("secret_chose/dialog/grid") Handle<GridFormPanel<ChoseSecretProbView>> GridChoseSecretProb;
-  BIND Handle<ListPanel<ProbGroupView>> listClass;
 
   // The staged entrance of the single result.
   Vector3 startPostionObjSuccessTips{0, 0, 0};
@@ -274,10 +267,6 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   // Heights of a class cell and of a task cell, which the lists take from their templates instead.
   static constexpr float classHeight = 240.0f;
   static constexpr float taskHeight = 240.0f;
-  /// A rate-up that is closed today is drawn in these: its days, and the names of what it raises. RRGGBBAA.
-  std::string colorBright = "FFE78AFF";
-  std::string colorGray = "E5E3DCFF";
-  std::string colorGrayWeaponName = "908F8CFF";
 
   int m_equipUID = 0;
   std::shared_ptr<Weapon> m_selectWeapon;
@@ -286,19 +275,30 @@ class WeaponForgingPanel : public CBBridgePanelBase {
   std::shared_ptr<Item> m_imageCostItem;
   /// The id that the last choice in a chooser recorded.
   int m_DataID = -1;
-  /// The heights of the groups of the rates, summed as they fill.
-  int listClassDataHeight = 0;
+  /// A rate-up that is closed today is drawn in the grey ones: its days, and the names of what it raises. RRGGBBAA.
+  std::string colorBright = "FFE78AFF";
+  std::string colorGray = "E5E3DCFF";
+  std::string colorGrayWeaponName = "908F8CFF";
   /// The effects of the forge at work, which end with its reveal.
   std::vector<Handle<GameObject>> llEffect;
   RoutineHandle _StepCoroutine;
+  BIND Handle<GridFormPanel<ActView>> GridWeaponStar;
+  BIND Handle<GridFormPanel<ClassView>> GridWeaponClass;
   std::vector<WeaponForgingConfig*> m_listClassData;
   /// The rate-up chosen for the forging, or none for the random entry.
   WeaponForgingConfig* m_UpProbabilityWeaponForgingData = nullptr;
   int batchCount = 1;
+  static constexpr int MaxCount = 10;
+  BIND Handle<ListPanel<ProbGroupView>> listClass;
+  /// The heights of the groups of the rates, summed as they fill.
+  int listClassDataHeight = 0;
+  BIND_PATH("chosenormalProbPanel/dialog/grid") Handle<GridFormPanel<ChoseNormalProbView>> GridChoseNormalProb;
+  BIND_PATH("secret_chose/dialog/grid") Handle<GridFormPanel<ChoseSecretProbView>> GridChoseSecretProb;
 
  protected:
   void OnReady() override;
   void OnShow() override;
+  void OnHide() override;
 
  private:
   static Routine ShowResult(Handle<WeaponForgingPanel> self);

@@ -372,6 +372,36 @@ TEST(WeaponForgingPanelMembers, ScriptsFindTheFieldsThatTheScreenLeavesAlone) {
   }
 }
 
+// Scripts list the screen's fields in their order, and a hot-fix replaces its own hide hook.
+TEST(WeaponForgingPanelMembers, TheFieldsStandInTheirOrderAndTheHideHookIsTheScreensOwn) {
+  const engine::Class& forge = engine::ClassOf<WeaponForgingPanel>();
+  std::vector<std::string> names;
+  for (const engine::Class::Member& member : forge.fields) {
+    if (member.owner == &forge) names.emplace_back(member.field->name);
+  }
+  std::erase(names, "randomEntry");
+  EXPECT_THAT(
+      names,
+      ElementsAre("BtnClose", "BtnCloseProb", "BtnStartForging", "btnProbability", "ImageQualityClass",
+                  "txtQualityClass", "ImageCost", "txtCostNum", "ImageClassBigIcon", "bottomImageback", "TopImage",
+                  "ProbabilityDetail", "uieffect_duanzao", "scaleObj", "WeaponEffect", "ObjDisplay", "btnreplaceProp",
+                  "chosenormalProbPanel", "normalProb", "eventlProb", "mystiqueProb", "ListNormalProbIcon", "busuiji",
+                  "mystiqueProbList", "busuijiMystique", "btnreplaceMystique", "secret_chose", "btnNormalProbOK",
+                  "btnNormalProbNo", "btnSecretProbOK", "btnSecretProbNo", "BtnConfim", "btnGO", "Result", "wuqi",
+                  "rtfmExtraProp", "propList", "rtfmTrait", "txtTraitName", "txtTraitLevel", "txtTraitDes",
+                  "rtfmTraitLock", "txtTraitNameLock", "txtTraitDesLock", "ImageWeaponIconResult", "gemInfo",
+                  "gemInfoImage", "objSuccessTips", "objWeapIcon", "objwuqi", "objBtn", "ResultWeaponIcon",
+                  "rtfmNormal", "rtfmBatch", "btnMinus", "btnPlus", "btnMax", "txtBatchCount", "rtfmBatchResult",
+                  "btnBatchOk", "anyClickBatchOK", "itemList", "startPostionObjSuccessTips", "startPostionObjWeapIcon",
+                  "startPostionObjwuqi", "endPostionObjSuccessTips", "endPostionObjWeapIcon", "endPostionObjwuqi",
+                  "endPostionObjBtn", "movePostionTime", "stayTime", "classHeight", "taskHeight", "m_equipUID",
+                  "m_selectWeapon", "m_ClassData", "m_imageCostItem", "m_DataID", "colorBright", "colorGray",
+                  "colorGrayWeaponName", "llEffect", "_StepCoroutine", "GridWeaponStar", "GridWeaponClass",
+                  "m_listClassData", "m_UpProbabilityWeaponForgingData", "batchCount", "MaxCount", "listClass",
+                  "listClassDataHeight", "GridChoseNormalProb", "GridChoseSecretProb"));
+  EXPECT_EQ(forge.FindMethods("OnHide").owner, &forge);
+}
+
 TEST_F(Smithy, ScriptsReadTheForgesColoursAsTexts) {
   const Handle<WeaponForgingPanel> forge = ui->OpenWindow<WeaponForgingPanel>(false);
   LuaEnv lua;
