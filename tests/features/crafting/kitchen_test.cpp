@@ -76,6 +76,25 @@ TEST_F(Kitchen, ScriptsReadTheHintsThatShowTheTextOfTheirOwnNames) {
   EXPECT_FALSE(trial->rtfmState->GetTransform()->Child(1)->GetGameObject()->IsActiveSelf()) << "the hint stays hidden";
 }
 
+// Scripts list the trial screen's fields in their order.
+TEST(FoodTryPanelMembers, TheFieldsStandInTheirOrder) {
+  const engine::Class& trial = engine::ClassOf<FoodTryPanel>();
+  std::vector<std::string> names;
+  for (const engine::Class::Member& member : trial.fields) {
+    if (member.owner == &trial) names.emplace_back(member.field->name);
+  }
+  std::erase(names, "kSlotMax");
+  std::erase(names, "btnBack");
+  EXPECT_THAT(names, testing::ElementsAre(
+                         "btnGroup", "gridMaterial", "btnTry", "listSlot", "collectNode", "spinePot", "groupSlot",
+                         "groupMaterial", "groupEffect", "imgSlider", "btnLid", "btnFire", "btnClear", "rtfmState",
+                         "rtfmVapor", "rtfmFire", "_txt_FoodTryStateAdd", "_txt_FoodTryStateFailure", "btnGroupRecord",
+                         "gridRecord", "btnUnfold", "btnFold", "animatorEvent", "rtfmEmpty", "txtOwnFavor", "rtfmTop",
+                         "slotDataList", "selectDic", "result", "isHighFood", "vapor1", "vapor2", "vapor3", "fireRes1",
+                         "fireRes2", "fireRes3", "glowRes", "rfmVapor1", "rfmVapor2", "rfmVapor3", "rfmFire1",
+                         "rfmFire2", "rfmFire3", "rfmGlow", "isClickLid", "isClickFire", "isFold", "ownFavorCount"));
+}
+
 TEST_F(Kitchen, AMaterialWithoutItsIconSaysSoInTheLog) {
   ItemConfig& rice = *ItemConfig::_()->GetData(kRice);
   const std::string icon = rice.Icon;

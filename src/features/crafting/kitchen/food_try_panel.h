@@ -142,15 +142,6 @@ class FoodTryPanel : public CBBridgePanelBase {
   void FreshState();
   void OnTry();
 
-  // The effects of the cooking.
-  static constexpr char vapor1[] = "effect/prefabe/uieffect_liaoli_qi01";
-  static constexpr char vapor2[] = "effect/prefabe/uieffect_liaoli_qi02";
-  static constexpr char vapor3[] = "effect/prefabe/uieffect_liaoli_qi03";
-  static constexpr char fireRes1[] = "effect/prefabe/uieffect_liaoli_fire01";
-  static constexpr char fireRes2[] = "effect/prefabe/uieffect_liaoli_fire02_1";
-  static constexpr char fireRes3[] = "effect/prefabe/uieffect_liaoli_fire02_2";
-  static constexpr char glowRes[] = "effect/prefabe/pot_success";
-
   // The cooking, from the server's answer to the result.
   void PutInto();
   void OnLid();
@@ -201,6 +192,21 @@ class FoodTryPanel : public CBBridgePanelBase {
   std::map<int, std::shared_ptr<SlotData>> selectDic;
   Game::TryMakeFoodResultData result;
   bool isHighFood = false;
+  // The effects of the cooking, each made the first time it is shown.
+  static constexpr char vapor1[] = "effect/prefabe/uieffect_liaoli_qi01";
+  static constexpr char vapor2[] = "effect/prefabe/uieffect_liaoli_qi02";
+  static constexpr char vapor3[] = "effect/prefabe/uieffect_liaoli_qi03";
+  static constexpr char fireRes1[] = "effect/prefabe/uieffect_liaoli_fire01";
+  static constexpr char fireRes2[] = "effect/prefabe/uieffect_liaoli_fire02_1";
+  static constexpr char fireRes3[] = "effect/prefabe/uieffect_liaoli_fire02_2";
+  static constexpr char glowRes[] = "effect/prefabe/pot_success";
+  TRANSIENT Handle<Transform> rfmVapor1;
+  TRANSIENT Handle<Transform> rfmVapor2;
+  TRANSIENT Handle<Transform> rfmVapor3;
+  TRANSIENT Handle<Transform> rfmFire1;
+  TRANSIENT Handle<Transform> rfmFire2;
+  TRANSIENT Handle<Transform> rfmFire3;
+  TRANSIENT Handle<Transform> rfmGlow;
   bool isClickLid = false;
   bool isClickFire = false;
   bool isFold = true;
@@ -217,8 +223,6 @@ class FoodTryPanel : public CBBridgePanelBase {
   void OnTryClick();
   /// Shows the child of that index alone.
   static void ShowOnly(Handle<RectTransform> parent, int index);
-
-  Handle<Transform> rfmVapor1, rfmVapor2, rfmVapor3, rfmFire1, rfmFire2, rfmFire3, rfmGlow;
 };
 
 /// The result of a trial: what came of it, and the dish.
