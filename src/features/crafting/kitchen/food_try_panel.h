@@ -185,6 +185,7 @@ class FoodTryPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<RectTransform> rtfmEmpty;
   BIND Handle<engine::Text> txtOwnFavor;
   BIND Handle<RectTransform> rtfmTop;
+  /// The window's back button: without it a full-screen trial would leave the player no way out.
   BIND Handle<CBBridgeButton> btnBack;
 
   std::vector<std::shared_ptr<SlotData>> slotDataList;
