@@ -183,7 +183,7 @@ Routine OllaPanel::OpenJS(int stageid) {
   StopSettlementAnimator();
   for (size_t i = 0; i < pfd.Conds.size(); ++i) {
     const Handle<GameObject> row = goalRow(i);
-    if (!row || !pfd.Conds[i].CondData.State || !pfd.Conds[i].Cond) continue;
+    if (!row || !pfd.Conds[i].Cond) continue;
     for (const auto& [effect, seconds] : kGoalEffects) {
       const auto played = CBEffectPool::Instance()->PlayEffect(effect);
       if (const Handle<GameObject> shown = played ? played->Effect() : nullptr) {

@@ -712,6 +712,19 @@ TEST_F(OutingScreen, TheSettlementTicksGoalsReachedBeforeAtOnceAndThoseReachedOn
   EXPECT_FALSE(Shown(row(3), "done"));
 }
 
+// A goal that this outing reports as met ends ticked after its effects, even where its status still reads unreached.
+TEST_F(OutingScreen, AGoalMetOnThisOutingIsTickedAfterItsEffectsWhateverItsStatus) {
+  Finish({.Success = false,
+          .Conds = {Game::OllaCondFinish{.CondData = {.ConditionID = 1, .State = false, .Total = 2}, .Cond = true}}});
+  Run(panel->OpenJS(kStage));
+  const Handle<GameObject> row = Part(panel->jiesuan, "mbjl/Condition1")->GetGameObject();
+  ASSERT_TRUE(test::StepUntil([&] { return row->IsActiveSelf(); }, 15));
+  EXPECT_TRUE(Shown(row, "pic")) << "its reward until the effects have played";
+  test::StepSeconds(0.25 + 0.77 + 0.75 + 0.1);
+  EXPECT_TRUE(Shown(row, "done"));
+  EXPECT_FALSE(Shown(row, "pic"));
+}
+
 TEST_F(OutingScreen, AtTheTopLevelTheExperienceBarShowsItsEndWithoutAPassOverNothing) {
   const int top = GlobalDesignConfig::PlayerMaxLevel;
   store->SetPlayerLevel(top);
