@@ -135,9 +135,8 @@ void ShakeStrangerPanel::OnReady() {
     bar->onValueChanged.Add(Bind(this, &ShakeStrangerPanel::OnScrollHeroes));
 }
 
-// The dispatch screen takes this one's place, so its way back leads here again.
-// The board goes back to this screen: opened with none to go back to, its back left the hub's banner alone on the
-// screen, with no way that answered and the back key doing nothing.
+// The dispatch board takes this screen's place and goes back to it: opened with none to go back to, its back left the
+// hub's banner alone on the screen, with no way that answered and the back key doing nothing.
 void ShakeStrangerPanel::OnGaiden() { CBGameUIManager::Instance()->OpenWindow("PrincessDailyPanel", PanelName()); }
 
 void ShakeStrangerPanel::Init() {
