@@ -326,6 +326,12 @@ TEST(Bridges, ScriptsFindTheirComponentsUnderTheirNames) {
   }
 }
 
+TEST(Bridges, ASceneEyeTextureHasItsOwnReadyHookThatAHotFixReplacesForItAlone) {
+  const engine::Class::Overloads own = engine::ClassOf<CBSceneEyeTexture>().FindMethods("OnReady");
+  EXPECT_FALSE(own.methods.empty());
+  EXPECT_EQ(own.owner, &engine::ClassOf<CBSceneEyeTexture>());
+}
+
 TEST_F(Views, ASpriteBridgeKeepsItsSizeAndNameForItsOwner) {
   Open();
   const auto bridge = probe->AddView<CBSpriteBridge>(probe->innerIcon);

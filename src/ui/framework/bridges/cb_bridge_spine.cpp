@@ -17,6 +17,7 @@ void CBBridgeSpine::AddAnimationEvent(const std::string& animationName, const st
 }
 
 void CBBridgeSpine::OnReady() {
+  CBView::OnReady();
   _skAnimation = Source()->GetComponent<engine::SkeletonComponent>();
   const auto state = _skAnimation->GetState();
   if (!state) throw engine::NullError(Name() + " has no skeleton data");

@@ -115,6 +115,8 @@ void CBBridgeRawTexture::OnDispose() {
 CBSceneEyeTexture::CBSceneEyeTexture(std::string controlName, bool isAuto)
     : CBBridgeRawTexture(std::move(controlName), isAuto) {}
 
+void CBSceneEyeTexture::OnReady() { CBBridgeRawTexture::OnReady(); }
+
 float CBSceneEyeTexture::GetFloat(const std::string& key) const {
   return GetMaterial() ? GetMaterial()->GetFloat(key) : 0;
 }

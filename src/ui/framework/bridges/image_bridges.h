@@ -114,6 +114,10 @@ class CBSceneEyeTexture : public CBBridgeRawTexture {
   /// Both give the property's value, or 0 without a material.
   float GetFloat(const std::string& key) const;
   float SetFloat(const std::string& key, float value);
+
+ protected:
+  // Its own, though it only runs the base's: a hot-fix may replace it for this bridge alone.
+  void OnReady() override;
 };
 
 }  // namespace vorda
