@@ -503,12 +503,13 @@ void BattleMapPanel::InitStoryCarousel() {
   const Handle<Transform> strip = DragViewport->GetTransform();
   for (const Handle<Transform> place : strip->Children()) place->GetGameObject()->SetActive(true);
   transVarsList = dragMoveTool->CreatePositions<StoryDesTransVars>(strip, 0);
-  for (const Handle<StoryDesTransVars>& place : transVarsList) place->listData = &dataList;
 }
 
 void BattleMapPanel::InitStoryDes(int chapterId) {
   storyChapterID = chapterId;
   dataList = StoryConfig::GetDataListByChatperID(chapterId);
+  engine::ForgetAtReset<StoryDesTransVars::listData>();
+  StoryDesTransVars::listData = dataList;
   for (const Handle<StoryDesTransVars>& place : transVarsList) {
     place->dataLen = static_cast<int>(dataList.size());
     place->Show(0, true);
@@ -554,11 +555,11 @@ void BattleMapPanel::StoryDesTransVars::ReadVars(Handle<Transform> transform) {
 }
 
 void BattleMapPanel::StoryDesTransVars::Show(int direction, bool force) {
-  if (!listData || listData->empty()) return;
+  if (listData.empty()) return;
   const int index = GetDataOffset(direction);
   if (index == showData && !force) return;
   showData = index;
-  Place(GetObjOffset(direction))->label->SetText(listData->at(index)->storyShow);
+  Place(GetObjOffset(direction))->label->SetText(listData.at(index)->storyShow);
 }
 
 void BattleMapPanel::StoryDesTransVars::Lerp(float percent, int direction, Handle<DragMoveObj> other) {

@@ -172,8 +172,8 @@ class BattleMapPanel : public CBBridgePanelBase {
     Handle<engine::Text> label;
     /// Where this place's label rests.
     Vector3 position;
-    /// The stories of the line, which the screen holds.
-    const std::vector<StoryConfig*>* listData = nullptr;
+    /// The stories of the line, which all its places share.
+    static inline std::vector<StoryConfig*> listData;
 
    private:
     Handle<StoryDesTransVars> Place(int index) const;

@@ -10,6 +10,7 @@
 #include "design/stories/story_config.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/object/reflection.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text/text.h"
 #include "net/session_fixture.h"
@@ -56,6 +57,23 @@ TEST_F(ChapterMap, ListsTheOpenChaptersAndOpensOnTheirLastStage) {
   EXPECT_TRUE(map->InStageList());
   EXPECT_FALSE(map->isHard);
   EXPECT_EQ(map->gridStage->selectedData->id, kStage);
+}
+
+TEST_F(ChapterMap, TheStoryLinesPlacesShareItsStoriesInOneClassWideList) {
+  const Handle<BattleMapPanel> map = ui->Open<BattleMapPanel>();
+  test::StepFrames(2);
+  int storyChapter = 0;
+  std::vector<StoryConfig*> stories;
+  for (const StoryConfig* story : StoryConfig::_()->Rows()) {
+    stories = StoryConfig::GetDataListByChatperID(storyChapter = story->chapterID);
+    if (!stories.empty()) break;
+  }
+  ASSERT_FALSE(stories.empty());
+  map->InitStoryDes(storyChapter);
+  EXPECT_EQ(BattleMapPanel::StoryDesTransVars::listData, stories);
+  const auto* member = engine::ClassOf<BattleMapPanel::StoryDesTransVars>().FindField("listData");
+  ASSERT_NE(member, nullptr);
+  EXPECT_NE(member->field->staticAddress, nullptr) << "scripts read it from the class";
 }
 
 TEST_F(ChapterMap, TheWaysIntoThePlayModesShowOverTheChaptersAlone) {
