@@ -98,7 +98,7 @@ class ShakeStrangerPanel : public CBBridgePanelBase {
   Routine StartImageLove();
   Routine WaitAnimation();
   /// Floats `msg` after `s` seconds.
-  static Routine PlayeTips(std::string msg, float s);
+  Routine PlayeTips(std::string msg, float s);
 
   BIND Handle<CBBridgeButton> BtnClose;
   BIND_INACTIVE Handle<CBBridgeButton> BtnBack;

@@ -37,7 +37,9 @@ TEST(TrystScreen, TheEndOfAMeetingFloatsItsActivityGainFromTheNextFrame) {
 TEST(TrystScreen, ScriptsReachEachTimedStepOfTheMeeting) {
   const auto& screen = engine::ClassOf<ShakeStrangerPanel>();
   for (const char* step : {"StartPlayAnimation", "AnimationFinish", "StartImageLove", "WaitAnimation", "PlayeTips"}) {
-    EXPECT_FALSE(screen.FindMethods(step).methods.empty()) << step;
+    const auto methods = screen.FindMethods(step).methods;
+    ASSERT_EQ(methods.size(), 1u) << step;
+    EXPECT_FALSE(methods[0]->Is(engine::Method::kStatic)) << step << " is the screen's own";
   }
 }
 
