@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
 #include "platform/native/desktop_native.h"
+#include "script/vorda_lua.h"
 #include "startup/update/asset_bundle_exception_tips.h"
 #include "startup/update/download_continue.h"
 #include "startup/update/download_handler.h"
@@ -288,6 +289,24 @@ TEST(ResumableDownload, TheKeeperHoldsTheRequestsByTheirAddresses) {
   const engine::Class::Member* field = engine::ClassOf<DownlaodFile>().FindField("listRequest");
   ASSERT_TRUE(field);
   EXPECT_EQ(field->field->type, &engine::detail::kType<Requests>);
+}
+
+// A request that a script puts among the keeper's has no file handler: it is stopped, scanned and let go at quit all
+// the same, as a request whose handler is none.
+TEST(ResumableDownload, ARequestAScriptAddsWithoutAHandlerIsStoppedAndLetGo) {
+  VordaLua::DoString(R"(
+    local keeper = vorda.DownlaodFile.Instance()
+    keeper.listRequest = {["http://127.0.0.1:1/a"] = vorda.HttpRequest.Get("http://127.0.0.1:1/a"),
+                          ["http://127.0.0.1:1/b"] = vorda.HttpRequest.Get("http://127.0.0.1:1/b")}
+  )");
+  const Handle<DownlaodFile> keeper = DownlaodFile::Instance();
+  std::shared_ptr<engine::HttpRequest> request;
+  EXPECT_FALSE(keeper->StartDownload("http://127.0.0.1:1/a", Downloaded("a"), request, 100));
+  EXPECT_EQ(request, keeper->listRequest.at("http://127.0.0.1:1/a"));
+  keeper->StopDownload("http://127.0.0.1:1/a");
+  EXPECT_FALSE(keeper->listRequest.contains("http://127.0.0.1:1/a"));
+  engine::Frame::OnQuit()();
+  EXPECT_TRUE(keeper->listRequest.empty());
 }
 
 // What outlives the start-up scene is kept in static fields of the updater's class, which scripts find by name.

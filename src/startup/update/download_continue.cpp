@@ -34,7 +34,9 @@ void DownlaodFile::OnCreate() { engine::Frame::OnQuit().Add(Bind(this, &Downlaod
 
 void DownlaodFile::OnQuit() {
   // The partial files stay for the next start.
-  for (auto& [url, request] : listRequest) HandlerOf(*request)->OnDispose();
+  for (auto& [url, request] : listRequest) {
+    if (const auto handler = HandlerOf(*request)) handler->OnDispose();
+  }
   listRequest.clear();
 }
 
@@ -56,8 +58,8 @@ std::shared_ptr<_DownloadHandler> DownlaodFile::StartDownload(const std::string&
 }
 
 std::shared_ptr<_DownloadHandler> DownlaodFile::HandlerOf(const engine::HttpRequest& request) {
-  // Every request of the keeper is given its handler as it starts.
-  return std::static_pointer_cast<_DownloadHandler>(request.Sink());
+  // A request that a script put among the keeper's may have another sink, or none.
+  return std::dynamic_pointer_cast<_DownloadHandler>(request.Sink());
 }
 
 void DownlaodFile::StopDownload(const std::string& url) {
@@ -70,7 +72,7 @@ void DownlaodFile::StopDownload(const std::string& url) {
   for (const std::string& stopped : urls) {
     const std::shared_ptr<engine::HttpRequest> request = listRequest[stopped];
     listRequest.erase(stopped);
-    HandlerOf(*request)->OnDispose();
+    if (const auto handler = HandlerOf(*request)) handler->OnDispose();
     request->Abort();
   }
 }
@@ -161,7 +163,8 @@ void DownloadContinue::UpdateListRequest() {
     const int code = request->ResponseCode();
     // A partial file that the server's copy does not extend was left by a cut after its last byte, or belongs to an
     // older copy: it is fetched again from the start.
-    const bool stale = code == kRangeNotSatisfiable && DownlaodFile::HandlerOf(*request)->DownedLength() > 0;
+    const std::shared_ptr<_DownloadHandler> handler = DownlaodFile::HandlerOf(*request);
+    const bool stale = code == kRangeNotSatisfiable && handler && handler->DownedLength() > 0;
     if (!stale && !HttpResponseCode::IsResponseAssetBundleSuccessflly(code) && m_info) {
       m_info->fileState = FileState::ServerNetWorkError;
     }

@@ -27,7 +27,7 @@ class DownlaodFile : public Component {
   /// that a wrong or endless answer cannot fill the device. Gives the request's handler.
   std::shared_ptr<_DownloadHandler> StartDownload(const std::string& url, const std::string& savePath,
                                                   std::shared_ptr<engine::HttpRequest>& request, int64_t mostBytes);
-  /// The handler that a request of the keeper writes its file with.
+  /// The handler that a request of the keeper writes its file with; none when its sink is no such handler.
   static std::shared_ptr<_DownloadHandler> HandlerOf(const engine::HttpRequest& request);
   /// Ends the request for the address, or every request for the empty address. The partial files stay.
   void StopDownload(const std::string& url);
