@@ -9,6 +9,7 @@
 #include "net/records/constants.h"
 #include "script/vorda_lua.h"
 #include "support/frames.h"
+#include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/ui.h"
@@ -38,6 +39,45 @@ TEST_F(CurrencyCells, TheWalkingTradersCellsShowTheGoldAndDiamondsHeld) {
   EXPECT_EQ(trader->coins->txtCurrencyCount->GetText(), count(Game::GOODS_ID::GOODS_ID_GOLD));
   EXPECT_EQ(trader->diamonds->Data(), Game::GOODS_ID::GOODS_ID_RMB);
   EXPECT_EQ(trader->diamonds->txtCurrencyCount->GetText(), count(Game::GOODS_ID::GOODS_ID_RMB));
+}
+
+// What a patch's scripts may do to the cells' start script, and how the trader may be opened around it: each leaves
+// the game running, and the cells show no item the script did not give.
+TEST_F(CurrencyCells, TheTradersCellsOutliveABrokenOrMissingStartScript) {
+  test::AllowError("");
+  VordaLua::InitVordaEnv();
+  const struct {
+    const char* name;
+    const char* script;
+    bool loaded;
+  } cases[] = {
+      {"before the scripts", "", false},
+      {"raises", "util.showsCurrency = function() error('broken') end", true},
+      {"no function", "util.showsCurrency = 7", true},
+      {"gone", "util.showsCurrency = nil", true},
+      {"not a number", "local shows = util.showsCurrency util.showsCurrency = function(o) shows(o, 'gold') end", true},
+      {"too large", "local shows = util.showsCurrency util.showsCurrency = function(o) shows(o, '1e300') end", true},
+      {"below zero", "local shows = util.showsCurrency util.showsCurrency = function(o) shows(o, '-3') end", true},
+  };
+  for (const auto& [name, script, loaded] : cases) {
+    SCOPED_TRACE(name);
+    if (loaded) {
+      VordaLua::DoFileString("main");
+      VordaLua::DoString("shownAs = shownAs or util.showsCurrency util.showsCurrency = shownAs");
+    }
+    VordaLua::DoString(script);
+    for (bool closedAtOnce : {true, false}) {
+      Handle<WalkStorePanel> trader = ui->OpenWindow<WalkStorePanel>();
+      ASSERT_TRUE(trader);
+      if (closedAtOnce) ui->CloseWindow("WalkStorePanel", true);
+      trader = ui->OpenWindow<WalkStorePanel>();
+      test::StepFrames();
+      ASSERT_TRUE(trader);
+      EXPECT_NE(trader->coins->Data(), Game::GOODS_ID::GOODS_ID_RMB);
+      ui->CloseWindow("WalkStorePanel", true);
+      test::StepFrames();
+    }
+  }
 }
 
 TEST_F(CurrencyCells, OnlyTheWalkingTradersOfferAWayToBuyMore) {
