@@ -412,5 +412,34 @@ TEST(ChibiStageCommands, ScriptsFindTheCommandKindsAndTheRecordUnderTheOutingAge
   EXPECT_EQ(engine::FindEnum("SDStageCmd"), &engine::EnumOf<SDStageCmd>());
 }
 
+// Odd names find nothing, or raise as any unknown member does; a record made under the second name is the record the
+// queue holds.
+TEST(ChibiStageCommands, OddNamesFindNothingAndTheAliasedRecordQueuesAsItsOwn) {
+  const Handle<SDStageAgent> queued = GameObject::Create("actor")->AddComponent<SDStageAgent>();
+  VordaLua::Globals().Set("agent", queued);
+  const std::vector<Any> results = VordaLua::DoString(R"(
+    local odd = {vorda.SDOllaAgent.SDStageCmd.SDStageCmd, vorda["SDOllaAgent.CmdCacheData"], vorda["vorda::SDOllaAgent::"],
+                 vorda["::"], vorda[""], vorda[string.rep("SDOllaAgent::", 100000)]}
+    for _, name in ipairs({"SDOllaAgent", string.rep("CmdCacheData::", 100000), ""}) do
+      local found, value = pcall(function() return vorda.SDOllaAgent[name] end)
+      odd[#odd + 1] = found and value or nil
+      found, value = pcall(function() return vorda.CmdCacheData[name] end)
+      odd[#odd + 1] = found and value or nil
+    end
+    agent._load = false
+    local made = vorda.SDOllaAgent.CmdCacheData("first")
+    agent:Push(vorda.SDOllaAgent.SDStageCmd.Flip, made.key, made.value)
+    agent:Push(vorda.SDOllaAgent.SDStageCmd.Move, "k", 3)
+    local first, second, after = agent:Pop(), agent:Pop(), agent:Pop()
+    return #odd, first.key, second.cmd, second.key, after.key
+  )");
+  ASSERT_EQ(results.size(), 5u);
+  EXPECT_EQ(results[0].As<int>(), 0) << "every odd name is nil";
+  EXPECT_EQ(results[1].As<std::string>(), "first");
+  EXPECT_EQ(results[2].As<int>(), static_cast<int>(SDStageCmd::Move));
+  EXPECT_EQ(results[3].As<std::string>(), "k");
+  EXPECT_EQ(results[4].As<std::string>(), SDStageAgent::DONE);
+}
+
 }  // namespace
 }  // namespace vorda
