@@ -66,6 +66,8 @@ void AssetBundleManager::Enqueue(Handle<AssetBundleLoader> loader) { _requestQue
 
 void AssetBundleManager::CheckQueue() {
   Loaders due = std::exchange(_requestQueue, {});
+  // An empty one, which a script may queue, has no order: were the sort to fail on it, the rest would never load.
+  std::erase_if(due, [](Handle<AssetBundleLoader> loader) { return !loader; });
   std::ranges::sort(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
   for (const Handle<AssetBundleLoader> loader : due) {
     if (loader) LoadBundle(loader);

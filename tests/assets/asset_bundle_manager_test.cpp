@@ -505,6 +505,20 @@ TEST_F(Bundles, ALoaderStartedOutsideABatchWaitsForTheNext) {
   EXPECT_EQ(reports, 2) << "the waiting load went with the batch";
 }
 
+// A script may queue an empty loader among the waiting ones: the batch still loads the rest and ends.
+TEST_F(Bundles, AnEmptyLoaderAScriptQueuesLeavesTheBatchToLoadTheRest) {
+  Start();
+  VordaLua::DoString(R"(
+    local manager = vorda.AssetBundleManager.Instance()
+    manager:Enqueue(nil)
+    manager:CreateLoader('many/2_bun'):Start()
+    manager:Enqueue(nil)
+  )");
+  auto next = manager->LoadAssetAsync<TextAsset>("many/3");
+  ASSERT_TRUE(Finish(next));
+  EXPECT_TRUE(IsLoaded("many/2")) << "the queued load went with the batch";
+}
+
 TEST_F(Bundles, ABundleLoadedAsAnotherUnloadsStaysOutOfTheCheck) {
   Start();
   std::vector<Handle<TextAsset>> assets;
