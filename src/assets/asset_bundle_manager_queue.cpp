@@ -41,6 +41,8 @@ Owned<AssetBundleLoader> AssetBundleManager::CreateLoader(const AssetBundleData&
 }
 
 void AssetBundleManager::Request(Handle<AssetBundleLoader> loader) {
+  // An empty one, which a script may ask for, would never report, and the batch would never end.
+  if (!loader) return;
   _isCurrentLoading = true;
   if (!IsRequested(loader)) _nonCompleteLoaderSet.push_back(loader);
   AddOnce(_thisTimeLoaderSet, loader);

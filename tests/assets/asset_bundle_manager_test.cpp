@@ -505,7 +505,7 @@ TEST_F(Bundles, ALoaderStartedOutsideABatchWaitsForTheNext) {
   EXPECT_EQ(reports, 2) << "the waiting load went with the batch";
 }
 
-// A script may queue an empty loader among the waiting ones: the batch still loads the rest and ends.
+// A script may request or queue an empty loader among the waiting ones: the batch still loads the rest and ends.
 TEST_F(Bundles, AnEmptyLoaderAScriptQueuesLeavesTheBatchToLoadTheRest) {
   Start();
   VordaLua::DoString(R"(
@@ -513,6 +513,7 @@ TEST_F(Bundles, AnEmptyLoaderAScriptQueuesLeavesTheBatchToLoadTheRest) {
     manager:Enqueue(nil)
     manager:CreateLoader('many/2_bun'):Start()
     manager:Enqueue(nil)
+    manager:Request(nil)
   )");
   auto next = manager->LoadAssetAsync<TextAsset>("many/3");
   ASSERT_TRUE(Finish(next));
