@@ -261,6 +261,23 @@ TEST_F(ErrandBoard, ATierShowsTheTimeOptionAtItsOwnPlaceAndATierBeyondTheOptions
   EXPECT_NE(picture(3)->GetSprite(), UtilGame::LoadAtlasSprite(picture(3), favor->Icon)) << "no fourth option";
 }
 
+// A script may start the board's timed steps with any wait and close the board during them: they end with it.
+TEST_F(ErrandBoard, TimedStepsAScriptStartsEndWithTheClosedBoard) {
+  const Handle<PrincessDailyPanel> panel = Open();
+  ASSERT_TRUE(panel);
+  VordaLua::Globals().Set("board", panel);
+  VordaLua::DoString(R"(
+    board:ShowActiveAdd(3)
+    for _, wait in ipairs({0, -1, 0.5, 1e30, 0 / 0}) do vorda.CoroutineMgr.Instance():MyStartCoroutine(board:DelayDone(wait)) end
+    vorda.CoroutineMgr.Instance():MyStartCoroutine(board:_ShowAA())
+    board:ShowStartTip()
+  )");
+  test::StepFrames();
+  ui->CloseWindow("PrincessDailyPanel", true);
+  test::StepSeconds(2);
+  EXPECT_FALSE(panel);
+}
+
 // The progress dialog of a tier that a script names outside the job's tiers shows nothing.
 TEST_F(ErrandBoard, TheProgressDialogOfATierOutsideTheJobShowsNothing) {
   const Handle<JobCell> cell = Job(Open(), 1);
