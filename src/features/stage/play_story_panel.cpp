@@ -53,7 +53,7 @@ void PlayStoryPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleM
 
 void PlayStoryPanel::StoryStageView::OnReady() {
   GridViewItem::OnReady();
-  bossBackdrop->AddClickEvent(Bind(this, [this] { stageInfo->HideTips(); }));
+  bossBackdrop->AddClickEvent(Bind(this, &StoryStageView::HideTips));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }
@@ -73,9 +73,11 @@ void PlayStoryPanel::StoryStageView::OnData(StageConfig* const& shown) {
   btnLock->Source()->SetActive(!shown->IsOpen());
 }
 
+void PlayStoryPanel::StoryStageView::HideTips() { stageInfo->HideTips(); }
+
 void PlayStoryPanel::StoryStageView::OnChange() {
   GridViewItem::OnChange();
-  stageInfo->HideTips();
+  HideTips();
   imgDetail->SetActive(isUnFolder);
   btnSelect->Source()->SetActive(isUnFolder);
 }

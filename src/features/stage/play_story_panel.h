@@ -36,6 +36,8 @@ class PlayStoryPanel : public CBBridgePanelBase {
     BIND_SELF Handle<StageDetailView> stageInfo;
 
     void OnChange() override;
+    /// Puts the boss tags' and the modifiers' tips away.
+    void HideTips();
 
    protected:
     void OnReady() override;

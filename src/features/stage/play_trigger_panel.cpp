@@ -56,7 +56,7 @@ std::string PlayTriggerPanel::TriggerStageView::LeftText(int64_t secondsLeft) {
 
 void PlayTriggerPanel::TriggerStageView::OnReady() {
   GridViewItem::OnReady();
-  bossBackdrop->AddClickEvent(Bind(this, [this] { stageInfo->HideTips(); }));
+  bossBackdrop->AddClickEvent(Bind(this, &TriggerStageView::HideTips));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }
@@ -88,9 +88,11 @@ void PlayTriggerPanel::TriggerStageView::onUpdate() {
   if (left <= 0) SetActiveUpdate(false);
 }
 
+void PlayTriggerPanel::TriggerStageView::HideTips() { stageInfo->HideTips(); }
+
 void PlayTriggerPanel::TriggerStageView::OnChange() {
   GridViewItem::OnChange();
-  stageInfo->HideTips();
+  HideTips();
   imgDetail->SetActive(isUnFolder);
   btnSelect->Source()->SetActive(isUnFolder);
 }

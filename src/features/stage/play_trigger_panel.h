@@ -46,6 +46,8 @@ class PlayTriggerPanel : public CBBridgePanelBase {
     BIND_SELF Handle<StageDetailView> stageInfo;
 
     void OnChange() override;
+    /// Puts the boss tags' and the modifiers' tips away.
+    void HideTips();
 
    protected:
     void OnReady() override;

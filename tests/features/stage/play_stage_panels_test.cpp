@@ -9,6 +9,7 @@
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
 #include "engine/object/global.h"
+#include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -116,6 +117,17 @@ TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
   test::TapOn(test::Find((*unfolded)->Source(), "bossFrame"));
   test::StepFrames(2);
   EXPECT_FALSE(detail->bossTagDetail->IsActiveSelf());
+}
+
+TEST(PlayStageCards, EachCardPutsItsTipsAwayThroughItsOwnHideTips) {
+  const std::pair<const char*, const engine::Class*> cards[] = {
+      {"story", &engine::ClassOf<PlayStoryPanel::StoryStageView>()},
+      {"trigger", &engine::ClassOf<PlayTriggerPanel::TriggerStageView>()}};
+  for (const auto& [name, card] : cards) {
+    const engine::Class::Overloads own = card->FindMethods("HideTips");
+    EXPECT_FALSE(own.methods.empty()) << name;
+    EXPECT_EQ(own.owner, card) << name;
+  }
 }
 
 TEST_F(PlayStages, AStartRefusesForTheFirstLackInTheOrderLockItemsMeans) {
