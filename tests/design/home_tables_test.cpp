@@ -137,6 +137,29 @@ TEST_F(HomeTables, ChibisAreListedByNameAndFoundByEitherKeyAlsoFromScripts) {
   EXPECT_EQ(read[3].As<bool>(), true);
 }
 
+// What a script holds of a table outlives a reset it asks for, and keys of the wrong kind find nothing.
+TEST_F(HomeTables, WhatAScriptHoldsOfAChibiTableOutlivesItsReset) {
+  ProvideRows("SD", "id,name\n1,one\n2,two");
+  SDConfig::InitOrReset(true);
+  ProvideRows("SD", "id,name\n5,five");
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    local chibis = vorda.SDConfig.Instance()
+    local row, rows = chibis:GetData(2), chibis:GetDataList()
+    local again = vorda.SDConfig.InitOrReset(true)
+    local odd = 0
+    for _, key in ipairs({-1, 0, 2 ^ 40, "", string.rep("x", 100000)}) do
+      if again:GetData(key) or again:ContainsKey(key) then odd = odd + 1 end
+    end
+    return row.name, #rows, rows[1].name, again:GetData(5).name, odd
+  )");
+  ASSERT_EQ(read.size(), 5u);
+  EXPECT_EQ(read[0].As<std::string>(), "two");
+  EXPECT_EQ(read[1].As<int>(), 2);
+  EXPECT_EQ(read[2].As<std::string>(), "one");
+  EXPECT_EQ(read[3].As<std::string>(), "five");
+  EXPECT_EQ(read[4].As<int>(), 0);
+}
+
 TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
   const auto chibis = [] { SDConfig::InitOrReset(true); };
   const auto events = [] { SDEventConfig::InitOrReset(true); };
