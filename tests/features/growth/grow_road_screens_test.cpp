@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/util/values.h"
 #include "design/growth/player_road_configs.h"
 #include "design/heroes/hero_config.h"
 #include "design/heroes/hero_profile_configs.h"
@@ -8,6 +9,7 @@
 #include "design/items/reward_config.h"
 #include "engine/object/reflection.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -18,6 +20,7 @@
 #include "features/growth/player_tree/grow_player_tree_tips_panel.h"
 #include "features/growth/player_tree/grow_road_player_tree.h"
 #include "features/growth/road/grow_road_panel.h"
+#include "features/growth/tree/grow_tree_cells.h"
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
@@ -244,6 +247,36 @@ class PlayerTips : public StoreTest {
   Handle<GrowRoadPlayerTree> tree;
   Handle<GrowPlayerTreeTipsPanel> tips;
 };
+
+// The innkeeper's chain of longer rests, 101 to 103, stands in one cell: the first level not studied, or the last.
+TEST_F(PlayerTips, AChainHasOneCellAtItsFirstLevelNotStudied) {
+  struct Case {
+    std::vector<int> studied;
+    int shown;
+    std::string badge;
+    Color tint;
+  };
+  const Color brown = UtilGame::FormatColor(GrowTreeCells::kUnstudiedTint);
+  for (const Case& c : {Case{{}, 101, "0/3", brown},
+                        {{101, 102}, 103, "2/3", Color::kWhite},
+                        {{101, 102, 103}, 103, "3/3", Color::kWhite}}) {
+    GrowRoadMgr::Instance()->GetHeroData(GrowRoadMgr::Player)->WarriorRoad = c.studied;
+    tree->Refresh();
+    int chains = 0;
+    for (const auto& [cell, row] : tree->Cells()) {
+      if (row->gridID / 100 != 1) continue;
+      ++chains;
+      EXPECT_EQ(row->gridID, c.shown) << c.badge;
+      EXPECT_EQ(GrowTreeCells::Part(cell, "imgLv/txtLv")->GetComponent<engine::Text>()->GetText(), c.badge);
+      EXPECT_EQ(GrowTreeCells::Part(cell, "hun")->GetComponent<engine::Image>()->GetColor(), c.tint) << c.badge;
+      EXPECT_EQ(cell->GetComponent<RectTransform>()->AnchoredPosition(), Vector2(72 * row->X, -670 * row->Y - 36));
+    }
+    EXPECT_EQ(chains, 1) << c.badge;
+  }
+  // The widest node, at X = 10, sizes the board; a row at X = 3, Y = 2 sits 36 below its point.
+  EXPECT_EQ(tree->Viewport->CellSize(), Vector2(720 + 144, 706));
+  EXPECT_EQ(tree->GetPos(2, 3), Vector3(216, -1376, 0));
+}
 
 TEST_F(PlayerTips, EachSpecialNeedHasItsLine) {
   using enum PlayerRoadConfig::SpType;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "design/framework/locale/to_i18n.h"
 #include "design/items/item_config.h"
 #include "design/items/prop_data.h"
 #include "design/weapons/weapon_config.h"
@@ -17,6 +18,8 @@
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/ui.h"
+#include "ui/dialogs/tips_panels.h"
 #include "ui/displays/goods/c_good_base.h"
 #include "ui/displays/weapons/slot_info.h"
 #include "ui/widgets/choices/button_group.h"
@@ -118,6 +121,38 @@ TEST_F(Rack, AWeaponThatIsGoneLeavesTheRackToChooseAnotherOrToShowItEmpty) {
   rack->ReFresh();
   EXPECT_FALSE(rack->selectWeapon);
   EXPECT_TRUE(rack->noweapon->IsActiveSelf());
+}
+
+// A weapon of one star is refused every work: its four buttons are grey but answer a tap with the refusal.
+TEST_F(Rack, AOneStarWeaponGreysEveryButtonAndEachTapSaysWhy) {
+  Hold({Equip(1, kSword)});
+  WeaponConfig oneStar = *WeaponConfig::_()->GetData(kSword);
+  oneStar.starsLevel = 1;
+  store->GetWeapon(1)->config = &oneStar;
+  const Handle<WeaponPanel> rack = Open();
+  ASSERT_EQ(rack->selectWeapon->InstanceID, 1) << "with none above one star, the first is chosen";
+
+  const auto floating = [this] {
+    std::vector<std::string> texts;
+    const Handle<PopTipsPanel> tips = ui->GetPanel<PopTipsPanel>();
+    if (!tips) return texts;
+    for (const Handle<PopTipsPanelMono> tip : tips->Source()->GetComponentsInChildren<PopTipsPanelMono>()) {
+      texts.push_back(tip->txtContent->GetText());
+    }
+    return texts;
+  };
+  for (const auto& [button, refusal] :
+       {std::pair{rack->btnEnhance, "cannotEnhance"}, std::pair{rack->btnSoul, "cannotSoul"},
+        std::pair{rack->btnInlay, "cannotInlay"}, std::pair{rack->btninherit, "cannotInheritance"}}) {
+    const Handle<engine::Image> look = button->Source()->GetComponentInChildren<engine::Image>(true);
+    EXPECT_EQ(look->GetMaterial(), store->Gray()) << refusal;
+    test::TapOn(button->Source()->GetTransform());
+    test::StepFrames();
+    EXPECT_THAT(floating(), testing::Contains(ExtentionNorra::ToI18n(refusal)));
+  }
+  EXPECT_FALSE(ui->GetPanel<EquipEnhancePanel>());
+  EXPECT_FALSE(ui->GetPanel<EquipSoulPanel>());
+  EXPECT_FALSE(ui->GetPanel("GemPanel"));
 }
 
 // The enhancement and the soul merge open as a panel of their class opens by default, closing another of their layer.
