@@ -9,6 +9,7 @@
 #include "engine/ui/text/text.h"
 #include "features/crafting/kitchen/food_try_panel.h"
 #include "features/crafting/kitchen/recipe_list_panel.h"
+#include "features/portrait/skeleton/spine_animation_mono.h"
 #include "net/requests/food_protocols.h"
 #include "player/kitchen/ingredients.h"
 #include "player/kitchen/recipe.h"
@@ -183,6 +184,41 @@ TEST_F(Kitchen, TheResultShowsTheOutcomesFace) {
   for (const char* path : {"vapor1", "vapor2", "vapor3", "fireRes1", "fireRes2", "fireRes3", "glowRes"}) {
     EXPECT_TRUE(engine::ClassOf<FoodTryPanel>().FindField(path)) << path;
   }
+}
+
+// The lid answers a tap at its rate in ten thousand, a fine dish more brightly and for longer, and not while it
+// answers.
+TEST_F(Kitchen, TheLidAnswersATapAtItsRateAndNotWhileItAnswers) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  struct KeptRate {
+    int rate = GlobalDesignConfig::FoodClickLidRate;
+    ~KeptRate() { GlobalDesignConfig::FoodClickLidRate = rate; }
+  } kept;
+  GlobalDesignConfig::FoodClickLidRate = 0;
+  for (int i = 0; i < 20; ++i) trial->OnLid();
+  EXPECT_FALSE(trial->isClickLid);
+  EXPECT_FALSE(trial->rfmVapor2);
+
+  GlobalDesignConfig::FoodClickLidRate = 10000;
+  trial->OnLid();
+  ASSERT_TRUE(trial->rfmVapor2);
+  EXPECT_TRUE(trial->rfmVapor2->GetGameObject()->IsActiveSelf());
+  EXPECT_EQ(trial->spinePot->GetCurrentAnimation(1), "clickCover");
+  trial->isHighFood = true;
+  trial->OnLid();
+  EXPECT_FALSE(trial->rfmVapor3) << "a tap during the puff draws nothing";
+  test::StepSeconds(0.6);
+  EXPECT_FALSE(trial->isClickLid);
+  EXPECT_FALSE(trial->rfmVapor2->GetGameObject()->IsActiveSelf());
+
+  trial->OnLid();
+  ASSERT_TRUE(trial->rfmVapor3);
+  EXPECT_EQ(trial->spinePot->GetCurrentAnimation(1), "clickCoverShine");
+  test::StepSeconds(0.6);
+  EXPECT_TRUE(trial->isClickLid) << "the shine lasts a second";
+  test::StepSeconds(0.5);
+  EXPECT_FALSE(trial->isClickLid);
+  EXPECT_FALSE(trial->rfmVapor3->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(Kitchen, CopyingARecordTakesWhatIsOwnedAndEmptiesTheRest) {
