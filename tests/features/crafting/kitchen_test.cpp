@@ -221,6 +221,25 @@ TEST_F(Kitchen, TheLidAnswersATapAtItsRateAndNotWhileItAnswers) {
   EXPECT_FALSE(trial->rfmVapor3->GetGameObject()->IsActiveSelf());
 }
 
+// The favourites counter follows each answer here, and the last favourite gone leaves the favourites' empty hint.
+TEST_F(Kitchen, TheLastFavouriteGoneShowsItsTabsEmptyHint) {
+  const Handle<FoodTryPanel> trial = OpenTrial();
+  const std::string max = std::to_string(GlobalDesignConfig::FoodTryFavorMax);
+  trial->ShowRecord({TryRecord::Parse(Game::TryMakeFoodRecordData{.Materials = {{kChili, 1}}})}, 2);
+  EXPECT_TRUE(trial->gridRecord->Source()->IsActiveSelf());
+  trial->ownFavorCount = 0;
+  trial->AddFavor();
+  EXPECT_EQ(trial->txtOwnFavor->GetText(), "1/" + max);
+
+  trial->RemoveFavor(0);
+  EXPECT_EQ(trial->txtOwnFavor->GetText(), "0/" + max);
+  EXPECT_FALSE(trial->gridRecord->Source()->IsActiveSelf());
+  ASSERT_TRUE(trial->rtfmEmpty->GetGameObject()->IsActiveSelf());
+  for (int i = 0; i < trial->rtfmEmpty->ChildCount(); ++i) {
+    EXPECT_EQ(trial->rtfmEmpty->Child(i)->GetGameObject()->IsActiveSelf(), i == 2) << i;
+  }
+}
+
 TEST_F(Kitchen, CopyingARecordTakesWhatIsOwnedAndEmptiesTheRest) {
   const Handle<FoodTryPanel> trial = OpenTrial();
   store->RefreshItem(kChili, 1);
