@@ -143,6 +143,10 @@ void ShowerGelPanel::LoadUsedGel() {
   SetText(usinggel, "txtFatigueCostSD", ExtentionNorra::ToI18n(gel->des));
 }
 
+int ShowerGelPanel::GelCell::CompareTo(const GelCell& other) const {
+  return _Order < other._Order ? -1 : _Order > other._Order ? 1 : 0;
+}
+
 void ShowerGelPanel::OpenXZ() {
   std::vector<GelCell> cells;
   if (const Game::HangDoveData* state = GelState()) {
@@ -153,7 +157,7 @@ void ShowerGelPanel::OpenXZ() {
       cells.push_back({._SGC = gel, ._Order = gel->order, ._Count = store->GetItemCount(gel->itemid)});
     }
   }
-  std::ranges::stable_sort(cells, {}, &GelCell::_Order);
+  std::ranges::stable_sort(cells, [](const GelCell& a, const GelCell& b) { return a.CompareTo(b) < 0; });
   xuanrengridCard->SetData(cells, -1);
   targetGelCell.reset();
 }

@@ -23,6 +23,9 @@ class CBBridgeButton;
 class ShowerGelPanel : public CBBridgePanelBase {
  public:
   struct GelCell {
+    /// Below 0 when this gel is listed first: by `_Order`, ascending.
+    int CompareTo(const GelCell& other) const;
+
     const ShowerGelConfig* _SGC = nullptr;
     int _Order = -1;
     /// How many of its item the player holds.

@@ -60,6 +60,8 @@ TEST_F(ShowerGels, TheOfferIsInTheirOrderWithoutTheHiddenOrDisabledAndNothingCho
     listed.push_back(panel->xuanrengridCard->dataList.At(i)->_SGC->id);
   }
   EXPECT_THAT(listed, ElementsAre(12, 13, 11));
+  // Scripts order the gels through the cell's own comparison.
+  EXPECT_FALSE(engine::ClassOf<ShowerGelPanel::GelCell>().FindMethods("CompareTo").methods.empty());
   EXPECT_FALSE(panel->usinggel->GetGameObject()->IsActiveSelf()) << "nothing is in the water";
   EXPECT_TRUE(panel->shiyong->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(panel->tihuan->GetGameObject()->IsActiveSelf());
