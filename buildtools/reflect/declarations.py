@@ -74,7 +74,8 @@ class Scope:
 class Declarations:
     scopes: dict = dataclasses.field(default_factory=dict)
     enums: dict = dataclasses.field(default_factory=dict)
-    # A member alias of a class names a class or enumeration a second time: its qualified name, and the type's.
+    # An alias, in a class or a namespace, names a class or enumeration a second time: its qualified name, and the
+    # type's.
     aliases: dict = dataclasses.field(default_factory=dict)
 
 
@@ -203,7 +204,7 @@ class Reader:
             self.read_constructor(cursor, scope)
         elif cursor.kind == CursorKind.CXX_BASE_SPECIFIER:
             self.read_base(cursor, scope)
-        elif cursor.kind in (CursorKind.TYPE_ALIAS_DECL, CursorKind.TYPEDEF_DECL) and scope.is_class:
+        elif cursor.kind in (CursorKind.TYPE_ALIAS_DECL, CursorKind.TYPEDEF_DECL):
             self.read_alias(cursor, scope)
 
     def read_class(self, cursor):
@@ -255,7 +256,7 @@ class Reader:
         target = cursor.underlying_typedef_type.get_canonical()
         is_named = target.kind in (TypeKind.RECORD, TypeKind.ENUM) and "<" not in target.spelling
         if is_named and "unreflected" not in marks_of(cursor) and not UNSPELLABLE.search(target.spelling):
-            self.found.aliases[f"{scope.name}::{cursor.spelling}"] = target.spelling
+            self.found.aliases[f"{scope.name}::{cursor.spelling}".removeprefix("::")] = target.spelling
 
     def read_constructor(self, cursor, scope):
         is_special = cursor.is_copy_constructor() or cursor.is_move_constructor()

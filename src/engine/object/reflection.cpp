@@ -72,11 +72,18 @@ struct Registry {
     }
   }
 
-  /// Only under its full name, so that a plain name still finds the declaration itself.
+  /// Under its full name; an alias in a namespace also under its plain name, where no declaration has that name. A
+  /// plain name still finds the declaration itself.
   void AddAlias(const Alias& alias) {
-    if (const Class* type = FindOrNull(classesByName, alias.target))
-      classesByName.try_emplace(alias.qualifiedName, type);
-    if (const Enum* type = FindOrNull(enumsByName, alias.target)) enumsByName.try_emplace(alias.qualifiedName, type);
+    if (const Class* type = FindOrNull(classesByName, alias.target)) AddNames(classesByName, alias, type);
+    if (const Enum* type = FindOrNull(enumsByName, alias.target)) AddNames(enumsByName, alias, type);
+  }
+
+  template <class Row>
+  void AddNames(std::unordered_map<std::string_view, const Row*>& index, const Alias& alias, const Row* type) {
+    index.try_emplace(alias.qualifiedName, type);
+    const std::string_view owner = alias.qualifiedName.substr(0, alias.qualifiedName.rfind("::"));
+    if (!classes.contains(owner)) index.try_emplace(WithoutScope(alias.qualifiedName), type);
   }
 
   void Add(const ClassRow& row) {

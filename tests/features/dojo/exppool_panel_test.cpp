@@ -107,6 +107,9 @@ TEST_F(ExpPoolScreen, ACardExperienceItemLeavesTheTrainingItemsSignsAsTheyAre) {
   EXPECT_TRUE(cell->imgSelected->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(cell->cancel->GetGameObject()->IsActiveSelf());
   EXPECT_FALSE(cell->had->GetGameObject()->IsActiveSelf());
+  // Its entry is found under its own name as well as under the training item's.
+  EXPECT_EQ(engine::FindClass("equipData"), &engine::ClassOf<gcardData>());
+  EXPECT_EQ(engine::FindClass("vorda::equipData"), &engine::ClassOf<gcardData>());
 }
 
 TEST_F(ExpPoolScreen, ACardStandsOnTheStageOfHerClassAndBothStagesStay) {
