@@ -152,6 +152,13 @@ TEST_F(Accounts, AFirstStartMakesAnAccountThatARestartSignsInWithAgain) {
   EXPECT_THAT(info.messages, testing::IsEmpty());
 }
 
+TEST_F(Accounts, TheOperationInProgressReadsAsTheFirstKindBeforeAnyIsStarted) {
+  const engine::Class::Member* operation = engine::ClassOf<AccountLogic>().FindField("m_bindType");
+  ASSERT_TRUE(operation);
+  const char* manager = reinterpret_cast<const char*>(&*AccountLogic::Instance());
+  EXPECT_EQ(*reinterpret_cast<const Operation*>(manager + operation->field->offset), Operation::Bind);
+}
+
 TEST_F(Accounts, AStoredPasswordTimeThatIsNoNumberCountsAsNone) {
   UtilNorra::WritePlayerPrefs("JAPANRESETPASSWORDTIME", std::string("soon"));
   const Handle<AccountLogic> accounts = Restarted();

@@ -142,7 +142,7 @@ class AccountLogic : public SingletonMono<AccountLogic> {
   /// Shows the field's hint while it is empty and does not have the keyboard.
   static void ShowHintWhileEmpty(Handle<engine::InputField> field, const std::string& hintKey);
 
-  EBindAccountType m_bindType = EBindAccountType::AccountInfo;
+  EBindAccountType m_bindType = EBindAccountType::Bind;
   ESDKLoginType m_SdkLoginType = ESDKLoginType::None;
   std::string fileName;
   /// Where an earlier installation left the certificate in the clear, read once to move it into the store.
