@@ -311,7 +311,7 @@ TEST_F(Views, AnImageBridgeReleasesNothingButItsMaterialsTexture) {
 TEST(Bridges, ScriptsFindTheirComponentsUnderTheirNames) {
   const std::pair<const engine::Class*, std::vector<std::string_view>> bridges[] = {
       {&engine::ClassOf<CBBridgeTextue>(), {"_textue", "_defualtSprite"}},
-      {&engine::ClassOf<CBBridgeLabel>(), {"_tmLabel", "_rectlabel"}},
+      {&engine::ClassOf<CBBridgeLabel>(), {"_tmLabel", "_label", "_rectlabel"}},
       {&engine::ClassOf<CBBridgeRawTexture>(), {"_textue"}},
       {&engine::ClassOf<CBBridgeSlider>(), {"_slider"}},
       {&engine::ClassOf<CBBridgeInput>(), {"_input"}},

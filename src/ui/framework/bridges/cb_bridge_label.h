@@ -31,6 +31,9 @@ class CBBridgeLabel : public CBView {
 
  private:
   Handle<engine::Text> _tmLabel;
+  /// The plain text that a label without rich text would fall back on. One text kind draws both here, and `_tmLabel`
+  /// always takes it, so this stays empty.
+  Handle<engine::Text> _label;
   Handle<RectTransform> _rectlabel;
 };
 
