@@ -24,6 +24,7 @@
 #include "player/card.h"
 #include "player/hero.h"
 #include "player/store_fixture.h"
+#include "script/vorda_lua.h"
 #include "support/contrast.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -219,6 +220,18 @@ TEST_F(GrowRoadScreens, ALadderEntryOfAnUnknownRewardKindKeepsItsTemplatesLook) 
     EXPECT_EQ(entry->Find(part)->GetGameObject()->IsActiveSelf(), panel->awardItemTemp->FindChild(part)->IsActiveSelf())
         << part;
   }
+}
+
+// A script may name any set: one outside the four claims nothing, and the first still claims its bond.
+TEST_F(GrowRoadScreens, AClaimOfASetOutsideTheFourClaimsNothing) {
+  const Handle<HeroRelationPanel> panel = ui->OpenWindow<HeroRelationPanel>();
+  panel->Fresh(kAkari);
+  test::StepFrames();
+  VordaLua::Globals().Set("panel", panel);
+  VordaLua::DoString("for _, set in ipairs({-1, -100000, 4, 100000}) do panel:Claim(set) end");
+  EXPECT_FALSE(panel->isPlaying);
+  VordaLua::DoString("panel:Claim(0)");
+  EXPECT_TRUE(panel->isPlaying) << "the first bond's claim is under way";
 }
 
 TEST_F(GrowRoadScreens, ABondsDetailsButtonKeepsTheListenersItHad) {

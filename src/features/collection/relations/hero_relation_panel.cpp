@@ -264,6 +264,8 @@ void HeroRelationPanel::ActiveAward(Handle<Transform> award, const std::string& 
 }
 
 void HeroRelationPanel::Claim(int setIndex) {
+  // A script may call it with any index: one outside the sets would read past them.
+  if (setIndex < 0 || setIndex >= std::ssize(sets)) return;
   const std::vector<int> relations = Relations();
   const std::vector<Set> used = SetsFor(static_cast<int>(relations.size()));
   const auto place = std::ranges::find(used, sets[setIndex].head, &Set::head);
