@@ -94,7 +94,7 @@ TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
   EXPECT_EQ(Failures(), 1);
   EXPECT_FALSE(SorvoSDK::IsFirstLogin());
   const std::vector<Any> seen =
-      VordaLua::DoString("return vorda.SorvoSDK.Shared()._firstLogin, vorda.SDKManager.Shared().s_aiosdk");
+      VordaLua::DoString("return vorda.SorvoSDK.Shared()._firstLogin, vorda.SDKManager.s_aiosdk");
   EXPECT_EQ(seen.at(0).As<bool>(), false);
   EXPECT_EQ(seen.at(1).As<Handle<SDKManager>>(), manager);
   bridge.afterLogin(R"({"info": {"account": "s"}, "session": "token"})");

@@ -52,19 +52,17 @@ SDKManager::SDKManager() = default;
 
 SDKManager::~SDKManager() = default;
 
-SDKManager::Statics& SDKManager::Shared() { return engine::Global<Statics>(); }
-
-Handle<SDKManager> SDKManager::Instance() { return Shared().s_aiosdk; }
+Handle<SDKManager> SDKManager::Instance() { return s_aiosdk; }
 
 SDKBase& SDKManager::Bridge() const { return *m_curAioSDKInst; }
 
 void SDKManager::OnCreate() {
-  Shared().s_aiosdk = this;
+  s_aiosdk = this;
   _GetAioSDK(kEdition);
 }
 
 void SDKManager::OnDestroy() {
-  if (Shared().s_aiosdk == this) Shared().s_aiosdk = nullptr;
+  if (s_aiosdk == this) s_aiosdk = nullptr;
 }
 
 void SDKManager::_GetAioSDK(ESDKType kind) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/util/player_prefs.h"
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -77,11 +78,8 @@ class SDKManager : public Component {
   void OnFrame() override;
 
  private:
-  struct Statics {
-    /// The living manager.
-    Handle<SDKManager> s_aiosdk;
-  };
-  static Statics& Shared();
+  /// The living manager, which `Instance` returns.
+  static inline Handle<SDKManager> s_aiosdk = engine::FirstValue<s_aiosdk>();
   void CountBlock();
   void CountWindow();
   /// The first step whose count the total has not passed; absent when the total is beyond them all.

@@ -26,10 +26,6 @@ constexpr char kChannel[] = "default";
 constexpr int kWinnowerItem = 26;
 constexpr int kMsPerSecond = 1000;
 
-struct Slot {
-  Handle<Notification> instance;
-};
-
 /// The plug-in's one scheduling call, with the game's colour, flags and channel.
 void Schedule(int id, int64_t delayMs, const std::string& title, const std::string& message,
               const std::string& largeIcon = "", const std::string& soundName = "", const std::string& actions = "") {
@@ -49,13 +45,12 @@ int64_t DelayUntil(int64_t serverTime) {
 // The component
 
 Handle<Notification> Notification::Instance() {
-  Handle<Notification>& instance = engine::Global<Slot>().instance;
-  if (!instance) {
+  if (!s_Notification) {
     const Handle<GameObject> object = GameObject::Create(kObjectName);
     object->MakePersistent();
-    instance = object->AddComponent<Notification>();
+    s_Notification = object->AddComponent<Notification>();
   }
-  return instance;
+  return s_Notification;
 }
 
 void Notification::ClearLocalNotifications() { NotificationLogic::ClearLocalNotifications(); }
@@ -68,7 +63,7 @@ void Notification::OnCreate() {
 }
 
 void Notification::OnDestroy() {
-  if (engine::Global<Slot>().instance == this) engine::Global<Slot>().instance = nullptr;
+  if (s_Notification == this) s_Notification = nullptr;
 }
 
 void Notification::OnPause(bool isPaused) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/time/date_time.h"
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 
 namespace vorda {
@@ -15,6 +16,9 @@ class Notification : public Component {
   enum class PushType { PushPhysical, PushTicket, PushWinnower, PushPrincessDaily };
 
   static constexpr char kObjectName[] = "Notification";
+
+  /// The single instance: made by `Instance` when there is none, absent once it is destroyed.
+  static inline Handle<Notification> s_Notification = engine::FirstValue<s_Notification>();
 
   static Handle<Notification> Instance();
   static void ClearLocalNotifications();
