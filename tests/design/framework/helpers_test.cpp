@@ -43,6 +43,7 @@ TEST(DesignHelpers, ScriptsReachTheTableCacheThroughItsInstance) {
   lua.DoString(R"(
     local cache = vorda.CSVMgr.Instance()
     assert(cache ~= nil and vorda.CSVMgr._() == cache)
+    assert(vorda.CSVMgr._instance == cache, "the instance is kept in a static field")
     assert(vorda.CSVMgr.PathOf("Card") == "global/config/db/Card")
   )",
                "test");

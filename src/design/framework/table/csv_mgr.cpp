@@ -23,7 +23,12 @@ std::shared_ptr<const CSVInfo> Load(const std::string& path) {
 
 }  // namespace
 
-CSVMgr* CSVMgr::Instance() { return &engine::Global<CSVMgr>(); }
+std::unique_ptr<CSVMgr> CSVMgr::_instance = engine::FirstValue<_instance>();
+
+CSVMgr* CSVMgr::Instance() {
+  if (!_instance) _instance = std::make_unique<CSVMgr>();
+  return _instance.get();
+}
 
 CSVMgr* CSVMgr::_() { return Instance(); }
 

@@ -36,6 +36,8 @@ class CSVMgr {
 
  private:
   using Tables = std::map<std::string, std::shared_ptr<const CSVInfo>, std::less<>>;
+  /// The single instance, made by the first `Instance`.
+  static std::unique_ptr<CSVMgr> _instance;
   /// The tables by path, null for a path that gave none; absent after a clean-up until the next table is asked for.
   /// Their bundles are held in the bundle manager's own name.
   static std::optional<Tables> s_dicSCVInfoCache;
