@@ -89,7 +89,7 @@ void LaunchGame() {
   UiFrameworkPorts& ui = engine::Global<UiFrameworkPorts>();
   ui.notchSize = [] { return DeviceConfig::Instance()->GetNotchSize(); };
   ui.homeCameraRig = []() -> Handle<GameObject> {
-    const Handle<HonJinManager> home = HonJinManager::_();
+    const Handle<HonJinManager> home = HonJinManager::_;
     return home && home->_HonJinCamera ? home->_HonJinCamera->GetGameObject() : nullptr;
   };
   ui.updateBillBoards = [] {

@@ -33,19 +33,19 @@ namespace vorda {
 namespace {
 
 void WirePortrait(PortraitPorts& ports) {
-  ports.hasHome = [] { return static_cast<bool>(HonJinManager::_()); };
+  ports.hasHome = [] { return static_cast<bool>(HonJinManager::_); };
   ports.isHomeActive = [] {
-    const Handle<HonJinManager> home = HonJinManager::_();
+    const Handle<HonJinManager> home = HonJinManager::_;
     return home && home->IsActiveAndEnabled();
   };
   ports.blockHomeDrag = [](bool block) {
     if (HonJinGod::HasInstance()) HonJinGod::Instance()->SetOtherBlockDrag(block);
   };
   ports.pauseHome = [](Action<bool> onBlurred) {
-    if (const Handle<HonJinManager> home = HonJinManager::_()) home->Stop(std::move(onBlurred), true);
+    if (const Handle<HonJinManager> home = HonJinManager::_) home->Stop(std::move(onBlurred), true);
   };
   ports.resumeHome = [] {
-    if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+    if (const Handle<HonJinManager> home = HonJinManager::_) home->Run();
   };
   ports.endHomeInteraction = [] {
     if (HonJinGod::HasInstance()) HonJinGod::Instance()->EndRun();

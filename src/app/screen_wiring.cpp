@@ -28,7 +28,7 @@ namespace {
 Handle<HonJinGod> Home() { return HonJinGod::Instance(); }
 
 void WireHome(ScreenPorts& ports) {
-  ports.isHomeLoaded = [] { return static_cast<bool>(HonJinManager::_()); };
+  ports.isHomeLoaded = [] { return static_cast<bool>(HonJinManager::_); };
   ports.isHomeWindowOpen = [] { return static_cast<bool>(Home()->GetCurrentHonjinWindow()); };
   ports.reopenHomeWindow = [] { Home()->ReOpenHonJinWindow(); };
   ports.openHomeWindow = [] { Home()->OpenHonjinWindow(); };

@@ -250,7 +250,7 @@ Routine RedPoliceTest::Walk(Handle<RedPoliceTest> self) {
   const Handle<HonJinGod> god = HonJinGod::Instance();
   const HonJinTopology topology = god->_HonJinTopology();
   const std::string zone = engine::EnumName(topology);
-  const Handle<HonJinManager> home = HonJinManager::_();
+  const Handle<HonJinManager> home = HonJinManager::_;
   const std::vector<const HonJinConfig*> rows = self->lsHJC;
   for (const HonJinConfig* row : rows) {
     std::string error;

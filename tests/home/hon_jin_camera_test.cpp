@@ -29,7 +29,7 @@ class PausedHome : public testing::Test {
     EXPECT_TRUE(test::EnterCourtyard());
   }
 
-  static Handle<HonJinManager> Home() { return HonJinManager::_(); }
+  static Handle<HonJinManager> Home() { return HonJinManager::_; }
   static Handle<GameObject> Still() { return Home()->GetGameObject()->FindInTree("blurred"); }
 };
 

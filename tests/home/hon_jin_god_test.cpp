@@ -71,7 +71,7 @@ class HomeHub : public testing::Test {
     ASSERT_FALSE(god->IsLoadingHonjin());
   }
 
-  static float LookingAt() { return HonJinManager::_()->_LookAt->Position().x; }
+  static float LookingAt() { return HonJinManager::_->_LookAt->Position().x; }
 
   Handle<HonJinGod> god = HonJinGod::Instance();
 };
@@ -272,7 +272,7 @@ TEST_F(HomeHub, AnEntryStoppedBeforeItsEndLeavesNothingLoading) {
   ASSERT_TRUE(god->GotoHonJin(HonJinTopology::honjin));
   test::StepFrames(1);
   ASSERT_TRUE(god->IsLoadingHonjin()) << "the entry is under way";
-  HonJinManager::_()->Leave();
+  HonJinManager::_->Leave();
   EXPECT_FALSE(god->IsLoadingHonjin());
   test::StepSeconds(1);
   EXPECT_TRUE(SwitchSceneHelper::IsDisposed()) << "the transition ends";
@@ -281,11 +281,11 @@ TEST_F(HomeHub, AnEntryStoppedBeforeItsEndLeavesNothingLoading) {
 
 TEST_F(HomeHub, GoingBackRestoresWhereTheCameraLookedClampedToTheScene) {
   Go(HonJinTopology::honjin);
-  const Vector2 bounds = HonJinManager::_()->v2Horizon;
+  const Vector2 bounds = HonJinManager::_->v2Horizon;
   EXPECT_LT(bounds.x, bounds.y);
   EXPECT_EQ(LookingAt(), std::clamp(0.0f, bounds.x, bounds.y)) << "the saved context wins over the zone's first view";
 
-  HonJinManager::_()->LookAt(5.5f, 0);
+  HonJinManager::_->LookAt(5.5f, 0);
   UtilScene::LoadScene("MainCity");
   EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::away);
   EXPECT_EQ(god->_HonjinBack(), HonJinTopology::honjin);
@@ -296,8 +296,8 @@ TEST_F(HomeHub, GoingBackRestoresWhereTheCameraLookedClampedToTheScene) {
   EXPECT_EQ(god->_HonJinTopology(), HonJinTopology::honjin);
   EXPECT_EQ(LookingAt(), 5.5f);
 
-  HonJinManager::_()->LookAt(1000, 0);
-  EXPECT_EQ(LookingAt(), HonJinManager::_()->v2Horizon.y) << "kept inside the panorama";
+  HonJinManager::_->LookAt(1000, 0);
+  EXPECT_EQ(LookingAt(), HonJinManager::_->v2Horizon.y) << "kept inside the panorama";
 }
 
 TEST_F(HomeHub, EachLoadStartsANewTripRecordAndKeepsTheLastOne) {
@@ -339,7 +339,7 @@ TEST_F(HomeHub, ScriptsReadNoWindowAwayOrInTheYardAndNoLockOnceTheArrivalCleared
 TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {
   Go(HonJinTopology::honjin);
   const Handle<engine::Camera> camera =
-      HonJinManager::_()->_CameraController->GetGameObject()->GetComponent<engine::Camera>();
+      HonJinManager::_->_CameraController->GetGameObject()->GetComponent<engine::Camera>();
   ASSERT_TRUE(camera);
   const auto stored = static_cast<std::uint32_t>(god->_LM);
   EXPECT_EQ(camera->cullingMask.bits, stored & ~(1u << 31)) << "the entry hides the unnamed layer";
@@ -353,10 +353,10 @@ TEST_F(HomeHub, TheHiddenLayerIsClearedFromTheStoredMaskModulo32) {
 
 TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
   Go(HonJinTopology::threegods);
-  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("HonJinManager"));
+  HonJinManager::_->onClickHeri(engine::Scenes::FindObject("HonJinManager"));
   EXPECT_FALSE(god->IsLoadingHonjin()) << "not a door";
 
-  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("dojoenter"));
+  HonJinManager::_->onClickHeri(engine::Scenes::FindObject("dojoenter"));
   test::StepSeconds(2);  // The zone loads once the curtain covers the screen, and then its entry runs.
   EXPECT_EQ(god->CurHonJinScene(), HonJinTopology::dojo);
   EXPECT_FALSE(god->IsLoadingHonjin());
@@ -370,7 +370,7 @@ TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
 
   Go(HonJinTopology::honjin);
   test::ExpectError("HonJin_Nowhere");
-  HonJinManager::_()->onClickHeri(engine::Scenes::FindObject("kitchenenter"));
+  HonJinManager::_->onClickHeri(engine::Scenes::FindObject("kitchenenter"));
   test::StepSeconds(0.5);
   EXPECT_EQ(god->lastScene, 13);
   EXPECT_FALSE(god->IsLoadingHonjin());
@@ -380,7 +380,7 @@ TEST_F(HomeHub, ADoorLeadsToItsLocationAndAFailedLoadDoesNotHoldTravel) {
 
 TEST_F(HomeHub, ThePanoramaIsMeasuredAndDrawnIntoOnePictureCutAtItsEdge) {
   Go(HonJinTopology::honjin);
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   EXPECT_FALSE(manager->IsRefreshArchitectureCfg("honjin_dzg_night")) << "the record matches the view";
   test::ExpectError("ArchitectureCfg = null in HonJin_Nowhere");
   EXPECT_FALSE(manager->IsRefreshArchitectureCfg("HonJin_Nowhere"));
@@ -409,7 +409,7 @@ TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {
   EXPECT_EQ(HonJinApi::errorcode, "_isStage == false");
   EXPECT_TRUE(HonJinApi::Enter()) << "with no manager, nothing is saved";
   Go(HonJinTopology::honjin);
-  const Handle<engine::Camera> camera = HonJinManager::_()->_CameraController->GameCamera();
+  const Handle<engine::Camera> camera = HonJinManager::_->_CameraController->GameCamera();
   ASSERT_TRUE(camera);
   const float size = camera->orthographicSize;
   EXPECT_TRUE(HonJinApi::Quit());
@@ -420,12 +420,12 @@ TEST_F(HomeHub, StoryCameraQuitRestoresOnlyWhatEnterSaved) {
   HonJinApi::SetLookAt(Vector2(3, 4));
   EXPECT_TRUE(HonJinApi::Quit());
   EXPECT_TRUE(camera->cullingMask.Has(0));
-  EXPECT_EQ(HonJinManager::_()->_LookAt->Position().x, 3);
+  EXPECT_EQ(HonJinManager::_->_LookAt->Position().x, 3);
 }
 
 TEST_F(HomeHub, ScriptsReadWhatAStoryEntrySavedOfTheCamera) {
   Go(HonJinTopology::honjin);
-  const Handle<engine::Camera> camera = HonJinManager::_()->_CameraController->GameCamera();
+  const Handle<engine::Camera> camera = HonJinManager::_->_CameraController->GameCamera();
   ASSERT_TRUE(camera);
   ASSERT_TRUE(HonJinApi::Enter());
   const std::vector<Any> saved = VordaLua::DoString("return vorda.HonJinApi._isStage, vorda.HonJinApi._defaultSize");

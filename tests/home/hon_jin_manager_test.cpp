@@ -36,7 +36,7 @@ class HomeScene : public testing::Test {
  protected:
   HomeScene() {
     EXPECT_TRUE(test::EnterCourtyard());
-    manager = HonJinManager::_();
+    manager = HonJinManager::_;
     // From the middle of the panorama the view can go either way.
     manager->LookAt(4, 0);
     test::StepFrames();
@@ -87,6 +87,14 @@ TEST_F(HomeScene, NoDragMovesTheViewWhileSomethingBlocksIt) {
   Nudge(6);
   test::Release(kSky);
   EXPECT_EQ(LookingAt(), start);
+}
+
+// Scripts find the live manager in a static field of its class, and nothing there once it is destroyed.
+TEST_F(HomeScene, ScriptsFindTheLiveManagerInAStaticField) {
+  EXPECT_EQ(VordaLua::DoString("return vorda.HonJinManager._").at(0).As<Handle<HonJinManager>>(), manager);
+  engine::Destroy(manager->GetGameObject());
+  test::StepFrames();
+  EXPECT_TRUE(VordaLua::DoString("return vorda.HonJinManager._ == nil").at(0).As<bool>());
 }
 
 TEST_F(HomeScene, EnteringAgainRegistersTheHandlersOnceAndALeftManagerHasNoDoors) {

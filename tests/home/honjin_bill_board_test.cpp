@@ -61,7 +61,7 @@ class ChibiBillBoards : public testing::Test {
   /// Where the middle of the chibi's body is on the screen.
   static Vector2 OnScreen(const Handle<SDAgent>& chibi) {
     const Vector3 middle = chibi->GetTransform()->Position() + chibi->peakheightoffset * 0.5f;
-    return Vector2(HonJinManager::_()->ControllerCamera()->WorldToScreenPoint(middle));
+    return Vector2(HonJinManager::_->ControllerCamera()->WorldToScreenPoint(middle));
   }
 
   static engine::Text& Label(const Handle<HonjinBillBoard>& board) {

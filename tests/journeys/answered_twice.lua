@@ -138,7 +138,7 @@ game.tap("LineupPanel/btnReady")
 game.wait_panel("DialogPanel")
 game.tap("DialogPanel/btnOk")
 game.wait_panel("BattlePanel", 30)
-local engine = vorda.FestraEngine.gameEngineBehaviour()
+local engine = vorda.FestraEngine.gameEngineBehaviour
 game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
 game.server.answer_twice()
 game.win()

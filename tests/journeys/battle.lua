@@ -29,7 +29,7 @@ local function start_first_stage()
   game.tap("DialogPanel/btnOk")
   game.wait_panel("StageLoadingPanel")
   local battle = game.wait_panel("BattlePanel", 30)
-  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  local engine = vorda.FestraEngine.gameEngineBehaviour
   game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
   return battle, vorda.StageManager.Instance()
 end

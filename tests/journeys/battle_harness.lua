@@ -6,7 +6,7 @@ game.start_scripts()
 vorda.UtilScene.LoadScene("FestraDebug", vorda.SceneMode.Single, true)
 local engine
 game.wait(function()
-  engine = vorda.FestraEngine.gameEngineBehaviour()
+  engine = vorda.FestraEngine.gameEngineBehaviour
   return engine
 end, "the engine")
 game.wait(function() return engine:gameLoaded() end, "the battle to start")

@@ -145,7 +145,7 @@ end
 
 --- Taps a chibi just above her feet, where she stands in the view.
 local function tap_chibi(pos)
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local spot = camera:WorldToScreenPoint(chibi_at(pos):GetTransform():Position())
   game.tap({spot.x, spot.y + 40})
 end
@@ -156,9 +156,9 @@ game.shot("dojo")
 
 -- The view comes back where the player left it, as far as the posts stay whole in it: on a narrower screen one left
 -- far from where it opened comes back nearer, and one left between comes back where it was left.
-local opening = vorda.HonJinManager._()._LookAt:Position().x
+local opening = vorda.HonJinManager._._LookAt:Position().x
 local function leave_and_come_back(left_at)
-  vorda.HonJinManager._():LookAt(left_at, 0)
+  vorda.HonJinManager._:LookAt(left_at, 0)
   game.advance(1)
   game.tap("Dojo1Panel/closeButton")
   game.wait_panel("HonJinPanel")
@@ -166,7 +166,7 @@ local function leave_and_come_back(left_at)
   assert(home():CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
   enter_dojo()
   game.advance(0.5)
-  return vorda.HonJinManager._()._LookAt:Position().x
+  return vorda.HonJinManager._._LookAt:Position().x
 end
 local left_at = opening + 0.25
 local back_at = leave_and_come_back(left_at)
@@ -177,20 +177,20 @@ if math.abs(back_at - left_at) >= 1e-3 then
   back_at = leave_and_come_back(left_at)
   assert(math.abs(back_at - left_at) < 1e-3, "the view left at " .. left_at .. " came back at " .. back_at)
 end
-vorda.HonJinManager._():LookAt(opening, 0)
+vorda.HonJinManager._:LookAt(opening, 0)
 game.advance(1)
 
 -- The dojo's two mood chibis stand by the straw dummy, where the view scrolls to.
-vorda.HonJinManager._():LookAt(10, 0)
+vorda.HonJinManager._:LookAt(10, 0)
 game.advance(1.5)
 for _, mood in ipairs({"99997", "99996"}) do
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local spot = camera:WorldToScreenPoint(game.find(mood):GetTransform():Position())
   assert(spot.x > 40 and spot.x < vorda.Screen.Width() - 40, mood .. " stands at " .. spot.x)
 end
 game.shot("dojo_moods")
 -- Back where the dojo framed the view as it came back, which it frames again as the screen changes shape.
-vorda.HonJinManager._():LookAt(back_at, 0)
+vorda.HonJinManager._:LookAt(back_at, 0)
 game.advance(1.5)
 assert(game.text("DojoPanel/txtSlots") == "Slots in use: 0 of 4")
 
@@ -242,7 +242,7 @@ game.shot("dojo_training")
 posts_in_view()
 
 -- A tap on her asks whether to break the stay off, over the dojo as it runs: its window stays.
-local camera = vorda.HonJinManager._():ControllerCamera()
+local camera = vorda.HonJinManager._:ControllerCamera()
 local spot = camera:WorldToScreenPoint(chibi_at(pos):GetTransform():Position())
 game.tap({spot.x, spot.y})
 game.wait_for("Dojo1Panel/quitPanel")
@@ -372,7 +372,7 @@ for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.advance(1)
   local chibi = chibi_at(at)
   local feet = chibi:GetTransform():Position()
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local head = camera:WorldToScreenPoint({x = feet.x, y = feet.y + 0.9 * chibi.topheightoffset.y, z = feet.z})
   game.tap({head.x, head.y})
   game.wait_for("Dojo1Panel/quitPanel", 2)

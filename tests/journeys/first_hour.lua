@@ -79,7 +79,7 @@ local function touch_her_with_a_chibi_behind()
   local low, high = ui():UICamera():WorldToScreenPoint(corners[1]), ui():UICamera():WorldToScreenPoint(corners[3])
   local ring = {(low.x + high.x) / 2, (low.y + high.y) / 2}
   local chibi = game.find("BillBoard"):GetTransform():Child(0):GetGameObject():GetComponent("HonjinBillBoard"):Agent()
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
   feet.x, feet.y = ring[1], ring[2] - 40
   chibi:GetTransform():SetPosition(camera:ScreenToWorldPoint(feet))
@@ -267,7 +267,7 @@ game.wait_panel("DailyCheckinPanel")
 game.close_greetings()
 -- A wider screen sees less of the garden's ends, and holds the view off them; back on her own screen, the view that
 -- nothing turned is where it was.
-local view = vorda.HonJinManager._():ControllerCamera():GetTransform()
+local view = vorda.HonJinManager._:ControllerCamera():GetTransform()
 local before = view:Position().x
 game.resize(2160, 1080)
 game.advance(0.5)

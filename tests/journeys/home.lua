@@ -5,7 +5,7 @@ game.log_in("veteran")
 
 local home = vorda.HonJinGod.Instance()
 
-local function lookingAt() return vorda.HonJinManager._()._LookAt:Position().x end
+local function lookingAt() return vorda.HonJinManager._._LookAt:Position().x end
 
 -- The road home from the main city loads the courtyard and opens the hub over it.
 vorda.SwitchSceneHelper.Open("HonJinPanel", nil, nil, true, nil)
@@ -54,7 +54,7 @@ for _, walker in ipairs(walkers) do
 end
 
 -- A screen over the base freezes them all; closing it lets them walk on.
-local manager = vorda.HonJinManager._()
+local manager = vorda.HonJinManager._
 manager:Stop(nil, false, {})
 local frozen = walkers[1].chibi:GetTransform():Position()
 game.advance(1)
@@ -212,7 +212,7 @@ local before = lookingAt()
 game.drag({900, 300}, {-400, 0}, 10)
 assert(lookingAt() > before, "the view follows the finger")
 game.drag({900, 300}, {-4000, 0}, 20)
-local limit = vorda.HonJinManager._().v2Horizon.y
+local limit = vorda.HonJinManager._.v2Horizon.y
 assert(math.abs(lookingAt() - limit) < 1e-3, "held at the end of the panorama")
 game.advance(1)
 game.shot("courtyard_end")

@@ -46,7 +46,7 @@ local ui = vorda.CBGameUIManager.Instance()
 --- Moves the chibi of a location so that her billboard's touch box lies right under a control.
 local function stand_under(location, path)
   local chibi = vorda.IncidentMgr.Instance().dicSDAgent[location]
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local feet = camera:WorldToScreenPoint(chibi:GetTransform():Position())
   local control = ui:UICamera():WorldToScreenPoint(game.find(path):GetTransform():Position())
   feet.x, feet.y = control.x, control.y - 40
@@ -89,7 +89,7 @@ game.advance(3)
 assert(not ui:GetPanel("StoryPanel"), "Shion's story did not start")
 
 -- On a wide screen each of them keeps its layout.
-vorda.HonJinManager._():Stop(nil, false, {})
+vorda.HonJinManager._:Stop(nil, false, {})
 game.resize(2160, 1080)
 game.advance(0.5)
 local function wide(panel, setup, close)
@@ -117,7 +117,7 @@ end)
 wide("HonjinTaskPanel", function(offer) offer:Fresh(601, nil, nil) end)
 wide("HonjinDelePanel", function(delegation) delegation:ShowTask(104) end)
 game.resize(1334, 750)
-vorda.HonJinManager._():Run(nil)
+vorda.HonJinManager._:Run(nil)
 game.advance(0.5)
 
 -- Akari's delegation: her request is taken, the screen shrinks away and her mark flies to her chibi.
@@ -161,7 +161,7 @@ assert(vorda.RedAlert._():GetHHEventCell(104).hjd.HonjinState == 2, "delivered")
 
 -- The heroine chooser of a side story lists who could go, the rested first; a tap shows what she would gain.
 -- Whoever opens it stops the home scene first; closing it lets the scene run again.
-vorda.HonJinManager._():Stop(nil, false, {})
+vorda.HonJinManager._:Stop(nil, false, {})
 local chooser = ui:OpenWindow("HonjinGaidenPanel")
 chooser:RefreshAll(1, 1)
 game.advance(0.5)

@@ -17,7 +17,7 @@ assert(ui:GetPanel("TaskNotifyPanel"), "the banner comes with the hub")
 
 -- She offers her task in her story, where she shows the wren in her hand at two taps; the player takes it.
 local yuna = incidents.dicSDAgent[YUNA]
-local feet = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(yuna:GetTransform():Position())
+local feet = vorda.HonJinManager._:ControllerCamera():WorldToScreenPoint(yuna:GetTransform():Position())
 game.tap({feet.x, feet.y + 40})
 game.wait_panel("StoryPanel")
 game.wait(function()
@@ -81,7 +81,7 @@ assert(ui:TopPanel():PanelName() == "HonJinPanel")
 local store = vorda.PlayerResources.Instance()
 game.wait(function() return incidents.dicSDAgent[YUNA] end, "Yuna in the courtyard again")
 yuna = incidents.dicSDAgent[YUNA]
-feet = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(yuna:GetTransform():Position())
+feet = vorda.HonJinManager._:ControllerCamera():WorldToScreenPoint(yuna:GetTransform():Position())
 game.tap({feet.x, feet.y + 40})
 local tasks = game.wait_panel("SeeSbPanel")
 local DETAIL = "SeeSbPanel/dialog/leftInfo/detail/"

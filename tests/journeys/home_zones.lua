@@ -96,7 +96,7 @@ for _, night in ipairs({false, true}) do
     local chibi, made = walk(topology, incident, placed, name)
     expect_each_heroine_once(name)
     -- The view goes to her, as far as the zone's panorama lets it.
-    vorda.HonJinManager._():LookAt(chibi:GetTransform():Position().x, 0)
+    vorda.HonJinManager._:LookAt(chibi:GetTransform():Position().x, 0)
     game.advance(1)
     game.shot(zoneName .. "_" .. when)
     -- Over the courtyard the hub's name plate and amounts keep a light rim, which sets them off against the night sky.
@@ -115,7 +115,7 @@ game.script('hotfix(vorda.GlobalDesignConfig, "DayBegin", function() return 6 en
 go(T.honjin, "the courtyard again")
 assert(not game.find("Map/Ground/dojoenter"), "a door to the dojo in the courtyard")
 game.open_zone("btnHonjin3", T.threegods)
-local manager = vorda.HonJinManager._()
+local manager = vorda.HonJinManager._
 local door = game.find("Map/Ground/dojoenter")
 manager:LookAt(door:GetTransform():Position().x, 0)
 game.advance(1)
@@ -132,7 +132,7 @@ game.tap("Dojo1Panel/closeButton")
 game.wait_panel("HonJinPanel")
 game.arrive("the way out of the dojo")
 assert(home:CurHonJinScene() == T.threegods, "the way out of the dojo leads into the shrine")
-assert(math.abs(vorda.HonJinManager._()._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
+assert(math.abs(vorda.HonJinManager._._LookAt:Position().x - atDoor) < 1e-3, "back where the player left")
 
 -- The zone's banner on the hub lists the zones, the one she stands in ringed; the back key puts the list away, and a
 -- zone picked there is where she goes: into the garden under the hub, into the spa under its own window.

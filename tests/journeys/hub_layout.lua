@@ -103,7 +103,7 @@ end
 local BOTTOM = {"btnHero", "btnCard", "btnGrowRoad", "btnBook", "btnStory", "btnBag", "btnStore", "btnLottery", "btnZones",
   "btnOlla", "btnBattle"}
 local function feet_clear_of_the_bottom(size)
-  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
+  local camera, uiCamera = vorda.HonJinManager._:ControllerCamera(), ui:UICamera()
   for _, name in ipairs(BOTTOM) do
     local button = bounds(game.find("HonJinPanel/" .. name))
     local low, high = uiCamera:WorldToScreenPoint({button[1], button[2], 0}), uiCamera:WorldToScreenPoint({button[3], button[4], 0})
@@ -241,7 +241,7 @@ for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
 end
 -- A guide's step that turns the view leaves it there for the rest of the visit, so the bubbles stay whole and clear
 -- in its view too.
-local manager = vorda.HonJinManager._()
+local manager = vorda.HonJinManager._
 for _, step in ipairs(vorda.GuideConfig._():GetDataList()) do
   if step.CameraLookAt then
     for _, screen in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do

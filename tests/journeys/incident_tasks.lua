@@ -23,7 +23,7 @@ end
 game.wait(function() return incidents.dicSDAgent[MIO_AT] end, "Mio in the courtyard")
 game.advance(1)
 local mio = incidents.dicSDAgent[MIO_AT]
-local camera = vorda.HonJinManager._():ControllerCamera()
+local camera = vorda.HonJinManager._:ControllerCamera()
 local feet = camera:WorldToScreenPoint(mio:GetTransform():Position())
 -- She stands at the edge, under the hub's buttons: the courtyard is dragged until her head is in the open.
 game.drag({667, 300}, {900 - feet.x, 0}, 20)

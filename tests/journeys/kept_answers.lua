@@ -203,7 +203,7 @@ game.wait(function() return spa.dicSlotSDAgent[BATH] end, "her chibi in the wate
 game.advance(20 * 60)
 local chibi = spa.dicSlotSDAgent[BATH]
 local feet = chibi:GetTransform():Position()
-local body = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+local body = vorda.HonJinManager._:ControllerCamera():WorldToScreenPoint(
   {feet.x, feet.y + chibi.peakheightoffset.y * 0.5, feet.z})
 game.tap({body.x, body.y})
 game.wait_for("SpaChoosePanel/exittop")

@@ -28,7 +28,7 @@ end
 --- Into the battle from the lineup, once its engine has loaded.
 local function fight_from(lineup)
   local battle = game.ready_for_battle()
-  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  local engine = vorda.FestraEngine.gameEngineBehaviour
   game.wait(function() return engine:gameLoaded() end, "the battle to begin", 30)
   return battle, vorda.StageManager.Instance()
 end

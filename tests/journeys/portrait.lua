@@ -187,7 +187,7 @@ game.wait(function() return mgr:SpineAnimation() end, "her portrait")
 -- She stands over the hub in front of its chibis: Mio beside her answers a tap with her task, and with Mio behind her
 -- a tap on her is hers.
 local mio = vorda.IncidentMgr.Instance().dicSDAgent[303]
-local hubCamera = vorda.HonJinManager._():ControllerCamera()
+local hubCamera = vorda.HonJinManager._:ControllerCamera()
 local function stand_mio(screen)
   local feet = hubCamera:WorldToScreenPoint(mio:GetTransform():Position())
   feet.x, feet.y = screen[1], screen[2] - 40

@@ -434,7 +434,7 @@ local trader = game.wait(function() return incidents.dicSDAgent[99995] end, "the
 game.advance(1)
 shots("trader_in_courtyard")
 -- The heroines wander past him, and one in front of him takes a tap on her: he is tapped where none stands.
-local manager = vorda.HonJinManager._()
+local manager = vorda.HonJinManager._
 local TOUCH_HALF_WIDTH = 0.5
 local function clear_spot()
   local at = trader:GetTransform():Position()

@@ -11,7 +11,7 @@ local MIO = 3
 
 --- Where an object of the scene stands on the screen.
 local function on_screen(object)
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local spot = camera:WorldToScreenPoint(object:GetTransform():Position())
   return {spot.x, spot.y}
 end
@@ -52,7 +52,7 @@ end
 
 --- The room stands behind the spa's screens: the home camera draws its backdrop, which fills the camera's view.
 local function expect_room_drawn(what)
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local backdrop = vorda.Scenes.FindObject("Map/Far/far")
   local drawn = false
   for _, by in ipairs(game.drawn_by(backdrop)) do drawn = drawn or by == camera end
@@ -68,7 +68,7 @@ end
 --- Where a player taps a bather: on her body, above the water and the window's ways in below it.
 local function bather_spot(chibi)
   local feet = chibi:GetTransform():Position()
-  local spot = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+  local spot = vorda.HonJinManager._:ControllerCamera():WorldToScreenPoint(
     {feet.x, feet.y + chibi.peakheightoffset.y * 0.5, feet.z})
   return {spot.x, spot.y}
 end
@@ -116,7 +116,7 @@ local RIM_DEPTH, BATHER_HEIGHT = 0.4, 1.2
 --- The screen rectangles of the baths, each from the pool's rim below it to a bather's head, with the water on either
 --- side; fails where one is cut by the screen's edge.
 local function expect_baths_whole(where)
-  local camera = vorda.HonJinManager._():ControllerCamera()
+  local camera = vorda.HonJinManager._:ControllerCamera()
   local size, baths = {vorda.Screen.Width(), vorda.Screen.Height()}, {}
   for _, post in ipairs({1201, 1202, 1203, 1204}) do
     local bath = spa.dicAllSlotGo[post]:GetTransform():Position()
@@ -145,7 +145,7 @@ end
 for _, size in ipairs({{1334, 750}, {2160, 1080}, {1024, 768}}) do
   game.resize(size[1], size[2])
   game.advance(0.5)
-  local camera, uiCamera = vorda.HonJinManager._():ControllerCamera(), ui:UICamera()
+  local camera, uiCamera = vorda.HonJinManager._:ControllerCamera(), ui:UICamera()
   for _, name in ipairs({"btnChoose", "btnGel", "btnBathrobe", "btnMilk"}) do
     local button = game.bounds(game.find("SpaPanel/entries/" .. name))
     local low, high = uiCamera:WorldToScreenPoint({button[1], button[2], 0}), uiCamera:WorldToScreenPoint({button[3], button[4], 0})
@@ -160,7 +160,7 @@ game.resize()
 game.advance(0.5)
 
 -- The choice: the heroines who may bathe, the most tired first; the spa's counters at the top.
-local function looking_at() return vorda.HonJinManager._()._LookAt:LocalPosition() end
+local function looking_at() return vorda.HonJinManager._._LookAt:LocalPosition() end
 local unzoomed = looking_at()
 game.tap("SpaPanel/btnChoose")
 game.wait_panel("SpaChoosePanel")
@@ -170,7 +170,7 @@ game.shot("spa_choice")
 local choosing = vorda.CBGameUIManager.Instance():GetPanel("SpaChoosePanel")
 assert(choosing._dis ~= nil and choosing.Reset ~= nil, "the choice's own steps by name")
 -- It looks into the pool from a little lower than the home base, held there: its view still falls on the room.
-local camera_y = vorda.HonJinManager._():ControllerCamera():GetTransform():Position().y
+local camera_y = vorda.HonJinManager._:ControllerCamera():GetTransform():Position().y
 assert(math.abs(camera_y + 1) < 0.1, "the choice's view stands at " .. camera_y)
 expect_room_drawn("behind the choice")
 -- Its help button tells how the spa works.
@@ -225,7 +225,7 @@ game.resize(1024, 768)
 game.advance(0.5)
 local bather = spa.dicSlotSDAgent[1201]
 local feet = bather:GetTransform():Position()
-local head = vorda.HonJinManager._():ControllerCamera():WorldToScreenPoint(
+local head = vorda.HonJinManager._:ControllerCamera():WorldToScreenPoint(
   {feet.x, feet.y + bather.peakheightoffset.y * 0.9, feet.z})
 game.tap({head.x, head.y})
 game.wait_for("SpaChoosePanel/exittop")
@@ -550,7 +550,7 @@ game.wait_for("SpaChoosePanel/spachuyu")
 game.tap("SpaChoosePanel/spachuyu/dialog/spachuyuok")
 game.wait_panel("CommitPanel")
 assert(not ui:GetPanel("StoryPanel"), "no story")
-assert(vorda.HonJinManager._():IsActiveAndEnabled(), "the home base goes on")
+assert(vorda.HonJinManager._:IsActiveAndEnabled(), "the home base goes on")
 game.tap("CommitPanel/dialog/btnOk")
 game.wait_gone("CommitPanel")
 if ui:GetPanel("PaintingPanel") then wait_out_favor_level() end
@@ -584,7 +584,7 @@ local attendant = game.find("showergel")
 assert(attendant, "the shower gel's attendant")
 local bubble = spa._sdNewbie._TaskAgent:Marker():GetTransform():Find("benzhen_aixin")
 assert(bubble:GetGameObject():GetComponent("SpriteRenderer").sprite:Name():find("milk"), "his bubble shows the milk")
-vorda.HonJinManager._():LookAt(attendant:GetTransform():Position().x, 0)
+vorda.HonJinManager._:LookAt(attendant:GetTransform():Position().x, 0)
 game.advance(1)
 game.shot("spa_gel_gift")
 local spot = on_screen(attendant)

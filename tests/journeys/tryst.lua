@@ -120,7 +120,7 @@ game.expect_store_to_match_account()
 for _, chibi in ipairs(vorda.HonJinManager.LiveChibis()) do
   assert(chibi.isOpenBT, "a chibi of the home base stands still after the tryst")
 end
-assert(not vorda.HonJinManager._()._HonJinCamera.blurStarted, "the home base stays blurred after the tryst")
+assert(not vorda.HonJinManager._._HonJinCamera.blurStarted, "the home base stays blurred after the tryst")
 
 -- Now too tired herself, Yuna goes to the back of the list. Filtered to humans, a cell that showed one heroine's lack
 -- of fatigue shows another's lack of trysts alone.

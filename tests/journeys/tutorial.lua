@@ -86,7 +86,7 @@ game.wait_for("GuidePanel/fingerTrans")
 assert(current() == 102)
 assert(game.text("GuidePanel/talkingText") == "Your heroine is waiting for you. Tap here to see her.")
 game.shot("guide_forced_tap")
-local lookAt = vorda.HonJinManager._()._LookAt:Position().x
+local lookAt = vorda.HonJinManager._._LookAt:Position().x
 assert(math.abs(lookAt - 1) < 1e-3, "the view is brought to where the step wants it")
 ring_fits("HonJinPanel/btnHero", "guide_heroine_button")
 game.tap({60, 720})
@@ -212,7 +212,7 @@ assert(not guide.IsShowing() and not guide.IsBigStepOver(3), "her step waits for
 -- itself and only the block that she points at answers a tap.
 local engine
 game.wait(function()
-  engine = vorda.FestraEngine.gameEngineBehaviour()
+  engine = vorda.FestraEngine.gameEngineBehaviour
   return engine and engine:gameLoaded()
 end, "the tutorial battle")
 local chiron = vorda.Chiron.Instance
@@ -323,7 +323,7 @@ game.wait_panel("BattlePanel", 30)
 assert(vorda.StageLoading.Instance().StageConfig.id == 102)
 
 -- Winning the second stage saves her last step: the tutorial is over, and every control answers again.
-game.wait(function() return vorda.FestraEngine.gameEngineBehaviour():gameLoaded() end, "the second battle to begin")
+game.wait(function() return vorda.FestraEngine.gameEngineBehaviour:gameLoaded() end, "the second battle to begin")
 stage = game.cast_until_over(120)
 assert(stage:GetStageStatus().success, "won")
 game.wait(function() return guide.IsGuideOver() end, "the end of the tutorial", 30)

@@ -306,7 +306,7 @@ void Zaku::PlayHitParticle(HitParticleEffectOptions& option, const Zaku& attacke
   FestraEngine::SetParticleMirror(*this, particle);
   // Only a group on the particle itself orders it and sounds its cues; one further down is the child's own. A test
   // battle is silent unless its developer switch asks for the hits' sounds.
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (particle->GetComponent<EffectGroup>() && (!engine || !engine->isTest || TestSoundCtrl::Hit)) {
     ExtentionNorra::RunTimeSetting(particle, _CellRuntimeProperty._chactor_order(),
                                    static_cast<int>(option._RespawnType), GetTransform()->Position().z);
@@ -319,7 +319,7 @@ void Zaku::ApplyRuleCaptures(const ZionContext& zctx, std::string_view key, Fix6
   const int amount = Fix64::Ceiling(value).GetIntValue();
   const Handle<Zaku> receiver = zctx.receiver ? zctx.receiver->GetZaku() : nullptr;
   const Flags256 hitTags = zctx.hit ? zctx.hit->currentHitTags : Flags256::EMPTY;
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (!engine) return;
   if (key == "heal" && receiver) {
     engine->CastFloating(*receiver, -amount, hitTags);

@@ -62,7 +62,7 @@ bool HasCasted(const TrackingProjectile& projectile) { return projectile.casted;
 /// The cues of the move's row of the battle sounds, each once from its delay frame on.
 void PlayMoveSounds(MoveInfo& move) {
   // A test battle is silent unless its developer switch asks for the attacks' sounds.
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (engine && engine->isTest && !TestSoundCtrl::NormalAttack) return;
   const BattleSFXConfig* sounds = move.playSoundEffect.empty() ? nullptr : BattleSFXConfig::_()->GetData(move.moveName);
   if (!sounds) return;

@@ -42,7 +42,6 @@ struct EngineState {
   std::unique_ptr<ProjectileManager> projectiles;
   std::unique_ptr<TouchControlHub> controlHud;
   Handle<engine::GameObject> gameEngine;
-  Handle<FestraEngine> running;
   engine::Owned<Minecraft> minecraft;
   engine::Owned<Minecraft> enemyMinecraft;
 };
@@ -61,7 +60,7 @@ void FestraEngine::CleanStatic() {
   state.controlHud.reset();
   state.minecraft.reset();
   state.enemyMinecraft.reset();
-  if (state.running) state.running->cacheEnemys.reset();
+  if (gameEngineBehaviour) gameEngineBehaviour->cacheEnemys.reset();
   heroList.clear();
   aiList.clear();
   // The look-at object stays with its scene.
@@ -70,19 +69,15 @@ void FestraEngine::CleanStatic() {
   globalTimeScaleStack.reset();
   indieTimeScaleStack.reset();
   state.gameEngine = nullptr;
-  state.running = nullptr;
+  gameEngineBehaviour = nullptr;
 }
-
-Handle<FestraEngine> FestraEngine::gameEngineBehaviour() { return State().running; }
-
-void FestraEngine::SetGameEngineBehaviour(Handle<FestraEngine> value) { State().running = value; }
 
 Handle<GameObject> FestraEngine::gameEngine() { return State().gameEngine; }
 
 void FestraEngine::SetGameEngine(Handle<GameObject> value) { State().gameEngine = value; }
 
 void FestraEngine::BecomeRunning() {
-  State().running = this;
+  gameEngineBehaviour = this;
   SetMainTimeLine(GetComponent<engine::Timeline>());
 }
 
@@ -187,7 +182,7 @@ void FestraEngine::SetMainTimeLine(Handle<engine::Timeline> value) { State().mai
 
 void FestraEngine::Plan(float time, Action<> action) {
   const Handle<engine::Timeline> main = State().mainTimeLine;
-  if (gameEngineBehaviour() && main) main->Plan(time, std::move(action));
+  if (gameEngineBehaviour && main) main->Plan(time, std::move(action));
 }
 
 float FestraEngine::MainDelta() {
@@ -348,11 +343,11 @@ int FestraEngine::CreateTimeEffect(float scale, float duration) {
   std::optional<TimeScaledStack>& stack = globalTimeScaleStack;
   if (!stack) return -1;
   const int id = stack->Push(TimeScaleData(scale, duration, [] {
-    if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->blockApplyEnabled = true;
+    if (const Handle<FestraEngine> engine = gameEngineBehaviour) engine->blockApplyEnabled = true;
   }));
   // An effect of no time is never pushed, so nothing would unlock the blocks again.
   if (id >= 0) {
-    if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->blockApplyEnabled = false;
+    if (const Handle<FestraEngine> engine = gameEngineBehaviour) engine->blockApplyEnabled = false;
   }
   return id;
 }

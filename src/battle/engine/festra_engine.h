@@ -19,6 +19,7 @@
 #include "core/math/mersenne_twister.h"
 #include "core/text/string_tools.h"
 #include "engine/object/action.h"
+#include "engine/object/global.h"
 #include "engine/object/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -88,9 +89,7 @@ class FestraEngine : public engine::Component {
   static Handle<engine::GameObject> gameEngine();
   static void SetGameEngine(Handle<engine::GameObject> value);
   /// The running engine, without looking for one.
-  static Handle<FestraEngine> gameEngineBehaviour();
-  /// Makes `value` the running engine as it is, without initialising it.
-  static void SetGameEngineBehaviour(Handle<FestraEngine> value);
+  static inline Handle<FestraEngine> gameEngineBehaviour = engine::FirstValue<gameEngineBehaviour>();
   /// Forgets the battle's class-wide state. Captains, fronts, zone and flags stay until the next battle sets them.
   static void CleanStatic();
   /// Stops both steps for good.

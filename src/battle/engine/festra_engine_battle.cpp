@@ -49,7 +49,7 @@ FestraEngine::FestraEngine() = default;
 FestraEngine::~FestraEngine() = default;
 
 Handle<FestraEngine> FestraEngine::Instance() {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) return running;
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) return running;
   Handle<GameObject> object = engine::Scenes::FindObject(kEngineName);
   if (!object) {
     const Handle<FestraEngineSlot> slot = engine::Scenes::FindComponent<FestraEngineSlot>();
@@ -67,19 +67,19 @@ Handle<FestraEngine> FestraEngine::Instance() {
   return found;
 }
 
-bool FestraEngine::HasInstance() { return gameEngineBehaviour() || engine::Scenes::FindObject(kEngineName); }
+bool FestraEngine::HasInstance() { return gameEngineBehaviour || engine::Scenes::FindObject(kEngineName); }
 
 void FestraEngine::SetGameOver() {
   if (const Handle<FestraEngine> engine = Instance()) engine->_gameOver = true;
 }
 
 void FestraEngine::DelayedCall(float seconds, Action<> action) {
-  if (const Handle<FestraEngine> engine = gameEngineBehaviour())
+  if (const Handle<FestraEngine> engine = gameEngineBehaviour)
     engine->StartRoutine(engine->RunDelayed(seconds, action));
 }
 
 void FestraEngine::DoItAtEndOfFrame(Action<> action) {
-  if (const Handle<FestraEngine> engine = gameEngineBehaviour()) engine->StartRoutine(engine->RunAtEndOfFrame(action));
+  if (const Handle<FestraEngine> engine = gameEngineBehaviour) engine->StartRoutine(engine->RunAtEndOfFrame(action));
 }
 
 engine::Routine FestraEngine::RunDelayed(float seconds, Action<> action) {

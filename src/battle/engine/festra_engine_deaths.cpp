@@ -61,7 +61,7 @@ bool FestraEngine::EmptiesWave(const Zaku& zaku) {
 }
 
 void FestraEngine::ShowDrop(const Zaku& zaku) {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   if (!running || running->isArena || wavedroped || !EmptiesWave(zaku)) return;
   // A battle without a stage flow has one wave.
   const Handle<StageManager> stage = StageManager::HasInstance() ? StageManager::Instance() : nullptr;
@@ -90,7 +90,7 @@ const Game::StageWaveDrop* FestraEngine::WaveDrop(const StageManager& stage) {
 }
 
 Handle<DropManager> FestraEngine::dropManager() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   return running ? running->dropMgr : nullptr;
 }
 

@@ -53,7 +53,7 @@ void FestraEngine::LoadBattleSettings() {
 void FestraEngine::SaveBattleSetting(const char* key, bool value) { UtilNorra::WritePlayerPrefs(key, value ? 1 : 0); }
 
 Handle<BattleHUDController> FestraEngine::hudController() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   return running ? running->m_hudController : nullptr;
 }
 

@@ -121,7 +121,7 @@ void FestraEngine::CreateStunParticle(Zaku& zaku) {
 }
 
 BattleParticleCache* FestraEngine::particleCache() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   return running && running->m_particleCache ? running->m_particleCache.Get() : nullptr;
 }
 
@@ -185,7 +185,7 @@ void FestraEngine::PrewarmParticle(Zaku& owner, const std::string& particleName,
 }
 
 void FestraEngine::DestroyNonLoopParticle(Handle<GameObject> particle, float t) {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) {
     running->StartRoutine(running->RecycleAfter(particle, t));
   } else {
     RecycleParticle(particle, false);
@@ -193,7 +193,7 @@ void FestraEngine::DestroyNonLoopParticle(Handle<GameObject> particle, float t) 
 }
 
 void FestraEngine::DestroyLoopParticle(Handle<GameObject> particle, Func<bool()> predicte) {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) {
     running->StartRoutine(running->RecycleWhenDone(particle, std::move(predicte)));
   } else {
     RecycleParticle(particle, false);
@@ -228,7 +228,7 @@ bool FestraEngine::CreateScriptableEffect(Zaku& owner, ScriptableEffect& scripta
 }
 
 void FestraEngine::DestroyNonLoopParticle(Handle<ScriptableEffect> effect, float t) {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) {
     running->StartRoutine(running->FinishAfter(effect, t));
   } else {
     FinishEffect(effect);
@@ -236,7 +236,7 @@ void FestraEngine::DestroyNonLoopParticle(Handle<ScriptableEffect> effect, float
 }
 
 void FestraEngine::DestroyLoopParticle(Handle<ScriptableEffect> effect, Func<bool()> predicte) {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) {
     running->StartRoutine(running->FinishWhenDone(effect, std::move(predicte)));
   } else {
     FinishEffect(effect);
@@ -244,7 +244,7 @@ void FestraEngine::DestroyLoopParticle(Handle<ScriptableEffect> effect, Func<boo
 }
 
 void FestraEngine::StopParticleCoroutine() {
-  if (const Handle<FestraEngine> running = gameEngineBehaviour()) running->StopAllRoutines();
+  if (const Handle<FestraEngine> running = gameEngineBehaviour) running->StopAllRoutines();
 }
 
 engine::Routine FestraEngine::FinishAfter(Handle<ScriptableEffect> effect, float t) {
@@ -279,7 +279,7 @@ void FestraEngine::FinishEffect(Handle<ScriptableEffect> effect) {
 // Special skills' cut-ins: one at a time, each as the one before it hides.
 
 void FestraEngine::PreplaySpCutinEffect(CutinEffectParam param) {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   if (!running) return;
   param.particle->SetActive(false);
   running->m_cutinEffectQueue.push_back(std::move(param));
@@ -287,7 +287,7 @@ void FestraEngine::PreplaySpCutinEffect(CutinEffectParam param) {
 }
 
 void FestraEngine::PlaySpCutinEffectNow() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   if (!running || running->m_cutinEffectQueue.empty()) return;
   CutinEffectParam param = std::move(running->m_cutinEffectQueue.front());
   running->m_cutinEffectQueue.pop_front();
@@ -306,12 +306,12 @@ void FestraEngine::PlaySpCutinEffectNow() {
 void FestraEngine::OnBattleCutInHideCallback(const CBEvent&) { PlaySpCutinEffectNow(); }
 
 BattleSpritePool* FestraEngine::SpritePool() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   return running ? running->m_spritePool.get() : nullptr;
 }
 
 BattleSpinePool* FestraEngine::SpinePool() {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   return running ? running->m_spinePool.get() : nullptr;
 }
 

@@ -453,7 +453,7 @@ int FestraEngine::GetLeftMonsters() const {
 }
 
 Handle<Zaku> FestraEngine::CreateZakuRaw(const std::string& guid) {
-  const Handle<FestraEngine> running = gameEngineBehaviour();
+  const Handle<FestraEngine> running = gameEngineBehaviour;
   const Handle<FestraResManager> resources = running->resManager();
   const Handle<engine::GameObject> object =
       engine::GameObject::Create(resources->GetAssetName(guid).value_or(""), running->playerFolder->GetTransform());

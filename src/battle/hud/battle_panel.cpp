@@ -123,7 +123,7 @@ void BattleHeroHeadCell::SetIsCaptain(bool isCaptain) { captain->SetActive(isCap
 
 void BattlePanel::OnReady() {
   CBBridgePanelBase::OnReady();
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) {
     glados = engine->GetComponent<Glados>();
   }
   pause->AddClickEvent(Bind(this, &BattlePanel::OnPause));
@@ -136,7 +136,7 @@ void BattlePanel::OnReady() {
 }
 
 void BattlePanel::ReadyAutoPilot() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   const auto stage = CurrentStage();
   autopilot->onValueChanged.Add(Bind(this, &BattlePanel::OnAutoPilotToggle));
   if (!stage || (engine && engine->isTest)) return;
@@ -344,7 +344,7 @@ void BattlePanel::OnStageWaveFinish(StageContext) {}
 
 void BattlePanel::OnStageFinish(StageContext) {
   if (animator) animator->Play("BattlePanelFadeOut");
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->blockApplyEnabled = false;
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) engine->blockApplyEnabled = false;
   for (const Handle<Zaku>& hero : FestraEngine::heroList) {
     if (hero) hero->EnableSkill = false;
   }

@@ -82,7 +82,7 @@ void ProjectileScript::playParticle(Handle<GameObject> effect, bool once) {
   };
   // Nothing to watch: each check counts a fixed step's length, for five seconds.
   if (systems.empty()) alive = [waited = 0.0f]() mutable { return (waited += engine::Time::kFixedDelta) <= 5; };
-  FestraEngine::gameEngineBehaviour()->StartRoutine(_particleLoop(effect, std::move(alive)));
+  FestraEngine::gameEngineBehaviour->StartRoutine(_particleLoop(effect, std::move(alive)));
 }
 
 void ProjectileScript::RecycleEffect() {

@@ -82,7 +82,7 @@ PlayerResources& Player() { return *PlayerResources::Instance(); }
 const std::optional<Game::PvEBattleResult>& Result() { return Stage()._PVEResult; }
 
 bool InArena() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   return engine && engine->isArena;
 }
 

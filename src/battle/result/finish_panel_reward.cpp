@@ -156,7 +156,7 @@ void FinishPanelReward::TakeFragments(const std::vector<std::pair<int, int>>& fi
 void FinishPanelReward::ShowBonusTitle() {
   if (!txtAdditionTitle) return;
   txtAdditionTitle->GetGameObject()->SetActive(false);
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (!engine || !engine->isArena) return;
   const std::vector<const OperationConfig*> bonus = Player().GetActivityByType(kArenaBonusActivity);
   if (bonus.empty()) return;

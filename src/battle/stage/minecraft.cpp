@@ -262,7 +262,7 @@ void Minecraft::PlaySkill(int index) {
 }
 
 void Minecraft::UseRun(Voxel& cell) {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (_castDelay > 0 || !cell.skillData || !cell.IsAppliable() || (engine && !engine->blockApplyEnabled)) return;
   // The cells empty as the run goes, so the kind is kept.
   const std::shared_ptr<SkillActionTemplate> kind = cell.skillData;

@@ -213,7 +213,7 @@ void OverActionBase::ShowTips() { BroadcastStage(Herald::LorkeEventType::OnShowE
 
 engine::Routine OverActionBase::LoadActor(Vector3 pos) {
   if (monID.empty()) monID = GetBossID(StageManager::actionStageID);
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (monID.empty() || !engine) co_return;
   const Handle<CharacterConfig> character = engine->resManager()->LoadCharacter(monID, nullptr);
   if (!character || !character->characterSkeleton) co_return;

@@ -39,12 +39,12 @@ namespace {
 constexpr int kTeamSize = 3;
 
 bool IsArena() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   return engine && engine->isArena;
 }
 
 bool IsArenaManner() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   return engine && (engine->isArena || engine->isAsArena);
 }
 
@@ -269,7 +269,7 @@ std::vector<Game::BattleCardInit> StageManager::BattleCards() const {
 
 Game::StageProgress StageManager::TowerProgress(int wave) const {
   Game::StageProgress progress;
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   const int remaining = engine ? engine->GetMonstersTotalHPFromWaveIndex(currentWaveIndex, MonsterServerData) : 0;
   // A stage without monsters has nothing left of them.
   const int total = _StageStatus->totalEnemyHP;
@@ -361,7 +361,7 @@ void StageManager::FinishEnd() {
 engine::Routine StageManager::_FinishEnd() {
   co_await engine::NextFrame();
   DestroyHeroes();
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->EndBattle();
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) engine->EndBattle();
   co_await FinishStage();
   HideCameraLookAt();
   if (storyFinishCallback) {
@@ -396,7 +396,7 @@ engine::Routine StageManager::DebugFinish(bool win) {
 
 void StageManager::ForceEnd() {
   FestraEngine::ClearCameraZone();
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->EndBattle();
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) engine->EndBattle();
   StartRoutine(_ForceEnd());
 }
 

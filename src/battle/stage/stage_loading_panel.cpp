@@ -283,7 +283,7 @@ engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<engine::GameObject> e
   }
   if (show) show->SetVisible(false);
   co_await AnimateHeroes(0.2f);
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->SetGameLoaded(true);
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) engine->SetGameLoaded(true);
 }
 
 }  // namespace vorda

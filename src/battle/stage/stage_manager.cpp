@@ -175,7 +175,7 @@ void StageManager::DoSomeUpdate(float targetDeltaTime) {
     Finish(success, currentWaveIndex);
     return;
   }
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (engine && (engine->isArena || engine->isAsArena)) return;
   if (!IsCurrentWaveDone()) return;
   if (_WaveInited) {
@@ -244,7 +244,7 @@ void StageManager::SpawnOne(int cmid, Vector3 offset, int level, bool boss, int 
   if (const auto pending = std::ranges::find(m_preSpawnEnemyIDs, cmid); pending != m_preSpawnEnemyIDs.end()) {
     m_preSpawnEnemyIDs.erase(pending);
   }
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) {
     engine->AddEnemy(cmid, _WaveOriginPos + offset, level, recorded, boss, waveIndex, indexInWave);
   }
   spawned = true;

@@ -102,7 +102,7 @@ void MoveEvent::ActLater(Zaku& self, Handle<MoveInfo> source, const FestraContex
   objs.Retain();
   // The event is part of its move or modifier, which the retains keep from their pools for the wait.
   const Handle<Zaku> actor = &self;
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) {
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) {
     engine->StartRoutine(ActAfter(this, delay, actor, source, objs));
     return;
   }

@@ -194,7 +194,7 @@ void Dojo1Panel::onCancelClick(const CBEvent& /*e*/) {
 }
 
 void Dojo1Panel::ResumeHome() {
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  if (const Handle<HonJinManager> home = HonJinManager::_) home->Run();
   HonJinGod::Instance()->EndRun();
 }
 

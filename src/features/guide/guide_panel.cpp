@@ -279,7 +279,7 @@ void GuidePanel::SetTargetAreaMaskPos() {
 }
 
 void GuidePanel::onUpdate() {
-  const Handle<HonJinManager> home = HonJinManager::_();
+  const Handle<HonJinManager> home = HonJinManager::_;
   if (_currentGuideConfig && _currentGuideConfig->CameraLookAt && home)
     home->LookAt(_currentGuideConfig->CameraLookAt->x, 0);
   if (!_targetObj || !_currentGuideConfig) {

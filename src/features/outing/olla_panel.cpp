@@ -53,7 +53,7 @@ constexpr float kArrowHidesAt = 0.05f;
 constexpr int kStageChoiceOrder = 9;
 
 void EnableHomeCamera(bool enabled) {
-  const Handle<HonJinManager> home = HonJinManager::_();
+  const Handle<HonJinManager> home = HonJinManager::_;
   if (home && home->_HonJinCamera) home->_HonJinCamera->SetEnabled(enabled);
 }
 
@@ -220,7 +220,7 @@ void OllaPanel::onClose() {
   likai->SetActive(false);
   if (!unshownBox.empty()) RewardPanel::ShowExtraReward(std::exchange(unshownBox, {}), nullptr);
   CLear(true);
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  if (const Handle<HonJinManager> home = HonJinManager::_) home->Run();
   MainCity::S_Hide();
   MainCity::PopHonjinGameObject(Bind(this, [this] { Back(); }), false);
   if (_OllaTimeline) _OllaTimeline->StageShowOver();

@@ -72,7 +72,7 @@ void TellGuide(std::string_view event, std::string key) {
 
 /// Zooms the spa camera, when the home base has one.
 void ZoomSpa(bool in) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   const Handle<SpaCamera> camera = manager ? manager->GetComponent<SpaCamera>() : nullptr;
   if (camera) camera->EnableSpa(in, nullptr);
 }

@@ -34,7 +34,7 @@ using enum Game::CardHangOP;
 constexpr int kTouchAreas = 1 + 2 + 8;
 
 Handle<SpaCamera> TheSpaCamera() {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   return manager ? manager->GetComponent<SpaCamera>() : nullptr;
 }
 
@@ -158,7 +158,7 @@ void SpaMgr::PaintingCallback(bool closepp) {
   if (closepp) {
     CBGameUIManager::Instance()->CloseWindow("LihuiPanel", false);
     PaintingMgr::Instance()->Hide();
-    if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Run();
+    if (const Handle<HonJinManager> manager = HonJinManager::_) manager->Run();
   }
   HonJinApi::Quit();
   if (const LuaFunction commit = VordaLua::Globals().GetInPath<LuaFunction>("util.ShowCommit")) commit.Call();

@@ -175,7 +175,7 @@ void SpaMgr::EnterMilkSpaMgr(bool isEnter) {
 }
 
 void SpaMgr::Reset(Action<bool> /*cb*/) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   const Handle<SpaCamera> camera = manager ? manager->GetComponent<SpaCamera>() : nullptr;
   if (camera) camera->EnableSpa(false, nullptr);
 }

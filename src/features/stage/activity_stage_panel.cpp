@@ -245,7 +245,7 @@ void ActivityStagePanel::StartStage() {
 
 void ActivityStagePanel::OnBack() {
   Close();
-  if (HonJinManager::_() || UtilGame::IsMainCity()) {
+  if (HonJinManager::_ || UtilGame::IsMainCity()) {
     CBGameUIManager::Instance()->OpenWindow("HonJinPanel");
   } else {
     HonJinGod::Instance()->SwitchScene(HonJinGod::Instance()->_HonjinBack());

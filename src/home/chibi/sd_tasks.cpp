@@ -425,8 +425,8 @@ TaskStatus SDRefresh::OnTick() {
 
 void SDActiveDisplay::OnStart() {
   sda = GetComponent<SDAgent>();
-  if (!sda || !sda->_HJEvent || sda->_HJEvent->display.empty() || !HonJinManager::_()) return;
-  if (const Handle<SDAgent> other = HonJinManager::_()->GetHJEvent(sda->_HJEvent->display)) other->Input();
+  if (!sda || !sda->_HJEvent || sda->_HJEvent->display.empty() || !HonJinManager::_) return;
+  if (const Handle<SDAgent> other = HonJinManager::_->GetHJEvent(sda->_HJEvent->display)) other->Input();
 }
 
 TaskStatus SDActiveDisplay::OnTick() {

@@ -32,10 +32,6 @@ namespace {
 constexpr Vector3 kFarAway{1000, 1000, 1000};
 constexpr char kHomeLayer[] = "HonJin";
 
-struct CacheState {
-  std::unique_ptr<HonJinCache> instance;
-};
-
 std::string DayOrNight(const std::string& res) { return res + (PlayerResources::Instance()->isNight() ? "_n" : "_d"); }
 
 void SetVariables(engine::BehaviourTree& tree, const std::vector<std::pair<std::string, engine::Any>>& values) {
@@ -44,26 +40,26 @@ void SetVariables(engine::BehaviourTree& tree, const std::vector<std::pair<std::
 
 }  // namespace
 
+std::unique_ptr<HonJinCache> HonJinCache::_self = engine::FirstValue<_self>();
+
 HonJinCache& HonJinCache::_() {
-  CacheState& state = engine::Global<CacheState>();
-  if (!state.instance) {
-    state.instance = std::make_unique<HonJinCache>();
-    state.instance->CacheInit();
+  if (!_self) {
+    _self = std::make_unique<HonJinCache>();
+    _self->CacheInit();
   }
-  return *state.instance;
+  return *_self;
 }
 
 void HonJinCache::Unload() {
-  std::unique_ptr<HonJinCache>& instance = engine::Global<CacheState>().instance;
   // The copies outlive every scene, so nothing else would ever take them away.
-  if (instance) {
+  if (_self) {
     for (const Handle<GameObject>& copy :
-         {instance->cachePrefabHonJinSD, instance->cachePrefabHonJinDeco, instance->cachePrefabStageSD,
-          instance->cachePrefabGaidenSD, instance->cachePrefabHonjinPrincess, instance->cachePrefabOllaSD}) {
+         {_self->cachePrefabHonJinSD, _self->cachePrefabHonJinDeco, _self->cachePrefabStageSD,
+          _self->cachePrefabGaidenSD, _self->cachePrefabHonjinPrincess, _self->cachePrefabOllaSD}) {
       if (copy) engine::Destroy(copy);
     }
   }
-  instance.reset();
+  _self.reset();
 }
 
 void HonJinCache::CacheInit() {

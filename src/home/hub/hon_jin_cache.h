@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "design/home/hon_jin_topology.h"
@@ -21,6 +22,9 @@ class HonJinCache {
  public:
   /// Names of the copies begin with it, and every scan for live chibis skips them.
   static constexpr char kCachePrefix[] = "cache";
+
+  /// The single instance, made with its copies on first use of `_`.
+  static std::unique_ptr<HonJinCache> _self;
 
   /// Made, with its copies, on first use.
   static HonJinCache& _();

@@ -111,7 +111,7 @@ Handle<engine::Camera> GameCamera(const HonJinManager& manager) {
 
 bool Enter() {
   if (_isStage) return true;
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+  if (const Handle<HonJinManager> manager = HonJinManager::_) {
     if (manager->_LookAt) _defaultLookAt = manager->_LookAt->Position();
     if (manager->_CameraController) _cameraUpdateType = manager->_CameraController->updateMode;
     const Handle<engine::Camera> camera = GameCamera(*manager);
@@ -129,7 +129,7 @@ bool Quit() {
     errorcode = "_isStage == false";
     return false;
   }
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   if (manager && saved()) {
     if (manager->_LookAt) manager->_LookAt->SetPosition(_defaultLookAt);
     if (manager->_CameraController) manager->_CameraController->updateMode = _cameraUpdateType;
@@ -148,7 +148,7 @@ bool IsStage() { return _isStage; }
 void SetLookAt(Vector2 lookAt) { _defaultLookAt = Vector3(lookAt, 0); }
 
 bool CameraSyncMoveTo(Vector3 position) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   if (!_isStage || !manager || !manager->_LookAt) return false;
   manager->_LookAt->SetPosition(position);
   return true;

@@ -54,13 +54,13 @@ void OpenWhatTheResultLeft() {
 
 /// The camera of the scene's manager, when a scene with one is shown.
 Handle<engine::Camera> HomeCamera() {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   if (!manager || !manager->_CameraController) return nullptr;
   return manager->_CameraController->GameCamera();
 }
 
 void SetFollowSmoothing(float smoothness) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   if (manager && manager->_CameraController) manager->_CameraController->horizontalSmoothness = smoothness;
 }
 
@@ -139,7 +139,7 @@ bool HonJinGod::GotoHonJin(int id, std::string& errcode, bool showLoading) {
 
 void HonJinGod::LoadZone(const HonJinZoneConfig* zone) {
   StatLogManager::Honjin_Start(zone->id);
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Leave();
+  if (const Handle<HonJinManager> manager = HonJinManager::_) manager->Leave();
   const bool night = PlayerResources::Instance()->isNight();
   const std::string& scene = night ? zone->nightscenename : zone->dayscenename;
   UtilScene::LoadScene(scene, engine::SceneMode::Single, true);
@@ -239,7 +239,7 @@ void HonJinGod::OnSceneLoaded(Handle<engine::Scene> scene, engine::SceneMode mod
   // the end of a stage opens: its fixed place in the drawing order keeps it open over the scene switch, and it would
   // cover the home base for good.
   CBGameUIManager::Instance()->CloseWindow("StageLoadingPanel");
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+  if (const Handle<HonJinManager> manager = HonJinManager::_) {
     manager->Enter();
   } else {
     // A scene without its manager starts no entry: the switch would wait for ever, and the hub refuse every trip.
@@ -310,13 +310,13 @@ void HonJinGod::Restore() {
   if (_LastCFG && _LastCFG->feet) {
     IncidentMgr::Instance()->Modify(_ArchContext);
   }
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->LookAt(_ArchContext->_LookAtPos, 0);
+  if (const Handle<HonJinManager> manager = HonJinManager::_) manager->LookAt(_ArchContext->_LookAtPos, 0);
   _ArchContext = nullptr;
 }
 
 void HonJinGod::RefreshArchContext() {
   if (_hjTopology == HonJinTopology::away) return;
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   const float lookAt = manager && manager->_LookAt ? manager->_LookAt->Position().x : 0;
   const Context context = std::make_shared<ArchContext>(_hjTopology, lookAt);
   dicTopoContext[_hjTopology] = context;

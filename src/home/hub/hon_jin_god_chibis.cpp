@@ -275,7 +275,7 @@ bool HonJinGod::EnterCharacterWB(Handle<SDAgent> sdagent) {
 }
 
 void HonJinGod::Blur(bool mask) {
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Stop(nullptr, mask, {});
+  if (const Handle<HonJinManager> manager = HonJinManager::_) manager->Stop(nullptr, mask, {});
 }
 
 bool HonJinGod::EnableBlurCallBack(bool /*flag*/) {
@@ -392,7 +392,7 @@ bool HonJinGod::TapOnEvent(const HonJinConfig* /*row*/) {
 }
 
 void HonJinGod::EnterCharacterWBCallback() {
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Run();
+  if (const Handle<HonJinManager> manager = HonJinManager::_) manager->Run();
   EndRun();
 }
 
@@ -443,7 +443,7 @@ void HonJinGod::FlyEffect(Vector2 screenpos, const std::string& effectname, Acti
 }
 
 void HonJinGod::FlyEffect(Handle<Transform> orgin, const std::string& effectname, Action<> flydone) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   const Handle<engine::Camera> camera = manager ? manager->ControllerCamera() : nullptr;
   const Vector3 screen = orgin && camera ? camera->WorldToScreenPoint(orgin->Position()) : Vector3(0);
   FlyEffect(Vector2(screen), effectname, std::move(flydone));

@@ -34,12 +34,6 @@
 namespace vorda {
 namespace {
 
-struct LiveManager {
-  Handle<HonJinManager> manager;
-};
-
-Handle<HonJinManager>& Live() { return engine::Global<LiveManager>().manager; }
-
 /// Where each door leads.
 HonJinTopology DoorTarget(std::string_view name) {
   if (name == "spaenter") return HonJinTopology::spa;
@@ -61,12 +55,10 @@ bool OverUi() { return CBGameUIManager::Instance()->CheckGuiRaycastObjects(""); 
 
 }  // namespace
 
-Handle<HonJinManager> HonJinManager::_() { return Live(); }
-
-bool HonJinManager::SafeGetActive() { return Live() && Live()->_goCache && Live()->_goCache->IsActiveSelf(); }
+bool HonJinManager::SafeGetActive() { return _ && _->_goCache && _->_goCache->IsActiveSelf(); }
 
 void HonJinManager::OnCreate() {
-  Live() = this;
+  _ = this;
   _goCache = GetGameObject();
   if (_HonJinCamera) _HonJinCamera->Load();
   if (_CameraController && _LookAt) _CameraController->AddTarget(_LookAt);
@@ -91,7 +83,7 @@ void HonJinManager::OnDisable() {
 
 void HonJinManager::OnDestroy() {
   Leave();
-  if (Live() == this) Live() = nullptr;
+  if (_ == this) _ = nullptr;
 }
 
 // The scene and its bounds.

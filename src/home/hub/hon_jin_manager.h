@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/touch_gestures.h"
+#include "engine/object/global.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "home/scene/architecture_cfg_list.h"
@@ -27,8 +28,8 @@ class HonJinCamera;
 /// chibis, and pausing the scene while a full-screen feature covers it. The hub calls it on entering and leaving.
 class HonJinManager : public Component {
  public:
-  /// The live manager, when a home scene is shown.
-  static Handle<HonJinManager> _();
+  /// The live manager, when a home scene is shown: set when it is created, absent once it is destroyed.
+  static inline Handle<HonJinManager> _ = engine::FirstValue<_>();
   /// A live manager whose object is active.
   static bool SafeGetActive();
 

@@ -48,7 +48,7 @@ Handle<engine::Camera> Camera2D() {
 }
 
 Handle<engine::Camera> SceneCamera() {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   return manager ? manager->ControllerCamera() : nullptr;
 }
 
@@ -307,7 +307,7 @@ void HonjinBillBoard::fixpos() {
 // Taps.
 
 void HonjinBillBoard::TouchDown(Handle<GameObject> /*_selection*/) {
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   const Handle<CBGameUIManager> ui = CBGameUIManager::Instance();
   if (!manager || !ui || ui->HaveFullScreenPanel() || ui->CheckGuiRaycastObjects("/BillBoard/")) return;
   if (StoryShown()) return;

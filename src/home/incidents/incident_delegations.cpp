@@ -162,7 +162,7 @@ bool IncidentMgr::EnterPainting(int heroid, int honjinid) {
 bool IncidentMgr::EnterPainting(int /*sdid*/, int heroid, int dialogid, int honjinid) {
   const HeroConfig* hero = HeroConfig::_()->GetData(heroid);
   if (!hero || hero->Type != HeroType::Normal) return false;
-  if (!HonJinManager::_()) return true;
+  if (!HonJinManager::_) return true;
   std::string skin = "Clothes_A";
   SceneType scene = SceneType::Normal;
   if (HonJinGod::Instance()->CurHonJinScene() == HonJinTopology::spa) {

@@ -132,7 +132,7 @@ void IncidentMgr::Dismiss(Handle<SDAgent> sda) {
 bool IncidentMgr::IsForbidLoad() const {
   const Handle<HonJinGod> god = HonJinGod::Instance();
   if (god->CurHonJinScene() == HonJinTopology::away) return true;
-  if (!HonJinManager::_()) return true;
+  if (!HonJinManager::_) return true;
   if (god->IsLoadingHonjin()) return true;
   if (!_AsyncHonjinGodRequest.IsDone) return true;
   return HonJinApi::IsStage();
@@ -354,7 +354,7 @@ std::string IncidentMgr::GetTaskStateHint(const HonJinConfig& hjc, HonjinTaskSta
 }
 
 void IncidentMgr::ResumeHome() {
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) manager->Run();
+  if (const Handle<HonJinManager> manager = HonJinManager::_) manager->Run();
   HonJinGod::Instance()->EndRun();
 }
 

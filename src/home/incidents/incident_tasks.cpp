@@ -198,7 +198,7 @@ void IncidentMgr::SubmitTask(int taskid, const std::string& xmlid, Game::TaskAwa
   _TaskID = taskid;
   _XmlID = xmlid;
   _TAT = tat;
-  if (const Handle<HonJinManager> manager = HonJinManager::_()) {
+  if (const Handle<HonJinManager> manager = HonJinManager::_) {
     manager->Stop(Bind(this, &IncidentMgr::BlurSubmitTask), true);
   } else {
     BlurSubmitTask(true);

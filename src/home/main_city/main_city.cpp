@@ -131,7 +131,7 @@ void MainCity::PopHonjinGameObject(Action<> popOverCallback, bool switchToMainCi
     }
     engine::Destroy(root);
     IncidentMgr::Instance()->Reload();
-    if (!HonJinManager::_()) {
+    if (!HonJinManager::_) {
       HonJinGod::Instance()->GotoHonJin(HonJinTopology::honjin, nullptr, std::move(popOverCallback), false);
     } else if (popOverCallback) {
       popOverCallback();

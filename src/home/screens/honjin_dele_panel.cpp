@@ -122,7 +122,7 @@ void HonjinDelePanel::OnOkClose(int honjinid) {
 Vector2 HonjinDelePanel::FlyTarget(int honjinid) {
   Vector2 target(std::floor(engine::Screen::Width() / 2.0f), std::floor(engine::Screen::Height() / 2.0f));
   Handle<SDAgent> giver;
-  const Handle<HonJinManager> manager = HonJinManager::_();
+  const Handle<HonJinManager> manager = HonJinManager::_;
   if (manager && IncidentMgr::Instance()->GetHonJinPos(honjinid, giver)) {
     const Vector3 mark = giver->GetTransform()->Position() + giver->taskheightoffset;
     const Vector3 screen = manager->ControllerCamera()->WorldToScreenPoint(mark);

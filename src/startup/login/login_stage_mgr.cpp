@@ -15,7 +15,7 @@ void LoginStageMgr::EnterStoryTest(const std::string& storyName) {
 }
 
 void LoginStageMgr::OnStoryComplete(Handle<CProcess>) {
-  if (const Handle<HonJinManager> home = HonJinManager::_()) home->Run();
+  if (const Handle<HonJinManager> home = HonJinManager::_) home->Run();
   HonJinGod::Instance()->EndRun();
 }
 

@@ -404,7 +404,7 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
 
 // The fronts and the zone are the engine's class-wide state, and hold a step back whether or not an engine runs.
 TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
-  ASSERT_FALSE(FestraEngine::gameEngineBehaviour());
+  ASSERT_FALSE(FestraEngine::gameEngineBehaviour);
   slime->GetTransform()->SetPosition({3, 0, 0});
   FestraEngine::UpdateFrontLineWith(*slime);
   FestraEngine::SetCameraZone(-0.5f, 50);

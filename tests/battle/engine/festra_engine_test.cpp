@@ -469,26 +469,26 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
                         Case{120, shieldAndCritical, "-120", "Shield"}, Case{45, {}, "-45", ""},
                         Case{0, tags.Convert(TagSystem::ReservedTag::MISS), "", "Miss"}}) {
     const int before = hud->LivingCount();
-    FestraEngine::gameEngineBehaviour()->CastFloating(slime, c.damage, c.tags);
+    FestraEngine::gameEngineBehaviour->CastFloating(slime, c.damage, c.tags);
     ASSERT_EQ(hud->LivingCount(), before + 1) << c.damage;
     const Handle<BattleHUDView> view = hud->NewestView();
     EXPECT_EQ(view->NumberText->GetText(), c.number);
     EXPECT_EQ(view->TypeText->GetText(), c.type);
   }
   const int before = hud->LivingCount();
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 0, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 0, {});
   EXPECT_EQ(hud->LivingCount(), before);
 
   // The pop-up stands on the battle plane, at depth 0, whatever the receiver's depth.
   const Vector3 at = slime.GetTransform()->Position();
   slime.GetTransform()->SetPosition({at.x, at.y, 3});
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 45, {});
   EXPECT_NE(slime.GetHeadPosition().z, 0);
   EXPECT_FLOAT_EQ(hud->NewestView()->GetTransform()->Position().z, 0);
 
   // A pop-up that shows nothing still takes its two draws, which the foes' choices see.
   FestraEngine::SeedGlobalRandom(5);
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 0, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 0, {});
   const float next = FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::SeedGlobalRandom(5);
   FestraEngine::RandomRange(0.0f, 1.0f);
@@ -502,7 +502,7 @@ TEST_F(FestraEngineTest, AChangeOfHPPopsUpByItsSignAndTagsShieldBeforeCritical) 
   FestraEngine::SeedGlobalRandom(5);
   const float first = FestraEngine::RandomRange(0.0f, 1.0f);
   FestraEngine::SeedGlobalRandom(5);
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 45, {});
   EXPECT_EQ(FestraEngine::RandomRange(0.0f, 1.0f), first);
 }
 
@@ -554,7 +554,7 @@ TEST_F(FestraEngineTest, PausesOnceForANetworkLossAndResumesSlowMotionAfter) {
   EXPECT_EQ(engine::Clock::Named("indie")->LocalTimeScale(), 1);
   test::StepSeconds(2.1);
   EXPECT_FLOAT_EQ(root->LocalTimeScale(), 1);
-  EXPECT_TRUE(FestraEngine::gameEngineBehaviour()->blockApplyEnabled);
+  EXPECT_TRUE(FestraEngine::gameEngineBehaviour->blockApplyEnabled);
 }
 
 TEST_F(FestraEngineTest, AnEffectOfNoTimeLeavesTheBlocksUnlocked) {
@@ -739,8 +739,8 @@ TEST_F(FestraEngineTest, TheFirstFloatingNumberBorrowsTheBattlesFormatterAndTheB
   Pooled<StringTools> probe = StringToolsPool::Get();
   const StringTools* lent = probe.get();
   probe.reset();
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 45, {});
-  FestraEngine::gameEngineBehaviour()->CastFloating(slime, 46, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 45, {});
+  FestraEngine::gameEngineBehaviour->CastFloating(slime, 46, {});
   Pooled<StringTools> other = StringToolsPool::Get();
   EXPECT_NE(other.get(), lent) << "the battle holds the formatter it borrowed at the first number";
   other.reset();
@@ -760,7 +760,7 @@ TEST_F(FestraEngineTest, ForgettingTheBattleLeavesTheCameraLookAtWithItsScene) {
 // Any engine that goes down forgets the battle, as the running one does.
 TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   const Handle<FestraEngine> running = StartHarness(7);
-  ASSERT_EQ(FestraEngine::gameEngineBehaviour(), running);
+  ASSERT_EQ(FestraEngine::gameEngineBehaviour, running);
   auto stage = std::make_shared<CombatData>();
   running->StartRoutine(running->CacheEnemies(stage));
   test::StepFrames(1);
@@ -770,7 +770,7 @@ TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   stray->AddComponent<FestraEngine>()->isTest = false;
   test::StepFrames(1);
   engine::DestroyNow(stray);
-  EXPECT_FALSE(FestraEngine::gameEngineBehaviour());
+  EXPECT_FALSE(FestraEngine::gameEngineBehaviour);
   EXPECT_FALSE(FestraEngine::gameEngine());
   EXPECT_TRUE(FestraEngine::heroList.empty());
   EXPECT_FALSE(running->KeepsEnemyCache()) << "the enemies cached for the battle go with it";
@@ -898,8 +898,8 @@ TEST(FestraEngineOutsideABattle, ItsClassWideFieldsAndPoolsCanBeWrittenAndForget
   engine->isTest = false;
   FestraEngine::SetGameEngine(object);
   EXPECT_EQ(FestraEngine::gameEngine(), object) << "kept without a running engine";
-  FestraEngine::SetGameEngineBehaviour(engine);
-  EXPECT_EQ(FestraEngine::gameEngineBehaviour(), engine);
+  FestraEngine::gameEngineBehaviour = engine;
+  EXPECT_EQ(FestraEngine::gameEngineBehaviour, engine);
 
   engine::Owned<Minecraft> bar = engine::MakeOwned<Minecraft>();
   const Handle<Minecraft> written = bar;
@@ -915,7 +915,7 @@ TEST(FestraEngineOutsideABattle, ItsClassWideFieldsAndPoolsCanBeWrittenAndForget
 
   FestraEngine::CleanStatic();
   EXPECT_FALSE(FestraEngine::gameEngine());
-  EXPECT_FALSE(FestraEngine::gameEngineBehaviour());
+  EXPECT_FALSE(FestraEngine::gameEngineBehaviour);
   EXPECT_FALSE(written) << "the bars go with the battle";
   EXPECT_FALSE(FestraEngine::minecraft());
 }

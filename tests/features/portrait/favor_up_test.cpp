@@ -254,13 +254,13 @@ class FavorUpAtHome : public FavorUp {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test::EnterCourtyard());
-    ASSERT_TRUE(HonJinManager::_());
+    ASSERT_TRUE(HonJinManager::_);
     WorldEvent::RegisterEvent("update_favor_finish", [this](const CBEvent&) { ++finished; });
     idle = HomeDepth();
     panel = CBGameUIManager::Instance()->OpenWindow<PaintingPanel>();
   }
 
-  float HomeDepth() { return HonJinManager::_()->_HonJinCamera->GetComponent<engine::Camera>()->depth; }
+  float HomeDepth() { return HonJinManager::_->_HonJinCamera->GetComponent<engine::Camera>()->depth; }
 
   Handle<HonJinGod> god = HonJinGod::Instance();
   float idle = 0;

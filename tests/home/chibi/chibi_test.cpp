@@ -131,20 +131,20 @@ TEST_F(CourtyardChibis, WalkersHoldTheCellTheyWalkToAndAWalkPlannedOnTheMapUsesT
 TEST_F(CourtyardChibis, ATapPlaysTheTapAnimationAndAnInactiveChibiIgnoresIt) {
   const Handle<SDAgent> stander = Born(kStander);
   test::StepFrames(2);
-  ASSERT_TRUE(HonJinManager::_()->onClick(stander));
+  ASSERT_TRUE(HonJinManager::_->onClick(stander));
   test::StepFrames(3);
   EXPECT_EQ(stander->AnimationController()->GetPlayCount("win"), 0) << "playing, not yet complete";
   ASSERT_TRUE(test::StepUntil([&] { return stander->AnimationController()->CurrentIdleName() == "B_idle01"; }, 5))
       << "back to idle after the tap animation";
 
   stander->_HJEvent->isactive = false;
-  EXPECT_FALSE(HonJinManager::_()->onClick(stander));
+  EXPECT_FALSE(HonJinManager::_->onClick(stander));
 }
 
 TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
   const Handle<SDAgent> walker = Born(kWalker);
   test::StepFrames(2);
-  HonJinManager::_()->Stop();
+  HonJinManager::_->Stop();
   EXPECT_FALSE(walker->GetMainBT()->IsRunning());
   EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 0);
   const Vector3 frozen = walker->GetTransform()->Position();
@@ -154,7 +154,7 @@ TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
     EXPECT_FALSE(chibi->GetGameObject()->Name().starts_with("cache"));
   }
 
-  HonJinManager::_()->Run();
+  HonJinManager::_->Run();
   test::StepFrames(2);
   EXPECT_TRUE(walker->GetMainBT()->IsRunning());
   EXPECT_EQ(walker->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1);
@@ -162,10 +162,10 @@ TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
 
 TEST_F(CourtyardChibis, PausingTheBaseLeavesTheFigureOfAChibiNotYetBornMoving) {
   const Handle<SDAgent> stander = Make(kStander);
-  HonJinManager::_()->Stop();
+  HonJinManager::_->Stop();
   EXPECT_EQ(stander->GetComponent<engine::SkeletonAnimation>()->GetState()->timeScale, 1)
       << "a chibi takes its animation at its birth";
-  HonJinManager::_()->Run();
+  HonJinManager::_->Run();
 }
 
 TEST_F(CourtyardChibis, UnloadingTheCacheTakesItsCopiesAlongAndLeavesTheChibisMadeFromThem) {
@@ -179,7 +179,10 @@ TEST_F(CourtyardChibis, UnloadingTheCacheTakesItsCopiesAlongAndLeavesTheChibisMa
   const Handle<SDAgent> walker = Born(kWalker);
   const int made = copies();
   EXPECT_GT(made, 0);
+  EXPECT_EQ(VordaLua::DoString("return vorda.HonJinCache._self.errcode").at(0).As<std::string>(), "")
+      << "scripts find the cache in a static field of its class";
   HonJinCache::Unload();
+  EXPECT_TRUE(VordaLua::DoString("return vorda.HonJinCache._self == nil").at(0).As<bool>());
   test::StepFrames(1);
   EXPECT_EQ(copies(), 0);
   EXPECT_TRUE(walker);
@@ -215,7 +218,7 @@ TEST_F(CourtyardChibis, TheMainStoryChibiPlaysTheNextStoryWhoseEndBringsTheBaseB
   god->PostMsg(teller);
   const Handle<StoryPanel> panel = CBGameUIManager::Instance()->GetPanel<StoryPanel>();
   ASSERT_TRUE(panel && panel->CurrentMainProcess());
-  HonJinManager::_()->Stop();  // As a screen over the base does.
+  HonJinManager::_->Stop();  // As a screen over the base does.
   ASSERT_FALSE(teller->GetMainBT()->IsRunning());
   panel->CurrentMainProcess()->FinishProcess();
   test::StepFrames(2);

@@ -316,7 +316,7 @@ end)
 
 --- Turns the home base's view to an object of its scene, such as a door, and taps it where it stands on the screen.
 step("tap_in_home", function(path)
-  local manager = vorda.HonJinManager._()
+  local manager = vorda.HonJinManager._
   local object = game.find(path)
   manager:LookAt(object:GetTransform():Position().x, 0)
   game.advance(1)
@@ -666,7 +666,7 @@ end)
 
 --- Whether a battle is on screen and loaded.
 function game.in_battle()
-  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  local engine = vorda.FestraEngine.gameEngineBehaviour
   return vorda.CBGameUIManager.Instance():GetPanel("BattlePanel") and engine and engine:gameLoaded()
 end
 
@@ -944,7 +944,7 @@ local BESIDE_THE_WINDOW = {BannerPanel = true, TaskNotifyPanel = true, PopTipsPa
 --- over it and no switch of scenes is under way; nil elsewhere.
 local function bare_home_window()
   local god, ui = vorda.HonJinGod.Instance(), vorda.CBGameUIManager.Instance()
-  if not (ui and vorda.HonJinManager._() and god and not god:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()) then
+  if not (ui and vorda.HonJinManager._ and god and not god:IsLoadingHonjin() and vorda.SwitchSceneHelper.IsDisposed()) then
     return nil
   end
   local window = god:GetCurrentHonjinWindowName()
@@ -1500,7 +1500,7 @@ local COUNTERS = {}
 --- Whether the result's cards have counted up their experience, which may run on beside the exits; the arena's do
 --- not count.
 local function result_counted(levelUp)
-  local engine = vorda.FestraEngine.gameEngineBehaviour()
+  local engine = vorda.FestraEngine.gameEngineBehaviour
   return levelUp:IsCardExpDone() or (engine and engine.isArena)
 end
 

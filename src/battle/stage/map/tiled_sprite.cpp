@@ -54,7 +54,7 @@ void TiledSpriteSystem::OnCreate() {
 }
 
 void TiledSpriteSystem::OnFrame() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (!engine || !engine->gameLoaded()) return;
   if (const Handle<engine::GameObject> lookAt = FestraEngine::CameraLookAt()) {
     Ensure(lookAt->GetTransform()->Position().x);

@@ -167,7 +167,7 @@ engine::Routine MoveActionTriggerWaveFail::PlayAction() {
 
 void MoveActionTriggerWaveFail::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
   if (StageManager::HasInstance()) StageManager::Instance()->GetStageStatus()->triggerWaveSuccess = false;
-  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour()) engine->StartRoutine(PlayAction());
+  if (const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour) engine->StartRoutine(PlayAction());
 }
 
 void MoveActionBattleLine::ActImpl(Zaku&, Handle<MoveInfo>, const FestraContext&) {
