@@ -320,7 +320,11 @@ void OllaPanel::onUpdate() {
   }
   // The plates of chibis further right are drawn over those to their left.
   std::ranges::sort(order, {}, &std::pair<float, Handle<GameObject>>::first);
-  for (size_t i = 0; i < order.size(); ++i) order[i].second->GetTransform()->SetSiblingIndex(static_cast<int>(i));
+  for (const auto& [chibi, plate] : dicHead) {
+    if (!chibi || !plate) continue;
+    const auto rank = std::ranges::find(order, plate, &std::pair<float, Handle<GameObject>>::second) - order.begin();
+    plate->GetTransform()->SetSiblingIndex(static_cast<int>(rank));
+  }
   for (const Plates* above : {&dicFavor, &dicAvg}) {
     for (const auto& [chibi, mark] : *above) {
       if (chibi && mark)

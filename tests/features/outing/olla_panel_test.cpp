@@ -395,6 +395,27 @@ TEST_F(OutingScreen, ListsLongerThanTheirRowsShowThoseThatFit) {
   EXPECT_FALSE(report);
 }
 
+// Each plate in turn of registration takes its chibi's place from the left as its index among the plate template's
+// children, whatever that moves of the others.
+TEST_F(OutingScreen, NamePlatesTakeTheirPlacesInTheOrderTheyWereRegistered) {
+  const Handle<SDAgent> right = Met({.EventID = 1, .PostID = 1}, 3);
+  const Handle<SDAgent> left = Met({.EventID = 2, .PostID = 2}, 1);
+  const Handle<SDAgent> middle = Met({.EventID = 3, .PostID = 3}, 2);
+  for (const auto& [chibi, name] : {std::pair(right, "Right"), std::pair(left, "Left"), std::pair(middle, "Middle")})
+    panel->RegistOllaHead(chibi, name, "");
+  const auto plate = [&](Handle<SDAgent> chibi) {
+    return std::ranges::find(panel->dicHead, chibi, &OllaPanel::Plates::value_type::first)->second->GetTransform();
+  };
+  const Handle<Transform> parent = plate(right)->Parent();
+  std::vector<Handle<Transform>> expected = parent->Children();
+  for (const auto& [chibi, rank] : {std::pair(right, 2), std::pair(left, 0), std::pair(middle, 1)}) {
+    std::erase(expected, plate(chibi));
+    expected.insert(expected.begin() + rank, plate(chibi));
+  }
+  test::StepFrames();
+  EXPECT_EQ(parent->Children(), expected);
+}
+
 TEST_F(OutingScreen, ANamePlateFollowsItsChibiAndThoseFurtherRightAreDrawnOver) {
   const Handle<SDAgent> mio = Met({.EventID = 1, .PostID = 1}, 1);
   const Handle<SDAgent> akari = Met({.EventID = 3, .PostID = 3}, 3);
