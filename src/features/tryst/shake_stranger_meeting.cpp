@@ -76,11 +76,10 @@ Routine ShakeStrangerPanel::StartImageLove() {
   if (!panel) co_return;
   panel->ImageLove->GetGameObject()->SetActive(true);
   // Made once, on the holder's layer, in the order of the effects over everything, which it keeps when the screen is
-  // sorted again; later trysts show it again. It is loaded at the size of the interface, as effects are authored in
+  // sorted again; later trysts show it again. It is placed at the size of the interface, as effects are authored in
   // world units and would be too small to see.
   if (panel->ImageLove->ChildCount() == 0) {
-    const Handle<GameObject> heart =
-        UtilGame::LoadEffect(kHeartEffect, panel->ImageLove->GetGameObject(), nullptr, 1, true, false);
+    const Handle<GameObject> heart = UtilGame::ShowEffect(panel->ImageLove, kHeartEffect, 1, false);
     if (const Handle<EffectGroup> group = heart ? heart->GetComponent<EffectGroup>() : nullptr) {
       group->EditorSetting();
       group->EditorSetting(StageCfg::GlobalEffect);

@@ -39,13 +39,13 @@ Handle<EffectGroup> GroupOf(Handle<GameObject> effect) {
 }  // namespace
 
 Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> root, Handle<GameObject> scaleObj,
-                              int offset, bool, bool addEffect, Vector3 scaleSize, bool isPool) {
+                              int offset, bool, bool, Vector3 scaleSize, bool isPool) {
   const Handle<CBGameUIManager> manager = CBGameUIManager::Instance();
   const Handle<GameObject> effect = isPool ? manager->GetObjPool()->GetPoolObj(effectName, false)
                                            : AssetBundleManager::Instance()->InstantiatePrefab(effectName);
   if (!effect) return nullptr;
   Place(effect, root->GetTransform(), false);
-  manager->ResetEffectLayer(effect, offset, addEffect);
+  manager->ResetEffectLayer(effect, offset, true);
 
   // One for each effect, which scales from the authored sizes, however often a pooled effect comes back.
   const Handle<KeepScale> keepScale = effect->GetOrAddComponent<KeepScale>();

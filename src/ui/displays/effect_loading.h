@@ -9,8 +9,8 @@ namespace vorda::UtilGame {
 
 /// Makes the effect under `root` (taken from the UI pool with `isPool`), draws it just above the canvas around it by
 /// `offset`, fits its size to the screen and to `scaleObj`'s scale (or `scaleSize`, where an x of 0 means none), and
-/// starts its sounds. With `addEffect` it follows its canvas whenever its panel is sorted again; without, it keeps the
-/// orders it is given. `destory` changes nothing. Absent when there is no such effect.
+/// starts its sounds. It follows its canvas whenever its panel is sorted again. `destory` and `addEffect` change
+/// nothing. Absent when there is no such effect.
 Handle<GameObject> LoadEffect(const std::string& effectName, Handle<GameObject> root,
                               Handle<GameObject> scaleObj = nullptr, int offset = 1, bool destory = true,
                               bool addEffect = true, Vector3 scaleSize = Vector3(0), bool isPool = false);

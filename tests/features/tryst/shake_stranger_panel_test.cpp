@@ -15,6 +15,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "ui/dialogs/tips_panels.h"
+#include "ui/displays/effect_loading.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
 namespace vorda {
@@ -66,6 +67,29 @@ TEST(TrystScreen, TheHeartKeepsItsOrderWhenTheScreenIsSortedAgain) {
     EXPECT_GT(heart[i]->sortingOrder, StageCfg::GlobalEffect - 10) << i;
     EXPECT_EQ(heart[i]->sortingOrder, orders[i]) << i;
   }
+}
+
+// An effect that the loader makes follows its canvas when the screen is sorted again, whatever its flags say; only the
+// heart, which the meeting places itself, stays where it was put.
+TEST(TrystScreen, AnEffectTheLoaderMakesFollowsTheScreenWhateverItsFlags) {
+  const Handle<CBGameUIManager> ui = test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  ui->OpenWindow("PrincessDailyPanel");
+  test::StepFrames(2);
+  const Handle<ShakeStrangerPanel> panel = ui->OpenWindow("ShakeStrangerPanel").As<ShakeStrangerPanel>();
+  test::StepFrames(2);
+  ASSERT_TRUE(panel);
+  const Handle<GameObject> effect = UtilGame::LoadEffect("effect/prefabe/qipao_sd_xin_t_equals_3000",
+                                                         panel->ImageLove->GetGameObject(), nullptr, 1, false, false);
+  ASSERT_TRUE(effect);
+  const auto renderers = effect->GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_FALSE(renderers.empty());
+  const int before = renderers[0]->sortingOrder;
+  const int canvasBefore = panel->baseCanvasSortingOrder();
+  ui->CloseWindow("PrincessDailyPanel");
+  panel->UpdateOrder();
+  ASSERT_NE(panel->baseCanvasSortingOrder(), canvasBefore);
+  EXPECT_EQ(renderers[0]->sortingOrder - before, panel->baseCanvasSortingOrder() - canvasBefore);
 }
 
 // Without a story the meeting still ends: the overlay goes and the gains float.
