@@ -195,9 +195,11 @@ void WantedPanel::updateTaskListUI(bool force) {
   if (!CBGameUIManager::Instance()->GetPanel(kPanelName)) return;
   if (!force && LevelUpIsOpen()) return;
   ShowCounts();
-  const auto found = wantedDic.find(difficulty);
-  taskData = found != wantedDic.end() ? found->second : wantedDic[1];
-  std::ranges::sort(taskData, {}, &Game::MufuData::MufuPos);
+  auto found = wantedDic.find(difficulty);
+  if (found == wantedDic.end()) found = wantedDic.find(1);
+  // With no tasks of the first difficulty either, the list is empty, where looking that difficulty up would raise.
+  if (found != wantedDic.end()) std::ranges::sort(found->second, {}, &Game::MufuData::MufuPos);
+  taskData = found != wantedDic.end() ? found->second : std::vector<Game::MufuData>{};
   update->SetActive(Mufu().MufuLevel >= RefreshLevel());
   RedPointHelper::_().checkRedPoint(kWantedRedPoint);
   taskList->SetData(taskData, 0);

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/game_object.h"
+#include "player/store_fixture.h"
 #include "support/frames.h"
+#include "support/panels.h"
+#include "ui/framework/panel/cb_game_ui_manager.h"
 #include "ui/framework/view/update_handle.h"
 
 namespace vorda {
@@ -29,6 +32,31 @@ TEST(WantedCards, AQuarterTurnEndsOnItsAnglesAndThenCallsBack) {
   test::StepSeconds(0.3);
   EXPECT_TRUE(done);
   EXPECT_NEAR(card->GetTransform()->LocalEulerAngles().y, 90, 0.01);
+}
+
+class WantedBoard : public StoreTest {
+ protected:
+  Handle<CBGameUIManager> ui = test::StartUi();
+};
+
+// The board sorts the grouped list itself, by position, and shows that list; with no tasks at all it shows none.
+TEST_F(WantedBoard, SortsTheShownDifficultysOwnListByPosition) {
+  store->wantedTaskList = {{.MufuID = 11, .MufuDiffLevel = 1, .MufuPos = 3},
+                           {.MufuID = 12, .MufuDiffLevel = 1, .MufuPos = 1},
+                           {.MufuID = 13, .MufuDiffLevel = 1, .MufuPos = 2}};
+  const Handle<WantedPanel> panel = ui->OpenWindow<WantedPanel>();
+  test::StepFrames();
+  std::vector<int> grouped;
+  for (const Game::MufuData& task : panel->wantedDic.at(1)) grouped.push_back(task.MufuPos);
+  EXPECT_THAT(grouped, testing::ElementsAre(1, 2, 3));
+  ASSERT_EQ(panel->taskData.size(), 3u);
+  EXPECT_EQ(panel->taskData[0].MufuID, 12);
+
+  store->wantedTaskList.clear();
+  panel->wantedDic.clear();
+  panel->updateTaskListUI(true);
+  EXPECT_TRUE(panel->taskData.empty());
+  EXPECT_TRUE(panel->wantedDic.empty()) << "no difficulty is added by looking it up";
 }
 
 }  // namespace
