@@ -226,12 +226,15 @@ assert(bar:CurrentBlockCount() == 3)
 game.shot("battle_pair")
 -- Her words stand over the battle at the scale of the screens around them, on the screen and clear of the battle's
 -- line along the top and of the wave's banner in the middle, whatever size the window takes while she speaks. She
--- stands on a canvas of her own, whose units are the screen's pixels.
+-- stands on a canvas of her own, which the battle's camera draws.
+local eye = chiron:GetGameObject():GetComponent("Canvas"):WorldCamera()
 for _, size in ipairs({{2160, 1080}, {1024, 768}, {1334, 750}}) do
   game.resize(size[1], size[2])
   game.advance(0.2)
   game.shot("battle_pair_" .. size[1])
-  local words = game.bounds(chiron.tips)
+  local corners = chiron.tips:GetTransform():WorldCorners()
+  local low, high = eye:WorldToScreenPoint(corners[1]), eye:WorldToScreenPoint(corners[3])
+  local words = {low.x, low.y, high.x, high.y}
   local wanted = chiron.tips:Size().x * ui:RootCanvas():ScaleFactor()
   local where = string.format("at %dx%d: %.0f wide where the screens' scale makes it %.0f", size[1], size[2],
     words[3] - words[1], wanted)
