@@ -71,7 +71,7 @@ void WantedTaskItem::OnData() {
     if (!panel) return;
     if (task.MufuID != config->Number || panel->updateList) {
       panel->canTouch = false;
-      panel->coList.push_back(CoroutineMgr::Instance()->MyStartCoroutine(TurnOver()));
+      TurnOver();
       return;
     }
   }
@@ -79,21 +79,26 @@ void WantedTaskItem::OnData() {
 }
 
 /// A quarter turn away, the back, a quarter turn more; then the face of the task that the card holds by then, on the
-/// way back.
-engine::Routine WantedTaskItem::TurnOver() {
-  const Handle<WantedTaskItem> card = this;
-  const Handle<Transform> body = bg;
-  co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 90, 0), body, nullptr);
-  if (!card) co_return;
-  back->SetActive(true);
-  co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 180, 0), body, nullptr);
-  if (!card) co_return;
-  if (HasData()) SetData(Data());
-  co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 90, 0), body, nullptr);
-  if (!card) co_return;
-  back->SetActive(false);
-  co_await WantedPanel::Rotate(kQuarterTurn, Vector3(0, 0, 0), body, nullptr);
-  if (const Handle<WantedPanel> panel = OpenPanel()) panel->canTouch = true;
+/// way back. Each quarter is a routine of its own, started by the end of the one before and listed with the screen's.
+void WantedTaskItem::TurnOver() {
+  Turn(Vector3(0, 90, 0), Bind(this, [this] {
+         back->SetActive(true);
+         Turn(Vector3(0, 180, 0), Bind(this, [this] {
+                if (HasData()) SetData(Data());
+                Turn(Vector3(0, 90, 0), Bind(this, [this] {
+                       back->SetActive(false);
+                       Turn(Vector3(0, 0, 0), [] {
+                         if (const Handle<WantedPanel> panel = OpenPanel()) panel->canTouch = true;
+                       });
+                     }));
+              }));
+       }));
+}
+
+void WantedTaskItem::Turn(Vector3 rotation, Action<> then) {
+  const engine::RoutineHandle quarter =
+      CoroutineMgr::Instance()->MyStartCoroutine(WantedPanel::Rotate(kQuarterTurn, rotation, bg, std::move(then)));
+  if (const Handle<WantedPanel> panel = OpenPanel()) panel->coList.push_back(quarter);
 }
 
 void WantedTaskItem::SetData(const Game::MufuData& mufuData) {

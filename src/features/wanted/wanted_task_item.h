@@ -75,7 +75,9 @@ class WantedTaskItem : public GridItem<Game::MufuData, WantedPanel> {
   void OnData() override;
 
  private:
-  engine::Routine TurnOver();
+  void TurnOver();
+  /// A quarter turn of the card to `rotation`, then `then`.
+  void Turn(Vector3 rotation, Action<> then);
   void OnGo();
 
   Signal<Handle<WantedTaskItem>> _onClick;

@@ -59,5 +59,21 @@ TEST_F(WantedBoard, SortsTheShownDifficultysOwnListByPosition) {
   EXPECT_TRUE(panel->wantedDic.empty()) << "no difficulty is added by looking it up";
 }
 
+// A card whose task changes turns over in four quarters, each a routine of its own in the screen's list.
+TEST_F(WantedBoard, ACardTurnsOverInFourRoutinesThatTheScreenLists) {
+  store->wantedTaskList = {{.MufuID = 1, .MufuDiffLevel = 1, .MufuPos = 1}};
+  const Handle<WantedPanel> panel = ui->OpenWindow<WantedPanel>();
+  test::StepFrames();
+  const size_t before = panel->coList.size();
+  store->wantedTaskList = {{.MufuID = 3, .MufuDiffLevel = 1, .MufuPos = 1}};
+  panel->wantedDic.clear();
+  panel->updateList = true;
+  panel->showTask(nullptr);
+  EXPECT_FALSE(panel->canTouch);
+  test::StepSeconds(1.5);
+  EXPECT_EQ(panel->coList.size() - before, 4u);
+  EXPECT_TRUE(panel->canTouch);
+}
+
 }  // namespace
 }  // namespace vorda
