@@ -93,10 +93,11 @@ TEST_F(Publishers, TheSecondPublishersListenerCountsABadSignIn) {
   bridge.afterLogin("not json");
   EXPECT_EQ(Failures(), 1);
   EXPECT_FALSE(SorvoSDK::IsFirstLogin());
-  const std::vector<Any> seen =
-      VordaLua::DoString("return vorda.SorvoSDK.Shared()._firstLogin, vorda.SDKManager.s_aiosdk");
+  const std::vector<Any> seen = VordaLua::DoString("return vorda.SorvoSDK._firstLogin, vorda.SDKManager.s_aiosdk");
   EXPECT_EQ(seen.at(0).As<bool>(), false);
   EXPECT_EQ(seen.at(1).As<Handle<SDKManager>>(), manager);
+  VordaLua::DoString("vorda.SorvoSDK._firstLogin = true");
+  EXPECT_TRUE(SorvoSDK::IsFirstLogin()) << "scripts write the field by name";
   bridge.afterLogin(R"({"info": {"account": "s"}, "session": "token"})");
   EXPECT_EQ(Failures(), 0);
   EXPECT_EQ(Login().username, "s");

@@ -172,11 +172,9 @@ int SorvoSDK::Logout() {
 
 void SorvoSDK::ShowShortCut(const std::string&) {}
 
-SorvoSDK::Statics& SorvoSDK::Shared() { return engine::Global<Statics>(); }
+bool SorvoSDK::IsFirstLogin() { return _firstLogin; }
 
-bool SorvoSDK::IsFirstLogin() { return Shared()._firstLogin; }
-
-void SorvoSDK::SetIsFirstLogin(bool value) { Shared()._firstLogin = value; }
+void SorvoSDK::SetIsFirstLogin(bool value) { _firstLogin = value; }
 
 std::string SorvoSDK::Account() { return PlayerResources::Instance()->Account; }
 

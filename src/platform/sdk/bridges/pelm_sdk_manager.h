@@ -97,11 +97,8 @@ class SorvoSDK {
   static std::string Serverid();
 
  private:
-  struct Statics {
-    /// No sign-in has completed yet.
-    bool _firstLogin = true;
-  };
-  static Statics& Shared();
+  /// No sign-in has completed yet.
+  static inline bool _firstLogin = engine::FirstValue<_firstLogin>(true);
 };
 
 /// Hears the second SDK's messages and relays them to the listener that scripts may set.
