@@ -22,7 +22,7 @@ assert(#panel.headHpBars:BossBars() == 1, "the stone oni's bar stands at the top
 
 -- The blocks dealt so far wait on the panel's bar; a tap on one casts its run.
 game.wait_panel("BattlePanel")
-local bar = vorda.FestraEngine.minecraft()
+local bar = vorda.FestraEngine.minecraft
 game.wait(function() return bar:CurrentBlockCount() >= 3 end, "three blocks")
 local before = bar:CurrentBlockCount()
 local shown

@@ -216,7 +216,7 @@ game.wait(function()
   return engine and engine:gameLoaded()
 end, "the tutorial battle")
 local chiron = vorda.Chiron.Instance
-local bar = vorda.FestraEngine.minecraft()
+local bar = vorda.FestraEngine.minecraft
 game.wait(function() return chiron.tips:GetGameObject():IsActiveSelf() end, "the spirit's first words")
 game.shot("battle_spirit")
 game.wait(function()

@@ -12,7 +12,7 @@ bool Glados::ShouldPlay(float gap, int blockCount, const AutoCombatOptions& opti
 }
 
 void Glados::OnFrame() {
-  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  const Handle<Minecraft> bar = FestraEngine::minecraft;
   if (!bar) return;
   const float gap = FestraEngine::RightFrontLine - FestraEngine::LeftFrontLine;
   if (ShouldPlay(gap, bar->CurrentBlockCount(), FestraEngine::ConfigOrDefaults().autoCombatOptions))

@@ -40,10 +40,6 @@ struct EngineState {
   std::optional<std::map<CampEnum, Target>> targets;
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
-  std::unique_ptr<TouchControlHub> controlHud;
-  Handle<engine::GameObject> gameEngine;
-  engine::Owned<Minecraft> minecraft;
-  engine::Owned<Minecraft> enemyMinecraft;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -56,10 +52,10 @@ void FestraEngine::CleanStatic() {
   config = nullptr;
   mersenneTwister = MersenneTwister(0);
   FestraCoreEnv::End();
-  if (state.controlHud) state.controlHud->Clear();
-  state.controlHud.reset();
-  state.minecraft.reset();
-  state.enemyMinecraft.reset();
+  if (ControlHud) ControlHud->Clear();
+  ControlHud.reset();
+  minecraft.reset();
+  enemyMinecraft.reset();
   if (gameEngineBehaviour) gameEngineBehaviour->cacheEnemys.reset();
   heroList.clear();
   aiList.clear();
@@ -68,13 +64,9 @@ void FestraEngine::CleanStatic() {
   state.targets.reset();
   globalTimeScaleStack.reset();
   indieTimeScaleStack.reset();
-  state.gameEngine = nullptr;
+  gameEngine = nullptr;
   gameEngineBehaviour = nullptr;
 }
-
-Handle<GameObject> FestraEngine::gameEngine() { return State().gameEngine; }
-
-void FestraEngine::SetGameEngine(Handle<GameObject> value) { State().gameEngine = value; }
 
 void FestraEngine::BecomeRunning() {
   gameEngineBehaviour = this;
@@ -90,20 +82,14 @@ bool& FestraEngine::freeCamera() {
   return _freeCamera;
 }
 
-Handle<Minecraft> FestraEngine::minecraft() { return State().minecraft; }
+engine::Owned<Minecraft> FestraEngine::minecraft = engine::FirstValue<minecraft>();
 
-Handle<Minecraft> FestraEngine::enemyMinecraft() { return State().enemyMinecraft; }
-
-void FestraEngine::SetMinecraft(engine::Owned<Minecraft> value) { State().minecraft = std::move(value); }
-
-void FestraEngine::SetEnemyMinecraft(engine::Owned<Minecraft> value) { State().enemyMinecraft = std::move(value); }
-
-void FestraEngine::ForgetEnemyMinecraft() { SetEnemyMinecraft(nullptr); }
+engine::Owned<Minecraft> FestraEngine::enemyMinecraft = engine::FirstValue<enemyMinecraft>();
 
 Handle<Minecraft> FestraEngine::CreateMinecraft(bool enemy) {
   engine::Owned<Minecraft> bar = engine::MakeOwned<Minecraft>();
   const Handle<Minecraft> made = bar;
-  enemy ? SetEnemyMinecraft(std::move(bar)) : SetMinecraft(std::move(bar));
+  (enemy ? enemyMinecraft : minecraft) = std::move(bar);
   return made;
 }
 
@@ -133,12 +119,7 @@ Handle<Zaku> FestraEngine::GetMyCaptain(const Zaku& zaku) {
   return list[index];
 }
 
-TouchControlHub* FestraEngine::ControlHud() { return State().controlHud.get(); }
-
-void FestraEngine::SetControlHud(std::unique_ptr<TouchControlHub> hub) {
-  if (State().controlHud) State().controlHud->Clear();
-  State().controlHud = std::move(hub);
-}
+std::unique_ptr<TouchControlHub> FestraEngine::ControlHud = engine::FirstValue<ControlHud>();
 
 void FestraEngine::Initialize() {
   CreateTargets();

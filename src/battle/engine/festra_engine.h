@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/actors/control_feeder.h"
 #include "battle/content/particle_info.h"
 #include "battle/herald/herald.h"
 #include "battle/numeric/tag_system.h"
+#include "battle/stage/minecraft.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
 #include "battle/units/time_scaled_stack.h"
@@ -39,7 +41,6 @@ namespace vorda {
 class FestraDebug;
 class GlobalConfig;
 class LinearProjectileData;
-class Minecraft;
 class BattlePanel;
 class Card;
 class CombatData;
@@ -68,7 +69,6 @@ class HitSoundOptions;
 class ScriptableEffect;
 class StageManager;
 struct Flags256;
-class TouchControlHub;
 class Unit;
 struct CBEvent;
 
@@ -86,8 +86,7 @@ class FestraEngine : public engine::Component {
   static bool HasInstance();
   /// The engine's own object once `Instance` has found it, then the battle's root object "Game"; null after
   /// `CleanStatic`.
-  static Handle<engine::GameObject> gameEngine();
-  static void SetGameEngine(Handle<engine::GameObject> value);
+  static inline Handle<engine::GameObject> gameEngine = engine::FirstValue<gameEngine>();
   /// The running engine, without looking for one.
   static inline Handle<FestraEngine> gameEngineBehaviour = engine::FirstValue<gameEngineBehaviour>();
   /// Forgets the battle's class-wide state. Captains, fronts, zone and flags stay until the next battle sets them.
@@ -115,8 +114,7 @@ class FestraEngine : public engine::Component {
   static Handle<Zaku> GetMyCaptain(const Zaku& zaku);
 
   /// The feeders of the battle's actors; null outside a battle.
-  static TouchControlHub* ControlHud();
-  static void SetControlHud(std::unique_ptr<TouchControlHub> hub);
+  static std::unique_ptr<TouchControlHub> ControlHud;
   /// How far in front of the leading heroine the camera looks.
   static constexpr float s_front_offset = 0.8f;
 
@@ -141,10 +139,8 @@ class FestraEngine : public engine::Component {
 
   // The skill-block bars.
   /// The player's bar, and the opponent's in an arena battle; null without one.
-  static Handle<Minecraft> minecraft();
-  static Handle<Minecraft> enemyMinecraft();
-  static void SetMinecraft(engine::Owned<Minecraft> value);
-  static void SetEnemyMinecraft(engine::Owned<Minecraft> value);
+  static engine::Owned<Minecraft> minecraft;
+  static engine::Owned<Minecraft> enemyMinecraft;
   /// A new bar in place of the side's old one.
   static Handle<Minecraft> CreateMinecraft(bool enemy);
   /// Creates the player's bar on the panel's cells; the seed counter moves on by one.
@@ -447,7 +443,6 @@ class FestraEngine : public engine::Component {
   static bool EmptiesWave(const Zaku& zaku);
   static bool IsRightCamp(const Zaku& z);
   void BecomeRunning();
-  static void ForgetEnemyMinecraft();
   /// The opposing bar, which plays by itself, led by the foe at `captain`; it takes the next running seed.
   void CreateEnemyMinecraft(int captainIndex);
   /// The test scene's battle, as its harness describes it.

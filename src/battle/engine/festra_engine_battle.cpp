@@ -58,7 +58,7 @@ Handle<FestraEngine> FestraEngine::Instance() {
     if (!object) return nullptr;
     object->SetName(std::string(kEngineName));
   }
-  SetGameEngine(object);
+  gameEngine = object;
   const Handle<FestraEngine> found = object->GetComponent<FestraEngine>();
   if (found) {
     found->BecomeRunning();
@@ -153,8 +153,8 @@ void FestraEngine::OnFrame() {
 }
 
 void FestraEngine::StepBars() {
-  if (const Handle<Minecraft> bar = minecraft()) bar->DoUpdate(MainDelta());
-  const Handle<Minecraft> opponent = enemyMinecraft();
+  if (const Handle<Minecraft> bar = minecraft) bar->DoUpdate(MainDelta());
+  const Handle<Minecraft> opponent = enemyMinecraft;
   if (!opponent) return;
   opponent->DoUpdate(MainDelta());
   if (Glados::ShouldPlay(RightFrontLine - LeftFrontLine, opponent->CurrentBlockCount(),
@@ -179,7 +179,7 @@ void FestraEngine::OnFixedStep() {
   if (!_gameLoaded || _gameOver) return;
   ForEachActive(heroList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   ForEachActive(aiList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
-  if (TouchControlHub* hub = ControlHud(); hub && !battleOver) hub->DoFixedUpdate();
+  if (TouchControlHub* hub = ControlHud.get(); hub && !battleOver) hub->DoFixedUpdate();
   if (!isTest && StageManager::HasInstance()) StageManager::Instance()->DoSomeUpdate(MainDelta());
   DoSomeUpdate(MainDelta());
 }

@@ -20,6 +20,7 @@
 #include "battle/numeric/zion.h"
 #include "battle/numeric/zion_context.h"
 #include "battle/record/festra_core_env.h"
+#include "battle/stage/minecraft.h"
 #include "battle/stage/stage_cfg.h"
 #include "battle/stage/stage_loading.h"
 #include "battle/stage/stage_manager.h"
@@ -82,7 +83,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   enemyCaptain = -1;
   isArena = arena;
   isAsArena = stageConfig != nullptr;
-  ForgetEnemyMinecraft();
+  enemyMinecraft = nullptr;
   _gameLoaded = false;
   // The end of an earlier battle, and its last wave's drop, would otherwise hold for this one from its first frame.
   _gameOver = false;
@@ -103,7 +104,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
 
   BuildObjectTree();
   co_await engine::EndOfFrame();
-  m_hudController = BattleHUDController::Create(gameEngine(), true);
+  m_hudController = BattleHUDController::Create(gameEngine, true);
 
   if (isTest) {
     co_await SpawnTestFighters(arena);
@@ -255,7 +256,7 @@ bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
 
 void FestraEngine::BuildObjectTree() {
   const Handle<engine::GameObject> game = engine::GameObject::Create("Game");
-  SetGameEngine(game);
+  gameEngine = game;
   playerFolder = engine::GameObject::Create("Players", game->GetTransform());
   enemyFolder = engine::GameObject::Create("Enemys", game->GetTransform());
   neutralFolder = engine::GameObject::Create("Neutral", game->GetTransform());
@@ -267,7 +268,7 @@ void FestraEngine::BuildObjectTree() {
                 ->InstantiatePrefab(DropManager::kTemplatePath, neutralFolder->GetTransform())
                 ->GetComponent<DropManager>();
   dropMgr->Init();
-  SetControlHud(std::make_unique<TouchControlHub>());
+  ControlHud = std::make_unique<TouchControlHub>();
 }
 
 engine::Routine FestraEngine::SpawnTestFighters(bool arena) {
@@ -470,7 +471,7 @@ void FestraEngine::InitZaku(const Handle<Zaku>& zaku, const std::string& guid, i
   zaku->LoadCharacterConfig(resManager()->LoadCharacter(guid, zaku->unit().get()));
   zaku->GetGameObject()->AddComponent<PhysicsScript>();
   zaku->targetable = zaku->GetGameObject()->AddComponent<Targetable>();
-  if (TouchControlHub* hub = ControlHud()) hub->AddTouchControl(zaku->ControlFeeder());
+  if (TouchControlHub* hub = ControlHud.get()) hub->AddTouchControl(zaku->ControlFeeder());
   if (mirror == 1 || mirror == -1) {
     zaku->teammatesRefList = SideList(mirror);
     zaku->teammatesRefList->push_back(zaku);

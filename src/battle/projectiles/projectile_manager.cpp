@@ -16,7 +16,7 @@ void ProjectileManager::Initialize() {
   m_trackingList.clear();
   m_sleepTrackings.clear();
   m_linear_index = m_tracking_index = 0;
-  const Handle<GameObject> game = FestraEngine::gameEngine();
+  const Handle<GameObject> game = FestraEngine::gameEngine;
   m_parent = GameObject::Create("ProjectileManager", game ? game->GetTransform() : nullptr)->GetTransform();
 }
 

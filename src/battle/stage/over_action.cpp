@@ -122,7 +122,7 @@ engine::Routine OverActionBase::KeepRankAction(bool normal) {
     if (const Handle<HitBoxScript> boxes = hero->GetHitBoxScript()) boxes->HideHitBoxes(true, false);
     if (const Handle<ControlFeeder> feeder = hero->ControlFeeder()) {
       feeder->Clear();
-      if (TouchControlHub* hub = FestraEngine::ControlHud()) hub->RemoveTouchControl(feeder);
+      if (TouchControlHub* hub = FestraEngine::ControlHud.get()) hub->RemoveTouchControl(feeder);
     }
   }
   if (normal) {

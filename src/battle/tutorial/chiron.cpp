@@ -76,7 +76,7 @@ Handle<BattlePanel> Chiron::battlePanel() {
 
 // The bar.
 
-Handle<Minecraft> Chiron::Bar() { return FestraEngine::minecraft(); }
+Handle<Minecraft> Chiron::Bar() { return FestraEngine::minecraft; }
 
 bool Chiron::MayTap(int index) const {
   if (blockApplyEnabled) return true;

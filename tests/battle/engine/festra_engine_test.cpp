@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "battle/actors/control_feeder.h"
 #include "battle/actors/hit_box_script.h"
 #include "battle/actors/zaku.h"
 #include "battle/content/character_config.h"
@@ -140,7 +141,7 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_EQ(FestraEngine::GetMyCaptain(*heroes[0]), heroes[0]);
   // No opposing captain is named, whatever an earlier battle left.
   EXPECT_FALSE(FestraEngine::GetMyCaptain(*FestraEngine::aiList[0]));
-  EXPECT_FALSE(FestraEngine::enemyMinecraft());
+  EXPECT_FALSE(FestraEngine::enemyMinecraft);
   // All three are of a height, so the first drawn behind the others is the first in line.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(heroes[i]->_CellRuntimeProperty._chactor_order(), 8998 - 5 * i);
   // Each actor's object names its actor, for whoever finds only the object.
@@ -194,9 +195,9 @@ TEST_F(FestraEngineTest, AnArenaTestFightsAnotherLineupThatPlaysItsOwnBar) {
   EXPECT_EQ(foes[1]->card->CardUnit->CardOrMonsterId, 20022);
   // The harness's captain of the foes leads their bar only; as foes they have none.
   EXPECT_EQ(FestraEngine::GetMyCaptain(*foes[0]), nullptr);
-  ASSERT_TRUE(FestraEngine::enemyMinecraft());
-  EXPECT_TRUE(FestraEngine::enemyMinecraft()->IsRunning());
-  EXPECT_THAT(FestraEngine::enemyMinecraft()->HeroList(), testing::ElementsAreArray(foes));
+  ASSERT_TRUE(FestraEngine::enemyMinecraft);
+  EXPECT_TRUE(FestraEngine::enemyMinecraft->IsRunning());
+  EXPECT_THAT(FestraEngine::enemyMinecraft->HeroList(), testing::ElementsAreArray(foes));
   // Without a battle panel the player has no bar, so the opponent's took the seed after the battle's.
   EXPECT_EQ(engine->randomSeed(), 1002);
   EXPECT_TRUE(test::StepUntil([] { return AllDead(FestraEngine::aiList) || AllDead(FestraEngine::heroList); }, 120));
@@ -771,7 +772,7 @@ TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   test::StepFrames(1);
   engine::DestroyNow(stray);
   EXPECT_FALSE(FestraEngine::gameEngineBehaviour);
-  EXPECT_FALSE(FestraEngine::gameEngine());
+  EXPECT_FALSE(FestraEngine::gameEngine);
   EXPECT_TRUE(FestraEngine::heroList.empty());
   EXPECT_FALSE(running->KeepsEnemyCache()) << "the enemies cached for the battle go with it";
 }
@@ -896,28 +897,33 @@ TEST(FestraEngineOutsideABattle, ItsClassWideFieldsAndPoolsCanBeWrittenAndForget
   const Handle<GameObject> object = GameObject::Create("Engine");
   const Handle<FestraEngine> engine = object->AddComponent<FestraEngine>();
   engine->isTest = false;
-  FestraEngine::SetGameEngine(object);
-  EXPECT_EQ(FestraEngine::gameEngine(), object) << "kept without a running engine";
   FestraEngine::gameEngineBehaviour = engine;
-  EXPECT_EQ(FestraEngine::gameEngineBehaviour, engine);
+  // Scripts write and read the class-wide fields by name.
+  VordaLua::DoString("local e = vorda.FestraEngine e.gameEngine = e.gameEngineBehaviour:GetGameObject()");
+  EXPECT_EQ(FestraEngine::gameEngine, object) << "kept without a running engine";
 
   engine::Owned<Minecraft> bar = engine::MakeOwned<Minecraft>();
   const Handle<Minecraft> written = bar;
-  FestraEngine::SetEnemyMinecraft(std::move(bar));
-  EXPECT_EQ(FestraEngine::enemyMinecraft(), written);
-  EXPECT_FALSE(FestraEngine::minecraft());
-  FestraEngine::SetMinecraft(engine::MakeOwned<Minecraft>());
-  EXPECT_TRUE(FestraEngine::minecraft());
+  FestraEngine::enemyMinecraft = std::move(bar);
+  FestraEngine::ControlHud = std::make_unique<TouchControlHub>();
+  const std::vector<Any> seen = VordaLua::DoString(
+      "local e = vorda.FestraEngine return e.enemyMinecraft, e.minecraft == nil, e.ControlHud ~= nil");
+  EXPECT_EQ(seen.at(0).As<Handle<Minecraft>>(), written);
+  EXPECT_TRUE(seen.at(1).As<bool>());
+  EXPECT_TRUE(seen.at(2).As<bool>());
+  FestraEngine::minecraft = engine::MakeOwned<Minecraft>();
+  EXPECT_TRUE(FestraEngine::minecraft);
   engine->SetSpritePool(nullptr);
   engine->SetSpinePool(nullptr);
   EXPECT_FALSE(FestraEngine::SpritePool());
   EXPECT_FALSE(FestraEngine::SpinePool());
 
   FestraEngine::CleanStatic();
-  EXPECT_FALSE(FestraEngine::gameEngine());
+  EXPECT_FALSE(FestraEngine::gameEngine);
   EXPECT_FALSE(FestraEngine::gameEngineBehaviour);
   EXPECT_FALSE(written) << "the bars go with the battle";
-  EXPECT_FALSE(FestraEngine::minecraft());
+  EXPECT_FALSE(FestraEngine::minecraft);
+  EXPECT_FALSE(FestraEngine::ControlHud);
 }
 
 TEST(FestraEngineOutsideABattle, FindsNoEngineInASceneWithoutOne) {

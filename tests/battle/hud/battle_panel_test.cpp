@@ -100,7 +100,7 @@ class BattlePanelTest : public testing::Test {
 };
 
 TEST_F(BattlePanelTest, DealtBlocksShowOnTheCellsAndATapCastsTheRun) {
-  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  const Handle<Minecraft> bar = FestraEngine::minecraft;
   ASSERT_TRUE(test::StepUntil([&] { return bar->CurrentBlockCount() >= 3; }, 10));
   // A block moves along the row with its cell, so the leftmost shown cell holds the first block.
   Handle<SkillActionCell> first;
@@ -140,7 +140,7 @@ TEST_F(BattlePanelTest, ACellsCastEffectGoesBackToThePoolAfterItsSecond) {
 TEST_F(BattlePanelTest, TheTutorialsHandPointsAtTheBlocksItLetsThePlayerUse) {
   const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
   EXPECT_EQ(driver->battlePanel(), panel);
-  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  const Handle<Minecraft> bar = FestraEngine::minecraft;
   driver->VORDA_ClearActionBar();
   driver->VORDA_CreateBlock(0);
   driver->VORDA_CreateBlock(0);
@@ -166,7 +166,7 @@ TEST_F(BattlePanelTest, TheTutorialsHandPointsAtTheBlocksItLetsThePlayerUse) {
 // The tutorial holds back the player's taps on the panel's cells; a slot of the bar casts whatever it is told to.
 TEST_F(BattlePanelTest, WithApplyOffOnlyATapOnTheMarkedRunCastsAndTheSlotsThemselvesStillDo) {
   const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
-  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  const Handle<Minecraft> bar = FestraEngine::minecraft;
   // The blocks dealt at the start come in first; the driver deals no more.
   test::StepSeconds(4);
   driver->VORDA_ClearActionBar();
@@ -198,7 +198,7 @@ TEST_F(BattlePanelTest, WithApplyOffOnlyATapOnTheMarkedRunCastsAndTheSlotsThemse
 // A link that is given no run leaves its panel link as it shows; emptying it clears that.
 TEST_F(BattlePanelTest, ALinkLoadedWithNothingLeavesItsPanelLinkShowing) {
   const Handle<Chiron> driver = GameObject::Create<RectTransform>("Chiron")->AddComponent<Chiron>();
-  const Handle<Minecraft> bar = FestraEngine::minecraft();
+  const Handle<Minecraft> bar = FestraEngine::minecraft;
   test::StepSeconds(4);
   driver->VORDA_ClearActionBar();
   driver->VORDA_CreateBlock(0);

@@ -379,7 +379,7 @@ end)
 
 --- Taps the first block on the battle's bar that can be cast; false when there is none.
 step("tap_a_block", function()
-  for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+  for _, cell in ipairs(vorda.FestraEngine.minecraft:ActionList()) do
     if cell:Valid() then
       game.tap(cell.targetUI:Source())
       return true
@@ -677,7 +677,7 @@ step("win", function()
   local stage = vorda.StageManager.Instance()
   game.wait(function()
     local cells = {}
-    for _, cell in ipairs(vorda.FestraEngine.minecraft():ActionList()) do
+    for _, cell in ipairs(vorda.FestraEngine.minecraft:ActionList()) do
       if cell:Valid() then cells[#cells + 1] = cell end
     end
     if #cells > 0 then

@@ -114,10 +114,10 @@ void MoveActionGenBlock::ActImpl(Zaku& self, Handle<MoveInfo>, const FestraConte
   const ParamsBuffer<Handle<Zaku>> targets = chooseOption.GetTargets(self, objs);
   for (int t = 0; t < targets.Length(); ++t) {
     if (const int slot = SlotOf(FestraEngine::heroList, targets[t]); slot >= 0) {
-      if (const Handle<Minecraft> bar = FestraEngine::minecraft()) bar->CreateBlock(slot);
+      if (const Handle<Minecraft> bar = FestraEngine::minecraft) bar->CreateBlock(slot);
       return;
     }
-    const Handle<Minecraft> opponent = FestraEngine::enemyMinecraft();
+    const Handle<Minecraft> opponent = FestraEngine::enemyMinecraft;
     if (!opponent) continue;
     if (const int slot = SlotOf(FestraEngine::aiList, targets[t]); slot >= 0) {
       opponent->CreateBlock(slot);
