@@ -31,6 +31,7 @@ constexpr int kPassShopPage = 501;
 void PrincessDailyPanel::Regbestbuy() {
   dispatch::OnTap(bestbuy, "btnbestbuyClose", Bind(this, &PrincessDailyPanel::Closebestbuy));
   dispatch::OnTap(bestbuy, "Panel/cancel", Bind(this, &PrincessDailyPanel::Closebestbuy));
+  // Its close button, which the back key presses: unbound, the key would leave the offer standing over the board.
   dispatch::OnTap(bestbuy, "Panel/btnClose", Bind(this, &PrincessDailyPanel::Closebestbuy));
   dispatch::OnTap(bestbuy, "Panel/buy", Bind(this, &PrincessDailyPanel::OnBuy));
   for (const Handle<Transform> option : timegroup->Children()) {
@@ -92,7 +93,8 @@ void PrincessDailyPanel::OpenGoumaiConfig(int pos) {
                     UtilGame::GoToShop(kPassShop, kPassShopPage, "", 0);
                     goumai->SetActive(false);
                   }));
-  // Its close button, which the back key presses, leaves it as its cancel does.
+  // Its close button, which the back key presses, leaves it as its cancel does: unbound, the key would leave the
+  // pass offer standing over the board.
   for (const char* way : {"Panel/cancel", "Panel/btnClose"}) {
     dispatch::OnTap(goumai, way, Bind(this, [this] { goumai->SetActive(false); }));
   }
