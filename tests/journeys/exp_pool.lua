@@ -177,6 +177,11 @@ local previewed = game.text("ExppoolPanel/levelend")
 assert(previewed == (trainee.Level + 1) .. "/" .. trainee:LevelMax(), previewed)
 assert(game.find("ExppoolPanel/levelup"), "the level-up mark")
 assert(game.text("ExppoolPanel/shuxingbg/2/add"):match("^%+%d"), "a gain of attack")
+-- Her attack counts her enhanced weapon's, and still reads as a short exact number, as every value does.
+for row = 1, 4 do
+  local value = game.text("ExppoolPanel/shuxingbg/" .. row .. "/value")
+  assert(value:match("^%d+$") or value:match("^%d+%.%d%d?%d?$"), "row " .. row .. " reads " .. value)
+end
 game.shots("exp_pool_preview")
 
 -- A training that the server refuses shows its reason and plays nothing; the preview stays.

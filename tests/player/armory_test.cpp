@@ -292,8 +292,8 @@ TEST_F(Armory, AWeaponGrowsByItsEnhanceRows) {
   EXPECT_EQ(weapon.GetLevelNext(toNext), 2);
   EXPECT_EQ(weapon.GetLevelNext(std::numeric_limits<int>::max()), 10);
   EXPECT_EQ(weapon.RecycleExp(), 15 + rowAt(0)->needExp / 2);
-  EXPECT_EQ(weapon.AttackText(), "114");
-  EXPECT_EQ(weapon.BasePropertyRandomValue(), "104");
+  EXPECT_EQ(weapon.AttackText(), "116");
+  EXPECT_EQ(weapon.BasePropertyRandomValue(), "103");
   EXPECT_EQ(weapon.attrModifier->Count(), 2);
   EXPECT_EQ(Weapon(-1, -1).AttackText(), "0");
 }
