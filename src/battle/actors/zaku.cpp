@@ -281,8 +281,7 @@ void Zaku::SaltedFishTurnOver() {
 
 // A fallen enemy of a wave leaves the list so that its cache can hand it out again; any other stays, as fallen.
 void Zaku::RemoveFromGame() {
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
-  if (!isHero && engine && engine->KeepsEnemyCache()) std::erase(FestraEngine::aiList, Handle<Zaku>(this));
+  if (!isHero && FestraEngine::KeepsEnemyCache()) std::erase(FestraEngine::aiList, Handle<Zaku>(this));
   GetGameObject()->SetActive(false);
 }
 

@@ -56,7 +56,7 @@ void FestraEngine::CleanStatic() {
   ControlHud.reset();
   minecraft.reset();
   enemyMinecraft.reset();
-  if (gameEngineBehaviour) gameEngineBehaviour->cacheEnemys.reset();
+  cacheEnemys.reset();
   heroList.clear();
   aiList.clear();
   // The look-at object stays with its scene.

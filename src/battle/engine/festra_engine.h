@@ -332,8 +332,11 @@ class FestraEngine : public engine::Component {
   /// Pre-makes `count` inactive monsters of an entry of a wave, far to the right.
   engine::Routine CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count);
   Handle<Zaku> GetCacheZaku(int waveId, int inWaveId);
+  /// Pre-made monsters by wave and entry; none until the stage's enemies are cached.
+  static inline std::optional<std::map<int, std::map<int, std::deque<Handle<Zaku>>>>> cacheEnemys =
+      engine::FirstValue<cacheEnemys>();
   /// Whether the enemies of the waves were pre-made; an arena battle makes none.
-  bool KeepsEnemyCache() const { return cacheEnemys.has_value(); }
+  static bool KeepsEnemyCache() { return cacheEnemys.has_value(); }
   /// How many monsters wait in the cache or fight.
   int GetLeftMonsters() const;
   /// The heroes' render order: the tallest behind. Each call hands out slots no earlier call gave.
@@ -497,6 +500,8 @@ class FestraEngine : public engine::Component {
     Vector3 InitPosition{0};
     Quaternion InitQuaternion{1, 0, 0, 0};
   };
+  /// The cut-ins waiting to play, oldest first.
+  static std::deque<CutinEffectParam> m_cutinEffectQueue;
   static void PreplaySpCutinEffect(CutinEffectParam param);
   static void PlaySpCutinEffectNow();
   void OnBattleCutInHideCallback(const CBEvent& e);
@@ -517,9 +522,6 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<FestraResManager> _resManager;
   TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
   TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
-  TRANSIENT std::deque<CutinEffectParam> m_cutinEffectQueue;
-  /// Pre-made monsters by wave and entry; none until the stage's enemies are cached.
-  TRANSIENT std::optional<std::map<int, std::map<int, std::deque<Handle<Zaku>>>>> cacheEnemys;
 };
 
 class FestraEngineHelper {

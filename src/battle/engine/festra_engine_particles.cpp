@@ -278,19 +278,18 @@ void FestraEngine::FinishEffect(Handle<ScriptableEffect> effect) {
 
 // Special skills' cut-ins: one at a time, each as the one before it hides.
 
+std::deque<FestraEngine::CutinEffectParam> FestraEngine::m_cutinEffectQueue = engine::FirstValue<m_cutinEffectQueue>();
+
 void FestraEngine::PreplaySpCutinEffect(CutinEffectParam param) {
-  const Handle<FestraEngine> running = gameEngineBehaviour;
-  if (!running) return;
   param.particle->SetActive(false);
-  running->m_cutinEffectQueue.push_back(std::move(param));
+  m_cutinEffectQueue.push_back(std::move(param));
   PlaySpCutinEffectNow();
 }
 
 void FestraEngine::PlaySpCutinEffectNow() {
-  const Handle<FestraEngine> running = gameEngineBehaviour;
-  if (!running || running->m_cutinEffectQueue.empty()) return;
-  CutinEffectParam param = std::move(running->m_cutinEffectQueue.front());
-  running->m_cutinEffectQueue.pop_front();
+  if (m_cutinEffectQueue.empty()) return;
+  CutinEffectParam param = std::move(m_cutinEffectQueue.front());
+  m_cutinEffectQueue.pop_front();
   if (!param.particle || !param.EffectScript || !param.Owner) return;
   if (!param.particle->IsActiveSelf()) param.particle->SetActive(true);
   if (!CreateScriptableEffect(*param.Owner, *param.EffectScript, param.Info.parameters, param.InitPosition,

@@ -765,7 +765,9 @@ TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   auto stage = std::make_shared<CombatData>();
   running->StartRoutine(running->CacheEnemies(stage));
   test::StepFrames(1);
-  ASSERT_TRUE(running->KeepsEnemyCache());
+  ASSERT_TRUE(FestraEngine::KeepsEnemyCache());
+  EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.cacheEnemys ~= nil").at(0).As<bool>())
+      << "the cache is the class's, where scripts find it";
 
   const Handle<GameObject> stray = GameObject::Create("Stray");
   stray->AddComponent<FestraEngine>()->isTest = false;
@@ -774,7 +776,7 @@ TEST_F(FestraEngineTest, AnEngineGoingDownBesideTheRunningOneForgetsTheBattle) {
   EXPECT_FALSE(FestraEngine::gameEngineBehaviour);
   EXPECT_FALSE(FestraEngine::gameEngine);
   EXPECT_TRUE(FestraEngine::heroList.empty());
-  EXPECT_FALSE(running->KeepsEnemyCache()) << "the enemies cached for the battle go with it";
+  EXPECT_FALSE(FestraEngine::KeepsEnemyCache()) << "the enemies cached for the battle go with it";
 }
 
 TEST_F(FestraEngineTest, AMonsterIsABossByItsRowAndEachCachingOfAStagesEnemiesStartsAFreshCache) {
