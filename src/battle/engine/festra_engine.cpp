@@ -37,7 +37,6 @@ struct EngineState {
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
   MersenneTwister globalRandom{0};
   Handle<engine::Timeline> mainTimeLine;
-  std::optional<std::map<CampEnum, Target>> targets;
   std::unique_ptr<ModifierCacheManager> modifierCache;
   std::unique_ptr<ProjectileManager> projectiles;
 };
@@ -48,7 +47,6 @@ EngineState& State() { return engine::Global<EngineState>(); }
 }  // namespace
 
 void FestraEngine::CleanStatic() {
-  EngineState& state = State();
   config = nullptr;
   mersenneTwister = MersenneTwister(0);
   FestraCoreEnv::End();
@@ -61,7 +59,7 @@ void FestraEngine::CleanStatic() {
   aiList.clear();
   // The look-at object stays with its scene.
   _CameraLookAt = nullptr;
-  state.targets.reset();
+  targets.reset();
   globalTimeScaleStack.reset();
   indieTimeScaleStack.reset();
   gameEngine = nullptr;
@@ -394,31 +392,30 @@ float FestraEngine::GetMoveSpeedScale(const Zaku& hero) {
 namespace vorda {
 
 void FestraEngine::CreateTargets() {
-  auto& targets = State().targets;
   targets.emplace();
   for (CampEnum camp : kCamps) (*targets)[camp];
 }
 
-void FestraEngine::ClearTargets() { State().targets.reset(); }
+void FestraEngine::ClearTargets() { targets.reset(); }
 
 void FestraEngine::RegisterTarget(Handle<Targetable> target) {
-  if (!State().targets) return;
-  for (CampEnum camp : kCamps) (*State().targets)[camp].Register(target, camp);
+  if (!targets) return;
+  for (CampEnum camp : kCamps) (*targets)[camp].Register(target, camp);
 }
 
 void FestraEngine::UnregisterTarget(Handle<Targetable> target) {
-  if (!State().targets) return;
-  for (CampEnum camp : kCamps) (*State().targets)[camp].Unregister(target);
+  if (!targets) return;
+  for (CampEnum camp : kCamps) (*targets)[camp].Unregister(target);
 }
 
 std::optional<std::vector<Handle<Targetable>>> FestraEngine::GetPotentialTargets(CampEnum camp) {
-  if (!State().targets) return std::nullopt;
+  if (!targets) return std::nullopt;
   Target* target = GetTarget(camp);
   return target ? target->foes.ToVector() : std::vector<Handle<Targetable>>{};
 }
 
 std::optional<std::vector<Handle<Targetable>>> FestraEngine::GetTargets(CampEnum camp, Faction faction) {
-  if (!State().targets) return std::nullopt;
+  if (!targets) return std::nullopt;
   std::vector<Handle<Targetable>> found;
   const Target* target = GetTarget(camp);
   if (!target) return found;
@@ -434,7 +431,6 @@ std::optional<std::vector<Handle<Targetable>>> FestraEngine::GetTargets(CampEnum
 }
 
 Target* FestraEngine::GetTarget(CampEnum camp) {
-  auto& targets = State().targets;
   if (!targets) return nullptr;
   const auto found = targets->find(camp);
   return found == targets->end() ? nullptr : &found->second;

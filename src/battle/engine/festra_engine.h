@@ -17,6 +17,7 @@
 #include "battle/stage/minecraft.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
+#include "battle/units/target.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/math/mersenne_twister.h"
 #include "core/text/string_tools.h"
@@ -53,7 +54,6 @@ class ProjectileManager;
 class TrackingProjectileData;
 class Zaku;
 class ModifierCacheManager;
-class Target;
 enum class Faction;
 class Targetable;
 class BattleParticleCache;
@@ -385,7 +385,9 @@ class FestraEngine : public engine::Component {
   /// The main clock's delta of this frame or fixed step.
   static float MainDelta();
 
-  /// Opens a registry of targets for each camp; until then there is none, and registering does nothing.
+  /// Who is a friend and who a foe of each camp; none until `CreateTargets`, when registering does nothing.
+  static inline std::optional<std::map<CampEnum, Target>> targets = engine::FirstValue<targets>();
+  /// Opens a registry of targets for each camp.
   static void CreateTargets();
   static void ClearTargets();
   /// Enters it with each camp for which it is a friend or a foe.

@@ -320,10 +320,13 @@ TEST_F(FestraEngineTest, ACampsTargetsAreItsFoesThenItsFriendsEachOnce) {
   EXPECT_EQ(everyone.back()->GetZaku()->mirror, 1);
   EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Friend).value(), testing::SizeIs(3));
   EXPECT_THAT(FestraEngine::GetTargets(CampEnum::Left, Faction::Neutral).value(), testing::IsEmpty());
+  EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.targets ~= nil").at(0).As<bool>())
+      << "scripts find the registry in a static field of the engine";
   FestraEngine::ClearTargets();
   // Scripts test for none outside a battle.
   EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.GetTargets(vorda.CampEnum.Left, vorda.Faction.Foe) == nil"
-                                 " and vorda.FestraEngine.GetPotentialTargets(vorda.CampEnum.Left) == nil")
+                                 " and vorda.FestraEngine.GetPotentialTargets(vorda.CampEnum.Left) == nil"
+                                 " and vorda.FestraEngine.targets == nil")
                   .at(0)
                   .As<bool>()
                   .value_or(false));
