@@ -31,7 +31,6 @@ namespace vorda {
 
 namespace {
 constexpr float kFloatMax = std::numeric_limits<float>::max();
-constexpr float kFrontOffset = FestraEngine::s_front_offset;
 
 struct EngineState {
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
@@ -174,6 +173,10 @@ float FestraEngine::MainDelta() {
 // The fronts of the camps, the camera zone and the look-at.
 namespace vorda {
 
+float FestraEngine::s_front_offset = engine::FirstValue<s_front_offset>(0.8f);
+
+int FestraEngine::IgnoreLayer = engine::FirstValue<IgnoreLayer>(1 << 11);
+
 float FestraEngine::RightFrontLine = engine::FirstValue<RightFrontLine>(0);
 float FestraEngine::LeftFrontLine = engine::FirstValue<LeftFrontLine>(0);
 float FestraEngine::ZoneLeft = engine::FirstValue<ZoneLeft>(-kFloatMax);
@@ -218,7 +221,7 @@ void FestraEngine::UpdateFrontLineWith(Zaku& z) {
   LeftFrontLine = box.Max().x;
   const Vector3 figure = (z.character ? z.character->GetTransform() : z.GetTransform())->Position();
   const float half = CameraWorldWidth() / 2;
-  float x = figure.x + kFrontOffset;
+  float x = figure.x + s_front_offset;
   if (ZoneLeft > x - half) x = ZoneLeft + half;
   if (ZoneRight < x + half) x = ZoneRight - half;
   CameraLookAt()->GetTransform()->SetPosition({x, 0, figure.z});
@@ -279,7 +282,8 @@ Vector3 FestraEngine::GetValidPosition(Vector3 from, Vector3 to, float radius) {
   // Without a way to go there is no direction to look in, so nothing stands in it.
   if (distance <= 0) return to;
   const engine::Ray ray{start, (end - start) / distance};
-  const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(ray, distance + radius, IgnoreLayer);
+  const std::optional<engine::RaycastHit> hit =
+      engine::Physics::Raycast(ray, distance + radius, static_cast<std::uint32_t>(IgnoreLayer));
   if (!hit) return to;
   const Vector3 back = start - hit->point;
   const float backLength = glm::length(back);

@@ -116,7 +116,7 @@ class FestraEngine : public engine::Component {
   /// The feeders of the battle's actors; null outside a battle.
   static std::unique_ptr<TouchControlHub> ControlHud;
   /// How far in front of the leading heroine the camera looks.
-  static constexpr float s_front_offset = 0.8f;
+  static float s_front_offset;
 
   // Deaths.
   /// Has every death of the stage raise `OnDie`.
@@ -217,7 +217,7 @@ class FestraEngine : public engine::Component {
 
   // Pop-up numbers.
   /// The heights between which the numbers start.
-  static constexpr Vector2 s_HUD_Range{0, 3};
+  static Vector2 s_HUD_Range;
   /// Shows a change of the receiver's HP over its head: a positive amount as damage, a negative one as healing, and 0
   /// only as a miss. Draws twice from the shared generator, for where the number starts.
   void CastFloating(Zaku& receiver, int damage, const Flags256& tags);
@@ -251,7 +251,7 @@ class FestraEngine : public engine::Component {
   /// The largest x + 2 i over the heroes; the lowest float without any.
   static float GetRightMostRightPosition();
   /// The layers of the obstacles that `GetValidPosition` meets.
-  static constexpr std::uint32_t IgnoreLayer = 1u << 11;
+  static int IgnoreLayer;
   /// `to`, or, when an obstacle stands between the two points at waist height, the point `radius` short of it on the
   /// way back to `from`, at the height of `to`.
   static Vector3 GetValidPosition(Vector3 from, Vector3 to, float radius);

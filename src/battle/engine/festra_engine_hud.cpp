@@ -41,6 +41,8 @@ PopUp ChoosePopUp(StringTools& tools, int damage, const Flags256& tags) {
 }
 }  // namespace
 
+Vector2 FestraEngine::s_HUD_Range = engine::FirstValue<s_HUD_Range>(Vector2(0, 3));
+
 bool FestraEngine::showHeadInfo = engine::FirstValue<showHeadInfo>(false);
 
 bool FestraEngine::OperationTips = engine::FirstValue<OperationTips>(true);

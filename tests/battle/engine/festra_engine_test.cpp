@@ -958,6 +958,20 @@ TEST(FestraEngineOutsideABattle, AValidPositionStopsShortOfAnObstacleOnItsLayerA
   // Short of the wall, but within the radius of it.
   EXPECT_FLOAT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2.3f, 0, 0}, 0.4f).x, 2.1f);
   EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {2, 0, 0}, 0.4f), Vector3(2, 0, 0));
+
+  // The layers, like the engine's other class-wide settings, are a field that scripts read and write by name, and a
+  // return to start-up gives its first value back.
+  EXPECT_EQ(VordaLua::DoString("return vorda.FestraEngine.IgnoreLayer").at(0).As<int>(), 2048);
+  VordaLua::DoString("vorda.FestraEngine.IgnoreLayer = 1");
+  EXPECT_EQ(FestraEngine::GetValidPosition({0, 0, 0}, {5, 2, 0}, 0.4f), Vector3(5, 2, 0));
+  VordaLua::DoString("vorda.FestraEngine.s_front_offset = 1.5");
+  EXPECT_EQ(FestraEngine::s_front_offset, 1.5f);
+  FestraEngine::s_HUD_Range = Vector2(1, 2);
+  EXPECT_EQ(VordaLua::DoString("return vorda.FestraEngine.s_HUD_Range.y").at(0).As<double>(), 2);
+  engine::ResetGlobals();
+  EXPECT_EQ(FestraEngine::IgnoreLayer, 2048);
+  EXPECT_EQ(FestraEngine::s_front_offset, 0.8f);
+  EXPECT_EQ(FestraEngine::s_HUD_Range, Vector2(0, 3));
 }
 
 TEST(FestraEngineMembers, ScriptsCanCallTheSoulLinkStepsAndTheModifierLoad) {
