@@ -408,7 +408,7 @@ game.shot("food_stage")
 local function order_in_words(screen)
   local word = vorda.I18n.Instance():__("chinese_" .. screen.stage.OrderInChapter)
   assert(not word:find("^chinese") and not word:find("%d"), "the order has a word: " .. word)
-  assert(game.text(screen.stageInfo.txtOrder:GetGameObject()) == word, "the detail's order")
+  assert(game.text(screen.txtOrder:GetGameObject()) == word, "the detail's order")
   assert(game.text(screen.gridStage:GetItem(0).txtTitle:GetGameObject()) == vorda.I18n.Instance():__("chinese_1"),
          "the first cell's order")
 end
@@ -479,7 +479,7 @@ game.shot("weapon_stages")
 -- Its boss tags, each by the list's own icon beside its words.
 game.tap("PlayWeaponPanel/stageInfo/btnBossTag")
 assert(game.find("PlayWeaponPanel/stageInfo/bossTagDetail"), "the boss tags' words")
-local tag_icon = forge.stageInfo.tagIcon:Child(0):GetGameObject():GetComponent("Image"):GetSprite()
+local tag_icon = forge.tagIcon:Child(0):GetGameObject():GetComponent("Image"):GetSprite()
 assert(tag_icon and tag_icon == forge.sprTags:Item(forge.stage.bossTags[1]), "the first tag's icon from the list's set")
 game.shot("weapon_stage_tags")
 game.tap("PlayWeaponPanel/stageInfo/btnBossTag")

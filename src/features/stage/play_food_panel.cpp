@@ -39,7 +39,7 @@ bool InChapterOrder(const ChapterConfig* x, const ChapterConfig* y) {
 
 void PlayFoodPanel::OnReady() {
   engine::ForgetAtReset<chapterList>();
-  stageInfo->ShareControls(*this);
+  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
   btnBack->AddClickEvent(Bind(this, &PlayFoodPanel::onBack));
   btnRes2->AddClickEvent(
       Bind(this, [this] { UtilGame::ShowBuyItem(kFoodTicket, Bind(this, &PlayFoodPanel::ShowTicketCount), false); }));
@@ -122,7 +122,7 @@ void PlayFoodPanel::OnSelectStage(Handle<FoodStageView> cell) { FreshStageInfo(c
 void PlayFoodPanel::FreshStageInfo(StageConfig* shown) {
   StageLoading::Instance()->StageConfig = shown;
   stage = shown;
-  if (shown) stageInfo->Show(*shown, StageDetailView::Look::Food);
+  if (shown) StageDetail::Of(*this).Show(*shown, StageDetail::Look::Food);
 }
 
 void PlayFoodPanel::FreshCost() {
@@ -149,7 +149,7 @@ void PlayFoodPanel::UpdateRes(const CBEvent&) {
   ShowTicketCount();
 }
 
-void PlayFoodPanel::HideTips() { stageInfo->HideTips(); }
+void PlayFoodPanel::HideTips() { StageDetail::Of(*this).HideTips(); }
 
 void PlayFoodPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
 

@@ -53,7 +53,8 @@ void PlayStoryPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleM
 
 void PlayStoryPanel::StoryStageView::OnReady() {
   GridViewItem::OnReady();
-  bossBackdrop->AddClickEvent(Bind(this, &StoryStageView::HideTips));
+  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
+  imgBossBgButton->AddClickEvent(Bind(this, &StoryStageView::HideTips));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }
@@ -68,12 +69,12 @@ void PlayStoryPanel::StoryStageView::OnData(StageConfig* const& shown) {
     btnSelect->Source()->SetActive(false);
     return;
   }
-  stageInfo->Show(*shown, StageDetailView::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
+  StageDetail::Of(*this).Show(*shown, StageDetail::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
   txtStamina->SetText(std::to_string(shown->allEnergy()));
   btnLock->Source()->SetActive(!shown->IsOpen());
 }
 
-void PlayStoryPanel::StoryStageView::HideTips() { stageInfo->HideTips(); }
+void PlayStoryPanel::StoryStageView::HideTips() { StageDetail::Of(*this).HideTips(); }
 
 void PlayStoryPanel::StoryStageView::OnChange() {
   GridViewItem::OnChange();

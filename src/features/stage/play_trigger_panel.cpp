@@ -56,7 +56,8 @@ std::string PlayTriggerPanel::TriggerStageView::LeftText(int64_t secondsLeft) {
 
 void PlayTriggerPanel::TriggerStageView::OnReady() {
   GridViewItem::OnReady();
-  bossBackdrop->AddClickEvent(Bind(this, &TriggerStageView::HideTips));
+  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
+  imgBossBgButton->AddClickEvent(Bind(this, &TriggerStageView::HideTips));
   for (const Handle<CBBridgeButton> unfold : {btnNormal, btnSelect}) {
     unfold->AddClickEvent(Bind(this, [this] { parentPanel->gridStage->UnFolder(this); }));
   }
@@ -74,7 +75,7 @@ void PlayTriggerPanel::TriggerStageView::OnData(const TriggerStageConfig& entry)
     SetActiveUpdate(false);
     return;
   }
-  stageInfo->Show(*entry.stageConfig, StageDetailView::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
+  StageDetail::Of(*this).Show(*entry.stageConfig, StageDetail::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
   txtStamina->SetText(std::to_string(entry.stageConfig->allEnergy()));
   btnLock->Source()->SetActive(!entry.stageConfig->IsOpen());
   SetActiveUpdate(true);
@@ -88,7 +89,7 @@ void PlayTriggerPanel::TriggerStageView::onUpdate() {
   if (left <= 0) SetActiveUpdate(false);
 }
 
-void PlayTriggerPanel::TriggerStageView::HideTips() { stageInfo->HideTips(); }
+void PlayTriggerPanel::TriggerStageView::HideTips() { StageDetail::Of(*this).HideTips(); }
 
 void PlayTriggerPanel::TriggerStageView::OnChange() {
   GridViewItem::OnChange();

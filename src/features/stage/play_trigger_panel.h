@@ -37,13 +37,26 @@ class PlayTriggerPanel : public CBBridgePanelBase {
     BIND_INACTIVE Handle<CBBridgeButton> btnSelect;
     BIND_INACTIVE Handle<CBBridgeButton> btnLock;
     BIND Handle<CBBridgeButton> btnReadyBattle;
-    /// The boss's backdrop: a tap there puts the tips away.
-    BIND_NAMED("imgBossBg") Handle<CBBridgeButton> bossBackdrop;
+    /// The button on the boss's backdrop: a tap there puts the tips away.
+    BIND_NAMED("imgBossBg") Handle<CBBridgeButton> imgBossBgButton;
     BIND_INACTIVE Handle<GameObject> imgDetail;
     BIND Handle<engine::Text> txtStamina;
     BIND Handle<engine::Text> leaveTime;
-    /// The whole card: its order and name head it, the rest unfolds.
-    BIND_SELF Handle<StageDetailView> stageInfo;
+    // The detail of the stage: its order and name head the card, the rest unfolds.
+    BIND Handle<engine::Image> imgBossBg;
+    BIND Handle<engine::Image> imgBoss;
+    BIND Handle<engine::Text> txtBossName;
+    BIND Handle<engine::Text> txtBossLevel;
+    BIND Handle<engine::Text> txtOrder;
+    BIND Handle<engine::Text> txtName;
+    BIND_INACTIVE Handle<GameObject> imgFirstReward;
+    BIND Handle<GameObject> imgNormalReward;
+    BIND Handle<UList<ItemTips>> rewardList;
+    BIND Handle<CBBridgeButton> btnBossTag;
+    BIND_INACTIVE Handle<GameObject> bossTagDetail;
+    BIND Handle<Transform> tagIcon;
+    BIND Handle<Transform> tagIcon2;
+    BIND Handle<Transform> tagDes;
 
     void OnChange() override;
     /// Puts the boss tags' and the modifiers' tips away.

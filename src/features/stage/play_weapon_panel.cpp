@@ -28,7 +28,7 @@ constexpr std::array<const char*, 6> kClassNames{"Knife", "Tachi", "Naginata", "
 
 void PlayWeaponPanel::OnReady() {
   engine::ForgetAtReset<chapter>();
-  stageInfo->ShareControls(*this);
+  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
   btnBack->AddClickEvent(Bind(this, &PlayWeaponPanel::onBack));
   btnReadyBattle->AddClickEvent(Bind(this, &PlayWeaponPanel::StartStage));
   imgBossBgButton->AddClickEvent(Bind(this, &PlayWeaponPanel::HideTips));
@@ -72,11 +72,11 @@ void PlayWeaponPanel::OnSelectStage(StageConfig* selected) { FreshStageInfo(sele
 void PlayWeaponPanel::FreshStageInfo(StageConfig* shown) {
   stage = shown;
   if (!shown) return;
-  stageInfo->Show(*shown, StageDetailView::Look::Weapon, sprTags);
+  StageDetail::Of(*this).Show(*shown, StageDetail::Look::Weapon, sprTags);
   txtCostCount->SetText(std::to_string(shown->allEnergy()));
 }
 
-void PlayWeaponPanel::HideTips() { stageInfo->HideTips(); }
+void PlayWeaponPanel::HideTips() { StageDetail::Of(*this).HideTips(); }
 
 void PlayWeaponPanel::onBack() { CBGameUIManager::Instance()->OpenWindow("BattleMapPanel"); }
 

@@ -49,23 +49,22 @@ class PlayWeaponPanel : public CBBridgePanelBase {
   BIND Handle<CBBridgeButton> btnReadyBattle;
   BIND Handle<CBBridgeButton> imgBossBgButton;
   BIND Handle<GridListPanel<WeaponStageView>> gridStage;
-  BIND Handle<StageDetailView> stageInfo;
-  // The detail's controls, as the detail binds them.
-  Handle<engine::Image> imgBossBg;
-  Handle<engine::Image> imgBoss;
-  Handle<engine::Text> txtBossName;
-  Handle<engine::Text> txtBossLevel;
-  Handle<engine::Text> txtOrder;
-  Handle<engine::Text> txtName;
-  Handle<GameObject> imgFirstReward;
-  Handle<GameObject> imgNormalReward;
-  Handle<UList<ItemTips>> rewardList;
-  Handle<CBBridgeButton> btnBossTag;
-  Handle<GameObject> bossTagDetail;
-  Handle<Transform> tagIcon;
-  Handle<Transform> tagIcon2;
-  Handle<Transform> tagDes;
-  Handle<UList<BuffView>> buffList;
+  // The detail of the stage.
+  BIND Handle<engine::Image> imgBossBg;
+  BIND Handle<engine::Image> imgBoss;
+  BIND Handle<engine::Text> txtBossName;
+  BIND Handle<engine::Text> txtBossLevel;
+  BIND Handle<engine::Text> txtOrder;
+  BIND Handle<engine::Text> txtName;
+  BIND_INACTIVE Handle<GameObject> imgFirstReward;
+  BIND Handle<GameObject> imgNormalReward;
+  BIND Handle<UList<ItemTips>> rewardList;
+  BIND Handle<CBBridgeButton> btnBossTag;
+  BIND_INACTIVE Handle<GameObject> bossTagDetail;
+  BIND Handle<Transform> tagIcon;
+  BIND Handle<Transform> tagIcon2;
+  BIND Handle<Transform> tagDes;
+  BIND Handle<UList<BuffView>> buffList;
   /// The boss tags' icons, by tag.
   BIND Handle<SpriteMono> sprTags;
   BIND Handle<Transform> classList;

@@ -28,11 +28,7 @@ void Toast(const std::string& text) { TipsToolPanel::Show(text, -1); }
 
 }  // namespace
 
-void StageDetailView::OnReady() {
-  btnBossTag->AddClickEvent(Bind(this, [this] { bossTagDetail->SetActive(true); }));
-}
-
-void StageDetailView::Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) {
+void StageDetail::Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) const {
   if (imgBossBg && look != Look::Food) UtilGame::ShowImage(imgBossBg, stage.bossBg);
   UtilGame::ShowImage(imgBoss, stage.bossPicture);
   txtBossName->SetText(stage.BossName());
@@ -54,7 +50,7 @@ void StageDetailView::Show(const StageConfig& stage, Look look, Handle<SpriteMon
     buffList->Item(i)->SetData(i < std::ssize(modifiers) ? modifiers[i] : nullptr);
 }
 
-void StageDetailView::ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) {
+void StageDetail::ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) const {
   bossTagDetail->SetActive(false);
   const std::vector<int>& tags = stage.bossTags;
   if (tags.empty()) return btnBossTag->Source()->SetActive(false);
@@ -63,7 +59,7 @@ void StageDetailView::ShowTags(const StageConfig& stage, Look look, Handle<Sprit
   ShowListTags(tags, tagSprites);
 }
 
-void StageDetailView::ShowFoodTags(const std::vector<int>& tags) {
+void StageDetail::ShowFoodTags(const std::vector<int>& tags) const {
   for (int i = 0; i < tagIcon2->ChildCount(); ++i) {
     const int tag = i < std::ssize(tags) ? tags[i] : 0;
     const bool shown = i < std::ssize(tags);
@@ -79,7 +75,7 @@ void StageDetailView::ShowFoodTags(const std::vector<int>& tags) {
   }
 }
 
-void StageDetailView::ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites) {
+void StageDetail::ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites) const {
   if (!tagIcon) return;
   for (int i = 0; i < tagIcon->ChildCount(); ++i) {
     const int tag = i < std::ssize(tags) ? tags[i] : 0;
@@ -94,7 +90,7 @@ void StageDetailView::ShowListTags(const std::vector<int>& tags, Handle<SpriteMo
   }
 }
 
-void StageDetailView::HideTips() {
+void StageDetail::HideTips() const {
   bossTagDetail->SetActive(false);
   if (!buffList) return;
   for (const Handle<BuffView> buff : *buffList) buff->HideTips();

@@ -20,9 +20,9 @@ class CBBridgePanelBase;
 class SpriteMono;
 class StageConfig;
 
-/// The boss, the stage's order and name, its rewards, its boss tags and its modifiers.
-class StageDetailView : public CBView {
- public:
+/// The boss, the stage's order and name, its rewards, its boss tags and its modifiers, drawn into the controls of the
+/// list or card that binds them as its own.
+struct StageDetail {
   /// How a list draws the boss and the tags.
   enum class Look {
     /// No boss backdrop; the tag icons come from the stage table's paths, and the slots past the stage's tags are
@@ -35,53 +35,51 @@ class StageDetailView : public CBView {
     Card,
   };
 
-  /// `tagSprites` is the list's sprite set of the boss tags, by tag, which every look but the food list's draws from.
-  void Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites = nullptr);
-  void HideTips();
-  /// Gives `panel` the same controls under their own names, where its scripts look for them.
-  template <class Panel>
-  void ShareControls(Panel& panel) const {
-    if constexpr (requires { panel.imgBossBg; }) panel.imgBossBg = imgBossBg;
-    panel.imgBoss = imgBoss;
-    panel.txtBossName = txtBossName;
-    panel.txtBossLevel = txtBossLevel;
-    panel.txtOrder = txtOrder;
-    panel.txtName = txtName;
-    panel.imgFirstReward = imgFirstReward;
-    panel.imgNormalReward = imgNormalReward;
-    panel.rewardList = rewardList;
-    panel.btnBossTag = btnBossTag;
-    panel.bossTagDetail = bossTagDetail;
-    if constexpr (requires { panel.tagIcon; }) panel.tagIcon = tagIcon;
-    panel.tagIcon2 = tagIcon2;
-    panel.tagDes = tagDes;
-    panel.buffList = buffList;
+  /// The controls of `owner`; an owner without a backdrop or a second row of icons lacks those members.
+  template <class Owner>
+  static StageDetail Of(const Owner& owner) {
+    StageDetail detail{.imgBoss = owner.imgBoss,
+                       .txtBossName = owner.txtBossName,
+                       .txtBossLevel = owner.txtBossLevel,
+                       .txtOrder = owner.txtOrder,
+                       .txtName = owner.txtName,
+                       .imgFirstReward = owner.imgFirstReward,
+                       .imgNormalReward = owner.imgNormalReward,
+                       .rewardList = owner.rewardList,
+                       .btnBossTag = owner.btnBossTag,
+                       .bossTagDetail = owner.bossTagDetail,
+                       .tagIcon2 = owner.tagIcon2,
+                       .tagDes = owner.tagDes};
+    if constexpr (requires { owner.imgBossBg; }) detail.imgBossBg = owner.imgBossBg;
+    if constexpr (requires { owner.tagIcon; }) detail.tagIcon = owner.tagIcon;
+    if constexpr (requires { owner.buffList; }) detail.buffList = owner.buffList;
+    return detail;
   }
 
-  BIND_OPTIONAL Handle<engine::Image> imgBossBg;
-  BIND Handle<engine::Image> imgBoss;
-  BIND Handle<engine::Text> txtBossName;
-  BIND Handle<engine::Text> txtBossLevel;
-  BIND Handle<engine::Text> txtOrder;
-  BIND Handle<engine::Text> txtName;
-  BIND_INACTIVE Handle<GameObject> imgFirstReward;
-  BIND Handle<GameObject> imgNormalReward;
-  BIND Handle<UList<ItemTips>> rewardList;
-  BIND Handle<CBBridgeButton> btnBossTag;
-  BIND_INACTIVE Handle<GameObject> bossTagDetail;
-  /// The icons beside the tags' descriptions; the food list has none.
-  BIND_OPTIONAL Handle<Transform> tagIcon;
-  BIND Handle<Transform> tagIcon2;
-  BIND Handle<Transform> tagDes;
-  BIND_OPTIONAL Handle<UList<BuffView>> buffList;
+  /// `tagSprites` is the list's sprite set of the boss tags, by tag, which every look but the food list's draws from.
+  void Show(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites = nullptr) const;
+  void HideTips() const;
 
- protected:
-  void OnReady() override;
+  Handle<engine::Image> imgBossBg;
+  Handle<engine::Image> imgBoss;
+  Handle<engine::Text> txtBossName;
+  Handle<engine::Text> txtBossLevel;
+  Handle<engine::Text> txtOrder;
+  Handle<engine::Text> txtName;
+  Handle<GameObject> imgFirstReward;
+  Handle<GameObject> imgNormalReward;
+  Handle<UList<ItemTips>> rewardList;
+  Handle<CBBridgeButton> btnBossTag;
+  Handle<GameObject> bossTagDetail;
+  Handle<Transform> tagIcon;
+  Handle<Transform> tagIcon2;
+  Handle<Transform> tagDes;
+  Handle<UList<BuffView>> buffList;
 
  private:
-  void ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites);
-  void ShowFoodTags(const std::vector<int>& tags);
-  void ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites);
+  void ShowTags(const StageConfig& stage, Look look, Handle<SpriteMono> tagSprites) const;
+  void ShowFoodTags(const std::vector<int>& tags) const;
+  void ShowListTags(const std::vector<int>& tags, Handle<SpriteMono> tagSprites) const;
 };
 
 namespace PlayStages {

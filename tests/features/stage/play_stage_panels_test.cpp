@@ -112,11 +112,11 @@ TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
   const auto cards = panel->gridStage->GetItemList();
   const auto unfolded = std::ranges::find_if(cards, [](const auto& card) { return card->isUnFolder; });
   ASSERT_NE(unfolded, cards.end());
-  const Handle<StageDetailView> detail = (*unfolded)->stageInfo;
-  detail->bossTagDetail->SetActive(true);
+  const StageDetail detail = StageDetail::Of(**unfolded);
+  detail.bossTagDetail->SetActive(true);
   test::TapOn(test::Find((*unfolded)->Source(), "bossFrame"));
   test::StepFrames(2);
-  EXPECT_FALSE(detail->bossTagDetail->IsActiveSelf());
+  EXPECT_FALSE(detail.bossTagDetail->IsActiveSelf());
 }
 
 TEST(PlayStageCards, EachCardPutsItsTipsAwayThroughItsOwnHideTips) {
@@ -259,28 +259,56 @@ TEST_F(PlayStages, TheStoryAndTriggerListsOfferTheirCurrencyAndHelpButtonsToTheS
   }
 }
 
-TEST_F(PlayStages, TheFoodAndWeaponListsOfferTheirStageDetailControlsToTheScripts) {
+constexpr char kDetailControls[] =
+    "imgBoss txtBossName txtBossLevel txtOrder txtName imgFirstReward imgNormalReward rewardList btnBossTag "
+    "bossTagDetail tagIcon2 tagDes ";
+
+// The names of `controls` that `view`, the global of that name, lacks to a script.
+std::string MissingControls(const std::string& controls) {
+  VordaLua::Globals().Set("controls", controls);
+  const std::vector<Any> missing = VordaLua::DoString(R"(
+    local missing = ""
+    for name in controls:gmatch("%S+") do
+      if view[name] == nil then missing = missing .. name .. " " end
+    end
+    return missing)");
+  if (missing.size() != 1) return "no answer";
+  return missing[0].As<std::string>().value_or("no text");
+}
+
+// The lists hold the detail's controls from their binding: a script that takes the place of their ready hook finds
+// them already there.
+TEST_F(PlayStages, TheFoodAndWeaponListsHoldTheirStageDetailControlsFromTheirBinding) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
   PlayWeaponPanel::chapter = ChapterConfig::_()->GetData(40001);
-  const std::pair<const char*, const char*> lists[] = {{"PlayFoodPanel", ""}, {"PlayWeaponPanel", "imgBossBg tagIcon"}};
+  const std::pair<const char*, const char*> lists[] = {{"PlayFoodPanel", "buffList"},
+                                                       {"PlayWeaponPanel", "buffList imgBossBg tagIcon"}};
   for (const auto& [panel, ownControls] : lists) {
+    VordaLua::Globals().Set("listName", std::string(panel));
+    VordaLua::DoString("hotfix(vorda[listName], 'OnReady', function(self) view = self end)");
     CBGameUIManager::Instance()->OpenWindow(panel);
     test::StepFrames(2);
-    VordaLua::Globals().Set("listName", std::string(panel));
-    VordaLua::Globals().Set("controls", std::string("imgBoss txtBossName txtBossLevel txtOrder txtName imgFirstReward "
-                                                    "imgNormalReward rewardList btnBossTag bossTagDetail tagIcon2 "
-                                                    "tagDes buffList ") +
-                                            ownControls);
-    const std::vector<Any> missing = VordaLua::DoString(R"(
-      local list = vorda.CBGameUIManager.Instance():GetPanel(listName)
-      local missing = ""
-      for name in controls:gmatch("%S+") do
-        if list[name] == nil then missing = missing .. name .. " " end
-      end
-      return missing)");
-    ASSERT_EQ(missing.size(), 1u) << panel;
-    EXPECT_EQ(missing[0].As<std::string>(), "") << panel;
+    VordaLua::DoString("hotfix(vorda[listName], 'OnReady', nil)");
+    EXPECT_EQ(MissingControls(std::string(kDetailControls) + ownControls), "") << panel;
   }
   PlayWeaponPanel::chapter = nullptr;
+}
+
+TEST_F(PlayStages, TheStoryAndTriggerCardsHoldTheirStageDetailControls) {
+  store->AddTriggerStage(8001, 100);
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
+  const Handle<PlayStoryPanel> story = ui->Open<PlayStoryPanel>();
+  test::StepFrames(2);
+  ASSERT_FALSE(story->gridStage->GetItemList().empty());
+  VordaLua::Globals().Set("view", story->gridStage->GetItemList().front());
+  EXPECT_EQ(MissingControls(std::string(kDetailControls) + "imgBossBg tagIcon"), "") << "story";
+  const Handle<PlayTriggerPanel> trigger = ui->Open<PlayTriggerPanel>();
+  test::StepFrames(2);
+  ASSERT_FALSE(trigger->gridStage->GetItemList().empty());
+  VordaLua::Globals().Set("view", trigger->gridStage->GetItemList().front());
+  EXPECT_EQ(MissingControls(std::string(kDetailControls) + "imgBossBg tagIcon"), "") << "trigger";
 }
 
 TEST_F(PlayStages, AScriptChoosesAChapterOrAStageByItsRow) {
@@ -320,23 +348,23 @@ TEST_F(PlayStages, AStageWithoutBossTagsHidesTheTagButtonInEveryList) {
   test::StepFrames(3);
   const auto cards = panel->gridStage->GetItemList();
   ASSERT_FALSE(cards.empty());
-  const Handle<StageDetailView> detail = cards.front()->stageInfo;
+  const StageDetail detail = StageDetail::Of(*cards.front());
   StageConfig stage = *StageConfig::_()->GetData(201);
   stage.bossTags = {};
-  for (const auto look : {StageDetailView::Look::Food, StageDetailView::Look::Weapon, StageDetailView::Look::Card}) {
-    detail->Show(stage, look);
-    EXPECT_FALSE(detail->btnBossTag->Source()->IsActiveSelf()) << static_cast<int>(look);
+  for (const auto look : {StageDetail::Look::Food, StageDetail::Look::Weapon, StageDetail::Look::Card}) {
+    detail.Show(stage, look);
+    EXPECT_FALSE(detail.btnBossTag->Source()->IsActiveSelf()) << static_cast<int>(look);
   }
   // With tags, the cards draw each from the list's sprite set into both rows, and tag 0 in the slots past them.
   stage.bossTags = {3};
-  detail->Show(stage, StageDetailView::Look::Card, panel->sprTags);
-  EXPECT_TRUE(detail->btnBossTag->Source()->IsActiveSelf());
-  ASSERT_TRUE(detail->tagIcon && panel->sprTags && panel->sprTags->Item(3));
-  for (int i = 0; i < detail->tagIcon->ChildCount(); ++i) {
+  detail.Show(stage, StageDetail::Look::Card, panel->sprTags);
+  EXPECT_TRUE(detail.btnBossTag->Source()->IsActiveSelf());
+  ASSERT_TRUE(detail.tagIcon && panel->sprTags && panel->sprTags->Item(3));
+  for (int i = 0; i < detail.tagIcon->ChildCount(); ++i) {
     const Handle<engine::Sprite> drawn = panel->sprTags->Item(i == 0 ? 3 : 0);
-    EXPECT_EQ(detail->tagIcon->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
-    EXPECT_EQ(detail->tagIcon2->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
-    EXPECT_TRUE(detail->tagIcon2->Child(i)->GetGameObject()->IsActiveSelf()) << i;
+    EXPECT_EQ(detail.tagIcon->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
+    EXPECT_EQ(detail.tagIcon2->Child(i)->GetComponent<engine::Image>()->GetSprite(), drawn) << i;
+    EXPECT_TRUE(detail.tagIcon2->Child(i)->GetGameObject()->IsActiveSelf()) << i;
   }
 }
 
