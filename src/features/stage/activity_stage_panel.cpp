@@ -22,7 +22,7 @@
 #include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "features/portrait/painting/painting_mgr.h"
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/hub/hon_jin_manager.h"
 #include "net/requests/battle_protocols.h"

@@ -28,7 +28,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "features/guide/guide_manager.h"
 #include "features/ports.h"
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "home/hub/hon_jin_god.h"
 #include "net/requests/battle_protocols.h"
 #include "net/requests/excursion_protocols.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"

@@ -75,7 +75,8 @@ void PlayTriggerPanel::TriggerStageView::OnData(const TriggerStageConfig& entry)
     SetActiveUpdate(false);
     return;
   }
-  StageDetail::Of(*this).Show(*entry.stageConfig, StageDetail::Look::Card, parentPanel ? parentPanel->sprTags : nullptr);
+  StageDetail::Of(*this).Show(*entry.stageConfig, StageDetail::Look::Card,
+                              parentPanel ? parentPanel->sprTags : nullptr);
   txtStamina->SetText(std::to_string(entry.stageConfig->allEnergy()));
   btnLock->Source()->SetActive(!entry.stageConfig->IsOpen());
   SetActiveUpdate(true);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_view_item.h"
 #include "ui/widgets/panels/grid_view_panel.h"

@@ -1,7 +1,7 @@
 // The weapon stages of one chapter, with the card classes whose blueprints they give.
 #pragma once
 
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
 #include "ui/widgets/panels/grid_item.h"
 #include "ui/widgets/panels/grid_list_panel.h"

@@ -17,7 +17,7 @@
 #include "features/stage/play_story_panel.h"
 #include "features/stage/play_trigger_panel.h"
 #include "features/stage/play_weapon_panel.h"
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 #include "home/hub/hon_jin_god.h"
 #include "script/vorda_lua.h"
 #include "support/frames.h"

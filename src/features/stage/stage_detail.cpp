@@ -1,4 +1,4 @@
-#include "features/stage/stage_detail_view.h"
+#include "features/stage/stage_detail.h"
 
 #include "assets/pictures.h"
 #include "battle/lineup/lineup_panel.h"

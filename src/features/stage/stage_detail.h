@@ -35,7 +35,7 @@ struct StageDetail {
     Card,
   };
 
-  /// The controls of `owner`; an owner without a backdrop or a second row of icons lacks those members.
+  /// The controls of `owner`; an owner may lack the backdrop, the icons beside the tags and the modifiers.
   template <class Owner>
   static StageDetail Of(const Owner& owner) {
     StageDetail detail{.imgBoss = owner.imgBoss,
