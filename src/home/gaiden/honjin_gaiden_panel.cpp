@@ -88,13 +88,14 @@ HonjinGaidenPanel::GaidData::GaidData(const CardConfig* cc, const HonJinConfig* 
       _busyingType(busyingType),
       isLow(_hero && _hero->Fatigue < hgc->FatigueCost / 100) {}
 
-bool HonjinGaidenPanel::GaidData::Before(const GaidData& other) const {
+int HonjinGaidenPanel::GaidData::CompareTo(const GaidData& other) const {
   // A missing heroine counts as the least rested, which keeps the order a strict one.
   const auto rank = [](const GaidData& entry) {
     return std::tuple(!entry.isInHJ, entry.isBusying, entry.isLow, entry.isNPC,
                       entry._hero ? -entry._hero->Fatigue : INT_MAX);
   };
-  return rank(*this) < rank(other);
+  const auto order = rank(*this) <=> rank(other);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 // The panel
@@ -122,7 +123,7 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
       if (const HonJinConfig* place = HonJinConfig::_()->GetData(id)) AddCandidate(list, *story, *place);
     }
   }
-  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->Before(*b); });
+  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
   if (list.empty()) EmptyHint->SetActive(true);
   gridCard->SetData(std::move(list), -1);
 }

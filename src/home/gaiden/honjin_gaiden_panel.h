@@ -31,7 +31,8 @@ class HonjinGaidenPanel : public CBBridgePanelBase {
              const HonjinGaidenConfig* hgc, bool inHJ, bool npc, HonJinConfigType busyingType);
 
     /// Ahead of `other` in the list.
-    bool Before(const GaidData& other) const;
+    /// Negative when this entry is listed first, positive when the other is, zero for a tie.
+    int CompareTo(const GaidData& other) const;
 
     const CardConfig* _cc = nullptr;
     /// Where she stands in the home base; null when she is not there.

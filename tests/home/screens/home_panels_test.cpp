@@ -132,6 +132,12 @@ TEST(HomePanelMembers, ScriptsReachTheJournalsColoursOnThePanelAndOnEachCell) {
   }
 }
 
+TEST(HomePanelMembers, ScriptsOrderTheChoosersEntriesByTheirCompareTo) {
+  const auto compare = engine::ClassOf<HonjinGaidenPanel::GaidData>().FindMethods("CompareTo").methods;
+  ASSERT_EQ(compare.size(), 1u);
+  EXPECT_EQ(compare[0]->Parameters().size(), 1u);
+}
+
 TEST(HomePanelMembers, ScriptsReachTheFatigueColoursOfEachChoosersCell) {
   for (const char* name : {"greencolor", "yellowcolor", "redcolor"}) {
     const engine::Class::Member* colour = engine::ClassOf<HonjinGaidenPanel::ViewGaiden>().FindField(name);
@@ -169,6 +175,12 @@ TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFir
   EXPECT_THAT(heroes, ElementsAre(3, 1, 1, 2, 6));
   EXPECT_THAT(states, ElementsAre("free", "free", "free", "busy", "away"));
   EXPECT_FALSE(chooser->EmptyHint->IsActiveSelf());
+  // The entries compare as they are listed: the rested first, the busy after the free, the away last.
+  const auto& free = **chooser->gridCard->dataList.At(0);
+  const auto& busy = **chooser->gridCard->dataList.At(3);
+  EXPECT_LT(free.CompareTo(busy), 0);
+  EXPECT_GT(busy.CompareTo(free), 0);
+  EXPECT_EQ(busy.CompareTo(busy), 0);
 
   // Akari's gain is raised by her own bonus: 3 x 1.5 + 0.5 gives 5.
   test::StepFrames(1);
