@@ -47,7 +47,7 @@ class PlayStoryPanel : public CBBridgePanelBase {
     BIND Handle<Transform> tagIcon;
     BIND Handle<Transform> tagIcon2;
     BIND Handle<Transform> tagDes;
-    BIND_OPTIONAL Handle<UList<BuffView>> buffList;
+    BIND Handle<UList<BuffView>> buffList;
 
     void OnChange() override;
     /// Puts the boss tags' and the modifiers' tips away.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/lineup/lineup_panel.h"
+#include "battle/lineup/lineup_views.h"
 #include "battle/stage/stage_loading.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
@@ -8,8 +9,10 @@
 #include "design/items/item.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
+#include "design/stages/stage_detail_configs.h"
 #include "engine/object/global.h"
 #include "engine/object/reflection.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/button.h"
@@ -117,6 +120,32 @@ TEST_F(PlayStages, ATapOnACardsBossBackdropPutsItsTagDetailAway) {
   test::TapOn(test::Find((*unfolded)->Source(), "bossFrame"));
   test::StepFrames(2);
   EXPECT_FALSE(detail.bossTagDetail->IsActiveSelf());
+}
+
+// A hard chapter's stages carry modifiers: the unfolded card shows one slot for each, with its icon, and no more.
+TEST_F(PlayStages, AStoryCardShowsItsStagesModifiers) {
+  PlayStoryPanel::isHard = true;
+  PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(20001)};
+  const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
+  test::StepFrames(3);
+  PlayStoryPanel::isHard = false;
+  const auto cards = panel->gridStage->GetItemList();
+  const auto unfolded = std::ranges::find_if(cards, [](const auto& card) { return card->isUnFolder; });
+  ASSERT_NE(unfolded, cards.end());
+  const std::vector<StageModifierConfig*>& modifiers = (*unfolded)->Data()->BuffList();
+  ASSERT_FALSE(modifiers.empty()) << "the sample's hard stages have modifiers";
+  ASSERT_TRUE((*unfolded)->buffList) << "the card's template has a modifier list";
+  const UList<BuffView>& slots = *(*unfolded)->buffList;
+  ASSERT_GT(slots.Count(), std::ssize(modifiers));
+  for (int i = 0; i < slots.Count(); ++i) {
+    const Handle<BuffView> slot = slots.Item(i);
+    ASSERT_EQ(slot->Source()->IsActiveSelf(), i < std::ssize(modifiers)) << i;
+    if (i >= std::ssize(modifiers)) continue;
+    const Handle<engine::Sprite> icon = slot->btnIcon->Source()->GetComponent<engine::Image>()->GetSprite();
+    ASSERT_TRUE(icon) << i;
+    const std::string& path = modifiers[i]->icon;
+    EXPECT_EQ(icon->Name(), path.substr(path.rfind('/') + 1)) << i;
+  }
 }
 
 TEST(PlayStageCards, EachCardPutsItsTipsAwayThroughItsOwnHideTips) {
