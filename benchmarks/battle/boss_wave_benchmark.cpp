@@ -52,9 +52,8 @@ bool ReachBossWave() {
   StageLoading::Instance()->StageConfig = stage;
   CBGameUIManager::Instance()->OpenWindow("StageLoadingPanel");
   StageLoading::Instance()->Enter(3);
-  StepUntil([] { return FestraEngine::gameEngineBehaviour() && FestraEngine::gameEngineBehaviour()->gameLoaded(); },
-            60);
-  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour();
+  StepUntil([] { return FestraEngine::gameEngineBehaviour && FestraEngine::gameEngineBehaviour->gameLoaded(); }, 60);
+  const Handle<FestraEngine> engine = FestraEngine::gameEngineBehaviour;
   if (!engine) return false;
   if (const Handle<Glados> autoCombat = engine->GetComponent<Glados>()) autoCombat->SetEnabled(true);
   StepUntil(BossFights, 120);
