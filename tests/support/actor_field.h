@@ -52,7 +52,7 @@ class ActorField : public engine::Component {
  protected:
   void OnFrame() override {
     for (const engine::Handle<Zaku>& actor : actors) actor->DoUpdate();
-    vorda::FestraEngine::projectileMgr()->DoSomeUpdate(engine::Time::Delta());
+    vorda::FestraEngine::gameEngineBehaviour->projectileMgr->DoSomeUpdate(engine::Time::Delta());
   }
   void OnFixedStep() override {
     for (const engine::Handle<Zaku>& actor : actors) actor->DoSomeUpdate();

@@ -35,9 +35,6 @@ constexpr float kFloatMax = std::numeric_limits<float>::max();
 struct EngineState {
   engine::Owned<GlobalConfig> defaults = engine::MakeOwned<GlobalConfig>();
   MersenneTwister globalRandom{0};
-  Handle<engine::Timeline> mainTimeLine;
-  std::unique_ptr<ModifierCacheManager> modifierCache;
-  std::unique_ptr<ProjectileManager> projectiles;
 };
 
 constexpr CampEnum kCamps[] = {CampEnum::Left, CampEnum::Right};
@@ -65,10 +62,7 @@ void FestraEngine::CleanStatic() {
   gameEngineBehaviour = nullptr;
 }
 
-void FestraEngine::BecomeRunning() {
-  gameEngineBehaviour = this;
-  SetMainTimeLine(GetComponent<engine::Timeline>());
-}
+void FestraEngine::BecomeRunning() { gameEngineBehaviour = this; }
 
 bool FestraEngine::wavedroped = engine::FirstValue<wavedroped>(false);
 
@@ -129,7 +123,7 @@ void FestraEngine::Initialize() {
 }
 
 void FestraEngine::DoSomeUpdate(float deltaTime) {
-  if (const auto& cache = State().modifierCache) cache->DoSomeUpdate(deltaTime);
+  if (modifierCacheMgr) modifierCacheMgr->DoSomeUpdate(deltaTime);
 }
 
 Handle<GlobalConfig> FestraEngine::config = engine::FirstValue<config>();
@@ -154,17 +148,21 @@ float FestraEngine::RandomRange(float min, float max) {
 
 void FestraEngine::SeedGlobalRandom(int seed) { State().globalRandom = MersenneTwister(seed); }
 
-Handle<engine::Timeline> FestraEngine::mainTimeLine() { return State().mainTimeLine; }
-
-void FestraEngine::SetMainTimeLine(Handle<engine::Timeline> value) { State().mainTimeLine = value; }
+Handle<engine::Timeline> FestraEngine::mainTimeLine() {
+  if (!_mainTimeLine) _mainTimeLine = GetComponent<engine::Timeline>();
+  return _mainTimeLine;
+}
 
 void FestraEngine::Plan(float time, Action<> action) {
-  const Handle<engine::Timeline> main = State().mainTimeLine;
-  if (gameEngineBehaviour && main) main->Plan(time, std::move(action));
+  const Handle<FestraEngine> running = gameEngineBehaviour;
+  if (const Handle<engine::Timeline> main = running ? running->mainTimeLine() : nullptr) {
+    main->Plan(time, std::move(action));
+  }
 }
 
 float FestraEngine::MainDelta() {
-  const Handle<engine::Timeline> timeline = State().mainTimeLine;
+  const Handle<FestraEngine> running = gameEngineBehaviour;
+  const Handle<engine::Timeline> timeline = running ? running->mainTimeLine() : nullptr;
   return timeline ? timeline->DeltaTime() : engine::Time::Delta();
 }
 
@@ -444,22 +442,27 @@ Target* FestraEngine::GetTarget(CampEnum camp) {
 
 namespace vorda {
 
-void FestraEngine::CreateModifierCache() { State().modifierCache = std::make_unique<ModifierCacheManager>(); }
-
-ModifierCacheManager* FestraEngine::modifierCacheMgr() { return State().modifierCache.get(); }
+void FestraEngine::CreateModifierCache() { modifierCacheMgr = std::make_unique<ModifierCacheManager>(); }
 
 void FestraEngine::EndModifierCache() {
-  if (const auto& cache = State().modifierCache) cache->EndBattle();
-  State().modifierCache.reset();
+  if (modifierCacheMgr) modifierCacheMgr->EndBattle();
+  modifierCacheMgr.reset();
 }
 
+namespace {
+ModifierCacheManager* RunningModifierCache() {
+  const Handle<FestraEngine> running = FestraEngine::gameEngineBehaviour;
+  return running ? running->modifierCacheMgr.get() : nullptr;
+}
+}  // namespace
+
 Handle<Modifier> FestraEngine::GetModifier(Handle<Modifier> modifierTemplate) {
-  const auto& cache = State().modifierCache;
+  ModifierCacheManager* cache = RunningModifierCache();
   return cache ? cache->GetOrCreate(modifierTemplate) : nullptr;
 }
 
 void FestraEngine::RecycleModifier(Handle<Modifier> modifier) {
-  if (const auto& cache = State().modifierCache; cache && modifier) cache->Recycle(modifier);
+  if (ModifierCacheManager* cache = RunningModifierCache(); cache && modifier) cache->Recycle(modifier);
 }
 
 }  // namespace vorda
@@ -467,38 +470,43 @@ void FestraEngine::RecycleModifier(Handle<Modifier> modifier) {
 namespace vorda {
 
 void FestraEngine::CreateProjectileManager() {
-  State().projectiles = std::make_unique<ProjectileManager>();
-  State().projectiles->Initialize();
+  projectileMgr = std::make_unique<ProjectileManager>();
+  projectileMgr->Initialize();
 }
 
 void FestraEngine::EndProjectileManager() {
-  if (const auto& manager = State().projectiles) manager->EndBattle();
-  State().projectiles.reset();
+  if (projectileMgr) projectileMgr->EndBattle();
+  projectileMgr.reset();
 }
 
-ProjectileManager* FestraEngine::projectileMgr() { return State().projectiles.get(); }
+namespace {
+ProjectileManager* RunningProjectileManager() {
+  const Handle<FestraEngine> running = FestraEngine::gameEngineBehaviour;
+  return running ? running->projectileMgr.get() : nullptr;
+}
+}  // namespace
 
 bool FestraEngine::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
                                           Handle<Modifier> sourceModifier) {
-  ProjectileManager* manager = projectileMgr();
+  ProjectileManager* manager = RunningProjectileManager();
   return manager && p && manager->CreateLinearProjectile(source, p, m, sourceModifier);
 }
 
 bool FestraEngine::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                             Handle<Modifier> sourceModifier) {
-  ProjectileManager* manager = projectileMgr();
+  ProjectileManager* manager = RunningProjectileManager();
   return manager && p && manager->CreateTrackingProjectile(source, p, m, sourceModifier);
 }
 
 bool FestraEngine::CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
                                           Handle<Modifier> sourceModifier, Vector3 pos) {
-  ProjectileManager* manager = projectileMgr();
+  ProjectileManager* manager = RunningProjectileManager();
   return manager && p && manager->CreateLinearProjectile(source, p, m, sourceModifier, pos);
 }
 
 bool FestraEngine::CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,
                                             Handle<Modifier> sourceModifier, Vector3 pos) {
-  ProjectileManager* manager = projectileMgr();
+  ProjectileManager* manager = RunningProjectileManager();
   return manager && p && manager->CreateTrackingProjectile(source, p, m, sourceModifier, pos);
 }
 

@@ -14,9 +14,11 @@
 #include "battle/content/particle_info.h"
 #include "battle/herald/herald.h"
 #include "battle/numeric/tag_system.h"
+#include "battle/projectiles/projectile_manager.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
+#include "battle/units/modifier.h"
 #include "battle/units/target.h"
 #include "battle/units/time_scaled_stack.h"
 #include "core/math/mersenne_twister.h"
@@ -50,10 +52,8 @@ class SpecialCombatData;
 class StageConfig;
 class Modifier;
 class MoveInfo;
-class ProjectileManager;
 class TrackingProjectileData;
 class Zaku;
-class ModifierCacheManager;
 enum class Faction;
 class Targetable;
 class BattleParticleCache;
@@ -377,12 +377,12 @@ class FestraEngine : public engine::Component {
   static float RandomRange(float min, float max);
   static void SeedGlobalRandom(int seed);
 
-  /// The battle's clock, which its slow motion scales. Outside a battle, none: its deltas are the frame's.
-  static Handle<engine::Timeline> mainTimeLine();
-  static void SetMainTimeLine(Handle<engine::Timeline> value);
+  /// The battle's clock, which its slow motion scales: the time line on the engine's object, looked up once and kept.
+  Handle<engine::Timeline> mainTimeLine();
+  TRANSIENT Handle<engine::Timeline> _mainTimeLine;
   /// Runs `action` after `time` seconds of battle time, while an engine runs; else nothing.
   static void Plan(float time, Action<> action);
-  /// The main clock's delta of this frame or fixed step.
+  /// The running engine's main clock's delta of this frame or fixed step; outside a battle, the frame's.
   static float MainDelta();
 
   /// Who is a friend and who a foe of each camp; none until `CreateTargets`, when registering does nothing.
@@ -402,19 +402,18 @@ class FestraEngine : public engine::Component {
   static Target* GetTarget(CampEnum camp);
 
   /// The battle's cache of modifier instances, from set-up until the battle ends.
-  static void CreateModifierCache();
-  static void EndModifierCache();
-  /// Null outside a battle.
-  static ModifierCacheManager* modifierCacheMgr();
-  /// An instance of `modifierTemplate`; none outside a battle.
+  void CreateModifierCache();
+  void EndModifierCache();
+  TRANSIENT std::unique_ptr<ModifierCacheManager> modifierCacheMgr;
+  /// An instance of `modifierTemplate` from the running engine's cache; none outside a battle.
   static Handle<Modifier> GetModifier(Handle<Modifier> modifierTemplate);
   static void RecycleModifier(Handle<Modifier> modifier);
 
-  /// The battle's projectiles, from set-up until the battle ends; null outside a battle.
-  static void CreateProjectileManager();
-  static void EndProjectileManager();
-  static ProjectileManager* projectileMgr();
-  /// False when the shot cannot start, or outside a battle.
+  /// The battle's projectiles, from set-up until the battle ends.
+  void CreateProjectileManager();
+  void EndProjectileManager();
+  TRANSIENT std::unique_ptr<ProjectileManager> projectileMgr;
+  /// Shot by the running engine's manager: false when the shot cannot start, or outside a battle.
   static bool CreateLinearProjectile(Handle<Zaku> source, Handle<LinearProjectileData> p, Handle<MoveInfo> m,
                                      Handle<Modifier> sourceModifier);
   static bool CreateTrackingProjectile(Handle<Zaku> source, Handle<TrackingProjectileData> p, Handle<MoveInfo> m,

@@ -148,7 +148,7 @@ void FestraEngine::OnFrame() {
   ForEachActive(heroList, [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
   RemoveEmpty(aiList);
   ForEachActive(aiList, [](Zaku& zaku) { UpdateFrontLineWith(zaku); });
-  if (ProjectileManager* projectiles = projectileMgr()) projectiles->DoSomeUpdate(MainDelta());
+  if (projectileMgr) projectileMgr->DoSomeUpdate(MainDelta());
   StepBars();
 }
 

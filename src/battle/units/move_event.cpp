@@ -86,7 +86,8 @@ namespace {
 /// Waits on the battle's clock, then acts and lets go. Stopped before it resumes, it does and lets go of nothing.
 engine::Routine ActAfter(MoveEvent* event, float delay, Handle<Zaku> actor, Handle<MoveInfo> source,
                          FestraContext objs) {
-  if (const Handle<engine::Timeline> main = FestraEngine::mainTimeLine()) {
+  const Handle<FestraEngine> running = FestraEngine::gameEngineBehaviour;
+  if (const Handle<engine::Timeline> main = running ? running->mainTimeLine() : nullptr) {
     co_await main->WaitForSeconds(delay);
   } else {
     co_await engine::Seconds(delay);

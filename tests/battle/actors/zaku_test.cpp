@@ -65,11 +65,16 @@ class ZakuTest : public testing::Test {
     FestraCoreEnv::Begin(kSeed);
     FestraEngine::SeedMersenneTwister(kSeed);
     FestraEngine::CreateTargets();
-    FestraEngine::CreateModifierCache();
-    FestraEngine::CreateProjectileManager();
+    const Handle<GameObject> engineObject = GameObject::Create("engine");
+    // A running engine that steps nothing: it only lends the actors its modifier cache and projectiles.
+    running = engineObject->AddComponent<FestraEngine>();
+    running->isTest = false;
+    FestraEngine::gameEngineBehaviour = running;
+    running->CreateModifierCache();
+    running->CreateProjectileManager();
     // No engine refreshes the fronts here: keep them out of the way.
     FestraEngine::ResetFrontLines();
-    resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
+    resources = engineObject->AddComponent<FestraResManager>();
     field = GameObject::Create("field")->AddComponent<test::ActorField>();
     akari = Spawn(kAkari, Unit(20011, 1, 1), 0, CampEnum::Left);
     slime = Spawn(kMossSlime, Unit(1001, 1, 0), 1, CampEnum::Right);
@@ -84,8 +89,8 @@ class ZakuTest : public testing::Test {
   }
 
   void TearDown() override {
-    FestraEngine::EndProjectileManager();
-    FestraEngine::EndModifierCache();
+    running->EndProjectileManager();
+    running->EndModifierCache();
     FestraCoreEnv::End();
   }
 
@@ -96,6 +101,7 @@ class ZakuTest : public testing::Test {
   Fix64 Hp(const Handle<Zaku>& zaku) const { return zaku->unit()->hp.CurrentHP(); }
 
   Handle<FestraResManager> resources;
+  Handle<FestraEngine> running;
   Handle<test::ActorField> field;
   Handle<Zaku> akari;
   Handle<Zaku> slime;
@@ -252,7 +258,7 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   akari->ControlFeeder()->SetCurrentFrameInput(SkillInput::SP);
   ASSERT_TRUE(test::StepUntil([&] { return static_cast<bool>(slime->GetModifier(burn)); }, 3));
   const Handle<Modifier> flames = slime->GetModifier(burn);
-  EXPECT_EQ(FestraEngine::projectileMgr()->FlyingCount(), 1);
+  EXPECT_EQ(running->projectileMgr->FlyingCount(), 1);
 
   // By hand, the wave that flies from her: 1.5 of her atk as physical against res_physic 20, 150 * 200 / 220 =
   // 136.4, and as much as magic against res_magic 0, 150: 286 in all. The seed's first roll, 0.65, is no critical.
@@ -269,7 +275,7 @@ TEST_F(ZakuTest, HerSpecialSetsFoesNearHerAlightAndTheBurnTicksUntilItDiesDown) 
   // of burning tick three times, the first a second after it caught.
   ASSERT_TRUE(test::StepUntil([&] { return !slime->GetModifier(burn); }, 5));
   EXPECT_EQ(Hp(slime), Fix64(450 - 286 - 30));
-  EXPECT_EQ(FestraEngine::projectileMgr()->FlyingCount(), 0);
+  EXPECT_EQ(running->projectileMgr->FlyingCount(), 0);
   EXPECT_EQ(flames->RefCount(), 0);
   EXPECT_FALSE(flames->isActive);
 }
@@ -404,7 +410,7 @@ TEST_F(ZakuTest, PilotedActorsWalkTogetherUntilTheyAreInReachAndThenFight) {
 
 // The fronts and the zone are the engine's class-wide state, and hold a step back whether or not an engine runs.
 TEST_F(ZakuTest, AStepIsHeldAtTheFrontsAndTheZoneAlsoWhileNoEngineRuns) {
-  ASSERT_FALSE(FestraEngine::gameEngineBehaviour);
+  FestraEngine::gameEngineBehaviour = nullptr;  // the fixture's engine only lends its managers
   slime->GetTransform()->SetPosition({3, 0, 0});
   FestraEngine::UpdateFrontLineWith(*slime);
   FestraEngine::SetCameraZone(-0.5f, 50);

@@ -166,18 +166,19 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
 }
 
-TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsModifierCacheTagSetsModifierUnitsAndShotsFromAPoint) {
+TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsManagersClockTagSetsModifierUnitsAndShotsFromAPoint) {
   StartHarness(1000);
   const std::vector<Any> reached = VordaLua::DoString(
       "local engine = vorda.FestraEngine.Instance()\n"
       "local critical = vorda.FestraEngine.DigestTag('critical')\n"
-      "return engine:resManager() ~= nil, engine.dropMgr ~= nil, vorda.FestraEngine.modifierCacheMgr() ~= nil,\n"
+      "return engine:resManager() ~= nil, engine.dropMgr ~= nil, engine.modifierCacheMgr ~= nil,\n"
+      "  engine.projectileMgr ~= nil, engine:mainTimeLine() ~= nil and engine._mainTimeLine ~= nil,\n"
       "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
       "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
       "  vorda.FestraEngineHelper.SetModifierUnit ~= nil,\n"
       "  vorda.FestraEngine.CreateLinearProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false\n"
       "    and vorda.FestraEngine.CreateTrackingProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false");
-  ASSERT_EQ(reached.size(), 6u);
+  ASSERT_EQ(reached.size(), 8u);
   for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 
@@ -703,8 +704,8 @@ TEST_F(FestraEngineTest, ADelayedEventWaitsOnTheEnginesRoutinesAndStoppedThereNe
 }
 
 TEST_F(FestraEngineTest, ItsModifierCacheAndProjectilesAreBattleComponents) {
-  StartHarness(7);
-  std::vector<IBattleComponent*> components{FestraEngine::modifierCacheMgr(), FestraEngine::projectileMgr()};
+  const Handle<FestraEngine> engine = StartHarness(7);
+  std::vector<IBattleComponent*> components{engine->modifierCacheMgr.get(), engine->projectileMgr.get()};
   for (IBattleComponent* component : components) {
     ASSERT_NE(component, nullptr);
     component->DoSomeUpdate(0);
@@ -730,8 +731,8 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   EXPECT_FALSE(drops) << "the drops go at once";
   engine->EndBattle();
   EXPECT_FALSE(FestraCoreEnv::Current());
-  EXPECT_FALSE(FestraEngine::projectileMgr());
-  EXPECT_FALSE(FestraEngine::modifierCacheMgr());
+  EXPECT_FALSE(engine->projectileMgr);
+  EXPECT_FALSE(engine->modifierCacheMgr);
   EXPECT_FALSE(FestraEngine::SpritePool());
   EXPECT_FALSE(FestraEngine::SpinePool());
 }

@@ -41,12 +41,16 @@ class ModifierTest : public testing::Test {
     Zion::Init();
     env = FestraCoreEnv::Begin(7);
     FestraEngine::CreateTargets();
-    FestraEngine::CreateModifierCache();
+    // A running engine that steps nothing: it only lends the modifiers its cache.
+    running = GameObject::Create("engine")->AddComponent<FestraEngine>();
+    running->isTest = false;
+    FestraEngine::gameEngineBehaviour = running;
+    running->CreateModifierCache();
     hero = Spawn(0, CampEnum::Left);
   }
 
   void TearDown() override {
-    FestraEngine::EndModifierCache();
+    running->EndModifierCache();
     FestraCoreEnv::End();
   }
 
@@ -78,6 +82,7 @@ class ModifierTest : public testing::Test {
   }
 
   Handle<FestraCoreEnv> env;
+  Handle<FestraEngine> running;
   Handle<Zaku> hero;
 };
 
