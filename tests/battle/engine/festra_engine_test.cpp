@@ -171,8 +171,9 @@ TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsManagersClockTagSetsMo
   const std::vector<Any> reached = VordaLua::DoString(
       "local engine = vorda.FestraEngine.Instance()\n"
       "local critical = vorda.FestraEngine.DigestTag('critical')\n"
-      "return engine:resManager() ~= nil, engine.dropMgr ~= nil, engine.modifierCacheMgr ~= nil,\n"
-      "  engine.projectileMgr ~= nil, engine:mainTimeLine() ~= nil and engine._mainTimeLine ~= nil,\n"
+      "return engine:resManager() ~= nil, engine.dropMgr ~= nil, engine.modifierCacheMgr:GetOrCreate(nil) == nil,\n"
+      "  engine.projectileMgr:FlyingCount() == 0,\n"
+      "  engine:mainTimeLine() ~= nil and engine._mainTimeLine:DeltaTime() == engine:mainTimeLine():DeltaTime(),\n"
       "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
       "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
       "  vorda.FestraEngineHelper.SetModifierUnit ~= nil,\n"
