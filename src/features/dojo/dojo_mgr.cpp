@@ -17,7 +17,6 @@
 #include "features/dojo/dojo_bill_board.h"
 #include "features/portrait/chibis.h"
 #include "home/chibi/sd_agent.h"
-#include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "home/incidents/incident_mgr.h"
 #include "net/session/player_net_work.h"
@@ -403,15 +402,8 @@ void DojoMgr::UpdateSlot(CardHangOP op, int pos, float lasttime) {
   if (board == dicPosBB.end() || !board->second || chibi == dicSlotSDAgent.end() || !chibi->second) return;
   board->second->Refreash(op, pos, chibi->second->GetTransform(), lasttime, -1);
   if (op != CardHangOP::HangOP_Finish) return;
-  const Handle<SDAgent> sda = chibi->second;
-  if (const Handle<engine::BehaviourTree> tree = sda->GetMainBT())
+  if (const Handle<engine::BehaviourTree> tree = chibi->second->GetMainBT())
     tree->SetVariable("idlename", engine::Any(std::string(kWinIdle)));
-  // A standing chibi idles with her animation controller's idle, so she cheers once it is this one. A dojo chibi
-  // has no character row of her own (her slot's row made her), so her walk stays the one that she has.
-  if (const Handle<SDSpineAnimationController> controller = sda->AnimationController()) {
-    controller->SetIdleWalk(kWinIdle, controller->EditorMoveName);
-    controller->Idle(kWinIdle);
-  }
 }
 
 void DojoMgr::RemoveBB(int pos) {

@@ -141,6 +141,22 @@ TEST_F(CourtyardChibis, ATapPlaysTheTapAnimationAndAnInactiveChibiIgnoresIt) {
   EXPECT_FALSE(HonJinManager::_->onClick(stander));
 }
 
+// The tree plays the idle that its "idlename" names: at once, through her rests, and again after a tap.
+TEST_F(CourtyardChibis, AStandingChibiIdlesInTheIdleHerTreeNames) {
+  const Handle<SDAgent> stander = Born(kStander);
+  const Handle<SDSpineAnimationController> controller = stander->AnimationController();
+  ASSERT_TRUE(test::StepUntil([&] { return controller->CurrentIdleName() == "B_idle01"; }, 1));
+  stander->GetMainBT()->SetVariable("idlename", engine::Any(std::string("B_sit01")));
+  test::StepFrames(2);
+  EXPECT_EQ(controller->CurrentIdleName(), "B_sit01");
+  test::StepSeconds(10);
+  EXPECT_EQ(controller->CurrentIdleName(), "B_sit01") << "kept through the rests between stands";
+  EXPECT_EQ(controller->EditorIdleName, "B_idle01") << "her figure's own idle is left as it was";
+  ASSERT_TRUE(HonJinManager::_->onClick(stander));
+  test::StepFrames(3);
+  EXPECT_TRUE(test::StepUntil([&] { return controller->CurrentIdleName() == "B_sit01"; }, 5)) << "after the tap";
+}
+
 TEST_F(CourtyardChibis, PausingTheBaseFreezesEveryChibiButTheCacheCopies) {
   const Handle<SDAgent> walker = Born(kWalker);
   test::StepFrames(2);
