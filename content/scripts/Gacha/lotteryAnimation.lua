@@ -39,7 +39,8 @@ local function showPortrait(panel, card)
   local series = card:defaultSeriesConfig()
   local sprite = series and vorda.UtilGame.LoadAtlasSprite(panel.lihui, "UIMain/Img/Bg/growroad/" .. series.name)
   if not sprite then return end
-  panel.lihui:SetSprite(sprite)
+  panel.lihui:SetTexture(sprite.texture)
+  panel.lihui:SetUvRect(sprite.uv)
 end
 
 --- Her first line: the first of her card's dialogues that has a text.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/text/text.h"
 #include "net/records/gacha_records.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
@@ -92,7 +93,8 @@ class LotteryGetPanel : public CBBridgePanelBase {
   void FinishAnimator();
   void onCardClick(Handle<LotteryDataItem> target);
 
-  BIND Handle<engine::Image> lihui;
+  /// Her portrait, which the script shows.
+  BIND Handle<engine::RawImage> lihui;
   BIND Handle<engine::Image> imgCardRarityType;
   BIND Handle<engine::Image> imgCardRarityType1;
   BIND Handle<engine::Image> texName;

@@ -5,10 +5,12 @@
 #include "design/cards/card_config.h"
 #include "design/shop/lottery_configs.h"
 #include "engine/object/reflection.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "player/card.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/panels.h"
 #include "support/player.h"
@@ -171,6 +173,17 @@ TEST_F(Reveal, ACardsLightStandsAtItsCellsOriginAndShinesBehindTheMiddleOfTheCar
   const Vector3 glow = light->Find("glow")->Position();
   EXPECT_NEAR(glow.x, middle.x, 1e-3f);
   EXPECT_NEAR(glow.y, middle.y, 1e-3f);
+}
+
+TEST_F(Reveal, TheScriptShowsHerPortraitOnARawImage) {
+  VordaLua::DoFileString("main");
+  LotteryGetPanel::ShowGetCard(kShion, true, false);
+  test::StepFrames();
+  const Handle<LotteryGetPanel> panel = Open();
+  ASSERT_TRUE(panel);
+  const Handle<engine::RawImage> portrait = panel->lihui->GetGameObject()->GetComponent<engine::RawImage>();
+  ASSERT_TRUE(portrait) << "her portrait is a raw image";
+  EXPECT_TRUE(portrait->MainTexture()) << "the reveal's script shows her on it";
 }
 
 }  // namespace
