@@ -32,9 +32,14 @@ void ThreeHeroinesAgainstTenMonsters(benchmark::State& state) {
   FestraEngine::SeedMersenneTwister(1000);
   FestraEngine::SeedGlobalRandom(1000);
   FestraEngine::CreateTargets();
-  FestraEngine::CreateModifierCache();
-  FestraEngine::CreateProjectileManager();
-  const Handle<FestraResManager> resources = GameObject::Create("engine")->AddComponent<FestraResManager>();
+  const Handle<GameObject> engineObject = GameObject::Create("engine");
+  // A running engine that steps nothing: it only lends the actors its modifier cache and projectiles.
+  const Handle<FestraEngine> running = engineObject->AddComponent<FestraEngine>();
+  running->isTest = false;
+  FestraEngine::gameEngineBehaviour = running;
+  running->CreateModifierCache();
+  running->CreateProjectileManager();
+  const Handle<FestraResManager> resources = engineObject->AddComponent<FestraResManager>();
   const Handle<test::ActorField> field = GameObject::Create("field")->AddComponent<test::ActorField>();
   for (int i = 0; i < 3; ++i) field->Spawn(*resources, kAkari, Unit(20011, 1, 1), -2.0f * i, CampEnum::Left);
   for (int i = 0; i < 10; ++i) {
@@ -49,8 +54,8 @@ void ThreeHeroinesAgainstTenMonsters(benchmark::State& state) {
   for (int i = 3; i < 13; ++i) monstersHp += field->actors[i]->unit()->hp.CurrentHP().ToFloat();
   state.counters["monsters_hp"] = monstersHp;
   state.counters["lead_x"] = field->actors[0]->GetTransform()->Position().x;
-  FestraEngine::EndProjectileManager();
-  FestraEngine::EndModifierCache();
+  running->EndProjectileManager();
+  running->EndModifierCache();
   FestraCoreEnv::End();
   engine::ResetGlobals();
 }
