@@ -13,6 +13,7 @@
 #include "battle/actors/control_feeder.h"
 #include "battle/content/particle_info.h"
 #include "battle/herald/herald.h"
+#include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/projectiles/projectile_manager.h"
 #include "battle/stage/minecraft.h"
@@ -56,12 +57,9 @@ class TrackingProjectileData;
 class Zaku;
 enum class Faction;
 class Targetable;
-class BattleParticleCache;
 class BattleHUDController;
 class DropManager;
 class FestraResManager;
-class BattleSpinePool;
-class BattleSpritePool;
 class HitFreezeEffectOptions;
 class HitParticleEffectOptions;
 class HitShakeOptions;
@@ -173,14 +171,9 @@ class FestraEngine : public engine::Component {
   static void DestroyNonLoopParticle(Handle<engine::GameObject> particle, float t);
   /// Back to the cache once `predicte` fails, tested every fixed step.
   static void DestroyLoopParticle(Handle<engine::GameObject> particle, Func<bool()> predicte);
-  /// Null outside a battle.
-  static BattleParticleCache* particleCache();
   /// The running engine's sprites and skeleton data by path; null without an engine.
-  static BattleSpritePool* SpritePool();
-  static BattleSpinePool* SpinePool();
-  /// This engine's pools in place of those it made as it was created.
-  void SetSpritePool(std::unique_ptr<BattleSpritePool> value);
-  void SetSpinePool(std::unique_ptr<BattleSpinePool> value);
+  static BattleSpritePool* RunningSpritePool();
+  static BattleSpinePool* RunningSpinePool();
   /// Calls the set-up of a scriptable effect spawned for `owner`: false when it ends itself at once.
   static bool CreateScriptableEffect(Zaku& owner, ScriptableEffect& scriptableEffect,
                                      const std::vector<std::string>& parameters, Vector3 position, Quaternion rotation);
@@ -310,7 +303,6 @@ class FestraEngine : public engine::Component {
   /// The battle's numbers stay still until this is set; setting it puts the game in battle.
   bool gameLoaded() const { return _gameLoaded; }
   void SetGameLoaded(bool value);
-  bool gameOver() const { return _gameOver; }
   int randomSeed() const { return m_randomSeed; }
   /// The running seed: the value, then one more.
   int NextRandomSeed() { return m_randomSeed++; }
@@ -432,6 +424,13 @@ class FestraEngine : public engine::Component {
 
   /// The battle's drop shower, made with the object tree.
   TRANSIENT Handle<DropManager> dropMgr;
+  /// The battle's idle and living particles, made with the object tree; none outside a battle.
+  TRANSIENT Handle<BattleParticleCache> particleCache;
+  /// This engine's sprites and skeleton data by path, made as it is created and cleaned when the battle ends.
+  TRANSIENT std::unique_ptr<BattleSpritePool> SpritePool;
+  TRANSIENT std::unique_ptr<BattleSpinePool> SpinePool;
+  /// Set by `SetGameOver`: from then on neither step runs.
+  TRANSIENT bool gameOver = false;
 
  protected:
   void OnCreate() override;
@@ -508,7 +507,6 @@ class FestraEngine : public engine::Component {
   void OnBattleCutInHideCallback(const CBEvent& e);
 
   TRANSIENT bool _gameLoaded = false;
-  TRANSIENT bool _gameOver = false;
   TRANSIENT int m_randomSeed = 0;
   /// The next render slot of `ReSort`; it never starts over.
   TRANSIENT int _LastHeroIndex = 1;
@@ -516,13 +514,10 @@ class FestraEngine : public engine::Component {
   TRANSIENT Handle<engine::GameObject> playerFolder;
   TRANSIENT Handle<engine::GameObject> enemyFolder;
   TRANSIENT Handle<engine::GameObject> neutralFolder;
-  TRANSIENT Handle<BattleParticleCache> m_particleCache;
   TRANSIENT Handle<BattleHUDController> m_hudController;
   /// The formatter of the floating numbers, from the first of them to the end of the battle.
   TRANSIENT Pooled<StringTools> m_stringTools;
   TRANSIENT Handle<FestraResManager> _resManager;
-  TRANSIENT std::unique_ptr<BattleSpritePool> m_spritePool;
-  TRANSIENT std::unique_ptr<BattleSpinePool> m_spinePool;
 };
 
 class FestraEngineHelper {

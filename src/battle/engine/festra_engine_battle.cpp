@@ -70,7 +70,7 @@ Handle<FestraEngine> FestraEngine::Instance() {
 bool FestraEngine::HasInstance() { return gameEngineBehaviour || engine::Scenes::FindObject(kEngineName); }
 
 void FestraEngine::SetGameOver() {
-  if (const Handle<FestraEngine> engine = Instance()) engine->_gameOver = true;
+  if (const Handle<FestraEngine> engine = Instance()) engine->gameOver = true;
 }
 
 void FestraEngine::DelayedCall(float seconds, Action<> action) {
@@ -98,8 +98,8 @@ void FestraEngine::OnCreate() {
                             Bind(this, &FestraEngine::OnNetworkReconnectSuccess));
   WorldEvent::RegisterEvent(EventConfig::BATTLE_CUTIN_HIDE, Bind(this, &FestraEngine::OnBattleCutInHideCallback));
   engine::Frame::OnQuit().Add(Bind(this, &FestraEngine::OnQuit));
-  m_spritePool = std::make_unique<BattleSpritePool>(this);
-  m_spinePool = std::make_unique<BattleSpinePool>(this);
+  SpritePool = std::make_unique<BattleSpritePool>(this);
+  SpinePool = std::make_unique<BattleSpinePool>(this);
 }
 
 // The game reaches its engine through `Instance`, which initialises it; a test engine sets itself up as it starts.
@@ -140,7 +140,7 @@ void FestraEngine::OnNetworkReconnectSuccess(const CBEvent&) {
 
 void FestraEngine::OnFrame() {
   if (globalTimeScaleStack) globalTimeScaleStack->UpdateWithRealTime(engine::Time::Delta());
-  if (!_gameLoaded || _gameOver) return;
+  if (!_gameLoaded || gameOver) return;
   ForEachActive(heroList, [](Zaku& zaku) { zaku.DoUpdate(); });
   RemoveEmpty(aiList);
   ForEachActive(aiList, [](Zaku& zaku) { zaku.DoUpdate(); });
@@ -176,7 +176,7 @@ void FestraEngine::CreateEnemyMinecraft(int captainIndex) {
 }
 
 void FestraEngine::OnFixedStep() {
-  if (!_gameLoaded || _gameOver) return;
+  if (!_gameLoaded || gameOver) return;
   ForEachActive(heroList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   ForEachActive(aiList, [](Zaku& zaku) { zaku.DoSomeUpdate(); });
   if (TouchControlHub* hub = ControlHud.get(); hub && !battleOver) hub->DoFixedUpdate();
@@ -185,8 +185,8 @@ void FestraEngine::OnFixedStep() {
 }
 
 void FestraEngine::EndBattle() {
-  if (m_particleCache) m_particleCache->EndBattle();
-  m_particleCache = nullptr;
+  if (particleCache) particleCache->EndBattle();
+  particleCache = nullptr;
   EndProjectileManager();
   EndModifierCache();
   if (dropMgr) {
@@ -194,10 +194,10 @@ void FestraEngine::EndBattle() {
     engine::DestroyNow(dropMgr->GetGameObject());
   }
   dropMgr = nullptr;
-  if (m_spritePool) m_spritePool->Clean();
-  m_spritePool.reset();
-  if (m_spinePool) m_spinePool->Clean();
-  m_spinePool.reset();
+  if (SpritePool) SpritePool->Clean();
+  SpritePool.reset();
+  if (SpinePool) SpinePool->Clean();
+  SpinePool.reset();
   m_stringTools.reset();
   FestraCoreEnv::End();
 }

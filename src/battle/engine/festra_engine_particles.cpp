@@ -120,13 +120,15 @@ void FestraEngine::CreateStunParticle(Zaku& zaku) {
   if (effect.prefab) CreateParticle(zaku, nullptr, effect, [stunned] { return stunned && stunned->isHardStunned; });
 }
 
-BattleParticleCache* FestraEngine::particleCache() {
-  const Handle<FestraEngine> running = gameEngineBehaviour;
-  return running && running->m_particleCache ? running->m_particleCache.Get() : nullptr;
+namespace {
+BattleParticleCache* RunningParticleCache() {
+  const Handle<FestraEngine> running = FestraEngine::gameEngineBehaviour;
+  return running && running->particleCache ? running->particleCache.Get() : nullptr;
 }
+}  // namespace
 
 Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& name) {
-  BattleParticleCache* cache = particleCache();
+  BattleParticleCache* cache = RunningParticleCache();
   return cache ? cache->GetParticle(name) : nullptr;
 }
 
@@ -142,7 +144,7 @@ Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& prefabName
     instance->SetName(name);
     ParticleMarkCanRecycle::CheckCanRecyle(instance);
   }
-  if (BattleParticleCache* cache = particleCache()) cache->CacheLivingParticles(instance);
+  if (BattleParticleCache* cache = RunningParticleCache()) cache->CacheLivingParticles(instance);
   SetParticleParent(instance);
   return instance;
 }
@@ -150,7 +152,7 @@ Handle<GameObject> FestraEngine::GetCachedParticle(const std::string& prefabName
 void FestraEngine::RecycleParticle(Handle<GameObject> particle, bool bSetActive) {
   if (!particle) return;
   SetParticleParent(particle);
-  if (BattleParticleCache* cache = particleCache()) {
+  if (BattleParticleCache* cache = RunningParticleCache()) {
     cache->RecycleParticle(particle, bSetActive);
   } else {
     engine::Destroy(particle);
@@ -158,7 +160,7 @@ void FestraEngine::RecycleParticle(Handle<GameObject> particle, bool bSetActive)
 }
 
 void FestraEngine::SetParticleParent(Handle<GameObject> particle) {
-  if (BattleParticleCache* cache = particleCache(); cache && particle) cache->SetParticleParent(particle);
+  if (BattleParticleCache* cache = RunningParticleCache(); cache && particle) cache->SetParticleParent(particle);
 }
 
 void FestraEngine::SetParticleMirror(const Zaku& owner, Handle<GameObject> particle) {
@@ -304,19 +306,15 @@ void FestraEngine::PlaySpCutinEffectNow() {
 
 void FestraEngine::OnBattleCutInHideCallback(const CBEvent&) { PlaySpCutinEffectNow(); }
 
-BattleSpritePool* FestraEngine::SpritePool() {
+BattleSpritePool* FestraEngine::RunningSpritePool() {
   const Handle<FestraEngine> running = gameEngineBehaviour;
-  return running ? running->m_spritePool.get() : nullptr;
+  return running ? running->SpritePool.get() : nullptr;
 }
 
-BattleSpinePool* FestraEngine::SpinePool() {
+BattleSpinePool* FestraEngine::RunningSpinePool() {
   const Handle<FestraEngine> running = gameEngineBehaviour;
-  return running ? running->m_spinePool.get() : nullptr;
+  return running ? running->SpinePool.get() : nullptr;
 }
-
-void FestraEngine::SetSpritePool(std::unique_ptr<BattleSpritePool> value) { m_spritePool = std::move(value); }
-
-void FestraEngine::SetSpinePool(std::unique_ptr<BattleSpinePool> value) { m_spinePool = std::move(value); }
 
 // The hit options.
 

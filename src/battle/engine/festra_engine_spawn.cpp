@@ -86,7 +86,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   enemyMinecraft = nullptr;
   _gameLoaded = false;
   // The end of an earlier battle, and its last wave's drop, would otherwise hold for this one from its first frame.
-  _gameOver = false;
+  gameOver = false;
   wavedroped = false;
   InitTimeScaleStack();
   AddHerldEvents();
@@ -260,8 +260,8 @@ void FestraEngine::BuildObjectTree() {
   playerFolder = engine::GameObject::Create("Players", game->GetTransform());
   enemyFolder = engine::GameObject::Create("Enemys", game->GetTransform());
   neutralFolder = engine::GameObject::Create("Neutral", game->GetTransform());
-  m_particleCache = engine::GameObject::Create("Particles", game->GetTransform())->AddComponent<BattleParticleCache>();
-  m_particleCache->Initialize();
+  particleCache = engine::GameObject::Create("Particles", game->GetTransform())->AddComponent<BattleParticleCache>();
+  particleCache->Initialize();
   CreateProjectileManager();
   CreateModifierCache();
   dropMgr = AssetBundleManager::Instance()

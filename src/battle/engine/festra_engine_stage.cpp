@@ -55,7 +55,7 @@ engine::Routine FestraEngine::LoadGameBegin() {
 
 engine::Routine FestraEngine::LoadGameFinish() {
   co_await engine::Seconds(0.5f);
-  if (BattleParticleCache* cache = particleCache()) cache->SetAllCacheParticlesActive(false);
+  if (particleCache) particleCache->SetAllCacheParticlesActive(false);
   PlaceEffectCameraBesideUI(1);
 }
 

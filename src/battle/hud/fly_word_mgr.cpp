@@ -91,7 +91,7 @@ void FlyWordNormal::ShowText(int value) {
     if (img) img->GetRectTransform()->SetAnchoredPosition(kParked);
     if (text) text->SetColor(shield ? shieldFontColor : normalFontColor);
   } else if (img) {
-    BattleSpritePool* pool = FestraEngine::SpritePool();
+    BattleSpritePool* pool = FestraEngine::RunningSpritePool();
     img->SetSprite(pool ? pool->GetSprite(showImg) : nullptr);
     img->SetNativeSize();
     img->GetRectTransform()->SetAnchoredPosition(Vector2(0));

@@ -57,13 +57,13 @@ std::string SkillNamePath(const SkillConfig& skill) {
 
 /// The skeleton data of the card's battle painting; none without a row.
 Handle<engine::SkeletonDataAsset> BattlePainting(const Card& card) {
-  BattleSpinePool* pool = FestraEngine::SpinePool();
+  BattleSpinePool* pool = FestraEngine::RunningSpinePool();
   const PaintingConfig* painting = PaintingConfig::Instance()->GetData(card.PaintingID(), SceneType::Battle);
   return pool && painting ? pool->GetSkeletonData(painting->spineRes) : nullptr;
 }
 
 Handle<engine::Sprite> PooledSprite(const std::string& path) {
-  BattleSpritePool* pool = FestraEngine::SpritePool();
+  BattleSpritePool* pool = FestraEngine::RunningSpritePool();
   return pool ? pool->GetSprite(path) : nullptr;
 }
 }  // namespace

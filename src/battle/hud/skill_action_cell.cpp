@@ -51,7 +51,7 @@ const char* ComboEffect(int position) {
 }
 
 Handle<engine::Sprite> BattleSprite(const std::string& path) {
-  BattleSpritePool* pool = FestraEngine::SpritePool();
+  BattleSpritePool* pool = FestraEngine::RunningSpritePool();
   return pool ? pool->GetSprite(path) : nullptr;
 }
 

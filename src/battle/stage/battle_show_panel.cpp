@@ -126,7 +126,7 @@ engine::Routine BattleShowPanel::LinesAnimPlayFinished() {
 }
 
 void BattleShowPanel::ShowBattleSkeleton(const PaintingConfig& cfg) {
-  BattleSpinePool* pool = FestraEngine::SpinePool();
+  BattleSpinePool* pool = FestraEngine::RunningSpinePool();
   const Handle<engine::SkeletonDataAsset> data = pool ? pool->GetSkeletonData(cfg.spineRes) : nullptr;
   m_heroSkeleton->skeletonDataAsset = data;
   // A missing skeleton has no skins to choose from: the portrait is emptied and the line is said without it.

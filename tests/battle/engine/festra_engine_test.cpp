@@ -166,20 +166,22 @@ TEST_F(FestraEngineTest, SetsUpThreeHeroesInALineAgainstTheMonsters) {
   EXPECT_GT(FestraEngine::CameraLookAt()->GetTransform()->Position().x, 0);
 }
 
-TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsManagersClockTagSetsModifierUnitsAndShotsFromAPoint) {
+TEST_F(FestraEngineTest, ScriptsReachItsAssetDatabaseDropsManagersPoolsClockTagSetsModifierUnitsAndShotsFromAPoint) {
   StartHarness(1000);
   const std::vector<Any> reached = VordaLua::DoString(
       "local engine = vorda.FestraEngine.Instance()\n"
       "local critical = vorda.FestraEngine.DigestTag('critical')\n"
       "return engine:resManager() ~= nil, engine.dropMgr ~= nil, engine.modifierCacheMgr:GetOrCreate(nil) == nil,\n"
       "  engine.projectileMgr:FlyingCount() == 0,\n"
+      "  engine.particleCache:GetGameObject():Name() == 'Particles',\n"
+      "  engine.SpritePool.GetSprite ~= nil and engine.SpinePool.GetSkeletonData ~= nil, engine.gameOver == false,\n"
       "  engine:mainTimeLine() ~= nil and engine._mainTimeLine:DeltaTime() == engine:mainTimeLine():DeltaTime(),\n"
       "  vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag({'critical'})) == 1\n"
       "    and vorda.Flags256.Compare(critical, vorda.FestraEngine.DigestTag('miss')) == 0,\n"
       "  vorda.FestraEngineHelper.SetModifierUnit ~= nil,\n"
       "  vorda.FestraEngine.CreateLinearProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false\n"
       "    and vorda.FestraEngine.CreateTrackingProjectile(nil, nil, nil, nil, {x = 1, y = 0, z = 0}) == false");
-  ASSERT_EQ(reached.size(), 8u);
+  ASSERT_EQ(reached.size(), 11u);
   for (const Any& yes : reached) EXPECT_EQ(yes.As<bool>(), true);
 }
 
@@ -276,8 +278,7 @@ TEST_F(FestraEngineTest, TheLookAtStaysHalfTheStagesScreenInsideTheZoneAndTheRig
 }
 
 TEST_F(FestraEngineTest, ParticlesLiveTheirTimeOrWhileTheirConditionHoldsAndAreReused) {
-  StartHarness(7);
-  BattleParticleCache* cache = FestraEngine::particleCache();
+  const Handle<BattleParticleCache> cache = StartHarness(7)->particleCache;
   ASSERT_TRUE(cache);
   // Every unit arrived with a spark, which has long gone back to the cache.
   const Handle<GameObject> spark = FestraEngine::GetCachedParticle("hit_spark");
@@ -724,6 +725,7 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   const Handle<FestraEngine> engine = StartHarness(7);
   const Handle<Zaku> hero = FestraEngine::heroList[0];
   FestraEngine::SetGameOver();
+  EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.Instance().gameOver").at(0).As<bool>());
   const float x = hero->GetTransform()->Position().x;
   test::StepSeconds(1);
   EXPECT_EQ(hero->GetTransform()->Position().x, x);
@@ -734,8 +736,8 @@ TEST_F(FestraEngineTest, EndBattleTwiceIsHarmlessAndGameOverStopsTheSteps) {
   EXPECT_FALSE(FestraCoreEnv::Current());
   EXPECT_FALSE(engine->projectileMgr);
   EXPECT_FALSE(engine->modifierCacheMgr);
-  EXPECT_FALSE(FestraEngine::SpritePool());
-  EXPECT_FALSE(FestraEngine::SpinePool());
+  EXPECT_FALSE(engine->SpritePool);
+  EXPECT_FALSE(engine->SpinePool);
 }
 
 TEST_F(FestraEngineTest, TheFirstFloatingNumberBorrowsTheBattlesFormatterAndTheBattlesEndGivesItBack) {
@@ -920,10 +922,9 @@ TEST(FestraEngineOutsideABattle, ItsClassWideFieldsAndPoolsCanBeWrittenAndForget
   EXPECT_TRUE(seen.at(2).As<bool>());
   FestraEngine::minecraft = engine::MakeOwned<Minecraft>();
   EXPECT_TRUE(FestraEngine::minecraft);
-  engine->SetSpritePool(nullptr);
-  engine->SetSpinePool(nullptr);
-  EXPECT_FALSE(FestraEngine::SpritePool());
-  EXPECT_FALSE(FestraEngine::SpinePool());
+  VordaLua::DoString("local e = vorda.FestraEngine.Instance() e.SpritePool = nil e.SpinePool = nil");
+  EXPECT_FALSE(FestraEngine::RunningSpritePool());
+  EXPECT_FALSE(FestraEngine::RunningSpinePool());
 
   FestraEngine::CleanStatic();
   EXPECT_FALSE(FestraEngine::gameEngine);
