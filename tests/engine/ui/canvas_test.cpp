@@ -4,6 +4,7 @@
 
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
+#include "engine/ui/canvas/raw_image.h"
 #include "support/pictures.h"
 #include "support/ui.h"
 
@@ -68,6 +69,16 @@ TEST(UiCanvas, FillsUncoverTheRightPart) {
     EXPECT_TRUE(Shows(picture, kMiddle + shown, kRed));
     EXPECT_TRUE(Shows(picture, kMiddle + hidden, kBlack));
   }
+}
+
+// A raw image that covers its rectangle keeps its texture's shape and runs past two of the rectangle's edges.
+TEST(UiCanvas, ARawImageThatCoversRunsPastItsRectangleInItsTexturesShape) {
+  Texture tall(Bitmap(10, 20, kRed));
+  test::ShowUiFrom("{size: 100, components: {RawImage: {cover: true}}}")->GetComponent<RawImage>()->SetTexture(&tall);
+  const Bitmap picture = test::Picture("raw_cover");
+  EXPECT_TRUE(Shows(picture, kMiddle + Vector2(0, 80), kRed)) << "past the rectangle's top and bottom";
+  EXPECT_TRUE(Shows(picture, kMiddle + Vector2(40, 0), kRed));
+  EXPECT_TRUE(Shows(picture, kMiddle + Vector2(60, 0), kBlack)) << "the sides as the rectangle's";
 }
 
 TEST(UiCanvas, AGraphicMaskCutsToItsShape) {

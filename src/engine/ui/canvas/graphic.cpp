@@ -83,4 +83,11 @@ void Graphic::Place(const RectTransform& rect, const PaintContext& context) {
   placedVersion = rect.WorldVersion();
 }
 
+Rect FitShape(const Rect& area, Vector2 natural, bool cover) {
+  natural = glm::max(natural, 1.0f);
+  const Vector2 ratio = area.Size() / natural;
+  const Vector2 half = natural * (cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.0f;
+  return Rect::FromMinMax(area.Center() - half, area.Center() + half);
+}
+
 }  // namespace engine

@@ -87,4 +87,8 @@ class Graphic : public UiComponent {
   Color placedFactor;
 };
 
+/// The rectangle of `natural`'s shape at the centre of `area`: the largest inside it, or with `cover` the smallest that
+/// covers it, running past two of its edges.
+Rect FitShape(const Rect& area, Vector2 natural, bool cover);
+
 }  // namespace engine

@@ -107,10 +107,7 @@ void Image::BuildShape(Mesh& mesh, float) {
 Rect Image::ShownArea() const {
   const Rect rect = GetRectTransform()->GetRect();
   if (!(preserveAspect || cover) || !ShownSprite()) return rect;
-  const Vector2 natural = glm::max(ShownSprite()->size, 1.0f);
-  const Vector2 ratio = rect.Size() / natural;
-  const Vector2 half = natural * (cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.0f;
-  return Rect::FromMinMax(rect.Center() - half, rect.Center() + half);
+  return FitShape(rect, ShownSprite()->size, cover);
 }
 
 Mesh Image::FilledPart(const Mesh& whole, const Rect& area) const {

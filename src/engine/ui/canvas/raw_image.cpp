@@ -6,7 +6,11 @@ namespace engine {
 
 Handle<Texture> RawImage::MainTexture() const { return texture; }
 
-void RawImage::SetTexture(Handle<Texture> value) { texture = value; }
+void RawImage::SetTexture(Handle<Texture> value) {
+  texture = value;
+  // A covering image takes its shape from the texture.
+  if (cover) MarkShapeDirty();
+}
 
 void RawImage::AdoptTexture(Owned<Texture> value) {
   ownTexture = std::move(value);
@@ -25,7 +29,9 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::BuildShape(Mesh& mesh, float) {
-  mesh.AddRect(GetRectTransform()->GetRect(), uvRect, GetColor().WithAlpha(1));
+  const Rect rect = GetRectTransform()->GetRect();
+  const Rect area = cover && texture ? FitShape(rect, texture->Size() * uvRect.Size(), true) : rect;
+  mesh.AddRect(area, uvRect, GetColor().WithAlpha(1));
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class RawImage : public Graphic {
 
   SERIALIZED Handle<Texture> texture;
   SERIALIZED Rect uvRect{0, 0, 1, 1};
+  /// Keeps the shown part's shape, but fills the rectangle and overflows it, as a backdrop does.
+  SERIALIZED bool cover = false;
   Owned<Texture> ownTexture;
 };
 
