@@ -33,7 +33,7 @@ void SpaMgr::Dizzy(Handle<SDAgent> sda) {
     tree->SetVariable("idlename", engine::Any(std::string(kDizzyIdle)));
   }
   if (const Handle<SDSpineAnimationController> animation = sda->AnimationController()) {
-    animation->SetIdleWalk(kDizzyIdle, animation->CurrentMoveName());
+    animation->EditorIdleName = kDizzyIdle;
     animation->Stop();
     animation->Continue();
   }

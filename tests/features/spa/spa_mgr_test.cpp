@@ -8,11 +8,16 @@
 #include "engine/anim/animator.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "features/spa/spa_choose_panel.h"
+#include "home/chibi/sd_agent.h"
+#include "home/chibi/sd_spine_animation_controller.h"
 #include "home/hub/hon_jin_god.h"
 #include "player/hero.h"
+#include "support/courtyard.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -263,6 +268,29 @@ TEST(SpaScene, TheStatusOfASlotIsFreshenedWithItsChibi) {
   const auto members = engine::ClassOf<SpaMgr>().FindMethods("FreshStatus").methods;
   ASSERT_EQ(members.size(), 1u);
   EXPECT_EQ(members.front()->Parameters().size(), 3u);
+}
+
+// A chibi whose stay is over is made dizzy at her spawn and again by the choice screen's cell: the second time only
+// names the idle that she already plays, so her sway goes on where it is instead of starting over.
+TEST(SpaScene, ADizzyChibiMadeDizzyAgainKeepsHerSwayGoing) {
+  ASSERT_TRUE(test::EnterCourtyard());
+  std::string errcode;
+  const Handle<SDAgent> chibi = HonJinGod::Instance()->LoadShinjuku(103, HonJinTopology::honjin, errcode);
+  ASSERT_TRUE(chibi) << errcode;
+  chibi->Birth();
+  const Handle<SDSpineAnimationController> controller = chibi->AnimationController();
+  SpaMgr::Dizzy(chibi);
+  ASSERT_TRUE(test::StepUntil([&] { return controller->CurrentIdleName() == SpaMgr::kDizzyIdle; }, 1));
+  EXPECT_EQ(controller->EditorIdleName, SpaMgr::kDizzyIdle);
+  test::StepSeconds(0.5f);
+  const engine::TrackEntryPtr sway = controller->GetSkeleton()->GetState()->GetCurrent(0);
+  ASSERT_TRUE(sway);
+  const float swayed = sway->trackTime;
+
+  SpaMgr::Dizzy(chibi);
+  test::StepFrames(1);
+  EXPECT_EQ(controller->GetSkeleton()->GetState()->GetCurrent(0).get(), sway.get()) << "the same loop";
+  EXPECT_GT(sway->trackTime, swayed);
 }
 
 // A script may replace any of the steps of a stay's end by its name.
