@@ -4,8 +4,12 @@
 #include "battle/stage/team_prefs.h"
 #include "core/time/time_span.h"
 #include "core/util/collections.h"
+#include "design/cards/card_config.h"
+#include "design/cards/card_series_design.h"
+#include "design/exploration/tokoyo_cross_data.h"
 #include "design/exploration/tokoyo_layer_config.h"
 #include "design/framework/locale/to_i18n.h"
+#include "design/heroes/hero_config.h"
 #include "design/stories/side_story_configs.h"
 #include "engine/skeleton/animation_state.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -20,15 +24,19 @@
 #include "features/exploration/play_tokoyo_select.h"
 #include "features/exploration/play_tokoyo_splash.h"
 #include "features/exploration/treature_cells.h"
+#include "features/portrait/painting/painting_drag.h"
+#include "features/portrait/painting/painting_mgr.h"
 #include "player/card.h"
 #include "player/player_resources.h"
 #include "player/progress/tokoyo_layer_wrap.h"
 #include "script/lua_env_manager.h"
 #include "script/vorda_lua.h"
+#include "support/bundles.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
 #include "support/player.h"
+#include "support/tables.h"
 #include "ui/framework/bridges/cb_bridge_button.h"
 #include "ui/widgets/holders/holders.h"
 
@@ -324,6 +332,26 @@ TEST(TokoyoCrossChance, IsPulledTowardsTheMiddleAndEvenWhenNothingWeighs) {
     EXPECT_FLOAT_EQ(percent, c.percent) << c.left << ":" << c.right;
     EXPECT_EQ(PlayTokoyoCross::BadgeOf(percent), c.badge) << c.left << ":" << c.right;
   }
+}
+
+// The heroine who chose the road stands as the painting of her own series, which need not be her first card's.
+TEST(TokoyoCrossHeroine, IsDrawnFromThePaintingOfHerOwnSeries) {
+  test::StartBundles();
+  // Akari's hero row names Yuna's series, while her first card stays in her own: the two paintings differ.
+  test::ProvideRows("HeroDesign",
+                    "hid,name,origingshowcard\n1,akari,102\n2,yuna,102\n3,mio,103\n4,keeper,104\n5,kaede,105\n"
+                    "6,shion,106\n7,rin,107");
+  HeroConfig::InitOrReset(true);
+  test::StartUi();
+  test::LogInAs(test::SampleSnapshot("veteran"));
+  const HeroConfig& akari = *HeroConfig::_()->GetData(1);
+  ASSERT_EQ(akari.DefaultCard()->PaintingID(), 101);
+  ASSERT_EQ(akari.seriesConfig->PaintingID, 102);
+  const auto crossroad = std::make_shared<TokoyoCrossData>(std::vector{1, 2});
+  ASSERT_EQ(crossroad->decideHero()->heroID, 1);
+  PlayTokoyoCross::Show(crossroad, [] {});
+  ASSERT_TRUE(test::StepUntil([] { return bool(PaintingMgr::spineUI1); }));
+  EXPECT_EQ(PaintingMgr::spineUI1->GetGameObject()->Name(), "art/painting/yuna");
 }
 
 TEST(TokoyoFestivalTime, ShowsHoursWithinTheLastDayAndWholeDaysBeforeIt) {
