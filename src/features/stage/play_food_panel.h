@@ -84,16 +84,7 @@ class PlayFoodPanel : public CBBridgePanelBase {
   BIND Handle<GridListPanel<FoodStageView>> gridStage;
   BIND_INACTIVE Handle<GameObject> detail;
   // The detail of the stage.
-  BIND Handle<engine::Image> imgBoss;
-  BIND Handle<engine::Text> txtBossName;
-  BIND Handle<engine::Text> txtBossLevel;
-  BIND Handle<engine::Text> txtOrder;
-  BIND Handle<engine::Text> txtName;
-  BIND_INACTIVE Handle<GameObject> imgFirstReward;
-  BIND Handle<GameObject> imgNormalReward;
-  BIND Handle<UList<ItemTips>> rewardList;
-  BIND Handle<CBBridgeButton> btnBossTag;
-  BIND_INACTIVE Handle<GameObject> bossTagDetail;
+  STAGE_DETAIL_CONTROLS
   BIND Handle<Transform> tagIcon2;
   BIND Handle<Transform> tagDes;
   BIND Handle<UList<BuffView>> buffList;

@@ -44,16 +44,7 @@ class PlayTriggerPanel : public CBBridgePanelBase {
     BIND Handle<engine::Text> leaveTime;
     // The detail of the stage: its order and name head the card, the rest unfolds.
     BIND Handle<engine::Image> imgBossBg;
-    BIND Handle<engine::Image> imgBoss;
-    BIND Handle<engine::Text> txtBossName;
-    BIND Handle<engine::Text> txtBossLevel;
-    BIND Handle<engine::Text> txtOrder;
-    BIND Handle<engine::Text> txtName;
-    BIND_INACTIVE Handle<GameObject> imgFirstReward;
-    BIND Handle<GameObject> imgNormalReward;
-    BIND Handle<UList<ItemTips>> rewardList;
-    BIND Handle<CBBridgeButton> btnBossTag;
-    BIND_INACTIVE Handle<GameObject> bossTagDetail;
+    STAGE_DETAIL_CONTROLS
     BIND Handle<Transform> tagIcon;
     BIND Handle<Transform> tagIcon2;
     BIND Handle<Transform> tagDes;

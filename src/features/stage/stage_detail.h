@@ -5,6 +5,7 @@
 
 #include "battle/lineup/lineup_views.h"
 #include "ui/displays/goods/item_tips.h"
+#include "ui/framework/view/bind.h"
 #include "ui/framework/view/cb_view.h"
 #include "ui/widgets/panels/u_list.h"
 
@@ -19,6 +20,20 @@ class CBBridgeButton;
 class CBBridgePanelBase;
 class SpriteMono;
 class StageConfig;
+
+/// The controls that every stage list and card binds as its own for its stage detail, under the names the detail draws
+/// into; each adds the backdrop, the rows of tag icons and the modifiers that it has.
+#define STAGE_DETAIL_CONTROLS                      \
+  BIND Handle<engine::Image> imgBoss;              \
+  BIND Handle<engine::Text> txtBossName;           \
+  BIND Handle<engine::Text> txtBossLevel;          \
+  BIND Handle<engine::Text> txtOrder;              \
+  BIND Handle<engine::Text> txtName;               \
+  BIND_INACTIVE Handle<GameObject> imgFirstReward; \
+  BIND Handle<GameObject> imgNormalReward;         \
+  BIND Handle<UList<ItemTips>> rewardList;         \
+  BIND Handle<CBBridgeButton> btnBossTag;          \
+  BIND_INACTIVE Handle<GameObject> bossTagDetail;
 
 /// The boss, the stage's order and name, its rewards, its boss tags and its modifiers, drawn into the controls of the
 /// list or card that binds them as its own.
