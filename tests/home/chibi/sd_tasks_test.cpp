@@ -37,10 +37,24 @@ class ChibiTasks : public testing::Test {
 
   static bool Succeeded(const Handle<engine::BehaviourTree>& tree) { return tree->GetVariable("ok").Get<bool>(); }
 
+  /// A patrol of the chibi, standing at `x`, over points at 5, 1 and 9 on the x axis, kept in `points`.
+  Handle<engine::BehaviourTree> Patrol(float x) {
+    for (const float at : {5.0f, 1.0f, 9.0f}) {
+      points.push_back(GameObject::Create("point")->GetTransform());
+      points.back()->SetPosition({at, 0, 0});
+    }
+    object->GetTransform()->SetPosition({x, 0, 0});
+    const auto tree = Run("{task: Repeater, child: {task: SearchPoint, waypoints: $points, destination: $goal}}",
+                          ", points: [], goal: [0, 0, 0]");
+    tree->SetVariable("points", engine::Any(points));
+    return tree;
+  }
+
   Vector3 Position() const { return object->GetTransform()->Position(); }
 
   Handle<GameObject> object = GameObject::Create("chibi");
   Owned<engine::Asset> asset;
+  std::vector<Handle<Transform>> points;
 };
 
 TEST_F(ChibiTasks, MovesGoStraightOrAlongACurveAndStopWhereTheyShould) {
@@ -118,15 +132,7 @@ TEST_F(ChibiTasks, ScalingFromItsEndPointKeepsTheStartScaleOnceItMovesAway) {
 }
 
 TEST_F(ChibiTasks, PatrolPointsStartAtTheNearestAndAdvanceWithinTheSquaredDistance) {
-  std::vector<Handle<Transform>> points;
-  for (const float x : {5.0f, 1.0f, 9.0f}) {
-    points.push_back(GameObject::Create("point")->GetTransform());
-    points.back()->SetPosition({x, 0, 0});
-  }
-  object->GetTransform()->SetPosition({1.4f, 0, 0});
-  const auto tree = Run("{task: Repeater, child: {task: SearchPoint, waypoints: $points, destination: $goal}}",
-                        ", points: [], goal: [0, 0, 0]");
-  tree->SetVariable("points", engine::Any(points));
+  const auto tree = Patrol(1.4f);
   test::StepFrames(2);
   EXPECT_EQ(tree->GetVariable("goal").Get<Vector3>(), Vector3(1, 0, 0)) << "the nearest first";
   object->GetTransform()->SetPosition({1.3f, 0, 0});
@@ -136,15 +142,7 @@ TEST_F(ChibiTasks, PatrolPointsStartAtTheNearestAndAdvanceWithinTheSquaredDistan
 
 // Points that the tree's variable loses after the patrol has passed them: the patrol goes on among those left.
 TEST_F(ChibiTasks, PatrolPointsThatShrinkBehindThePatrolLeaveItAmongThoseLeft) {
-  std::vector<Handle<Transform>> points;
-  for (const float x : {5.0f, 1.0f, 9.0f}) {
-    points.push_back(GameObject::Create("point")->GetTransform());
-    points.back()->SetPosition({x, 0, 0});
-  }
-  object->GetTransform()->SetPosition({1, 0, 0});
-  const auto tree = Run("{task: Repeater, child: {task: SearchPoint, waypoints: $points, destination: $goal}}",
-                        ", points: [], goal: [0, 0, 0]");
-  tree->SetVariable("points", engine::Any(points));
+  const auto tree = Patrol(1.0f);
   test::StepFrames(2);
   ASSERT_EQ(tree->GetVariable("goal").Get<Vector3>(), Vector3(9, 0, 0));
   tree->SetVariable("points", engine::Any(std::vector<Handle<Transform>>(points.begin(), points.begin() + 1)));
