@@ -729,6 +729,8 @@ local function screen_state()
     -- The outing's heroine says her lines at the table by the clock, and a tap on the stage that is chosen already
     -- leaves them be.
     if parent == "Heroinfo" and object:Name() == "bubble" then return end
+    -- A resting chibi shows her idle motion, a heart or a note over her head, every few seconds by her tree's clock.
+    if object:Name():find("Effect/Motion/", 1, true) == 1 then return end
     -- A group faded out shows nothing of what it holds.
     local group = object:GetComponent("CanvasGroup")
     if group and group.alpha < 0.01 then return end
