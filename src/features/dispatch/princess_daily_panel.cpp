@@ -81,6 +81,7 @@ PrincessDailyPanel::PrincessDailyPanel() = default;
 
 void PrincessDailyPanel::OnReady() {
   CBBridgePanelBase::OnReady();
+  // The board fills the screen: without its back button the player could not leave it.
   btnBack->AddClickEvent(Bind(this, [this] { Back(); }));
   btnTryst->AddClickEvent(Bind(this, &PrincessDailyPanel::OnTryst));
   SetShown(xuanneizhiRoot, false);

@@ -48,7 +48,6 @@ void ChangeHeadPanel::OnReady() {
   btnGroup->Init();
   btnGroup->OnClick = Bind(this, &ChangeHeadPanel::SelectTab);
   gridHead->autoSelect = false;
-  imgGray->SetMaterial(Store()->Gray());
 }
 
 void ChangeHeadPanel::show() {
