@@ -92,9 +92,9 @@ bool MoveSet::CheckPassiveCondition(Handle<Modifier> modifier) const {
 }
 
 void MoveSet::fillMoves() {
-  if (const Handle<Actor> old = GetComponent<Actor>()) engine::DestroyNow(Handle<Component>(old));
+  if (const Handle<vorda::Actor> old = GetComponent<vorda::Actor>()) engine::DestroyNow(Handle<Component>(old));
   if (!GetComponent<engine::Animator>()) GetGameObject()->AddComponent<engine::Animator>();
-  actor = GetGameObject()->AddComponent<Actor>();
+  actor = GetGameObject()->AddComponent<vorda::Actor>();
   actor->zaku = zaku;
   actor->defaultTransitionDuration = Character().blendingTime;
   actor->SetDefaultClip(basicMoves->idle.clip1, "default", basicMoves->idle.animationSpeed, WrapMode::Loop);

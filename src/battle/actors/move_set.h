@@ -91,7 +91,7 @@ class MoveSet : public engine::Component {
   static bool ValidateConditionExp(const PlayerConditions& conditions, const Zaku& zaku);
   static bool ValidateBasicAttack(const Zaku& zaku);
 
-  Handle<Actor> GetActor() const { return actor; }
+  Handle<vorda::Actor> Actor() const { return actor; }
   Handle<HitBoxScript> GetHitBoxScript() const { return hitBoxScript; }
 
   TRANSIENT BasicMoves* basicMoves = nullptr;
@@ -118,7 +118,7 @@ class MoveSet : public engine::Component {
   bool PassesConditions(const MoveInfo& targetMove, const MoveInfo* currentMove);
 
   Handle<HitBoxScript> hitBoxScript;
-  Handle<Actor> actor;
+  Handle<vorda::Actor> actor;
   std::map<std::string, std::array<std::string, 6>> basicMoveNameMapping;
 };
 

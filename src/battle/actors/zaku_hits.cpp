@@ -249,7 +249,7 @@ void Zaku::ApplyStun(float dt) {
   }
   stunTime -= dt;
   if (stunTime > 0) {
-    const Handle<Actor> actor = moveSet ? moveSet->GetActor() : nullptr;
+    const Handle<Actor> actor = moveSet ? moveSet->Actor() : nullptr;
     const AnimationData* playing = actor ? actor->currentAnimationData() : nullptr;
     if (isHardStunned && playing && playing->wrapMode != WrapMode::Loop && playing->normalizedTime > 0.99f) {
       BasicMoveInfo& hardStun = moveSet->basicMoves->hardStun;

@@ -87,8 +87,8 @@ void Zaku::ReadMove(Handle<MoveInfo> handle, float dt) {
   if (phase == CurrentFrameData::ActiveFrames && !move.hits.empty()) move.TryTriggerMoveActive(unitRecord.get());
 
   for (MoveParticleEffect& effect : move.particleEffects) {
-    if (effect.targetClipNum != MoveParticleEffect::kAnyClip && moveSet && moveSet->GetActor()) {
-      const AnimationData* playing = moveSet->GetActor()->currentAnimationData();
+    if (effect.targetClipNum != MoveParticleEffect::kAnyClip && moveSet && moveSet->Actor()) {
+      const AnimationData* playing = moveSet->Actor()->currentAnimationData();
       if (!playing || playing->clipNum != effect.targetClipNum) continue;
     }
     if (effect.Casted() || !effect.particleEffect.prefab || move.currentFrame < effect.castingFrame) continue;
@@ -230,9 +230,9 @@ void Zaku::CheckHits(MoveInfo& move) {
 }
 
 void Zaku::EndOrLoop(MoveInfo& move) {
-  WrapMode wrapMode = isDummy                          ? WrapMode::Once
-                      : moveSet && moveSet->GetActor() ? moveSet->GetActor()->defaultWrapMode
-                                                       : WrapMode::Once;
+  WrapMode wrapMode = isDummy                       ? WrapMode::Once
+                      : moveSet && moveSet->Actor() ? moveSet->Actor()->defaultWrapMode
+                                                    : WrapMode::Once;
   if (move.wrapMode != WrapMode::Default) wrapMode = move.wrapMode;
   if (wrapMode == WrapMode::Loop) {
     move.islooping = true;

@@ -29,7 +29,7 @@ void Zaku::DoUpdate() {
   localRelativeTimeStack.UpdateWithRealTime(engine::Time::Delta());
   localTimeStack.UpdateWithRealTime(engine::Time::Delta());
   const float localDelta = LocalDelta(timeline);
-  if (moveSet && moveSet->GetActor()) moveSet->GetActor()->DoSomeUpdate(localDelta);
+  if (moveSet && moveSet->Actor()) moveSet->Actor()->DoSomeUpdate(localDelta);
   if (!DisplayMode) {
     PhysicsScript& body = *Physics();
     body.ApplyForces(currentMove.Get(), mainDelta);
@@ -43,7 +43,7 @@ void Zaku::DoUpdate() {
 }
 
 void Zaku::OnlyUpdateAnimation(float dt) {
-  if (moveSet && moveSet->GetActor()) moveSet->GetActor()->DoSomeUpdate(dt);
+  if (moveSet && moveSet->Actor()) moveSet->Actor()->DoSomeUpdate(dt);
 }
 
 void Zaku::Move(const Vector3& towards, float speed) {

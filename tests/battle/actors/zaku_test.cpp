@@ -113,6 +113,10 @@ TEST(ZakuMembers, ScriptsReachTheActorsFeederMoveSetPhysicsUnitAndModifiersByThe
   }
 }
 
+TEST(ZakuMembers, ScriptsReachTheMoveSetsAnimationFrontByItsName) {
+  EXPECT_EQ(engine::ClassOf<MoveSet>().FindMethods("Actor").owner, &engine::ClassOf<MoveSet>());
+}
+
 TEST_F(ZakuTest, StartsInItsStanceWithItsClipsAndHitBoxes) {
   const Handle<MoveSet> moves = akari->MoveSet();
   ASSERT_TRUE(moves);

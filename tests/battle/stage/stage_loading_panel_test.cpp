@@ -32,7 +32,7 @@ namespace {
 /// The whole frames that a wait of `seconds` lasts.
 int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / test::kFrame - 1e-6)); }
 
-float ClipTime(const Handle<Zaku>& hero) { return hero->MoveSet()->GetActor()->GetCurrentClipTime(); }
+float ClipTime(const Handle<Zaku>& hero) { return hero->MoveSet()->Actor()->GetCurrentClipTime(); }
 
 // The loading text counts up from 1 to 4 in whole steps over two seconds, again and again: each value stands for the
 // time that rounds to it, so the first and the last stand half as long as the two between.
