@@ -160,6 +160,19 @@ TEST_F(LuaBinding, APlainPointerKeptAcrossAReturnToStartUpRaisesAnError) {
   ExpectError("return featured.price", "This Ware was freed when the game started again");
 }
 
+TEST_F(LuaBinding, WhatAUniquePointerLetGoOfRaisesAnError) {
+  shop->crate = std::make_unique<test::Ware>(test::Ware{.price = 3});
+  Shop::storeroom = std::make_unique<test::Ware>(test::Ware{.price = 4});
+  Run("crate, storeroom = shop.crate, vorda.Shop.storeroom; assert(crate.price == 3 and storeroom.price == 4)");
+  Run("shop.crate = nil; assert(not isAlive(crate))");
+  ExpectError("return crate.price", "This Ware has been destroyed");
+  const auto kept = std::move(Shop::storeroom);
+  Shop::storeroom = std::make_unique<test::Ware>(test::Ware{.price = 5});
+  ExpectError("return storeroom.price", "This Ware has been destroyed");
+  Run("assert(vorda.Shop.storeroom.price == 5)");
+  Shop::storeroom.reset();
+}
+
 TEST_F(LuaBinding, ReferencesOutliveTheirEnvironmentHarmlessly) {
   Run("util = {twice = function(n) return n * 2 end}; shop.rounding = util.twice; hotfix(vorda.Shop, 'Discount', "
       "util.twice)");

@@ -135,7 +135,9 @@ struct Era {
 std::weak_ptr<void> CurrentEra() { return engine::Global<Era>().token; }
 
 bool Tenure::IsOver() const {
-  return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()) || (era && era->expired());
+  // The holder is read last: it lies in the object, or the lent or freed instance, that the others look after.
+  return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()) || (era && era->expired()) ||
+         (holder && holder->type->pointer->get(holder->pointer).get() != holder->held);
 }
 
 Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity) {

@@ -17,6 +17,13 @@ struct Tenure {
   /// Set for what a plain pointer points at, such as a table's row: the game's state, which a return to start-up
   /// frees while a script may go on.
   std::optional<std::weak_ptr<void>> era;
+  /// Set for what a `std::unique_ptr` holds, which may let it go, or take another, while a script keeps it.
+  struct Holder {
+    const engine::Type* type = nullptr;
+    const void* pointer = nullptr;
+    const void* held = nullptr;
+  };
+  std::optional<Holder> holder;
 
   bool IsOver() const;
 };

@@ -172,7 +172,11 @@ void PushTemporary(lua_State* L, Any value, const Tenure& self) {
 }
 
 void PushInPlace(lua_State* L, const Type& type, void* value, const Tenure& tenure) {
-  if (type.kind == Kind::Unique) return PushPointer(L, type, value, tenure);
+  if (type.kind == Kind::Unique) {
+    Tenure held = tenure;
+    held.holder = Tenure::Holder{&type, value, type.pointer->get(value).get()};
+    return PushPointer(L, type, value, held);
+  }
   if (type.kind != Kind::Record || IsReference(type)) return Push(L, type, value);
   PushProxy(L, {&RequireClass(type), value}, tenure, Identity::Ignored);
 }
