@@ -1,7 +1,7 @@
 #include "home/gaiden/honjin_gaiden_panel.h"
 
-#include <algorithm>
 #include <climits>
+#include <list>
 #include <string>
 #include <tuple>
 
@@ -123,7 +123,11 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
       if (const HonJinConfig* place = HonJinConfig::_()->GetData(id)) AddCandidate(list, *story, *place);
     }
   }
-  std::ranges::stable_sort(list, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  // A hot-fixed CompareTo may answer in no consistent order, which a vector's sort may run past the list's ends on;
+  // a linked list's sort only follows its links, whatever the answers.
+  std::list<std::shared_ptr<GaidData>> sorted(list.begin(), list.end());
+  sorted.sort([](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  list.assign(sorted.begin(), sorted.end());
   if (list.empty()) EmptyHint->SetActive(true);
   gridCard->SetData(std::move(list), -1);
 }

@@ -16,6 +16,7 @@
 #include "home/screens/honjin_dele_panel.h"
 #include "home/screens/honjin_task_panel.h"
 #include "player/hero.h"
+#include "script/vorda_lua.h"
 #include "support/frames.h"
 #include "support/isolation.h"
 #include "support/panels.h"
@@ -28,6 +29,7 @@ namespace vorda {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class HomePanels : public testing::Test {
  protected:
@@ -146,8 +148,9 @@ TEST(HomePanelMembers, ScriptsReachTheFatigueColoursOfEachChoosersCell) {
   }
 }
 
-TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFirst) {
-  // Akari twice, Yuna busy with a task, Mio finished with hers, Shion away from the inn.
+/// Akari twice, Yuna busy with a task, Mio finished with hers, Shion away from the inn: the chooser of side story 8.
+/// Gives the places of the inn.
+std::vector<Game::HonjinDate> GiveSideStoryEightItsPlaces(PlayerResources& store) {
   test::ProvideRows("HonjinGaiden",
                     "ID,SeriesID,ActivityAdd,NPCActivityAdd,NpcHonjinID,FinishHonjinID,Title\n"
                     "8,1,3,9,101,203|303|603|101,errand_sweep\n");
@@ -159,10 +162,16 @@ TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFir
   const std::vector<Game::HonjinTaskData> tasks;
   RedAlert::_().HonJinData(&places, &none, &tasks);
   RedAlert::_().HonjinDataReal();
-  store->GetHero(1)->GaidenActivityAdd = 0.5f;
-  store->GetHero(3)->Fatigue = 80;
-  store->GetHero(1)->Fatigue = 40;
+  store.GetHero(1)->GaidenActivityAdd = 0.5f;
+  store.GetHero(3)->Fatigue = 80;
+  store.GetHero(1)->Fatigue = 40;
+  return places;
+}
 
+TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFirst) {
+  const std::vector<Game::HonjinDate> places = GiveSideStoryEightItsPlaces(*store);
+  const std::vector<Game::HonjinFinishedDate> none;
+  const std::vector<Game::HonjinTaskData> tasks;
   const Handle<HonjinGaidenPanel> chooser = ui->OpenWindow<HonjinGaidenPanel>();
   chooser->RefreshAll(8, 1);
   std::vector<int> heroes;
@@ -211,6 +220,23 @@ TEST_F(HomePanels, TheChooserListsOwnedHeroinesOncePerListingTheRestedAndFreeFir
     EXPECT_EQ(chooser->txtActivityAdd->GetText() != "?", free) << "cell " << i;
   }
   EXPECT_THAT(states, ElementsAre("free", "free", "free", "free", "busy"));
+}
+
+// A script's CompareTo may answer anything, even at random: the chooser still lists every entry once.
+TEST_F(HomePanels, TheChooserListsEveryEntryWhateverAScriptsCompareToAnswers) {
+  GiveSideStoryEightItsPlaces(*store);
+  VordaLua::DoString(
+      "hotfix(vorda.GaidData, 'CompareTo', function(self, other) "
+      "return other._cc.HeroId % 2 == 0 and math.random(-1, 1) or -1 end)");
+  const Handle<HonjinGaidenPanel> chooser = ui->OpenWindow<HonjinGaidenPanel>();
+  for (int i = 0; i < 200; ++i) {
+    chooser->RefreshAll(8, 1);
+    std::vector<int> heroes;
+    for (int j = 0; j < chooser->gridCard->dataList.Count(); ++j)
+      heroes.push_back((*chooser->gridCard->dataList.At(j))->_cc->HeroId);
+    ASSERT_THAT(heroes, UnorderedElementsAre(3, 1, 1, 2, 6)) << i;
+  }
+  VordaLua::DoString("hotfix(vorda.GaidData, 'CompareTo', nil)");
 }
 
 }  // namespace
