@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -127,7 +128,9 @@ class Zaku : public engine::Component {
   /// Whether a lasting particle of a move that plays `clipName` still shows: while the actor is active and its
   /// current move plays that clip.
   bool KeepsMoveParticle(const std::string& clipName) const;
-  void CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit, std::vector<HurtBox>& hurtBoxes);
+  /// `activeHurtBoxes` is none for an empty set, else the set as it was tested, attached to this actor.
+  void CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit, std::vector<HurtBox>& hurtBoxes,
+                                  std::optional<std::vector<HurtBox>>& activeHurtBoxes);
   /// Whether this actor can take `hit` as it stands.
   bool ValidateHit(const Hit& hit);
   static Vector3 rotateVectorToDirection(const Vector3& force, const Vector3& direction);

@@ -214,17 +214,18 @@ bool Zaku::CastProjectiles(MoveInfo& move) {
 
 void Zaku::CheckHits(MoveInfo& move) {
   for (const std::shared_ptr<Hit>& hit : move.hits) {
+    std::optional<std::vector<HurtBox>> activeHurtBoxes;
     if (move.currentFrame >= hit->activeFramesBegin &&
         (move.currentFrame < hit->activeFramesEnd || !hit->isTriggered)) {
       if (!hit->isTriggered) Broadcast(MoveEventType::OnAttack, MoveContext(this, &move));
       hit->isTriggered = true;
-      if (!hit->hurtBoxes.empty()) CheckHitForActiveHurtBoxes(move, hit, hit->hurtBoxes);
+      if (!hit->hurtBoxes.empty()) CheckHitForActiveHurtBoxes(move, hit, hit->hurtBoxes, activeHurtBoxes);
     }
     for (TimedHurtBoxes& timed : hit->timedHurtBoxes) {
       if (move.currentFrame < timed.activeFramesBegin) continue;
       if (move.currentFrame >= timed.activeFramesEnd && timed.isTriggered) continue;
       timed.isTriggered = true;
-      if (!timed.hurtBoxes.empty()) CheckHitForActiveHurtBoxes(move, hit, timed.hurtBoxes);
+      if (!timed.hurtBoxes.empty()) CheckHitForActiveHurtBoxes(move, hit, timed.hurtBoxes, activeHurtBoxes);
     }
   }
 }
@@ -244,15 +245,16 @@ void Zaku::EndOrLoop(MoveInfo& move) {
   }
 }
 
-void Zaku::CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit,
-                                      std::vector<HurtBox>& hurtBoxes) {
+void Zaku::CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>& hit, std::vector<HurtBox>& hurtBoxes,
+                                      std::optional<std::vector<HurtBox>>& activeHurtBoxes) {
+  activeHurtBoxes.reset();
   if (hurtBoxes.empty()) return;
-  if (!targetable) return;
-  for (const Handle<Targetable>& foe :
-       FestraEngine::GetPotentialTargets(targetable->CampSetting()).value_or(std::vector<Handle<Targetable>>{})) {
+  std::vector<Handle<Targetable>> foes;
+  if (targetable) foes = FestraEngine::GetPotentialTargets(targetable->CampSetting()).value_or(foes);
+  for (const Handle<Targetable>& foe : foes) {
     const Handle<Zaku> z = foe ? foe->GetZaku() : nullptr;
     if (!z || !hit->IsHittable(z) || !z->ValidateHit(*hit)) continue;
-    if (!z->hitBoxScript) return;
+    if (!z->hitBoxScript) break;
     for (HurtBox& box : hurtBoxes) box.parent = GetTransform();
     const Vector3 location = z->hitBoxScript->TestCollision(hit.get(), hurtBoxes, mirror);
     if (glm::dot(location, location) < 0.0000000001f) continue;
@@ -268,6 +270,7 @@ void Zaku::CheckHitForActiveHurtBoxes(MoveInfo& move, const std::shared_ptr<Hit>
     Physics()->AddForce(rotateVectorToDirection({hit->appliedForce.x, 0, hit->appliedForce.z}, recoil));
     hit->RecordHit(z);
   }
+  activeHurtBoxes = hurtBoxes;
 }
 
 bool Zaku::ValidateHit(const Hit& hit) {

@@ -9,7 +9,8 @@ namespace vorda {
 /// An ingredient of a recipe: an item and how many of it one cooking takes.
 class NeedItem {
  public:
-  /// Throws `TableError` when the id has no row.
+  /// Throws `TableError` when the id has no row: every count and text of it reads the row, and a table that names an
+  /// item it lacks would otherwise fail only when a screen first asks.
   NeedItem(int itemID, int count);
 
   int OwnCount() const;

@@ -23,6 +23,7 @@
 #include "battle/record/festra_core_env.h"
 #include "battle/units/actions/damage_actions.h"
 #include "battle/units/arado.h"
+#include "battle/units/hit_box.h"
 #include "battle/units/modifier.h"
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
@@ -204,6 +205,24 @@ TEST_F(ZakuTest, ATriggeredBasicAttackStrikesTheMonsterByTheTablesNumbers) {
   ASSERT_TRUE(test::StepUntil([&] { return !akari->currentMove; }, 3));
   EXPECT_EQ(Hp(slime), expected);
   ASSERT_TRUE(test::StepUntil([&] { return slime->currentSubState != SubStates::Stunned; }, 1));
+}
+
+TEST_F(ZakuTest, AHitTestHandsBackTheHurtBoxesItTestedAttachedToTheStriker) {
+  KeepOnly(slime);
+  Handle<MoveInfo> attack;
+  for (const Handle<MoveInfo>& move : akari->MoveSet()->moves) {
+    if (!attack && !move->hits.empty() && !move->hits.front()->hurtBoxes.empty()) attack = move;
+  }
+  ASSERT_TRUE(attack);
+  const std::shared_ptr<Hit> hit = attack->hits.front();
+  std::optional<std::vector<HurtBox>> active = std::vector<HurtBox>{};
+  std::vector<HurtBox> none;
+  akari->CheckHitForActiveHurtBoxes(*attack, hit, none, active);
+  EXPECT_FALSE(active) << "an empty set is no set";
+  akari->CheckHitForActiveHurtBoxes(*attack, hit, hit->hurtBoxes, active);
+  ASSERT_TRUE(active);
+  ASSERT_EQ(active->size(), hit->hurtBoxes.size());
+  for (const HurtBox& box : *active) EXPECT_EQ(box.parent, akari->GetTransform());
 }
 
 // A get-hit move without a clip of its own is still played on a stunning strike, as far as it can be without one: it
