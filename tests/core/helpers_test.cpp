@@ -9,6 +9,7 @@
 #include "core/util/digests.h"
 #include "core/util/files.h"
 #include "core/util/mt_random.h"
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "engine/io/file.h"
 #include "engine/io/folders.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace ExtentionBase;
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 TEST(CollectionHelpers, MissesGiveTheDefault) {
   const std::vector list{4, 5};
@@ -62,6 +64,29 @@ TEST(CollectionHelpers, PicksDrawFromTheLibrarysOwnGeneratorAndOnlyWhenThereIsAC
     EXPECT_EQ(GetRandom(std::vector{9}), 9);
     EXPECT_EQ(Random.NextUInt32(), next) << seed;
     EXPECT_EQ(engine::Random::Bits(), general) << "the engine's generator moved on";
+  }
+}
+
+TEST(Ordering, SortsByAComparisonAndKeepsTiesInTheirOrder) {
+  const std::vector<std::pair<int, char>> entries{{2, 'a'}, {1, 'b'}, {2, 'c'}, {0, 'd'}};
+  std::vector<const std::pair<int, char>*> sorted{&entries[0], &entries[1], &entries[2], &entries[3]};
+  SortBy(sorted, [](const auto& a, const auto& b) { return Compare(a.first, b.first); });
+  std::string names;
+  for (const auto* entry : sorted) names += entry->second;
+  EXPECT_EQ(names, "dbac");
+}
+
+// A comparison that a script answers at random still leaves every entry in the list once.
+TEST(Ordering, AComparisonThatAnswersAtRandomKeepsEveryEntryOnce) {
+  std::vector<int> values(40);
+  for (int i = 0; i < 40; ++i) values[i] = i;
+  std::vector<std::shared_ptr<int>> list;
+  for (const int value : values) list.push_back(std::make_shared<int>(value));
+  for (int round = 0; round < 50; ++round) {
+    SortBy(list, [](int, int) { return DrawPlace(3) - 1; });
+    std::vector<int> seen;
+    for (const auto& entry : list) seen.push_back(entry ? *entry : -1);
+    ASSERT_THAT(seen, UnorderedElementsAreArray(values)) << round;
   }
 }
 

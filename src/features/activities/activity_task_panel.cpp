@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ordering.h"
 #include "design/activities/operation_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/interface/jump_panel_config.h"
@@ -42,7 +43,7 @@ void ActivityTaskPanel::OnSetOperationID() {
 void ActivityTaskPanel::RefreshTask() {
   std::vector<std::shared_ptr<ActivityTask>> tasks = PlayerResources::Instance()->GetActivityTask(OperationID());
   for (const std::shared_ptr<ActivityTask>& task : tasks) task->RefreshStatus();
-  std::ranges::stable_sort(tasks, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(tasks);
   gridTask->SetData(tasks, 0);
 }
 

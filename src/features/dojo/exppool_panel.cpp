@@ -6,6 +6,7 @@
 #include "battle/numeric/unit.h"
 #include "core/objects/hierarchy.h"
 #include "core/objects/search.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -367,7 +368,7 @@ void ExppoolPanel::freshlist(const std::vector<std::shared_ptr<Card>>& cs) {
     entries.push_back(std::make_shared<ExppoolHeroFan>(ExppoolHeroFan{card->config, card, picked}));
   }
   // Equal keys keep the order of the list they came in.
-  std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(entries);
   gridCard->SetData(std::move(entries), found ? 0 : -1);
   if (!found) {
     // The pick is dropped; the card confirmed last stays the model's and the stage's until the next confirmation.
@@ -416,7 +417,7 @@ void ExppoolPanel::trainsframeShow() {
   }
   if (entries.empty()) LastItemid = -1;
   if (!entries.empty()) allInfo->GetGameObject()->SetActive(true);
-  std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(entries);
   targetselecttraingood = nullptr;
   gridgcard->SetData(std::move(entries), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "engine/object/global.h"
 #include "engine/ui/canvas/image.h"
@@ -50,7 +51,7 @@ void MailPanel::OnShow() {
 void MailPanel::TakeMails(std::optional<int64_t> shownID) {
   std::vector<std::shared_ptr<Mail>> all;
   for (const auto& [id, known] : PlayerResources::Instance()->mailDic) all.push_back(known);
-  std::ranges::stable_sort(all, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(all);
   const auto shown = std::ranges::find_if(all, [&](const auto& known) { return known->data.MailID == shownID; });
   const int index = shown == all.end() ? 0 : static_cast<int>(shown - all.begin());
   mails = SharedList<std::shared_ptr<Mail>>(std::move(all));

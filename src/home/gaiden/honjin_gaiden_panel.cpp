@@ -1,11 +1,11 @@
 #include "home/gaiden/honjin_gaiden_panel.h"
 
 #include <climits>
-#include <list>
 #include <string>
 #include <tuple>
 
 #include "assets/pictures.h"
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -123,11 +123,7 @@ void HonjinGaidenPanel::RefreshAll(int gaidenid, int serisid) {
       if (const HonJinConfig* place = HonJinConfig::_()->GetData(id)) AddCandidate(list, *story, *place);
     }
   }
-  // A hot-fixed CompareTo may answer in no consistent order, which a vector's sort may run past the list's ends on;
-  // a linked list's sort only follows its links, whatever the answers.
-  std::list<std::shared_ptr<GaidData>> sorted(list.begin(), list.end());
-  sorted.sort([](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
-  list.assign(sorted.begin(), sorted.end());
+  SortNaturally(list);
   if (list.empty()) EmptyHint->SetActive(true);
   gridCard->SetData(std::move(list), -1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/events/world_event.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
 #include "design/home/hon_jin_config.h"
@@ -110,7 +111,7 @@ void HonJinJournalPanel::FreshLog() {
   CollectUnderWay(lines, last);
   lines.push_back(std::make_shared<LogData>(last + 1, false, false));
   lines.push_back(std::make_shared<LogData>(last + 2, false, false));
-  std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(lines);
 
   std::vector<std::shared_ptr<LogData>> shown;
   DateTime lastDT{1970, 1, 1};

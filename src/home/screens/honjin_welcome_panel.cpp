@@ -5,6 +5,7 @@
 
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -151,7 +152,7 @@ void HonjinWelcomePanel::FreshLog() {
     gained += record->ActivityAdd;
     last = std::max(last, record->HonjinFinishTime);
   }
-  std::ranges::stable_sort(lines, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+  SortNaturally(lines);
   for (int k = 0; k < kShownLines - static_cast<int>(lines.size()); ++k) {
     lines.push_back(std::make_shared<LogData>(last + 1 + k, false, false));
   }

@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "core/objects/activation.h"
+#include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "core/visuals/looks.h"
 #include "design/food/food_try_configs.h"
@@ -144,7 +145,7 @@ void FoodTryPanel::ShowOnly(Handle<RectTransform> parent, int index) {
 
 void FoodTryPanel::OnGroup(int type) {
   std::vector<std::shared_ptr<FoodMaterial>> materials = Store()->GetFoodMaterialByType(type);
-  std::ranges::stable_sort(materials, [](const auto& x, const auto& y) { return x->CompareTo(*y) < 0; });
+  SortNaturally(materials);
   gridMaterial->SetData(std::move(materials), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "core/util/ordering.h"
 #include "core/visuals/looks.h"
 #include "design/food/food_config.h"
 #include "design/food/recipe_config.h"
@@ -55,7 +56,7 @@ void RecipeListPanel::OnShow() {
 
 void RecipeListPanel::OnClick(int type) {
   std::vector<std::shared_ptr<Recipe>> recipes = PlayerResources::Instance()->GetRecipeByType(type);
-  std::ranges::stable_sort(recipes, [](const auto& x, const auto& y) { return x->CompareTo(*y) < 0; });
+  SortNaturally(recipes);
   gridRecipe->SetData(std::move(recipes), 0);
 }
 

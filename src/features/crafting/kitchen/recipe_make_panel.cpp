@@ -3,6 +3,7 @@
 
 #include "assets/pictures.h"
 #include "core/objects/hierarchy.h"
+#include "core/util/ordering.h"
 #include "core/visuals/looks.h"
 #include "design/food/condiment_config.h"
 #include "design/food/food_config.h"
@@ -205,7 +206,7 @@ void RecipeAddCondiment::OnShow() {
   comNone->SetActive(onHand.empty());
   comDetail->SetActive(!onHand.empty());
   if (onHand.empty()) return;
-  std::ranges::stable_sort(onHand, [](const auto& x, const auto& y) { return x->CompareTo(*y) < 0; });
+  SortNaturally(onHand);
   gridCondiment->SetData(std::move(onHand), 0);
 }
 
