@@ -1,10 +1,10 @@
 -- A broken server's record of the player, as her login brings it: a card of an id no table knows, cards with one
--- instance id, levels and stars below nothing and beyond any table, a weapon worn that is not hers, a lineup of cards
--- she does not have, items of unknown ids and of counts below nothing, no cards at all, stays in the hot spring of an
--- unknown heroine, of no place and of one place twice, and mails with one id, empty texts and attachments of no known
--- item. Each is kept in turn in place of her own, and the game signs in on it and opens the heroines, a heroine's
--- window, the bag, the mailbox and a stage's lineup, and the hot spring for its stays: nothing crashes, every screen
--- opens and closes, and shows what the store holds.
+-- instance id, levels and stars below nothing and beyond any table, weapons' enhance levels so too, a weapon worn that
+-- is not hers, a lineup of cards she does not have, items of unknown ids and of counts below nothing, no cards at all,
+-- stays in the hot spring of an unknown heroine, of no place and of one place twice, and mails with one id, empty texts
+-- and attachments of no known item. Each is kept in turn in place of her own, and the game signs in on it and opens the
+-- heroines, a heroine's window, the bag, the mailbox and a stage's lineup, the hot spring for its stays and a weapon's
+-- view for its levels: nothing crashes, every screen opens and closes, and shows what the store holds.
 local game = require("journey")
 game.log_in("veteran")
 game.go_home()
@@ -87,6 +87,27 @@ local CASES = {
     cards[2].CardLevel, cards[2].CardStar = INT_MIN, -5
     cards[3].CardLevel, cards[3].CardStar = 0, 0
     player.Cards = cards
+  end},
+  {"weapon_levels_out_of_range", function(player)
+    local equips = player.Equips
+    local levels = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {-1, -1}}
+    for index, equip in ipairs(equips) do
+      local level = levels[(index - 1) % #levels + 1]
+      equip.EquipLevel, equip.EquipExp, equip.SoulLevel, equip.SkillLevel = level[1], level[2], level[1], level[2]
+    end
+    player.Equips = equips
+  end, function(name)
+    -- Her weapon's view shows its attack at that level.
+    visit("btnCard", "HeroListPanel", function(list)
+      game.tap(list.gridCard:GetItem(0).imgRarity:GetGameObject())
+      game.wait_panel("GrowRoadDetailPanel")
+      game.tap("GrowRoadDetailPanel/tab3")
+      game.wait_panel("CardWeapon")
+      game.advance(1)
+      game.shot(name .. "_weapon")
+      game.key("Escape")
+      game.wait_gone("GrowRoadDetailPanel")
+    end)
   end},
   {"weapon_not_hers", function(player)
     local cards = player.Cards
