@@ -3,6 +3,7 @@
 
 #include "assets/asset_bundle_loader.h"
 #include "assets/asset_bundle_manager.h"
+#include "core/util/ordering.h"
 
 namespace vorda {
 namespace {
@@ -70,7 +71,7 @@ void AssetBundleManager::CheckQueue() {
   Loaders due = std::exchange(_requestQueue, {});
   // An empty one, which a script may queue, has no order: were the sort to fail on it, the rest would never load.
   std::erase_if(due, [](Handle<AssetBundleLoader> loader) { return !loader; });
-  std::ranges::sort(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
+  SortSafely(due, [](auto a, auto b) { return a->CompareTo(*b) < 0; });
   for (const Handle<AssetBundleLoader> loader : due) {
     if (loader) LoadBundle(loader);
   }

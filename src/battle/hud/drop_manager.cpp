@@ -7,6 +7,7 @@
 #include "battle/engine/festra_engine.h"
 #include "battle/hud/battle_panel.h"
 #include "core/math/numerics.h"
+#include "core/util/ordering.h"
 #include "design/items/item_config.h"
 #include "engine/camera/camera_controller_2d.h"
 #include "engine/render/camera.h"
@@ -202,7 +203,7 @@ engine::Routine DropManager::Play(Vector3 from, Handle<engine::Transform> target
   ShowCount += static_cast<int>(std::ranges::count_if(pieces, [](const auto& piece) { return bool(piece); }));
   co_await engine::Seconds(0.1f);
 
-  std::ranges::stable_sort(datas, [](const DropItemData& a, const DropItemData& b) { return a.CompareTo(b) < 0; });
+  SortSafely(datas, [](const DropItemData& a, const DropItemData& b) { return a.CompareTo(b) < 0; });
   this->datas = datas;
   for (int i = static_cast<int>(pieces.size()) - 1; i >= 0; --i) {
     const Handle<DropItemMono>& piece = pieces[i];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <list>
@@ -22,16 +23,20 @@ int RankIn(std::initializer_list<T> order, const T& value) {
   return static_cast<int>(std::ranges::find(order, value) - order.begin());
 }
 
-/// Sorts a list of pointers by a comparison of what they point at, as in `SortBy(cards, Card::SortAll)`, keeping the
-/// order of ties. A script's hot-fix may answer the comparison in no consistent order, past which a sort in place can
-/// read beyond the list's ends; a linked list's sort only follows its links, and keeps each entry once whatever it
-/// hears.
+/// Sorts `list` by `less`, keeping the order of ties. A script's hot-fix may answer the comparison in no consistent
+/// order, past which a sort in place can read beyond the list's ends; a linked list's sort only follows its links, and
+/// keeps each entry once whatever it hears.
+void SortSafely(auto& list, auto less) {
+  using Entry = std::ranges::range_value_t<std::remove_cvref_t<decltype(list)>>;
+  std::list<Entry> linked(std::make_move_iterator(std::ranges::begin(list)),
+                          std::make_move_iterator(std::ranges::end(list)));
+  linked.sort([&](const Entry& a, const Entry& b) { return std::invoke(less, a, b); });
+  std::ranges::move(linked, std::ranges::begin(list));
+}
+
+/// Sorts a list of pointers by a comparison of what they point at, as in `SortBy(cards, Card::SortAll)`.
 void SortBy(auto& pointers, auto comparison) {
-  using Entry = std::ranges::range_value_t<std::remove_cvref_t<decltype(pointers)>>;
-  std::list<Entry> linked(std::make_move_iterator(std::ranges::begin(pointers)),
-                          std::make_move_iterator(std::ranges::end(pointers)));
-  linked.sort([&](const Entry& a, const Entry& b) { return comparison(*a, *b) < 0; });
-  std::ranges::move(linked, std::ranges::begin(pointers));
+  SortSafely(pointers, [&](const auto& a, const auto& b) { return comparison(*a, *b) < 0; });
 }
 
 /// The same by the objects' own `CompareTo`.

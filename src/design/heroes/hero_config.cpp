@@ -98,7 +98,7 @@ const std::vector<std::shared_ptr<HeroBathrobe>>& HeroConfig::BathrobeList() con
     }
   }
   for (const auto& robe : *bathrobeList) robe->Refresh();
-  std::ranges::stable_sort(*bathrobeList, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
+  SortSafely(*bathrobeList, [](const auto& a, const auto& b) { return a->CompareTo(b.get()) < 0; });
   return *bathrobeList;
 }
 

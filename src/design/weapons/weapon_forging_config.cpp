@@ -1,6 +1,7 @@
 #include "design/weapons/weapon_forging_config.h"
 
 #include "core/util/collections.h"
+#include "core/util/ordering.h"
 #include "design/ports.h"
 #include "engine/object/global.h"
 
@@ -13,7 +14,7 @@ std::vector<WeaponForgingConfig*> WeaponForgingConfig::GetStarList() {
     if (row->BaseForging || row->IsLock()) continue;
     if (std::ranges::none_of(options, [&](auto* listed) { return row->IsSiblingOf(listed); })) options.push_back(row);
   }
-  std::ranges::stable_sort(options, [](auto* a, auto* b) { return a->CompareTo(b) < 0; });
+  SortSafely(options, [](auto* a, auto* b) { return a->CompareTo(b) < 0; });
   return options;
 }
 

@@ -7,6 +7,7 @@
 #include "core/events/event_config.h"
 #include "core/objects/hierarchy.h"
 #include "core/time/coroutine_mgr.h"
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "design/activities/operation_config.h"
 #include "design/cards/card_series_design.h"
@@ -140,7 +141,7 @@ void PrincessDailyPanel::RefreshAll(const HonjinGaidenConfig& hgc, int pos) {
                     .isLow = hero->Fatigue >= hero->FatigueMax,
                     .isGOUGOU = setPlace && setPlace->HID == place->HID});
   }
-  std::ranges::stable_sort(list, [](const GaidenSDCell& a, const GaidenSDCell& b) { return a.CompareTo(b) < 0; });
+  SortSafely(list, [](const GaidenSDCell& a, const GaidenSDCell& b) { return a.CompareTo(b) < 0; });
   EmptyHint->SetActive(list.empty());
   arrow->SetActive(std::ssize(list) > kScrollHintFrom);
   xuanrengridCard->SetData(std::move(list), -1);

@@ -3,6 +3,7 @@
 
 #include "assets/pictures.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
 #include "design/heroes/hero_config.h"
@@ -144,7 +145,7 @@ void OllaPanel::freshlist(const std::vector<std::shared_ptr<Card>>& /*cs*/) {
     HeroCell& cell = cells.emplace_back(card->config, hero->Fatigue);
     cell.isselect = _selectHero && (id == _selectHero->HeroID || id == running);
   }
-  std::ranges::stable_sort(cells, [](const HeroCell& a, const HeroCell& b) { return a.CompareTo(b) < 0; });
+  SortSafely(cells, [](const HeroCell& a, const HeroCell& b) { return a.CompareTo(b) < 0; });
   const bool marked = std::ranges::any_of(cells, &HeroCell::isselect);
   targetselectHeroCell = marked ? std::optional(cells.front()) : std::nullopt;
   gridHero->SetData(std::move(cells), marked ? 0 : -1);

@@ -3,6 +3,7 @@
 
 #include "assets/pictures.h"
 #include "core/time/coroutine_mgr.h"
+#include "core/util/ordering.h"
 #include "core/visuals/looks.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/global_design_config.h"
@@ -204,7 +205,7 @@ std::vector<std::string> OllaPanel::freshZone(int stageid, int index) {
         zones.push_back(zone->zonename);
     }
   }
-  std::ranges::stable_sort(areas, [](const OPArea& a, const OPArea& b) { return a.CompareTo(b) < 0; });
+  SortSafely(areas, [](const OPArea& a, const OPArea& b) { return a.CompareTo(b) < 0; });
   for (size_t k = 0; k < areas.size(); ++k) areas[k].SetPrder(static_cast<int>(k));
   _targetOPArea = index >= 0 && index < std::ssize(areas) ? std::optional(areas[index]) : std::nullopt;
   gridZone->SetData(std::move(areas), index);

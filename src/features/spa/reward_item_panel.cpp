@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ordering.h"
 #include "engine/object/global.h"
 #include "net/requests/spa_protocols.h"
 #include "ui/displays/item_widgets.h"
@@ -49,7 +50,7 @@ void RewardItemPanel::FreshAct() {
     shown.push_back({.Itemid = item.ItemId, .Num = item.ItemCnt});
     itemList.push_back(std::make_shared<Item>(item.ItemId, item.ItemCnt));
   }
-  std::ranges::stable_sort(shown, [](const ActData& x, const ActData& y) { return x.CompareTo(y) < 0; });
+  SortSafely(shown, [](const ActData& x, const ActData& y) { return x.CompareTo(y) < 0; });
   gridSelectItem->SetData(shown, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "core/sound/cues.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "core/visuals/looks.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
@@ -157,7 +158,7 @@ void ShowerGelPanel::OpenXZ() {
       cells.push_back({._SGC = gel, ._Order = gel->order, ._Count = store->GetItemCount(gel->itemid)});
     }
   }
-  std::ranges::stable_sort(cells, [](const GelCell& a, const GelCell& b) { return a.CompareTo(b) < 0; });
+  SortSafely(cells, [](const GelCell& a, const GelCell& b) { return a.CompareTo(b) < 0; });
   xuanrengridCard->SetData(cells, -1);
   targetGelCell.reset();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/events/world_event.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_config.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
@@ -272,7 +273,7 @@ std::vector<SpaCard> SpaMgr::GetSpaCardList() {
     const std::shared_ptr<Hero> hero = store->GetHero(card->HeroId);
     if (hero && hero->OpenHonjin && hero->UnlockSpa()) list.emplace_back(card->HeroId, card, nullptr);
   }
-  std::ranges::stable_sort(list, [](const SpaCard& x, const SpaCard& y) { return x.CompareTo(y) < 0; });
+  SortSafely(list, [](const SpaCard& x, const SpaCard& y) { return x.CompareTo(y) < 0; });
   while (list.size() < kListLength) list.emplace_back();
   return list;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
@@ -65,7 +66,7 @@ std::vector<ActData> Heroines(int heroRace, const std::vector<TrystConfig*>& try
     row.isCanYaoYue = row.isTrystCount && row.isfauigueCost;
     rows.push_back(std::move(row));
   }
-  std::ranges::stable_sort(rows, [](const ActData& a, const ActData& b) { return a.CompareTo(b) < 0; });
+  SortSafely(rows, [](const ActData& a, const ActData& b) { return a.CompareTo(b) < 0; });
   return rows;
 }
 
@@ -97,7 +98,7 @@ std::vector<ActDataYaoYue> TrystsOf(int heroID, const std::vector<TrystConfig*>&
                     .heroData = heroData});
   }
   // Only the states are ordered; the screen promises nothing among equals.
-  std::ranges::stable_sort(rows, [](const ActDataYaoYue& a, const ActDataYaoYue& b) { return a.CompareTo(b) < 0; });
+  SortSafely(rows, [](const ActDataYaoYue& a, const ActDataYaoYue& b) { return a.CompareTo(b) < 0; });
   return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "core/math/numerics.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/task_configs.h"
 #include "design/items/item.h"
@@ -319,7 +320,7 @@ void SelectRewardItemPanel::FreshAct(int id) {
   for (const ChoiceAwardConfig* row : ChoiceAwardConfig::_()->GetDataList()) {
     if (row->ID == id) choices.push_back({row->ID, row->Choiceid, row->Itemid, row->Num});
   }
-  std::ranges::stable_sort(choices, [](const ActData& a, const ActData& b) { return a.CompareTo(b) < 0; });
+  SortSafely(choices, [](const ActData& a, const ActData& b) { return a.CompareTo(b) < 0; });
   const bool isShort = choices.size() <= 3;
   gridSelectItem->SetData(std::move(choices), 0);
   if (!isShort) return;

@@ -7,6 +7,7 @@
 #include "assets/pictures.h"
 #include "core/events/cb_event.h"
 #include "core/events/world_event.h"
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "design/cards/card_config.h"
 #include "design/cards/card_series_design.h"
@@ -152,7 +153,7 @@ void FollowPanel::freshlist() {
     if (FansMgr::_().IsContain(card->HeroId) && !selected) continue;
     heroines.push_back({.config = card, .unlock = owned, .selected = selected});
   }
-  std::ranges::stable_sort(heroines, &RepHeroFan::CompareTo);
+  SortSafely(heroines, &RepHeroFan::CompareTo);
   gridCard->SetData(std::move(heroines), -1);
 }
 

@@ -7,6 +7,7 @@
 #include "core/events/world_event.h"
 #include "core/objects/activation.h"
 #include "core/objects/hierarchy.h"
+#include "core/util/ordering.h"
 #include "design/food/food_config.h"
 #include "design/food/recipe_config.h"
 #include "design/framework/locale/to_i18n.h"
@@ -239,7 +240,7 @@ std::vector<BackPackPanel::ActData> BackPackPanel::Entries(PBType bpt) {
     const ItemConfig* row = ItemRow(entry->ID);
     if (row && row->PBType == bpt) entries.emplace_back(entry);
   }
-  std::ranges::stable_sort(entries, [](const ActData& x, const ActData& y) { return x.CompareTo(y) < 0; });
+  SortSafely(entries, [](const ActData& x, const ActData& y) { return x.CompareTo(y) < 0; });
   if (std::ssize(entries) < kMinEntries) entries.resize(kMinEntries);
   return entries;
 }

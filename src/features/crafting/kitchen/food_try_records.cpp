@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "core/util/ordering.h"
 #include "core/util/queries.h"
 #include "design/food/food_config.h"
 #include "design/food/recipe_config.h"
@@ -101,7 +102,7 @@ void FoodTryPanel::ShowRecord(std::vector<TryRecord> list, int index) {
   gridRecord->Source()->SetActive(!list.empty());
   rtfmEmpty->GetGameObject()->SetActive(list.empty());
   if (list.empty()) return ShowOnly(rtfmEmpty, index);
-  std::ranges::stable_sort(list, [](const TryRecord& x, const TryRecord& y) { return x.CompareTo(y) < 0; });
+  SortSafely(list, [](const TryRecord& x, const TryRecord& y) { return x.CompareTo(y) < 0; });
   gridRecord->SetData(std::move(list), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "core/text/format.h"
 #include "core/text/text.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_enums.h"
 #include "design/framework/locale/number_texts.h"
 #include "design/framework/locale/to_i18n.h"
@@ -93,7 +94,7 @@ void WeaponForgingPanel::OnStarClick(Handle<ActView> cell) {
       m_listClassData.push_back(other);
     }
   }
-  std::ranges::stable_sort(m_listClassData, [](auto* a, auto* b) { return a->CompareTo(b) < 0; });
+  SortSafely(m_listClassData, [](auto* a, auto* b) { return a->CompareTo(b) < 0; });
   GridWeaponClass->SetData(m_listClassData, 0);
 }
 

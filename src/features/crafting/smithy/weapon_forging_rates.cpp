@@ -5,6 +5,7 @@
 #include "assets/pictures.h"
 #include "core/objects/search.h"
 #include "core/text/format.h"
+#include "core/util/ordering.h"
 #include "core/util/preferences.h"
 #include "design/cards/card_enums.h"
 #include "design/framework/locale/to_i18n.h"
@@ -319,7 +320,7 @@ std::vector<WeaponForgingPanel::ProbabilityData> WeaponForgingPanel::Probabiliti
     // Weights that are all 0 give every weapon 0%, where their quotient is not a number.
     entries.push_back({weaponID, sum == 0 ? 0 : static_cast<float>(source.RewardWeight[i]) / sum * 100});
   }
-  std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
+  SortSafely(entries, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
   return entries;
 }
 

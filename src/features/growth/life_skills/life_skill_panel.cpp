@@ -8,6 +8,7 @@
 #include "core/text/text.h"
 #include "core/time/coroutine_mgr.h"
 #include "core/util/collections.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/growth/warrior_road_configs.h"
@@ -149,7 +150,7 @@ void LifeSkillPanel::Fresh() {
   for (const HeroConfig* row : HeroConfig::_()->GetAllItem()) {
     if (row->IsOpen && !GrowRoadMgr::IsPlayer(row->HeroID)) list.push_back(row);
   }
-  std::ranges::stable_sort(list, [](const HeroConfig* a, const HeroConfig* b) { return a->CompareTo(b) < 0; });
+  SortSafely(list, [](const HeroConfig* a, const HeroConfig* b) { return a->CompareTo(b) < 0; });
   std::vector<const HeroConfig*> skilled = list;
   std::erase_if(skilled, [](const HeroConfig* hero) { return hero->LifeSkillType() == 0; });
   AddHeroList(skilled);

@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "core/events/event_config.h"
 #include "core/events/world_event.h"
+#include "core/util/ordering.h"
 #include "design/cards/card_series_design.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
@@ -63,7 +64,7 @@ std::vector<GRHeroConfig> GrowRoadPanel::GetHeroList() {
   for (const HeroConfig* row : HeroConfig::_()->GetAllItem()) {
     if (row->IsOpen && !GrowRoadMgr::IsPlayer(row->HeroID)) heroes.push_back(MakeRecord(row));
   }
-  std::ranges::stable_sort(heroes, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
+  SortSafely(heroes, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
   return heroes;
 }
 
