@@ -73,7 +73,7 @@ Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
   return bundleInfo;
 }
 
-void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine()); }
+void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine(bundlePath())); }
 
 std::optional<std::string> MobileAssetBundleLoader::bundlePath() const {
   // The name, not the entry: a script that renames the loader changes the file it loads.
@@ -115,9 +115,9 @@ void MobileAssetBundleLoader::OnDepComplete(Handle<AssetBundleInfo> /*abi*/) {
   CheckDepComplete();
 }
 
-Routine MobileAssetBundleLoader::LoadCoroutine() {
+Routine MobileAssetBundleLoader::LoadCoroutine(std::optional<std::string> path) {
   // A synchronous load of a bundle further up may overtake this one at any point. The report is still owed then.
-  if (const std::optional<std::string> path = bundlePath(); path && !isComplete()) {
+  if (path && !isComplete()) {
     engine::BundleRequest request(*path);
     co_await engine::Until([&] { return request.IsDone(); });
     if (!isComplete()) Settle(request.Take());

@@ -89,7 +89,8 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   void CheckDepComplete();
   /// A dependency has reported, with its record or none; one that failed counts as finished all the same.
   void OnDepComplete(Handle<AssetBundleInfo> abi);
-  Routine LoadCoroutine();
+  /// Opens the file chosen by `bundlePath`; none when there is no usable file.
+  Routine LoadCoroutine(std::optional<std::string> path);
   /// Takes the outcome of opening the file.
   void Settle(Owned<engine::Bundle> loaded);
   /// Makes the record of the bundle just opened, unless there is one.

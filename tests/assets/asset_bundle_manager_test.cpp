@@ -161,6 +161,9 @@ TEST(BundleMembers, ScriptsReachTheStepsOfLoadingAndUnloading) {
   const auto told = engine::ClassOf<MobileAssetBundleLoader>().FindMethods("OnDepComplete").methods;
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0]->Parameters().size(), 1u) << "a hot-fix is given the record that the dependency reported";
+  const auto loading = engine::ClassOf<MobileAssetBundleLoader>().FindMethods("LoadCoroutine").methods;
+  ASSERT_EQ(loading.size(), 1u);
+  EXPECT_EQ(loading[0]->Parameters().size(), 1u) << "a hot-fix is given the file that the loader chose";
 }
 
 TEST_F(Bundles, EachCopyHoldsItsTemplatesBundle) {
