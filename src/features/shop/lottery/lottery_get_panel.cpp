@@ -223,6 +223,7 @@ void LotteryGetPanel::LoadCard(CardConfig* cardConfig) {
 
 void LotteryGetPanel::ShowSkill(Handle<engine::Image> icon, int skillID) {
   const SkillConfig* skill = SkillConfig::_()->GetData(skillID);
+  // Shown again for a skill that has a row: hidden for an earlier card without one, it would stay hidden for the rest.
   icon->GetTransform()->Parent()->GetGameObject()->SetActive(skill != nullptr);
   if (!skill) return;
   UtilGame::ShowImage(icon, skill->icon);
