@@ -297,6 +297,10 @@ game.wait_for("SpaChoosePanel/exittop")
 exit_mode_alone()
 take_the_way_out()
 game.wait_for("SpaChoosePanel/spachuyu")
+-- What this preview shows stays on the popup until a later preview brings gains of its own.
+local last_favor = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd")
+local last_fatigue = game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFatigue/pilaovalueadd")
+assert(last_favor ~= "" and last_fatigue ~= "", "the preview shows its gains")
 
 -- She leaves: her spa story, then the favor that the stay brought, the card that sums it up, and her bath is free.
 local favorBefore = store:GetHero(MIO).FavorLevel * 1000 + store:GetHero(MIO).FavorNum
@@ -518,7 +522,7 @@ spa:CacheHangData({stay}, true)
 game.tap("SpaPanel/milkBar/btnMilkDone")
 game.wait_for("SpaPanel/entries")
 
--- A preview of leaving that the server refuses shows no gains, rather than those of the last preview.
+-- A preview of leaving that the server refuses brings no gains: the popup's two lines keep what they last showed.
 open_choice()
 game.tap("SpaChoosePanel/btnClose")
 game.wait_panel("SpaPanel")
@@ -528,8 +532,8 @@ game.wait_for("SpaChoosePanel/exittop")
 take_the_way_out()
 game.close_toast("That event is no longer available.")
 game.wait_for("SpaChoosePanel/spachuyu")
-assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == "")
-assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFatigue/pilaovalueadd") == "")
+assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFavor/favorvalueadd") == last_favor)
+assert(game.text("SpaChoosePanel/spachuyu/dialog/gains/lineFatigue/pilaovalueadd") == last_fatigue)
 -- She came in only a moment ago, which the popup warns of.
 assert(game.text("SpaChoosePanel/shorttime") == "A short soak brings little. Let her stay a while longer?")
 game.server.refuse(HANGTRYFINISH, nil)

@@ -428,9 +428,11 @@ void SpaChoosePanel::SpaOutCallBack(const std::optional<Game::HangTryData>& data
   during->SetText(UtilNorra::TimeDuarationFormatString(static_cast<int>(d), 5));
   const std::shared_ptr<Hero> hero = PlayerResources::Instance()->GetHero(_HangData->_hd.HeroID);
   ShowSpaPicture(Viewport, hero.get());
-  // A refused preview has no gains to show, and must not show those of the previous one.
-  favorvalueadd->SetText(data ? "+" + std::to_string(data->FavorAdd) : "");
-  pilaovalueadd->SetText(data ? std::to_string(FatigueRecover(hero.get(), static_cast<int>(d))) : "");
+  // A refused preview brings no gains: the two lines keep what they last showed.
+  if (data) {
+    favorvalueadd->SetText("+" + std::to_string(data->FavorAdd));
+    pilaovalueadd->SetText(std::to_string(FatigueRecover(hero.get(), static_cast<int>(d))));
+  }
   shorttime->SetText(ToI18n("LOCK_SHORT_TIME"));
   ShowPart(shorttime, d <= GlobalDesignConfig::HangRefreshInterval());
 }
