@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -126,10 +125,6 @@ Node* BinaryHeap::Item(int index) const {
   return heap[index];
 }
 
-void BinaryHeap::Push(Node* node) { Insert(node); }
-
-Node* BinaryHeap::Pop() { return Remove(); }
-
 namespace {
 
 // The open list's order as one number, so that choosing among four children compiles to conditional moves: the
@@ -248,7 +243,7 @@ struct NodeSlots {
 
 }  // namespace
 
-inline void BinaryHeap::Insert(Node* node) {
+void BinaryHeap::Push(Node* node) {
   if (!node) return;
   if (count == Capacity()) Expand();
   NodeSlots slots{heap};
@@ -256,7 +251,7 @@ inline void BinaryHeap::Insert(Node* node) {
   ++count;
 }
 
-inline Node* BinaryHeap::Remove() {
+Node* BinaryHeap::Pop() {
   if (count < 1) throw std::out_of_range("pop from an empty open list");
   --count;
   NodeSlots slots{heap};
@@ -269,270 +264,62 @@ void BinaryHeap::Expand() { heap.resize(static_cast<size_t>(GrownLength(Capacity
 
 namespace {
 
-/// The search's own open list: the same rules as `BinaryHeap`, over cell numbers whose ranks the list holds beside
-/// them, so that ordering them reads only the list itself. The slots past the live entries rank as absent, which no
-/// entry passes, and there are four times as many as the list can hold: a sinking entry then takes the least of four
-/// children at every level, whether they are all live or not, and stops only where it belongs.
-class CellOpenList {
- public:
-  void Clear() {
-    std::fill_n(ranks.begin(), count, kAbsent);
-    count = 0;
-  }
-  bool IsEmpty() const { return count < 1; }
-  int Capacity() const { return capacity; }
+/// The slots of the open list that the first search makes.
+constexpr int kFirstOpenListSize = 128;
 
-  // Both are called once a cell and are always inlined into the search's loop, where the calls alone cost nearly a
-  // tenth of the search. Each reads the count once into a local: the count is as wide as a rank, so the compiler must
-  // take every rank stored as a possible change of it, and would read it again from memory after each.
-
-  /// `waiting` says that the cell is in the list already: its earlier entries then count at the new costs too, as
-  /// they would if they read the node's own costs.
-  [[gnu::always_inline]] void Push(int cell, int f, int h, bool waiting) {
-    const OpenRank rank = RankOf(f, h);
-    if (count == capacity) Resize(GrownLength(capacity));
-    const Slot free = count++;
-    Slots slots{ranks.data(), cells.data()};
-    if (waiting) slots.Rerank(cell, Flipped(rank), free);
-    SiftUp(slots, free, Entry{Flipped(rank), cell}, rank);
-  }
-  [[gnu::always_inline]] int Pop() {
-    const Slot last = --count;
-    const Slots slots{ranks.data(), cells.data()};
-    const Entry first = slots.Get(0);
-    const Entry sinking = slots.Get(last);
-    ranks[last] = kAbsent;
-    Slot slot = 0;
-    for (Slot children = 1; children < last; children = slot * BinaryHeap::D + 1) {
-      const Child least = LeastOfFour(slots, children);
-      if (least.rank >= sinking.rank) break;
-      slots.Put(slot, {least.rank, cells[least.slot]});
-      slot = least.slot;
-    }
-    // The last entry out leaves the first slot absent.
-    if (last > 0) slots.Put(slot, sinking);
-    return first.cell;
-  }
-
- private:
-  /// The sinking rank of a slot past the live entries.
-  static constexpr OpenRank kAbsent = std::numeric_limits<OpenRank>::max();
-
-  /// The rank is kept in its sinking form, which taking the first entry compares on every level.
-  struct Entry {
-    OpenRank rank = 0;
-    int cell = 0;
-  };
-
-  /// Ranks and cells in arrays of their own, so that choosing among four children reads the ranks alone, seen
-  /// through plain pointers, which moving entries cannot be thought to change.
-  struct Slots {
-    OpenRank RisingRank(Slot slot) const { return Flipped(ranks[slot]); }
-    OpenRank SinkingRank(Slot slot) const { return ranks[slot]; }
-    Entry Get(Slot slot) const { return {ranks[slot], cells[slot]}; }
-    void Put(Slot slot, const Entry& entry) const {
-      ranks[slot] = entry.rank;
-      cells[slot] = entry.cell;
-    }
-    void Move(Slot from, Slot to) const { Put(to, Get(from)); }
-
-    void Rerank(int cell, OpenRank rank, Slot count) const {
-      for (Slot slot = 0; slot < count; ++slot) {
-        if (cells[slot] == cell) ranks[slot] = rank;
-      }
-    }
-
-    OpenRank* ranks;
-    int* cells;
-  };
-
-  /// Room for the children of every slot that can be live.
-  static size_t Room(int capacity) { return static_cast<size_t>(capacity) * BinaryHeap::D + 1; }
-
-  void Resize(int length) {
-    capacity = length;
-    ranks.resize(Room(capacity), kAbsent);
-    cells.resize(Room(capacity));
-  }
-
-  int capacity = BinaryHeap::RoundUpToNextMultipleMod1(128);
-  std::vector<OpenRank> ranks = std::vector<OpenRank>(Room(capacity), kAbsent);
-  std::vector<int> cells = std::vector<int>(Room(capacity));
-  Slot count = 0;
-};
-
-/// What the search knows of a cell, over the grid widened by a border on every side, so that every cell of the grid
-/// has all eight neighbours and none needs a bounds test.
-struct SearchCell {
-  /// What a walk into the cell must cost less than to be taken: `kNewCell` until the search reaches the cell, the
-  /// cost of the best walk known while it waits, and `kDoneCell` once it is settled, blocked, or outside the grid.
-  int beat = 0;
-  /// What a step of a tenth of a cell into it costs.
-  int factor = 0;
-};
-
-constexpr int kNewCell = std::numeric_limits<int>::max();
-constexpr int kDoneCell = std::numeric_limits<int>::min();
-
-struct SearchState {
-  CellOpenList openNodes;
-  std::vector<Node*> reuseNodeList;
-  std::vector<SearchCell> cells;
-};
-
-SearchState& Shared() { return engine::Global<SearchState>(); }
-
-inline int Octile(int dx, int dy) {
-  dx = std::abs(dx);
-  dy = std::abs(dy);
+int Octile(const Node& a, const Node& b) {
+  const int dx = std::abs(a.gridX - b.gridX);
+  const int dy = std::abs(a.gridY - b.gridY);
   return dx > dy ? 14 * dy + 10 * (dx - dy) : 14 * dx + 10 * (dy - dx);
 }
 
-inline int Octile(const Node& a, const Node& b) { return Octile(a.gridX - b.gridX, a.gridY - b.gridY); }
-
 }  // namespace
-
-/// The search keeps its costs, marks and links in a flat store of its own, by cell, and writes each cost and link that
-/// it finds on the node as well, where it stays after the search.
-class PathSearch {
- public:
-  /// The shared node list holding the walk, or null.
-  static const std::vector<Node*>* Find(Grid& grid, const Point& startPos, const Point& targetPos,
-                                        Pathfinding::DistanceType distance, bool ignorePrices) {
-    const Node& start = grid.At(startPos);
-    const Node& target = grid.At(targetPos);
-    switch (distance) {
-      case Pathfinding::DistanceType::Euclidean: return Walk<8>(grid, start, target, ignorePrices);
-      case Pathfinding::DistanceType::Manhattan: return Walk<4>(grid, start, target, ignorePrices);
-    }
-    return Walk<0>(grid, start, target, ignorePrices);
-  }
-
- private:
-  /// Cell numbers in the widened grid, whose columns are `column` long.
-  struct Widened {
-    std::ptrdiff_t column;
-
-    std::ptrdiff_t Of(int x, int y) const { return (x + 1) * column + y + 1; }
-    std::ptrdiff_t Of(const Node& node) const { return Of(node.gridX, node.gridY); }
-    int X(std::ptrdiff_t cell) const { return static_cast<int>(cell / column) - 1; }
-    int Y(std::ptrdiff_t cell) const { return static_cast<int>(cell % column) - 1; }
-  };
-
-  /// A neighbour's place beside a cell, and the step's length.
-  struct Step {
-    int dx = 0;
-    int dy = 0;
-    std::ptrdiff_t cell = 0;
-    int length = 0;
-  };
-
-  /// The neighbours of a cell, in the order in which the grid offers them: eight, four or none. Their number is fixed
-  /// for each search, so that the loop over them is laid out for it.
-  template <size_t kSteps>
-  using Steps = std::array<Step, kSteps>;
-
-  template <size_t kSteps>
-  static Steps<kSteps> StepsOf(const Widened& widened) {
-    static constexpr std::pair<int, int> kEight[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                     {0, 1},   {1, -1}, {1, 0},  {1, 1}};
-    static constexpr std::pair<int, int> kFour[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    Steps<kSteps> steps;
-    for (size_t s = 0; s < kSteps; ++s) {
-      const auto [dx, dy] = kSteps == 8 ? kEight[s] : kFour[s];
-      steps[s] = {dx, dy, dx * widened.column + dy, dx != 0 && dy != 0 ? 14 : 10};
-    }
-    return steps;
-  }
-
-  template <size_t kSteps>
-  static const std::vector<Node*>* Walk(Grid& grid, const Node& start, const Node& target, bool ignorePrices) {
-    const Widened widened{grid.gridSizeY + 2};
-    const Steps<kSteps> steps = StepsOf<kSteps>(widened);
-    ResetCells(grid, widened, ignorePrices);
-    const std::optional<std::ptrdiff_t> end = Search(grid, widened, steps, start, target);
-    return end ? &Retrace(grid, widened, widened.Of(start), *end) : nullptr;
-  }
-
-  /// Every walkable cell new, and every other one done.
-  static void ResetCells(const Grid& grid, const Widened& widened, bool ignorePrices) {
-    constexpr SearchCell kOutside{kDoneCell, 0};
-    std::vector<SearchCell>& cells = Shared().cells;
-    cells.resize(static_cast<size_t>((grid.gridSizeX + 2) * widened.column));
-    SearchCell* cell = std::fill_n(cells.data(), widened.column + 1, kOutside);
-    const Node* node = grid.nodes.data();
-    // The sizes are read once: the cells written are ints, which could otherwise be taken to change them.
-    const int columns = grid.gridSizeX;
-    const int rows = grid.gridSizeY;
-    for (int x = 0; x < columns; ++x) {
-      for (int y = 0; y < rows; ++y, ++node) {
-        *cell++ = {node->walkable ? kNewCell : kDoneCell, ignorePrices ? 1 : static_cast<int>(node->price * 10)};
-      }
-      // The border below this column and above the next.
-      cell = std::fill_n(cell, 2, kOutside);
-    }
-    std::fill(cell, cells.data() + cells.size(), kOutside);
-  }
-
-  /// The cell at which the walk ends, or none.
-  template <size_t kSteps>
-  static std::optional<std::ptrdiff_t> Search(Grid& grid, const Widened& widened, const Steps<kSteps>& steps,
-                                              const Node& start, const Node& target) {
-    SearchCell* const cells = Shared().cells.data();
-    const std::ptrdiff_t goal = widened.Of(target);
-    CellOpenList& open = Shared().openNodes;
-    open.Clear();
-    // The start is searched from whether it can be walked on or not.
-    const std::ptrdiff_t first = widened.Of(start);
-    cells[first].beat = 0;
-    Node* const nodes = grid.nodes.data();
-    const int rows = grid.gridSizeY;
-    nodes[start.gridX * rows + start.gridY].gCost = 0;
-    open.Push(static_cast<int>(first), Octile(start, target), Octile(start, target), false);
-    while (!open.IsEmpty()) {
-      const std::ptrdiff_t cell = open.Pop();
-      const int cost = cells[cell].beat;
-      // A cell that waited twice is settled at its first turn, and a second turn would find no walk cheaper.
-      if (cost == kDoneCell) continue;
-      cells[cell].beat = kDoneCell;
-      if (cell == goal) return cell;
-      const int x = widened.X(cell);
-      const int y = widened.Y(cell);
-      Node* const here = nodes + x * rows + y;
-      for (const Step& step : steps) {
-        SearchCell& next = cells[cell + step.cell];
-        const int through = cost + step.length * next.factor;
-        if (through >= next.beat) continue;
-        const bool waiting = next.beat != kNewCell;
-        next.beat = through;
-        const int estimate = Octile(x + step.dx - target.gridX, y + step.dy - target.gridY);
-        // Only a cell inside the grid gets this far: the border is done from the start.
-        Node& reached = here[step.dx * rows + step.dy];
-        reached.gCost = through;
-        reached.hCost = estimate;
-        reached.parent = here;
-        open.Push(static_cast<int>(cell + step.cell), through + estimate, estimate, waiting);
-      }
-    }
-    return std::nullopt;
-  }
-
-  static const std::vector<Node*>& Retrace(Grid& grid, const Widened& widened, std::ptrdiff_t start,
-                                           std::ptrdiff_t end) {
-    return Pathfinding::RetracePath(grid, grid.At(widened.X(start), widened.Y(start)),
-                                    grid.At(widened.X(end), widened.Y(end)));
-  }
-};
 
 namespace Pathfinding {
 
+std::shared_ptr<BinaryHeap> openNodes = engine::FirstValue<openNodes>();
+std::vector<Node*> reuseNodeList = engine::FirstValue<reuseNodeList>();
+
 const std::vector<Node*>* _ImpFindPath(Grid& grid, const Point& startPos, const Point& targetPos, DistanceType distance,
                                        bool ignorePrices) {
-  return PathSearch::Find(grid, startPos, targetPos, distance, ignorePrices);
+  Node& startNode = grid.At(startPos);
+  Node& targetNode = grid.At(targetPos);
+  if (!openNodes) openNodes = std::make_shared<BinaryHeap>(kFirstOpenListSize);
+  openNodes->Clear();
+  // Every cost is counted from the start, which is searched from whether it can be walked on or not.
+  startNode.gCost = 0;
+  openNodes->Push(&startNode);
+  startNode.State = NodeState::InOpenList;
+  while (!openNodes->IsEmpty()) {
+    Node* const current = openNodes->Pop();
+    current->State = NodeState::InCloseList;
+    if (current == &targetNode) {
+      openNodes->Clear();
+      grid.ResetNodeState();
+      return &RetracePath(grid, startNode, targetNode);
+    }
+    for (Node* const neighbour : grid.GetNeighbours(*current, distance)) {
+      if (!neighbour || !neighbour->walkable || neighbour->State == NodeState::InCloseList) continue;
+      const int factor = ignorePrices ? 1 : static_cast<int>(neighbour->price * 10);
+      const int cost = current->gCost + GetDistance(*current, *neighbour) * factor;
+      // A cell not yet open in this search takes the new cost whatever an earlier search left on it. One that is open
+      // and now reached more cheaply waits twice: its later turn finds nothing cheaper.
+      if (cost < neighbour->gCost || neighbour->State != NodeState::InOpenList) {
+        neighbour->gCost = cost;
+        neighbour->hCost = GetDistance(*neighbour, targetNode);
+        neighbour->parent = current;
+        openNodes->Push(neighbour);
+        neighbour->State = NodeState::InOpenList;
+      }
+    }
+  }
+  openNodes->Clear();
+  grid.ResetNodeState();
+  return nullptr;
 }
 
 const std::vector<Node*>& RetracePath(Grid& grid, const Node& startNode, Node& endNode) {
-  std::vector<Node*>& list = Shared().reuseNodeList;
+  std::vector<Node*>& list = reuseNodeList;
   list.clear();
   for (Node* node = &endNode; node != &startNode; node = node->parent) {
     node->State = NodeState::None;
@@ -554,7 +341,7 @@ std::vector<Point> FindPath(Grid& grid, const Point& startPos, const Point& targ
 
 int GetDistance(const Node& a, const Node& b) { return Octile(a, b); }
 
-int OpenListCapacity() { return Shared().openNodes.Capacity(); }
+int OpenListCapacity() { return openNodes ? openNodes->Capacity() : 0; }
 
 }  // namespace Pathfinding
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/object/marks.h"
@@ -82,8 +84,6 @@ class Grid {
   std::vector<Node>& Nodes() { return nodes; }
 
  private:
-  friend class PathSearch;
-
   template <class T>
   void Build(const CellTable<T>& table);
 
@@ -123,17 +123,16 @@ class BinaryHeap {
   void Expand();
 
  private:
-  friend class PathSearch;
-
-  // The search's own forms of `Push` and `Pop`, which it calls without a hot-fix slot in between.
-  UNREFLECTED inline void Insert(Node* node);
-  UNREFLECTED inline Node* Remove();
-
   std::vector<Node*> heap;
   int count = 0;
 };
 
 namespace Pathfinding {
+
+/// The open list that every search shares: made by the first search, and never shrunk.
+extern std::shared_ptr<BinaryHeap> openNodes;
+/// The walk of the latest search, start excluded.
+extern std::vector<Node*> reuseNodeList;
 
 /// The cells of the walk from `startPos` to `targetPos`, start excluded; empty when there is none or both are one
 /// cell. Each step costs its octile distance times ten times the entered cell's value, unless `ignorePrices`.

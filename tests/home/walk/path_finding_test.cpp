@@ -294,6 +294,20 @@ TEST(WalkGridSearch, ScriptsFindTheNodeIdComparerAndTheHeapsTieRule) {
   EXPECT_TRUE(engine::ClassOf<BinaryHeap>().FindField("SortHScores"));
 }
 
+TEST(WalkGridSearch, ScriptsFindTheSharedOpenListAndNodeList) {
+  const engine::Class* pathfinding = engine::FindClass("Pathfinding");
+  ASSERT_TRUE(pathfinding);
+  EXPECT_TRUE(pathfinding->FindField("openNodes"));
+  EXPECT_TRUE(pathfinding->FindField("reuseNodeList"));
+
+  Grid grid = Open(6, 6);
+  const std::vector<Point> walk = Walk(grid, {0, 0}, {5, 0});
+  ASSERT_TRUE(Pathfinding::openNodes);
+  EXPECT_TRUE(Pathfinding::openNodes->IsEmpty()) << "a search leaves the open list cleared";
+  EXPECT_EQ(Pathfinding::openNodes->Capacity(), 129);
+  EXPECT_EQ(Pathfinding::reuseNodeList.size(), walk.size());
+}
+
 TEST(WalkGridPlaces, CellsAndWorldPositionsConvert) {
   const GridPlacement m{._x_left = 1, ._y_top = 2, ._cellx = 10, ._celly = 5};
   EXPECT_EQ(TiledExtension::PointToString({3, 7}), "(3, 7)");
