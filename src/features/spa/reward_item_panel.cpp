@@ -45,6 +45,7 @@ void RewardItemPanel::OnReady() {
 
 void RewardItemPanel::FreshAct() {
   std::vector<ActData> shown;
+  // Filled again on top of the last fill, the reward popup would show every item twice.
   itemList.clear();
   for (const Game::HangDoveOPItem& item : _list) {
     shown.push_back({.Itemid = item.ItemId, .Num = item.ItemCnt});

@@ -1,4 +1,4 @@
-// The walk search written the plain way, open list included, to hold the fast search to the walks it must keep: the
+// The walk search written the plain way, open list included, to hold any faster search to the walks it must keep: the
 // same cells, in the same order of ties.
 #pragma once
 
