@@ -478,6 +478,7 @@ void ExppoolPanel::equipframeShow() {
   for (const std::shared_ptr<Item>& item : PlayerResources::Instance()->GetItems(ItemType::GOODS_TYPE_CARDEXP)) {
     entries.push_back(std::make_shared<equipData>(equipData{item, false}));
   }
+  SortNaturally(entries);
   gridequip->SetData(std::move(entries), -1);
   targetselectequip = nullptr;
 }

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/objects/search.h"
+#include "core/text/format.h"
 #include "design/cards/card_config.h"
 #include "design/home/hang_configs.h"
 #include "design/home/hon_jin_config.h"
+#include "design/items/item_config.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -20,6 +23,7 @@
 #include "features/dojo/exp_pool_time_line.h"
 #include "player/card.h"
 #include "player/player_resources.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -110,6 +114,25 @@ TEST_F(ExpPoolScreen, ACardExperienceItemLeavesTheTrainingItemsSignsAsTheyAre) {
   // Its entry is found under its own name as well as under the training item's.
   EXPECT_EQ(engine::FindClass("equipData"), &engine::ClassOf<gcardData>());
   EXPECT_EQ(engine::FindClass("vorda::equipData"), &engine::ClassOf<gcardData>());
+}
+
+TEST_F(ExpPoolScreen, TheCardExperienceItemsAreSortedByTheirEntriesComparison) {
+  for (const int itemID : {11101, 11102}) store->RefreshItem(itemID, 3);
+  std::vector<int> bag;
+  for (const std::shared_ptr<Item>& item : store->GetItems(ItemType::GOODS_TYPE_CARDEXP)) bag.push_back(item->ItemID);
+  ASSERT_GE(bag.size(), 2u);
+  // A comparison that turns the bag's order round, which only a sort shows.
+  const bool descending = std::ranges::is_sorted(bag);
+  VordaLua::DoString(Format(R"(hotfix(vorda.gcardData, "CompareTo", function(self, other)
+    return (other.item.ItemID - self.item.ItemID) * {0}
+  end))",
+                            descending ? 1 : -1));
+  panel->onAddEquipClick();
+  VordaLua::DoString(R"(hotfix(vorda.gcardData, "CompareTo", nil))");
+  std::vector<int> shown;
+  const SharedList<std::shared_ptr<equipData>>& entries = panel->gridequip->dataList;
+  for (int i = 0; i < entries.Count(); ++i) shown.push_back((*entries.At(i))->item->ItemID);
+  EXPECT_EQ(shown, std::vector<int>(bag.rbegin(), bag.rend()));
 }
 
 TEST_F(ExpPoolScreen, ACardStandsOnTheStageOfHerClassAndBothStagesStay) {
