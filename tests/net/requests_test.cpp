@@ -70,6 +70,20 @@ TEST(RequestClasses, EachHasACodeOfItsOwnInTheRegistryThatTheSessionFills) {
   }
 }
 
+// Scripts see the four other writes of a comment board as kinds of the post, whose callback field they share.
+TEST(RequestClasses, TheOtherWritesOfACommentBoardAreKindsOfThePost) {
+  PlayerNetWork::Instance();
+  const engine::Class& post = engine::ClassOf<PostCardCommentProtocol>();
+  for (const char* name :
+       {"LikeCardCommentProtocol", "CancleLikeCardCommentProtocol", "LikeCardProtocol", "CancleLikeCardProtocol"}) {
+    const engine::Class* type = engine::FindClass(name);
+    ASSERT_TRUE(type) << name;
+    EXPECT_TRUE(type->IsA(post)) << name;
+  }
+  EXPECT_EQ(KXProtocol::GetProtocol(LIKE_CARD)->GetProType(), LIKE_CARD);
+  EXPECT_EQ(KXProtocol::GetProtocol(POST_CARD_COMMENT)->GetProType(), POST_CARD_COMMENT);
+}
+
 TEST(RequestClasses, TheUnlockOfAHomeLocationHasTwoClassesAndTheFirstIsRegistered) {
   PlayerNetWork::Instance();
   const engine::Class* second = engine::FindClass("HonjinUnlockProtocol");

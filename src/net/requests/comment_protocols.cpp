@@ -18,20 +18,24 @@ void PostCardCommentProtocol::SendRPC(int cardID, const std::string& comment, Ac
   Send(callback, Game::PostCardCommentReq{.CardID = cardID, .Comment = comment});
 }
 
-void PostCardCommentProtocol::KeepCallback(Action<> callback) { StoredCallback() = std::move(callback); }
-
-void PostCardCommentProtocol::RunCallback() { Complete(); }
+void PostCardCommentProtocol::Write(int16_t code, Action<> callback, const Argument& arg) {
+  StoredCallback() = std::move(callback);
+  TryTransmit(code, kTraits, arg);
+}
 
 void LikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
-  Write(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+  Write(ServerCSCmdsCodes::LIKE_CARD_COMMENT, callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
 }
 
 void CancleLikeCardCommentProtocol::SendRPC(int cardID, int64_t commentID, Action<> callback) {
-  Write(callback, Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
+  Write(ServerCSCmdsCodes::CANCEL_LIKE_CARD_COMMENT, callback,
+        Game::CardCommentReq{.CardID = cardID, .CommentID = commentID});
 }
 
-void LikeCardProtocol::SendRPC(int cardID, Action<> callback) { Write(callback, cardID); }
+void LikeCardProtocol::SendRPC(int cardID, Action<> callback) { Write(ServerCSCmdsCodes::LIKE_CARD, callback, cardID); }
 
-void CancleLikeCardProtocol::SendRPC(int cardID, Action<> callback) { Write(callback, cardID); }
+void CancleLikeCardProtocol::SendRPC(int cardID, Action<> callback) {
+  Write(ServerCSCmdsCodes::CANCEL_LIKE_CARD, callback, cardID);
+}
 
 }  // namespace vorda

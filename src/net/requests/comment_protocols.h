@@ -22,47 +22,44 @@ class GetCardCommentProtocol : public Request<GetCardCommentProtocol, ServerCSCm
 };
 
 /// The writes of the board keep one callback between the five of them: the latest send's runs at the first success
-/// of any of them.
+/// of any of them. The other four are kinds of this one, each of its own code, completed by this class's handling.
 class PostCardCommentProtocol : public Request<PostCardCommentProtocol, ServerCSCmdsCodes::POST_CARD_COMMENT,
                                                kNoLock | kNamesError | kKeepsAfterFailure> {
  public:
+  PostCardCommentProtocol() = default;
+
   static void SendRPC(int cardID, const std::string& comment, Action<> callback);
-  static void KeepCallback(Action<> callback);
-  static void RunCallback();
 
   static inline Callback _callback;
   static constexpr auto& kCallbackField = _callback;
-};
 
-/// Another write of the board, completed through the callback of `PostCardCommentProtocol`.
-template <int16_t Code>
-class CardCommentWrite : public Request<CardCommentWrite<Code>, Code, kNoLock | kNamesError | kKeepsAfterFailure> {
  protected:
-  static void Write(Action<> callback, const Argument& arg) {
-    PostCardCommentProtocol::KeepCallback(std::move(callback));
-    CardCommentWrite::Dispatch(arg);
-  }
-
-  void OnSuccess(Command& cmd) override { PostCardCommentProtocol::RunCallback(); }
+  explicit PostCardCommentProtocol(int16_t code) : Request(code) {}
+  /// Keeps the callback in the shared field and sends the request of `code`.
+  static void Write(int16_t code, Action<> callback, const Argument& arg);
 };
 
-class LikeCardCommentProtocol : public CardCommentWrite<ServerCSCmdsCodes::LIKE_CARD_COMMENT> {
+class LikeCardCommentProtocol : public PostCardCommentProtocol {
  public:
+  LikeCardCommentProtocol() : PostCardCommentProtocol(ServerCSCmdsCodes::LIKE_CARD_COMMENT) {}
   static void SendRPC(int cardID, int64_t commentID, Action<> callback);
 };
 
-class CancleLikeCardCommentProtocol : public CardCommentWrite<ServerCSCmdsCodes::CANCEL_LIKE_CARD_COMMENT> {
+class CancleLikeCardCommentProtocol : public PostCardCommentProtocol {
  public:
+  CancleLikeCardCommentProtocol() : PostCardCommentProtocol(ServerCSCmdsCodes::CANCEL_LIKE_CARD_COMMENT) {}
   static void SendRPC(int cardID, int64_t commentID, Action<> callback);
 };
 
-class LikeCardProtocol : public CardCommentWrite<ServerCSCmdsCodes::LIKE_CARD> {
+class LikeCardProtocol : public PostCardCommentProtocol {
  public:
+  LikeCardProtocol() : PostCardCommentProtocol(ServerCSCmdsCodes::LIKE_CARD) {}
   static void SendRPC(int cardID, Action<> callback);
 };
 
-class CancleLikeCardProtocol : public CardCommentWrite<ServerCSCmdsCodes::CANCEL_LIKE_CARD> {
+class CancleLikeCardProtocol : public PostCardCommentProtocol {
  public:
+  CancleLikeCardProtocol() : PostCardCommentProtocol(ServerCSCmdsCodes::CANCEL_LIKE_CARD) {}
   static void SendRPC(int cardID, Action<> callback);
 };
 

@@ -97,14 +97,19 @@ class Request : public RequestBase {
   /// The type of the class's callback field.
   using Callback = Action<Results...>;
 
-  Request() : RequestBase(Code, Traits) {
-    // The registry makes one of each, so that a reset empties the field also when only a script has set it.
-    StoredCallback();
-  }
+  Request() : Request(Code) {}
 
   static bool HasCallback() { return static_cast<bool>(StoredCallback()); }
 
  protected:
+  /// For a class of another code that derives from this one, and keeps its callback in this one's field.
+  explicit Request(int16_t code) : RequestBase(code, Traits) {
+    // The registry makes one of each, so that a reset empties the field also when only a script has set it.
+    StoredCallback();
+  }
+
+  static constexpr unsigned kTraits = Traits;
+
   /// False when nothing was sent or queued. A held lock keeps the callback of the request under way; past the lock,
   /// the new callback is kept even when the session refuses the request, and hears the answer to the earlier one.
   static bool Send(Action<Results...> callback, const Argument& arg) {
