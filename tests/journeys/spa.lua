@@ -622,12 +622,8 @@ game.tap("ShowerGelPanel/dialog/tihuan")
 game.wait_for("ShowerGelPanel/bestbuy")
 game.advance(0.5)
 game.shot("spa_gel_change")
--- The back key keeps them by the question's close button, and the salts stay open.
-game.key("Escape")
-game.wait_gone("ShowerGelPanel/bestbuy")
-assert(ui:GetPanel("ShowerGelPanel"), "the salts stay")
-game.tap("ShowerGelPanel/dialog/tihuan")
-game.wait_for("ShowerGelPanel/bestbuy")
+-- The question is answered by its own two buttons alone.
+assert(not game.find("ShowerGelPanel/bestbuy/Panel/btnClose"), "the question has no close button")
 game.tap("ShowerGelPanel/bestbuy/Panel/no")
 -- Changed, and the salts' screen gone while the doors close: they open on the spa all the same.
 game.tap("ShowerGelPanel/dialog/tihuan")

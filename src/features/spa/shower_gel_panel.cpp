@@ -109,11 +109,8 @@ void ShowerGelPanel::OnReady() {
   }
   AddView<CBBridgeButton>(Child(bestbuy, "Panel/ok")->GetGameObject())
       ->AddClickEvent(Bind(this, &ShowerGelPanel::bestbuyok));
-  // Its close button, which the back key presses, keeps the salts as its "no" does.
-  for (const char* keep : {"Panel/no", "Panel/btnClose"}) {
-    AddView<CBBridgeButton>(Child(bestbuy, keep)->GetGameObject())
-        ->AddClickEvent(Bind(this, &ShowerGelPanel::bestbuyno));
-  }
+  AddView<CBBridgeButton>(Child(bestbuy, "Panel/no")->GetGameObject())
+      ->AddClickEvent(Bind(this, &ShowerGelPanel::bestbuyno));
   xuanrengridCard->autoSelect = false;
   SetActiveUpdate(true);
 }
