@@ -123,6 +123,16 @@ TEST_F(Login, AConnectionRunsItsCallbackOnceItIsUp) {
   EXPECT_FALSE(host->hasLogin);
 }
 
+TEST_F(Login, ALoginTypeOfNoLoginConnectsAndSendsNothing) {
+  session->UserData().logintype = static_cast<LoginType>(2);
+  StartLogin();
+  RunFor(3);
+  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_THAT(host->shown, IsEmpty());
+  EXPECT_EQ(outcome, "");
+  EXPECT_FALSE(host->hasLogin);
+}
+
 TEST_F(Login, ADeviceIsItsOwnAccount) {
   session->UserData().logintype = LoginType::Device;
   session->UserData().SetAccountPID("device");

@@ -119,8 +119,12 @@ void PlayerNetWork::LoginByUserData(bool recon, Action<> loginSuccess, Action<in
 }
 
 Action<> PlayerNetWork::LoginSender() {
-  return _LoginUserData.logintype == LoginType::Device ? Bind(this, &PlayerNetWork::OnDeviceLoginConnect)
-                                                       : Bind(this, &PlayerNetWork::OnAccoutLoginConnect);
+  switch (_LoginUserData.logintype) {
+    case LoginType::User: return Bind(this, &PlayerNetWork::OnAccoutLoginConnect);
+    case LoginType::Device: return Bind(this, &PlayerNetWork::OnDeviceLoginConnect);
+  }
+  // A type that a script wrote and that names no login: the connection is made, and nothing is sent on it.
+  return nullptr;
 }
 
 void PlayerNetWork::Connect(Action<> connectCallback) {
