@@ -24,6 +24,9 @@ ALL_SPECIALISED = ("engine::Func<", "std::function<", "glm::vec<")
 TOP_NAMESPACES = ("engine", "vorda", "Game", "test")
 SKIPPED_NAMESPACES = ("", "detail", "std", "fmt")
 
+# A handle to an instance of a template, which a field of a template may hold.
+HOLDS_INSTANCE = re.compile(r"Handle<[\w:]+<")
+
 UNSPELLABLE = re.compile(r"\((anonymous|unnamed|lambda)|\bauto\b|type-parameter")
 
 
@@ -175,6 +178,8 @@ class Reader:
     def __init__(self, headers):
         self.headers = {str(header) for header in headers}
         self.found = Declarations()
+        # Instances of templates whose REFLECTED fields may hold further instances, but that nothing here completes.
+        self.incomplete = []
 
     def read_namespace(self, cursor, name):
         scope = self.found.scopes.get(name) or Scope(name, is_class=False)
@@ -244,13 +249,33 @@ class Reader:
                 scope.fields.append(Field(child.spelling, is_public, is_static, False, marks_of(child)))
 
     def read_handle_target(self, type_):
-        """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it."""
-        if not type_.spelling.startswith("engine::Handle<"):
+        """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it, or holds
+        it in a container, and so does one that a REFLECTED field of such an instance holds in the same way."""
+        if type_.spelling.startswith("engine::Handle<"):
+            target = type_.get_template_argument_type(0).get_canonical()
+            is_instance = "<" in target.spelling and target.spelling not in self.found.scopes
+            if is_instance and is_usable(target) and "reflected" in marks_of(definition_of(target)):
+                scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
+                self.read_template(target, scope)
+                self.read_instance_fields(target)
             return
-        target = type_.get_template_argument_type(0).get_canonical()
-        if "<" in target.spelling and is_usable(target) and "reflected" in marks_of(definition_of(target)):
-            scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
-            self.read_template(target, scope)
+        for index in range(max(type_.get_num_template_arguments(), 0)):
+            self.read_handle_target(type_.get_template_argument_type(index).get_canonical())
+
+    def read_instance_fields(self, instance):
+        """The instances that its REFLECTED fields hold. Only an instance that the headers complete shows the types of
+        its fields, so one that nothing completes waits for a second reading, which completes it."""
+        holding = {child.spelling for child in definition_of(instance).get_children()
+                   if child.kind == CursorKind.FIELD_DECL and "reflected" in marks_of(child)
+                   and HOLDS_INSTANCE.search(child.type.spelling)}
+        if not holding:
+            return
+        fields = list(instance.get_fields())
+        if not fields:
+            self.incomplete.append(instance.spelling)
+        for field in fields:
+            if field.spelling in holding:
+                self.read_handle_target(field.type.get_canonical())
 
     def read_alias(self, cursor, scope):
         target = cursor.underlying_typedef_type.get_canonical()
@@ -291,6 +316,16 @@ class Reader:
 
 def read(headers, flags):
     source = "".join(f'#include "{header}"\n' for header in headers)
+    completed = []
+    while True:
+        completions = "".join(f"static_assert(sizeof(::{name}));\n" for name in completed)
+        reader = read_unit(headers, flags, source + completions)
+        if not reader.incomplete or set(reader.incomplete) <= set(completed):
+            return reader.found
+        completed += reader.incomplete
+
+
+def read_unit(headers, flags, source):
     unit = cindex.Index.create(excludeDecls=True).parse(
         "headers.cpp", [*flags, "-DVORDA_REFLECTING"], unsaved_files=[("headers.cpp", source)])
     errors = [str(diagnostic) for diagnostic in unit.diagnostics if diagnostic.severity >= cindex.Diagnostic.Error]
@@ -298,4 +333,4 @@ def read(headers, flags):
         raise ParseError("\n".join(errors))
     reader = Reader(headers)
     reader.read_namespace(unit.cursor, "")
-    return reader.found
+    return reader

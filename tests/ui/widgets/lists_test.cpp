@@ -463,6 +463,21 @@ TEST_F(ListsTest, GroupedRowsHaveOneMarkAndCloseUpAfterARemoval) {
   Show(Scroller("groups", "GridList: {template: template}",
                 "{name: template, size: 100, children: [{name: childList, children: [" + pair + "]}]}"));
   for (const auto& [row, group] : screen->groups->groupDic) EXPECT_EQ(group->parent, screen->groups);
+  LuaEnv lua;
+  lua.Global().Set("groups", screen->groups);
+  lua.DoString(R"(
+    local rows, cells = 0, 0
+    for row, group in pairs(groups.groupDic) do
+      rows = rows + 1
+      assert(group.parent == groups and group.childList:GetGameObject():Name() == "childList")
+      for _, cell in ipairs(group.itemList) do
+        cells = cells + 1
+        assert(cell.grid == groups, "a row's cells belong to the panel")
+      end
+    end
+    assert(rows > 0 and cells == 2 * rows)
+  )",
+               "test");
   screen->groups->SetData(Numbers(21), 3);
   ScrollTo({0, 700});
   EXPECT_EQ(Shown().back(), 20);
@@ -603,7 +618,10 @@ TEST_F(ListsTest, ScriptsReachWhatThePanelsAndTheirCellsKeepAndDo) {
     const engine::Class& type;
     std::vector<std::string> fields, methods;
   } cases[] = {
-      {engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>(), {}, {"Remove", "OnItemFresh"}},
+      {engine::ClassOf<vorda::GridGroupPanel<test::NumberedCell>>(), {"groupDic"}, {"Remove", "OnItemFresh"}},
+      {engine::ClassOf<vorda::GridGroupItem<test::NumberedCell>>(),
+       {"childList", "parent", "itemList"},
+       {"SetItemData", "OnReady"}},
       {engine::ClassOf<vorda::GridListPanel<test::NumberedCell>>(), {}, {"OnChangeSelect", "OnItemClick"}},
       {engine::ClassOf<vorda::GridViewPanel<test::UnfoldingCell>>(),
        {"last", "selectGroupIndex"},

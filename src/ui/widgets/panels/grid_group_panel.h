@@ -13,26 +13,34 @@ template <class ItemType>
 class GridGroupPanel;
 
 /// One row of a `GridGroupPanel`. It is a cell itself, whose entry is the row's first and whose index is the row's.
+/// Its cells are the children of its object "childList"; a tap on one is a tap on the row, which the panel sets.
 template <class ItemType>
-class GridGroupItem : public GridItem<typename ItemType::Entry> {
+class REFLECTED GridGroupItem : public GridItem<typename ItemType::Entry> {
  public:
   /// The parent of the row's cells.
-  Handle<RectTransform> childList;
+  REFLECTED Handle<RectTransform> childList;
   /// The panel that the row belongs to.
-  Handle<GridGroupPanel<ItemType>> parent;
-  std::vector<Handle<ItemType>> itemList;
+  REFLECTED Handle<GridGroupPanel<ItemType>> parent;
+  /// In the order of the children.
+  REFLECTED std::vector<Handle<ItemType>> itemList;
 
   /// Gives the row's `i`th cell an entry, or none, at that index of the data.
-  void SetItemData(std::optional<typename ItemType::Entry> data, int i, int index) {
+  REFLECTED void SetItemData(std::optional<typename ItemType::Entry> data, int i, int index) {
     itemList.at(i)->SetData(std::move(data), index);
   }
 
  protected:
-  void OnReady() override {
+  REFLECTED void OnReady() override {
     GridItem<typename ItemType::Entry>::OnReady();
     parent = this->template GetParent<GridGroupPanel<ItemType>>();
     childList = RectTransform::Require(this->Source()->FindInTree("childList"));
     childList->GetGameObject()->SetActive(true);
+    for (const Handle<Transform> child : childList->Children()) {
+      Owned<ItemType> made = MakeOwned<ItemType>();
+      made->GridItemBase::OnClick = this->OnClick;
+      itemList.push_back(made);
+      this->AddView(std::move(made), child->GetGameObject());
+    }
   }
 };
 
@@ -70,7 +78,8 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
   REFLECTED Handle<GridList> gridView;
   /// Cells to a row.
   REFLECTED int groupSize = 0;
-  tsl::ordered_map<Handle<RectTransform>, Handle<GridGroupItem<ItemType>>> groupDic;
+  /// The view of each row, by the row.
+  REFLECTED tsl::ordered_map<Handle<RectTransform>, Handle<GridGroupItem<ItemType>>> groupDic;
 
  protected:
   void OnReady() override {
@@ -94,12 +103,16 @@ class REFLECTED GridGroupPanel : public GridPanel<ItemType> {
 
  private:
   void AddGroup(Handle<RectTransform> row) {
-    const auto group = groupDic[row] = this->template AddView<GridGroupItem<ItemType>>(row->GetGameObject());
-    for (const Handle<Transform> child : group->childList->Children()) {
-      group->itemList.push_back(this->AddItem(group, child.As<RectTransform>()));
-    }
+    Owned<GridGroupItem<ItemType>> made = MakeOwned<GridGroupItem<ItemType>>();
+    const Handle<GridGroupItem<ItemType>> group = groupDic[row] = made;
+    group->OnClick = Bind(this, [this](Handle<GridItemBase> target) {
+      // The row is a cell too, but only the cells that it holds are the panel's items.
+      if (const Handle<ItemType> cell = target.As<ItemType>()) this->OnItemClick(cell);
+    });
+    this->AddView(std::move(made), row->GetGameObject());
     // A row without cells still counts one, so that the row count never divides by zero.
-    if (groupSize < 1) groupSize = std::max(group->childList->ChildCount(), 1);
+    if (groupSize < 1) groupSize = std::max(static_cast<int>(group->itemList.size()), 1);
+    for (const Handle<ItemType> cell : group->itemList) this->itemDic[cell->GetRectTransform()] = cell;
   }
 
   int RowCount() const { return (this->dataList.Count() + groupSize - 1) / groupSize; }
