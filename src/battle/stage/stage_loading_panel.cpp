@@ -128,10 +128,16 @@ int StageLoadingPanel::TriggerCombatData(const vorda::StageConfig& sc) {
 }
 
 void StageLoadingPanel::StartLoad(const vorda::StageConfig& stageConfig) {
-  AssetBundleManager::Instance()->StartRoutine(PreloadStage(this, &stageConfig));
+  AssetBundleManager::Instance()->StartRoutine(PreloadStage(&stageConfig));
 }
 
-void StageLoadingPanel::StartLoadArena() { AssetBundleManager::Instance()->StartRoutine(PreloadArena(this)); }
+void StageLoadingPanel::StartLoadArena() { AssetBundleManager::Instance()->StartRoutine(PreloadArena()); }
+
+engine::Routine StageLoadingPanel::PreloadStage(const vorda::StageConfig* stageConfig) {
+  return LoadStage(this, stageConfig);
+}
+
+engine::Routine StageLoadingPanel::PreloadArena() { return LoadArena(this); }
 
 Handle<BattlePanel> StageLoadingPanel::OpenBattlePanel(Handle<FestraEngine> engine) {
   const Handle<BattlePanel> battlePanel = CBGameUIManager::Instance()->OpenWindow<BattlePanel>();
@@ -139,7 +145,7 @@ Handle<BattlePanel> StageLoadingPanel::OpenBattlePanel(Handle<FestraEngine> engi
   return battlePanel;
 }
 
-engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel, const vorda::StageConfig* stage) {
+engine::Routine StageLoadingPanel::LoadStage(Handle<StageLoadingPanel> panel, const vorda::StageConfig* stage) {
   const int insertIndex = TriggerCombatData(*stage);
   const std::shared_ptr<CombatData> cd = stage->CombatData();
   const std::shared_ptr<SpecialCombatData> special = std::dynamic_pointer_cast<SpecialCombatData>(cd);
@@ -190,20 +196,20 @@ engine::Routine StageLoadingPanel::PreloadStage(Handle<StageLoadingPanel> panel,
     manager->GetStageStatus()->triggerWaveIndex = insertIndex;
   }
   co_await FadeInfo(panel);
-  // Closing destroys the panel, so the appearance takes its effect along.
-  Handle<engine::GameObject> summonEffect;
-  if (panel && !panel->m_summonEffects.empty()) summonEffect = panel->m_summonEffects.front();
-  if (panel) panel->m_summonEffects.clear();
-  if (panel) panel->Close();
+  // A closed panel stays in reach until the frame ends, long enough to hand its effect to the appearance.
+  const bool open = static_cast<bool>(panel);
+  if (open) panel->Close();
   if (!engine) co_return;
   if (bHasShow) {
-    co_await AppearOnTheStage(summonEffect, battlePanel, stage->BattleShowType);
+    // Without the panel the heroes still step on, with no effect, or they would stay hidden and the battle never begin.
+    co_await (open ? panel->AppearOnTheStage(battlePanel, stage->BattleShowType)
+                   : Appear(nullptr, battlePanel, stage->BattleShowType));
   } else {
     engine->SetGameLoaded(true);
   }
 }
 
-engine::Routine StageLoadingPanel::PreloadArena(Handle<StageLoadingPanel> panel) {
+engine::Routine StageLoadingPanel::LoadArena(Handle<StageLoadingPanel> panel) {
   co_await UtilScene::LoadSceneAsync("arena_bg", SceneMode::Additive, true);
   const Handle<FestraEngine> engine = FestraEngine::Instance();
   if (!engine) co_return;
@@ -241,8 +247,16 @@ void StageLoadingPanel::PrepareSummonEffects() {
   m_summonEffects.push_back(first);
 }
 
-engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<engine::GameObject> effectTemplate,
-                                                    Handle<BattlePanel> battlePanel, int battleShowType) {
+engine::Routine StageLoadingPanel::AppearOnTheStage(Handle<BattlePanel> battlePanel, int battleShowType) {
+  // Closing destroys the panel and its list, so the appearance takes the effect along before its first wait.
+  Handle<engine::GameObject> summonEffect;
+  if (!m_summonEffects.empty()) summonEffect = m_summonEffects.front();
+  m_summonEffects.clear();
+  return Appear(summonEffect, battlePanel, battleShowType);
+}
+
+engine::Routine StageLoadingPanel::Appear(Handle<engine::GameObject> effectTemplate, Handle<BattlePanel> battlePanel,
+                                          int battleShowType) {
   co_await engine::Seconds(0.3f);
   // Set by the summoning show, when there is one.
   const std::shared_ptr<bool> canSummonHero = std::make_shared<bool>(true);

@@ -50,12 +50,18 @@ class StageLoadingPanel : public CBBridgePanelBase {
   void OnDispose() override;
 
  private:
-  static engine::Routine PreloadStage(Handle<StageLoadingPanel> panel, const vorda::StageConfig* stageConfig);
-  static engine::Routine PreloadArena(Handle<StageLoadingPanel> panel);
+  /// The loading of a normal stage, and of the arena. Each runs on after this screen has closed, which would end a
+  /// routine of the screen's own, so it hands the screen to a body that holds it by a handle.
+  engine::Routine PreloadStage(const vorda::StageConfig* stageConfig);
+  engine::Routine PreloadArena();
+  /// The heroes step on to the stage, each in a copy of the effect, and then the engine is loaded. It begins as this
+  /// screen closes, and takes the effect along.
+  engine::Routine AppearOnTheStage(Handle<BattlePanel> battlePanel, int battleShowType);
+  static engine::Routine LoadStage(Handle<StageLoadingPanel> panel, const vorda::StageConfig* stage);
+  static engine::Routine LoadArena(Handle<StageLoadingPanel> panel);
   static engine::Routine FadeInfo(Handle<StageLoadingPanel> panel);
-  /// The heroes step on to the stage, each in a copy of the effect, and then the engine is loaded.
-  static engine::Routine AppearOnTheStage(Handle<engine::GameObject> effectTemplate, Handle<BattlePanel> battlePanel,
-                                          int battleShowType);
+  static engine::Routine Appear(Handle<engine::GameObject> effectTemplate, Handle<BattlePanel> battlePanel,
+                                int battleShowType);
   /// The battle panel, opened and bound to the engine, which makes the player's bar.
   static Handle<BattlePanel> OpenBattlePanel(Handle<FestraEngine> engine);
   void PrepareSummonEffects();

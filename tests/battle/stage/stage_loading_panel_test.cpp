@@ -55,6 +55,18 @@ TEST(StageLoadingPanelTest, ScriptsFindItsHookThatAnimatesTheHeroesAndItsFlag) {
   EXPECT_NE(panel.FindField("m_canUpdate"), nullptr);
 }
 
+// A script or hot-fix reaches the loading routines and the appearance on a loading screen, with their own parameters.
+TEST(StageLoadingPanelTest, ScriptsReachItsRoutinesOnTheScreenWithTheirOwnParameters) {
+  const engine::Class& panel = engine::GetClass("StageLoadingPanel");
+  const std::pair<const char*, size_t> routines[] = {{"PreloadStage", 1}, {"PreloadArena", 0}, {"AppearOnTheStage", 2}};
+  for (const auto& [name, parameters] : routines) {
+    const auto found = panel.FindMethods(name).methods;
+    ASSERT_EQ(found.size(), 1u) << name;
+    EXPECT_FALSE(found[0]->Is(engine::Method::kStatic)) << name;
+    EXPECT_EQ(found[0]->Parameters().size(), parameters) << name;
+  }
+}
+
 // A draw of no picture is shown as it is drawn, as on the start-up's loading screen: the template's picture goes.
 TEST(StageLoadingPanelTest, ADrawOfNoPictureClearsTheTemplates) {
   test::LogInAs(test::SampleSnapshot("veteran"));
