@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/actors/move_set.h"
@@ -16,6 +17,7 @@
 #include "design/stages/stage_config.h"
 #include "engine/object/reflection.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas/image.h"
 #include "support/bundles.h"
 #include "support/frames.h"
@@ -23,6 +25,7 @@
 #include "support/panels.h"
 #include "support/player.h"
 #include "support/tables.h"
+#include "ui/effects/effect_group.h"
 #include "ui/framework/bridges/cb_bridge_label.h"
 #include "ui/framework/panel/cb_game_ui_manager.h"
 
@@ -33,6 +36,15 @@ namespace {
 int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / test::kFrame - 1e-6)); }
 
 float ClipTime(const Handle<Zaku>& hero) { return hero->MoveSet()->Actor()->GetCurrentClipTime(); }
+
+/// The heroes' appearance effects that are showing.
+size_t ShownSummonEffects() {
+  size_t shown = 0;
+  for (const Handle<EffectGroup>& group : engine::Scenes::FindComponents<EffectGroup>()) {
+    if (group->GetGameObject()->Name().starts_with("battle_summon_effect")) ++shown;
+  }
+  return shown;
+}
 
 // The loading text counts up from 1 to 4 in whole steps over two seconds, again and again: each value stands for the
 // time that rounds to it, so the first and the last stand half as long as the two between.
@@ -99,16 +111,20 @@ TEST(StageLoadingPanelTest, TheHeroesAppearOnTheirTimelineAndAnimateUntilTheBatt
   const Handle<FestraEngine> engine = FestraEngine::Instance();
   int frames = 0;
   int stillFrames = 0;
+  size_t mostEffects = 0;
   while (!engine->gameLoaded() && frames < 200) {
     const bool wasOn = heroes[0]->GetGameObject()->IsActiveSelf();
     const float before = wasOn ? ClipTime(heroes[0]) : 0;
     test::StepFrames();
     ++frames;
     if (wasOn && ClipTime(heroes[0]) == before) ++stillFrames;
+    mostEffects = std::max(mostEffects, ShownSummonEffects());
   }
   stage.BattleShowType = showType;
   EXPECT_EQ(frames, FramesOf(0.3) + 3 * (FramesOf(0.1) + FramesOf(0.05)) + FramesOf(0.2));
   EXPECT_EQ(stillFrames, 0) << "the first heroine animates in every frame from her entry to the battle";
+  EXPECT_EQ(mostEffects, 3u) << "each heroine steps on in an effect of her own, although the screen has closed";
+  EXPECT_EQ(ShownSummonEffects(), 0u) << "the effects are gone when the battle begins";
   for (const Handle<Zaku>& hero : heroes) EXPECT_TRUE(hero->GetGameObject()->IsActiveSelf());
 }
 
