@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/cb_event_dispatcher.h"
+#include "engine/object/reflection.h"
 
 namespace vorda {
 namespace {
@@ -69,6 +70,38 @@ TEST(WorldEvent, AFailureEndsThatDispatchOnly) {
   EXPECT_THROW(WorldEvent::Dispatcher("e", 1), std::runtime_error);
   WorldEvent::Dispatcher("e");
   EXPECT_EQ(listener.heard.size(), 1u);
+}
+
+// A dispatcher's own pool, as scripts find it under its name.
+const ObjectPool<CBEvent>& EventPoolOf(CBEventDispatcher& model) {
+  void* const store = engine::ClassOf<CBEventDispatcher>().FindField("_dispatcher")->field->AddressIn(&model);
+  const engine::Class::Member* const pool = engine::ClassOf<CBEventRegister>().FindField("_eventPool");
+  if (!pool) throw std::logic_error("no _eventPool");
+  return *static_cast<const ObjectPool<CBEvent>*>(pool->field->AddressIn(store));
+}
+
+TEST(WorldEvent, EachDispatcherLendsEventsFromItsOwnPoolThatAFailureDoesNotGetBack) {
+  CBEventDispatcher model;
+  const ObjectPool<CBEvent>& pool = EventPoolOf(model);
+  model.Dispatch("unheard");
+  EXPECT_EQ(pool.countAll(), 0) << "a name without listeners takes no event";
+
+  model.RegisterEvent("e", [&](const CBEvent& event) {
+    if (event.IntBody == 1) model.Dispatch("e", 2);
+    if (event.IntBody == 3) throw std::runtime_error("refused");
+  });
+  model.Dispatch("e", 1);
+  model.Dispatch("e", 1);
+  EXPECT_EQ(pool.countAll(), 2) << "one for each level of nesting";
+  EXPECT_EQ(pool.countInactive(), 2);
+
+  EXPECT_THROW(model.Dispatch("e", 3), std::runtime_error);
+  EXPECT_EQ(pool.countInactive(), 1) << "the failed dispatch's event is dropped";
+  CBEventDispatcher other;
+  other.RegisterEvent("e", [](const CBEvent&) {});
+  other.Dispatch("e");
+  EXPECT_EQ(EventPoolOf(other).countAll(), 1);
+  EXPECT_EQ(pool.countAll(), 2);
 }
 
 }  // namespace

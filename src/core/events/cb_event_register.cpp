@@ -1,7 +1,5 @@
 #include "core/events/cb_event_register.h"
 
-#include "core/containers/object_pool.h"
-
 namespace vorda {
 
 void CBEventRegister::RegisterEvent(std::string_view key, EventCallBack call) {
@@ -25,12 +23,14 @@ template <class Fill>
 void CBEventRegister::Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const {
   const auto entry = _map.find(key);
   if (entry == _map.end() || entry->second.Empty()) return;
-  // A pooled event keeps the room for its name and its list, so a warm dispatch does not allocate.
-  const Pooled<CBEvent> event = SharedPool<CBEvent, &CBEvent::Reset>::Get();
+  // A pooled event keeps the room for its name and its list. One that a failing listener leaves is not returned: the
+  // pool makes another when it is next short.
+  std::unique_ptr<CBEvent> event(_eventPool.Get().release());
   event->ID = key;
   event->sender = sender;
   fillPayload(*event);
   entry->second(*event);
+  _eventPool.Release(std::move(event));
 }
 
 void CBEventRegister::ActiveEvent(std::string_view key, const Any& body, ICBEventDispatcher* sender) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 
+#include "core/containers/object_pool.h"
 #include "core/events/cb_event.h"
 #include "engine/object/signal.h"
 
@@ -33,6 +34,8 @@ class CBEventRegister {
   void Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const;
 
   std::map<std::string, Signal<const CBEvent&>, std::less<>> _map;
+  /// The events on loan to the dispatches under way, one for each level of nesting; a warm dispatch allocates nothing.
+  mutable ObjectPool<CBEvent> _eventPool{{}, &CBEvent::Reset};
 };
 
 }  // namespace vorda
