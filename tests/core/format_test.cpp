@@ -4,6 +4,7 @@
 
 #include "core/text/string_tools.h"
 #include "core/time/date_time.h"
+#include "engine/object/reflection.h"
 
 namespace vorda {
 namespace {
@@ -90,6 +91,12 @@ TEST(StringToolsPool, HandsOutTheFormatterRecycledLast) {
   StringToolsPool::Recycle(nullptr);
   const Pooled<StringTools> again = StringToolsPool::Get();
   EXPECT_EQ(again.get(), recycled);
+
+  // Scripts find the pool under its name, and its count shows the loans.
+  const engine::Class::Member* const pools = engine::ClassOf<StringToolsPool>().FindField("s_pools");
+  ASSERT_NE(pools, nullptr);
+  const auto& pool = *static_cast<const ObjectPool<StringTools>*>(pools->field->AddressIn(nullptr));
+  EXPECT_EQ(pool.countActive(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 namespace vorda {
 
 std::array<char, StringTools::MAX_COUNT> StringTools::s_numbers{};
+[[clang::no_destroy]] ObjectPool<StringTools> StringToolsPool::s_pools;
 
 std::string_view StringTools::Get(int num, bool showSign, bool ignorePositiveSign) {
   Restart();

@@ -48,12 +48,13 @@ class StringTools {
 /// The formatters on loan to displays; one that comes back is handed out again as it is.
 class StringToolsPool {
  public:
-  static Pooled<StringTools> Get() { return Pool::Get(); }
+  static Pooled<StringTools> Get() { return s_pools.Get(); }
   /// Takes back a formatter ahead of its loan's end; none is nothing.
-  static void Recycle(Pooled<StringTools> strTool) { Pool::Release(std::move(strTool)); }
+  static void Recycle(Pooled<StringTools> strTool) { s_pools.Release(std::move(strTool)); }
 
  private:
-  using Pool = SharedPool<StringTools, nullptr>;
+  /// Never destroyed: a display may still hold its formatter when the process exits.
+  static ObjectPool<StringTools> s_pools;
 };
 
 }  // namespace vorda
