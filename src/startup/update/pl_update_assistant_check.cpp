@@ -356,7 +356,9 @@ Routine PlUpdateAssistant::CheckUpdateLocaManifest() {
   const auto text = std::make_shared<std::optional<std::string>>();
   co_await LoadLocal(InBundleFolder(ManifestName()), text);
   if (!*text) co_return;
-  // Without it the plan covers every bundle, and fetches those that are not already here and verified.
+  // A damaged copy fails no check: every retry would read the same file and fail the same way, and the update would
+  // never get past this step. Without it the plan covers every bundle, and fetches those that are not already here and
+  // verified.
   m_oldManifest = ReadLocalManifest(**text);
   if (!m_oldManifest) AssetBundleExceptionTips::SetManifestAside();
 }
