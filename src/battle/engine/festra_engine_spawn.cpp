@@ -249,7 +249,7 @@ void FestraEngine::SpawnEscort(const EscortNpcConfig& escort) {
 
 bool FestraEngine::HasFighter(const std::shared_ptr<Card>& card) {
   if (!card || !card->CardUnit) return false;
-  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId);
+  const std::string& guid = Zion::CharacterOfCardOrMonster(card->CardUnit->CardOrMonsterId);
   // Without a fighter in the content her side fights without her, where making her would fail on the missing fighter.
   return resManager()->GetAssetName(guid).has_value();
 }
@@ -354,7 +354,7 @@ void FestraEngine::Arm(Zaku& zaku, bool withEquip) {
 
 Handle<Zaku> FestraEngine::CreateHeroine(const std::shared_ptr<Card>& card, int side, int mirror, Vector3 position) {
   if (!HasFighter(card)) return nullptr;
-  const std::string& guid = Zion::CardOrMonsterIdMapping(card->CardUnit->CardOrMonsterId);
+  const std::string& guid = Zion::CharacterOfCardOrMonster(card->CardUnit->CardOrMonsterId);
   const Handle<Zaku> zaku = CreateZakuRaw(guid);
   zaku->card = card;
   zaku->LoadUnit(*card->CardUnit, side, true);
@@ -412,7 +412,7 @@ Handle<Zaku> FestraEngine::AddEnemy(int cmid, Vector3 position, int level,
 }
 
 engine::Routine FestraEngine::CacheEnemies(int waveIndex, int inWaveId, int cmid, int level, int count) {
-  const std::string* guid = &Zion::CardOrMonsterIdMapping(cmid);
+  const std::string* guid = &Zion::CharacterOfCardOrMonster(cmid);
   const Unit model(cmid, level, 0);
   if (!cacheEnemys) cacheEnemys.emplace();
   auto& queue = (*cacheEnemys)[waveIndex][inWaveId];

@@ -19,7 +19,7 @@ std::string Show(int attr, auto value) {
 
 // The cells are read in this order, so a row with several faults is told of the first of them.
 void ModifierAttr::Add(const CSVInfo& content, int index) {
-  ModifierAttr& definition = Data().lookupTable[content.GetIntData(index, "id")];
+  ModifierAttr& definition = Zion::GetOrCreate(Data().lookupTable, content.GetIntData(index, "id"));
   definition.eventType = EnumCell<Zion::EventType>(content, index, "event");
   definition.applyAs = EnumCell<ModifierAttrAs>(content, index, "as");
   definition.applyScope = EnumCell<ModifierScope>(content, index, "scope");

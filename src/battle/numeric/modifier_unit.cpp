@@ -94,7 +94,7 @@ ModifierUnit::ModifierUnit() : ModifierUnit(std::make_shared<ModifierUnitConf>()
 ModifierUnit::ModifierUnit(std::shared_ptr<ModifierUnitConf> conf) : innerConf(std::move(conf)) {}
 
 void ModifierUnit::AddFixedIterative(const CSVInfo& content, int index) {
-  auto& conf = Data().modifierDictionay.GetOrCreate(content.Get<std::string>(index, "name"));
+  auto& conf = Zion::GetOrCreate(Data().modifierDictionay, content.Get<std::string>(index, "name"));
   if (!conf) conf = std::make_shared<ModifierUnitConf>();
   conf->attrs.push_back({content.GetIntData(index, "attr"), ExpressionValue(content.Get<std::string>(index, "value"))});
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "battle/numeric/expression_value.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion_context.h"
+#include "core/containers/name_map.h"
 #include "design/framework/table/csv_info_indexer.h"
 
 namespace vorda {
@@ -17,6 +20,37 @@ class ZionUnit;
 /// The front of the numeric model: its tables, the scoped names of its formulas, and its rules. No code computes damage
 /// or subtracts HP; the table "Rules" does. `docs/battle_numbers.md` tells how the pieces fit.
 namespace Zion {
+
+/// A full attribute name of the vocabulary's rows marked as a header, to its name without the scope in front.
+extern NameMap<std::string> Decap;
+/// The format that shows an attribute.
+extern NameMap<std::string> VocabularyDisplay;
+/// The GUID of the character that plays a card or a monster.
+extern std::unordered_map<int, std::string> CardOrMonsterIdMapping;
+/// Extra values of a unit, by its id, and of a move, by its GUID.
+extern std::unordered_map<int, NameMap<UnsafeFix64>> UnitExts;
+extern NameMap<NameMap<UnsafeFix64>> MoveExts;
+/// How many layers a boss's HP bar has, by monster and level.
+extern std::unordered_map<int, std::unordered_map<int, int>> DictMonsterHealthBar;
+/// Set by the last step of a load that went through.
+extern bool loaded;
+/// "Formulas", "ModTiers", "ModAttr", "Modifiers", "AttrLimit" and "Rules", as the last load read them.
+extern std::shared_ptr<const CSVInfo> formuladata;
+extern std::shared_ptr<const CSVInfo> mtdata;
+extern std::shared_ptr<const CSVInfo> madata;
+extern std::shared_ptr<const CSVInfo> mdata;
+extern std::shared_ptr<const CSVInfo> aldata;
+extern std::shared_ptr<const CSVInfo> ruledata;
+
+/// The value under `key`, made and stored when there is none.
+template <class Dict, class Key>
+auto& GetOrCreate(Dict& dict, const Key& key) {
+  if constexpr (requires { dict.GetOrCreate(key); }) {
+    return dict.GetOrCreate(key);
+  } else {
+    return dict[key];
+  }
+}
 
 /// Loads the design tables and then the numeric ones, unless that has been done. When a table is missing or faulty the
 /// error reaches the caller, and the next call starts over.
@@ -37,6 +71,14 @@ const CSVInfoIndexer_String& moves();
 const CSVInfoIndexer_String& hits();
 const CSVInfoIndexer_String& unitsDesc();
 const TagSystem& HitTagSystem();
+// Only a load sets these.
+void SetVocabulary(CSVInfoIndexer_String value);
+void Setunits(CSVInfoIndexer_Int_UnsafeFix64 value);
+void Setrankings(CSVInfoIndexer_Int_UnsafeFix64 value);
+void Setmoves(CSVInfoIndexer_String value);
+void Sethits(CSVInfoIndexer_String value);
+void SetunitsDesc(CSVInfoIndexer_String value);
+void SetHitTagSystem(std::unique_ptr<TagSystem> value);
 /// Whether the hit tags have been read, even by a load that failed later.
 bool HasHitTagSystem();
 
@@ -44,9 +86,9 @@ bool HasHitTagSystem();
 const CSVInfo* GetTable(std::string_view name);
 
 /// The format that shows an attribute. Throws `std::out_of_range` when it has none.
-const std::string& VocabularyDisplay(std::string_view attr);
+const std::string& DisplayOfAttribute(std::string_view attr);
 /// The GUID of the character that plays a card or a monster. Throws `std::out_of_range` for an unknown id.
-const std::string& CardOrMonsterIdMapping(int id);
+const std::string& CharacterOfCardOrMonster(int id);
 /// Extra values of a unit or a move; 0 when there is none.
 Fix64 UnitExt(int cmid, std::string_view key);
 Fix64 MoveExt(std::string_view uuid, std::string_view key);

@@ -3,7 +3,6 @@
 #include "battle/record/core_events.h"
 #include "battle/record/festra_core_env.h"
 #include "core/formula/expression_parser.h"
-#include "design/framework/table/csv_mgr.h"
 
 namespace vorda::Zion {
 namespace {
@@ -30,10 +29,10 @@ Fix64 CallNamedFormula(const std::string& name, const ExpressionBuffer& argument
 
 void LoadNamedFormulas() {
   const std::vector<std::string> parameters = {"p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8", "p9", "p10"};
-  const auto table = CSVMgr::Require("Formulas");
-  for (int row = 0; row < table->RowCount; ++row) {
-    const std::string& name = table->Get<std::string>(row, "key");
-    const Expression formula = Parser().EvaluateExpression(table->Get<std::string>(row, "rule"));
+  const CSVInfo& table = detail::Raw(formuladata);
+  for (int row = 0; row < table.RowCount; ++row) {
+    const std::string& name = table.Get<std::string>(row, "key");
+    const Expression formula = Parser().EvaluateExpression(table.Get<std::string>(row, "rule"));
     Data().parsedUserRule.GetOrCreate(name) = formula.toExplicitDelegate(parameters);
     Parser().AddNamedFunc(name, &CallNamedFormula);
   }
@@ -41,16 +40,16 @@ void LoadNamedFormulas() {
 
 /// The first row that is out of sequence ends the list.
 void LoadTiers() {
-  const auto table = CSVMgr::Require("ModTiers");
-  for (int row = 0; row < table->RowCount && table->GetIntData(row, "tier") == row; ++row) {
-    const Expression formula = Parser().EvaluateExpression(table->Get<std::string>(row, "prototype"));
+  const CSVInfo& table = detail::Raw(mtdata);
+  for (int row = 0; row < table.RowCount && table.GetIntData(row, "tier") == row; ++row) {
+    const Expression formula = Parser().EvaluateExpression(table.Get<std::string>(row, "prototype"));
     Data().parsedTiers.push_back({.formula = formula.toExplicitDelegate({"target", "p"})});
   }
 }
 
-void AddEachRow(std::string_view tableName, void (*add)(const CSVInfo& table, int row)) {
-  const auto table = CSVMgr::Require(tableName);
-  for (int row = 0; row < table->RowCount; ++row) add(*table, row);
+void AddEachRow(const std::shared_ptr<const CSVInfo>& raw, void (*add)(const CSVInfo& table, int row)) {
+  const CSVInfo& table = detail::Raw(raw);
+  for (int row = 0; row < table.RowCount; ++row) add(table, row);
 }
 
 void AddLimit(const CSVInfo& table, int row) {
@@ -73,9 +72,9 @@ void InitExpressionEnv() {
   Data().rules.clear();
   LoadNamedFormulas();
   LoadTiers();
-  AddEachRow("ModAttr", &ModifierAttr::Add);
-  AddEachRow("Modifiers", &ModifierUnit::AddFixedIterative);
-  AddEachRow("AttrLimit", &AddLimit);
+  AddEachRow(madata, &ModifierAttr::Add);
+  AddEachRow(mdata, &ModifierUnit::AddFixedIterative);
+  AddEachRow(aldata, &AddLimit);
   detail::LoadRules();
 }
 

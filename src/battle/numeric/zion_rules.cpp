@@ -5,7 +5,6 @@
 #include "battle/numeric/local_zion_unit.h"
 #include "battle/record/core_events.h"
 #include "core/containers/list_pool.h"
-#include "design/framework/table/csv_mgr.h"
 
 namespace vorda::Zion {
 
@@ -13,13 +12,13 @@ using detail::Data;
 using detail::Rule;
 
 void detail::LoadRules() {
-  const auto table = CSVMgr::Require("Rules");
-  for (int row = 0; row < table->RowCount; ++row) {
-    const auto evnt = EnumCell<EventType>(*table, row, "event");
-    Data().rules[evnt].push_back({.priority = table->GetIntData(row, "id"),
+  const CSVInfo& table = detail::Raw(ruledata);
+  for (int row = 0; row < table.RowCount; ++row) {
+    const auto evnt = EnumCell<EventType>(table, row, "event");
+    Data().rules[evnt].push_back({.priority = table.GetIntData(row, "id"),
                                   .evnt = evnt,
-                                  .attr = table->Get<std::string>(row, "attribute"),
-                                  .expr = ExpressionValue(table->Get<std::string>(row, "value"))});
+                                  .attr = table.Get<std::string>(row, "attribute"),
+                                  .expr = ExpressionValue(table.Get<std::string>(row, "value"))});
   }
   for (auto& [evnt, rules] : Data().rules) std::ranges::stable_sort(rules, {}, &Rule::priority);
 }

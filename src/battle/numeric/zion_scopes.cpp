@@ -17,7 +17,7 @@ using detail::Data;
 using detail::Scope;
 using detail::Word;
 
-Word ReadWord(const std::string& key, const std::string& scope, bool isHeader) {
+Word ReadWord(const std::string& key, const std::string& scope) {
   constexpr std::pair<std::string_view, Scope> kWholeNameScopes[] = {
       {"hit", Scope::hit}, {"move", Scope::move}, {"modifier", Scope::modifier}};
   constexpr std::pair<std::string_view, Scope> kUnitScopes[] = {
@@ -27,7 +27,7 @@ Word ReadWord(const std::string& key, const std::string& scope, bool isHeader) {
     if (scope == name) return {value, key};
   }
   for (const auto& [name, value] : kUnitScopes) {
-    if (scope == name && key.starts_with(scope + '_')) return {value, key.substr(scope.size() + 1), isHeader};
+    if (scope == name && key.starts_with(scope + '_')) return {value, key.substr(scope.size() + 1)};
   }
   return {};
 }
@@ -46,9 +46,16 @@ ZionUnit* RecordOf(const ZionContext& ctx, Scope scope) {
   return nullptr;
 }
 
-const std::string& AttributeOf(const Word& word) {
-  if (!word.isAttribute) throw std::out_of_range(fmt::format("the vocabulary has no attribute {}", word.ownName));
-  return word.ownName;
+bool IsUnitScope(Scope scope) {
+  return scope == Scope::caster || scope == Scope::receiver || scope == Scope::target || scope == Scope::self;
+}
+
+/// A unit knows an attribute by its short name, the other records by the full one.
+const std::string& AttributeOf(std::string_view key, const Word& word) {
+  if (!IsUnitScope(word.scope)) return word.ownName;
+  const std::string* shortName = Decap.Find(key);
+  if (!shortName) throw std::out_of_range(fmt::format("the vocabulary has no attribute {}", word.ownName));
+  return *shortName;
 }
 
 /// A function's name ends in "_", and its parameter follows. The shortest name wins.
@@ -65,11 +72,16 @@ Fix64 CallFunction(const ZionContext& ctx, std::string_view key) {
 }  // namespace
 
 void detail::LoadVocabulary() {
-  const CSVInfo& table = *Data().vocabulary.emplace(CSVMgr::Require("Vocabulary")).content;
+  SetVocabulary(CSVInfoIndexer_String(CSVMgr::Require("Vocabulary")));
+  const CSVInfo& table = *Vocabulary().content;
   for (int row = 0; row < table.RowCount; ++row) {
     const std::string& key = table.Get<std::string>(row, "key");
-    Data().words.Add(
-        key, ReadWord(key, table.Get<std::string>(row, "scope"), table.Get<std::string>(row, "header") == "yes"));
+    const std::string& scope = table.Get<std::string>(row, "scope");
+    Data().words.Add(key, ReadWord(key, scope));
+    // A reload sets the short names again and keeps those of rows that are gone. A key no longer than its scope and
+    // "_" has no short name: cutting them off would read past its end and stop the load.
+    const bool isHeader = table.Get<std::string>(row, "header") == "yes";
+    if (isHeader && key.size() > scope.size() + 1) Decap.GetOrCreate(key) = key.substr(scope.size() + 1);
   }
 }
 
@@ -78,12 +90,12 @@ Fix64 LookupValue(const ZionContext& ctx, std::string_view key, bool debugMode) 
   const Word* word = Data().words.Find(key);
   if (!word) return CallFunction(ctx, key);
   const ZionUnit* record = RecordOf(ctx, word->scope);
-  return record ? record->LookupWithContext(ctx, AttributeOf(*word), debugMode) : Fix64::Zero;
+  return record ? record->LookupWithContext(ctx, AttributeOf(key, *word), debugMode) : Fix64::Zero;
 }
 
 void SetValue(const ZionContext& ctx, std::string_view key, Fix64 value, bool /*debugMode*/) {
   if (const Word* word = Data().words.Find(key)) {
-    if (ZionUnit* record = RecordOf(ctx, word->scope)) record->SetWithContext(ctx, AttributeOf(*word), value);
+    if (ZionUnit* record = RecordOf(ctx, word->scope)) record->SetWithContext(ctx, AttributeOf(key, *word), value);
     return;
   }
   if (!ctx.local) throw std::logic_error(fmt::format("the local name {} is written outside a rule", key));

@@ -6,6 +6,21 @@
 #include "design/game_design.h"
 
 namespace vorda::Zion {
+
+NameMap<std::string> Decap = engine::FirstValue<Decap>();
+NameMap<std::string> VocabularyDisplay = engine::FirstValue<VocabularyDisplay>();
+std::unordered_map<int, std::string> CardOrMonsterIdMapping = engine::FirstValue<CardOrMonsterIdMapping>();
+std::unordered_map<int, NameMap<UnsafeFix64>> UnitExts = engine::FirstValue<UnitExts>();
+NameMap<NameMap<UnsafeFix64>> MoveExts = engine::FirstValue<MoveExts>();
+std::unordered_map<int, std::unordered_map<int, int>> DictMonsterHealthBar = engine::FirstValue<DictMonsterHealthBar>();
+bool loaded = engine::FirstValue<loaded>(false);
+std::shared_ptr<const CSVInfo> formuladata = engine::FirstValue<formuladata>();
+std::shared_ptr<const CSVInfo> mtdata = engine::FirstValue<mtdata>();
+std::shared_ptr<const CSVInfo> madata = engine::FirstValue<madata>();
+std::shared_ptr<const CSVInfo> mdata = engine::FirstValue<mdata>();
+std::shared_ptr<const CSVInfo> aldata = engine::FirstValue<aldata>();
+std::shared_ptr<const CSVInfo> ruledata = engine::FirstValue<ruledata>();
+
 namespace {
 
 using detail::Data;
@@ -20,40 +35,41 @@ const auto& Loaded(const auto& table) {
   return *table;
 }
 
-Fix64 ValueOrZero(const NameMap<Fix64>* values, std::string_view key) {
-  const Fix64* value = values ? values->Find(key) : nullptr;
-  return value ? *value : Fix64::Zero;
+Fix64 ValueOrZero(const NameMap<UnsafeFix64>* values, std::string_view key) {
+  const UnsafeFix64* value = values ? values->Find(key) : nullptr;
+  return value ? Fix64(*value) : Fix64::Zero;
 }
 
 void LoadVocabularyDisplay() {
+  VocabularyDisplay.Clear();
   const auto table = CSVMgr::Require("VocabularyDisplay");
   for (int row = 0; row < table->RowCount; ++row) {
     const std::string& key = table->Get<std::string>(row, "key");
-    if (!Data().vocabularyDisplay.Add(key, table->Get<std::string>(row, "display")))
-      detail::FailOnDuplicate(*table, key);
+    if (!VocabularyDisplay.Add(key, table->Get<std::string>(row, "display"))) detail::FailOnDuplicate(*table, key);
   }
 }
 
 void LoadIndexedTables() {
-  Data().units.emplace(CSVMgr::Require("Unit"));
-  Data().rankings.emplace(CSVMgr::Require("Ranking"));
-  Data().moves.emplace(CSVMgr::Require("MoveZion"));
-  Data().hits.emplace(CSVMgr::Require("HitDamage"));
-  Data().unitsDesc.emplace(CSVMgr::Require("UnitsDesc"));
+  Setunits(CSVInfoIndexer_Int_UnsafeFix64(CSVMgr::Require("Unit")));
+  Setrankings(CSVInfoIndexer_Int_UnsafeFix64(CSVMgr::Require("Ranking")));
+  Setmoves(CSVInfoIndexer_String(CSVMgr::Require("MoveZion")));
+  Sethits(CSVInfoIndexer_String(CSVMgr::Require("HitDamage")));
+  SetunitsDesc(CSVInfoIndexer_String(CSVMgr::Require("UnitsDesc")));
 }
 
 void LoadHitTags() {
   const auto table = CSVMgr::Require("HitTags");
   const auto* tags = table->Column("tags").As<std::string>();
   if (!tags) throw TableError("the column tags of HitTags must hold texts");
-  Data().hitTagSystem = std::make_unique<TagSystem>(*tags);
+  SetHitTagSystem(std::make_unique<TagSystem>(*tags));
 }
 
 void MapToCharacter(const CSVInfo& table, int id, const std::string& uuid) {
-  if (!Data().cardOrMonsterIdMapping.try_emplace(id, uuid).second) detail::FailOnDuplicate(table, id);
+  if (!CardOrMonsterIdMapping.try_emplace(id, uuid).second) detail::FailOnDuplicate(table, id);
 }
 
 void LoadCardCharacters() {
+  CardOrMonsterIdMapping.clear();
   const auto cards = CSVMgr::Require("CardDesign");
   const CSVInfoIndexer_Int_Int series(CSVMgr::Require("CardSeriesDesign"));
   for (int row = 0; row < cards->RowCount; ++row) {
@@ -74,29 +90,39 @@ void LoadMonsterCharacters() {
 // In the next three tables the first of two rows with one key wins.
 
 void LoadUnitExts() {
+  UnitExts.clear();
   const auto table = CSVMgr::Require("UnitExt");
   for (int row = 0; row < table->RowCount; ++row) {
-    NameMap<Fix64>& values = Data().unitExts[table->GetIntData(row, "cmid")];
-    values.Add(table->Get<std::string>(row, "key"), Fix64(table->GetUnsafeFix64Data(row, "value")));
+    NameMap<UnsafeFix64>& values = GetOrCreate(UnitExts, table->GetIntData(row, "cmid"));
+    values.Add(table->Get<std::string>(row, "key"), table->GetUnsafeFix64Data(row, "value"));
   }
+}
+
+void KeepRawTables() {
+  formuladata = CSVMgr::Require("Formulas");
+  mtdata = CSVMgr::Require("ModTiers");
+  madata = CSVMgr::Require("ModAttr");
+  mdata = CSVMgr::Require("Modifiers");
+  aldata = CSVMgr::Require("AttrLimit");
+  ruledata = CSVMgr::Require("Rules");
 }
 
 }  // namespace
 
 void InitMoveExt(const CSVInfo* moves) {
-  Data().moveExts = {};
+  MoveExts.Clear();
   for (int row = 0; moves && row < moves->RowCount; ++row) {
-    NameMap<Fix64>& values = Data().moveExts.GetOrCreate(moves->Get<std::string>(row, "uuid"));
-    values.Add(moves->Get<std::string>(row, "key"), Fix64(moves->GetUnsafeFix64Data(row, "value")));
+    NameMap<UnsafeFix64>& values = GetOrCreate(MoveExts, moves->Get<std::string>(row, "uuid"));
+    values.Add(moves->Get<std::string>(row, "key"), moves->GetUnsafeFix64Data(row, "value"));
   }
 }
 
 void InitHealthBar() {
-  Data().dictMonsterHealthBar.clear();
+  DictMonsterHealthBar.clear();
   const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("HealthBarNum"));
   for (int row = 0; table && row < table->RowCount; ++row) {
-    const std::pair key(table->GetIntData(row, "cmid"), table->GetIntData(row, "lv"));
-    Data().dictMonsterHealthBar.try_emplace(key, table->GetIntData(row, "health_bar_num"));
+    std::unordered_map<int, int>& levels = GetOrCreate(DictMonsterHealthBar, table->GetIntData(row, "cmid"));
+    levels.try_emplace(table->GetIntData(row, "lv"), table->GetIntData(row, "health_bar_num"));
   }
 }
 
@@ -107,11 +133,12 @@ void Init() {
 }
 
 void Reinit() {
-  Data().loaded = false;
+  loaded = false;
   Init();
 }
 
 void LoadTables() {
+  loaded = false;
   Data() = {};
   detail::LoadVocabulary();
   LoadVocabularyDisplay();
@@ -122,11 +149,12 @@ void LoadTables() {
   LoadUnitExts();
   InitMoveExt(CSVMgr::GetCSVData(CSVMgr::PathOf("MoveExt")).get());
   InitHealthBar();
+  KeepRawTables();
   InitExpressionEnv();
-  Data().loaded = true;
+  loaded = true;
 }
 
-bool IsLoaded() { return Data().loaded; }
+bool IsLoaded() { return loaded; }
 
 const CSVInfoIndexer_String& Vocabulary() { return Loaded(Data().vocabulary); }
 
@@ -142,6 +170,20 @@ const CSVInfoIndexer_String& unitsDesc() { return Loaded(Data().unitsDesc); }
 
 const TagSystem& HitTagSystem() { return Loaded(Data().hitTagSystem); }
 
+void SetVocabulary(CSVInfoIndexer_String value) { Data().vocabulary = std::move(value); }
+
+void Setunits(CSVInfoIndexer_Int_UnsafeFix64 value) { Data().units = std::move(value); }
+
+void Setrankings(CSVInfoIndexer_Int_UnsafeFix64 value) { Data().rankings = std::move(value); }
+
+void Setmoves(CSVInfoIndexer_String value) { Data().moves = std::move(value); }
+
+void Sethits(CSVInfoIndexer_String value) { Data().hits = std::move(value); }
+
+void SetunitsDesc(CSVInfoIndexer_String value) { Data().unitsDesc = std::move(value); }
+
+void SetHitTagSystem(std::unique_ptr<TagSystem> value) { Data().hitTagSystem = std::move(value); }
+
 bool HasHitTagSystem() { return Data().hitTagSystem != nullptr; }
 
 const CSVInfo* GetTable(std::string_view name) {
@@ -151,28 +193,30 @@ const CSVInfo* GetTable(std::string_view name) {
   return nullptr;
 }
 
-const std::string& VocabularyDisplay(std::string_view attr) {
-  const std::string* display = Data().vocabularyDisplay.Find(attr);
+const std::string& DisplayOfAttribute(std::string_view attr) {
+  const std::string* display = VocabularyDisplay.Find(attr);
   if (!display) throw std::out_of_range(fmt::format("the attribute {} has no display text", attr));
   return *display;
 }
 
-const std::string& CardOrMonsterIdMapping(int id) {
-  const auto found = Data().cardOrMonsterIdMapping.find(id);
-  if (found == Data().cardOrMonsterIdMapping.end()) throw std::out_of_range(fmt::format("no card or monster {}", id));
+const std::string& CharacterOfCardOrMonster(int id) {
+  const auto found = CardOrMonsterIdMapping.find(id);
+  if (found == CardOrMonsterIdMapping.end()) throw std::out_of_range(fmt::format("no card or monster {}", id));
   return found->second;
 }
 
 Fix64 UnitExt(int cmid, std::string_view key) {
-  const auto found = Data().unitExts.find(cmid);
-  return ValueOrZero(found == Data().unitExts.end() ? nullptr : &found->second, key);
+  const auto found = UnitExts.find(cmid);
+  return ValueOrZero(found == UnitExts.end() ? nullptr : &found->second, key);
 }
 
-Fix64 MoveExt(std::string_view uuid, std::string_view key) { return ValueOrZero(Data().moveExts.Find(uuid), key); }
+Fix64 MoveExt(std::string_view uuid, std::string_view key) { return ValueOrZero(MoveExts.Find(uuid), key); }
 
 int GetMonsterHealthBar(int monsterID, int lv) {
-  const auto found = Data().dictMonsterHealthBar.find({monsterID, lv});
-  return found == Data().dictMonsterHealthBar.end() ? kDefaultHealthBars : found->second;
+  const auto monster = DictMonsterHealthBar.find(monsterID);
+  if (monster == DictMonsterHealthBar.end()) return kDefaultHealthBars;
+  const auto level = monster->second.find(lv);
+  return level == monster->second.end() ? kDefaultHealthBars : level->second;
 }
 
 }  // namespace vorda::Zion

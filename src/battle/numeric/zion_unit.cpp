@@ -122,7 +122,7 @@ void ZionUnit::SetWithContext(const ZionContext& zctx, std::string_view key, con
 std::string ZionUnit::FormatAttr(std::string_view attr, AttrType typ) const {
   if (typ != AttrType::All && typ != AttrType::Basic && typ != AttrType::Bonus) return "0";
   // The text first: an attribute without one fails before its look-up can write to the battle record.
-  const std::string& display = Zion::VocabularyDisplay(attr);
+  const std::string& display = Zion::DisplayOfAttribute(attr);
   const Fix64 value = typ == AttrType::Bonus   ? LookupBonus(attr)
                       : typ == AttrType::Basic ? LookupBasic(attr)
                                                : Lookup(attr);

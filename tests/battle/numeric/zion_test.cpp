@@ -35,9 +35,9 @@ std::string WithRowsReversed(std::string_view csv) {
 }
 
 TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
-  EXPECT_EQ(Zion::CardOrMonsterIdMapping(kHero), "everyday");
-  EXPECT_EQ(Zion::CardOrMonsterIdMapping(kMonster), "slime");
-  EXPECT_THROW(Zion::CardOrMonsterIdMapping(7), std::out_of_range);  // Its series has no base row.
+  EXPECT_EQ(Zion::CharacterOfCardOrMonster(kHero), "everyday");
+  EXPECT_EQ(Zion::CharacterOfCardOrMonster(kMonster), "slime");
+  EXPECT_THROW(Zion::CharacterOfCardOrMonster(7), std::out_of_range);  // Its series has no base row.
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 3), 2);
   EXPECT_EQ(Zion::GetMonsterHealthBar(7, 4), 5);
   const ExpressionValue formula("twice(4) + sum(2, 3)");
@@ -45,6 +45,53 @@ TEST_F(ZionTables, AnswerForCardsMonstersAndBosses) {
   // Asked for diagnostics, it answers the same.
   EXPECT_EQ(formula.Eval({}, true), Fix64(13));
   EXPECT_EQ(Zion::EvalWithContext({}, formula, true), Fix64(13));
+}
+
+TEST_F(ZionTables, ScriptsFindTheMapsRawTablesAndLoadFlagByTheirNames) {
+  const engine::Class* zion = engine::FindClass("Zion");
+  ASSERT_TRUE(zion);
+  for (const char* name :
+       {"Decap", "VocabularyDisplay", "CardOrMonsterIdMapping", "UnitExts", "MoveExts", "DictMonsterHealthBar",
+        "loaded", "formuladata", "mtdata", "madata", "mdata", "aldata", "ruledata"}) {
+    EXPECT_TRUE(zion->FindField(name)) << name;
+  }
+  for (const char* name :
+       {"SetVocabulary", "Setunits", "Setrankings", "Setmoves", "Sethits", "SetunitsDesc", "SetHitTagSystem"}) {
+    EXPECT_FALSE(zion->FindMethods(name).methods.empty()) << name;
+  }
+  VordaLua::DoString("seenLoaded = vorda.Zion.loaded");
+  EXPECT_TRUE(VordaLua::Globals().Get<bool>("seenLoaded"));
+  EXPECT_EQ(Zion::CardOrMonsterIdMapping.at(kMonster), "slime");
+  EXPECT_EQ(*Zion::VocabularyDisplay.Find("hp_max"), "{0:0}");
+  EXPECT_EQ(Fix64(*Zion::UnitExts.at(kHero).Find("long_reach")), Fix64(3));  // The first row wins.
+  EXPECT_EQ(Zion::DictMonsterHealthBar.at(7).at(3), 2);
+  EXPECT_EQ(Zion::formuladata, CSVMgr::GetCSVData(CSVMgr::PathOf("Formulas")));
+  EXPECT_EQ(Zion::ruledata, CSVMgr::GetCSVData(CSVMgr::PathOf("Rules")));
+}
+
+// Only rows marked as a header have a short name, and a reload sets them again without forgetting the old ones.
+TEST_F(ZionTables, DecapCutsTheScopeOffTheHeaderRows) {
+  EXPECT_EQ(*Zion::Decap.Find("caster_atk"), "atk");
+  EXPECT_FALSE(Zion::Decap.Contains("caster_unmarked"));
+  EXPECT_FALSE(Zion::Decap.Contains("damage"));
+  EXPECT_FALSE(Zion::Decap.Contains("atk"));  // Shorter than its scope.
+  const auto sound = tables;
+  tables["Vocabulary"] += "target_speed,target,yes\n";
+  Load();
+  EXPECT_EQ(*Zion::Decap.Find("target_speed"), "speed");
+  tables = sound;
+  Load();
+  EXPECT_EQ(*Zion::Decap.Find("target_speed"), "speed");
+}
+
+TEST(ZionGetOrCreate, AnswersTheValueOrStoresANewOne) {
+  std::unordered_map<int, NameMap<int>> byId;
+  Zion::GetOrCreate(byId, 3).Add("a", 1);
+  EXPECT_EQ(*Zion::GetOrCreate(byId, 3).Find("a"), 1);
+  NameMap<int> byName;
+  Zion::GetOrCreate(byName, "b") = 2;
+  EXPECT_EQ(Zion::GetOrCreate(byName, "b"), 2);
+  EXPECT_EQ(byName.Count(), 1);
 }
 
 TEST_F(ZionTables, TheMoveExtensionsAreMadeAnewFromTheTableGivenAndNoneWithout) {

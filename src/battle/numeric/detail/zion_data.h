@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,10 +28,9 @@ enum class Scope { none, caster, receiver, target, self, hit, move, modifier };
 /// A row of the vocabulary.
 struct Word {
   Scope scope = Scope::none;
-  /// What the scope's record calls it: for a unit, the name without the scope in front.
+  /// What the scope's record calls it: for a unit, the name without the scope in front. A unit's attribute is called
+  /// by its entry in `Decap`.
   std::string ownName;
-  /// False for the name of a unit's that is not marked as an attribute, and so can only be called.
-  bool isAttribute = true;
 };
 
 struct Rule {
@@ -61,23 +61,16 @@ struct TableRow {
   };
 };
 
+/// What a load makes anew. The maps that it refills in place are `Zion`'s own.
 struct ZionData {
-  bool loaded = false;
-
   std::optional<CSVInfoIndexer_String> vocabulary;
   NameMap<Word> words;
-  NameMap<std::string> vocabularyDisplay;
   std::optional<CSVInfoIndexer_Int_UnsafeFix64> units;
   std::optional<CSVInfoIndexer_Int_UnsafeFix64> rankings;
   std::optional<CSVInfoIndexer_String> moves;
   std::optional<CSVInfoIndexer_String> hits;
   std::optional<CSVInfoIndexer_String> unitsDesc;
   std::unique_ptr<TagSystem> hitTagSystem;
-  std::unordered_map<int, std::string> cardOrMonsterIdMapping;
-  std::unordered_map<int, NameMap<Fix64>> unitExts;
-  NameMap<NameMap<Fix64>> moveExts;
-  /// By monster and level.
-  std::map<std::pair<int, int>, int> dictMonsterHealthBar;
 
   NameMap<ExpressionDelegateExplicit> parsedUserRule;
   std::vector<Tier> parsedTiers;
@@ -102,6 +95,12 @@ E EnumCell(const CSVInfo& table, int row, std::string_view column) {
   const std::string& name = table.Get<std::string>(row, column);
   if (const std::optional<E> value = engine::ParseEnum<E>(name)) return *value;
   throw TableError(fmt::format("{} has the unknown {} \"{}\"", table.name, column, name));
+}
+
+/// One of the raw tables that the last load kept.
+inline const CSVInfo& Raw(const std::shared_ptr<const CSVInfo>& table) {
+  if (!table) throw std::logic_error("the numeric tables are not loaded");
+  return *table;
 }
 
 [[noreturn]] inline void FailOnDuplicate(const CSVInfo& table, const auto& key) {

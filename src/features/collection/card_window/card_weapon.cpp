@@ -339,7 +339,7 @@ void CardWeapon::ChangeWeaponCallback() {
 void CardWeapon::ShowModifierChange() {
   while (!_ShowDic.empty()) {
     const auto [key, difference] = *_ShowDic.begin();
-    const std::string text = Format(Zion::VocabularyDisplay(key), difference.ToDouble());
+    const std::string text = Format(Zion::DisplayOfAttribute(key), difference.ToDouble());
     _ShowDic.erase(_ShowDic.begin());
     const int index = std::exchange(_AnimIndex, 1 - _AnimIndex);
     // A difference too small to show takes its turn all the same.
