@@ -173,6 +173,33 @@ TEST_F(LuaBinding, WhatAUniquePointerLetGoOfRaisesAnError) {
   Shop::storeroom.reset();
 }
 
+TEST_F(LuaBinding, WhatAListOfUniquePointersDropsRaisesAnError) {
+  const auto fill = [](std::vector<std::unique_ptr<test::Ware>>& shelves) {
+    for (int price : {1, 2, 3}) shelves.push_back(std::make_unique<test::Ware>(test::Ware{.price = price}));
+  };
+  fill(shop->shelves);
+  Run("first, last = shop.shelves[1], shop.shelves[3]; assert(first.price == 1 and last.price == 3)");
+  shop->shelves.erase(shop->shelves.begin());
+  Run("assert(not isAlive(first) and isAlive(last))");
+  ExpectError("return first.price", "This Ware has been destroyed");
+  // The list grows into new storage; what it holds stays where it was. (A new ware may take the first's address.)
+  fill(shop->shelves);
+  Run("assert(last.price == 3)");
+  shop->shelves.clear();
+  ExpectError("return last.price", "This Ware has been destroyed");
+
+  shop->annex = std::make_unique<test::Annex>();
+  fill(shop->annex->shelves);
+  shop->annex->bins["top"] = std::make_unique<test::Ware>(test::Ware{.price = 9});
+  Run("shelved, binned = shop.annex.shelves[2], shop.annex.bins.top; assert(shelved.price + binned.price == 11)");
+  shop->annex->bins.clear();
+  ExpectError("return binned.price", "This Ware has been destroyed");
+  Run("assert(shelved.price == 2)");
+  // The annex goes first: what its list held must not be looked for in it.
+  shop->annex.reset();
+  ExpectError("return shelved.price", "This Ware has been destroyed");
+}
+
 TEST_F(LuaBinding, ReferencesOutliveTheirEnvironmentHarmlessly) {
   Run("util = {twice = function(n) return n * 2 end}; shop.rounding = util.twice; hotfix(vorda.Shop, 'Discount', "
       "util.twice)");

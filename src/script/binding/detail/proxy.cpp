@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/math/fix64.h"
@@ -134,10 +135,20 @@ struct Era {
 
 std::weak_ptr<void> CurrentEra() { return engine::Global<Era>().token; }
 
+bool Tenure::Holder::Holds() const {
+  if (type->kind == engine::Kind::Unique) return type->pointer->get(pointer).get() == held;
+  bool holds = false;
+  type->ForEach(pointer, [&](const void*, const void* element) {
+    holds = holds || type->element->pointer->get(element).get() == held;
+  });
+  return holds;
+}
+
 bool Tenure::IsOver() const {
-  // The holder is read last: it lies in the object, or the lent or freed instance, that the others look after.
+  // The holders are read last, and in order: each lies in the object, or the lent or freed instance, that those before
+  // it look after.
   return (object.Id() != engine::ObjectId() && !object) || (loan && loan->expired()) || (era && era->expired()) ||
-         (holder && holder->type->pointer->get(holder->pointer).get() != holder->held);
+         !std::ranges::all_of(holders, &Holder::Holds);
 }
 
 Proxy& PushProxy(lua_State* L, engine::Instance instance, Tenure tenure, Identity identity) {

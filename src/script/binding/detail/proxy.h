@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "script/binding/detail/state.h"
 
@@ -17,13 +18,17 @@ struct Tenure {
   /// Set for what a plain pointer points at, such as a table's row: the game's state, which a return to start-up
   /// frees while a script may go on.
   std::optional<std::weak_ptr<void>> era;
-  /// Set for what a `std::unique_ptr` holds, which may let it go, or take another, while a script keeps it.
+  /// Set for what a `std::unique_ptr` holds, which may let it go, or take another, while a script keeps it; or for
+  /// what a list or a map of them holds, which may drop it. `type` is the pointer's or the container's.
   struct Holder {
     const engine::Type* type = nullptr;
     const void* pointer = nullptr;
     const void* held = nullptr;
+
+    bool Holds() const;
   };
-  std::optional<Holder> holder;
+  /// From the outermost in: each lies in what the one before it holds.
+  std::vector<Holder> holders;
 
   bool IsOver() const;
 };

@@ -81,6 +81,19 @@ void PushRecordCopy(lua_State* L, const Type& type, const void* record) {
   PushTemporary(L, std::move(copy));
 }
 
+/// Each element keeps the list or map as its holder, so that a script's hold on one ends when the container drops it.
+void PushUniqueElements(lua_State* L, const Type& type, const void* container, const Tenure& tenure) {
+  lua_newtable(L);
+  lua_Integer count = 0;
+  type.ForEach(container, [&](const void* key, const void* element) {
+    key ? Push(L, *type.key, key) : lua_pushinteger(L, ++count);
+    Tenure held = tenure;
+    held.holders.push_back({&type, container, type.element->pointer->get(element).get()});
+    PushPointer(L, *type.element, element, held);
+    lua_rawset(L, -3);
+  });
+}
+
 void PushContainer(lua_State* L, const Type& type, const void* container) {
   type.kind == Kind::Optional ? lua_pushnil(L) : lua_newtable(L);
   lua_Integer count = 0;
@@ -174,8 +187,11 @@ void PushTemporary(lua_State* L, Any value, const Tenure& self) {
 void PushInPlace(lua_State* L, const Type& type, void* value, const Tenure& tenure) {
   if (type.kind == Kind::Unique) {
     Tenure held = tenure;
-    held.holder = Tenure::Holder{&type, value, type.pointer->get(value).get()};
+    held.holders.push_back({&type, value, type.pointer->get(value).get()});
     return PushPointer(L, type, value, held);
+  }
+  if ((type.kind == Kind::List || type.kind == Kind::Map) && type.element->kind == Kind::Unique) {
+    return PushUniqueElements(L, type, value, tenure);
   }
   if (type.kind != Kind::Record || IsReference(type)) return Push(L, type, value);
   PushProxy(L, {&RequireClass(type), value}, tenure, Identity::Ignored);
