@@ -183,6 +183,14 @@ TEST_F(HomeLocations, ALockThatCouldNotBeSentIsAskedForAgain) {
   cache.Unlock();
 }
 
+TEST_F(HomeLocations, ACellThatAScriptKeptIsGoneOnceTheNextFullListDropsIt) {
+  Place({At(103)});
+  VordaLua::DoString("kept = vorda.RedAlert._self.dicherohonjin[1]; assert(kept:GetOldHonjinId() == 103)");
+  Place({});
+  EXPECT_THAT([] { VordaLua::DoString("return kept:GetOldHonjinId()"); },
+              testing::ThrowsMessage<LuaError>(testing::HasSubstr("This HHMapCell has been destroyed")));
+}
+
 TEST_F(HomeLocations, ScriptsFindTheCacheOnItsClassUntilItIsDropped) {
   const auto self = [] { return VordaLua::DoString("return vorda.RedAlert._self")[0]; };
   EXPECT_EQ(self().As<RedAlert*>().value_or(nullptr), &cache);
