@@ -168,5 +168,16 @@ TEST_F(ActorTest, BeforeItsFirstFrameAnActorAnswersAndPlaysWithoutACurrentClip) 
   EXPECT_EQ(fresh->GetCurrentClipName(), "Default");
 }
 
+// A clip's record lives in its actor's list: a script that kept one may not use it once the actor is gone.
+TEST_F(ActorTest, AClipsRecordThatAScriptKeptFromTheListIsGoneWithItsActor) {
+  LuaEnv lua;
+  lua.Global().Set("actor", actor);
+  lua.DoString("kept = actor.animations[2]; assert(kept.clipName == 'attack')", "test");
+  Destroy(actor->GetGameObject());
+  test::StepFrames();
+  EXPECT_THAT([&] { lua.DoString("return kept.speed", "test"); },
+              testing::ThrowsMessage<LuaError>(testing::HasSubstr("This AnimationData has been destroyed")));
+}
+
 }  // namespace
 }  // namespace vorda
