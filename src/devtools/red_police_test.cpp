@@ -7,6 +7,7 @@
 #include "core/time/coroutine_mgr.h"
 #include "core/time/date_time.h"
 #include "core/time/util_time.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/time_texts.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/heroes/hero_config.h"
@@ -104,7 +105,7 @@ std::vector<RedPoliceTest::PanelTaskData> RedPoliceTest::CollectRows() {
   std::vector<PanelTaskData> rows;
   for (const auto& [key, cell] : RedAlert::_().dicherohonjin) rows.push_back(PanelTaskData::Hero(key));
   for (const auto& [id, task] : RedAlert::_().dicTaskData) rows.push_back(PanelTaskData::Task(id));
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.CompareTo(b); });
+  SortSafely(rows, [](const auto& a, const auto& b) { return a.CompareTo(b); });
   return rows;
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "assets/pictures.h"
+#include "core/util/ordering.h"
 #include "core/util/values.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/home/gaiden_configs.h"
@@ -102,8 +103,7 @@ void PrincessDailyPanel::OpenGaidenChoose() {
                     ._isdoing = center.IsDDDDD(row->ID),
                     ._islock = center.IsLock(row->ID)});
   }
-  std::ranges::stable_sort(jobs,
-                           [](const GaidenConfigCell& a, const GaidenConfigCell& b) { return a.CompareTo(b) < 0; });
+  SortSafely(jobs, [](const GaidenConfigCell& a, const GaidenConfigCell& b) { return a.CompareTo(b) < 0; });
   xuanneizhi->SetData(std::move(jobs), -1);
 }
 

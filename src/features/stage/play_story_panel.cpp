@@ -1,8 +1,7 @@
 #include "features/stage/play_story_panel.h"
 
-#include <algorithm>
-
 #include "core/text/format.h"
+#include "core/util/ordering.h"
 #include "design/framework/locale/to_i18n.h"
 #include "design/stages/chapter_config.h"
 #include "design/stages/stage_config.h"
@@ -34,8 +33,7 @@ void PlayStoryPanel::OnShow() {
   txtStamina->SetText(Format("{0}/{1}", player->Stamina, player->_LimitData.MaxStamina));
   txtDiamond->SetText(std::to_string(player->Diamond));
   std::vector<ChapterConfig*>& chapters = chapterList;
-  std::ranges::stable_sort(chapters,
-                           [](const ChapterConfig* x, const ChapterConfig* y) { return x->CompareTo(y) < 0; });
+  SortSafely(chapters, [](const ChapterConfig* x, const ChapterConfig* y) { return x->CompareTo(y) < 0; });
   if (chapters.empty()) return;
   const int latest = ExtentionGame::_LastOpenIndex(chapters);
   gridChapter->SetData(chapters, latest);

@@ -91,6 +91,25 @@ TEST_F(PlayStages, TheStoryListOpensOnTheLastOpenChapterAndUnfoldsItsLatestStage
   test::Picture("story_stages");
 }
 
+// A script's CompareTo may answer anything, even at random: the story list still holds every chapter once.
+TEST_F(PlayStages, TheStoryListKeepsEveryChapterWhateverAScriptsCompareToAnswers) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  std::vector<ChapterConfig*> chapters;
+  for (int i = 0; i < 20; ++i) {
+    for (const int id : {10001, 10002}) chapters.push_back(ChapterConfig::_()->GetData(id));
+  }
+  VordaLua::DoString("hotfix(vorda.ChapterConfig, 'CompareTo', function() return math.random(-1, 1) end)");
+  for (int round = 0; round < 200; ++round) {
+    PlayStoryPanel::chapterList = chapters;
+    ui->Open<PlayStoryPanel>();
+    ui->CloseWindow("PlayStoryPanel", true);
+    ASSERT_THAT(PlayStoryPanel::chapterList, testing::UnorderedElementsAreArray(chapters)) << round;
+  }
+  VordaLua::DoString("hotfix(vorda.ChapterConfig, 'CompareTo', nil)");
+}
+
 TEST_F(PlayStages, UnfoldingAStoryCardOnlyUnfoldsIt) {
   PlayStoryPanel::chapterList = {ChapterConfig::_()->GetData(10001)};
   const Handle<PlayStoryPanel> panel = ui->Open<PlayStoryPanel>();
