@@ -17,16 +17,16 @@ class FSMState {
  public:
   virtual ~FSMState() = default;
 
-  T StateType() const { return stateType; }
+  REFLECTED T StateType() const { return stateType; }
   /// The machine this state was added to, or null.
   FSMSystem<T>* System() const { return system; }
 
-  virtual void StateEnter() {}
-  virtual void StateExecute(float /*dt*/) {}
+  REFLECTED virtual void StateEnter() {}
+  REFLECTED virtual void StateExecute(float /*dt*/) {}
   /// The machine is leaving this state.
-  virtual void StateExist() {}
-  virtual void StateDispose() {}
-  virtual void StateReset() {}
+  REFLECTED virtual void StateExist() {}
+  REFLECTED virtual void StateDispose() {}
+  REFLECTED virtual void StateReset() {}
 
  protected:
   explicit FSMState(T stateType) : stateType(stateType) {}
@@ -39,7 +39,7 @@ class FSMState {
 };
 
 /// A state machine without a transition table: code switches states by key. Unknown and repeated keys are ignored.
-/// Scripts switch it by key too; the states themselves are objects of code alone.
+/// Scripts switch it by key and find each state's class and hooks; the shared states themselves have no script form.
 template <typename T>
 class FSMSystem {
  public:

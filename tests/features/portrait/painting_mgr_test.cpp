@@ -131,6 +131,18 @@ TEST_F(Portrait, ScriptsSwitchHerStatesByKey) {
                "test");
 }
 
+TEST(PortraitStates, ScriptsFindEachStateWithItsKeyAndHooksUnderItsName) {
+  for (const std::string_view name : {"PaintingNoneState", "PaintingNormalState", "PaintingMainPanelState",
+                                      "PaintingPreTouchState", "PaintingTouchState", "PaintingPokeFullState"}) {
+    const engine::Class* const state = engine::FindClass(name);
+    ASSERT_NE(state, nullptr) << name;
+    for (const std::string_view hook :
+         {"StateType", "StateEnter", "StateExecute", "StateExist", "StateDispose", "StateReset"}) {
+      EXPECT_FALSE(state->FindMethods(hook).methods.empty()) << name << "." << hook;
+    }
+  }
+}
+
 TEST_F(Portrait, TouchAreaSetsSwitchTheirColliders) {
   mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0);
   mgr->SetTouchArea(PaintingMgr::AllClose);

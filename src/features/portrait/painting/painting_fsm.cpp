@@ -41,41 +41,29 @@ int FavorBucket(std::span<const int> thresholds, int favorLevel) {
   return 1;
 }
 
-class PaintingNoneState : public PaintingStateBase {
- public:
-  PaintingNoneState() : PaintingStateBase(PaintingState::None) {}
-};
-
-class PaintingNormalState : public PaintingStateBase {
- public:
-  PaintingNormalState() : PaintingStateBase(PaintingState::NormalState) {}
-
-  void StateEnter() override {
-    Machine().PokeIdleTime = 0;
-    WorldEvent::Dispatcher(kPokeTouchEvent, 1);
-    Manager().SetPokeVisable(false);
-  }
-};
-
-class PaintingPokeFullState : public PaintingStateBase {
- public:
-  PaintingPokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
-
-  void StateEnter() override { Manager().PlayPokeDialog(); }
-};
-
-class PaintingMainPanelState : public PaintingStateBase {
- public:
-  PaintingMainPanelState() : PaintingStateBase(PaintingState::MainPanelState) {}
-
-  void StateEnter() override {
-    Machine().PokeIdleTime = 0;
-    WorldEvent::Dispatcher(kPokeTouchEvent, 0);
-    Manager().ClosePaintingPanelForMainCity();
-  }
-};
-
 }  // namespace
+
+PaintingNoneState::PaintingNoneState() : PaintingStateBase(PaintingState::None) {}
+
+PaintingNormalState::PaintingNormalState() : PaintingStateBase(PaintingState::NormalState) {}
+
+void PaintingNormalState::StateEnter() {
+  Machine().PokeIdleTime = 0;
+  WorldEvent::Dispatcher(kPokeTouchEvent, 1);
+  Manager().SetPokeVisable(false);
+}
+
+PaintingPokeFullState::PaintingPokeFullState() : PaintingStateBase(PaintingState::PokeFullState) {}
+
+void PaintingPokeFullState::StateEnter() { Manager().PlayPokeDialog(); }
+
+PaintingMainPanelState::PaintingMainPanelState() : PaintingStateBase(PaintingState::MainPanelState) {}
+
+void PaintingMainPanelState::StateEnter() {
+  Machine().PokeIdleTime = 0;
+  WorldEvent::Dispatcher(kPokeTouchEvent, 0);
+  Manager().ClosePaintingPanelForMainCity();
+}
 
 PaintingFSMSystem& PaintingStateBase::Machine() const { return static_cast<PaintingFSMSystem&>(*System()); }
 

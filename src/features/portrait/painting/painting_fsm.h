@@ -38,6 +38,36 @@ class PaintingStateBase : public FSMState<PaintingState> {
   PaintingMgr& Manager() const;
 };
 
+/// No portrait, or one that stands still.
+class PaintingNoneState : public PaintingStateBase {
+ public:
+  PaintingNoneState();
+};
+
+/// She stands in the main city: the poke bar hides.
+class PaintingNormalState : public PaintingStateBase {
+ public:
+  PaintingNormalState();
+
+  void StateEnter() override;
+};
+
+/// The poke counter is full: she says her line.
+class PaintingPokeFullState : public PaintingStateBase {
+ public:
+  PaintingPokeFullState();
+
+  void StateEnter() override;
+};
+
+/// The main city's panel closes around her.
+class PaintingMainPanelState : public PaintingStateBase {
+ public:
+  PaintingMainPanelState();
+
+  void StateEnter() override;
+};
+
 /// Poke mode: the poke bar shows and she plays the mood of her favor. Counts its interval, which nothing acts on yet.
 class PaintingPreTouchState : public PaintingStateBase {
  public:
