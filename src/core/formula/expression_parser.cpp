@@ -9,16 +9,24 @@ namespace vorda {
 struct ExpressionParser::RandomSource {
   static constexpr int kSteps = 65536;
 
+  // A formula can outlive the parser that read it, as one that a script keeps does.
   Fix64 Draw() {
+    if (!parser) throw std::logic_error("rnd01 of a formula whose parser is gone");
     onDraw();
-    return Fix64::FromLong(generator->NextUInt32(kSteps)) / Fix64(kSteps);
+    return Fix64::FromLong(parser->m_mtgen->NextUInt32(kSteps)) / Fix64(kSteps);
   }
 
-  std::shared_ptr<MersenneTwister> generator = std::make_shared<MersenneTwister>();
+  const ExpressionParser* parser = nullptr;
   Action<> onDraw;
 };
 
-ExpressionParser::ExpressionParser() : random(std::make_shared<RandomSource>()) { AddBuiltIns(); }
+ExpressionParser::ExpressionParser()
+    : m_mtgen(std::make_shared<MersenneTwister>()), random(std::make_shared<RandomSource>()) {
+  random->parser = this;
+  AddBuiltIns();
+}
+
+ExpressionParser::~ExpressionParser() { random->parser = nullptr; }
 
 // The buffer of a call is new, so an argument that was not given reads as zero.
 void ExpressionParser::AddBuiltIns() {
@@ -40,9 +48,7 @@ void ExpressionParser::AddBuiltIns() {
   AddFunc("flag2", [](Arguments p) { return IsTrue(p[0]) ? p[0] : p[1]; });
 }
 
-void ExpressionParser::LoadSeed(std::shared_ptr<MersenneTwister> generator) {
-  random->generator = std::move(generator);
-}
+void ExpressionParser::LoadSeed(std::shared_ptr<MersenneTwister> generator) { m_mtgen = std::move(generator); }
 
 void ExpressionParser::SetRandomDrawListener(Action<> listener) { random->onDraw = std::move(listener); }
 

@@ -30,6 +30,10 @@ class ExpressionParser {
 
   /// Starts with the built-in functions and an unseeded generator.
   ExpressionParser();
+  /// Its formulas' "rnd01" draws no more once it is gone: they throw std::logic_error.
+  ~ExpressionParser();
+  ExpressionParser(const ExpressionParser&) = delete;
+  ExpressionParser& operator=(const ExpressionParser&) = delete;
 
   /// Makes "rnd01" draw from `generator`, in the expressions parsed so far as well.
   void LoadSeed(std::shared_ptr<MersenneTwister> generator);
@@ -74,6 +78,9 @@ class ExpressionParser {
   formula::NameTable m_NamedFunc;
   /// The formula being parsed, while `EvaluateExpression` runs.
   mutable std::shared_ptr<Expression> m_Context;
+  /// Where "rnd01" draws from, shared with its owner.
+  std::shared_ptr<MersenneTwister> m_mtgen;
+  /// What the formulas' "rnd01" keeps of this parser.
   std::shared_ptr<RandomSource> random;
 };
 

@@ -211,6 +211,22 @@ TEST_F(Formula, ASeededBattleFormulaIsReproducibleAndAnnouncesEachDraw) {
   EXPECT_EQ(parser.Evaluate("rnd01(0)").RawValue(), 3890346734 & 0xFFFF0000);
 }
 
+TEST_F(Formula, RandomDrawsComeFromTheGeneratorTheParserHoldsWhichAScriptCanReplace) {
+  const auto field = engine::ClassOf<ExpressionParser>().FindField("m_mtgen");
+  ASSERT_NE(field, nullptr);
+  auto& held = *static_cast<std::shared_ptr<MersenneTwister>*>(field->field->AddressIn(&parser));
+  Expression draw = parser.EvaluateExpression("rnd01(0)");
+  const auto battle = std::make_shared<MersenneTwister>(5489);
+  parser.LoadSeed(battle);
+  EXPECT_EQ(held, battle) << "shared with its owner, not copied";
+  held = std::make_shared<MersenneTwister>(5489);
+  EXPECT_EQ(draw.Value().RawValue(), 3499211612 & 0xFFFF0000) << "the seed's first output, drawn from the new one";
+  EXPECT_EQ(battle->NextUInt32(), 3499211612u) << "the battle's generator was not drawn from";
+
+  Expression orphan = ExpressionParser().EvaluateExpression("rnd01(0)");
+  EXPECT_THROW(orphan.Value(), std::logic_error);
+}
+
 TEST(ExpressionMembers, ScriptsCompileFormulasToCallablesAndRegisterNamedFunctionsAndConstants) {
   const std::vector<Any> results = VordaLua::DoString(R"lua(
     local parser = vorda.ExpressionParser()
