@@ -101,6 +101,15 @@ TEST(NetLog, OnlyErrorsAreWritten) {
   test::ExpectError("[ERROR] a=5");
   L::Error("a={0}", 5);
   EXPECT_THAT(log->lines, ElementsAre("[ERROR] a=5"));
+
+  // Scripts find the list of sinks, which holds the one.
+  const engine::Class* const front = engine::FindClass("L");
+  ASSERT_NE(front, nullptr);
+  const engine::Class::Member* const logs = front->FindField("_logs");
+  ASSERT_NE(logs, nullptr);
+  auto& sinks = *static_cast<std::vector<std::unique_ptr<ILog>>*>(logs->field->AddressIn(nullptr));
+  ASSERT_EQ(sinks.size(), 1u);
+  EXPECT_NE(dynamic_cast<NorraLog*>(sinks[0].get()), nullptr);
 }
 
 // A code or a handler without its row would be dropped without a word.

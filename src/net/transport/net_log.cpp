@@ -18,28 +18,25 @@ std::string Describe(const std::exception& ex) {
   return fmt::format("type: {}\nmsg: {}\nstack:\n", boost::core::demangle(typeid(ex).name()), ex.what());
 }
 
-/// The one sink there is.
-const std::vector<std::unique_ptr<ILog>>& Logs() {
-  static const std::vector<std::unique_ptr<ILog>> logs = [] {
-    std::vector<std::unique_ptr<ILog>> sinks;
-    sinks.push_back(std::make_unique<NorraLog>());
-    return sinks;
-  }();
-  return logs;
-}
-
 }  // namespace
 
+// Never destroyed: a failure may still be reported as the process exits.
+[[clang::no_destroy]] std::vector<std::unique_ptr<ILog>> _logs = [] {
+  std::vector<std::unique_ptr<ILog>> sinks;
+  sinks.push_back(std::make_unique<NorraLog>());
+  return sinks;
+}();
+
 void DoLog(std::string_view msg) {
-  for (const auto& sink : Logs()) sink->Log(msg);
+  for (const auto& sink : _logs) sink->Log(msg);
 }
 
 void DoWarn(std::string_view msg) {
-  for (const auto& sink : Logs()) sink->Warn(msg);
+  for (const auto& sink : _logs) sink->Warn(msg);
 }
 
 void DoError(std::string_view msg) {
-  for (const auto& sink : Logs()) sink->Error(msg);
+  for (const auto& sink : _logs) sink->Error(msg);
 }
 
 void Exception(std::optional<std::string_view> msg, const std::exception& ex) {

@@ -38,6 +38,9 @@ inline constexpr std::string_view HEAD_WARNING = "[WARN] ";
 inline constexpr std::string_view HEAD_ERROR = "[ERROR] ";
 inline constexpr std::string_view HEAD_EXCEPTION = "[EXCEPTION] ";
 
+/// The sinks, in order: one NorraLog, and nothing adds others.
+extern std::vector<std::unique_ptr<ILog>> _logs;
+
 /// Hand the message to every sink, in their order.
 void DoLog(std::string_view msg);
 void DoWarn(std::string_view msg);
