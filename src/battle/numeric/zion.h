@@ -1,10 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "battle/numeric/expression_value.h"
 #include "battle/numeric/tag_system.h"
@@ -22,16 +23,16 @@ class ZionUnit;
 namespace Zion {
 
 /// A full attribute name of the vocabulary's rows marked as a header, to its name without the scope in front.
-extern NameMap<std::string> Decap;
+extern TextMap<std::string> Decap;
 /// The format that shows an attribute.
-extern NameMap<std::string> VocabularyDisplay;
+extern TextMap<std::string> VocabularyDisplay;
 /// The GUID of the character that plays a card or a monster.
-extern std::unordered_map<int, std::string> CardOrMonsterIdMapping;
+extern tsl::ordered_map<int, std::string> CardOrMonsterIdMapping;
 /// Extra values of a unit, by its id, and of a move, by its GUID.
-extern std::unordered_map<int, NameMap<UnsafeFix64>> UnitExts;
-extern NameMap<NameMap<UnsafeFix64>> MoveExts;
+extern tsl::ordered_map<int, TextMap<UnsafeFix64>> UnitExts;
+extern TextMap<TextMap<UnsafeFix64>> MoveExts;
 /// How many layers a boss's HP bar has, by monster and level.
-extern std::unordered_map<int, std::unordered_map<int, int>> DictMonsterHealthBar;
+extern tsl::ordered_map<int, tsl::ordered_map<int, int>> DictMonsterHealthBar;
 /// Set by the last step of a load that went through.
 extern bool loaded;
 /// "Formulas", "ModTiers", "ModAttr", "Modifiers", "AttrLimit" and "Rules", as the last load read them.

@@ -53,9 +53,10 @@ bool IsUnitScope(Scope scope) {
 /// A unit knows an attribute by its short name, the other records by the full one.
 const std::string& AttributeOf(std::string_view key, const Word& word) {
   if (!IsUnitScope(word.scope)) return word.ownName;
-  const std::string* shortName = Decap.Find(key);
-  if (!shortName) throw std::out_of_range(fmt::format("the vocabulary has no attribute {}", word.ownName));
-  return *shortName;
+  const auto shortName = Decap.find(key);
+  if (shortName == Decap.end())
+    throw std::out_of_range(fmt::format("the vocabulary has no attribute {}", word.ownName));
+  return shortName->second;
 }
 
 /// A function's name ends in "_", and its parameter follows. The shortest name wins.
@@ -81,7 +82,7 @@ void detail::LoadVocabulary() {
     // A reload sets the short names again and keeps those of rows that are gone. A key no longer than its scope and
     // "_" has no short name: cutting them off would read past its end and stop the load.
     const bool isHeader = table.Get<std::string>(row, "header") == "yes";
-    if (isHeader && key.size() > scope.size() + 1) Decap.GetOrCreate(key) = key.substr(scope.size() + 1);
+    if (isHeader && key.size() > scope.size() + 1) Decap[key] = key.substr(scope.size() + 1);
   }
 }
 

@@ -7,12 +7,12 @@
 
 namespace vorda::Zion {
 
-NameMap<std::string> Decap = engine::FirstValue<Decap>();
-NameMap<std::string> VocabularyDisplay = engine::FirstValue<VocabularyDisplay>();
-std::unordered_map<int, std::string> CardOrMonsterIdMapping = engine::FirstValue<CardOrMonsterIdMapping>();
-std::unordered_map<int, NameMap<UnsafeFix64>> UnitExts = engine::FirstValue<UnitExts>();
-NameMap<NameMap<UnsafeFix64>> MoveExts = engine::FirstValue<MoveExts>();
-std::unordered_map<int, std::unordered_map<int, int>> DictMonsterHealthBar = engine::FirstValue<DictMonsterHealthBar>();
+TextMap<std::string> Decap = engine::FirstValue<Decap>();
+TextMap<std::string> VocabularyDisplay = engine::FirstValue<VocabularyDisplay>();
+tsl::ordered_map<int, std::string> CardOrMonsterIdMapping = engine::FirstValue<CardOrMonsterIdMapping>();
+tsl::ordered_map<int, TextMap<UnsafeFix64>> UnitExts = engine::FirstValue<UnitExts>();
+TextMap<TextMap<UnsafeFix64>> MoveExts = engine::FirstValue<MoveExts>();
+tsl::ordered_map<int, tsl::ordered_map<int, int>> DictMonsterHealthBar = engine::FirstValue<DictMonsterHealthBar>();
 bool loaded = engine::FirstValue<loaded>(false);
 std::shared_ptr<const CSVInfo> formuladata = engine::FirstValue<formuladata>();
 std::shared_ptr<const CSVInfo> mtdata = engine::FirstValue<mtdata>();
@@ -35,17 +35,25 @@ const auto& Loaded(const auto& table) {
   return *table;
 }
 
-Fix64 ValueOrZero(const NameMap<UnsafeFix64>* values, std::string_view key) {
-  const UnsafeFix64* value = values ? values->Find(key) : nullptr;
+/// The value under `key`, or null.
+template <class Map, class Key>
+const typename Map::mapped_type* Find(const Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+Fix64 ValueOrZero(const TextMap<UnsafeFix64>* values, std::string_view key) {
+  const UnsafeFix64* value = values ? Find(*values, key) : nullptr;
   return value ? Fix64(*value) : Fix64::Zero;
 }
 
 void LoadVocabularyDisplay() {
-  VocabularyDisplay.Clear();
+  VocabularyDisplay.clear();
   const auto table = CSVMgr::Require("VocabularyDisplay");
   for (int row = 0; row < table->RowCount; ++row) {
     const std::string& key = table->Get<std::string>(row, "key");
-    if (!VocabularyDisplay.Add(key, table->Get<std::string>(row, "display"))) detail::FailOnDuplicate(*table, key);
+    if (!VocabularyDisplay.try_emplace(key, table->Get<std::string>(row, "display")).second)
+      detail::FailOnDuplicate(*table, key);
   }
 }
 
@@ -93,8 +101,8 @@ void LoadUnitExts() {
   UnitExts.clear();
   const auto table = CSVMgr::Require("UnitExt");
   for (int row = 0; row < table->RowCount; ++row) {
-    NameMap<UnsafeFix64>& values = GetOrCreate(UnitExts, table->GetIntData(row, "cmid"));
-    values.Add(table->Get<std::string>(row, "key"), table->GetUnsafeFix64Data(row, "value"));
+    TextMap<UnsafeFix64>& values = GetOrCreate(UnitExts, table->GetIntData(row, "cmid"));
+    values.try_emplace(table->Get<std::string>(row, "key"), table->GetUnsafeFix64Data(row, "value"));
   }
 }
 
@@ -110,10 +118,10 @@ void KeepRawTables() {
 }  // namespace
 
 void InitMoveExt(const CSVInfo* moves) {
-  MoveExts.Clear();
+  MoveExts.clear();
   for (int row = 0; moves && row < moves->RowCount; ++row) {
-    NameMap<UnsafeFix64>& values = GetOrCreate(MoveExts, moves->Get<std::string>(row, "uuid"));
-    values.Add(moves->Get<std::string>(row, "key"), moves->GetUnsafeFix64Data(row, "value"));
+    TextMap<UnsafeFix64>& values = GetOrCreate(MoveExts, moves->Get<std::string>(row, "uuid"));
+    values.try_emplace(moves->Get<std::string>(row, "key"), moves->GetUnsafeFix64Data(row, "value"));
   }
 }
 
@@ -121,7 +129,7 @@ void InitHealthBar() {
   DictMonsterHealthBar.clear();
   const auto table = CSVMgr::GetCSVData(CSVMgr::PathOf("HealthBarNum"));
   for (int row = 0; table && row < table->RowCount; ++row) {
-    std::unordered_map<int, int>& levels = GetOrCreate(DictMonsterHealthBar, table->GetIntData(row, "cmid"));
+    tsl::ordered_map<int, int>& levels = GetOrCreate(DictMonsterHealthBar, table->GetIntData(row, "cmid"));
     levels.try_emplace(table->GetIntData(row, "lv"), table->GetIntData(row, "health_bar_num"));
   }
 }
@@ -194,7 +202,7 @@ const CSVInfo* GetTable(std::string_view name) {
 }
 
 const std::string& DisplayOfAttribute(std::string_view attr) {
-  const std::string* display = VocabularyDisplay.Find(attr);
+  const std::string* display = Find(VocabularyDisplay, attr);
   if (!display) throw std::out_of_range(fmt::format("the attribute {} has no display text", attr));
   return *display;
 }
@@ -205,18 +213,14 @@ const std::string& CharacterOfCardOrMonster(int id) {
   return found->second;
 }
 
-Fix64 UnitExt(int cmid, std::string_view key) {
-  const auto found = UnitExts.find(cmid);
-  return ValueOrZero(found == UnitExts.end() ? nullptr : &found->second, key);
-}
+Fix64 UnitExt(int cmid, std::string_view key) { return ValueOrZero(Find(UnitExts, cmid), key); }
 
-Fix64 MoveExt(std::string_view uuid, std::string_view key) { return ValueOrZero(MoveExts.Find(uuid), key); }
+Fix64 MoveExt(std::string_view uuid, std::string_view key) { return ValueOrZero(Find(MoveExts, uuid), key); }
 
 int GetMonsterHealthBar(int monsterID, int lv) {
-  const auto monster = DictMonsterHealthBar.find(monsterID);
-  if (monster == DictMonsterHealthBar.end()) return kDefaultHealthBars;
-  const auto level = monster->second.find(lv);
-  return level == monster->second.end() ? kDefaultHealthBars : level->second;
+  const auto* levels = Find(DictMonsterHealthBar, monsterID);
+  const int* bars = levels ? Find(*levels, lv) : nullptr;
+  return bars ? *bars : kDefaultHealthBars;
 }
 
 }  // namespace vorda::Zion

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +11,17 @@
 #include "core/containers/key_index.h"
 
 namespace vorda {
+
+/// Hashes a text alike whether it is held or viewed.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+};
+
+/// Values by text in the order in which they were added, as scripts index a table; a look-up by a view does not
+/// allocate.
+template <class T>
+using TextMap = tsl::ordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 /// Values by name, in the order in which they were added. A look-up takes a view and never allocates. Adding moves the
 /// values, so a pointer or reference to one is good only until then.

@@ -59,11 +59,18 @@ TEST_F(ZionTables, ScriptsFindTheMapsRawTablesAndLoadFlagByTheirNames) {
        {"SetVocabulary", "Setunits", "Setrankings", "Setmoves", "Sethits", "SetunitsDesc", "SetHitTagSystem"}) {
     EXPECT_FALSE(zion->FindMethods(name).methods.empty()) << name;
   }
-  VordaLua::DoString("seenLoaded = vorda.Zion.loaded");
+  VordaLua::DoString(
+      "seenLoaded = vorda.Zion.loaded "
+      "seenSlime = vorda.Zion.CardOrMonsterIdMapping[2] "
+      "seenBars = vorda.Zion.DictMonsterHealthBar[7][3] "
+      "seenShort = vorda.Zion.Decap.caster_atk");
   EXPECT_TRUE(VordaLua::Globals().Get<bool>("seenLoaded"));
+  EXPECT_EQ(VordaLua::Globals().Get<std::string>("seenSlime"), "slime");
+  EXPECT_EQ(VordaLua::Globals().Get<int>("seenBars"), 2);
+  EXPECT_EQ(VordaLua::Globals().Get<std::string>("seenShort"), "atk");
   EXPECT_EQ(Zion::CardOrMonsterIdMapping.at(kMonster), "slime");
-  EXPECT_EQ(*Zion::VocabularyDisplay.Find("hp_max"), "{0:0}");
-  EXPECT_EQ(Fix64(*Zion::UnitExts.at(kHero).Find("long_reach")), Fix64(3));  // The first row wins.
+  EXPECT_EQ(Zion::VocabularyDisplay.at("hp_max"), "{0:0}");
+  EXPECT_EQ(Fix64(Zion::UnitExts.at(kHero).at("long_reach")), Fix64(3));  // The first row wins.
   EXPECT_EQ(Zion::DictMonsterHealthBar.at(7).at(3), 2);
   EXPECT_EQ(Zion::formuladata, CSVMgr::GetCSVData(CSVMgr::PathOf("Formulas")));
   EXPECT_EQ(Zion::ruledata, CSVMgr::GetCSVData(CSVMgr::PathOf("Rules")));
@@ -71,17 +78,17 @@ TEST_F(ZionTables, ScriptsFindTheMapsRawTablesAndLoadFlagByTheirNames) {
 
 // Only rows marked as a header have a short name, and a reload sets them again without forgetting the old ones.
 TEST_F(ZionTables, DecapCutsTheScopeOffTheHeaderRows) {
-  EXPECT_EQ(*Zion::Decap.Find("caster_atk"), "atk");
-  EXPECT_FALSE(Zion::Decap.Contains("caster_unmarked"));
-  EXPECT_FALSE(Zion::Decap.Contains("damage"));
-  EXPECT_FALSE(Zion::Decap.Contains("atk"));  // Shorter than its scope.
+  EXPECT_EQ(Zion::Decap.at("caster_atk"), "atk");
+  EXPECT_FALSE(Zion::Decap.contains("caster_unmarked"));
+  EXPECT_FALSE(Zion::Decap.contains("damage"));
+  EXPECT_FALSE(Zion::Decap.contains("atk"));  // Shorter than its scope.
   const auto sound = tables;
   tables["Vocabulary"] += "target_speed,target,yes\n";
   Load();
-  EXPECT_EQ(*Zion::Decap.Find("target_speed"), "speed");
+  EXPECT_EQ(Zion::Decap.at("target_speed"), "speed");
   tables = sound;
   Load();
-  EXPECT_EQ(*Zion::Decap.Find("target_speed"), "speed");
+  EXPECT_EQ(Zion::Decap.at("target_speed"), "speed");
 }
 
 TEST(ZionGetOrCreate, AnswersTheValueOrStoresANewOne) {
