@@ -175,6 +175,16 @@ TEST(SocketConnection, AFailedSendStillLetsTheFrameRead) {
   EXPECT_EQ(handler.events, "send ");
   EXPECT_EQ(conn.State(), ESocketState::Connected);
 
+  // A loss waits for the next step as the pending notification that scripts read under its name.
+  ASSERT_TRUE(field("_onConnected"));
+  EXPECT_FALSE(*static_cast<const Action<>*>(field("_onConnected")));
+  conn.Disconnect(false);
+  ASSERT_TRUE(field("_onDisconnected"));
+  EXPECT_TRUE(*static_cast<const Action<>*>(field("_onDisconnected")));
+  handler.events.clear();
+  conn.Update();
+  EXPECT_EQ(handler.events, "lost ");
+
   // Disposed, it closes without a word, and forgets a loss that it was yet to tell.
   conn.Disconnect(false);
   conn.Dispose();

@@ -17,7 +17,8 @@ void SocketConn::Dispose() {
   if (m_isDisposing) return;
   Disconnect(true);
   _handler = nullptr;
-  _onDisconnected = false;
+  _onConnected = nullptr;
+  _onDisconnected = nullptr;
   m_isDisposing = true;
 }
 
@@ -52,37 +53,48 @@ void SocketConn::Disconnect(bool ignoreEvent) {
   _beginConnectTime = -1;
   // Whoever closes in silence has moved on, and must not hear of an earlier loss either: a loss still waiting for the
   // next frame would reach an attempt dialled in the same frame as that attempt's own, and the session would drop it.
-  _onDisconnected = !ignoreEvent && _handler;
+  if (ignoreEvent) {
+    _onDisconnected = nullptr;
+  } else if (ISocketHandler* const handler = _handler) {
+    _onDisconnected = [handler] { handler->OnDisconnect(); };
+  }
 }
 
 void SocketConn::Update() {
   // A loss is told before a connection that completes in the same frame: told after it, it would leave the handler
-  // believing the connection down while the new socket is up, and nothing would tell it otherwise.
-  if (std::exchange(_onDisconnected, false) && _handler) _handler->OnDisconnect();
-  if (_state == ESocketState::Connecting || _state == ESocketState::Reconnecting) AdvanceConnect();
+  // believing the connection down while the new socket is up, and nothing would tell it otherwise. A failed connect's
+  // loss waits for the next step: told at once, the handler's next attempt could fail and be told within this step.
+  if (const Action<> lost = std::exchange(_onDisconnected, nullptr)) lost();
+  // The connect completes between frames; its notification is told in the step that finds it complete.
+  if (_state == ESocketState::Connecting || _state == ESocketState::Reconnecting) FinishConnect();
+  if (const Action<> connected = std::exchange(_onConnected, nullptr)) connected();
+  if (_state == ESocketState::Connecting || _state == ESocketState::Reconnecting) CheckConnectTimeOut();
   if (_state == ESocketState::Connected) Poll();
 }
 
-void SocketConn::AdvanceConnect() {
+void SocketConn::FinishConnect() {
   try {
-    if (!_sock->PollConnected()) {
-      if (Time::RealNow() - _beginConnectTime > _connectTimeOut) Disconnect(false);
-      return;
-    }
+    if (!_sock->PollConnected()) return;
   } catch (const engine::SocketError& se) {
     L::Exception(se.what(), se);
     Disconnect(false);
     return;
   }
 
-  _beginConnectTime = -1;
-  if (std::exchange(_state, ESocketState::Connected) == ESocketState::Reconnecting) {
-    if (_handler) _handler->OnReconnect();
-  } else {
+  const bool reconnected = std::exchange(_state, ESocketState::Connected) == ESocketState::Reconnecting;
+  if (!reconnected) {
     _lastHost = _sock->RemoteAddress();
     _lastPort = _sock->RemotePort();
-    if (_handler) _handler->OnConnect();
   }
+  if (ISocketHandler* const handler = _handler) {
+    _onConnected =
+        reconnected ? Action<>([handler] { handler->OnReconnect(); }) : Action<>([handler] { handler->OnConnect(); });
+  }
+  _beginConnectTime = -1;
+}
+
+void SocketConn::CheckConnectTimeOut() {
+  if (Time::RealNow() - _beginConnectTime > _connectTimeOut) Disconnect(false);
 }
 
 void SocketConn::Poll() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/tcp_socket.h"
+#include "engine/object/action.h"
 
 namespace vorda {
 
@@ -52,23 +53,28 @@ class SocketConn {
 
  private:
   void Dial(const NetAddress& address, ESocketState attempt);
-  void AdvanceConnect();
+  /// Publishes the connect's notification once it has completed; closes the socket if it failed.
+  void FinishConnect();
+  void CheckConnectTimeOut();
   void Poll();
   /// While the socket stands, runs the handler's step when the poll says so. Its socket errors go to OnException.
   void React(bool (engine::TcpSocket::*poll)() const, void (ISocketHandler::*step)());
 
   std::string _name;
-  ISocketHandler* _handler = nullptr;
-  bool m_isDisposing = false;
-  std::optional<engine::TcpSocket> _sock;
-  ESocketState _state = ESocketState::Disconnected;
   /// The peer of the last successful first connect; empty before one.
   std::string _lastHost;
   int _lastPort = 0;
+  std::optional<engine::TcpSocket> _sock;
+  ESocketState _state = ESocketState::Disconnected;
+  ISocketHandler* _handler = nullptr;
+  /// The handler's connect or reconnect, told in the step that found the connect complete.
+  Action<> _onConnected;
+  /// The handler's loss, told in the next step.
+  Action<> _onDisconnected;
   float _connectTimeOut = 5;
   /// When the connect under way began, in real seconds; -1 while none runs.
   double _beginConnectTime = -1;
-  bool _onDisconnected = false;
+  bool m_isDisposing = false;
 };
 
 }  // namespace vorda
