@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kNoTransfer = std::numeric_limits<int>::max();
 
-struct World {
-  bool _isDispose = true;
-  std::unordered_map<int, Handle<Element>> dicWE;
-  std::unique_ptr<LostTemple> _LostTemple;
-  tsl::ordered_map<std::string, Handle<Mahatten>> dicMahatten;
-  Handle<GameObject> _MahattenGo;
-  Handle<Mahatten> RealLoadM;
-};
-
-World& State() { return engine::Global<World>(); }
-
 SDWayPointConfig& RowOf(int waypoint) {
   std::string errmsg;
   SDWayPointConfig* row = SDWayPointConfig::LoadSDWayPointCSV(waypoint, errmsg);
@@ -185,40 +174,43 @@ std::vector<int> LostTemple::GetPath(HonJinTopology hjtsrc, Vector3 possrc, HonJ
 
 // The registry.
 
+bool WoW::_isDispose = engine::FirstValue<WoW::_isDispose>(true);
+std::unordered_map<int, Handle<Element>> WoW::dicWE = engine::FirstValue<WoW::dicWE>();
+std::unique_ptr<LostTemple> WoW::_LostTemple = engine::FirstValue<WoW::_LostTemple>();
+tsl::ordered_map<std::string, Handle<Mahatten>> WoW::dicMahatten = engine::FirstValue<WoW::dicMahatten>();
+Handle<GameObject> WoW::_MahattenGo = engine::FirstValue<WoW::_MahattenGo>();
+Handle<Mahatten> WoW::RealLoadM = engine::FirstValue<WoW::RealLoadM>();
+
 void WoW::Create() {
-  World& world = State();
-  world.dicWE.clear();
-  world.dicMahatten.clear();
-  world._MahattenGo = GameObject::Create("Mahatten");
-  world._MahattenGo->MakePersistent();
-  world._isDispose = false;
+  dicWE.clear();
+  dicMahatten.clear();
+  _MahattenGo = GameObject::Create("Mahatten");
+  _MahattenGo->MakePersistent();
+  _isDispose = false;
 }
 
 void WoW::Genesis(Handle<Transform> root) {
-  World& world = State();
-  if (world._isDispose) return;
-  world._MahattenGo->GetTransform()->SetParent(root, false);
+  if (_isDispose) return;
+  _MahattenGo->GetTransform()->SetParent(root, false);
   LoadAllMahhatten();
 }
 
 void WoW::LoadAllMahhatten() {
-  World& world = State();
-  if (world._isDispose || world._LostTemple) return;
-  world._LostTemple = std::make_unique<LostTemple>(world._MahattenGo->GetTransform());
+  if (_isDispose || _LostTemple) return;
+  _LostTemple = std::make_unique<LostTemple>(_MahattenGo->GetTransform());
   for (const HonJinZoneConfig* zone : HonJinZoneConfig::_()->Rows()) {
     if (!zone->isopen) continue;
     const std::string path = Format(assetfilefolder, ToLower(zone->name));
-    if (const auto cfg = AssetBundleManager::Instance()->LoadAsset<WaypointCfg>(world._MahattenGo, path)) {
+    if (const auto cfg = AssetBundleManager::Instance()->LoadAsset<WaypointCfg>(_MahattenGo, path)) {
       CreateMahatten(cfg);
     }
   }
 }
 
 Handle<Mahatten> WoW::CreateMahatten(Handle<WaypointCfg> cfg) {
-  World& world = State();
-  if (world._isDispose) return nullptr;
+  if (_isDispose) return nullptr;
   const std::string key = ToLower(cfg->_HonJinName);
-  if (const auto found = world.dicMahatten.find(key); found != world.dicMahatten.end()) return found->second;
+  if (const auto found = dicMahatten.find(key); found != dicMahatten.end()) return found->second;
   // A grid that cannot be walked on would send the walkers past its cells: its zone gets no walk map.
   if (!cfg->Fault().empty()) return nullptr;
   std::string errmsg;
@@ -227,69 +219,63 @@ Handle<Mahatten> WoW::CreateMahatten(Handle<WaypointCfg> cfg) {
   const ArchitectureCfg* bake = ArchitectureCfgList::_()->Get(ToLower(cfg->_HonJinResName));
   if (!bake) throw std::runtime_error(Format("no architecture record for {0}", cfg->_HonJinResName));
 
-  const Handle<GameObject> object = GameObject::Create(key, world._MahattenGo->GetTransform());
+  const Handle<GameObject> object = GameObject::Create(key, _MahattenGo->GetTransform());
   const Handle<Mahatten> m = object->AddComponent<Mahatten>();
   m->Init(cfg, bake->bake_camera_left - bake->scene_orph_width * 0.5f,
           bake->scene_orph_height * 0.5f + bake->bake_camera_hori);
-  world.dicMahatten[key] = m;
-  world._LostTemple->LoadMapTransfer(HonJinTopology{zone->id});
+  dicMahatten[key] = m;
+  _LostTemple->LoadMapTransfer(HonJinTopology{zone->id});
   return m;
 }
 
 bool WoW::GetMahatten(const std::string& honjinname, Handle<Mahatten>& m) {
   m = nullptr;
-  World& world = State();
-  if (world._isDispose) return false;
-  if (const auto found = world.dicMahatten.find(honjinname); found != world.dicMahatten.end()) m = found->second;
+  if (_isDispose) return false;
+  if (const auto found = dicMahatten.find(honjinname); found != dicMahatten.end()) m = found->second;
   return static_cast<bool>(m);
 }
 
 void WoW::RealLoadMahatten(HonJinTopology htj) {
-  World& world = State();
-  if (world._isDispose) return;
-  if (world.RealLoadM) world.RealLoadM->RealUnloaded();
-  world.RealLoadM = MapOf(htj);
-  if (world.RealLoadM) world.RealLoadM->Realloaded();
+  if (_isDispose) return;
+  if (RealLoadM) RealLoadM->RealUnloaded();
+  RealLoadM = MapOf(htj);
+  if (RealLoadM) RealLoadM->Realloaded();
 }
 
 void WoW::RealLoadAllMahatten() {
-  World& world = State();
-  if (world._isDispose) return;
-  for (const auto& [name, m] : world.dicMahatten) {
+  if (_isDispose) return;
+  for (const auto& [name, m] : dicMahatten) {
     if (m) m->Realloaded();
   }
 }
 
-LostTemple* WoW::GetLostTemple() { return State()._LostTemple.get(); }
+LostTemple* WoW::GetLostTemple() { return _LostTemple.get(); }
 
-Handle<Mahatten> WoW::Current() { return State().RealLoadM; }
+Handle<Mahatten> WoW::Current() { return RealLoadM; }
 
-bool WoW::IsDisposed() { return State()._isDispose; }
+bool WoW::IsDisposed() { return _isDispose; }
 
 Handle<Element> WoW::Add(Handle<GameObject> o) {
-  World& world = State();
-  if (world._isDispose) return nullptr;
+  if (_isDispose) return nullptr;
   const Handle<Element> element = o->AddComponent<Element>();
-  world.dicWE[o->InstanceId()] = element;
+  dicWE[o->InstanceId()] = element;
   return element;
 }
 
 void WoW::Remove(Handle<GameObject> o) {
-  World& world = State();
-  if (!world._isDispose && o) world.dicWE.erase(o->InstanceId());
+  if (!_isDispose && o) dicWE.erase(o->InstanceId());
 }
 
 void WoW::Update() {}
 
 std::optional<std::vector<LostTemplePoint>> WoW::GetPath(HonJinTopology fromhjt, int frompost, HonJinTopology tohjt,
                                                          int topost) {
-  World& world = State();
-  if (world._isDispose) return std::nullopt;
+  if (_isDispose) return std::nullopt;
   if (frompost < 1) frompost = GetRandomTransferIn(fromhjt);
   if (topost < 1) topost = GetRandomTransferIn(tohjt);
   std::vector<int> numbers{frompost};
   if (fromhjt != tohjt) {
-    const std::vector<int> transfers = world._LostTemple->GetPath(frompost, topost);
+    const std::vector<int> transfers = _LostTemple->GetPath(frompost, topost);
     numbers.insert(numbers.end(), transfers.begin(), transfers.end());
   }
   numbers.push_back(topost);
@@ -299,7 +285,7 @@ std::optional<std::vector<LostTemplePoint>> WoW::GetPath(HonJinTopology fromhjt,
 }
 
 int WoW::GetRandomTransferIn(HonJinTopology hjt) {
-  if (State()._isDispose) return -1;
+  if (_isDispose) return -1;
   for (const SDWayPointConfig* row : SDWayPointConfig::GetWaypoints(hjt)) {
     if (row->property == SDWayPointType::Transfer) return row->id;
   }
@@ -307,20 +293,18 @@ int WoW::GetRandomTransferIn(HonJinTopology hjt) {
 }
 
 void WoW::ClickPositon(Vector3 pos) {
-  World& world = State();
-  if (world._isDispose || !world.RealLoadM) return;
-  world.RealLoadM->WantTo(TiledExtension::WorldToCell(pos, world.RealLoadM->Placement()));
+  if (_isDispose || !RealLoadM) return;
+  RealLoadM->WantTo(TiledExtension::WorldToCell(pos, RealLoadM->Placement()));
 }
 
 void WoW::Clear() {
-  World& world = State();
-  world._isDispose = true;
-  if (world._MahattenGo) engine::Destroy(world._MahattenGo);
-  world._MahattenGo = nullptr;
-  world.dicMahatten.clear();
-  world.dicWE.clear();
-  world._LostTemple.reset();
-  world.RealLoadM = nullptr;
+  _isDispose = true;
+  if (_MahattenGo) engine::Destroy(_MahattenGo);
+  _MahattenGo = nullptr;
+  dicMahatten.clear();
+  dicWE.clear();
+  _LostTemple.reset();
+  RealLoadM = nullptr;
 }
 
 }  // namespace vorda

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "design/home/hon_jin_topology.h"
@@ -166,6 +167,17 @@ class WoW {
   /// The player pressed the ground there.
   static void ClickPositon(Vector3 pos);
   static void Clear();
+
+ private:
+  static bool _isDispose;
+  /// The chibis' cell trackers, by their object's instance id.
+  static std::unordered_map<int, Handle<Element>> dicWE;
+  static std::unique_ptr<LostTemple> _LostTemple;
+  /// By zone name in lower case.
+  static tsl::ordered_map<std::string, Handle<Mahatten>> dicMahatten;
+  /// "Mahatten", the root of the walk maps and the transfer graph.
+  static Handle<GameObject> _MahattenGo;
+  static Handle<Mahatten> RealLoadM;
 };
 
 }  // namespace vorda

@@ -58,6 +58,20 @@ TEST_F(HomeWalkWorld, OpenZonesGetTheirWalkMapsByLowerCaseName) {
   EXPECT_FALSE(WoW::GetMahatten("yard", none)) << "a zone without a row";
   EXPECT_TRUE(Map("dojo"));
 
+  // Scripts read the registry's state under its names: the disposed flag and the maps by zone name.
+  const engine::Class& registry = engine::ClassOf<WoW>();
+  const auto field = [&](std::string_view name) {
+    const engine::Class::Member* member = registry.FindField(name);
+    return member ? member->field->AddressIn(nullptr) : nullptr;
+  };
+  for (const char* name : {"_isDispose", "dicWE", "_LostTemple", "dicMahatten", "_MahattenGo", "RealLoadM"}) {
+    EXPECT_TRUE(field(name)) << name;
+  }
+  ASSERT_TRUE(field("_isDispose") && field("dicMahatten"));
+  EXPECT_FALSE(*static_cast<const bool*>(field("_isDispose")));
+  EXPECT_EQ((*static_cast<const tsl::ordered_map<std::string, Handle<Mahatten>>*>(field("dicMahatten"))).at("honjin"),
+            courtyard);
+
   EXPECT_EQ(courtyard->_cellx(), 92);
   EXPECT_EQ(courtyard->_celly(), 23);
   EXPECT_NEAR(courtyard->Placement()._x_left, -6.67f + 0.16f, 1e-5);
