@@ -68,21 +68,23 @@ Handle<AssetBundleInfo> MobileAssetBundleLoader::StartImmediately() {
   for (const Handle<AssetBundleLoader> dependency : depLoaders) {
     if (!dependency->isComplete() && !dependency->StartImmediately()) return nullptr;
   }
-  const std::optional<std::string> path = bundlePath();
-  Settle(path ? engine::Bundle::Open(*path) : nullptr);
+  const std::string path = bundlePath();
+  // A failed file choice has shown its dialog already; the failed load of no file would show it again.
+  if (state != State_Error) Settle(engine::Bundle::Open(path));
   return bundleInfo;
 }
 
 void MobileAssetBundleLoader::LoadBundle() { bundleManager->StartRoutine(LoadCoroutine(bundlePath())); }
 
-std::optional<std::string> MobileAssetBundleLoader::bundlePath() const {
+std::string MobileAssetBundleLoader::bundlePath() {
   // The name, not the entry: a script that renames the loader changes the file it loads.
   const std::string& name = bundleName.value();
   AssetBundlePathResolver& paths = bundleManager->pathResolver;
   if (std::string cached = paths.GetCachedAssets(name); engine::File::Exists(cached)) return cached;
   const AssetPorts& ports = engine::Global<AssetPorts>();
-  if (ports.isEmptyApk() || ports.isPackagedCopyStale(name)) return std::nullopt;
-  return paths.GetStreamingAssets(name);
+  if (!ports.isEmptyApk() && !ports.isPackagedCopyStale(name)) return paths.GetStreamingAssets(name);
+  ErrorThis();
+  return {};
 }
 
 void MobileAssetBundleLoader::FindDepLoaders() {
@@ -115,10 +117,11 @@ void MobileAssetBundleLoader::OnDepComplete(Handle<AssetBundleInfo> /*abi*/) {
   CheckDepComplete();
 }
 
-Routine MobileAssetBundleLoader::LoadCoroutine(std::optional<std::string> path) {
-  // A synchronous load of a bundle further up may overtake this one at any point. The report is still owed then.
-  if (path && !isComplete()) {
-    engine::BundleRequest request(*path);
+Routine MobileAssetBundleLoader::LoadCoroutine(std::string path) {
+  // A failed file choice leaves the loader failed, and a synchronous load of a bundle further up may overtake this one
+  // at any point: no file is loaded then, and the report is still owed.
+  if (!isComplete()) {
+    engine::BundleRequest request(path);
     co_await engine::Until([&] { return request.IsDone(); });
     if (!isComplete()) Settle(request.Take());
   }

@@ -81,16 +81,17 @@ class MobileAssetBundleLoader : public AssetBundleLoader {
   void LoadBundle() override;
 
  private:
-  /// The downloaded file, or else the packaged one if that is usable.
-  std::optional<std::string> bundlePath() const;
+  /// The downloaded file, or else the packaged one if that is usable; with neither the loader fails, and the answer is
+  /// the empty text.
+  std::string bundlePath();
   void FindDepLoaders();
   void LoadDepends();
   /// Queues the file load once every dependency has reported.
   void CheckDepComplete();
   /// A dependency has reported, with its record or none; one that failed counts as finished all the same.
   void OnDepComplete(Handle<AssetBundleInfo> abi);
-  /// Opens the file chosen by `bundlePath`; none when there is no usable file.
-  Routine LoadCoroutine(std::optional<std::string> path);
+  /// Opens the file chosen by `bundlePath`, unless the choice failed.
+  Routine LoadCoroutine(std::string path);
   /// Takes the outcome of opening the file.
   void Settle(Owned<engine::Bundle> loaded);
   /// Makes the record of the bundle just opened, unless there is one.

@@ -344,6 +344,22 @@ TEST_F(Bundles, EveryWaitEndsWhenItsBundleCannotBeHad) {
   EXPECT_EQ(dialogs, 4);
 }
 
+// A loader with neither a downloaded nor a usable packaged file fails as it chooses, and a script that asks it for its
+// file is told the empty text; the dialog comes up once.
+TEST_F(Bundles, AFileChoiceWithNoFileFailsTheLoaderAndAnswersTheEmptyText) {
+  Start();
+  Ports().isPackagedCopyStale = [](const std::string& name) { return name == "many/1_bun"; };
+  const std::vector<Any> seen = VordaLua::DoString(R"(
+    local loader = vorda.AssetBundleManager.Instance():CreateLoader('many/1_bun')
+    local path = loader:bundlePath()
+    return path, loader.state == vorda.LoadState.State_Error
+  )");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].Get<std::string>(), "");
+  EXPECT_TRUE(seen[1].Get<bool>());
+  EXPECT_EQ(dialogs, 1);
+}
+
 // A script's hot-fix of the record's or the loader's steps sees them in their order: the record is ready before it
 // takes its dependencies, and a failed bundle asked for again fails through the loader's own failure step.
 TEST_F(Bundles, ScriptsSeeTheStepsOfCompletionAndFailureInOrder) {
