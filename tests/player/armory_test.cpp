@@ -64,7 +64,8 @@ TEST_F(Armory, ACardShowsScriptsItsFieldsInTheirOrder) {
 
 // A new heroine sorts by her own rule, whatever order her loading's modifier script gave her.
 TEST_F(Armory, ANewHeroineSortsByDefaultAfterHerModifierScript) {
-  FestraLua::modifierTools().Set(
+  FestraLua::Init();
+  FestraLua::modifierTools->Set(
       "load_hero_modifiers",
       VordaLua::DoString("return function(hero) hero:SetOrderFunc(function() return 42 end) end").at(0));
   const Hero hero(akari);

@@ -20,7 +20,10 @@ TEST(FestraLua, CallsTheModulesFunctionsAndIsRequiredAgainAfterTheCleanUp) {
   EXPECT_EQ(VordaLua::Globals().Get<int>("seen"), 7);
   EXPECT_EQ(VordaLua::Globals().Get<int>("loads"), 1);
 
+  VordaLua::DoString("assert(vorda.FestraLua.modifierTools.load_card_modifiers, 'scripts read the module')");
+
   VordaLua::CleanSomethingForLua();
+  EXPECT_FALSE(FestraLua::modifierTools);
   FestraLua::CallModifierFunction("load_card_modifiers", 3);
   EXPECT_EQ(VordaLua::Globals().Get<int>("seen"), 3);
   EXPECT_EQ(VordaLua::Globals().Get<int>("loads"), 2);
