@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/numeric/expression_value.h"
 #include "battle/numeric/tag_system.h"
@@ -33,6 +34,18 @@ extern tsl::ordered_map<int, TextMap<UnsafeFix64>> UnitExts;
 extern TextMap<TextMap<UnsafeFix64>> MoveExts;
 /// How many layers a boss's HP bar has, by monster and level.
 extern tsl::ordered_map<int, tsl::ordered_map<int, int>> DictMonsterHealthBar;
+/// One rule of the table "Rules": on its event, `expr` is computed and written through `attr`.
+struct Rule {
+  /// The column "id": rules run in its ascending order.
+  int priority = 0;
+  EventType evnt = EventType::CONSTANT;
+  std::string attr;
+  ExpressionValue expr;
+};
+/// Every rule, of every event, in the order of application.
+extern std::vector<Rule> Rules;
+/// The events that have a rule, in the order in which the table first names them.
+extern std::vector<EventType> ValidEventTypes;
 /// Set by the last step of a load that went through.
 extern bool loaded;
 /// "Formulas", "ModTiers", "ModAttr", "Modifiers", "AttrLimit" and "Rules", as the last load read them.

@@ -69,7 +69,8 @@ void InitExpressionEnv() {
   Data().parsedTiers.clear();
   Data().lookupTable.clear();
   Data().modifierDictionay.Clear();
-  Data().rules.clear();
+  Rules.clear();
+  ValidEventTypes.clear();
   LoadNamedFormulas();
   LoadTiers();
   AddEachRow(madata, &ModifierAttr::Add);

@@ -5,27 +5,28 @@
 #include "battle/numeric/local_zion_unit.h"
 #include "battle/record/core_events.h"
 #include "core/containers/list_pool.h"
+#include "core/util/queries.h"
 
 namespace vorda::Zion {
 
-using detail::Data;
-using detail::Rule;
+std::vector<Rule> Rules = engine::FirstValue<Rules>();
+std::vector<EventType> ValidEventTypes = engine::FirstValue<ValidEventTypes>();
 
 void detail::LoadRules() {
   const CSVInfo& table = detail::Raw(ruledata);
   for (int row = 0; row < table.RowCount; ++row) {
     const auto evnt = EnumCell<EventType>(table, row, "event");
-    Data().rules[evnt].push_back({.priority = table.GetIntData(row, "id"),
-                                  .evnt = evnt,
-                                  .attr = table.Get<std::string>(row, "attribute"),
-                                  .expr = ExpressionValue(table.Get<std::string>(row, "value"))});
+    Rules.push_back({.priority = table.GetIntData(row, "id"),
+                     .evnt = evnt,
+                     .attr = table.Get<std::string>(row, "attribute"),
+                     .expr = ExpressionValue(table.Get<std::string>(row, "value"))});
+    if (!Contains(ValidEventTypes, evnt)) ValidEventTypes.push_back(evnt);
   }
-  for (auto& [evnt, rules] : Data().rules) std::ranges::stable_sort(rules, {}, &Rule::priority);
+  std::ranges::stable_sort(Rules, {}, &Rule::priority);
 }
 
 void ApplyRule(const ZionContext& ctx, CaptureKeys captureKey, const Capture& capture) {
-  const auto rules = Data().rules.find(ctx.evnt);
-  if (rules == Data().rules.end()) return;
+  if (!Contains(ValidEventTypes, ctx.evnt)) return;
   const RecordedOperation recorded(CoreEventApplyRules::CreateEvent(ctx.ToZionContextInt()));
 
   const auto local = LocalZionPool::Get();
@@ -41,7 +42,8 @@ void ApplyRule(const ZionContext& ctx, CaptureKeys captureKey, const Capture& ca
     };
   }
 
-  for (const Rule& rule : rules->second) {
+  for (const Rule& rule : Rules) {
+    if (rule.evnt != ctx.evnt) continue;
     const Fix64 result = rule.expr.Eval(working, captureKey, report);
     SetValue(working, rule.attr, result);
   }

@@ -350,6 +350,31 @@ TEST_F(ZionRules, RunByIdAndReportEachNameOnceWhenItIsFirstRead) {
   EXPECT_THAT(seen, ElementsAre(Pair("damage", 1), Pair("damage", 31)));
 }
 
+// One list of every event's rules in the order of their ids, and the events in the order the table first names them,
+// both where scripts find them; an event without a rule runs nothing.
+TEST_F(ZionRules, KeepEveryRuleInOneListByIdAndTheEventsThatHaveOne) {
+  LoadRules(
+      "20,ON_MOVE_HIT,damage,2\n"
+      "5,ON_DAMAGE,damage,damage + 1\n"
+      "10,ON_MOVE_HIT,damage,damage * 3\n");
+  std::vector<int> ids;
+  for (const Zion::Rule& rule : Zion::Rules) ids.push_back(rule.priority);
+  EXPECT_THAT(ids, ElementsAre(5, 10, 20));
+  EXPECT_THAT(Zion::ValidEventTypes, ElementsAre(EventType::ON_MOVE_HIT, EventType::ON_DAMAGE));
+  const engine::Class* zion = engine::FindClass("Zion");
+  ASSERT_TRUE(zion);
+  EXPECT_TRUE(zion->FindField("Rules"));
+  EXPECT_TRUE(zion->FindField("ValidEventTypes"));
+  EXPECT_EQ(engine::FindClass("vorda::Zion::Rule"), &engine::ClassOf<Zion::Rule>());
+
+  HitDamage hit("cut");
+  hit.damage = Fix64(1);
+  Zion::ApplyRule({.evnt = EventType::ON_MOVE_HIT, .hit = &hit});
+  EXPECT_EQ(hit.damage, Fix64(2));  // 10 before 20, whatever their rows' order.
+  Zion::ApplyRule({.evnt = EventType::ON_MOVE_END, .hit = &hit});
+  EXPECT_EQ(hit.damage, Fix64(2));
+}
+
 TEST_F(ZionRules, AFailingRuleEndsTheApplicationAndLeavesNothingBehind) {
   LoadRules("1,ON_DAMAGE,local_a,1\n2,ON_DAMAGE,local_b,1/damage\n3,ON_DAMAGE,damage,5\n");
   const auto env = FestraCoreEnv::Begin(1);

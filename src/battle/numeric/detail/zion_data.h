@@ -33,13 +33,6 @@ struct Word {
   std::string ownName;
 };
 
-struct Rule {
-  int priority = 0;
-  EventType evnt = EventType::CONSTANT;
-  std::string attr;
-  ExpressionValue expr;
-};
-
 /// One step in the stacking of modifiers.
 struct Tier {
   /// Takes the value so far and the sum of this tier's modifiers.
@@ -76,8 +69,6 @@ struct ZionData {
   std::vector<Tier> parsedTiers;
   std::unordered_map<int, ModifierAttr> lookupTable;
   NameMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
-  /// Only the events that have rules, each with its own in the order of application.
-  std::map<EventType, std::vector<Rule>> rules;
   /// The shared attributes of the rows of numbers that records have been made of, by table and row. Every card of the
   /// login fill looks up two.
   std::unordered_map<TableRow, std::shared_ptr<const NameMap<ExpressionValue>>, TableRow::Hash> rowAttributes;
