@@ -255,6 +255,19 @@ TEST_F(Channel, OnlyTheKeyExchangeLeavesBeforeTheKeyIsEstablished) {
   EXPECT_THAT(Received(), ElementsAre(Padded("0100 1427 09000000")));
 }
 
+// The codes that may go first are the channel's own set, which a hot-fix can widen.
+TEST_F(Channel, TheCodesAllowedBeforeTheKeyAreTheFilterSet) {
+  EXPECT_THAT(SimpleRPC::s_filterOpCode, ElementsAre(10004));
+  const engine::Class& channel = engine::ClassOf<SimpleRPC>();
+  EXPECT_TRUE(channel.FindField("s_filterOpCode"));
+  EXPECT_TRUE(channel.FindField("_locker"));
+  rpc.RefreshEncryptKey(kKey, false);
+  SimpleRPC::s_filterOpCode.insert(10003);
+  const std::optional<int16_t> sent = rpc.Call(10003, int32_t{2});
+  SimpleRPC::s_filterOpCode.erase(10003);
+  EXPECT_EQ(sent, 1);
+}
+
 // A script's body keeps what it wrote behind its header, and takes the channel's number and the code there.
 TEST_F(Channel, AScriptsBodyTakesTheNextNumberOverItsHeader) {
   rpc.Send(0, int32_t{0});

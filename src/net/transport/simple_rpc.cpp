@@ -99,7 +99,7 @@ std::optional<int16_t> SimpleRPC::Call(int16_t opcode, const Argument& args) {
     Disconnect(false);
     return std::nullopt;
   }
-  if (!_encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
+  if (!_encryptKeyInited && !s_filterOpCode.contains(opcode)) return std::nullopt;
   const int16_t sent = IncreaseSeqID();
   SendPacket(PackUtil::CreatePacket(sent, opcode, args));
   return sent;
@@ -110,7 +110,7 @@ std::optional<int16_t> SimpleRPC::CallByLua(int16_t opcode, const Packet& pkt) {
     Disconnect(false);
     return std::nullopt;
   }
-  if (!_encryptKeyInited && opcode != ServerGWCmdsCodes::SESSION_KEY_REQ) return std::nullopt;
+  if (!_encryptKeyInited && !s_filterOpCode.contains(opcode)) return std::nullopt;
   const int16_t sent = IncreaseSeqID();
   PooledPacket body = PacketFactory::Get();
   body->PutBytes(pkt.ValidBytes());
@@ -140,6 +140,7 @@ void SimpleRPC::CallAck(Command& cmd, int16_t opID, int ret) {
 }
 
 int16_t SimpleRPC::IncreaseSeqID() {
+  const std::lock_guard lock(_locker);
   if (_seqID == std::numeric_limits<int16_t>::max()) _seqID = 0;
   return ++_seqID;
 }

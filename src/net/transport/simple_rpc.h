@@ -2,14 +2,18 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "core/deployment/session_settings.h"
 #include "engine/object/action.h"
+#include "engine/object/global.h"
 #include "net/transport/command.h"
 #include "net/transport/frame_stream.h"
 #include "net/transport/ports.h"
+#include "net/transport/request_codes.h"
 #include "net/transport/socket_conn.h"
 
 namespace vorda {
@@ -27,6 +31,9 @@ class SimpleRPC final : private ISocketHandler {
   /// In seconds of real time. The time-out limits both a connect and the silence after a heartbeat reply.
   static constexpr float HEART_BEAT_INTERVAL = 5;
   static constexpr float CONNECTION_TIMEOUT = 30;
+  /// What may be sent before the key is established: the key exchange alone.
+  static inline std::set<int16_t> s_filterOpCode =
+      engine::FirstValue<s_filterOpCode>({ServerGWCmdsCodes::SESSION_KEY_REQ});
   /// A frame that the game cannot take, which ends the connection again within this many seconds of the last, is the
   /// same fault, one that the server repeats after each new connection.
   static constexpr double kStreamFaultsApartSeconds = 60;
@@ -119,6 +126,8 @@ class SimpleRPC final : private ISocketHandler {
   std::deque<PooledPacket> _sendQueue;
   std::deque<PooledPacket> _recvQueue;
   int16_t _seqID = 0;
+  /// Guards `_seqID`.
+  std::mutex _locker;
 
   bool heartBeatOpen = false;
   /// Seconds of real time; -1 while there has been none since the last reset.
