@@ -69,7 +69,8 @@ class Scope:
     fields: list = dataclasses.field(default_factory=list)
     methods: list = dataclasses.field(default_factory=list)
     constructors: list = dataclasses.field(default_factory=list)
-    # The REFLECTED ones of template bases: a name, and the type of a pointer to it when the template overloads it.
+    # The REFLECTED ones of template bases: a name, the type of a pointer to it (which picks it among overloads) and
+    # whether it is public.
     inherited_methods: list = dataclasses.field(default_factory=list)
 
 
@@ -125,10 +126,15 @@ def definition_of(instance):
     return template.get_definition() or template
 
 
-def arguments_of(instance, children):
-    """The template's parameters, each with the type that this instance gives it."""
+def arguments_of(instance, children, outer):
+    """The template's parameters, each with the type that this instance gives it.
+
+    A base of a template is spelled with that template's parameters, by their places; `outer` gives them."""
+    def resolved(spelling):
+        return re.sub(r"type-parameter-0-(\d+)", lambda place: list(outer.values())[int(place[1])], spelling)
+
     names = [child.spelling for child in children if child.kind == CursorKind.TEMPLATE_TYPE_PARAMETER]
-    return {name: spell(instance.get_template_argument_type(index)) for index, name in enumerate(names)}
+    return {name: resolved(spell(instance.get_template_argument_type(index))) for index, name in enumerate(names)}
 
 
 def member_pointer(method, instance, arguments):
@@ -137,6 +143,8 @@ def member_pointer(method, instance, arguments):
         return re.sub(r"\b\w+\b", lambda word: arguments.get(word[0], word[0]), type_.spelling)
 
     parameters = ", ".join(instantiated(parameter.type) for parameter in method.get_arguments())
+    if method.is_static_method():
+        return f"{instantiated(method.result_type)} (*)({parameters})"
     const = " const" * method.is_const_method()
     return f"{instantiated(method.result_type)} (::{spell(instance)}::*)({parameters}){const}"
 
@@ -222,7 +230,7 @@ class Reader:
         if cursor.is_abstract_record():
             scope.constructors.clear()
 
-    def read_base(self, cursor, scope):
+    def read_base(self, cursor, scope, outer=None):
         name = spell(cursor.type)
         if cursor.access_specifier != AccessSpecifier.PUBLIC or name.startswith(("std::", "testing::")):
             return
@@ -230,19 +238,30 @@ class Reader:
             if not UNSPELLABLE.search(name):
                 scope.bases.append(name)
             return
-        self.read_template(cursor.type.get_canonical(), scope)
+        self.read_template(cursor.type.get_canonical(), scope, outer or {})
 
-    def read_template(self, instance, scope):
+    def read_template(self, instance, scope, outer):
         """A template has no row, so it stands for its own bases and lends its REFLECTED members."""
         children = list(definition_of(instance).get_children())
-        methods = [child.spelling for child in children if child.kind == CursorKind.CXX_METHOD]
+        arguments = arguments_of(instance, children, outer)
+        # A using-declaration brings in the overloads of a base.
+        methods = [child.spelling for child in children
+                   if child.kind in (CursorKind.CXX_METHOD, CursorKind.USING_DECLARATION)]
+        own = {child.spelling for child in children if child.kind == CursorKind.CXX_METHOD and
+               "reflected" in marks_of(child)}
+        used = {child.spelling for child in children if child.kind == CursorKind.USING_DECLARATION}
         for child in children:
             if child.kind == CursorKind.CXX_BASE_SPECIFIER:
-                self.read_base(child, scope)
+                start = len(scope.inherited_methods)
+                self.read_base(child, scope, arguments)
+                # A REFLECTED method of this template hides the base's of its name, unless it brings that in.
+                scope.inherited_methods[start:] = [method for method in scope.inherited_methods[start:]
+                                                   if method[0] not in own or method[0] in used]
             elif child.kind == CursorKind.CXX_METHOD and "reflected" in marks_of(child):
+                pointer = member_pointer(child, instance, arguments)
                 is_overloaded = methods.count(child.spelling) > 1
-                pointer = member_pointer(child, instance, arguments_of(instance, children)) if is_overloaded else ""
-                scope.inherited_methods.append((child.spelling, pointer))
+                is_public = child.access_specifier == AccessSpecifier.PUBLIC
+                scope.inherited_methods.append((child.spelling, pointer, is_overloaded, is_public))
             elif child.kind in (CursorKind.FIELD_DECL, CursorKind.VAR_DECL) and "reflected" in marks_of(child):
                 is_public = child.access_specifier == AccessSpecifier.PUBLIC
                 is_static = child.kind == CursorKind.VAR_DECL
@@ -256,7 +275,7 @@ class Reader:
             is_instance = "<" in target.spelling and target.spelling not in self.found.scopes
             if is_instance and is_usable(target) and "reflected" in marks_of(definition_of(target)):
                 scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
-                self.read_template(target, scope)
+                self.read_template(target, scope, {})
                 self.read_instance_fields(target)
             return
         for index in range(max(type_.get_num_template_arguments(), 0)):

@@ -86,19 +86,26 @@ class Writer:
             code = self.forwarder("void", parameters, place, has_self=True)
             yield f'{{"new", {calling("void", ["void*"] + parameters)}, {code}, nullptr, engine::Method::kPublic, {{}}}}'
 
-    @staticmethod
-    def inherited_method(scope, name, pointer):
-        member = f"&::{scope.name}::{name}"
+    def inherited_method(self, scope, name, pointer, is_public):
+        owner = f"::{scope.name}"
+        if not is_public:
+            # A protected member is named through a class that derives from its owner and makes it public.
+            owner = self.declare(f"struct @ : ::{scope.name} {{ using ::{scope.name}::{name}; }};")
+        member = f"&{owner}::{name}"
         if pointer:
             member = f"static_cast<{pointer}>({member})"
-        return f"InheritedMethod<::{scope.name}, {member}>({text(name)})"
+        return f"InheritedMethod<::{scope.name}, {member}>({text(name)}, {'true' if is_public else 'false'})"
 
     def scope(self, scope):
         methods = [row for method in scope.methods for row in self.method_rows(scope, method)]
         methods += [row for constructor in scope.constructors for row in self.constructor_rows(scope, constructor)]
         own = {method.name for method in scope.methods}
-        methods += [self.inherited_method(scope, name, pointer)
-                    for name, pointer in dict.fromkeys(scope.inherited_methods) if name not in own]
+        inherited = [method for method in dict.fromkeys(scope.inherited_methods) if method[0] not in own]
+        overloaded = {name for name, _, is_overloaded, _ in inherited if is_overloaded}
+        overloaded |= {name for name in {method[0] for method in inherited}
+                       if len({method[1] for method in inherited if method[0] == name}) > 1}
+        methods += [self.inherited_method(scope, name, pointer if name in overloaded else "", is_public)
+                    for name, pointer, _, is_public in inherited]
         bases = [f"{{{text(base)}, &Upcast<::{scope.name}, ::{base}>}}" for base in dict.fromkeys(scope.bases)]
         fields = [self.field(scope, field) for field in scope.fields]
         # The compiler may spell the arguments of a template otherwise than libclang does.

@@ -160,6 +160,26 @@ TEST_F(HomeTables, WhatAScriptHoldsOfAChibiTableOutlivesItsReset) {
   EXPECT_EQ(read[4].As<int>(), 0);
 }
 
+// A script fills a table through its class as a reader does: it makes the dictionaries, then adds a row under each key.
+TEST_F(HomeTables, AScriptAddsChibiRowsUnderEitherKeyThroughTheTableClass) {
+  ProvideRows("SD", "id,name\n1,one\n2,two");
+  SDConfig::InitOrReset(true);
+  const std::vector<Any> read = VordaLua::DoString(R"(
+    local chibis = vorda.SDConfig.Instance()
+    local row = chibis:GetData(2)
+    vorda.SDConfig.InitDataDic(0, 0)
+    local byName = vorda.SDConfig.TryAddItem("again", row)
+    local byId = vorda.SDConfig.TryAddItem(9, row)
+    local taken = vorda.SDConfig.TryAddItem("one", row)
+    return tostring(byName) .. tostring(byId) .. tostring(taken), chibis:GetData("again").id, chibis:GetData(9).name, chibis:GetData("one").id
+  )");
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0].As<std::string>(), "truetruefalse") << "the first row of a key stays";
+  EXPECT_EQ(read[1].As<int>(), 2);
+  EXPECT_EQ(read[2].As<std::string>(), "two");
+  EXPECT_EQ(read[3].As<int>(), 1);
+}
+
 TEST_F(HomeTables, AChibiTableLackingColumnsNamesTheFirstThatItsRowsRead) {
   const auto chibis = [] { SDConfig::InitOrReset(true); };
   const auto events = [] { SDEventConfig::InitOrReset(true); };

@@ -68,6 +68,11 @@ class DesignTable : public SingletonConfigBase {
     return TheStore().dataDic.IsOpen() ? &TheStore().dataDic : nullptr;
   }
   REFLECTED const RowDictionary<K>* GetDataDic() const { return DataDic(); }
+  /// Makes the dictionary with room for `capacity` rows; once it is made, nothing changes.
+  REFLECTED static void InitDataDic(int capacity) {
+    TheStore().dataDic.Open(capacity);
+    TheStore().k2DataDic.Open(capacity);
+  }
   /// The rows of these keys, in their order, through the class's own `GetData`. A key without a row is skipped.
   std::vector<T*> RowsOf(const std::vector<K>& keys) const {
     std::vector<T*> rows;
@@ -96,14 +101,14 @@ class DesignTable : public SingletonConfigBase {
     for (const auto [row, cells] : ReadRows(tableName)) TryAddItem(Key{row->*keyFields...}, row);
   }
 
-  /// False when the key is taken: the first row wins.
-  static bool TryAddItem(const Key& key, T* data) { return TheStore().dataDic.TryAdd(key, data); }
+  /// False when the key is taken: the first row wins. Scripts reach it as well, through the table class.
+  ///
+  /// The key type is spelled whole: the reflection tables name it outside the namespace.
+  REFLECTED static bool TryAddItem(const vorda::KeyView<K>& key, T* data) {
+    return TheStore().dataDic.TryAdd(key, data);
+  }
 
   // For a class whose rows do not come from `ReadRows`.
-  static void InitDataDic(int capacity) {
-    TheStore().dataDic.Open(capacity);
-    TheStore().k2DataDic.Open(capacity);
-  }
   static T* NewRow() { return static_cast<T*>(TheStore().NewObject()); }
   static void ClearRows() { TheStore().ClearRows(); }
 
@@ -144,10 +149,17 @@ class SingletonConfigKey2 : public detail::DesignTable<K1, T, RowDictionary<K2>>
   /// The rows by either key; null until the reader has made the dictionaries.
   const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
   const RowDictionary<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
+  /// Makes each dictionary that is not made yet, with room for that many rows.
+  REFLECTED static void InitDataDic(int k1Capacity, int k2Capacity) {
+    T::TheStore().dataDic.Open(k1Capacity);
+    T::TheStore().k2DataDic.Open(k2Capacity);
+  }
 
  protected:
   using SingletonConfigKey2::DesignTable::TryAddItem;
-  static bool TryAddItem(const KeyView<K2>& key, T* data) { return T::TheStore().k2DataDic.TryAdd(key, data); }
+  REFLECTED static bool TryAddItem(const vorda::KeyView<K2>& key, T* data) {
+    return T::TheStore().k2DataDic.TryAdd(key, data);
+  }
 };
 
 /// A table whose rows are also grouped by a second key, of another type. Its reader adds each row under both.
@@ -162,10 +174,18 @@ class SingletonConfigMultiKey2 : public detail::DesignTable<K1, T, RowGroups<K2>
   /// The rows by first key, and the groups by second key; null until the reader has made the dictionaries.
   const RowDictionary<K1>* K1DataDic() const { return this->DataDic(); }
   const RowGroups<K2>* K2DataDic() const { return detail::SecondKeys(this->TheStore().k2DataDic); }
+  /// Makes each dictionary that is not made yet, with room for that many rows or groups.
+  REFLECTED static void InitDataDic(int k1Capacity, int k2Capacity) {
+    T::TheStore().dataDic.Open(k1Capacity);
+    T::TheStore().k2DataDic.Open(k2Capacity);
+  }
 
  protected:
   using SingletonConfigMultiKey2::DesignTable::TryAddItem;
-  static bool TryAddItem(const KeyView<K2>& key, T* data) { return T::TheStore().k2DataDic.Add(key, data); }
+  /// Every row is taken, after the rows of its key so far.
+  REFLECTED static bool TryAddItem(const vorda::KeyView<K2>& key, T* data) {
+    return T::TheStore().k2DataDic.Add(key, data);
+  }
 };
 
 /// The row of table `T`, which must have been loaded: otherwise an error is logged and the result is null.

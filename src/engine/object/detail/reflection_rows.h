@@ -49,19 +49,19 @@ struct MemberShape<R (Owner::*)(Args...) const> : MemberShape<R (Owner::*)(Args.
 
 /// The row of a method that `T` inherits from a class template.
 template <class T, auto kMethod>
-Method InheritedMethod(std::string_view name) {
+Method InheritedMethod(std::string_view name, bool isPublic) {
+  const unsigned access = isPublic ? Method::kPublic : 0u;
   if constexpr (std::is_member_function_pointer_v<decltype(kMethod)>) {
     return MemberShape<decltype(kMethod)>::Apply([&]<class R, class... Args>() {
       const auto call = +[](void* self, Args... args) -> R {
         return (static_cast<T*>(self)->*kMethod)(static_cast<Args&&>(args)...);
       };
-      return Method{name, &CallingOf<R, void*, Args...>::kCalling, reinterpret_cast<Code>(call), nullptr,
-                    Method::kPublic};
+      return Method{name, &CallingOf<R, void*, Args...>::kCalling, reinterpret_cast<Code>(call), nullptr, access};
     });
   } else {
     return [&]<class R, class... Args>(R (*function)(Args...)) {
       return Method{name, &CallingOf<R, Args...>::kCalling, reinterpret_cast<Code>(function), nullptr,
-                    Method::kPublic | Method::kStatic};
+                    access | Method::kStatic};
     }(kMethod);
   }
 }
