@@ -6,7 +6,9 @@
 
 namespace vorda {
 
-void AssetInfoData::OnAfterLoad() {
+void AssetInfoData::OnBeforeSerialize() {}
+
+void AssetInfoData::OnAfterDeserialize() {
   assetInfoDic.clear();
   for (const auto* list : {&characterList, &sceneModifierList}) {
     for (const AssetInfo& info : *list) AddAssetInfo(info);

@@ -25,8 +25,12 @@ class AssetInfoData : public engine::Asset {
  public:
   static constexpr std::string_view kPath = "festra/global/refdb/assetdb";
 
+  /// Nothing is written back before the asset is stored.
+  virtual void OnBeforeSerialize();
   /// Looks the characters and modifiers up by GUID.
-  void OnAfterLoad() override;
+  virtual void OnAfterDeserialize();
+  /// The engine's name for the hook of an asset whose fields are complete.
+  void OnAfterLoad() override { OnAfterDeserialize(); }
 
   /// Null for an unlisted GUID. The global configuration is not looked up this way.
   const AssetInfo* GetAssetInfo(std::string_view guid) const;

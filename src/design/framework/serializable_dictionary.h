@@ -28,7 +28,7 @@ class SerializableDictionary : public tsl::ordered_map<TKey, TValue> {
 
   /// Once the lists are read: the map holds their pairs, as far as the shorter list reaches. A key given twice throws
   /// `std::invalid_argument`.
-  REFLECTED void OnAfterLoad() {
+  REFLECTED void OnAfterDeserialize() {
     this->clear();
     const std::size_t count = std::min(_keys.size(), _values.size());
     for (std::size_t i = 0; i < count; ++i) {
@@ -37,6 +37,8 @@ class SerializableDictionary : public tsl::ordered_map<TKey, TValue> {
       }
     }
   }
+  /// The engine's name for the hook of a record whose fields are complete.
+  REFLECTED void OnAfterLoad() { OnAfterDeserialize(); }
 
   REFLECTED std::vector<TKey> _keys;
   REFLECTED std::vector<TValue> _values;

@@ -205,13 +205,17 @@ TEST(AssetInfoData, KeepsTheFirstOfTwoAssetsWithOneGuid) {
   db->sceneModifierList = {{"a", "battle/c.yaml", "festra/c"}, {"b", "battle/b.yaml", "festra/b2"}};
   db->globalConfigList = {{"g", "battle/g.yaml", "festra/g"}};
   test::ExpectError("GUID repeat guid = a, asset1 = battle/c.yaml, asset2 = battle/a.yaml");
-  db->OnAfterLoad();
+  db->OnAfterDeserialize();
   EXPECT_EQ(db->GetAssetInfo("a")->assetBundlePath, "festra/a");
   EXPECT_EQ(db->GetAssetInfo("b")->assetBundlePath, "festra/b2");  // The same source again replaces it.
   EXPECT_EQ(db->GetAssetInfo("g"), nullptr);
   EXPECT_THAT(db->GetUniqueList({"b", "a", "b", "z"}),
               testing::Optional(testing::ElementsAre(db->GetAssetInfo("b"), db->GetAssetInfo("a"))));
   EXPECT_EQ(db->GetUniqueList({}), std::nullopt);
+  // Scripts reach both hooks by their names.
+  for (const char* hook : {"OnBeforeSerialize", "OnAfterDeserialize"}) {
+    EXPECT_THAT(engine::ClassOf<AssetInfoData>().FindMethods(hook).methods, testing::SizeIs(1)) << hook;
+  }
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ children:
   EXPECT_THAT(stored._keys, testing::ElementsAre("hi", "ok"));
   EXPECT_EQ(stored._values.size(), 2u);
   stored._keys = {"hi", "hi"};
-  EXPECT_THROW(stored.OnAfterLoad(), std::invalid_argument);
+  EXPECT_THROW(stored.OnAfterDeserialize(), std::invalid_argument);
+  EXPECT_THROW(stored.OnAfterLoad(), std::invalid_argument) << "the engine's hook rebuilds it";
 }
 
 TEST(LabelBinding, TheExportReusesKnownKeysAndKeepsNewOnesApart) {

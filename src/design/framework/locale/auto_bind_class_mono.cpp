@@ -41,8 +41,8 @@ void AutoBindClassMono::GetUIText(Handle<GameObject> currentObj) {
 
 void AutoBindClassMono::OnAfterLoad() {
   // A copy of a view has the lists of its labels but not their maps, which are read back from them.
-  classListText.OnAfterLoad();
-  classListTextMeshProUGU.OnAfterLoad();
+  classListText.OnAfterDeserialize();
+  classListTextMeshProUGU.OnAfterDeserialize();
   AutoBindClassTextMeshProUGUI& labels = classListTextMeshProUGU;
   if (!labels.empty()) return;
   for (const Handle<LoadTextValue> mark : GetComponentsInChildren<LoadTextValue>(true)) {
