@@ -118,13 +118,20 @@ game.wait_for("ServerPanel/rectServerList")
 -- The cells of the list in the order shown, with the icon of each server's state.
 local function listed()
   local cells = {}
-  for _, cell in ipairs(vorda.CBGameUIManager.Instance():GetPanel("ServerPanel").gridGroup:GetItemList()) do
-    if cell:HasData() then cells[cell.index + 1] = cell end
+  for _, group in pairs(vorda.CBGameUIManager.Instance():GetPanel("ServerPanel").gridGroup.groupDic) do
+    for _, cell in ipairs(group.itemList) do
+      if cell:HasData() then cells[cell.index + 1] = cell end
+    end
   end
   local names = {}
   for _, cell in ipairs(cells) do names[#names + 1] = cell:Data().name end
   return cells, table.concat(names, ", ")
 end
+-- The list is a grid of rows with one server to a row, and showing it chose nothing.
+local grid = vorda.CBGameUIManager.Instance():GetPanel("ServerPanel").gridGroup
+assert(grid.groupSize == 1, "servers to a row: " .. tostring(grid.groupSize))
+for _, group in pairs(grid.groupDic) do assert(group.parent == grid and #group.itemList == 1) end
+assert(game.text("ServerPanel/txtSelectedServer") == "Lantern Road", "the list chose a server itself")
 local cells, names = listed()
 assert(names == "Old Shrine, Moss Garden, Lantern Road", names)
 -- The panel's own list is sorted so, as scripts read it, and not only the cells.

@@ -135,7 +135,7 @@ void ServerPanel::FreshServerList(bool isAll) {
   recommendInfo->SetActive(!isAll);
   std::vector<ServerInfo>& shown = isAll ? allList : recommendList;
   std::ranges::stable_sort(shown, std::less<>());
-  gridGroup->SetData(shown, -1);
+  gridGroup->SetData(shown, 0);
 }
 
 void ServerPanel::OnGridClick(Handle<ServerView> view) {

@@ -4,8 +4,8 @@
 
 #include "net/session/server_info.h"
 #include "ui/framework/panel/cb_bridge_panel_base.h"
+#include "ui/widgets/panels/grid_group_panel.h"
 #include "ui/widgets/panels/grid_item.h"
-#include "ui/widgets/panels/grid_list_panel.h"
 
 namespace engine {
 class Image;
@@ -65,7 +65,7 @@ class ServerPanel : public CBBridgePanelBase {
   BIND_INACTIVE Handle<GameObject> rectServerList;
   BIND Handle<GameObject> recommendInfo;
   BIND Handle<GameObject> allInfo;
-  BIND Handle<GridListPanel<ServerView>> gridGroup;
+  BIND Handle<GridGroupPanel<ServerView>> gridGroup;
   BIND Handle<CBBridgeLabel> txtSelectedServer;
   BIND Handle<CBBridgeLabel> txtAccountID;
   BIND Handle<engine::Image> imgState;
