@@ -200,6 +200,28 @@ TEST_F(LuaBinding, WhatAListOfUniquePointersDropsRaisesAnError) {
   ExpectError("return shelved.price", "This Ware has been destroyed");
 }
 
+// A caller up the stack may still be running on what a script lets go of.
+TEST_F(LuaBinding, WhatAnAssignmentLetsGoIsFreedAtTheEndOfTheFrame) {
+  const int freed = test::Tally::freed;
+  shop->tally = std::make_unique<test::Tally>();
+  for (int i = 0; i < 2; ++i) shop->tallies.push_back(std::make_unique<test::Tally>());
+  // A value that does not read keeps what the field held.
+  ExpectError("shop.tallies = {1}", "Shop.tallies: expected");
+  ExpectError("shop.tally = shop.tallies[1]", "Shop.tally: expected");
+  EXPECT_EQ(shop->tallies.size(), 2);
+  EXPECT_TRUE(shop->tally);
+
+  Run(R"(
+    tally, listed = shop.tally, shop.tallies[2]
+    shop.tally, shop.tallies = nil, {}
+    assert(not isAlive(tally) and not isAlive(listed) and #shop.tallies == 0)
+  )");
+  ExpectError("return listed.freed", "This Tally has been destroyed");
+  EXPECT_EQ(test::Tally::freed, freed);
+  engine::FreeRetiredObjects();
+  EXPECT_EQ(test::Tally::freed, freed + 3);
+}
+
 TEST_F(LuaBinding, ReferencesOutliveTheirEnvironmentHarmlessly) {
   Run("util = {twice = function(n) return n * 2 end}; shop.rounding = util.twice; hotfix(vorda.Shop, 'Discount', "
       "util.twice)");

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct UNREFLECTED ContainerOps {
   void (*forEach)(const void* container, void* context, Visitor visit);
   /// Moves the element in. Lists are filled in the order of `index`. A span is given its whole `backing` list instead.
   void (*insert)(void* container, std::size_t index, void* key, void* element);
+  /// Exchanges the contents of two containers, storage and all.
+  void (*swap)(void* container, void* other);
 };
 
 struct UNREFLECTED PointerOps {
@@ -67,6 +70,8 @@ struct UNREFLECTED PointerOps {
   /// A `Unique` is set by `adopt`, the others by `set`.
   void (*set)(void* pointer, const std::shared_ptr<void>& target);
   void (*adopt)(void* pointer, void* target);
+  /// Gives up a `Unique`'s target without freeing it, and returns it for `adopt`.
+  void* (*release)(void* pointer);
 };
 
 /// A function whose signature is known only at run time. It assigns its result to `result`, which is null for void.
@@ -245,7 +250,9 @@ struct ContainerAccess {
     }
   }
 
-  static constexpr ContainerOps kOps{&Clear, &ForEach, &Insert};
+  static void Swap(void* container, void* other) { std::swap(*static_cast<C*>(container), *static_cast<C*>(other)); }
+
+  static constexpr ContainerOps kOps{&Clear, &ForEach, &Insert, &Swap};
 };
 
 template <class C, class Element>
@@ -280,7 +287,12 @@ struct PointerAccess {
     if constexpr (kKind == Kind::Unique) static_cast<P*>(pointer)->reset(static_cast<T*>(target));
   }
 
-  static constexpr PointerOps kOps{&Get, &Set, &Adopt};
+  static void* Release(void* pointer) {
+    if constexpr (kKind == Kind::Unique) return const_cast<T*>(static_cast<P*>(pointer)->release());
+    return nullptr;
+  }
+
+  static constexpr PointerOps kOps{&Get, &Set, &Adopt, &Release};
 };
 
 template <class P, class T, Kind kKind>

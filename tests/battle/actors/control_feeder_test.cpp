@@ -4,7 +4,9 @@
 
 #include "battle/content/global_config.h"
 #include "battle/engine/festra_engine.h"
+#include "engine/object/object.h"
 #include "engine/scene/game_object.h"
+#include "script/binding/lua_env.h"
 
 namespace vorda {
 namespace {
@@ -84,6 +86,32 @@ TEST(TouchControlHub, FlushesEveryFeederAndIsSpentByClear) {
   hub.Clear();
   hub.Clear();
   EXPECT_FALSE(kept->GetCurrentInput(SkillInput::D1));
+}
+
+// The hub that the engine holds is let go by the first feeder's step, and still has the second's to run.
+TEST(TouchControlHub, AHubThatAHotFixLetsGoMidStepFinishesTheStep) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  FestraEngine::ControlHud = std::make_unique<TouchControlHub>();
+  const Handle<ControlFeeder> first = MakeFeeder();
+  const Handle<ControlFeeder> second = MakeFeeder();
+  FestraEngine::ControlHud->AddTouchControl(first);
+  FestraEngine::ControlHud->AddTouchControl(second);
+  LuaEnv lua;
+  lua.DoString(R"(
+    steps = 0
+    hotfix(vorda.ControlFeeder, "DoFixedUpdate", function()
+      steps = steps + 1
+      vorda.FestraEngine.ControlHud = nil
+    end)
+  )",
+               "test");
+  FestraEngine::ControlHud->DoFixedUpdate();
+  lua.DoString(R"(hotfix(vorda.ControlFeeder, "DoFixedUpdate", nil))", "test");
+  EXPECT_EQ(lua.Global().Get<int>("steps"), 2);
+  EXPECT_FALSE(FestraEngine::ControlHud);
+  engine::FreeRetiredObjects();
 }
 
 }  // namespace

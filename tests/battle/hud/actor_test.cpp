@@ -179,5 +179,29 @@ TEST_F(ActorTest, AClipsRecordThatAScriptKeptFromTheListIsGoneWithItsActor) {
               testing::ThrowsMessage<LuaError>(testing::HasSubstr("This AnimationData has been destroyed")));
 }
 
+// The actor is still going through its clips when a hot-fixed step empties the list.
+TEST_F(ActorTest, AListOfClipsThatAHotFixEmptiesMidLoopIsGoneOnlyAtTheFramesEnd) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "methods are hot-fixed on x86-64 only";
+#endif
+  actor->AddClip(attackB, "special", 1, WrapMode::Default, {}, true);
+  LuaEnv lua;
+  lua.Global().Set("actor", actor);
+  lua.DoString(R"(
+    kept, steps = actor.animations[3], 0
+    hotfix(vorda.Actor, "SetNormalizedSpeed", function(self)
+      steps = steps + 1
+      self.animations = {}
+    end)
+  )",
+               "test");
+  actor->SetMoveAnimationSpeed(2);
+  lua.DoString(R"(hotfix(vorda.Actor, "SetNormalizedSpeed", nil))", "test");
+  EXPECT_EQ(lua.Global().Get<int>("steps"), 2);
+  EXPECT_EQ(actor->GetAnimationData("attack"), nullptr);
+  EXPECT_THAT([&] { lua.DoString("return kept.speed", "test"); },
+              testing::ThrowsMessage<LuaError>(testing::HasSubstr("This AnimationData has been destroyed")));
+}
+
 }  // namespace
 }  // namespace vorda

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/object/object.h"
 #include "script/binding/detail/calls.h"
 #include "script/binding/detail/marshal.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using engine::Class;
 using engine::Instance;
+using engine::Kind;
+using engine::Type;
 
 constexpr const char* kMetatable = "class";
 
@@ -108,6 +111,35 @@ constexpr char kListTypes[] = R"(
   vorda.CListInt, vorda.CListObject, vorda.CListString = new, new, new
 )";
 
+/// What a script's assignment let go of. A caller up the stack may still be running on it, as a hot-fixed step on the
+/// hub that it drops, so it is freed at the end of the frame.
+class RetiredValue final : public engine::Object {
+ public:
+  explicit RetiredValue(Any value) : value(std::move(value)) {}
+
+ private:
+  Any value;
+};
+
+bool OwnsTargets(const Type& type) {
+  const bool isContainer = type.kind == Kind::List || type.kind == Kind::Map || type.kind == Kind::Optional;
+  return type.kind == Kind::Unique || (isContainer && type.element->kind == Kind::Unique);
+}
+
+/// The value is read whole before the field changes, so that a failed read keeps what it held.
+void AssignTargets(const Reader& reader, int valueIndex, const Type& type, void* field, std::string_view what) {
+  Any value = Any::Make(type);
+  reader.Expect(valueIndex, type, value.Address(), what);
+  if (type.kind == Kind::Unique) {
+    void* old = type.pointer->release(field);
+    type.pointer->adopt(field, type.pointer->release(value.Address()));
+    type.pointer->adopt(value.Address(), old);
+  } else {
+    type.container->swap(field, value.Address());
+  }
+  engine::MakeOwned<RetiredValue>(std::move(value));  // Let go at once.
+}
+
 int Construct(lua_State* L) {
   PushConstructed(L, ExpectClass(L, 1), 2);
   return 1;
@@ -128,12 +160,12 @@ void PushMember(lua_State* L, Instance instance, const Tenure& tenure, std::stri
 void AssignField(lua_State* L, Instance instance, std::string_view name, int valueIndex) {
   const Class::Member* member = FindUsableField(instance, name);
   if (!member || member->field->Is(engine::Field::kConst)) ThrowNoMember(*instance.type, "writable field", name);
-  const engine::Type& type = *member->field->type;
+  const Type& type = *member->field->type;
   const std::string what = fmt::format("{}.{}", instance.type->Name(), name);
   const Reader reader(L, Reader::Mode::Lenient);
+  if (OwnsTargets(type)) return AssignTargets(reader, valueIndex, type, member->AddressIn(instance), what);
   // A failed read may leave its target half written, so the value is tried on a spare first.
-  if (type.construct && type.kind != engine::Kind::Unique)
-    reader.Expect(valueIndex, type, Any::Make(type).Address(), what);
+  if (type.construct) reader.Expect(valueIndex, type, Any::Make(type).Address(), what);
   reader.Expect(valueIndex, type, member->AddressIn(instance), what);
 }
 
