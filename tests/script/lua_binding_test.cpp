@@ -220,6 +220,12 @@ TEST_F(LuaBinding, WhatAnAssignmentLetsGoIsFreedAtTheEndOfTheFrame) {
   EXPECT_EQ(test::Tally::freed, freed);
   engine::FreeRetiredObjects();
   EXPECT_EQ(test::Tally::freed, freed + 3);
+
+  // What the script made is handed over once, to the field.
+  Run(R"(shop.branches = {vorda.Shop("Rin")})");
+  ASSERT_EQ(shop->branches.size(), 1);
+  EXPECT_EQ(shop->branches[0]->keeper, "Rin");
+  EXPECT_FALSE(shop->branches[0]->IsDead());
 }
 
 TEST_F(LuaBinding, ReferencesOutliveTheirEnvironmentHarmlessly) {
