@@ -69,8 +69,6 @@ void InitExpressionEnv() {
   Data().parsedTiers.clear();
   Data().lookupTable.clear();
   Data().modifierDictionay.Clear();
-  Rules.clear();
-  ValidEventTypes.clear();
   LoadNamedFormulas();
   LoadTiers();
   AddEachRow(madata, &ModifierAttr::Add);

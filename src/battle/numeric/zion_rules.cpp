@@ -12,7 +12,10 @@ namespace vorda::Zion {
 std::vector<Rule> Rules = engine::FirstValue<Rules>();
 std::vector<EventType> ValidEventTypes = engine::FirstValue<ValidEventTypes>();
 
+// The last step of building the environment: a load that fails before it leaves the rules of the last one.
 void detail::LoadRules() {
+  Rules.clear();
+  ValidEventTypes.clear();
   const CSVInfo& table = detail::Raw(ruledata);
   for (int row = 0; row < table.RowCount; ++row) {
     const auto evnt = EnumCell<EventType>(table, row, "event");

@@ -375,6 +375,15 @@ TEST_F(ZionRules, KeepEveryRuleInOneListByIdAndTheEventsThatHaveOne) {
   EXPECT_EQ(hit.damage, Fix64(2));
 }
 
+TEST_F(ZionRules, AnEnvironmentThatFailsBeforeItsRulesKeepsTheRulesOfTheLastOne) {
+  LoadRules("1,ON_DAMAGE,damage,damage + 5\n");
+  tables["Formulas"] += "broken,1 + (2\n";
+  EXPECT_ANY_THROW(Load());
+  ASSERT_THAT(Zion::Rules, testing::SizeIs(1));
+  EXPECT_EQ(Zion::Rules.front().evnt, EventType::ON_DAMAGE);
+  EXPECT_THAT(Zion::ValidEventTypes, ElementsAre(EventType::ON_DAMAGE));
+}
+
 TEST_F(ZionRules, AFailingRuleEndsTheApplicationAndLeavesNothingBehind) {
   LoadRules("1,ON_DAMAGE,local_a,1\n2,ON_DAMAGE,local_b,1/damage\n3,ON_DAMAGE,damage,5\n");
   const auto env = FestraCoreEnv::Begin(1);
