@@ -131,7 +131,7 @@ void DebugConsole::OnGui() {
   if (!UtilForMacro::IsOpenLog()) return;
   BeginUIResizing();
   DrawDebugButton();
-  if (show) ConsoleWindow();
+  if (show) ConsoleWindow(kWindowId);
   EndUIResizing();
 }
 
@@ -162,7 +162,7 @@ void DebugConsole::DrawDebugButton() {
   ImGui::PopStyleVar();
 }
 
-void DebugConsole::ConsoleWindow() {
+void DebugConsole::ConsoleWindow(int windowID) {
   // Placed only when `windowRect` or the screen changed since the last pass: a window placed on every pass could not
   // be dragged.
   if (windowRect != placedRect || letterbox.scale != placedScale) {
@@ -170,7 +170,7 @@ void DebugConsole::ConsoleWindow() {
   }
   ImGui::SetNextWindowSize(ToImVec(windowRect.Size() * letterbox.scale));
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4 * letterbox.scale, kTitleHeight * letterbox.scale / 4});
-  const std::string title = fmt::format("Console###{}", kWindowId);
+  const std::string title = fmt::format("Console###{}", windowID);
   ImGui::Begin(title.c_str(), nullptr,
                ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoSavedSettings);
   ImGui::PopStyleVar();

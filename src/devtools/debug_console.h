@@ -97,7 +97,8 @@ class DebugConsole : public Component {
   void BeginUIResizing();
   void EndUIResizing();
   void DrawDebugButton();
-  void ConsoleWindow();
+  /// The window of that id and what it lists.
+  void ConsoleWindow(int windowID);
   void Listen(bool on);
 
   /// A message may be logged while the window draws, from the drawing itself.

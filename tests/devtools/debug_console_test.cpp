@@ -191,6 +191,13 @@ TEST(DebugConsole, ScenesReachItsCaptionsAndItsVirtualScreen) {
   }
 }
 
+// A hot-fix of the window's drawing is given the window's id.
+TEST(DebugConsole, DrawsItsWindowByTheIdThatItIsGiven) {
+  const auto window = engine::ClassOf<DebugConsole>().FindMethods("ConsoleWindow").methods;
+  ASSERT_EQ(window.size(), 1u);
+  EXPECT_EQ(window[0]->Parameters().size(), 1u);
+}
+
 TEST(DebugConsole, FormatsTimesInHoursMinutesAndSeconds) {
   EXPECT_EQ(DebugConsole::FormatTime(3725.5), "[ 01 : 02 : 05 ] \t");
   EXPECT_EQ(DebugConsole::FormatTime(0), "[ 00 : 00 : 00 ] \t");
