@@ -9,6 +9,7 @@
 #include "engine/io/folders.h"
 #include "engine/io/preferences.h"
 #include "engine/native/native_bridge.h"
+#include "engine/object/reflection.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "net/records/common_records.h"
@@ -52,6 +53,35 @@ class StatLog : public SessionTest {
     return records;
   }
 };
+
+/// A static field of the manager, as scripts reach it by name.
+template <class T>
+T* FieldOfStatLog(std::string_view name) {
+  const engine::Class::Member* member = engine::ClassOf<StatLogManager>().FindField(name);
+  return member ? static_cast<T*>(member->field->AddressIn(nullptr)) : nullptr;
+}
+
+TEST_F(StatLog, ScriptsReachTheTimersUnderTheirNames) {
+  for (const char* name : {"honjin_AreaID", "honjin_EnterTime", "interact_HeroID", "interact_EnterTime", "story_ID",
+                           "story_EnterTime", "OpenStatEnabled", "openPanels"}) {
+    EXPECT_NE(engine::ClassOf<StatLogManager>().FindField(name), nullptr) << name;
+  }
+  ASSERT_NE(FieldOfStatLog<bool>("OpenStatEnabled"), nullptr);
+  EXPECT_TRUE(*FieldOfStatLog<bool>("OpenStatEnabled"));
+  StatLogManager::Story_Start(5);
+  StatLogManager::OpenFunction_Start("MailPanel");
+  ASSERT_NE(FieldOfStatLog<int32_t>("story_ID"), nullptr);
+  EXPECT_EQ(*FieldOfStatLog<int32_t>("story_ID"), 5);
+  using Starts = std::map<std::string, float>;
+  const Starts* const openPanels = FieldOfStatLog<Starts>("openPanels");
+  ASSERT_NE(openPanels, nullptr);
+  EXPECT_TRUE(openPanels->contains("MailPanel"));
+
+  // Switched off, as the battle test does, no panel is timed.
+  *FieldOfStatLog<bool>("OpenStatEnabled") = false;
+  StatLogManager::OpenFunction_Start("BagPanel");
+  EXPECT_FALSE(openPanels->contains("BagPanel"));
+}
 
 TEST_F(StatLog, StoriesAreSentOnlyForTheOneThatIsTimed) {
   StatLogManager::Story_Start(5);

@@ -301,7 +301,7 @@ engine::Routine FestraEngine::BattleTestSceneInit() {
   AddSpecialModifier();
   co_await LoadGameFinish();
   SkillActionCellHelper::CacheEffects();
-  StatLogManager::SetOpenStatEnabled(false);
+  StatLogManager::OpenStatEnabled = false;
   if (const Handle<CBGameUIManager> ui = CBGameUIManager::Instance()) BindBattleUI(ui->OpenWindow<BattlePanel>());
   // The test's captain leads the opposing bar alone: the foes' own captain stays none.
   if (isArena) CreateEnemyMinecraft(debug->arenaEnemiesCaptain);

@@ -24,24 +24,10 @@ namespace {
 /// The most bytes that a text of the game connection holds: it counts them in 16 bits.
 constexpr size_t kMostTextBytes = std::numeric_limits<int16_t>::max();
 
-/// Lives for the whole run, across going back to the login.
-struct Timers {
-  int32_t honjin_AreaID = 0;
-  double honjin_EnterTime = 0;
-  int32_t interact_HeroID = 0;
-  double interact_EnterTime = 0;
-  int32_t story_ID = 0;
-  double story_EnterTime = 0;
-  bool OpenStatEnabled = true;
-  std::map<std::string, double> openPanels;
-};
-
-Timers& State() { return engine::Global<Timers>(); }
-
 /// Panels that are part of every request, not functions the player opened.
 constexpr std::string_view kUncounted[] = {"tasknotifypanel", "playernetworkbusying", "playernetworkpanel"};
 
-double Now() { return engine::Time::RealNow(); }
+float Now() { return static_cast<float>(engine::Time::RealNow()); }
 
 int64_t ServerTimeAt(double reading) {
   const PlayerPort& player = engine::Global<PlayerPort>();
@@ -60,9 +46,14 @@ struct SensorRequests {
 
 }  // namespace
 
-bool StatLogManager::OpenStatEnabled() { return State().OpenStatEnabled; }
-
-void StatLogManager::SetOpenStatEnabled(bool enabled) { State().OpenStatEnabled = enabled; }
+int32_t StatLogManager::honjin_AreaID = engine::FirstValue<StatLogManager::honjin_AreaID>(0);
+float StatLogManager::honjin_EnterTime = engine::FirstValue<StatLogManager::honjin_EnterTime>(0);
+int32_t StatLogManager::interact_HeroID = engine::FirstValue<StatLogManager::interact_HeroID>(0);
+float StatLogManager::interact_EnterTime = engine::FirstValue<StatLogManager::interact_EnterTime>(0);
+int32_t StatLogManager::story_ID = engine::FirstValue<StatLogManager::story_ID>(0);
+float StatLogManager::story_EnterTime = engine::FirstValue<StatLogManager::story_EnterTime>(0);
+bool StatLogManager::OpenStatEnabled = engine::FirstValue<StatLogManager::OpenStatEnabled>(true);
+std::map<std::string, float> StatLogManager::openPanels = engine::FirstValue<StatLogManager::openPanels>();
 
 StatLogManager::Visit StatLogManager::GetInternal(double startReading) {
   const double now = Now();
@@ -70,61 +61,61 @@ StatLogManager::Visit StatLogManager::GetInternal(double startReading) {
 }
 
 void StatLogManager::Honjin_Start(int32_t areaID) {
-  State().honjin_AreaID = areaID;
-  State().honjin_EnterTime = Now();
+  honjin_AreaID = areaID;
+  honjin_EnterTime = Now();
 }
 
 void StatLogManager::Honjin_End() {
-  const Visit visit = GetInternal(State().honjin_EnterTime);
-  Send_Honjin(State().honjin_AreaID, visit.enterTime, visit.leaveTime, visit.interval);
+  const Visit visit = GetInternal(honjin_EnterTime);
+  Send_Honjin(honjin_AreaID, visit.enterTime, visit.leaveTime, visit.interval);
 }
 
 void StatLogManager::Send_Honjin(int64_t, int64_t, int64_t, int64_t) {}
 
 void StatLogManager::HeroInteract_Start(int32_t heroID) {
-  State().interact_HeroID = heroID;
-  State().interact_EnterTime = Now();
+  interact_HeroID = heroID;
+  interact_EnterTime = Now();
 }
 
 void StatLogManager::HeroInteract_End() {
-  Send_HeroInteract(State().interact_HeroID, static_cast<int64_t>(Now() - State().interact_EnterTime));
+  Send_HeroInteract(interact_HeroID, static_cast<int64_t>(Now() - interact_EnterTime));
 }
 
 void StatLogManager::Send_HeroInteract(int64_t, int64_t) {}
 
 void StatLogManager::Story_Start(int32_t storyID) {
-  State().story_ID = storyID;
-  State().story_EnterTime = Now();
+  story_ID = storyID;
+  story_EnterTime = Now();
 }
 
 void StatLogManager::Story_End(int32_t storyID, int32_t finishType) {
-  if (storyID != State().story_ID) return;
-  const Visit visit = GetInternal(State().story_EnterTime);
+  if (storyID != story_ID) return;
+  const Visit visit = GetInternal(story_EnterTime);
   Send(Game::StatLogEvent::StatLogEvent_Story,
        {std::to_string(storyID), std::to_string(visit.enterTime), std::to_string(visit.leaveTime),
         std::to_string(visit.interval), std::to_string(finishType)});
 }
 
 void StatLogManager::OpenFunction_Start(const std::string& panelName) {
-  if (!OpenStatEnabled()) return;
+  if (!OpenStatEnabled) return;
   if (FpsManager::HasInstance()) FpsManager::Instance()->SetOnFocusAction(&StatLogManager::OnFocus);
-  State().openPanels.insert_or_assign(panelName, Now());
+  openPanels.insert_or_assign(panelName, Now());
 }
 
 void StatLogManager::OnFocus(float pause) {
-  for (auto& [name, start] : State().openPanels) start += pause;
+  for (auto& [name, start] : openPanels) start += pause;
 }
 
 void StatLogManager::OpenFunction_End(const std::string& panelName) {
-  if (!OpenStatEnabled()) return;
-  const auto entry = State().openPanels.find(panelName);
-  if (entry == State().openPanels.end() || !FpsManager::HasInstance()) return;
+  if (!OpenStatEnabled) return;
+  const auto entry = openPanels.find(panelName);
+  if (entry == openPanels.end() || !FpsManager::HasInstance()) return;
   const int underFrames = FpsManager::Instance()->GetUnderFrameCount();
   SendOpenFunction(panelName, static_cast<int64_t>(Now() - entry->second), underFrames);
 }
 
 void StatLogManager::SendOpenFunction(const std::string& panelName, int64_t interval, int underFrames) {
-  if (!OpenStatEnabled()) return;
+  if (!OpenStatEnabled) return;
   const std::string name = ToLower(panelName);
   if (std::ranges::find(kUncounted, name) != std::end(kUncounted)) return;
   Send(Game::StatLogEvent::StatLogEvent_OpenFunction,

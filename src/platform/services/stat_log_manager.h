@@ -33,8 +33,8 @@ class StatLogManager {
   /// Relays analytics data that the server pushed.
   static void UploadSensor(const std::string& text);
 
-  static bool OpenStatEnabled();
-  static void SetOpenStatEnabled(bool enabled);
+  /// Panel timing: only the developer battle test turns it off.
+  static bool OpenStatEnabled;
 
   /// Enter, leave and interval of a visit that began at that reading of the real-time clock.
   struct Visit {
@@ -45,6 +45,17 @@ class StatLogManager {
   static Visit GetInternal(double startReading);
 
  private:
+  // The pending start of each timer, as a reading of the real-time clock; a new start replaces it. Kept for the
+  // whole run, across going back to the login.
+  static int32_t honjin_AreaID;
+  static float honjin_EnterTime;
+  static int32_t interact_HeroID;
+  static float interact_EnterTime;
+  static int32_t story_ID;
+  static float story_EnterTime;
+  /// The start of every panel timed so far, by name.
+  static std::map<std::string, float> openPanels;
+
   static void Send(Game::StatLogEvent event, std::vector<std::string> param);
   static void SendOpenFunction(const std::string& panelName, int64_t interval, int underFrames);
 };
