@@ -81,22 +81,34 @@ class Share : public testing::Test {
 
 TEST(ShareMembers, ScriptsFindTheShareSdksObjectThatTheHandlerFound) {
   EXPECT_TRUE(engine::ClassOf<ShareSDKShare>().FindField("m_shareSDK"));
+  for (const char* name : {"IsOpen", "paras", "currentType", "tmpHideObj", "lastStr"}) {
+    EXPECT_TRUE(engine::ClassOf<SharePanel>().FindField(name)) << name;
+  }
+  for (const char* name : {"s_callback", "s_socialShare"}) {
+    EXPECT_TRUE(engine::ClassOf<ShareTool>().FindField(name)) << name;
+  }
 }
 
 TEST_F(Share, TheScreensButtonsStayOutOfThePictureAndComeBackAfter) {
   engine::Graphics::OpenDevice();
   store->SetShareCount(1);
+  // A list that content gave one type beforehand leaves the others' lists to be filled.
+  SharePanel::paras[ShareType::FavorUp] = "Hide;GameUIRoot/FavorUpPanel/btnShare";
   SharePanel::Show(ShareType::StarUp);
   ASSERT_TRUE(Panel());
   EXPECT_FALSE(display->FindChild("btnShare")->IsActiveSelf());
-  EXPECT_TRUE(SharePanel::IsOpen());
+  const engine::Class::Member* const hidden = engine::ClassOf<SharePanel>().FindField("tmpHideObj");
+  ASSERT_TRUE(hidden);
+  EXPECT_THAT(*static_cast<const std::vector<Handle<GameObject>>*>(hidden->field->AddressIn(nullptr)),
+              testing::Contains(display->FindChild("btnShare")));
+  EXPECT_TRUE(SharePanel::IsOpen);
   test::StepFrames(20);
   test::Picture("share_panel");
   // A player who has shared before is not called to it.
   EXPECT_FALSE(Panel()->btnLine->Source()->FindChild("Image/Image")->IsActiveSelf());
   Tap(Panel()->btnclose);
   test::StepFrames();
-  EXPECT_FALSE(SharePanel::IsOpen());
+  EXPECT_FALSE(SharePanel::IsOpen);
   EXPECT_TRUE(display->FindChild("btnShare")->IsActiveSelf());
   EXPECT_FALSE(display->FindChild("starUp/bg_continue")->IsActiveSelf());
 }

@@ -37,17 +37,6 @@ using ResultType = ShareParamDefine::ResultType;
 /// The login platform whose friends are on Talvo.
 constexpr int kTalvoPlatform = 2;
 
-/// Lives while the game runs, across the panel's openings.
-struct ShareState {
-  bool IsOpen = false;
-  std::map<SharePanel::ShareType, std::string> paras;
-  SharePanel::ShareType currentType = SharePanel::ShareType::HeroList;
-  std::vector<Handle<GameObject>> tmpHideObj;
-  std::string lastStr;
-};
-
-ShareState& State() { return engine::Global<ShareState>(); }
-
 /// The screens' own buttons, which the picture leaves out.
 void FillHideLists(std::map<SharePanel::ShareType, std::string>& paras) {
   using ShareType = SharePanel::ShareType;
@@ -106,7 +95,12 @@ std::pair<PlatformType, ShareParams> Describe(SharePanel::SharePlatformType type
 
 }  // namespace
 
-bool SharePanel::IsOpen() { return State().IsOpen; }
+// They live while the game runs, across the panel's openings.
+bool SharePanel::IsOpen = engine::FirstValue<SharePanel::IsOpen>(false);
+std::map<SharePanel::ShareType, std::string> SharePanel::paras = engine::FirstValue<SharePanel::paras>();
+SharePanel::ShareType SharePanel::currentType = engine::FirstValue<SharePanel::currentType>(ShareType::HeroList);
+std::vector<Handle<GameObject>> SharePanel::tmpHideObj = engine::FirstValue<SharePanel::tmpHideObj>();
+std::string SharePanel::lastStr = engine::FirstValue<SharePanel::lastStr>();
 
 std::string SharePanel::PictureFileName(const DateTime& now) {
   return "share" + now.ToString("yyyyMMddHHmmss") + ".jpg";
@@ -114,26 +108,26 @@ std::string SharePanel::PictureFileName(const DateTime& now) {
 
 void SharePanel::Show(ShareType type, const std::string& path) {
   const Handle<SharePanel> panel = OpenPanel();
-  State().currentType = type;
+  currentType = type;
   if (type == ShareType::Sortilege && !path.empty()) {
     UtilGame::ShowImage(panel->ScreemImage, path);
     return;
   }
-  if (State().paras.empty()) FillHideLists(State().paras);
-  if (const auto list = State().paras.find(type); list != State().paras.end()) ApplyHideList(list->second);
+  if (!paras.contains(ShareType::HeroList)) FillHideLists(paras);
+  if (const auto list = paras.find(type); list != paras.end()) ApplyHideList(list->second);
   panel->CaptureAllCamera();
 }
 
 void SharePanel::Show(const std::string& str) {
-  State().lastStr = str;
-  State().currentType = ShareType::HeroList;
+  lastStr = str;
+  currentType = ShareType::HeroList;
   ApplyHideList(str);
   OpenPanel()->CaptureAllCamera();
 }
 
 void SharePanel::ApplyHideList(const std::string& list) {
   if (const auto hidden = ActivityHelper::ParseShareStr(list, true))
-    std::ranges::copy(*hidden, std::back_inserter(State().tmpHideObj));
+    std::ranges::copy(*hidden, std::back_inserter(tmpHideObj));
 }
 
 void SharePanel::OnReady() {
@@ -161,16 +155,16 @@ void SharePanel::OnShow() {
       badge->GetGameObject()->SetActive(isFirstShare);
     }
   }
-  if (State().paras.empty()) FillHideLists(State().paras);
-  State().IsOpen = true;
+  if (!paras.contains(ShareType::HeroList)) FillHideLists(paras);
+  IsOpen = true;
   CallScript("SharePanelLua.start", this);
 }
 
 void SharePanel::OnDispose() {
-  State().IsOpen = false;
+  IsOpen = false;
   // Emptied as they come back: a later share would otherwise switch on again what an earlier one hid, also once its
   // screen has hidden that itself.
-  for (const Handle<GameObject>& object : std::exchange(State().tmpHideObj, {})) {
+  for (const Handle<GameObject>& object : std::exchange(tmpHideObj, {})) {
     if (object) object->SetActive(true);
   }
   CallScript("SharePanelLua.close", this);

@@ -32,8 +32,15 @@ class SharePanel : public CBBridgePanelBase {
   static void Show(ShareType type, const std::string& path = "");
   /// A picture of the screen once the objects of the hide list are off.
   static void Show(const std::string& str);
-  /// From the panel's ready hook until it is disposed of.
-  static bool IsOpen();
+  /// From the panel's ready hook until it is disposed of; the favor level-up waits while it is set.
+  static bool IsOpen;
+  /// The hide list of each share type, filled on the first ready hook.
+  static std::map<ShareType, std::string> paras;
+  static ShareType currentType;
+  /// What the hide lists switched off and that was on before, to switch on again.
+  static std::vector<Handle<GameObject>> tmpHideObj;
+  /// The hide list that the last `Show(str)` was given.
+  static std::string lastStr;
   /// The file name of a picture saved at that local time.
   static std::string PictureFileName(const DateTime& now);
 

@@ -13,36 +13,31 @@ namespace NativeBridge = engine::NativeBridge;
 using PlatformType = ShareParamDefine::PlatformType;
 using ResultType = ShareParamDefine::ResultType;
 
-struct ShareState {
-  ShareCallback s_callback;
-  std::unique_ptr<ISocialShare> s_socialShare;
-};
-
-ShareState& State() { return engine::Global<ShareState>(); }
-
 /// The SDK is there when its receiver stands in the scene.
 Handle<ShareSDKReceiver> FindSdk() { return engine::Scenes::FindComponent<ShareSDKReceiver>(); }
 
 }  // namespace
 
+ShareCallback ShareTool::s_callback = engine::FirstValue<ShareTool::s_callback>();
+std::unique_ptr<ISocialShare> ShareTool::s_socialShare = engine::FirstValue<ShareTool::s_socialShare>();
+
 void ShareTool::Share(PlatformType platformType, const ShareParams& parameters, ShareCallback callback) {
-  ShareState& state = State();
-  state.s_callback = std::move(callback);
+  s_callback = std::move(callback);
   const bool isSdkPlatform =
       platformType == PlatformType::ShareSDK_Line || platformType == PlatformType::ShareSDK_Twitter;
-  if (isSdkPlatform && !state.s_socialShare) state.s_socialShare = std::make_unique<ShareSDKShare>();
-  if (!state.s_socialShare) {
+  if (isSdkPlatform && !s_socialShare) s_socialShare = std::make_unique<ShareSDKShare>();
+  if (!s_socialShare) {
     // The messenger platforms have no handler of their own: the share must not wait for ever.
     OnResult(ResultType::ShareSDKNotExist, platformType, std::nullopt);
     return;
   }
-  state.s_socialShare->BeforeShare(&ShareTool::OnResult);
-  state.s_socialShare->Share(platformType, parameters);
+  s_socialShare->BeforeShare(&ShareTool::OnResult);
+  s_socialShare->Share(platformType, parameters);
 }
 
 void ShareTool::OnResult(ResultType result, PlatformType platform, std::optional<std::string> data) {
-  if (const ShareCallback callback = std::exchange(State().s_callback, {})) callback(result, platform, data);
-  if (State().s_socialShare) State().s_socialShare->EndShare();
+  if (const ShareCallback callback = std::exchange(s_callback, {})) callback(result, platform, data);
+  if (s_socialShare) s_socialShare->EndShare();
 }
 
 // The share SDK

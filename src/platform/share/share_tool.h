@@ -43,6 +43,11 @@ class ShareTool {
   static void Share(ShareParamDefine::PlatformType platformType, const ShareParams& parameters, ShareCallback callback);
 
  private:
+  /// The caller's result callback of the share in progress.
+  static ShareCallback s_callback;
+  /// The handler, made by the first share that one takes, and kept for the rest of the run.
+  static std::unique_ptr<ISocialShare> s_socialShare;
+
   static void OnResult(ShareParamDefine::ResultType result, ShareParamDefine::PlatformType platform,
                        std::optional<std::string> data);
 };

@@ -63,7 +63,7 @@ Routine FavorUpPanel::Sequence(Handle<FavorUpPanel> self, const DialogConfig* di
   }
   self->Speak(dialog);
   co_await engine::Seconds(3);
-  co_await engine::Until([] { return !SharePanel::IsOpen(); });
+  co_await engine::Until([] { return !SharePanel::IsOpen; });
   if (!self) co_return;
   self->_showCoroutineId = nullptr;
   // The screen reports back once it has closed, at the end of that frame.
