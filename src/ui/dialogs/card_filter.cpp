@@ -15,15 +15,6 @@
 #include "ui/widgets/choices/toggle_groups.h"
 
 namespace vorda {
-namespace {
-
-struct Opening {
-  Action<const std::vector<std::shared_ptr<Card>>&> onClose;
-};
-
-Opening& TheOpening() { return engine::Global<Opening>(); }
-
-}  // namespace
 
 CardFilter::Filter CardFilter::_filter = engine::FirstValue<_filter>();
 
@@ -70,15 +61,15 @@ void CardFilter::ResetFilters() { InitFilters(_filter); }
 
 void CardFilter::Show(Action<const std::vector<std::shared_ptr<Card>>&> onClose, Filter* filter) {
   _saveFilter = filter;
-  TheOpening().onClose = std::move(onClose);
-  CBGameUIManager::Instance()->OpenWindow<CardFilter>();
+  if (const Handle<CardFilter> window = CBGameUIManager::Instance()->OpenWindow<CardFilter>()) {
+    window->_Close = std::move(onClose);
+  }
 }
 
 void CardFilter::OnReady() {
   btnClose->AddClickEvent(Bind(this, &CardFilter::OnClose));
   btnOk->AddClickEvent(Bind(this, &CardFilter::OnClickOk));
   btnReset->AddClickEvent(Bind(this, &CardFilter::OnReset));
-  _Close = TheOpening().onClose;
   if (Filter* saved = _saveFilter) {
     _filter = *saved;
   } else {

@@ -128,6 +128,25 @@ TEST_F(CardFilters, TheTogglesEditTheCallersFilterAndOkHandsOverTheCards) {
   EXPECT_THAT(passed, testing::IsEmpty());
 }
 
+// The window that is already open takes the new caller's callback, and only that caller hears of the cards.
+TEST_F(CardFilters, ShowingTheOpenWindowAgainHandsTheCardsToTheNewCaller) {
+  std::vector<std::string> heard;
+  const auto caller = [&heard](std::string name) {
+    return [&heard, name](const std::vector<std::shared_ptr<Card>>&) { heard.push_back(name); };
+  };
+  CardFilter::Show(caller("first"), nullptr);
+  test::StepFrames(30);
+  const Handle<CardFilter> window = ui->GetPanel<CardFilter>();
+  ASSERT_TRUE(window);
+  CardFilter::Show(caller("second"), nullptr);
+  test::StepFrames(3);
+  ASSERT_EQ(ui->GetPanel<CardFilter>(), window);
+
+  test::TapOn(window->btnOk->GetButton());
+  test::StepFrames(3);
+  EXPECT_THAT(heard, testing::ElementsAre("second"));
+}
+
 TEST_F(CardFilters, TheWeaponWindowKeepsItsChoiceOnlyOnOkAndRefusesAnEmptyResult) {
   CardFilterIllustrated::ResetFilters();
   int closed = 0;
