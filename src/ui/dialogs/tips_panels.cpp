@@ -169,9 +169,8 @@ void CollectTipsPanel::Show(int id, Action<> onOk) {
 void CollectTipsPanel::ShowLua(int id) { Show(id, nullptr); }
 
 void CollectTipsPanel::Start(int id, Action<> onOk) {
-  Pending& pending = diclist[id];
-  pending.onOk = onOk;
-  pending.routine = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, std::move(onOk)));
+  callbacks[id] = onOk;
+  diclist[id] = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, std::move(onOk)));
 }
 
 Routine CollectTipsPanel::ShowTips(Handle<CollectTipsPanel> panel, int id, Action<> onOk) {
@@ -198,15 +197,15 @@ void CollectTipsPanel::FinishOne(const Action<>& onOk) {
 
 void CollectTipsPanel::onUnActive() {
   CBBridgePanelBase::onUnActive();
-  for (auto& [id, pending] : diclist) CoroutineMgr::Instance()->MyStopCoroutine(pending.routine);
+  for (auto& [id, routine] : diclist) CoroutineMgr::Instance()->MyStopCoroutine(routine);
   for (const Handle<Transform> card : obj->Children()) engine::Destroy(card->GetGameObject());
   tipsCount = 0;
 }
 
 void CollectTipsPanel::onActive() {
   CBBridgePanelBase::onActive();
-  for (auto& [id, pending] : diclist) {
-    pending.routine = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, pending.onOk));
+  for (auto& [id, routine] : diclist) {
+    routine = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, callbacks[id]));
   }
 }
 

@@ -121,11 +121,10 @@ class CollectTipsPanel : public CBBridgePanelBase {
   void FinishOne(const Action<>& onOk);
 
   int tipsCount = 0;
-  struct Pending {
-    RoutineHandle routine;
-    Action<> onOk;
-  };
-  UNREFLECTED std::map<int, Pending> diclist;
+  /// The routine of each id shown while the panel lives.
+  std::map<int, RoutineHandle> diclist;
+  /// The caller's callback of each id, for the routine that starts again when the panel is shown again.
+  UNREFLECTED std::map<int, Action<>> callbacks;
 };
 
 }  // namespace vorda

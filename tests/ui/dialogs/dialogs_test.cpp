@@ -292,6 +292,13 @@ TEST_F(Dialogs, CollectionCardsStackOnceEachAndAnUnknownOneKeepsItsPlaceAndThePa
   EXPECT_THAT(heights, ElementsAre(0, -130, -260, -390));
   EXPECT_THAT(shown, ElementsAre(true, true, false, true)) << "the unknown tip's card has nothing to show";
   EXPECT_FALSE(panel->tipTemplate->GetGameObject()->IsActiveSelf()) << "the pattern itself stays hidden";
+  // Scripts find the routine of each id under the panel's field.
+  const engine::Class& tips = engine::ClassOf<CollectTipsPanel>();
+  const engine::Class::Member* routines = tips.FindField("diclist");
+  ASSERT_TRUE(routines);
+  const auto& byID = *static_cast<const std::map<int, RoutineHandle>*>(routines->AddressIn({&tips, panel.Get()}));
+  EXPECT_THAT(byID, testing::Each(testing::Key(testing::AnyOf(2, 3, 999, 4))));
+  EXPECT_EQ(byID.size(), 4u);
   ASSERT_TRUE(test::StepUntil([this] { return heard.size() == 3; }));
   EXPECT_THAT(heard, ElementsAre("2", "3", "4"));
   test::StepSeconds(1);
