@@ -17,7 +17,6 @@ constexpr int kCompressionLevel = 6;
 
 struct Recorders {
   Owned<FestraCoreEnv> current;
-  std::optional<std::string> versionString;
 };
 
 Recorders& State() { return engine::Global<Recorders>(); }
@@ -36,9 +35,11 @@ std::optional<std::string> AskScriptsForVersion() {
 
 }  // namespace
 
+std::optional<std::string> FestraCoreEnv::versionString = engine::FirstValue<FestraCoreEnv::versionString>();
+
 FestraCoreEnv::FestraCoreEnv(std::shared_ptr<FestraCoreContext> core) : core(std::move(core)) {
   pck.PutInt("seed", this->core->Seed());
-  if (ensureVersionString()) pck.PutString("version", *State().versionString);
+  if (ensureVersionString()) pck.PutString("version", *versionString);
 }
 
 Handle<FestraCoreEnv> FestraCoreEnv::Current() { return State().current; }
@@ -50,8 +51,8 @@ Handle<FestraCoreEnv> FestraCoreEnv::Begin(int seed) {
 void FestraCoreEnv::End() { State().current.reset(); }
 
 bool FestraCoreEnv::ensureVersionString() {
-  if (!State().versionString) State().versionString = AskScriptsForVersion();
-  return State().versionString.has_value();
+  if (!versionString) versionString = AskScriptsForVersion();
+  return versionString.has_value();
 }
 
 void FestraCoreEnv::Record(const CoreEvent& event) {

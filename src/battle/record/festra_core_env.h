@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/math/fix64.h"
 #include "core/packet/structural_packet.h"
@@ -43,6 +45,10 @@ class FestraCoreEnv : public engine::Object {
   std::shared_ptr<FestraCoreContext> core;
 
  private:
+  /// The version text that every record carries, shared by all of them: once the scripts have given it, it stays for
+  /// the rest of the run.
+  static std::optional<std::string> versionString;
+
   ZPacket buffer;
   StructuralPacket pck{buffer};
   bool enable = true;

@@ -163,9 +163,14 @@ TEST(BattleRecordHeader, OmitsTheVersionOfAScriptThatFailsAndAsksAgainNextTime) 
   test::StartBundles();
   EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
             "070000000f00000000000000");
+  const engine::Class::Member* const version = engine::ClassOf<FestraCoreEnv>().FindField("versionString");
+  ASSERT_TRUE(version);
+  const auto& known = *static_cast<const std::optional<std::string>*>(version->field->AddressIn(nullptr));
+  EXPECT_FALSE(known);
   VordaLua::DoString("done = true");
   EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
             "07000000020076310f00000000000000");
+  EXPECT_EQ(known, "v1");
 }
 
 TEST_F(BattleRecord, EventsHaveTheirFieldsInTheAgreedOrder) {
