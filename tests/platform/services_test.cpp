@@ -168,6 +168,9 @@ TEST_F(Services, ThePermissionRunsItsActionOnEachGrant) {
   test::ExpectError("CallbackPermission:start");
   test::ExpectError("CallbackPermission:denied");
   const Handle<QuarbelNativeUtils> utils = QuarbelNativeUtils::Instanse();
+  const engine::Class::Member* const instance = engine::ClassOf<QuarbelNativeUtils>().FindField("_Instanse");
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(*static_cast<const Handle<QuarbelNativeUtils>*>(instance->field->AddressIn(nullptr)), utils);
   int granted = 0;
   EXPECT_TRUE(utils->PermissionTips("t", "ok", "why", "why too", [&granted] { ++granted; }));
   EXPECT_EQ(granted, 1);

@@ -13,10 +13,6 @@ namespace NativeBridge = engine::NativeBridge;
 
 constexpr float kFixRetrySeconds = 1;
 
-struct Slot {
-  Handle<QuarbelNativeUtils> instance;
-};
-
 NativeBridge::Value CallUtils(std::string_view method, const NativeBridge::Args& args) {
   return NativeBridge::CallStatic(NativeClasses::kQuarbelUtils, method, args);
 }
@@ -35,14 +31,15 @@ int64_t AsNumber(const NativeBridge::Value& value) {
 
 }  // namespace
 
+Handle<QuarbelNativeUtils> QuarbelNativeUtils::_Instanse = engine::FirstValue<_Instanse>();
+
 Handle<QuarbelNativeUtils> QuarbelNativeUtils::Instanse() {
-  Handle<QuarbelNativeUtils>& instance = engine::Global<Slot>().instance;
-  if (!instance) {
+  if (!_Instanse) {
     const Handle<GameObject> object = GameObject::Create(kObjectName);
     object->MakePersistent();
-    instance = object->AddComponent<QuarbelNativeUtils>();
+    _Instanse = object->AddComponent<QuarbelNativeUtils>();
   }
-  return instance;
+  return _Instanse;
 }
 
 void QuarbelNativeUtils::OnCreate() { _activityContext = NativeActivity::Current(); }

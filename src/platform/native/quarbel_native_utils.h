@@ -36,6 +36,8 @@ class QuarbelNativeUtils : public Component {
   void OnCreate() override;
 
  private:
+  /// The one instance; none until first use.
+  static Handle<QuarbelNativeUtils> _Instanse;
   std::string _activityContext;
   Action<> m_callback;
 };
