@@ -40,7 +40,7 @@ struct ParticleSystemOrgInfo {
 };
 
 /// One playing or idle effect.
-class UNREFLECTED CBEffectInstance : public std::enable_shared_from_this<CBEffectInstance> {
+class CBEffectInstance : public std::enable_shared_from_this<CBEffectInstance> {
  public:
   CBEffectInstance(uint64_t efId, std::string effectName, Handle<GameObject> instance);
 
@@ -92,7 +92,7 @@ class UNREFLECTED CBEffectInstance : public std::enable_shared_from_this<CBEffec
 };
 
 /// The inactive copy of a template that instances are copied from.
-class UNREFLECTED EffectSystemOrgInfoMap {
+class EffectSystemOrgInfoMap {
  public:
   explicit EffectSystemOrgInfoMap(Handle<GameObject> holder);
 
@@ -106,7 +106,7 @@ class UNREFLECTED EffectSystemOrgInfoMap {
 };
 
 /// The idle instances of one effect.
-class UNREFLECTED CBEffectItem {
+class CBEffectItem {
  public:
   CBEffectItem(std::string url, std::unique_ptr<EffectSystemOrgInfoMap> orgInfo);
 
@@ -175,9 +175,9 @@ class CBEffectPool : public SingletonMono<CBEffectPool> {
   Handle<Transform> _rootLow;
   Handle<engine::Camera> _effectCameraUI;
   Handle<Transform> _rootUI;
-  UNREFLECTED tsl::ordered_map<std::string, std::unique_ptr<CBEffectItem>> _effectMap;
-  UNREFLECTED std::map<uint64_t, std::shared_ptr<CBEffectInstance>> _effectInstances;
-  UNREFLECTED std::vector<std::shared_ptr<CBEffectInstance>> _autoList;
+  tsl::ordered_map<std::string, std::unique_ptr<CBEffectItem>> _effectMap;
+  std::map<uint64_t, std::shared_ptr<CBEffectInstance>> _effectInstances;
+  std::vector<std::shared_ptr<CBEffectInstance>> _autoList;
   uint32_t effectSquence = 200000;
 };
 

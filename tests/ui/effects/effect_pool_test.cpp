@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "engine/object/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/layers.h"
@@ -42,6 +43,31 @@ TEST_F(EffectPool, AnEffectWithALifeTimeEndsByItselfAndIsKeptForTheNext) {
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(second->Effect()->IsActiveSelf());
   pool->StopEffect(second);
+}
+
+// Scripts find the pool's items, its playing effects by id and those that end by themselves, under their names.
+TEST_F(EffectPool, ScriptsFindTheItemsAndThePlayingEffectsByName) {
+  const auto timed = pool->PlayEffect(kTap, 0.5f, false, false);
+  const auto lasting = pool->PlayEffect(kTap);
+  ASSERT_TRUE(timed && lasting);
+  const engine::Class& pools = engine::ClassOf<CBEffectPool>();
+  const auto field = [&]<class T>(std::type_identity<T>, const char* name) -> const T* {
+    const engine::Class::Member* member = pools.FindField(name);
+    return member ? static_cast<const T*>(member->AddressIn({&pools, pool.Get()})) : nullptr;
+  };
+  using Items = tsl::ordered_map<std::string, std::unique_ptr<CBEffectItem>>;
+  using Playing = std::map<uint64_t, std::shared_ptr<CBEffectInstance>>;
+  using Timed = std::vector<std::shared_ptr<CBEffectInstance>>;
+  const Items* items = field(std::type_identity<Items>(), "_effectMap");
+  const Playing* playing = field(std::type_identity<Playing>(), "_effectInstances");
+  const Timed* ending = field(std::type_identity<Timed>(), "_autoList");
+  ASSERT_TRUE(items && playing && ending);
+  ASSERT_EQ(items->count(kTap), 1u);
+  EXPECT_EQ(items->at(kTap)->Url(), kTap);
+  EXPECT_THAT(*playing, testing::ElementsAre(testing::Pair(timed->EffectId(), timed),
+                                             testing::Pair(lasting->EffectId(), lasting)));
+  EXPECT_THAT(*ending, testing::ElementsAre(timed));
+  pool->StopEffect(lasting);
 }
 
 TEST_F(EffectPool, AFrozenClockHoldsEffectsButNotThoseThatIgnoreIt) {
