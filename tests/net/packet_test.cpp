@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/object/reflection.h"
 #include "net/hex.h"
 #include "net/records/common_records.h"
 #include "net/transport/pack_util.h"
+#include "net/transport/packet_factory.h"
 
 namespace vorda {
 namespace {
@@ -129,9 +131,17 @@ TEST(Packet, PaddingNeverLeaksEarlierContent) {
 
 TEST(Packet, ThePoolKeepsStorageButNotContent) {
   PacketFactory::Get()->PutBytes(engine::Bytes(1024, 0xff));
-  const PooledPacket packet = PacketFactory::Get();
+  PooledPacket packet = PacketFactory::Get();
   EXPECT_EQ(packet->Size(), 0);
   EXPECT_EQ(packet->BufferCopy(), engine::Bytes(1024));
+
+  // Scripts reach the pool itself, which holds the packets given back.
+  const engine::Class::Member* const member = engine::ClassOf<PacketFactory>().FindField("s_pool");
+  ASSERT_TRUE(member);
+  const auto& pool = *static_cast<const ObjectPool<Packet>*>(member->field->AddressIn(nullptr));
+  const int idle = pool.countInactive();
+  PacketFactory::Recycle(std::move(packet));
+  EXPECT_EQ(pool.countInactive(), idle + 1);
 }
 
 static_assert(!Packable<uint8_t> && !Packable<uint32_t> && !Packable<size_t> && !Packable<Game::StoryClass>);

@@ -1,30 +1,20 @@
 #include "net/transport/packet_factory.h"
 
-#include <vector>
+namespace vorda {
 
-#include "engine/object/global.h"
+// Never destroyed: a packet may still be on loan to another static as the process exits.
+[[clang::no_destroy]] ObjectPool<Packet> PacketFactory::s_pool{&PacketFactory::CreatePacket,
+                                                               &PacketFactory::ReleasePacket};
 
-namespace vorda::PacketFactory {
-namespace {
+PooledPacket PacketFactory::Get() { return s_pool.Get(); }
 
-struct Pool {
-  std::vector<std::unique_ptr<Packet>> spare;
-};
+void PacketFactory::Recycle(PooledPacket p) { s_pool.Release(std::move(p)); }
 
-}  // namespace
+void PacketFactory::CreatePacket(Packet& packet) { packet.Clear(); }
 
-PooledPacket Get() {
-  auto& spare = engine::Global<Pool>().spare;
-  if (spare.empty()) return PooledPacket(new Packet);
-  PooledPacket packet(spare.back().release());
-  spare.pop_back();
-  return packet;
+void PacketFactory::ReleasePacket(Packet& packet) {
+  packet.Clear();
+  packet.ResetBuffer();
 }
 
-void Recycle::operator()(Packet* packet) const {
-  packet->Clear();
-  packet->ResetBuffer();
-  engine::Global<Pool>().spare.emplace_back(packet);
-}
-
-}  // namespace vorda::PacketFactory
+}  // namespace vorda

@@ -1,23 +1,27 @@
 #pragma once
 
-#include <memory>
-
+#include "core/containers/object_pool.h"
 #include "net/transport/packet.h"
 
 namespace vorda {
 
+/// A packet on loan from the pool, which goes back to it when its owner lets go.
+using PooledPacket = Pooled<Packet>;
+
 /// The pool of packets. A packet keeps its grown storage, so the steady flow of messages allocates no buffers.
-namespace PacketFactory {
+class PacketFactory {
+ public:
+  /// An empty packet.
+  static PooledPacket Get();
+  /// Gives a packet back ahead of its owner's end.
+  static void Recycle(PooledPacket p);
 
-struct Recycle {
-  void operator()(Packet* packet) const;
+ private:
+  static void CreatePacket(Packet& packet);
+  /// Zeroes the bytes too, so that no body shows through the padding of the next.
+  static void ReleasePacket(Packet& packet);
+
+  static ObjectPool<Packet> s_pool;
 };
-
-/// An empty packet, which goes back to the pool when its owner lets go.
-std::unique_ptr<Packet, Recycle> Get();
-
-}  // namespace PacketFactory
-
-using PooledPacket = std::unique_ptr<Packet, PacketFactory::Recycle>;
 
 }  // namespace vorda
