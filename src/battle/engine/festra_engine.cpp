@@ -10,6 +10,7 @@
 #include "battle/actors/zaku.h"
 #include "battle/content/global_config.h"
 #include "battle/projectiles/projectile_manager.h"
+#include "battle/record/festra_core_context.h"
 #include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/stage_manager.h"
@@ -45,7 +46,7 @@ EngineState& State() { return engine::Global<EngineState>(); }
 void FestraEngine::CleanStatic() {
   config = nullptr;
   mersenneTwister = MersenneTwister(0);
-  FestraCoreEnv::End();
+  CoreContext = nullptr;
   if (ControlHud) ControlHud->Clear();
   ControlHud.reset();
   minecraft.reset();
@@ -135,6 +136,22 @@ void FestraEngine::SetConfig(Handle<GlobalConfig> value) { config = value; }
 MersenneTwister FestraEngine::mersenneTwister = engine::FirstValue<mersenneTwister>(MersenneTwister(0));
 
 void FestraEngine::SeedMersenneTwister(int seed) { mersenneTwister = MersenneTwister(seed); }
+
+std::shared_ptr<FestraCoreContext> FestraEngine::CoreContext = engine::FirstValue<CoreContext>();
+
+engine::Owned<FestraCoreEnv> FestraEngine::CoreEnv = engine::FirstValue<CoreEnv>();
+
+namespace {
+// The record lies below the engine, so it reads the recorder through this.
+[[maybe_unused]] const bool recordPortInstalled = (
+    BattleRecordPorts::current = [] { return Handle<FestraCoreEnv>(FestraEngine::CoreEnv); }, true);
+}  // namespace
+
+Handle<FestraCoreEnv> FestraEngine::SeedCoreRecord(int seed) {
+  CoreContext = std::make_shared<FestraCoreContext>(seed);
+  CoreEnv = engine::MakeOwned<FestraCoreEnv>(CoreContext);
+  return CoreEnv;
+}
 
 int FestraEngine::RandomRange(int min, int max) {
   if (max <= min) return min;

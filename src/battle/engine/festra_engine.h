@@ -16,6 +16,7 @@
 #include "battle/hud/battle_particle_cache.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/projectiles/projectile_manager.h"
+#include "battle/record/festra_core_env.h"
 #include "battle/stage/minecraft.h"
 #include "battle/stage/wave_monster_record_data.h"
 #include "battle/units/camp.h"
@@ -42,6 +43,7 @@ struct StageWaveDrop;
 
 namespace vorda {
 
+class FestraCoreContext;
 class FestraDebug;
 class GlobalConfig;
 class LinearProjectileData;
@@ -368,6 +370,11 @@ class FestraEngine : public engine::Component {
   static int RandomRange(int min, int max);
   static float RandomRange(float min, float max);
   static void SeedGlobalRandom(int seed);
+  /// The battle's numeric core and its record, which every recorded event reaches; none outside a battle.
+  static std::shared_ptr<FestraCoreContext> CoreContext;
+  static engine::Owned<FestraCoreEnv> CoreEnv;
+  /// A new core with the battle seed, then a new record over it, in place of the last battle's.
+  static Handle<FestraCoreEnv> SeedCoreRecord(int seed);
 
   /// The battle's clock, which its slow motion scales: the time line on the engine's object, looked up once and kept.
   Handle<engine::Timeline> mainTimeLine();

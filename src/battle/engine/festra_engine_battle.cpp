@@ -199,7 +199,8 @@ void FestraEngine::EndBattle() {
   if (SpinePool) SpinePool->Clean();
   SpinePool.reset();
   m_stringTools.reset();
-  FestraCoreEnv::End();
+  CoreEnv.reset();
+  CoreContext = nullptr;
 }
 
 }  // namespace vorda

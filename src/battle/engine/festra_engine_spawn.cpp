@@ -98,7 +98,7 @@ engine::Routine FestraEngine::StartBattle(std::shared_ptr<SpecialCombatData> spc
   const int seed = BattleSeed(arena);
   SeedGlobalRandom(seed);
   SeedMersenneTwister(seed);
-  FestraCoreEnv::Begin(seed);
+  SeedCoreRecord(seed);
   m_randomSeed = seed + 1;
   co_await engine::EndOfFrame();
 

@@ -15,12 +15,6 @@ namespace {
 
 constexpr int kCompressionLevel = 6;
 
-struct Recorders {
-  Owned<FestraCoreEnv> current;
-};
-
-Recorders& State() { return engine::Global<Recorders>(); }
-
 /// A chunk that cannot be run gives no version, as one that returns none: the record goes without, quietly.
 std::optional<std::string> AskScriptsForVersion() {
   std::optional<std::vector<Any>> results;
@@ -42,13 +36,9 @@ FestraCoreEnv::FestraCoreEnv(std::shared_ptr<FestraCoreContext> core) : core(std
   if (ensureVersionString()) pck.PutString("version", *versionString);
 }
 
-Handle<FestraCoreEnv> FestraCoreEnv::Current() { return State().current; }
-
-Handle<FestraCoreEnv> FestraCoreEnv::Begin(int seed) {
-  return State().current = MakeOwned<FestraCoreEnv>(std::make_shared<FestraCoreContext>(seed));
+Handle<FestraCoreEnv> FestraCoreEnv::Current() {
+  return BattleRecordPorts::current ? BattleRecordPorts::current() : nullptr;
 }
-
-void FestraCoreEnv::End() { State().current.reset(); }
 
 bool FestraCoreEnv::ensureVersionString() {
   if (!versionString) versionString = AskScriptsForVersion();

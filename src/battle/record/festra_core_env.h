@@ -21,11 +21,8 @@ class FestraCoreEnv : public engine::Object {
   explicit FestraCoreEnv(std::shared_ptr<FestraCoreContext> core);
   FestraCoreEnv(const FestraCoreEnv&) = delete;
 
-  /// The recorder of the running battle; empty outside one.
+  /// The recorder of the running battle; empty outside one. The battle engine holds it.
   static Handle<FestraCoreEnv> Current();
-  /// Opens the core and the record of a battle, in place of any earlier ones.
-  static Handle<FestraCoreEnv> Begin(int seed);
-  static void End();
 
   /// Asks the scripts for the version text until they have given one.
   static bool ensureVersionString();
@@ -53,6 +50,12 @@ class FestraCoreEnv : public engine::Object {
   StructuralPacket pck{buffer};
   bool enable = true;
   bool arbitraryEnabled = false;
+};
+
+/// Where this layer finds what the battle engine, above it, holds.
+struct UNREFLECTED BattleRecordPorts {
+  /// Gives the engine's recorder of the running battle. Set once, as the engine's class-wide state is defined.
+  static inline constinit Handle<FestraCoreEnv> (*current)() = nullptr;
 };
 
 /// The scope of one operation that a replay executes again: records its event in the running battle, if there is one,

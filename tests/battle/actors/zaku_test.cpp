@@ -63,7 +63,7 @@ class ZakuTest : public testing::Test {
   void SetUp() override {
     test::StartBundles();
     Zion::Init();
-    FestraCoreEnv::Begin(kSeed);
+    FestraEngine::SeedCoreRecord(kSeed);
     FestraEngine::SeedMersenneTwister(kSeed);
     FestraEngine::CreateTargets();
     const Handle<GameObject> engineObject = GameObject::Create("engine");
@@ -92,7 +92,7 @@ class ZakuTest : public testing::Test {
   void TearDown() override {
     running->EndProjectileManager();
     running->EndModifierCache();
-    FestraCoreEnv::End();
+    FestraEngine::CoreEnv.reset();
   }
 
   Handle<Zaku> Spawn(std::string_view guid, const Unit& unit, float x, CampEnum camp) {

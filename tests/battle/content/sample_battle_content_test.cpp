@@ -4,6 +4,7 @@
 #include "assets/asset_info_data.h"
 #include "battle/content/character_config.h"
 #include "battle/content/global_config.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/engine/festra_res_manager.h"
 #include "battle/numeric/festra_context.h"
 #include "battle/numeric/hit_damage.h"
@@ -192,11 +193,11 @@ TEST_F(SampleBattleContent, AMoveRegistersItsRecordAndThoseOfItsProjectilesHits)
   // The projectile's data is shared, and so is its hit.
   EXPECT_THAT(walked, testing::ElementsAre(wave->linearProjectiles.at(0).projectileData->hit));
 
-  const Handle<FestraCoreEnv> env = FestraCoreEnv::Begin(1000);
+  const Handle<FestraCoreEnv> env = FestraEngine::SeedCoreRecord(1000);
   instance->RegisterZion(env);
   EXPECT_EQ(instance->GetMoveZion()->InstanceId(), 1);
   EXPECT_EQ(walked[0]->hitDamage->InstanceId(), 2);
-  FestraCoreEnv::End();
+  FestraEngine::CoreEnv.reset();
 }
 
 TEST(AssetInfoData, KeepsTheFirstOfTwoAssetsWithOneGuid) {

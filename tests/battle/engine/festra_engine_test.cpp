@@ -435,6 +435,24 @@ TEST_F(FestraEngineTest, ATestBattleTakesTheWholeSecondsSinceStartUpEvenWithTheS
   EXPECT_EQ(engine::ClassOf<FestraDebug>().FindField("seed"), nullptr) << "a test scene chooses no seed";
 }
 
+TEST_F(FestraEngineTest, TheBattlesCoreAndRecordAreTheEnginesOwnClassWideFields) {
+  const Handle<FestraEngine> engine = StartHarness(12);
+  EXPECT_EQ(FestraCoreEnv::Current(), Handle<FestraCoreEnv>(FestraEngine::CoreEnv));
+  EXPECT_EQ(FestraEngine::CoreEnv->core, FestraEngine::CoreContext);
+  const auto read = VordaLua::DoString(
+      "local e = vorda.FestraEngine return e.CoreContext:Seed(), e.CoreEnv:IsArbitraryRecording(), "
+      "e.CoreEnv.core:Seed()");
+  EXPECT_EQ(read.at(0).As<int>(), 12);
+  EXPECT_EQ(read.at(1).As<bool>(), FestraEngine::CoreEnv->IsArbitraryRecording());
+  EXPECT_EQ(read.at(2).As<int>(), 12);
+  engine->EndBattle();
+  EXPECT_FALSE(FestraEngine::CoreEnv);
+  EXPECT_FALSE(FestraEngine::CoreContext);
+  EXPECT_TRUE(VordaLua::DoString("return vorda.FestraEngine.CoreEnv == nil and vorda.FestraEngine.CoreContext == nil")
+                  .at(0)
+                  .As<bool>());
+}
+
 TEST_F(FestraEngineTest, ATestBattleIsSilentUnlessItsSwitchAsksForTheAttacksSounds) {
   const auto attacksSounded = [] {
     const auto sources = SoundManager::Instance()->GetGameObject()->GetComponents<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "battle/content/character_config.h"
 #include "battle/content/hit.h"
 #include "battle/content/move_info.h"
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/local_zion_unit.h"
 #include "core/packet/structural_packet.h"
 #include "core/packet/z_packet.h"
@@ -386,7 +387,7 @@ TEST_F(ZionRules, AnEnvironmentThatFailsBeforeItsRulesKeepsTheRulesOfTheLastOne)
 
 TEST_F(ZionRules, AFailingRuleEndsTheApplicationAndLeavesNothingBehind) {
   LoadRules("1,ON_DAMAGE,local_a,1\n2,ON_DAMAGE,local_b,1/damage\n3,ON_DAMAGE,damage,5\n");
-  const auto env = FestraCoreEnv::Begin(1);
+  const auto env = FestraEngine::SeedCoreRecord(1);
   HitDamage hit("cut");
   EXPECT_THROW(Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .hit = &hit}), DivideByZeroError);
   EXPECT_EQ(hit.damage, Fix64::Zero);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "battle/engine/festra_engine.h"
 #include "battle/numeric/numeric_fixture.h"
 #include "battle/record/compress_utils.h"
 #include "core/formula/expression_parser.h"
@@ -36,7 +37,7 @@ std::unique_ptr<CoreEvent> ReadEvent(ZPacket& record) {
 
 /// Checks a record without arbitrary values as a server would. Gives the type of the first event that fails.
 std::optional<CoreEventType> Replay(engine::Bytes bytes) {
-  FestraCoreEnv::End();
+  FestraEngine::CoreEnv.reset();
   ZPacket record(std::move(bytes));
   FestraCoreEnv env(std::make_shared<FestraCoreContext>(record.GetInt()));
   record.GetString();
@@ -66,7 +67,7 @@ class BattleRecord : public NumericFixture {
 
   /// A fight that uses every kind of registration and change.
   static engine::Bytes Fight(int seed) {
-    const auto env = FestraCoreEnv::Begin(seed);
+    const auto env = FestraEngine::SeedCoreRecord(seed);
     Unit card(kHero, 1, 3, std::make_shared<Unit::MockProxy>(ModifierUnits{Bonus(kFlatAtk, 8)}));
     card.AddModifier(Bonus(kFlatHp, 16));
     const auto hero = Spawn(card);
@@ -107,7 +108,7 @@ class BattleRecord : public NumericFixture {
 };
 
 TEST_F(BattleRecord, AnEmptyBattleIsItsHeaderAndOneCheckpoint) {
-  FestraCoreEnv::Begin(7);
+  FestraEngine::SeedCoreRecord(7);
   const std::string expected =
       "07000000"
       "0300312e30"
@@ -137,7 +138,7 @@ TEST(BattleRecordCheckpoint, KeepsHpAndMpByUnitInTheOrderOfAddingAndReadsThemBac
 }
 
 TEST_F(BattleRecord, AUnitRegisteredAgainIsKeptUnderEachOfItsIds) {
-  FestraCoreEnv::Begin(7);
+  FestraEngine::SeedCoreRecord(7);
   const auto hero = Spawn(Unit(kHero, 1, 0));
   hero->Register(FestraCoreEnv::Current());
   EXPECT_EQ(FestraCoreEnv::Current()->core->Units().size(), 2u);
@@ -153,7 +154,7 @@ TEST(BattleRecordGzip, CompressesThePartOfTheDataThatItIsGiven) {
 TEST(BattleRecordHeader, OmitsTheVersionWithoutItsScript) {
   test::PackContent({{"text/some/other.txt", "no scripts"}});
   test::StartBundles();
-  const engine::Bytes record = CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport());
+  const engine::Bytes record = CompressUtils::Uncompress(FestraEngine::SeedCoreRecord(7)->FinishAndExport());
   EXPECT_EQ(engine::Encoding::ToHex(record), "070000000f00000000000000");
 }
 
@@ -161,14 +162,14 @@ TEST(BattleRecordHeader, OmitsTheVersionWithoutItsScript) {
 TEST(BattleRecordHeader, OmitsTheVersionOfAScriptThatFailsAndAsksAgainNextTime) {
   test::PackContent({{"scripts/UIMain/UnlockBattlePanel.lua", "if not done then error('not ready') end return 'v1'"}});
   test::StartBundles();
-  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
+  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraEngine::SeedCoreRecord(7)->FinishAndExport())),
             "070000000f00000000000000");
   const engine::Class::Member* const version = engine::ClassOf<FestraCoreEnv>().FindField("versionString");
   ASSERT_TRUE(version);
   const auto& known = *static_cast<const std::optional<std::string>*>(version->field->AddressIn(nullptr));
   EXPECT_FALSE(known);
   VordaLua::DoString("done = true");
-  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraCoreEnv::Begin(7)->FinishAndExport())),
+  EXPECT_EQ(engine::Encoding::ToHex(CompressUtils::Uncompress(FestraEngine::SeedCoreRecord(7)->FinishAndExport())),
             "07000000020076310f00000000000000");
   EXPECT_EQ(known, "v1");
 }
@@ -194,7 +195,7 @@ TEST_F(BattleRecord, EventsHaveTheirFieldsInTheAgreedOrder) {
 
 TEST_F(BattleRecord, ClientDataAndDrawsFollowTheEventThatAskedForThem) {
   LoadRules("1,ON_DAMAGE,local_a,caster_in_stun + caster_in_stun + caster_ext_long_reach + rnd01(0)\n");
-  FestraCoreEnv::Begin(7);
+  FestraEngine::SeedCoreRecord(7);
   const auto hero = Spawn(Unit(kHero, 1, 0));
   hero->Lookup("in_stun");                                                // Outside an operation.
   Zion::ApplyRule({.evnt = EventType::ON_MOVE_START});                    // Has no rules.

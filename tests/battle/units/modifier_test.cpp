@@ -39,7 +39,7 @@ class ModifierTest : public testing::Test {
   void SetUp() override {
     test::StartBundles();
     Zion::Init();
-    env = FestraCoreEnv::Begin(7);
+    env = FestraEngine::SeedCoreRecord(7);
     FestraEngine::CreateTargets();
     // A running engine that steps nothing: it only lends the modifiers its cache.
     running = GameObject::Create("engine")->AddComponent<FestraEngine>();
@@ -51,7 +51,7 @@ class ModifierTest : public testing::Test {
 
   void TearDown() override {
     running->EndModifierCache();
-    FestraCoreEnv::End();
+    FestraEngine::CoreEnv.reset();
   }
 
   Handle<Zaku> Spawn(float x, CampEnum camp, int cmid = 1001, int rank = 0) {
