@@ -28,7 +28,7 @@ void ThreeHeroinesAgainstTenMonsters(benchmark::State& state) {
   bundles->StartRoutine(bundles->InitAsync());
   while (!bundles->Inited()) engine::Frame::Step(kFrame);
   Zion::Init();
-  FestraCoreEnv::Begin(1000);
+  FestraEngine::SeedCoreRecord(1000);
   FestraEngine::SeedMersenneTwister(1000);
   FestraEngine::SeedGlobalRandom(1000);
   FestraEngine::CreateTargets();
@@ -56,7 +56,7 @@ void ThreeHeroinesAgainstTenMonsters(benchmark::State& state) {
   state.counters["lead_x"] = field->actors[0]->GetTransform()->Position().x;
   running->EndProjectileManager();
   running->EndModifierCache();
-  FestraCoreEnv::End();
+  FestraEngine::CoreEnv.reset();
   engine::ResetGlobals();
 }
 BENCHMARK(ThreeHeroinesAgainstTenMonsters)->Iterations(20)->Unit(benchmark::kMillisecond);
