@@ -72,6 +72,15 @@ TEST(WorldEvent, AFailureEndsThatDispatchOnly) {
   EXPECT_EQ(listener.heard.size(), 1u);
 }
 
+TEST(WorldEvent, ScriptsReachTheListenersOfEachName) {
+  EXPECT_TRUE(engine::ClassOf<CBEventRegister>().FindField("_map"));
+  const engine::Class& entry = engine::ClassOf<CBEventRegister::dispatcher>();
+  EXPECT_TRUE(entry.FindField("_call"));
+  for (const char* method : {"Add", "Remove", "Clear", "Empty", "Dispatch"}) {
+    EXPECT_FALSE(entry.FindMethods(method).methods.empty()) << method;
+  }
+}
+
 // A dispatcher's own pool, as scripts find it under its name.
 const ObjectPool<CBEvent>& EventPoolOf(CBEventDispatcher& model) {
   void* const store = engine::ClassOf<CBEventDispatcher>().FindField("_dispatcher")->field->AddressIn(&model);

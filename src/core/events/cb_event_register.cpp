@@ -15,7 +15,10 @@ void CBEventRegister::UnRegisterEvent(std::string_view key, const EventCallBack&
 
 void CBEventRegister::UnRegisterEvent(std::string_view key) { _map.erase(std::string(key)); }
 
-void CBEventRegister::ClearAllEvents() { _map.clear(); }
+void CBEventRegister::ClearAllEvents() {
+  for (auto& [key, entry] : _map) entry.Clear();
+  _map.clear();
+}
 
 bool CBEventRegister::HasRegister(std::string_view key) const { return _map.contains(key); }
 
@@ -29,7 +32,7 @@ void CBEventRegister::Raise(std::string_view key, ICBEventDispatcher* sender, Fi
   event->ID = key;
   event->sender = sender;
   fillPayload(*event);
-  entry->second(*event);
+  entry->second.Dispatch(*event);
   _eventPool.Release(std::move(event));
 }
 
@@ -47,7 +50,7 @@ void CBEventRegister::ActiveEventWithObjs(std::string_view key, ICBEventDispatch
 }
 
 void CBEventRegister::ActiveEvent(const CBEvent& e) const {
-  if (const auto entry = _map.find(e.ID); entry != _map.end()) entry->second(e);
+  if (const auto entry = _map.find(e.ID); entry != _map.end()) entry->second.Dispatch(e);
 }
 
 }  // namespace vorda

@@ -29,11 +29,25 @@ class CBEventRegister {
   /// Raises an event that the caller has filled in, under its ID.
   void ActiveEvent(const CBEvent& e) const;
 
+  /// The listeners of one name, in the order of registration.
+  class dispatcher {
+   public:
+    void Add(EventCallBack call) { _call.Add(std::move(call)); }
+    /// Takes back the latest addition of `call`.
+    void Remove(const EventCallBack& call) { _call.Remove(call); }
+    void Clear() { _call.Clear(); }
+    bool Empty() const { return _call.Empty(); }
+    void Dispatch(const CBEvent& e) const { _call(e); }
+
+   private:
+    Signal<const CBEvent&> _call;
+  };
+
  private:
   template <class Fill>
   void Raise(std::string_view key, ICBEventDispatcher* sender, Fill fillPayload) const;
 
-  std::map<std::string, Signal<const CBEvent&>, std::less<>> _map;
+  std::map<std::string, dispatcher, std::less<>> _map;
   /// The events on loan to the dispatches under way, one for each level of nesting; a warm dispatch allocates nothing.
   mutable ObjectPool<CBEvent> _eventPool{{}, &CBEvent::Reset};
 };
