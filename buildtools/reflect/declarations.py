@@ -267,19 +267,28 @@ class Reader:
                 is_static = child.kind == CursorKind.VAR_DECL
                 scope.fields.append(Field(child.spelling, is_public, is_static, False, marks_of(child)))
 
-    def read_handle_target(self, type_):
+    def read_handle_target(self, type_, is_by_value=True):
         """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it, or holds
-        it in a container, and so does one that a REFLECTED field of such an instance holds in the same way."""
+        it in a container, and so does one that a REFLECTED field of such an instance holds in the same way. A value
+        held by the field itself or in a standard container does too."""
         if type_.spelling.startswith("engine::Handle<"):
-            target = type_.get_template_argument_type(0).get_canonical()
-            is_instance = "<" in target.spelling and target.spelling not in self.found.scopes
-            if is_instance and is_usable(target) and "reflected" in marks_of(definition_of(target)):
-                scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
-                self.read_template(target, scope, {})
-                self.read_instance_fields(target)
+            self.read_instance(type_.get_template_argument_type(0).get_canonical())
             return
+        if is_by_value and type_.kind == TypeKind.RECORD and self.read_instance(type_):
+            return
+        is_by_value = is_by_value and type_.spelling.startswith("std::")
         for index in range(max(type_.get_num_template_arguments(), 0)):
-            self.read_handle_target(type_.get_template_argument_type(index).get_canonical())
+            self.read_handle_target(type_.get_template_argument_type(index).get_canonical(), is_by_value)
+
+    def read_instance(self, target):
+        """Makes a class of an instance of a REFLECTED template that has none yet; whether it is one."""
+        is_instance = "<" in target.spelling and target.spelling not in self.found.scopes
+        if not (is_instance and is_usable(target) and "reflected" in marks_of(definition_of(target))):
+            return False
+        scope = self.found.scopes[target.spelling] = Scope(target.spelling, is_class=True)
+        self.read_template(target, scope, {})
+        self.read_instance_fields(target)
+        return True
 
     def read_instance_fields(self, instance):
         """The instances that its REFLECTED fields hold. Only an instance that the headers complete shows the types of

@@ -6,6 +6,7 @@
 #include "core/containers/hash_code.h"
 #include "core/text/format.h"
 #include "engine/object/enum_names.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 namespace detail {
@@ -23,34 +24,40 @@ std::string KeyPartText(const T& part) {
 
 /// A key of two parts, or of three, such as a card and a star. Unlike in a `Pair`, the order counts.
 template <class K1, class K2, class K3 = void>
-struct PairKey {
-  K1 first{};
-  K2 second{};
+struct REFLECTED PairKey {
+  REFLECTED K1 first{};
+  REFLECTED K2 second{};
+  // The reflection reads this form's members for the two-part form too, which has no third part, so scripts do not
+  // reach it.
   K3 third{};
 
   bool operator==(const PairKey&) const = default;
 
-  int32_t GetHashCode() const {
+  REFLECTED int32_t GetHashCode() const {
     return HashCodeHelper::CombineHashCodes(HashCodeOf(first), HashCodeOf(second), HashCodeOf(third));
   }
 
-  std::string ToString() const {
+  REFLECTED std::string ToString() const {
     using detail::KeyPartText;
     return Format("<{0},{1},{2}>", KeyPartText(first), KeyPartText(second), KeyPartText(third));
   }
 };
 
 template <class K1, class K2>
-struct PairKey<K1, K2> {
-  K1 first{};
-  K2 second{};
+struct REFLECTED PairKey<K1, K2> {
+  REFLECTED K1 first{};
+  REFLECTED K2 second{};
 
   bool operator==(const PairKey&) const = default;
 
-  int32_t GetHashCode() const { return HashCodeHelper::CombineHashCodes(HashCodeOf(first), HashCodeOf(second)); }
+  REFLECTED int32_t GetHashCode() const {
+    return HashCodeHelper::CombineHashCodes(HashCodeOf(first), HashCodeOf(second));
+  }
 
   /// "<3,-4>"; an enumerator is written by its name.
-  std::string ToString() const { return Format("<{0},{1}>", detail::KeyPartText(first), detail::KeyPartText(second)); }
+  REFLECTED std::string ToString() const {
+    return Format("<{0},{1}>", detail::KeyPartText(first), detail::KeyPartText(second));
+  }
 };
 
 }  // namespace vorda

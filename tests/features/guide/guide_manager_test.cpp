@@ -181,5 +181,17 @@ TEST_F(Guide, EachLoginAppendsThePanelListsThatScriptsReadAndExtend) {
   EXPECT_EQ(VordaLua::DoString("return vorda.GuideManager.IsIgnorePanel('ShopPanel')").at(0).As<bool>(), true);
 }
 
+TEST_F(Guide, ScriptsReadEachConditionAndLockedFunctionByItsParts) {
+  const std::vector<Any> parts = VordaLua::DoString(
+      "local step = vorda.GuideBigStepConfig._():GetData(2) "
+      "return step.CloseFunctions[2].first, step.CloseFunctions[2].second, step.EndCondition[1].first, "
+      "step.EndCondition[1].second, vorda.GuideBigStepConfig._():GetData(3).EndCondition[1].first");
+  EXPECT_EQ(parts.at(0).As<int>(), 14);
+  EXPECT_EQ(parts.at(1).As<std::string>(), GuideBigStepConfig::_()->GetData(2)->CloseFunctions.at(1).second);
+  EXPECT_EQ(parts.at(2).As<int>(), static_cast<int>(GuideEnums::EndCondition::SubStepOver));
+  EXPECT_EQ(parts.at(3).As<std::string>(), "0");
+  EXPECT_EQ(parts.at(4).As<int>(), static_cast<int>(GuideEnums::EndCondition::StageID));
+}
+
 }  // namespace
 }  // namespace vorda
