@@ -14,7 +14,7 @@ MoveSetData MoveSetData::Clone() const { return engine::CopyRecordOf(*this); }
 
 void MoveSetData::OnBeforeSerialize() {}
 
-void MoveSetData::OnAfterLoad() {
+void MoveSetData::OnAfterDeserialize() {
   if (!Zion::HasHitTagSystem()) return;
   for (HitAnimationOptions* option : {&optClip1, &optClip2, &optClip3, &optClip4, &optClip5, &optClip6}) {
     HitOptions::FillFlags(Zion::HitTagSystem(), *option);

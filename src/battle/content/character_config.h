@@ -22,7 +22,9 @@ class MoveSetData {
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
   /// Converts the tags of the six hit-reaction options, once the hit tag system exists.
-  void OnAfterLoad();
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
   /// Compares GUID texts exactly.
   bool HasMove(std::string_view moveId) const;
 

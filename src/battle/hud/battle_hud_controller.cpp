@@ -39,7 +39,7 @@ const HUDEffectDB* BattleHUDEffectDB::GetHUDEffect(const std::string& effectName
   return found == m_dicHUDEffects.end() ? nullptr : found->second;
 }
 
-void BattleHUDEffectDB::OnAfterLoad() {
+void BattleHUDEffectDB::OnAfterDeserialize() {
   m_dicHUDEffects.clear();
   for (const HUDEffectDB& db : m_hudEffectsDBs) {
     if (!db.EffectName.empty()) m_dicHUDEffects.try_emplace(db.EffectName, &db);
@@ -191,7 +191,7 @@ Handle<BattleHUDController> BattleHUDController::Create(Handle<engine::GameObjec
   return controller;
 }
 
-void BattleHUDController::OnAfterLoad() {
+void BattleHUDController::OnAfterDeserialize() {
   m_dicTemplateHUD.clear();
   for (const HUDTemplate& hudTemplate : m_listTemplates)
     m_dicTemplateHUD.try_emplace(hudTemplate.TemplateName, &hudTemplate);
@@ -200,7 +200,7 @@ void BattleHUDController::OnAfterLoad() {
 void BattleHUDController::OnCreate() {
   m_transformCache = GetTransform();
   m_onHUDViewFinishedCallback = Bind(this, &BattleHUDController::OnHUDViewFinished);
-  OnAfterLoad();
+  OnAfterDeserialize();
   for (const HUDTemplate& hudTemplate : m_listTemplates) {
     if (hudTemplate.HUDView) hudTemplate.HUDView->SetVisable(false);
   }

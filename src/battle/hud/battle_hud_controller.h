@@ -58,9 +58,11 @@ class BattleHUDEffectDB : public engine::Component {
   /// None for an unknown name.
   const HUDEffectDB* GetHUDEffect(const std::string& effectName) const;
   /// The record has nothing to write back before it is saved.
-  void OnBeforeSerialize() {}
+  virtual void OnBeforeSerialize() {}
   /// The first record of a name wins; a record without a name is left out.
-  void OnAfterLoad() override;
+  virtual void OnAfterDeserialize();
+  /// The engine's name for the hook of a component whose fields are complete.
+  void OnAfterLoad() override { OnAfterDeserialize(); }
 
  private:
   SERIALIZED std::vector<HUDEffectDB> m_hudEffectsDBs;
@@ -167,14 +169,16 @@ class BattleHUDController : public engine::Component {
   /// The newest pop-up draws over the older ones.
   void RefreshHUDViewOrder();
   /// The controller has nothing to write back before it is saved.
-  void OnBeforeSerialize() {}
+  virtual void OnBeforeSerialize() {}
+  /// The first template of a name wins.
+  virtual void OnAfterDeserialize();
   int LivingCount() const { return static_cast<int>(m_livingHUDViews.size()); }
   /// The pop-up that started last, of those that play.
   Handle<BattleHUDView> NewestView() const { return m_livingHUDViews.empty() ? nullptr : m_livingHUDViews.back(); }
 
  protected:
-  /// The first template of a name wins.
-  void OnAfterLoad() override;
+  /// The engine's name for the hook of a component whose fields are complete.
+  void OnAfterLoad() override { OnAfterDeserialize(); }
   void OnCreate() override;
   void OnFrame() override;
 

@@ -13,7 +13,7 @@
 namespace vorda {
 
 // A text that does not compile ends the compiling there: what is not compiled keeps its value.
-void Modifier::OnAfterLoad() {
+void Modifier::OnAfterDeserialize() {
   try {
     shieldCondition = ExpressionValue(shieldConditionExpression);
     if (passive) passiveCondition = ExpressionValue(strPassiveCondition);

@@ -32,8 +32,11 @@ class Modifier : public engine::Asset {
   static constexpr std::string_view NONE_UNIT = "NONE";
 
   /// Compiles the shield condition, and the passive condition of a passive modifier.
-  void OnAfterLoad() override;
-  void OnBeforeSerialize() {}
+  virtual void OnAfterDeserialize();
+  /// Nothing is written back before the record is stored.
+  virtual void OnBeforeSerialize() {}
+  /// The engine's name for the hook of an asset whose fields are complete.
+  void OnAfterLoad() override { OnAfterDeserialize(); }
 
   /// A copy with a numeric record of its own, registered and noted in the battle record.
   engine::Owned<Modifier> CreateInstance();

@@ -40,8 +40,12 @@ class MoveAction {
  public:
   virtual ~MoveAction() = default;
 
-  void OnBeforeSerialize() {}
-  void OnAfterLoad();
+  /// Nothing is written back before the action is stored.
+  virtual void OnBeforeSerialize() {}
+  /// Prepares the action through `Init`.
+  virtual void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
   virtual void Init();
   /// Acts unless `objs` lacks what the action needs; then it does nothing, and says nothing.
   void Act(Zaku& self, Handle<MoveInfo> source, NonRecursionActions& ctx, const FestraContext& objs);

@@ -26,7 +26,7 @@ ZionContext ActionContext(const Zaku& self, const FestraContext& objs) {
   return zctx;
 }
 
-void MoveAction::OnAfterLoad() { Init(); }
+void MoveAction::OnAfterDeserialize() { Init(); }
 
 void MoveAction::Init() {}
 
@@ -72,7 +72,7 @@ int NonRecursionActions::ActionCount() {
 }
 
 // A condition that does not compile fails the loading of its record.
-void MoveEvent::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
+void MoveEvent::OnAfterDeserialize() { exprCondition = ExpressionValue(condition); }
 
 void MoveEvent::Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs) {
   if (delay <= 0) {

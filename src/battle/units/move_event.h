@@ -81,7 +81,10 @@ class NonRecursionActions {
 /// A reaction of a move or a modifier: its kind of event, a wait, a condition and the actions.
 class MoveEvent {
  public:
-  void OnAfterLoad();
+  /// Compiles `condition`; a text that does not compile throws out of the hook.
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
   /// Acts at once, or after `delay` seconds of the battle's clock.
   void Act(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);
   void ActNow(Zaku& self, Handle<MoveInfo> source, const FestraContext& objs);

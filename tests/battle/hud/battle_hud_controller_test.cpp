@@ -138,8 +138,8 @@ TEST_F(BattleHUDControllerTest, APlayingPopUpsTextsAreOutlinedInBlackWhateverThe
 
 TEST(BattleHUDReflection, ScriptsReachTheHooksAroundSavingAndLoading) {
   for (const char* owner : {"BattleHUDController", "BattleHUDEffectDB"}) {
-    for (const char* hook : {"OnBeforeSerialize", "OnAfterLoad"}) {
-      EXPECT_FALSE(engine::GetClass(owner).FindMethods(hook).methods.empty()) << owner << " " << hook;
+    for (const char* hook : {"OnBeforeSerialize", "OnAfterDeserialize"}) {
+      EXPECT_THAT(engine::GetClass(owner).FindMethods(hook).methods, testing::SizeIs(1)) << owner << " " << hook;
     }
   }
 }

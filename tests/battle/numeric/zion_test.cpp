@@ -143,7 +143,7 @@ TEST_F(ZionTables, TaggedOptionsTakeTheirTagsFromTheHitTagsOfALoadThatFailedLate
   const Flags256 critical = Zion::HitTagSystem().Convert("critical");
   MoveSetData moveSet;
   moveSet.optClip1.tags = {"critical"};
-  moveSet.OnAfterLoad();
+  moveSet.OnAfterDeserialize();
   EXPECT_EQ(moveSet.optClip1.flags, critical);
   HitOptions hitOptions;
   hitOptions.hitShakeEffects.resize(1);

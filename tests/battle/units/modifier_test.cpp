@@ -17,6 +17,7 @@
 #include "battle/units/move_event.h"
 #include "battle/units/targetable.h"
 #include "design/battle/unit_configs.h"
+#include "engine/object/reflection.h"
 #include "engine/object/serializer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/template.h"
@@ -190,7 +191,7 @@ TEST_F(ModifierTest, AConditionThatDoesNotCompileEndsTheCompilingWithoutAWord) {
   broken->shieldConditionExpression = "caster_hp >";
   broken->strPassiveCondition = "0";
   test::ExpectError("");
-  broken->OnAfterLoad();
+  broken->OnAfterDeserialize();
   EXPECT_EQ(broken->shieldCondition.InstantValue(), Fix64::Zero);   // left empty
   EXPECT_EQ(broken->passiveCondition.InstantValue(), Fix64::Zero);  // not reached
   EXPECT_THAT(log.messages, ElementsAre(""));                       // the formula's own line: the empty piece after ">"
@@ -207,14 +208,22 @@ TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoa
   MoveActionApplyModifier apply;
   apply.duration = kBroken;
   const std::pair<std::string_view, std::function<void()>> loads[] = {
-      {"event", [&] { event.OnAfterLoad(); }},
-      {"damage modification", [&] { modDamage.OnAfterLoad(); }},
-      {"value modification", [&] { modValue.OnAfterLoad(); }},
-      {"modifier application", [&] { apply.OnAfterLoad(); }},
+      {"event", [&] { event.OnAfterDeserialize(); }},
+      {"damage modification", [&] { modDamage.OnAfterDeserialize(); }},
+      {"value modification", [&] { modValue.OnAfterLoad(); }},  // the engine's hook runs the same step
+      {"modifier application", [&] { apply.OnAfterDeserialize(); }},
   };
   for (const auto& [what, load] : loads) {
     test::ExpectError("");
     EXPECT_THROW(load(), std::exception) << what;
+  }
+}
+
+TEST(ContentRecordHooks, ScriptsReachTheHooksAroundSavingAndLoadingUnderTheirNames) {
+  for (const char* owner : {"Modifier", "MoveEvent", "MoveAction", "MoveSetData"}) {
+    for (const char* hook : {"OnBeforeSerialize", "OnAfterDeserialize"}) {
+      EXPECT_THAT(engine::GetClass(owner).FindMethods(hook).methods, testing::SizeIs(1)) << owner << " " << hook;
+    }
   }
 }
 
