@@ -60,8 +60,8 @@ struct Column {
     if (number > 0) values.push_back({std::to_string(number), where});
   }
   template <class T>
-  void Add(const std::vector<T>& list, const std::string& where) {
-    for (const T& element : list) Add(element, where);
+  void Add(const ParsedColumn::Wrapper<T>& list, const std::string& where) {
+    for (const T& element : list.items) Add(element, where);
   }
   void Add(const auto& /*fraction*/, const std::string&) {}
 };
@@ -126,7 +126,7 @@ class SampleTables : public testing::Test {
             column.Add(cells[row], Format("{0}:{1}", shownPath, row + kFirstLine));
         }
       };
-      std::visit(addCells, parsed.cells);
+      parsed.VisitCells(addCells);
     }
   }
 

@@ -11,11 +11,21 @@ namespace {
 
 using vorda::CSVInfo;
 
-void AppendCells(std::monostate, const vorda::ParsedColumn&) {}
-
 template <class Cell>
-void AppendCells(std::vector<Cell>& cells, const vorda::ParsedColumn& more) {
-  cells.insert(cells.end(), more.As<Cell>()->begin(), more.As<Cell>()->end());
+void Append(std::vector<Cell>& cells, const std::vector<Cell>& more) {
+  cells.insert(cells.end(), more.begin(), more.end());
+}
+
+/// The columns are of one kind: the lists of the others are empty in both.
+void AppendCells(vorda::ParsedColumn& column, const vorda::ParsedColumn& more) {
+  Append(column.strValues, more.strValues);
+  Append(column.intValues, more.intValues);
+  Append(column.floatValues, more.floatValues);
+  Append(column.decimalValues, more.decimalValues);
+  Append(column.strsValues, more.strsValues);
+  Append(column.intsValues, more.intsValues);
+  Append(column.floatsValues, more.floatsValues);
+  Append(column.decimalsValues, more.decimalsValues);
 }
 
 /// Files of one name in several folders make one table, so that each feature can keep its rows to itself.
@@ -45,7 +55,7 @@ class TableConverter : public Converter {
       throw PackError(where, "the two header lines differ from those of {}", table.where.file);
     }
     for (size_t i = 0; i < info.parsedColumns.size(); ++i) {
-      std::visit([&](auto& cells) { AppendCells(cells, more.parsedColumns[i]); }, info.parsedColumns[i].cells);
+      AppendCells(info.parsedColumns[i], more.parsedColumns[i]);
     }
     info.RowCount += more.RowCount;
   }

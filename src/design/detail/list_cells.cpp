@@ -7,8 +7,8 @@ namespace {
 
 template <class Element>
 size_t LengthAs(const ParsedColumn& column, int row) {
-  const auto* lists = column.As<std::vector<Element>>();
-  return lists ? lists->at(row).size() : 0;
+  const std::vector<Element>* list = column.Find<std::vector<Element>>(row);
+  return list ? list->size() : 0;
 }
 
 size_t Length(const RowCells& cells, std::string_view name) {

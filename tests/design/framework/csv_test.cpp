@@ -99,6 +99,55 @@ TEST(Csv, AColumnAnswersItsOwnGettersByKindAndStartsAfreshWithANewType) {
   EXPECT_EQ(column.GetStringArrayData(1), std::nullopt);
 }
 
+// A stored column keeps its kind, its name and all eight lists, those of the other kinds empty; a script reads them,
+// and a list cell through its record.
+TEST(Csv, AStoredColumnKeepsItsKindAndAllItsLists) {
+  CSVInfo stored;
+  stored.name = "Lists";
+  CSVInfo::ParseCsv(stored, "N,N[],S[],X\nn,ns,ss,x\n7,1|2,a,q\n8,,b|c,r");
+  CSVInfo table = CSVInfo::Deserialize(stored.Serialize());
+  const std::vector<ParsedColumn>& c = table.parsedColumns;
+  EXPECT_FALSE(c[0].isArray);
+  EXPECT_EQ(c[0].type, u'N');
+  EXPECT_THAT(c[0].intValues, ElementsAre(7, 8));
+  EXPECT_TRUE(c[1].isArray);
+  ASSERT_EQ(c[1].intsValues.size(), 2u);
+  EXPECT_THAT(c[1].intsValues[0].items, ElementsAre(1, 2));
+  EXPECT_THAT(c[1].intsValues[1].items, IsEmpty());
+  EXPECT_THAT(c[2].strsValues.at(1).items, ElementsAre("b", "c"));
+  EXPECT_EQ(c[3].type, u'X');
+  EXPECT_EQ(c[3].key, "x");
+  for (const ParsedColumn& column : {c[0], c[3]}) {
+    EXPECT_THAT(column.strValues, IsEmpty());
+    EXPECT_THAT(column.floatValues, IsEmpty());
+    EXPECT_THAT(column.decimalValues, IsEmpty());
+    EXPECT_THAT(column.intsValues, IsEmpty());
+    EXPECT_THAT(column.strsValues, IsEmpty());
+    EXPECT_THAT(column.floatsValues, IsEmpty());
+    EXPECT_THAT(column.decimalsValues, IsEmpty());
+  }
+  for (const char* record : {"vorda::ParsedColumn::Strings", "vorda::ParsedColumn::Ints", "vorda::ParsedColumn::Floats",
+                             "vorda::ParsedColumn::Decimals"}) {
+    EXPECT_NE(engine::GetClass(record).FindField("items"), nullptr) << record;
+  }
+
+  table.OnAfterDeserialize();
+  CSVMgr::Provide(std::move(table));
+  LuaEnv lua;
+  lua.DoString(R"(
+    local c = vorda.CSVMgr.GetCSVData('global/config/db/Lists', true).parsedColumns
+    assert(not c[1].isArray and c[1].type == 78 and #c[1].intValues == 2 and #c[1].intsValues == 0, 'a number')
+    assert(c[2].isArray and #c[2].intsValues == 2 and c[2].intsValues[1].items[2] == 2, 'a list in its record')
+    assert(#c[3].strsValues[2].items == 2 and #c[3].strValues == 0, 'a list of texts')
+    local fresh = vorda.ParsedColumn('S[]')
+    fresh.key = 'k'
+    fresh:Init()
+    assert(not fresh.isArray and fresh.type == 78 and fresh.key == '', 'made empty')
+  )",
+               "test");
+  CSVMgr::CleanCSVInfoCache();
+}
+
 TEST(Csv, RefusesARowCountThatThePackedTableCannotHold) {
   CSVInfo table;
   table.name = "T";

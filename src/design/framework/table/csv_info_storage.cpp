@@ -1,5 +1,6 @@
-// The stored form of a table: its header, then one column after the other. Numbers are little-endian, and a text or a
-// list starts with its 32-bit length, so a column of numbers is loaded with one copy.
+// The stored form of a table: its header, then its columns, each with its kind, its name and all eight of its lists.
+// Numbers are little-endian, and a text or a list starts with its 32-bit length, so a column of numbers is loaded with
+// one copy.
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -14,22 +15,49 @@ static_assert(std::endian::native == std::endian::little);
 template <class T>
 concept Plain = std::is_trivially_copyable_v<T>;
 
-template <class List>
-concept ListOfPlain = Plain<typename List::value_type>;
+template <class T>
+concept List = requires(const T& list) {
+  list.size();
+  list.data();
+};
+
+template <class T>
+concept ListOfPlain = List<T> && Plain<typename T::value_type>;
 
 class Writer {
  public:
-  void Put(std::monostate) {}
-  void Put(int number) { PutBytes(&number, sizeof number); }
+  template <Plain T>
+  void Put(T value) {
+    PutBytes(&value, sizeof value);
+  }
 
-  template <class List>
-  void Put(const List& list) {
+  template <List L>
+  void Put(const L& list) {
     Put(static_cast<int>(list.size()));
-    if constexpr (ListOfPlain<List>) {
+    if constexpr (ListOfPlain<L>) {
       PutBytes(list.data(), std::span(list).size_bytes());
     } else {
       for (const auto& element : list) Put(element);
     }
+  }
+
+  template <class T>
+  void Put(const ParsedColumn::Wrapper<T>& cell) {
+    Put(cell.items);
+  }
+
+  void Put(const ParsedColumn& column) {
+    Put(column.isArray);
+    Put(column.type);
+    Put(column.key);
+    Put(column.strValues);
+    Put(column.intValues);
+    Put(column.floatValues);
+    Put(column.decimalValues);
+    Put(column.strsValues);
+    Put(column.intsValues);
+    Put(column.floatsValues);
+    Put(column.decimalsValues);
   }
 
   engine::Bytes bytes;
@@ -45,20 +73,41 @@ class Reader {
  public:
   explicit Reader(engine::ByteView bytes) : bytes(bytes) {}
 
-  void Get(std::monostate) {}
-  void Get(int& number) { GetBytes(&number, sizeof number); }
+  template <Plain T>
+  void Get(T& value) {
+    GetBytes(&value, sizeof value);
+  }
 
-  template <class List>
-  void Get(List& list) {
+  template <List L>
+  void Get(L& list) {
     int size = 0;
     Get(size);
     Require(size >= 0 && static_cast<size_t>(size) <= bytes.size());
     list.resize(size);
-    if constexpr (ListOfPlain<List>) {
+    if constexpr (ListOfPlain<L>) {
       GetBytes(list.data(), std::span(list).size_bytes());
     } else {
       for (auto& element : list) Get(element);
     }
+  }
+
+  template <class T>
+  void Get(ParsedColumn::Wrapper<T>& cell) {
+    Get(cell.items);
+  }
+
+  void Get(ParsedColumn& column) {
+    Get(column.isArray);
+    Get(column.type);
+    Get(column.key);
+    Get(column.strValues);
+    Get(column.intValues);
+    Get(column.floatValues);
+    Get(column.decimalValues);
+    Get(column.strsValues);
+    Get(column.intsValues);
+    Get(column.floatsValues);
+    Get(column.decimalsValues);
   }
 
   static void Require(bool sound) {
@@ -75,11 +124,15 @@ class Reader {
   engine::ByteView bytes;
 };
 
-bool HasRows(std::monostate, int) { return true; }
-
-template <class Cell>
-bool HasRows(const std::vector<Cell>& cells, int rowCount) {
-  return std::cmp_equal(cells.size(), rowCount);
+/// Each cell of the column's kind is that of a row.
+bool HasRows(const ParsedColumn& column, int rowCount) {
+  return column.VisitCells([&](const auto& cells) {
+    if constexpr (std::is_same_v<decltype(cells), const std::monostate&>) {
+      return true;
+    } else {
+      return std::cmp_equal(cells.size(), rowCount);
+    }
+  });
 }
 
 }  // namespace
@@ -91,7 +144,7 @@ engine::Bytes CSVInfo::Serialize() const {
   out.Put(keyTypeList);
   out.Put(keyNameList);
   out.Put(RowCount);
-  for (const ParsedColumn& column : parsedColumns) std::visit([&](const auto& cells) { out.Put(cells); }, column.cells);
+  out.Put(parsedColumns);
   return std::move(out.bytes);
 }
 
@@ -105,20 +158,10 @@ CSVInfo CSVInfo::Deserialize(engine::ByteView bytes) {
   in.Get(table.RowCount);
   // Columns of an unknown kind hold no cells, so only the size of the whole stands behind the row count; a reader
   // makes room for every row.
-  Reader::Require(table.RowCount >= 0 && std::cmp_less_equal(table.RowCount, bytes.size()) &&
-                  table.keyNameList.size() >= table.keyTypeList.size());
-
-  for (size_t i = 0; i < table.keyTypeList.size(); ++i) {
-    Reader::Require(!table.keyTypeList[i].empty());
-    ParsedColumn& column = table.parsedColumns.emplace_back(table.keyTypeList[i]);
-    column.key = table.keyNameList[i];
-    std::visit(
-        [&](auto& cells) {
-          in.Get(cells);
-          Reader::Require(HasRows(cells, table.RowCount));
-        },
-        column.cells);
-  }
+  Reader::Require(table.RowCount >= 0 && std::cmp_less_equal(table.RowCount, bytes.size()));
+  in.Get(table.parsedColumns);
+  Reader::Require(table.parsedColumns.size() == table.keyTypeList.size());
+  for (const ParsedColumn& column : table.parsedColumns) Reader::Require(HasRows(column, table.RowCount));
   table.OnAfterDeserialize();
   return table;
 }

@@ -102,6 +102,13 @@ engine::Any ValueOf(const std::vector<Cell>& cells) {
   return engine::Any(cells.front());
 }
 
+/// A list column's cell, in its record.
+template <class Record>
+  requires requires(const Record& record) { record.items; }
+engine::Any ValueOf(const std::vector<Record>& cells) {
+  return engine::Any(cells.front().items);
+}
+
 /// A single cell's decimals are battle numbers, with the raw values of the column's.
 engine::Any ValueOf(const std::vector<UnsafeFix64>& cells) { return engine::Any(Fix64(cells.front())); }
 
@@ -169,7 +176,7 @@ engine::Any parseSingle(std::string_view typeDesc, std::string_view value) {
   ParsedColumn cell(typeDesc.substr(0, 1));
   if (cell.As<std::string>() && (value == "nil" || value == "null")) return {};
   cell.ParseNewValue(value);
-  return std::visit([](const auto& cells) { return ValueOf(cells); }, cell.cells);
+  return cell.VisitCells([](const auto& cells) { return ValueOf(cells); });
 }
 
 }  // namespace vorda::CsvLoader

@@ -7,24 +7,6 @@ namespace {
 
 using ExtentionBase::IsEmpty;
 
-template <class Scalar>
-ParsedColumn::Cells NoCells(bool isArray) {
-  if (isArray) return std::vector<std::vector<Scalar>>();
-  return std::vector<Scalar>();
-}
-
-ParsedColumn::Cells NoCellsFor(std::string_view descriptor) {
-  const bool isArray = descriptor.ends_with("[]");
-  switch (descriptor.at(0)) {
-    case 'N': return NoCells<int>(isArray);
-    case 'F': return NoCells<float>(isArray);
-    case 'D': return NoCells<UnsafeFix64>(isArray);
-    case 'S':
-    case 'E': return NoCells<std::string>(isArray);
-    default: return {};
-  }
-}
-
 }  // namespace
 
 struct ParsedColumn::Appender {
@@ -37,24 +19,40 @@ struct ParsedColumn::Appender {
   void operator()(std::vector<UnsafeFix64>& values) const { values.push_back(column.ParseToUnsafeFix64(text)); }
   void operator()(std::vector<std::string>& values) const { values.push_back(*column.ParseToString(text)); }
 
-  template <class Scalar>
-  void operator()(std::vector<std::vector<Scalar>>& lists) const {
-    std::vector<Scalar> list;
+  template <class Record>
+    requires requires(Record record) { record.items; }
+  void operator()(std::vector<Record>& lists) const {
+    decltype(Record::items) list;
     if (!IsStringEmpty(text)) {
       for (const std::string& piece : SplitAny(text, "|")) Appender{column, piece}(list);
     }
-    lists.push_back(std::move(list));
+    lists.emplace_back(std::move(list));
   }
 };
 
 ParsedColumn::ParsedColumn(std::string_view descriptor) { InitWithType(descriptor); }
 
-void ParsedColumn::InitWithType(std::string_view typename_) {
+void ParsedColumn::Init() {
+  isArray = false;
+  type = u'N';
   key.clear();
-  cells = NoCellsFor(typename_);
+  strValues = {};
+  intValues = {};
+  floatValues = {};
+  decimalValues = {};
+  strsValues = {};
+  intsValues = {};
+  floatsValues = {};
+  decimalsValues = {};
 }
 
-void ParsedColumn::ParseNewValue(std::string_view value) { std::visit(Appender{*this, value}, cells); }
+void ParsedColumn::InitWithType(std::string_view typename_) {
+  Init();
+  isArray = typename_.ends_with("[]");
+  type = static_cast<unsigned char>(typename_.at(0));
+}
+
+void ParsedColumn::ParseNewValue(std::string_view value) { VisitCells(Appender{*this, value}); }
 
 bool ParsedColumn::IsStringEmpty(std::string_view str) { return IsEmpty(str); }
 

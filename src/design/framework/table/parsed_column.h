@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/math/fix64.h"
+#include "engine/object/marks.h"
 
 namespace vorda {
 
@@ -17,12 +18,30 @@ namespace vorda {
 /// formulas). "[]" at its end makes every cell a list. A column of any other kind holds nothing.
 class ParsedColumn {
  public:
-  template <class... Scalars>
-  using CellsOf = std::variant<std::monostate, std::vector<Scalars>..., std::vector<std::vector<Scalars>>...>;
-  using Cells = CellsOf<int, float, UnsafeFix64, std::string>;
+  /// One cell of a list column, stored as a record of its own.
+  template <class T>
+  struct Wrapper {
+    REFLECTED std::vector<T> items;
+  };
+  struct Strings : Wrapper<std::string> {
+    Strings() = default;
+    explicit Strings(std::vector<std::string> items) : Wrapper{std::move(items)} {}
+  };
+  struct Ints : Wrapper<int> {
+    Ints() = default;
+    explicit Ints(std::vector<int> items) : Wrapper{std::move(items)} {}
+  };
+  struct Floats : Wrapper<float> {
+    Floats() = default;
+    explicit Floats(std::vector<float> items) : Wrapper{std::move(items)} {}
+  };
+  struct Decimals : Wrapper<UnsafeFix64> {
+    Decimals() = default;
+    explicit Decimals(std::vector<UnsafeFix64> items) : Wrapper{std::move(items)} {}
+  };
 
   /// Of kind "N", without a name or cells, until it is given a type.
-  ParsedColumn() : ParsedColumn("N") {}
+  ParsedColumn() { Init(); }
   /// `descriptor` must not be empty.
   explicit ParsedColumn(std::string_view descriptor);
 
@@ -35,10 +54,20 @@ class ParsedColumn {
   /// empty list, but a single "D" value must be a number.
   void ParseNewValue(std::string_view value);
 
-  /// All cells when each is a `T`, else null.
+  /// All cells when each is a `T` (a value, or a list of values), else null. A list cell is kept in its record.
   template <class T>
-  const std::vector<T>* As() const {
-    return std::get_if<std::vector<T>>(&cells);
+  const auto* As() const {
+    return Holds<T>() ? &ListOf<T>(*this) : nullptr;
+  }
+
+  /// Calls `visit` with the list of the column's cells, or with nothing for a column of an unknown kind.
+  template <class Visit>
+  decltype(auto) VisitCells(Visit&& visit) const {
+    return VisitCells(*this, visit);
+  }
+  template <class Visit>
+  decltype(auto) VisitCells(Visit&& visit) {
+    return VisitCells(*this, visit);
   }
 
   /// The cell when the column holds `T`s, else zero or empty. Only then can `row` be out of range, and throw.
@@ -51,8 +80,13 @@ class ParsedColumn {
   /// The cell when the column holds `T`s, else null. Only then can `row` be out of range, and throw.
   template <class T>
   const T* Find(int row) const {
-    const std::vector<T>* values = As<T>();
-    return values ? &values->at(row) : nullptr;
+    const auto* values = As<T>();
+    if (!values) return nullptr;
+    if constexpr (kIsList<T>) {
+      return &values->at(row).items;
+    } else {
+      return &values->at(row);
+    }
   }
 
   // A text or a list is none on a column of another kind, and otherwise the cell itself, uncopied.
@@ -76,11 +110,77 @@ class ParsedColumn {
     return nothing;
   }
 
+  /// The descriptor ended with "[]": every cell is a list.
+  bool isArray = false;
+  /// The kind letter.
+  char16_t type = u'N';
   /// The column's name.
   std::string key;
-  Cells cells;
+  // Every column has all eight lists; only those of its kind hold cells, one a row.
+  std::vector<std::string> strValues;
+  std::vector<int> intValues;
+  std::vector<float> floatValues;
+  std::vector<UnsafeFix64> decimalValues;
+  std::vector<Strings> strsValues;
+  std::vector<Ints> intsValues;
+  std::vector<Floats> floatsValues;
+  std::vector<Decimals> decimalsValues;
 
  private:
+  template <class T>
+  static constexpr bool kIsList = requires { typename T::value_type; } && !std::is_same_v<T, std::string>;
+
+  /// The list that holds the cells of a `T` column.
+  template <class T, class Column>
+  static auto& ListOf(Column& column) {
+    if constexpr (std::is_same_v<T, std::string>) return column.strValues;
+    if constexpr (std::is_same_v<T, int>) return column.intValues;
+    if constexpr (std::is_same_v<T, float>) return column.floatValues;
+    if constexpr (std::is_same_v<T, UnsafeFix64>) return column.decimalValues;
+    if constexpr (std::is_same_v<T, std::vector<std::string>>) return column.strsValues;
+    if constexpr (std::is_same_v<T, std::vector<int>>) return column.intsValues;
+    if constexpr (std::is_same_v<T, std::vector<float>>) return column.floatsValues;
+    if constexpr (std::is_same_v<T, std::vector<UnsafeFix64>>) return column.decimalsValues;
+  }
+
+  /// Whether the column's kind letter is that of `Scalar` values.
+  template <class Scalar>
+  bool IsOfKind() const {
+    if constexpr (std::is_same_v<Scalar, int>) return type == u'N';
+    if constexpr (std::is_same_v<Scalar, float>) return type == u'F';
+    if constexpr (std::is_same_v<Scalar, UnsafeFix64>) return type == u'D';
+    if constexpr (std::is_same_v<Scalar, std::string>) return type == u'S' || type == u'E';
+  }
+
+  /// The column's cells are `T`s.
+  template <class T>
+  bool Holds() const {
+    if constexpr (kIsList<T>) {
+      return isArray && IsOfKind<typename T::value_type>();
+    } else {
+      return !isArray && IsOfKind<T>();
+    }
+  }
+
+  template <class Column, class Visit>
+  static decltype(auto) VisitCells(Column& column, Visit& visit) {
+    const auto visitAs = [&]<class Scalar>() -> decltype(auto) {
+      if (column.isArray) return visit(ListOf<std::vector<Scalar>>(column));
+      return visit(ListOf<Scalar>(column));
+    };
+    switch (column.type) {
+      case u'N': return visitAs.template operator()<int>();
+      case u'F': return visitAs.template operator()<float>();
+      case u'D': return visitAs.template operator()<UnsafeFix64>();
+      case u'S':
+      case u'E': return visitAs.template operator()<std::string>();
+      default: return visit(std::monostate());
+    }
+  }
+
+  /// Empties the column: of kind "N", no list, no name and no cells.
+  void Init();
+
   /// Converts one cell into the column's kind.
   struct Appender;
 
@@ -92,11 +192,6 @@ class ParsedColumn {
   float ParseToFloat(std::string_view value) const;
   /// No cell is empty here: "nil" or "" is no number.
   UnsafeFix64 ParseToUnsafeFix64(std::string_view value) const;
-  /// The column holds `Scalar`s or lists of them.
-  template <class Scalar>
-  bool IsOfKind() const {
-    return As<Scalar>() || As<std::vector<Scalar>>();
-  }
 
   static std::optional<std::string_view> View(const std::string* cell) {
     return cell ? std::optional<std::string_view>(*cell) : std::nullopt;

@@ -27,8 +27,7 @@ const ParsedColumn& RowCells::Column(std::string_view name) const {
 
 template <class T>
 const T& RowCells::Read(const ParsedColumn& column) const {
-  if (const std::vector<T>* cells = column.As<T>()) return cells->at(row);
-  return ParsedColumn::Nothing<T>();
+  return column.Get<T>(row);
 }
 
 int RowCells::Int(std::string_view column) const { return Read<int>(Column(column)); }
