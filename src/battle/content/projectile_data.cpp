@@ -63,7 +63,7 @@ PlayableProjectileParticle LinearProjectileData::GetPPP(ProjectileParticleType t
 void TrackingMotion::OnBeforeSerialize() {}
 
 void TrackingMotion::OnAfterLoad() {
-  speedExpr = std::make_shared<Expression>(Zion::Parser().EvaluateExpression(speed));
+  speedExpr = std::make_shared<Expression>(Zion::CurrentParser().EvaluateExpression(speed));
 }
 
 float TrackingMotion::EvalSpeed(float t) const {

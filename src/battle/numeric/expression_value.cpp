@@ -1,9 +1,11 @@
 #include "battle/numeric/expression_value.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "battle/numeric/zion.h"
+#include "core/containers/list_pool.h"
 #include "core/formula/expression_parser.h"
 #include "core/packet/structural_packet.h"
 #include "engine/object/global.h"
@@ -44,7 +46,7 @@ ExpressionValue::ExpressionValue(UnsafeFix64 value) : instantValue(value) {}
 ExpressionValue::ExpressionValue(std::string_view text)
     : isInstantValue(false),
       originExpr(text),
-      expression(std::make_shared<Expression>(Zion::Parser().EvaluateExpression(text))) {}
+      expression(std::make_shared<Expression>(Zion::CurrentParser().EvaluateExpression(text))) {}
 
 Fix64 ExpressionValue::Eval(const ZionContext& ctx, bool debugMode) const {
   return isInstantValue ? instantValue : Eval(ctx, {}, {}, debugMode);
@@ -54,11 +56,17 @@ Fix64 ExpressionValue::Eval(const ZionContext& ctx, CaptureKeys captureKey,
                             const Action<std::string_view, Fix64>& capture, bool debugMode) const {
   if (isInstantValue) return instantValue;
   const Nesting nesting(originExpr);
+  // A copy, as `capture` may change the list that `captureKey` shows.
+  std::optional<decltype(ListPool<std::string_view>::Get())> pending;
+  if (!captureKey.empty()) {
+    pending = ListPool<std::string_view>::Get();
+    (*pending)->assign(captureKey.begin(), captureKey.end());
+  }
   for (const auto& parameter : expression->Parameters()) {
     const std::string_view name = parameter->Name;
     const Fix64 value = Zion::LookupValue(ctx, name, debugMode);
     parameter->SetValue(value);
-    if (std::ranges::count(captureKey, name) > 0) capture(name, value);
+    if (pending && std::erase(**pending, name) > 0) capture(name, value);
   }
   return expression->Value();
 }

@@ -7,7 +7,6 @@
 namespace vorda {
 namespace {
 
-using Zion::detail::Data;
 using Zion::detail::EnumCell;
 
 std::string Show(int attr, auto value) {
@@ -17,9 +16,12 @@ std::string Show(int attr, auto value) {
 
 }  // namespace
 
+tsl::ordered_map<int, ModifierAttr> ModifierAttr::lookupTable = engine::FirstValue<ModifierAttr::lookupTable>();
+std::vector<ExpressionDelegateExplicit> ModifierAttr::parsedTiers = engine::FirstValue<ModifierAttr::parsedTiers>();
+
 // The cells are read in this order, so a row with several faults is told of the first of them.
 void ModifierAttr::Add(const CSVInfo& content, int index) {
-  ModifierAttr& definition = Zion::GetOrCreate(Data().lookupTable, content.GetIntData(index, "id"));
+  ModifierAttr& definition = Zion::GetOrCreate(lookupTable, content.GetIntData(index, "id"));
   definition.eventType = EnumCell<Zion::EventType>(content, index, "event");
   definition.applyAs = EnumCell<ModifierAttrAs>(content, index, "as");
   definition.applyScope = EnumCell<ModifierScope>(content, index, "scope");
@@ -29,8 +31,8 @@ void ModifierAttr::Add(const CSVInfo& content, int index) {
 }
 
 const ModifierAttr* ModifierAttr::Find(int attr) {
-  const auto found = Data().lookupTable.find(attr);
-  return found == Data().lookupTable.end() ? nullptr : &found->second;
+  const auto found = lookupTable.find(attr);
+  return found == lookupTable.end() ? nullptr : &found->second;
 }
 
 std::string ModifierAttr::FormatAttr(int attr, Fix64 value) { return Show(attr, value.ToDouble()); }

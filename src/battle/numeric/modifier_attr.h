@@ -1,8 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <string>
+#include <vector>
 
 #include "battle/numeric/zion_context.h"
+#include "core/formula/expression.h"
 #include "core/math/fix64.h"
 
 namespace vorda {
@@ -37,6 +41,11 @@ class ModifierAttr {
   static std::string FormatAttr(int attr, float value);
   /// The same within its localised sentence, such as "Attack +12".
   static std::string FormatDesc(int attr, Fix64 value);
+
+  /// Every row of "ModAttr", by its id.
+  static tsl::ordered_map<int, ModifierAttr> lookupTable;
+  /// The formula of each tier, which takes the value so far as "target" and the sum of the tier's modifiers as "p".
+  static std::vector<ExpressionDelegateExplicit> parsedTiers;
 
   /// `CONSTANT` counts in every event.
   Zion::EventType eventType = Zion::EventType::CONSTANT;

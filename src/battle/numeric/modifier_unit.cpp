@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "battle/numeric/detail/zion_data.h"
 #include "battle/numeric/hit_damage.h"
 #include "battle/numeric/local_zion_unit.h"
+#include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_zion.h"
 #include "battle/numeric/move_zion.h"
 #include "battle/numeric/unit.h"
+#include "battle/numeric/zion.h"
 #include "core/packet/structural_packet.h"
+#include "engine/object/global.h"
 
 namespace vorda {
 namespace {
-
-using Zion::detail::Data;
 
 /// Sums, tier by tier, what modifiers add to one attribute.
 class TierSums {
  public:
   TierSums(const ZionContext& zctx, std::string_view attribute)
-      : zctx(zctx), attribute(attribute), sums(static_cast<int>(Data().parsedTiers.size())) {}
+      : zctx(zctx), attribute(attribute), sums(static_cast<int>(ModifierAttr::parsedTiers.size())) {}
 
   /// Without a side, all of the unit's modifiers count.
   void AddModifiersOf(const Unit* unit, std::optional<ModifierAttrAs> side) {
@@ -32,16 +32,19 @@ class TierSums {
   Fix64 ApplyTo(Fix64 value, TierRange range) const {
     Fix64 base;
     for (int index = 0; index < sums.Length() && index <= range.tierMax; ++index) {
-      const Zion::detail::Tier& tier = Data().parsedTiers[index];
-      value = tier.formula({value, sums[index]});
-      const Limiter* limiter = range.noLimiter ? nullptr : tier.limiters.Find(attribute);
-      if (limiter) value = limiter->Apply(value);
+      value = ModifierAttr::parsedTiers[index]({value, sums[index]});
+      if (!range.noLimiter) value = Limited(Zion::Limiters.at(index), value);
       if (index == range.tierMin) base = value;
     }
     return value - base;
   }
 
  private:
+  Fix64 Limited(const TextMap<Limiter>& limiters, Fix64 value) const {
+    const auto limiter = limiters.find(attribute);
+    return limiter == limiters.end() ? value : limiter->second.Apply(value);
+  }
+
   void Add(const ModifierUnit& modifier, std::optional<ModifierAttrAs> side) {
     for (const auto& [id, value] : modifier.attrs()) {
       const ModifierAttr* attr = ModifierAttr::Find(id);
@@ -89,21 +92,27 @@ void ModifierUnitConf::Encode(StructuralPacket& pck) const {
   }
 }
 
+TextMap<std::shared_ptr<ModifierUnitConf>> ModifierUnit::modifierDictionay =
+    engine::FirstValue<ModifierUnit::modifierDictionay>();
+
 ModifierUnit::ModifierUnit() : ModifierUnit(std::make_shared<ModifierUnitConf>()) {}
 
 ModifierUnit::ModifierUnit(std::shared_ptr<ModifierUnitConf> conf) : innerConf(std::move(conf)) {}
 
 void ModifierUnit::AddFixedIterative(const CSVInfo& content, int index) {
-  auto& conf = Zion::GetOrCreate(Data().modifierDictionay, content.Get<std::string>(index, "name"));
+  auto& conf = Zion::GetOrCreate(modifierDictionay, content.Get<std::string>(index, "name"));
   if (!conf) conf = std::make_shared<ModifierUnitConf>();
   conf->attrs.push_back({content.GetIntData(index, "attr"), ExpressionValue(content.Get<std::string>(index, "value"))});
 }
 
 void ModifierUnit::CreateNewUnitForModifier(std::string_view key, Unit* caster, const MoveZion* move, Unit* receiver,
                                             ModifierZion& mzion) {
-  const auto* conf = Data().modifierDictionay.Find(key);
-  mzion.modifierUnit = conf ? std::make_shared<ModifierUnit>(*conf) : nullptr;
-  if (!conf) return;
+  const auto conf = modifierDictionay.find(key);
+  if (conf == modifierDictionay.end()) {
+    mzion.modifierUnit = nullptr;
+    return;
+  }
+  mzion.modifierUnit = std::make_shared<ModifierUnit>(conf->second);
   ModifierUnit& unit = *mzion.modifierUnit;
   unit.stack = static_cast<int>(mzion.stack.ToLong());
   unit.SetCreationContext({.caster = caster, .receiver = receiver, .self = receiver, .mzion = &mzion});

@@ -31,6 +31,8 @@ class ModifierUnit : public IZWrapper {
  public:
   /// How a modifier unit's name is made of two parts.
   static constexpr std::string_view MODIFIER_UNIT_NAME = "{0}&{1}";
+  /// The list of each key of "Modifiers", which every unit made for the key shares.
+  static TextMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
 
   /// With an empty list of its own.
   ModifierUnit();

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "battle/numeric/expression_value.h"
+#include "battle/numeric/limiter.h"
 #include "battle/numeric/tag_system.h"
 #include "battle/numeric/zion_context.h"
 #include "core/containers/name_map.h"
+#include "core/formula/expression.h"
+#include "core/formula/expression_parser.h"
 #include "design/framework/table/csv_info_indexer.h"
 
 namespace vorda {
 
-class ExpressionParser;
 class ZionUnit;
 
 /// The front of the numeric model: its tables, the scoped names of its formulas, and its rules. No code computes damage
@@ -55,6 +57,14 @@ extern std::shared_ptr<const CSVInfo> madata;
 extern std::shared_ptr<const CSVInfo> mdata;
 extern std::shared_ptr<const CSVInfo> aldata;
 extern std::shared_ptr<const CSVInfo> ruledata;
+
+/// The one parser of battle formulas. It knows the rows of "Formulas" as functions. A load makes it again only when it
+/// is gone.
+extern std::unique_ptr<ExpressionParser> Parser;
+/// The rows of "Formulas", compiled, by name. A call takes its arguments as "p1" to "p10".
+extern TextMap<ExpressionDelegateExplicit> parsedUserRule;
+/// By tier, the bounds of the attributes that the tier limits.
+extern std::vector<TextMap<Limiter>> Limiters;
 
 /// The value under `key`, made and stored when there is none.
 template <class Dict, class Key>
@@ -116,8 +126,8 @@ void InitHealthBar();
 /// attributes, configurations and limits, and the rules. `Init` calls it.
 void InitExpressionEnv();
 
-/// The one parser of battle formulas. It knows the rows of "Formulas" as functions.
-ExpressionParser& Parser();
+/// `Parser`. Throws `std::logic_error` when a script has dropped it.
+ExpressionParser& CurrentParser();
 /// `exprv` evaluated in `ctx`; `debugMode` is handed on to its lookups.
 Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode = false);
 

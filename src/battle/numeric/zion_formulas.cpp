@@ -7,8 +7,6 @@
 namespace vorda::Zion {
 namespace {
 
-using detail::Data;
-
 /// Outlasts a reload of the tables, and with it the battle's seed. A draw is recorded for a replay to make too, except
 /// within a recorded operation, which makes its draws again when it is replayed.
 struct BattleParser : ExpressionParser {
@@ -20,11 +18,23 @@ struct BattleParser : ExpressionParser {
   }
 };
 
+std::unique_ptr<ExpressionParser> MakeParser() { return std::make_unique<BattleParser>(); }
+
+}  // namespace
+
+std::unique_ptr<ExpressionParser> Parser = engine::FirstMade<Parser, &MakeParser>();
+TextMap<ExpressionDelegateExplicit> parsedUserRule = engine::FirstValue<parsedUserRule>();
+std::vector<TextMap<Limiter>> Limiters = engine::FirstValue<Limiters>();
+
+namespace {
+
 /// By name at each call, so that formulas parsed before a reload call the new rows.
 Fix64 CallNamedFormula(const std::string& name, const ExpressionBuffer& arguments) {
-  const ExpressionDelegateExplicit* formula = Data().parsedUserRule.Find(name);
-  if (!formula) throw std::out_of_range(fmt::format("the formula {} is no longer in its table", name));
-  return (*formula)(arguments);
+  const auto formula = parsedUserRule.find(name);
+  if (formula == parsedUserRule.end()) {
+    throw std::out_of_range(fmt::format("the formula {} is no longer in its table", name));
+  }
+  return formula->second(arguments);
 }
 
 void LoadNamedFormulas() {
@@ -32,18 +42,20 @@ void LoadNamedFormulas() {
   const CSVInfo& table = detail::Raw(formuladata);
   for (int row = 0; row < table.RowCount; ++row) {
     const std::string& name = table.Get<std::string>(row, "key");
-    const Expression formula = Parser().EvaluateExpression(table.Get<std::string>(row, "rule"));
-    Data().parsedUserRule.GetOrCreate(name) = formula.toExplicitDelegate(parameters);
-    Parser().AddNamedFunc(name, &CallNamedFormula);
+    const Expression formula = CurrentParser().EvaluateExpression(table.Get<std::string>(row, "rule"));
+    parsedUserRule[name] = formula.toExplicitDelegate(parameters);
+    CurrentParser().AddNamedFunc(name, &CallNamedFormula);
   }
 }
 
 /// The first row that is out of sequence ends the list.
 void LoadTiers() {
+  ModifierAttr::parsedTiers.clear();
+  ModifierAttr::lookupTable.clear();
   const CSVInfo& table = detail::Raw(mtdata);
   for (int row = 0; row < table.RowCount && table.GetIntData(row, "tier") == row; ++row) {
-    const Expression formula = Parser().EvaluateExpression(table.Get<std::string>(row, "prototype"));
-    Data().parsedTiers.push_back({.formula = formula.toExplicitDelegate({"target", "p"})});
+    const Expression formula = CurrentParser().EvaluateExpression(table.Get<std::string>(row, "prototype"));
+    ModifierAttr::parsedTiers.push_back(formula.toExplicitDelegate({"target", "p"}));
   }
 }
 
@@ -54,30 +66,37 @@ void AddEachRow(const std::shared_ptr<const CSVInfo>& raw, void (*add)(const CSV
 
 void AddLimit(const CSVInfo& table, int row) {
   const int tier = table.GetIntData(row, "tier");
-  if (tier < 0 || tier >= std::ssize(Data().parsedTiers)) {
+  if (tier < 0 || tier >= std::ssize(Limiters)) {
     throw TableError(fmt::format("{} names the unknown tier {}", table.name, tier));
   }
   const std::string& attr = table.Get<std::string>(row, "attr");
   const Limiter limiter(Fix64(table.GetUnsafeFix64Data(row, "lb")), Fix64(table.GetUnsafeFix64Data(row, "ub")));
-  if (!Data().parsedTiers[tier].limiters.Add(attr, limiter)) detail::FailOnDuplicate(table, attr);
+  if (!Limiters[tier].try_emplace(attr, limiter).second) detail::FailOnDuplicate(table, attr);
+}
+
+void LoadLimits() {
+  Limiters.assign(ModifierAttr::parsedTiers.size(), {});
+  AddEachRow(aldata, &AddLimit);
 }
 
 }  // namespace
 
 void InitExpressionEnv() {
-  Data().parsedUserRule.Clear();
-  Data().parsedTiers.clear();
-  Data().lookupTable.clear();
-  Data().modifierDictionay.Clear();
+  if (!Parser) Parser = MakeParser();
+  parsedUserRule.clear();
   LoadNamedFormulas();
   LoadTiers();
   AddEachRow(madata, &ModifierAttr::Add);
+  ModifierUnit::modifierDictionay.clear();
   AddEachRow(mdata, &ModifierUnit::AddFixedIterative);
-  AddEachRow(aldata, &AddLimit);
+  LoadLimits();
   detail::LoadRules();
 }
 
-ExpressionParser& Parser() { return engine::Global<BattleParser>(); }
+ExpressionParser& CurrentParser() {
+  if (!Parser) throw std::logic_error("the formula parser has been dropped");
+  return *Parser;
+}
 
 Fix64 EvalWithContext(const ZionContext& ctx, const ExpressionValue& exprv, bool debugMode) {
   return exprv.Eval(ctx, debugMode);

@@ -38,17 +38,17 @@ void ApplyRule(const ZionContext& ctx, CaptureKeys captureKey, const Capture& ca
 
   const auto unreported = ListPool<std::string_view>::Get();
   unreported->assign(captureKey.begin(), captureKey.end());
-  Action<std::string_view, Fix64> report;
-  if (!captureKey.empty()) {
-    report = [&](std::string_view name, Fix64 value) {
-      if (std::erase(*unreported, name) > 0) capture(working, name, value);
-    };
-  }
+  const Action<std::string_view, Fix64> report = [&](std::string_view name, Fix64 value) {
+    std::erase(*unreported, name);
+    capture(working, name, value);
+  };
 
+  // Each rule is told only the names still to report, and once there are none it reports nothing.
   for (const Rule& rule : Rules) {
     if (rule.evnt != ctx.evnt) continue;
-    const Fix64 result = rule.expr.Eval(working, captureKey, report);
-    SetValue(working, rule.attr, result);
+    const Fix64 result = unreported->empty() ? rule.expr.Eval(working, {}, {}, false)
+                                             : rule.expr.Eval(working, *unreported, report, false);
+    SetValue(working, rule.attr, result, false);
   }
 }
 

@@ -17,7 +17,7 @@ namespace vorda {
 
 FestraCoreContext::FestraCoreContext(int randomSeed)
     : BattleMersenneTwister(std::make_shared<MersenneTwister>(randomSeed)), seed(randomSeed) {
-  Zion::Parser().LoadSeed(BattleMersenneTwister);
+  Zion::CurrentParser().LoadSeed(BattleMersenneTwister);
 }
 
 int FestraCoreContext::RegisterZionUnit(std::shared_ptr<ZionUnit> zu) {

@@ -63,6 +63,14 @@ std::remove_cvref_t<decltype(field)> FirstValue() {
   return {};
 }
 
+/// The same for a member that holds an object of its own, which `make` makes at start-up and anew at every
+/// `ResetGlobals`.
+template <auto& field, auto make>
+std::remove_cvref_t<decltype(field)> FirstMade() {
+  detail::AddRestore([] { field = make(); });
+  return make();
+}
+
 /// Has the next `ResetGlobals` call `shutDown` while every global still exists.
 void BeforeReset(void (*shutDown)());
 

@@ -8,10 +8,13 @@
 #include "battle/content/move_info.h"
 #include "battle/engine/festra_engine.h"
 #include "battle/numeric/local_zion_unit.h"
+#include "battle/numeric/modifier_attr.h"
+#include "battle/numeric/modifier_unit.h"
 #include "core/packet/structural_packet.h"
 #include "core/packet/z_packet.h"
 #include "core/text/text.h"
 #include "design/framework/table/csv_mgr.h"
+#include "engine/object/global.h"
 #include "engine/object/reflection.h"
 #include "numeric_fixture.h"
 #include "script/vorda_lua.h"
@@ -77,6 +80,62 @@ TEST_F(ZionTables, ScriptsFindTheMapsRawTablesAndLoadFlagByTheirNames) {
   EXPECT_EQ(Zion::ruledata, CSVMgr::GetCSVData(CSVMgr::PathOf("Rules")));
 }
 
+TEST_F(ZionTables, ScriptsFindTheFormulaEnvironmentAndTheRulesByTheirNames) {
+  const engine::Class* zion = engine::FindClass("Zion");
+  ASSERT_TRUE(zion);
+  for (const char* name : {"Parser", "parsedUserRule", "Limiters", "Rules", "ValidEventTypes"}) {
+    EXPECT_TRUE(zion->FindField(name)) << name;
+  }
+  EXPECT_TRUE(engine::ClassOf<ModifierAttr>().FindField("lookupTable"));
+  EXPECT_TRUE(engine::ClassOf<ModifierAttr>().FindField("parsedTiers"));
+  EXPECT_TRUE(engine::ClassOf<ModifierUnit>().FindField("modifierDictionay"));
+  const engine::Class* rule = engine::FindClass("vorda::Zion::Rule");
+  ASSERT_TRUE(rule);
+  for (const char* name : {"priority", "evnt", "attr", "expr"}) EXPECT_TRUE(rule->FindField(name)) << name;
+
+  const std::vector<Any> read = VordaLua::DoString(
+      "local z = vorda.Zion "
+      "return #z.Rules, z.Rules[2].priority, z.Rules[2].attr, #z.ValidEventTypes, #z.Limiters, "
+      "#vorda.ModifierAttr.parsedTiers, "
+      "vorda.ModifierAttr.lookupTable[4].overrideContext, #vorda.ModifierUnit.modifierDictionay.vigour.attrs, "
+      "z.parsedUserRule.twice ~= nil, z.Parser ~= nil");
+  ASSERT_EQ(read.size(), 10u);
+  EXPECT_EQ(read[0].As<int>(), 2);
+  EXPECT_EQ(read[1].As<int>(), 2);
+  EXPECT_EQ(read[2].As<std::string>(), "receiver_hp");
+  EXPECT_EQ(read[3].As<int>(), 2);
+  EXPECT_EQ(read[4].As<int>(), 2);  // One per tier, and the tiers end where the rows leave their sequence.
+  EXPECT_EQ(read[5].As<int>(), 2);
+  EXPECT_EQ(read[6].As<std::string>(), "power");
+  EXPECT_EQ(read[7].As<int>(), 2);
+  EXPECT_TRUE(read[8].As<bool>());
+  EXPECT_TRUE(read[9].As<bool>());
+  EXPECT_THAT(Zion::ValidEventTypes, ElementsAre(EventType::ON_DAMAGE, EventType::ON_DAMAGE_APPLY));
+  EXPECT_EQ(Zion::Limiters[1].at("hp_max").Apply(Fix64(3000)), Fix64(2500));
+}
+
+// A script may drop the parser; the next build of the environment makes another. A reset makes a new one too, and
+// leaves the environment empty.
+TEST_F(ZionTables, TheParserIsMadeAgainWhenGoneAndAResetEmptiesTheEnvironment) {
+  VordaLua::DoString("vorda.Zion.Parser = nil");
+  EXPECT_FALSE(Zion::Parser);
+  EXPECT_THROW(ExpressionValue(std::string_view("1 + 2")), std::logic_error);
+  Zion::InitExpressionEnv();
+  ASSERT_TRUE(Zion::Parser);
+  EXPECT_EQ(ExpressionValue(std::string_view("twice(2)")).Eval({}), Fix64(4));
+
+  engine::ResetGlobals();
+  EXPECT_TRUE(Zion::Parser);
+  EXPECT_TRUE(Zion::parsedUserRule.empty());
+  EXPECT_TRUE(Zion::Limiters.empty());
+  EXPECT_TRUE(Zion::Rules.empty());
+  EXPECT_TRUE(Zion::ValidEventTypes.empty());
+  EXPECT_TRUE(ModifierAttr::lookupTable.empty());
+  EXPECT_TRUE(ModifierAttr::parsedTiers.empty());
+  EXPECT_TRUE(ModifierUnit::modifierDictionay.empty());
+  test::StartBundles();
+}
+
 // Only rows marked as a header have a short name, and a reload sets them again without forgetting the old ones.
 TEST_F(ZionTables, DecapCutsTheScopeOffTheHeaderRows) {
   EXPECT_EQ(Zion::Decap.at("caster_atk"), "atk");
@@ -132,6 +191,19 @@ TEST_F(ZionTables, AFaultyTableStopsTheLoadAndTheNextStartsOver) {
     Load();
     EXPECT_TRUE(Zion::IsLoaded());
   }
+}
+
+// The environment is built step by step, so a faulty formula leaves the tiers, modifiers, limits and rules of the last
+// load.
+TEST_F(ZionTables, ABrokenFormulaLeavesWhatTheEnvironmentBuildsAfterTheFormulas) {
+  tables["Formulas"] += "broken,1 + (2\n";
+  EXPECT_ANY_THROW(Load());
+  EXPECT_TRUE(Zion::parsedUserRule.contains("twice"));
+  EXPECT_EQ(ModifierAttr::parsedTiers.size(), 2u);
+  EXPECT_EQ(ModifierAttr::lookupTable.size(), 6u);
+  EXPECT_TRUE(ModifierUnit::modifierDictionay.contains("vigour"));
+  EXPECT_EQ(Zion::Limiters.size(), 2u);
+  EXPECT_EQ(Zion::Rules.size(), 2u);
 }
 
 // A move set or hit options loaded after a load that failed past the hit tags still have their options' tags made

@@ -200,7 +200,7 @@ TEST_F(BattleRecord, ClientDataAndDrawsFollowTheEventThatAskedForThem) {
   hero->Lookup("in_stun");                                                // Outside an operation.
   Zion::ApplyRule({.evnt = EventType::ON_MOVE_START});                    // Has no rules.
   Zion::ApplyRule({.evnt = EventType::ON_DAMAGE, .caster = hero.get()});  // Its draw is made again in a replay.
-  Zion::Parser().Evaluate("rnd01(0)");                                    // A draw of its own.
+  Zion::CurrentParser().Evaluate("rnd01(0)");                             // A draw of its own.
 
   ZPacket record(Finish());
   record.GetInt();

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,7 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "battle/numeric/limiter.h"
 #include "battle/numeric/modifier_attr.h"
 #include "battle/numeric/modifier_unit.h"
 #include "battle/numeric/zion.h"
@@ -31,13 +29,6 @@ struct Word {
   /// What the scope's record calls it: for a unit, the name without the scope in front. A unit's attribute is called
   /// by its entry in `Decap`.
   std::string ownName;
-};
-
-/// One step in the stacking of modifiers.
-struct Tier {
-  /// Takes the value so far and the sum of this tier's modifiers.
-  ExpressionDelegateExplicit formula;
-  NameMap<Limiter> limiters;
 };
 
 /// A row of a loaded table.
@@ -65,10 +56,6 @@ struct ZionData {
   std::optional<CSVInfoIndexer_String> unitsDesc;
   std::unique_ptr<TagSystem> hitTagSystem;
 
-  NameMap<ExpressionDelegateExplicit> parsedUserRule;
-  std::vector<Tier> parsedTiers;
-  std::unordered_map<int, ModifierAttr> lookupTable;
-  NameMap<std::shared_ptr<ModifierUnitConf>> modifierDictionay;
   /// The shared attributes of the rows of numbers that records have been made of, by table and row. Every card of the
   /// login fill looks up two.
   std::unordered_map<TableRow, std::shared_ptr<const NameMap<ExpressionValue>>, TableRow::Hash> rowAttributes;
