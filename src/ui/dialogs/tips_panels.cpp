@@ -170,10 +170,11 @@ void CollectTipsPanel::ShowLua(int id) { Show(id, nullptr); }
 
 void CollectTipsPanel::Start(int id, Action<> onOk) {
   callbacks[id] = onOk;
-  diclist[id] = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, std::move(onOk)));
+  diclist[id] = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(id, std::move(onOk)));
 }
 
-Routine CollectTipsPanel::ShowTips(Handle<CollectTipsPanel> panel, int id, Action<> onOk) {
+Routine CollectTipsPanel::ShowTips(int id, Action<> onOk) {
+  const Handle<CollectTipsPanel> panel = this;
   co_await engine::Seconds(kCollectDelay);
   if (!panel) co_return;
   // The card shows itself once it has its texts.
@@ -205,7 +206,7 @@ void CollectTipsPanel::onUnActive() {
 void CollectTipsPanel::onActive() {
   CBBridgePanelBase::onActive();
   for (auto& [id, routine] : diclist) {
-    routine = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(this, id, callbacks[id]));
+    routine = CoroutineMgr::Instance()->MyStartCoroutine(ShowTips(id, callbacks[id]));
   }
 }
 

@@ -116,7 +116,8 @@ class CollectTipsPanel : public CBBridgePanelBase {
   void onUnActive() override;
 
  private:
-  static Routine ShowTips(Handle<CollectTipsPanel> panel, int id, Action<> onOk);
+  /// The routine that places and plays the card of that id.
+  Routine ShowTips(int id, Action<> onOk);
   void Start(int id, Action<> onOk);
   void FinishOne(const Action<>& onOk);
 

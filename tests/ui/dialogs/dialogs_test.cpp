@@ -306,6 +306,16 @@ TEST_F(Dialogs, CollectionCardsStackOnceEachAndAnUnknownOneKeepsItsPlaceAndThePa
   EXPECT_THAT(warnings.messages, IsEmpty());
 }
 
+TEST(CollectTipsMembers, EachCardsRoutineIsMadeByThePanelItselfFromTheIdAndTheCallback) {
+  const engine::Class::Overloads found = engine::ClassOf<CollectTipsPanel>().FindMethods("ShowTips");
+  ASSERT_EQ(found.methods.size(), 1u);
+  const engine::Method& showTips = *found.methods.front();
+  EXPECT_FALSE(showTips.Is(engine::Method::kStatic));
+  ASSERT_EQ(showTips.Parameters().size(), 2u);
+  EXPECT_EQ(showTips.Parameters()[0].type, &engine::TypeOf<int>());
+  EXPECT_EQ(showTips.Parameters()[1].type, &engine::TypeOf<Action<>>());
+}
+
 TEST_F(Dialogs, TheSpinnerWaitsHalfASecond) {
   PlayerNetWorkBusying::Show(false);
   const auto blocker = Open<PlayerNetWorkBusying>();
