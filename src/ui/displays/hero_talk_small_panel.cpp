@@ -27,6 +27,7 @@ constexpr char kTemplate[] = "items/HeroTalkSmallPanel";
 constexpr float kShortestStay = 1.5f;
 constexpr float kFadeIn = 0.5f;
 constexpr float kFadeOut = 0.7f;
+constexpr float kNoCountdown = -1;
 
 const FunctionVoiceConfig* FindVoice(int funcID, int cardID) {
   return FunctionVoiceConfig::_()->GetData({funcID, cardID});
@@ -86,10 +87,11 @@ void HeroTalkSmallPanel::Init() {
 }
 
 void HeroTalkSmallPanel::OnFrame() {
-  if (waitTime < 0) return;
+  // -1 alone means that no countdown runs: any other value counts down, one a script wrote below zero too.
+  if (waitTime == kNoCountdown) return;
   waitTime -= Time::UnscaledDelta();
   if (waitTime > 0) return;
-  waitTime = -1;
+  waitTime = kNoCountdown;
   FadeTo(0, kFadeOut);
 }
 

@@ -38,7 +38,7 @@ class HeroTalkSmallPanel : public Component {
   void OnFrame() override;
   void FadeTo(float alpha, float seconds);
 
-  /// The real seconds left until it fades; negative while it is not counting.
+  /// The real seconds left until it fades; -1 while it is not counting.
   float waitTime = -1;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/image.h"
+#include "script/vorda_lua.h"
 #include "support/bundles.h"
 #include "support/frames.h"
 #include "support/panels.h"
@@ -131,6 +132,21 @@ TEST(DisplaysTest, OneBubbleSaysEveryLine) {
   test::StepSeconds(2.9);
   EXPECT_EQ(bubble->cavansGroup->alpha, 1);
   EXPECT_EQ(parent->Children().size(), 1);
+}
+
+TEST(DisplaysTest, ABubbleFadesOutOnceItsCountdownIsBelowZeroUnlessNoneRuns) {
+  const auto parent = GameObject::Create<RectTransform>("parent", test::StartUi()->Root()->GetTransform());
+  HeroTalkSmallPanel::PlayDialog(1001, 20011, parent, {0, 0}, {0, 0}, false);
+  const auto bubble = parent->GetComponentInChildren<HeroTalkSmallPanel>();
+  test::StepSeconds(0.6);
+  ASSERT_EQ(bubble->cavansGroup->alpha, 1);
+  // A script writes the countdown below zero: only -1 says that none runs.
+  VordaLua::Globals().Set("bubble", bubble);
+  VordaLua::DoString("bubble.waitTime = -0.5");
+  test::StepSeconds(1);
+  EXPECT_EQ(VordaLua::DoString("return bubble.waitTime").at(0).As<double>(), -1);
+  EXPECT_EQ(bubble->cavansGroup->alpha, 0);
+  VordaLua::DoString("bubble = nil");
 }
 
 }  // namespace
