@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -146,6 +147,21 @@ TEST(Csv, AStoredColumnKeepsItsKindAndAllItsLists) {
   )",
                "test");
   CSVMgr::CleanCSVInfoCache();
+}
+
+TEST(Csv, RefusesAStoredListFlagThatIsNeitherOffNorOn) {
+  CSVInfo table;
+  table.name = "T";
+  // No rows: nothing but the flag itself can tell the table damaged.
+  CSVInfo::ParseCsv(table, "N\nn");
+  engine::Bytes packed = table.Serialize();
+  table.parsedColumns[0].isArray = true;
+  const engine::Bytes flagged = table.Serialize();
+  ASSERT_EQ(packed.size(), flagged.size());
+  const auto flag = std::ranges::mismatch(packed, flagged).in1;
+  ASSERT_NE(flag, packed.end());
+  *flag = 2;
+  EXPECT_THROW(CSVInfo::Deserialize(packed), TableError);
 }
 
 TEST(Csv, RefusesARowCountThatThePackedTableCannotHold) {

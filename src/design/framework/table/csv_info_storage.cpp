@@ -2,6 +2,7 @@
 // Numbers are little-endian, and a text or a list starts with its 32-bit length, so a column of numbers is loaded with
 // one copy.
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -76,6 +77,14 @@ class Reader {
   template <Plain T>
   void Get(T& value) {
     GetBytes(&value, sizeof value);
+  }
+
+  /// A flag is one byte, 0 or 1: any other would be no value of a bool.
+  void Get(bool& flag) {
+    uint8_t byte = 0;
+    Get(byte);
+    Require(byte <= 1);
+    flag = byte == 1;
   }
 
   template <List L>
