@@ -24,8 +24,9 @@ ALL_SPECIALISED = ("engine::Func<", "std::function<", "glm::vec<")
 TOP_NAMESPACES = ("engine", "vorda", "Game", "test")
 SKIPPED_NAMESPACES = ("", "detail", "std", "fmt")
 
-# A handle to an instance of a template, which a field of a template may hold.
-HOLDS_INSTANCE = re.compile(r"Handle<[\w:]+<")
+# A handle or shared pointer to an instance of a template, or a pointer to one, which a field of a template may hold.
+HOLDS_INSTANCE = re.compile(r"(Handle<|shared_ptr<)[\w:]+<|[\w:]+<[^<>]+> \*")
+HOLDERS = ("engine::Handle<", "std::shared_ptr<")
 
 UNSPELLABLE = re.compile(r"\((anonymous|unnamed|lambda)|\bauto\b|type-parameter")
 
@@ -239,6 +240,12 @@ class Reader:
                 scope.bases.append(name)
             return
         self.read_template(cursor.type.get_canonical(), scope, outer or {})
+        # A class derived from an instance that has a class of its own is one of those too.
+        instance = cursor.type.get_canonical()
+        if not outer:
+            self.read_instance(instance)
+            if instance.spelling in self.found.scopes:
+                scope.bases.append(instance.spelling)
 
     def read_template(self, instance, scope, outer):
         """A template has no row, so it stands for its own bases and lends its REFLECTED members."""
@@ -266,13 +273,23 @@ class Reader:
                 is_public = child.access_specifier == AccessSpecifier.PUBLIC
                 is_static = child.kind == CursorKind.VAR_DECL
                 scope.fields.append(Field(child.spelling, is_public, is_static, False, marks_of(child)))
+                if not is_static and HOLDS_INSTANCE.search(child.type.get_canonical().spelling):
+                    self.read_instance_field(instance, child.spelling)
+
+    def read_instance_field(self, instance, name):
+        for field in instance.get_fields():
+            if field.spelling == name:
+                self.read_handle_target(field.type.get_canonical())
 
     def read_handle_target(self, type_, is_by_value=True):
         """An instance of a REFLECTED template becomes a class of its own when a field holds a handle to it, or holds
         it in a container, and so does one that a REFLECTED field of such an instance holds in the same way. A value
-        held by the field itself or in a standard container does too."""
-        if type_.spelling.startswith("engine::Handle<"):
-            self.read_instance(type_.get_template_argument_type(0).get_canonical())
+        held by the field itself or in a standard container does too, and so does the target of a shared pointer or
+        of a pointer."""
+        if type_.kind == TypeKind.POINTER or type_.spelling.startswith(HOLDERS):
+            target = (type_.get_pointee() if type_.kind == TypeKind.POINTER
+                      else type_.get_template_argument_type(0)).get_canonical()
+            self.read_instance(target)
             return
         if is_by_value and type_.kind == TypeKind.RECORD and self.read_instance(type_):
             return
@@ -295,7 +312,7 @@ class Reader:
         its fields, so one that nothing completes waits for a second reading, which completes it."""
         holding = {child.spelling for child in definition_of(instance).get_children()
                    if child.kind == CursorKind.FIELD_DECL and "reflected" in marks_of(child)
-                   and HOLDS_INSTANCE.search(child.type.spelling)}
+                   and HOLDS_INSTANCE.search(child.type.get_canonical().spelling)}
         if not holding:
             return
         fields = list(instance.get_fields())

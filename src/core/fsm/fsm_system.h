@@ -13,13 +13,13 @@ class FSMSystem;
 
 /// One state of an FSMSystem, known to it by a key of the enumeration `T`.
 template <typename T>
-class FSMState {
+class REFLECTED FSMState {
  public:
   virtual ~FSMState() = default;
 
   REFLECTED T StateType() const { return stateType; }
   /// The machine this state was added to, or null.
-  FSMSystem<T>* System() const { return system; }
+  REFLECTED FSMSystem<T>* System() const { return system; }
 
   REFLECTED virtual void StateEnter() {}
   REFLECTED virtual void StateExecute(float /*dt*/) {}
@@ -35,13 +35,12 @@ class FSMState {
   friend class FSMSystem<T>;
 
   const T stateType;
-  FSMSystem<T>* system = nullptr;
+  REFLECTED FSMSystem<T>* system = nullptr;
 };
 
 /// A state machine without a transition table: code switches states by key. Unknown and repeated keys are ignored.
-/// Scripts switch it by key and find each state's class and hooks; the shared states themselves have no script form.
 template <typename T>
-class FSMSystem {
+class REFLECTED FSMSystem {
  public:
   /// Shared, because a state that has been removed stays current until the next change.
   using State = std::shared_ptr<FSMState<T>>;
@@ -50,22 +49,22 @@ class FSMSystem {
   FSMSystem& operator=(const FSMSystem&) = delete;
   virtual ~FSMSystem() = default;
 
-  void AddState(const State& state) {
+  REFLECTED void AddState(const State& state) {
     if (state && m_dicStates.emplace(state->StateType(), state).second) state->system = this;
   }
 
-  void RemoveState(State state) {
+  REFLECTED void RemoveState(std::shared_ptr<vorda::FSMState<T>> state) {
     if (!state || !GetState(state->StateType())) return;
     state->StateDispose();
     m_dicStates.erase(state->StateType());
   }
   REFLECTED void RemoveState(T stateType) { RemoveState(GetState(stateType)); }
 
-  State GetState(T stateType) const {
+  REFLECTED State GetState(T stateType) const {
     const auto found = m_dicStates.find(stateType);
     return found == m_dicStates.end() ? nullptr : found->second;
   }
-  State GetCurrentState() const { return m_curState; }
+  REFLECTED State GetCurrentState() const { return m_curState; }
 
   REFLECTED virtual void ChangeState(T stateType) {
     const State next = GetState(stateType);
@@ -93,8 +92,8 @@ class FSMSystem {
  protected:
   FSMSystem() = default;
 
-  tsl::ordered_map<T, State> m_dicStates;
-  State m_curState;
+  REFLECTED tsl::ordered_map<T, State> m_dicStates;
+  REFLECTED State m_curState;
   REFLECTED bool m_isPause = false;
   REFLECTED T m_preState{};
 };

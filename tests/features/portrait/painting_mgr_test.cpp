@@ -131,6 +131,30 @@ TEST_F(Portrait, ScriptsSwitchHerStatesByKey) {
                "test");
 }
 
+TEST_F(Portrait, ScriptsReachHerStatesAndTheirMachine) {
+  ASSERT_TRUE(mgr->ShowHeroPainting(kAkari, SceneType::Normal, 0));
+  LuaEnv lua;
+  lua.DoString(R"(
+    local fsm = vorda.PaintingMgr.Instance():FSM()
+    local touch = fsm:GetState(vorda.PaintingState.TouchState)
+    assert(touch:StateType() == vorda.PaintingState.TouchState)
+    assert(touch:System():GetCurrentState() == fsm.m_curState, "a state knows its machine")
+    assert(fsm:GetCurrentState():StateType() == fsm:GetCurPaintingState())
+    local keys = 0
+    for key, state in pairs(fsm.m_dicStates) do
+      assert(state:StateType() == key)
+      keys = keys + 1
+    end
+    assert(keys == 6, keys)
+    fsm:RemoveState(touch)
+    assert(fsm:GetState(vorda.PaintingState.TouchState) == nil)
+    fsm:AddState(touch)
+    fsm:ChangeState(vorda.PaintingState.TouchState)
+    assert(fsm.m_curState:StateType() == vorda.PaintingState.TouchState, "added back")
+  )",
+               "test");
+}
+
 TEST(PortraitStates, ScriptsFindEachStateWithItsKeyAndHooksUnderItsName) {
   for (const std::string_view name : {"PaintingNoneState", "PaintingNormalState", "PaintingMainPanelState",
                                       "PaintingPreTouchState", "PaintingTouchState", "PaintingPokeFullState"}) {
