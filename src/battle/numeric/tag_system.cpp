@@ -8,10 +8,35 @@ namespace vorda {
 
 bool TagSystem::ReservedTag::Contains(std::string_view word) { return std::ranges::count(All, word) > 0; }
 
+std::string_view TagSystem::ReservedTag::findByName(std::string_view name) {
+  const auto found = std::ranges::find(All, name);
+  return found == All.end() ? std::string_view() : *found;
+}
+
 TagSystem::ReversibleCase& TagSystem::ReversibleCase::BACKSTAB() { return At(0); }
 
+namespace {
+
+/// Every case, each under its name.
+struct Cases {
+  Cases() {
+    for (size_t position = 0; position < all.size(); ++position) {
+      all[position].value = TagSystem::ReversibleCase::All[position];
+    }
+  }
+
+  std::array<TagSystem::ReversibleCase, TagSystem::ReversibleCase::All.size()> all;
+};
+
+}  // namespace
+
 TagSystem::ReversibleCase& TagSystem::ReversibleCase::At(int position) {
-  return engine::Global<std::array<ReversibleCase, All.size()>>().at(position);
+  return engine::Global<Cases>().all.at(position);
+}
+
+TagSystem::ReversibleCase* TagSystem::ReversibleCase::findByName(std::string_view name) {
+  const auto found = std::ranges::find(All, name);
+  return found == All.end() ? nullptr : &At(static_cast<int>(found - All.begin()));
 }
 
 bool TagSystem::ReversibleCase::Contains(std::string_view word) { return std::ranges::count(All, word) > 0; }

@@ -25,6 +25,8 @@ class TagSystem : public TagSystemBase {
                                                    IMMUNE_PHYSIC, IMMUNE_MAGIC, INVINCIBLE};
 
     static bool Contains(std::string_view word);
+    /// The reserved tag of that name; empty when the name is not reserved.
+    static std::string_view findByName(std::string_view name);
   };
 
   /// A named table that swaps tags for their mirror images, such as a push to the left for one to the right when a
@@ -37,11 +39,18 @@ class TagSystem : public TagSystemBase {
     /// The case at that position of `All`. Throws `std::out_of_range`.
     static ReversibleCase& At(int position);
     static bool Contains(std::string_view word);
+    /// The case of that name; none when there is no such case.
+    static ReversibleCase* findByName(std::string_view name);
+
+    std::string ToString() const { return value; }
 
     /// Makes each of the two the mirror of the other.
     void Import(const std::string& first, const std::string& second);
     /// `tag` itself when it has no mirror.
     std::string_view Map(std::string_view tag) const;
+
+    /// Its name.
+    std::string value;
 
    private:
     NameMap<std::string> mapping;

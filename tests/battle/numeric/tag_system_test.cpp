@@ -41,5 +41,15 @@ TEST(Tags, AReversibleCaseSwapsBothWays) {
   EXPECT_EQ(tags.Convert(Names{"right", "up"}, backstab), tags.Convert(Names{"left", "up"}));
 }
 
+TEST(Tags, TheNamedConstantsAreFoundByTheirNames) {
+  EXPECT_EQ(TagSystem::ReservedTag::findByName("shield"), TagSystem::ReservedTag::SHIELD);
+  EXPECT_EQ(TagSystem::ReservedTag::findByName("fire"), "");
+  TagSystem::ReversibleCase* backstab = TagSystem::ReversibleCase::findByName("backstab");
+  EXPECT_EQ(backstab, &TagSystem::ReversibleCase::BACKSTAB());
+  EXPECT_EQ(backstab->value, "backstab");
+  EXPECT_EQ(TagSystem::ReversibleCase::At(0).ToString(), "backstab");
+  EXPECT_EQ(TagSystem::ReversibleCase::findByName("sideways"), nullptr);
+}
+
 }  // namespace
 }  // namespace vorda
