@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/object/enum_names.h"
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 #include "engine/object/reflection.h"
 #include "net/commands/client_cmds_invoker.h"
@@ -108,6 +109,12 @@ TEST(NetLog, OnlyErrorsAreWritten) {
   const engine::Class::Member* const logs = front->FindField("_logs");
   ASSERT_NE(logs, nullptr);
   auto& sinks = *static_cast<std::vector<std::unique_ptr<ILog>>*>(logs->field->AddressIn(nullptr));
+  ASSERT_EQ(sinks.size(), 1u);
+  EXPECT_NE(dynamic_cast<NorraLog*>(sinks[0].get()), nullptr);
+
+  // A return to start-up gives back the one sink that a script took away.
+  sinks.clear();
+  engine::ResetGlobals();
   ASSERT_EQ(sinks.size(), 1u);
   EXPECT_NE(dynamic_cast<NorraLog*>(sinks[0].get()), nullptr);
 }

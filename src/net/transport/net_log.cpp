@@ -2,6 +2,7 @@
 
 #include <boost/core/demangle.hpp>
 
+#include "engine/object/global.h"
 #include "engine/object/log.h"
 
 namespace vorda {
@@ -18,14 +19,17 @@ std::string Describe(const std::exception& ex) {
   return fmt::format("type: {}\nmsg: {}\nstack:\n", boost::core::demangle(typeid(ex).name()), ex.what());
 }
 
-}  // namespace
-
-// Never destroyed: a failure may still be reported as the process exits.
-[[clang::no_destroy]] std::vector<std::unique_ptr<ILog>> _logs = [] {
+/// The one sink there is.
+std::vector<std::unique_ptr<ILog>> OneNorraLog() {
   std::vector<std::unique_ptr<ILog>> sinks;
   sinks.push_back(std::make_unique<NorraLog>());
   return sinks;
-}();
+}
+
+}  // namespace
+
+// Never destroyed: a failure may still be reported as the process exits.
+[[clang::no_destroy]] std::vector<std::unique_ptr<ILog>> _logs = engine::FirstMade<_logs, &OneNorraLog>();
 
 void DoLog(std::string_view msg) {
   for (const auto& sink : _logs) sink->Log(msg);
