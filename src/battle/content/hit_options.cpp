@@ -14,7 +14,7 @@ const std::string& HitParticleEffectOptions::ParticleCachedName() {
 
 void ReversibleCases::OnBeforeSerialize() {}
 
-void ReversibleCases::OnAfterLoad() {
+void ReversibleCases::OnAfterDeserialize() {
   const int count = std::min(static_cast<int>(cases.size()), static_cast<int>(TagSystem::ReversibleCase::All.size()));
   for (int position = 0; position < count; ++position) {
     TagSystem::ReversibleCase& rc = TagSystem::ReversibleCase::At(position);
@@ -24,7 +24,7 @@ void ReversibleCases::OnAfterLoad() {
 
 void HitOptions::OnBeforeSerialize() {}
 
-void HitOptions::OnAfterLoad() {
+void HitOptions::OnAfterDeserialize() {
   if (!Zion::HasHitTagSystem()) return;
   const TagSystem& tags = Zion::HitTagSystem();
   FillFlags(tags, hitParticleEffects);

@@ -95,7 +95,9 @@ class ReversibleCases {
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
   /// Imports the pairs into the cases. Imports add up for the life of the process.
-  void OnAfterLoad();
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   std::vector<ReversibleCaseData> cases = std::vector<ReversibleCaseData>(1);
 };
@@ -108,7 +110,9 @@ class HitOptions {
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
   /// Converts the tags of every option, once the hit tag system exists.
-  void OnAfterLoad();
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   /// Plays every additive option whose tags `context` all carries, then the option that shares most tags with it.
   void PlayProperParticle(const Flags256& context, const Player<HitParticleEffectOptions>& player);

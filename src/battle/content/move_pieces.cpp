@@ -25,7 +25,7 @@ void BasicMoves::Travers(const engine::Action<const std::string&, BasicMoveInfo&
 
 void MoveAI::OnBeforeSerialize() {}
 
-void MoveAI::OnAfterLoad() {
+void MoveAI::OnAfterDeserialize() {
   // Older content has a plain number of seconds.
   if (cooldown >= 0 && cooldownV2 == "0") cooldownV2 = fmt::format("{}", cooldown);
   exprCondition = ExpressionValue(condition);
@@ -60,7 +60,7 @@ bool RequireModifier::Check(int stack) const {
 
 void PlayerConditions::OnBeforeSerialize() {}
 
-void PlayerConditions::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
+void PlayerConditions::OnAfterDeserialize() { exprCondition = ExpressionValue(condition); }
 
 InvincibleFrames InvincibleFrames::Clone() const { return engine::CopyRecordOf(*this); }
 

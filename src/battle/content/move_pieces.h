@@ -95,7 +95,9 @@ class MoveAI {
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
   /// Takes over the plain cooldown of older content, and parses the formulas.
-  void OnAfterLoad();
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   /// Counts the cooldown down to 0.
   void Tick(float delataTime);
@@ -158,7 +160,10 @@ class PlayerConditions {
  public:
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
-  void OnAfterLoad();
+  /// Parses the condition.
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   /// When not empty, the actor's basic move must be one of these.
   std::vector<BasicMoveReference> basicMoveLimitation;

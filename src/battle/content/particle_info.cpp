@@ -17,6 +17,6 @@ ParticleInfo ParticleInfo::Clone() const {
 
 void ParticleInfo::OnBeforeSerialize() {}
 
-void ParticleInfo::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
+void ParticleInfo::OnAfterDeserialize() { exprCondition = ExpressionValue(condition); }
 
 }  // namespace vorda

@@ -27,8 +27,10 @@ class ParticleInfo {
   ParticleInfo Clone() const;
   /// Nothing to prepare before saving.
   void OnBeforeSerialize();
-
-  void OnAfterLoad();
+  /// Parses the condition.
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   bool editorToggle = false;
   /// Nothing is made without it.

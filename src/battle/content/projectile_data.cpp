@@ -54,7 +54,7 @@ PlayableProjectileParticle FlightEndParticles::ParticleOf(ProjectileParticleType
 
 void ProjectileEffectGroup::OnBeforeSerialize() {}
 
-void ProjectileEffectGroup::OnAfterLoad() { exprCondition = ExpressionValue(condition); }
+void ProjectileEffectGroup::OnAfterDeserialize() { exprCondition = ExpressionValue(condition); }
 
 PlayableProjectileParticle ProjectileEffectGroup::GetPPP(ProjectileParticleType t) { return ParticleOf(t); }
 
@@ -62,7 +62,7 @@ PlayableProjectileParticle LinearProjectileData::GetPPP(ProjectileParticleType t
 
 void TrackingMotion::OnBeforeSerialize() {}
 
-void TrackingMotion::OnAfterLoad() {
+void TrackingMotion::OnAfterDeserialize() {
   speedExpr = std::make_shared<Expression>(Zion::CurrentParser().EvaluateExpression(speed));
 }
 

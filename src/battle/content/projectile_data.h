@@ -78,10 +78,13 @@ class FlightEndParticles : public ProjectileParticles {
 /// Particles used in place of a projectile's own while `condition` is above 0.
 class ProjectileEffectGroup : public FlightEndParticles, public PPPGetter {
  public:
-  /// The record has nothing to write back before it is saved.
-  void OnBeforeSerialize();
-  void OnAfterLoad();
   PlayableProjectileParticle GetPPP(ProjectileParticleType t) override;
+  /// The record has nothing to write back before it is saved.
+  virtual void OnBeforeSerialize();
+  /// Makes `condition` into a value.
+  virtual void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
 
   /// "0" never chooses the group.
   std::string condition = "0";
@@ -163,7 +166,10 @@ class TrackingMotion {
  public:
   /// The record has nothing to write back before it is saved.
   void OnBeforeSerialize();
-  void OnAfterLoad();
+  /// Parses `speed` with the numeric registry's parser.
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
   /// Units per stepped frame, `t` seconds after the start.
   float EvalSpeed(float t) const;
 

@@ -29,7 +29,7 @@ int Ascending(Key a, Key b) {
 }
 }  // namespace
 
-void ChooseOption::OnAfterLoad() {
+void ChooseOption::OnAfterDeserialize() {
   try {
     exprCondition = ExpressionValue(condition);
   } catch (const std::exception&) {

@@ -33,8 +33,12 @@ enum class ChooseOrder {
 /// a distance of it, filtered by a formula, ordered and cut to a count.
 class ChooseOption {
  public:
+  /// Nothing to prepare before saving.
+  void OnBeforeSerialize() {}
   /// A condition that does not compile is left empty, and chooses nobody.
-  void OnAfterLoad();
+  void OnAfterDeserialize();
+  /// The engine's name for the hook of a record whose fields are complete.
+  void OnAfterLoad() { OnAfterDeserialize(); }
   /// At most 16, in the option's order. `self` acts; the centre and the camp come from `objs`.
   ParamsBuffer<Handle<Zaku>> GetTargets(Zaku& self, const FestraContext& objs) const;
   /// A copy with the compiled condition shared.

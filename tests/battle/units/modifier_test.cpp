@@ -220,7 +220,9 @@ TEST_F(ModifierTest, AFormulaOfAMoveEventOrAnActionThatDoesNotCompileFailsItsLoa
 }
 
 TEST(ContentRecordHooks, ScriptsReachTheHooksAroundSavingAndLoadingUnderTheirNames) {
-  for (const char* owner : {"Modifier", "MoveEvent", "MoveAction", "MoveSetData"}) {
+  for (const char* owner :
+       {"Modifier", "MoveEvent", "MoveAction", "MoveSetData", "ChooseOption", "MoveAI", "PlayerConditions",
+        "ParticleInfo", "HitOptions", "ReversibleCases", "TrackingMotion", "ProjectileEffectGroup"}) {
     for (const char* hook : {"OnBeforeSerialize", "OnAfterDeserialize"}) {
       EXPECT_THAT(engine::GetClass(owner).FindMethods(hook).methods, testing::SizeIs(1)) << owner << " " << hook;
     }
