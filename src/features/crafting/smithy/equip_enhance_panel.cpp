@@ -160,7 +160,8 @@ bool EquipEnhancePanel::IsChecked() const { return !eatEquipList.empty() || !ite
 
 bool EquipEnhancePanel::IsMax() const { return weapon->IsMax() || levelNext >= weapon->LevelMax(); }
 
-void EquipEnhancePanel::onClick(const WeaponResource& entry) {
+void EquipEnhancePanel::onClick(Handle<EquipView> cell) {
+  const WeaponResource entry = cell->Data();
   if (entry.isWeapon) {
     const auto found = std::ranges::find(eatEquipList, entry.weapon);
     found != eatEquipList.end() ? void(eatEquipList.erase(found)) : eatEquipList.push_back(entry.weapon);
@@ -171,8 +172,8 @@ void EquipEnhancePanel::onClick(const WeaponResource& entry) {
   Fresh();
 }
 
-void EquipEnhancePanel::onClickReduce(const WeaponResource& entry) {
-  auto found = items.find(entry.itemID);
+void EquipEnhancePanel::onClickReduce(Handle<EquipView> cell) {
+  auto found = items.find(cell->Data().itemID);
   if (found == items.end()) return;
   if (found.value() <= 1) {
     items.erase(found);
@@ -280,7 +281,7 @@ void EquipEnhancePanel::EquipView::OnClick() {
   EquipEnhancePanel& screen = *parentPanel;
   // At the cap nothing more goes in, though a chosen weapon can be taken back.
   if (screen.IsMax() && (!data.isWeapon || !screen.IsSelected(*data.weapon))) return Toast("reachEnhanceMax");
-  screen.onClick(data);
+  screen.onClick(this);
   ShowChoice();
 }
 
@@ -290,7 +291,7 @@ void EquipEnhancePanel::EquipView::OnLongPress() {
 
 void EquipEnhancePanel::EquipView::OnClickReduce() {
   if (data.isWeapon) return;
-  parentPanel->onClickReduce(data);
+  parentPanel->onClickReduce(this);
   if (!parentPanel->items.contains(data.itemID)) btnReduce->ResetState();
   ShowChoice();
 }

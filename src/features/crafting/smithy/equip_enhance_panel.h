@@ -117,8 +117,9 @@ class EquipEnhancePanel : public CBBridgePanelBase {
   void FreshWeapon();
   /// The experience, level, properties and price that the choice would bring.
   void Fresh();
-  void onClick(const WeaponResource& entry);
-  void onClickReduce(const WeaponResource& entry);
+  /// The choice of the cell's entry changes; the cell then shows it.
+  void onClick(Handle<EquipView> cell);
+  void onClickReduce(Handle<EquipView> cell);
   bool IsSelected(const Weapon& spare) const;
   bool IsChecked() const;
   bool IsMax() const;

@@ -2,6 +2,7 @@
 // leaves of them.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
 
 #include "core/events/event_config.h"
@@ -70,6 +71,15 @@ class Smithy : public SessionTest {
     return nullptr;
   }
 
+  /// The enhancement screen's cell that shows the entry that `shows` picks.
+  static Handle<EquipEnhancePanel::EquipView> CellOf(Handle<EquipEnhancePanel> screen,
+                                                     const std::function<bool(const WeaponResource&)>& shows) {
+    for (int i = 0; const Handle<EquipEnhancePanel::EquipView> cell = screen->gridWeapon->GetItem(i); ++i) {
+      if (cell->HasData() && shows(cell->Data())) return cell;
+    }
+    return nullptr;
+  }
+
   bool Acknowledged(int16_t code) {
     return RunUntil([&] { return !session->IsOpCodeUnAcked(code); });
   }
@@ -106,13 +116,14 @@ TEST_F(Smithy, TheEnhancementReachesThePredictedLevelForThePredictedPrice) {
       << "the frame of rarity at its sprite's own size";
 
   // Two iron of 100 each and a spare of the same kind, which recycles its levels and brings its star's bonus.
-  for (const WeaponResource& entry : screen->equipList) {
-    if (!entry.isWeapon && entry.itemID == kIron) {
-      screen->onClick(entry);
-      screen->onClick(entry);
-    }
-    if (entry.isWeapon && entry.weapon == other) screen->onClick(entry);
-  }
+  const auto iron =
+      CellOf(screen, [](const WeaponResource& entry) { return !entry.isWeapon && entry.itemID == kIron; });
+  const auto spare =
+      CellOf(screen, [&](const WeaponResource& entry) { return entry.isWeapon && entry.weapon == other; });
+  ASSERT_TRUE(iron && spare);
+  screen->onClick(iron);
+  screen->onClick(iron);
+  screen->onClick(spare);
   const int sameKindBonus = other->config->StarInfo()->addExp * GlobalDesignConfig::WeaponExtraExp() / 10000;
   EXPECT_EQ(screen->TotalExp(), 200 + other->RecycleExp() + sameKindBonus);
   const int predicted = screen->levelNext;
@@ -138,9 +149,10 @@ TEST_F(Smithy, ALevelRisingEnhancementShowsItsDisplayAMomentAfterItsAnswer) {
   EquipEnhancePanel::weapon = sword;
   const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
   test::StepFrames();
-  for (const WeaponResource& entry : screen->equipList) {
-    for (int i = 0; !entry.isWeapon && entry.itemID == kIron && i < entry.itemCount; ++i) screen->onClick(entry);
-  }
+  const auto iron =
+      CellOf(screen, [](const WeaponResource& entry) { return !entry.isWeapon && entry.itemID == kIron; });
+  ASSERT_TRUE(iron);
+  for (int i = 0; i < iron->Data().itemCount; ++i) screen->onClick(iron);
   ASSERT_GT(screen->levelNext, sword->Level);
   screen->OnOk();
   ASSERT_TRUE(Acknowledged(WEAPON_ENHANCE));
@@ -171,6 +183,23 @@ TEST_F(Smithy, TheEnhancementOpenedByNameWithNoWeaponClosesAtOnce) {
   ui->OpenWindow("EquipEnhancePanel", false);
   test::StepFrames();
   EXPECT_THAT(ui->GetActivePanels(), testing::Not(testing::Contains(ui->GetPanel<EquipEnhancePanel>())));
+}
+
+// The screen's choice changes by the cell that was tapped, which a script hands it as the cell itself.
+TEST_F(Smithy, AScriptChangesTheEnhancementChoiceByTheCell) {
+  EquipEnhancePanel::weapon = Spare(kPlainSword);
+  const Handle<EquipEnhancePanel> screen = ui->OpenWindow<EquipEnhancePanel>(false);
+  test::StepFrames();
+  const auto iron =
+      CellOf(screen, [](const WeaponResource& entry) { return !entry.isWeapon && entry.itemID == kIron; });
+  ASSERT_TRUE(iron);
+  LuaEnv lua;
+  lua.Global().Set("screen", screen);
+  lua.Global().Set("cell", iron);
+  lua.DoString("screen:onClick(cell) screen:onClick(cell)", "test");
+  EXPECT_THAT(screen->items, ElementsAre(std::pair(kIron, 2)));
+  lua.DoString("screen:onClickReduce(cell)", "test");
+  EXPECT_THAT(screen->items, ElementsAre(std::pair(kIron, 1)));
 }
 
 // The opener's weapon and close action are static fields, which a script reads and sets by name.
