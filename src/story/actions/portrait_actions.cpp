@@ -646,6 +646,8 @@ void BindEffectAction::FollowBone() {
 
 void BindEffectAction::onComplete() {
   const BindEffectMeta& meta = realMeta();
+  // A bind that played nothing owns nothing: clearing its id would take an earlier bind's effect of the same id off the
+  // runner's list, and nothing would ever stop that effect then.
   if (meta.lifeTime <= 0 || !_effectInstance) return;
   if (AttachProcess) AttachProcess->DeleteEffect(meta.effectID);
   CBEffectPool::Instance()->StopEffect(_effectInstance);

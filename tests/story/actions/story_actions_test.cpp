@@ -527,5 +527,21 @@ TEST_F(StoryActions, AnEffectBoundForGoodStaysUntilItsPortraitLeaves) {
   EXPECT_FALSE(process->GetEffect("glow")) << "the portrait's hide stops it";
 }
 
+TEST_F(StoryActions, ABindWithoutItsPortraitLeavesAnEarlierEffectOfItsIdInPlace) {
+  const auto process = Play(
+      R"(<ShowCharacterMeta><source>101</source><fadeTime>0</fadeTime></ShowCharacterMeta>
+      <BindEffectMeta><character>Akari</character><source>Effect/Prefabe/uieffect_dianji</source><effectID>glow</effectID>
+        <lifeTime>-1</lifeTime></BindEffectMeta>
+      <BindEffectMeta><character>Nobody</character><source>Effect/Prefabe/uieffect_dianji</source><effectID>glow</effectID>
+        <lifeTime>3</lifeTime></BindEffectMeta>)" +
+      Clock(5, false));
+  test::StepSeconds(0.3);
+  EXPECT_THAT(Started(process), testing::Contains(3)) << "the bind without a portrait ends at once";
+  const auto effect = process->GetEffect("glow");
+  ASSERT_TRUE(effect && effect->Effect());
+  EXPECT_TRUE(effect->Effect()->IsActiveSelf());
+  EXPECT_EQ(Panel()->GetPaintingInfo("Akari")->BindEffectID(), "glow");
+}
+
 }  // namespace
 }  // namespace vorda
