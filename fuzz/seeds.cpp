@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "battle/engine/festra_engine.h"
 #include "battle/record/festra_core_env.h"
 #include "design/framework/table/csv_info.h"
 #include "design/framework/table/csv_mgr.h"
@@ -136,9 +137,10 @@ void AddTableSeeds(Seeds& seeds) {
 
 /// A short battle's record, as the game sends it.
 engine::Bytes Record(int seed) {
-  const Handle<FestraCoreEnv> env = FestraCoreEnv::Begin(seed);
+  const Handle<FestraCoreEnv> env = FestraEngine::SeedCoreRecord(seed);
   engine::Bytes record = env->FinishAndExport();
-  FestraCoreEnv::End();
+  FestraEngine::CoreEnv.reset();
+  FestraEngine::CoreContext.reset();
   return record;
 }
 
